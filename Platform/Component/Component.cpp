@@ -1,0 +1,302 @@
+#include "Component.h"
+
+#include "KvError.h"
+#include "Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+#include <QMetaMethod>
+#include <QMutex>
+#include <QTextStream>
+
+namespace Platform {
+
+namespace {
+
+const QString kSource = QStringLiteral("Component");
+
+struct State
+{
+    QMutex mutex;
+    QHash<QString, Component::Factory> factories; // folded class name -> factory
+    QHash<QString, QString> libraries;            // folded component -> library file
+    QString registrationFile;
+    bool registrationRead = false;
+    QString lastError;
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+void readRegistration(State& s)
+{
+    if (s.registrationRead)
+        return;
+    s.registrationRead = true;
+    s.libraries.clear();
+    const QString file = s.registrationFile.isEmpty()
+                             ? (qEnvironmentVariable("PANTRIO_COMPONENTS").isEmpty()
+                                    ? Paths::programFolder() + QStringLiteral("/components.ini")
+                                    : qEnvironmentVariable("PANTRIO_COMPONENTS"))
+                             : s.registrationFile;
+    s.registrationFile = file;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QString folder = QFileInfo(file).absolutePath();
+    QTextStream stream(&in);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine().trimmed();
+        const int separator = line.indexOf(QLatin1Char('='));
+        if (line.startsWith(QLatin1Char('[')) || line.startsWith(QLatin1Char(';')) || separator <= 0)
+            continue;
+        QString library = line.mid(separator + 1).trimmed();
+        if (QFileInfo(library).isRelative())
+            library = folder + QLatin1Char('/') + library;
+        s.libraries.insert(line.left(separator).trimmed().toCaseFolded(), library);
+    }
+}
+
+Component::Factory findFactory(const QString& className)
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    const QString folded = className.toCaseFolded();
+    auto found = s.factories.constFind(folded);
+    if (found != s.factories.constEnd())
+        return found.value();
+    const int dot = className.indexOf(QLatin1Char('.'));
+    if (dot <= 0) {
+        s.lastError = QStringLiteral("Invalid class name: ") + className;
+        return {};
+    }
+    readRegistration(s);
+    const QString libraryFile = s.libraries.value(className.left(dot).toCaseFolded());
+    if (libraryFile.isEmpty()) {
+        s.lastError = QStringLiteral("Component not registered: ") + className.left(dot);
+        return {};
+    }
+    lock.unlock(); // the library registers its classes while it loads
+    QLibrary library(libraryFile);
+    library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+    const bool loaded = library.load();
+    lock.relock();
+    if (!loaded) {
+        s.lastError = library.errorString();
+        return {};
+    }
+    found = s.factories.constFind(folded);
+    if (found == s.factories.constEnd()) {
+        s.lastError = QStringLiteral("Class not found: ") + className;
+        return {};
+    }
+    return found.value();
+}
+
+QMetaMethod findMethod(const QMetaObject* meta, const QString& name, int argumentCount,
+                       bool signalsOnly)
+{
+    QMetaMethod fallback;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (signalsOnly != (method.methodType() == QMetaMethod::Signal))
+            continue;
+        if (QString::fromLatin1(method.name()).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (argumentCount < 0 || method.parameterCount() == argumentCount)
+            return method;
+        fallback = method;
+    }
+    return argumentCount < 0 ? fallback : QMetaMethod();
+}
+
+// Receives a signal by index and hands its arguments to a handler, as QSignalSpy does.
+class EventRelay : public QObject
+{
+public:
+    EventRelay(QObject* context, QMetaMethod signal, Component::EventHandler handler)
+        : QObject(context), m_signal(signal), m_handler(std::move(handler))
+    {
+    }
+
+    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override
+    {
+        id = QObject::qt_metacall(call, id, arguments);
+        if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+            return id;
+        if (id == 0) {
+            QVariantList values;
+            for (int i = 0; i < m_signal.parameterCount(); ++i)
+                values.append(QVariant(m_signal.parameterMetaType(i), arguments[i + 1]));
+            m_handler(values);
+        }
+        return id - 1;
+    }
+
+private:
+    QMetaMethod m_signal;
+    Component::EventHandler m_handler;
+};
+
+} // namespace
+
+void Component::registerClass(const QString& className, Factory factory)
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.factories.insert(className.toCaseFolded(), std::move(factory));
+}
+
+QObject* Component::create(const QString& className, QObject* parent)
+{
+    const Factory factory = findFactory(className);
+    if (!factory)
+        return nullptr;
+    QObject* object = factory();
+    if (object && parent)
+        object->setParent(parent);
+    return object;
+}
+
+bool Component::canCreate(const QString& className)
+{
+    return static_cast<bool>(findFactory(className));
+}
+
+QString Component::lastError()
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.lastError;
+}
+
+QString Component::registrationFile()
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    readRegistration(s);
+    return s.registrationFile;
+}
+
+void Component::setRegistrationFile(const QString& file)
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.registrationFile = file;
+    s.registrationRead = false;
+}
+
+QString Component::libraryFileFor(const QString& component)
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    readRegistration(s);
+    return s.libraries.value(component.toCaseFolded());
+}
+
+bool Component::hasMember(QObject* object, const QString& member)
+{
+    return object && findMethod(object->metaObject(), member, -1, false).isValid();
+}
+
+QVariant Component::call(QObject* object, const QString& member, const QVariantList& arguments)
+{
+    if (!object)
+        throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+    if (arguments.size() > 10)
+        throw KvError::invalidProcedureCall(kSource);
+    const QMetaMethod method = findMethod(object->metaObject(), member, arguments.size(), false);
+    if (!method.isValid())
+        throw KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+
+    QVariantList converted;
+    converted.reserve(arguments.size());
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QMetaType type = method.parameterMetaType(i);
+        QVariant value = arguments[i];
+        if (type.id() != QMetaType::QVariant && value.metaType() != type) {
+            if (!value.convert(type))
+                throw KvError::typeMismatch(kSource);
+        }
+        converted.append(value);
+    }
+    QGenericArgument generic[10];
+    for (int i = 0; i < converted.size(); ++i) {
+        const QMetaType type = method.parameterMetaType(i);
+        generic[i] = QGenericArgument(type.name(), type.id() == QMetaType::QVariant
+                                                       ? static_cast<const void*>(&converted[i])
+                                                       : converted[i].constData());
+    }
+    QVariant result;
+    const QMetaType returnType = method.returnMetaType();
+    QGenericReturnArgument returnArgument;
+    if (returnType.isValid() && returnType.id() != QMetaType::Void) {
+        result = returnType.id() == QMetaType::QVariant ? QVariant() : QVariant(returnType);
+        returnArgument = QGenericReturnArgument(
+            returnType.name(), returnType.id() == QMetaType::QVariant ? static_cast<void*>(&result)
+                                                                       : result.data());
+    }
+    const bool invoked =
+        method.invoke(object, Qt::DirectConnection, returnArgument, generic[0], generic[1],
+                      generic[2], generic[3], generic[4], generic[5], generic[6], generic[7],
+                      generic[8], generic[9]);
+    if (!invoked)
+        throw KvError::invalidProcedureCall(kSource);
+    return result;
+}
+
+QVariant Component::property(QObject* object, const QString& name)
+{
+    if (!object)
+        throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
+            return property.read(object);
+    }
+    const QVariant dynamic = object->property(name.toLatin1().constData());
+    if (dynamic.isValid())
+        return dynamic;
+    throw KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+}
+
+void Component::setProperty(QObject* object, const QString& name, const QVariant& value)
+{
+    if (!object)
+        throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        QMetaProperty property = meta->property(i);
+        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!property.isWritable())
+            throw KvError(383, kSource, QStringLiteral("Property is read-only"));
+        if (!property.write(object, value))
+            throw KvError::typeMismatch(kSource);
+        return;
+    }
+    throw KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+}
+
+bool Component::connectEvent(QObject* sender, const QString& event, QObject* context,
+                             EventHandler handler)
+{
+    if (!sender || !handler)
+        return false;
+    const QMetaMethod signal = findMethod(sender->metaObject(), event, -1, true);
+    if (!signal.isValid())
+        return false;
+    auto* relay = new EventRelay(context ? context : sender, signal, std::move(handler));
+    QObject::connect(sender, &QObject::destroyed, relay, &QObject::deleteLater);
+    return QMetaObject::connect(sender, signal.methodIndex(), relay,
+                                QObject::staticMetaObject.methodCount(), Qt::DirectConnection,
+                                nullptr);
+}
+
+} // namespace Platform

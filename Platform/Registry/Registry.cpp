@@ -1,0 +1,366 @@
+#include "Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <memory>
+
+namespace Platform {
+
+namespace {
+
+struct KeyData
+{
+    QString path; // as written
+    QList<QPair<QString, QString>> values;
+
+    int indexOf(const QString& name) const
+    {
+        for (int i = 0; i < values.size(); ++i) {
+            if (values[i].first.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+};
+
+// Percent-escapes the characters that would break a line of the hive file.
+QString escape(const QString& text, const QString& special)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+            special.contains(c))
+            result += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString unescape(const QString& text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 2 < text.size()) {
+            bool ok = false;
+            const ushort code = text.mid(i + 1, 2).toUShort(&ok, 16);
+            if (ok) {
+                result += QChar(code);
+                i += 2;
+                continue;
+            }
+        }
+        result += text.at(i);
+    }
+    return result;
+}
+
+class Hive
+{
+public:
+    explicit Hive(QString file) : m_file(std::move(file)) {}
+
+    // Reads the file again when it changed on disk. False when it exists but cannot be read.
+    bool refresh()
+    {
+        const QFileInfo info(m_file);
+        if (!info.exists()) {
+            if (m_stamp.isValid() || !m_loaded) {
+                m_keys.clear();
+                m_stamp = QDateTime();
+                m_size = -1;
+                m_loaded = true;
+            }
+            return true;
+        }
+        if (m_loaded && info.lastModified() == m_stamp && info.size() == m_size)
+            return true;
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
+        m_keys.clear();
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        KeyData* current = nullptr;
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+                const QString path = unescape(line.mid(1, line.size() - 2));
+                current = &ensureKey(path);
+            } else if (current && line.contains(QLatin1Char('='))) {
+                const int separator = line.indexOf(QLatin1Char('='));
+                current->values.append({unescape(line.left(separator)),
+                                        unescape(line.mid(separator + 1))});
+            }
+        }
+        m_stamp = info.lastModified();
+        m_size = info.size();
+        m_loaded = true;
+        return true;
+    }
+
+    bool save()
+    {
+        QDir().mkpath(QFileInfo(m_file).absolutePath());
+        QSaveFile file(m_file);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        QTextStream out(&file);
+        out.setEncoding(QStringConverter::Utf8);
+        for (const KeyData& key : std::as_const(m_keys)) {
+            out << '[' << escape(key.path, QStringLiteral("]")) << "]\n";
+            for (const auto& value : key.values)
+                out << escape(value.first, QStringLiteral("=[")) << '=' << escape(value.second, {})
+                    << '\n';
+        }
+        out.flush();
+        if (!file.commit())
+            return false;
+        const QFileInfo info(m_file);
+        m_stamp = info.lastModified();
+        m_size = info.size();
+        return true;
+    }
+
+    KeyData* find(const QString& path)
+    {
+        const auto found = m_keys.find(path.toCaseFolded());
+        return found == m_keys.end() ? nullptr : &found.value();
+    }
+
+    KeyData& ensureKey(const QString& path)
+    {
+        // Every parent exists as a key of its own, so that enumeration sees it.
+        const QStringList parts = path.split(QLatin1Char('\\'));
+        QString partial;
+        KeyData* last = nullptr;
+        for (const QString& part : parts) {
+            partial = partial.isEmpty() ? part : partial + QLatin1Char('\\') + part;
+            auto found = m_keys.find(partial.toCaseFolded());
+            if (found == m_keys.end())
+                found = m_keys.insert(partial.toCaseFolded(), KeyData{partial, {}});
+            last = &found.value();
+        }
+        return *last;
+    }
+
+    bool removeTree(const QString& path)
+    {
+        const QString folded = path.toCaseFolded();
+        const QString prefix = folded + QLatin1Char('\\');
+        bool removed = false;
+        for (auto it = m_keys.begin(); it != m_keys.end();) {
+            if (it.key() == folded || it.key().startsWith(prefix)) {
+                it = m_keys.erase(it);
+                removed = true;
+            } else {
+                ++it;
+            }
+        }
+        return removed;
+    }
+
+    QStringList children(const QString& path) const
+    {
+        const QString prefix = path.isEmpty() ? QString() : path.toCaseFolded() + QLatin1Char('\\');
+        QStringList names;
+        for (auto it = m_keys.constBegin(); it != m_keys.constEnd(); ++it) {
+            if (!it.key().startsWith(prefix))
+                continue;
+            const QString rest = it.value().path.mid(prefix.size());
+            if (!rest.isEmpty() && !rest.contains(QLatin1Char('\\')))
+                names.append(rest);
+        }
+        return names;
+    }
+
+private:
+    QString m_file;
+    QMap<QString, KeyData> m_keys; // folded path -> key
+    QDateTime m_stamp;
+    qint64 m_size = -1;
+    bool m_loaded = false;
+};
+
+QMutex& registryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::map<QString, std::unique_ptr<Hive>>& hives()
+{
+    static std::map<QString, std::unique_ptr<Hive>> all;
+    return all;
+}
+
+QString rootName(quint32 root)
+{
+    switch (root) {
+    case Registry::ClassesRoot:
+        return QStringLiteral("HKEY_CLASSES_ROOT");
+    case Registry::CurrentUser:
+        return QStringLiteral("HKEY_CURRENT_USER");
+    case Registry::LocalMachine:
+        return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case Registry::Users:
+        return QStringLiteral("HKEY_USERS");
+    default:
+        return QString();
+    }
+}
+
+// The hive of a root, current with its file; nullptr for an unknown root or an unreadable file.
+Hive* hiveFor(quint32 root)
+{
+    const QString name = rootName(root);
+    if (name.isEmpty())
+        return nullptr;
+    const QString file = Registry::folder() + QLatin1Char('/') + name + QStringLiteral(".ini");
+    auto& all = hives();
+    auto found = all.find(file);
+    if (found == all.end())
+        found = all.emplace(file, std::make_unique<Hive>(file)).first;
+    if (!found->second->refresh())
+        return nullptr;
+    return found->second.get();
+}
+
+} // namespace
+
+QString Registry::folder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("PANTRIO_REGISTRY");
+    if (!fromEnvironment.isEmpty())
+        return QDir::cleanPath(fromEnvironment);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pantrio/registry");
+}
+
+bool Registry::isRoot(quint32 root)
+{
+    return !rootName(root).isEmpty();
+}
+
+QString Registry::normalisedKey(const QString& key)
+{
+    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    return parts.join(QLatin1Char('\\'));
+}
+
+bool Registry::read(quint32 root, const QString& key, const QString& name, QString& value)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    if (!hive)
+        return false;
+    const KeyData* data = hive->find(normalisedKey(key));
+    if (!data)
+        return false;
+    const int index = data->indexOf(name);
+    if (index < 0)
+        return false;
+    value = data->values[index].second;
+    return true;
+}
+
+bool Registry::write(quint32 root, const QString& key, const QString& name, const QString& value)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    const QString path = normalisedKey(key);
+    if (!hive || path.isEmpty())
+        return false;
+    KeyData& data = hive->ensureKey(path);
+    const int index = data.indexOf(name);
+    if (index >= 0)
+        data.values[index].second = value;
+    else
+        data.values.append({name, value});
+    return hive->save();
+}
+
+bool Registry::createKey(quint32 root, const QString& key)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    const QString path = normalisedKey(key);
+    if (!hive || path.isEmpty())
+        return false;
+    if (hive->find(path))
+        return true;
+    hive->ensureKey(path);
+    return hive->save();
+}
+
+bool Registry::deleteKey(quint32 root, const QString& key)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    const QString path = normalisedKey(key);
+    if (!hive || path.isEmpty())
+        return false;
+    if (!hive->removeTree(path))
+        return false;
+    return hive->save();
+}
+
+bool Registry::deleteValue(quint32 root, const QString& key, const QString& name)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    if (!hive)
+        return false;
+    KeyData* data = hive->find(normalisedKey(key));
+    const int index = data ? data->indexOf(name) : -1;
+    if (index < 0)
+        return false;
+    data->values.removeAt(index);
+    return hive->save();
+}
+
+bool Registry::keyExists(quint32 root, const QString& key)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    return hive && hive->find(normalisedKey(key));
+}
+
+QStringList Registry::subKeys(quint32 root, const QString& key)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    return hive ? hive->children(normalisedKey(key)) : QStringList();
+}
+
+QStringList Registry::valueNames(quint32 root, const QString& key)
+{
+    QMutexLocker lock(&registryMutex());
+    Hive* hive = hiveFor(root);
+    const KeyData* data = hive ? hive->find(normalisedKey(key)) : nullptr;
+    QStringList names;
+    if (data) {
+        for (const auto& value : data->values)
+            names.append(value.first);
+    }
+    return names;
+}
+
+void Registry::reset()
+{
+    QMutexLocker lock(&registryMutex());
+    hives().clear();
+}
+
+} // namespace Platform

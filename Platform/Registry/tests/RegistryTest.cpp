@@ -1,0 +1,67 @@
+#include "Registry.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using Platform::Registry;
+
+TEST(Registry, WritesReadsAndIgnoresCaseOfKeysAndNames)
+{
+    TestSupport::TempRegistry hives;
+    const QString key = QStringLiteral("Software\\Kv\\Pantrio\\4.0");
+    EXPECT_TRUE(Registry::write(Registry::CurrentUser, key, QStringLiteral("opt_Language"),
+                                QStringLiteral("US")));
+    QString value;
+    EXPECT_TRUE(Registry::read(Registry::CurrentUser, QStringLiteral("software\\KV\\pantrio\\4.0\\"),
+                               QStringLiteral("OPT_LANGUAGE"), value));
+    EXPECT_EQ(value, QStringLiteral("US"));
+    // Each root is a hive of its own.
+    EXPECT_FALSE(Registry::read(Registry::LocalMachine, key, QStringLiteral("opt_language"), value));
+    EXPECT_FALSE(Registry::read(0x1234, key, QStringLiteral("opt_language"), value));
+}
+
+TEST(Registry, KeepsAwkwardNamesAndValuesExactly)
+{
+    TestSupport::TempRegistry hives;
+    const QString key = QStringLiteral("Software\\A]b");
+    const QString name = QStringLiteral("C:\\Path\\With=Sign");
+    const QString text = QStringLiteral(" line one\nline %41 two=\r ");
+    ASSERT_TRUE(Registry::write(Registry::LocalMachine, key, name, text));
+    Registry::reset(); // read back from the file, not the cache
+    QString value;
+    ASSERT_TRUE(Registry::read(Registry::LocalMachine, key, name, value));
+    EXPECT_EQ(value, text);
+    ASSERT_TRUE(Registry::write(Registry::LocalMachine, key, QString(), QStringLiteral("default")));
+    ASSERT_TRUE(Registry::read(Registry::LocalMachine, key, QString(), value));
+    EXPECT_EQ(value, QStringLiteral("default"));
+}
+
+TEST(Registry, EnumeratesAndDeletesWholeTrees)
+{
+    TestSupport::TempRegistry hives;
+    Registry::write(Registry::CurrentUser, QStringLiteral("S\\P\\One"), QStringLiteral("a"),
+                    QStringLiteral("1"));
+    Registry::write(Registry::CurrentUser, QStringLiteral("S\\P\\Two\\Deep"), QStringLiteral("b"),
+                    QStringLiteral("2"));
+    Registry::write(Registry::CurrentUser, QStringLiteral("S\\Px"), QStringLiteral("c"),
+                    QStringLiteral("3"));
+    QStringList children = Registry::subKeys(Registry::CurrentUser, QStringLiteral("s\\p"));
+    children.sort();
+    EXPECT_EQ(children, QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
+    EXPECT_TRUE(Registry::deleteKey(Registry::CurrentUser, QStringLiteral("S\\P")));
+    EXPECT_FALSE(Registry::keyExists(Registry::CurrentUser, QStringLiteral("S\\P\\Two\\Deep")));
+    EXPECT_TRUE(Registry::keyExists(Registry::CurrentUser, QStringLiteral("S\\Px")));
+    EXPECT_FALSE(Registry::deleteKey(Registry::CurrentUser, QStringLiteral("S\\P")));
+}
+
+TEST(Registry, AnUnreadableHiveReadsAsMissingAndWritesFail)
+{
+    TestSupport::TempRegistry hives;
+    // A folder where the hive file should be cannot be read or replaced, even by root.
+    ASSERT_TRUE(QDir().mkpath(hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini")));
+    QString value;
+    EXPECT_FALSE(Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_FALSE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("w"),
+                                 QStringLiteral("2")));
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "KvError.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace Platform {
+
+// The collection of the original components: items in order, counted from 1, optionally
+// keyed; keys compare without regard to case. Bad positions raise 9, unknown keys 5 and
+// duplicate keys 457, as the original collection did.
+template <typename T>
+class KeyedCollection
+{
+public:
+    explicit KeyedCollection(QString source = QStringLiteral("Collection"))
+        : m_source(std::move(source))
+    {
+    }
+
+    int Count() const { return m_items.size(); }
+
+    // Adds at the end, or before the item at `before` (1-based) when it is given.
+    void Add(const T& item, const QString& key = QString(), int before = 0)
+    {
+        const QString folded = key.toCaseFolded();
+        if (!key.isEmpty() && m_keys.contains(folded))
+            throw KvError::duplicateKey(m_source);
+        if (before != 0 && (before < 1 || before > m_items.size()))
+            throw KvError::subscriptOutOfRange(m_source);
+        const int position = before == 0 ? m_items.size() : before - 1;
+        m_items.insert(position, Entry{item, key});
+        rebuildKeys();
+    }
+
+    T& Item(int position)
+    {
+        if (position < 1 || position > m_items.size())
+            throw KvError::subscriptOutOfRange(m_source);
+        return m_items[position - 1].item;
+    }
+    const T& Item(int position) const
+    {
+        return const_cast<KeyedCollection*>(this)->Item(position);
+    }
+    T& Item(const QString& key)
+    {
+        const auto found = m_keys.constFind(key.toCaseFolded());
+        if (found == m_keys.constEnd())
+            throw KvError::invalidProcedureCall(m_source);
+        return m_items[found.value()].item;
+    }
+    const T& Item(const QString& key) const
+    {
+        return const_cast<KeyedCollection*>(this)->Item(key);
+    }
+
+    bool Exists(const QString& key) const { return m_keys.contains(key.toCaseFolded()); }
+    // 1-based position of a key, 0 when absent.
+    int IndexOf(const QString& key) const
+    {
+        const auto found = m_keys.constFind(key.toCaseFolded());
+        return found == m_keys.constEnd() ? 0 : found.value() + 1;
+    }
+    QString KeyAt(int position) const
+    {
+        if (position < 1 || position > m_items.size())
+            throw KvError::subscriptOutOfRange(m_source);
+        return m_items[position - 1].key;
+    }
+
+    void Remove(int position)
+    {
+        if (position < 1 || position > m_items.size())
+            throw KvError::subscriptOutOfRange(m_source);
+        m_items.removeAt(position - 1);
+        rebuildKeys();
+    }
+    void Remove(const QString& key)
+    {
+        const int position = IndexOf(key);
+        if (position == 0)
+            throw KvError::invalidProcedureCall(m_source);
+        Remove(position);
+    }
+    void Clear()
+    {
+        m_items.clear();
+        m_keys.clear();
+    }
+
+    // Range-for over the items.
+    class iterator
+    {
+    public:
+        using Inner = typename QList<typename KeyedCollection::Entry>::iterator;
+        explicit iterator(Inner inner) : m_inner(inner) {}
+        T& operator*() const { return m_inner->item; }
+        iterator& operator++()
+        {
+            ++m_inner;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return m_inner != other.m_inner; }
+
+    private:
+        Inner m_inner;
+    };
+    iterator begin() { return iterator(m_items.begin()); }
+    iterator end() { return iterator(m_items.end()); }
+
+private:
+    struct Entry
+    {
+        T item;
+        QString key;
+    };
+
+    void rebuildKeys()
+    {
+        m_keys.clear();
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (!m_items[i].key.isEmpty())
+                m_keys.insert(m_items[i].key.toCaseFolded(), i);
+        }
+    }
+
+    QString m_source;
+    QList<Entry> m_items;
+    QHash<QString, int> m_keys;
+};
+
+} // namespace Platform

@@ -1,0 +1,63 @@
+#include "KvError.h"
+#include "Variant.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vb;
+
+TEST(Variant, EmptyAndNullStayApart)
+{
+    EXPECT_TRUE(isEmpty(empty()));
+    EXPECT_FALSE(isNull(empty()));
+    EXPECT_TRUE(isNull(null()));
+    EXPECT_FALSE(isEmpty(null()));
+    EXPECT_TRUE(isBlank(QVariant(QString())));
+    EXPECT_FALSE(isBlank(QVariant(0)));
+}
+
+TEST(Variant, ValTakesTheLeadingNumber)
+{
+    const struct
+    {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12 pieces", 12},   {"  1 2 3", 123}, {"-3.5kg", -3.5}, {"&H1F", 31},  {"&O17", 15},
+        {"1D3", 1000},       {"2e2x", 200},    {"abc", 0},       {"", 0},       {".5", 0.5},
+        {"1.5 cups", 1.5},   {"3e", 3},        {"+7", 7},        {"1,5", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(Variant, ConversionsFollowTheOriginalRules)
+{
+    EXPECT_EQ(CStr(true), QStringLiteral("True"));
+    EXPECT_EQ(CStr(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(CStr(empty()), QString());
+    EXPECT_EQ(CLng(2.5), 2); // banker's rounding
+    EXPECT_EQ(CLng(3.5), 4);
+    EXPECT_EQ(CLng(QStringLiteral(" 42 ")), 42);
+    EXPECT_EQ(CLng(true), -1);
+    EXPECT_TRUE(CBool(QStringLiteral("True")));
+    EXPECT_FALSE(CBool(0));
+    EXPECT_TRUE(isNumeric(QStringLiteral("1e3")));
+    EXPECT_FALSE(isNumeric(QStringLiteral("1 cup")));
+}
+
+TEST(Variant, BadConversionsRaiseTheirNumbers)
+{
+    try {
+        CLng(QStringLiteral("twelve"));
+        FAIL();
+    } catch (const KvError& error) {
+        EXPECT_EQ(error.number(), 13);
+    }
+    try {
+        CStr(null());
+        FAIL();
+    } catch (const KvError& error) {
+        EXPECT_EQ(error.number(), 94);
+    }
+    EXPECT_THROW(CInt(40000), KvError);
+}

@@ -1,0 +1,39 @@
+#include "TestSupport.h"
+
+#include "Registry.h"
+
+namespace TestSupport {
+
+TempFolder::TempFolder() = default;
+
+TempRegistry::TempRegistry() : m_previous(qgetenv("PANTRIO_REGISTRY"))
+{
+    qputenv("PANTRIO_REGISTRY", m_dir.path().toLocal8Bit());
+    Platform::Registry::reset();
+}
+
+TempRegistry::~TempRegistry()
+{
+    qputenv("PANTRIO_REGISTRY", m_previous);
+    Platform::Registry::reset();
+}
+
+MessageRecorder::MessageRecorder(Platform::MessageAnswer answer) : m_answer(answer)
+{
+    m_previous = Platform::MessageSink::setHandler([this](const Platform::MessageRequest& request) {
+        m_messages.append(request);
+        return m_answer;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    Platform::MessageSink::setHandler(m_previous);
+}
+
+QString sourcePath(const QString& relative)
+{
+    return qEnvironmentVariable("PANTRIO_SOURCE_DIR") + QLatin1Char('/') + relative;
+}
+
+} // namespace TestSupport

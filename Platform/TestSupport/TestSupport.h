@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MessageSink.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+// Shared fixtures of the test programs: a temporary folder, private registry hives and a
+// recorder for the message boxes libraries show.
+namespace TestSupport {
+
+// A temporary folder removed with the object.
+class TempFolder
+{
+public:
+    TempFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Points the registry at empty hives of its own for the object's lifetime.
+class TempRegistry
+{
+public:
+    TempRegistry();
+    ~TempRegistry();
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// Records every message box and answers with a chosen answer.
+class MessageRecorder
+{
+public:
+    explicit MessageRecorder(Platform::MessageAnswer answer = Platform::MessageAnswer::Ok);
+    ~MessageRecorder();
+    const QList<Platform::MessageRequest>& messages() const { return m_messages; }
+    void setAnswer(Platform::MessageAnswer answer) { m_answer = answer; }
+    void clear() { m_messages.clear(); }
+
+private:
+    QList<Platform::MessageRequest> m_messages;
+    Platform::MessageAnswer m_answer;
+    Platform::MessageSink::Handler m_previous;
+};
+
+// The source tree's folder of a path such as "Data" (PANTRIO_SOURCE_DIR, set by CTest).
+QString sourcePath(const QString& relative);
+
+} // namespace TestSupport

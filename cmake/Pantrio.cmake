@@ -1,0 +1,55 @@
+# Helpers shared by every library, program and test of the tree.
+
+set_property(GLOBAL PROPERTY PANTRIO_COMPONENTS "")
+
+function(pantrio_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
+        <QtCore/QHash> <QtCore/QList> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QFile>
+        <QtCore/QDir> <QtCore/QFileInfo> <memory> <vector> <functional>)
+endfunction()
+
+# pantrio_library(<target> [COMPONENT <name>] [VERSION <x.y.z>] SOURCES ... [LINKS ...])
+# A shared library of the program folder. COMPONENT names it in the component registration
+# file so that "<Component>.<Class>" creates its classes at run time.
+function(pantrio_library target)
+    cmake_parse_arguments(ARG "" "COMPONENT;VERSION" "SOURCES;LINKS;PUBLIC_LINKS" ${ARGN})
+    add_library(${target} SHARED ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} PUBLIC ${ARG_PUBLIC_LINKS})
+    pantrio_precompile(${target})
+    if(ARG_VERSION)
+        target_compile_definitions(${target} PRIVATE PANTRIO_LIBRARY_VERSION="${ARG_VERSION}")
+    endif()
+    if(ARG_COMPONENT)
+        set_property(GLOBAL APPEND PROPERTY PANTRIO_COMPONENTS
+            "${ARG_COMPONENT}=$<TARGET_FILE_NAME:${target}>")
+    endif()
+endfunction()
+
+# pantrio_test(<target> SOURCES ... [LINKS ...]): one GoogleTest program registered in CTest.
+# Tests never touch the user's own settings: the registry hives live in the build tree,
+# and each test that writes settings points PANTRIO_REGISTRY at its own temporary folder.
+function(pantrio_test target)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANTRIO_TEST_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} PantrioTestSupport GTest::gtest
+        GTest::gmock Qt6::Test)
+    pantrio_precompile(${target})
+    add_test(NAME ${target} COMMAND ${target})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 600)
+    endif()
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini;PANTRIO_REGISTRY=${CMAKE_BINARY_DIR}/test-registry;PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR};PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# The component registration file beside the programs: one "Component=library file" line
+# per component library.
+function(pantrio_write_component_registration)
+    get_property(entries GLOBAL PROPERTY PANTRIO_COMPONENTS)
+    list(JOIN entries "\n" body)
+    file(GENERATE OUTPUT ${PANTRIO_PROGRAM_DIR}/components.ini
+        CONTENT "[Components]\n${body}\n")
+endfunction()
