@@ -53,3 +53,7 @@ function(pantrio_write_component_registration)
     file(GENERATE OUTPUT ${PANTRIO_PROGRAM_DIR}/components.ini
         CONTENT "[Components]\n${body}\n")
 endfunction()
+
+# The company name in settings keys ("Software\<company>\<title>\<version>").
+set(PANTRIO_COMPANY_NAME "Pantrio" CACHE STRING "Company name in settings keys")
+add_compile_definitions(PANTRIO_COMPANY_NAME="${PANTRIO_COMPANY_NAME}")
