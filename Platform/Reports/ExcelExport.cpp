@@ -1,0 +1,157 @@
+#include "ExcelExport.h"
+#include "Component.h"
+#include "ReportPages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <zip.h>
+
+PANTRIO_COMPONENT("ActiveReportsExcelExport.ARExportExcel", Reports::ExcelExport);
+
+namespace Reports {
+
+namespace {
+
+const QByteArray kContentTypes = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" "
+    "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+    "</Types>\n");
+
+const QByteArray kPackageRelations = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>\n");
+
+const QByteArray kWorkbook = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+    "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>\n");
+
+const QByteArray kWorkbookRelations = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>\n");
+
+QString xmlText(const QString& text)
+{
+    QString clean;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+            clean += c;
+    }
+    return clean.toHtmlEscaped();
+}
+
+} // namespace
+
+ExcelExport::ExcelExport(QObject* parent) : ExportFilter(parent) {}
+
+QString ExcelExport::columnName(int index)
+{
+    QString name;
+    for (int number = index + 1; number > 0; number = (number - 1) / 26)
+        name.prepend(QChar(u'A' + (number - 1) % 26));
+    return name;
+}
+
+QString ExcelExport::cellXml(const QString& reference, const QString& text)
+{
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]{1,15})?$"));
+    if (plainNumber.match(text).hasMatch())
+        return QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(reference, text);
+    return QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">%2</t>"
+                          "</is></c>")
+        .arg(reference, xmlText(text));
+}
+
+QByteArray ExcelExport::sheetXml(const QList<QStringList>& rows)
+{
+    QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetData>");
+    for (int row = 0; row < rows.size(); ++row) {
+        xml += QStringLiteral("<row r=\"%1\">").arg(row + 1);
+        for (int column = 0; column < rows[row].size(); ++column)
+            xml += cellXml(columnName(column) + QString::number(row + 1), rows[row][column]);
+        xml += QStringLiteral("</row>");
+    }
+    xml += QStringLiteral("</sheetData></worksheet>\n");
+    return xml.toUtf8();
+}
+
+bool ExcelExport::write(const ReportPages& pages, const QString& path)
+{
+    QList<QStringList> rows;
+    for (const ReportPage& page : pages.pages()) {
+        for (const QList<PageItem>& band : page.textRows()) {
+            QStringList cells;
+            for (const PageItem& item : band)
+                cells.append(item.text);
+            rows.append(cells);
+        }
+    }
+    return writePackage(path, {{QStringLiteral("[Content_Types].xml"), kContentTypes},
+                               {QStringLiteral("_rels/.rels"), kPackageRelations},
+                               {QStringLiteral("xl/workbook.xml"), kWorkbook},
+                               {QStringLiteral("xl/_rels/workbook.xml.rels"), kWorkbookRelations},
+                               {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(rows)}});
+}
+
+bool ExcelExport::writePackage(const QString& path,
+                               const QList<QPair<QString, QByteArray>>& parts)
+{
+    // Written beside the target first, then renamed over it in one step.
+    QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.xlsx-XXXXXX"));
+    if (!temporary.open())
+        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+    int error = 0;
+    zip_t* archive = zip_open(temporaryName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+    bool added = true;
+    for (const auto& [name, content] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, content.constData(),
+                                                 zip_uint64_t(content.size()), 0);
+        if (!source || zip_file_add(archive, name.toUtf8().constData(), source,
+                                    ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(source);
+            added = false;
+            break;
+        }
+    }
+    if (!added) {
+        zip_discard(archive);
+        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+    }
+    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+    temporary.setAutoRemove(false);
+    // The temporary file was private; the export is an ordinary document.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return true;
+}
+
+} // namespace Reports
