@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -40,6 +43,41 @@ constexpr TypeRule kTypeRules[] = {
 int ownProperty(const QObject* control, const char* name)
 {
     return control->metaObject()->indexOfProperty(name);
+}
+
+QPixmap pixmapOf(const QVariant& picture)
+{
+    if (picture.metaType() == QMetaType::fromType<QPixmap>())
+        return picture.value<QPixmap>();
+    if (picture.metaType() == QMetaType::fromType<QImage>())
+        return QPixmap::fromImage(picture.value<QImage>());
+    if (picture.metaType() == QMetaType::fromType<QIcon>()) {
+        const QIcon icon = picture.value<QIcon>();
+        QSize largest;
+        for (const QSize& size : icon.availableSizes()) {
+            if (size.width() * size.height() > largest.width() * largest.height())
+                largest = size;
+        }
+        return largest.isValid() ? icon.pixmap(largest) : QPixmap();
+    }
+    return QPixmap();
+}
+
+QList<QObject*> objectsIn(const QVariant& value)
+{
+    QList<QObject*> result;
+    if (value.metaType() == QMetaType::fromType<QObjectList>())
+        return value.value<QObjectList>();
+    if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList()) {
+            if (QObject* object = item.value<QObject*>())
+                result.append(object);
+        }
+        return result;
+    }
+    if (QObject* container = value.value<QObject*>())
+        return container->children();
+    return result;
 }
 
 } // namespace
@@ -148,6 +186,19 @@ bool setCaption(QObject* control, const QString& text)
     return true;
 }
 
+bool hasCaptionProperty(const QObject* control)
+{
+    if (!control)
+        return false;
+    if (ownProperty(control, "Caption") >= 0)
+        return true;
+    static const QStringList kinds = {
+        QStringLiteral("Label"),    QStringLiteral("Frame"),         QStringLiteral("OptionButton"),
+        QStringLiteral("CheckBox"), QStringLiteral("CommandButton"), QStringLiteral("Menu"),
+        QStringLiteral("Form")};
+    return kinds.contains(typeName(control));
+}
+
 QString toolTip(const QObject* control)
 {
     if (!control)
@@ -178,6 +229,40 @@ void setToolTip(QObject* control, const QString& text)
         action->setToolTip(text);
 }
 
+bool setPicture(QObject* control, const QVariant& picture)
+{
+    if (!control)
+        return false;
+    const int index = ownProperty(control, "Picture");
+    if (index >= 0)
+        return control->metaObject()->property(index).write(control, picture);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label)
+        return false;
+    const QPixmap pixmap = pixmapOf(picture);
+    if (pixmap.isNull())
+        label->clear();
+    else
+        label->setPixmap(pixmap);
+    return true;
+}
+
+QList<QObject*> collection(QObject* owner, const char* name)
+{
+    if (!owner)
+        return {};
+    const int index = ownProperty(owner, name);
+    if (index >= 0)
+        return objectsIn(owner->metaObject()->property(index).read(owner));
+    const QVariant dynamic = owner->property(name);
+    if (dynamic.isValid())
+        return objectsIn(dynamic);
+    if (QObject* child = owner->findChild<QObject*>(QString::fromLatin1(name),
+                                                    Qt::FindDirectChildrenOnly))
+        return child->children();
+    return owner->children();
+}
+
 QList<QObject*> controls(QObject* form)
 {
     QList<QObject*> result;
@@ -196,8 +281,13 @@ QList<QObject*> controls(QObject* form)
             if (action && (!owner || !owner->actions().contains(action)))
                 continue;
             if (widget || action) {
-                if (!qobject_cast<QMenu*>(child))
+                if (const auto* menu = qobject_cast<QMenu*>(child)) {
+                    // A menu's title in a menu bar or a parent menu is a menu entry too.
+                    if (!menu->menuAction()->associatedObjects().isEmpty())
+                        result.append(menu->menuAction());
+                } else {
                     result.append(child);
+                }
                 walk(child);
             }
         }

@@ -28,11 +28,28 @@ bool hasCaption(const QObject* control);
 QString caption(const QObject* control);
 bool setCaption(QObject* control, const QString& text);
 
+// True for the kinds that have a Caption of their own: labels, frames, option buttons, check
+// boxes, push buttons, menu entries, windows, and our own controls with a "Caption" property.
+// Text boxes, lists and pictures have none.
+bool hasCaptionProperty(const QObject* control);
+
 QString toolTip(const QObject* control);
 void setToolTip(QObject* control, const QString& text);
 
+// The picture of an image control ("Image", "PictureBox"): a QPixmap, QImage or QIcon (shown
+// at its largest size), or Null to clear it. Our own controls take it through their "Picture"
+// property. False when the control shows no pictures.
+bool setPicture(QObject* control, const QVariant& picture);
+
+// The items of a named collection of a control, such as a toolbar's "Buttons", a button's
+// "ButtonMenus" or a report's "Sections": the property of that name when the control has one
+// (a list of objects, or an object whose children are the items), else the children of its
+// child object of that name, else the control's own children.
+QList<QObject*> collection(QObject* owner, const char* name);
+
 // The controls of a window in creation order, nested ones included (widgets and actions),
-// as a form's Controls collection lists them.
+// as a form's Controls collection lists them. A menu shown in a menu bar or another menu
+// counts through its title entry (its menuAction()), followed by its own entries.
 QList<QObject*> controls(QObject* form);
 
 } // namespace VbControls
