@@ -123,7 +123,9 @@ QVariant Cmn::FileCopy(const QString& src, const QString& dst, bool failexists)
 
 int Cmn::FileSize(int hfile)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(hfile, &info) != 0)
         return -1;
     return static_cast<int>(static_cast<quint32>(static_cast<quint64>(info.st_size)));

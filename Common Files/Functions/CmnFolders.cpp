@@ -24,7 +24,7 @@ bool userConfirmsFolderCopy(const QString& source, const QString& destination)
     question.caption = QStringLiteral("Copy Folder");
     question.icon = Platform::MessageRequest::Icon::Warning;
     question.buttons = Platform::MessageRequest::Buttons::YesNo;
-    question.text = QStringList{
+    const QStringList lines{
         QStringLiteral("You have chosen to move / copy the folder and contents of :"),
         source,
         QString(),
@@ -32,7 +32,8 @@ bool userConfirmsFolderCopy(const QString& source, const QString& destination)
         destination,
         QString(),
         QStringLiteral("Are you sure that you want to proceed with this action?"),
-    }.join(kCrLf);
+    };
+    question.text = lines.join(kCrLf);
     return Platform::MessageSink::show(question) == Platform::MessageAnswer::Yes;
 }
 

@@ -5,8 +5,8 @@
 #include "DigitsValidator.h"
 #include "ErrorBox.h"
 #include "KvError.h"
-#include "VbControls.h"
 #include "Variant.h"
+#include "VbControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +48,8 @@ void clearByName(QObject* control, const char* collection = nullptr)
     if (collection) {
         const int index = control->metaObject()->indexOfProperty(collection);
         if (index >= 0) {
-            if (QObject* items = control->metaObject()->property(index).read(control).value<QObject*>())
+            if (QObject* items =
+                    control->metaObject()->property(index).read(control).value<QObject*>())
                 QMetaObject::invokeMethod(items, "Clear");
             return;
         }

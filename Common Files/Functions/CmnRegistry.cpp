@@ -17,7 +17,8 @@ bool keysOverlap(const QString& first, const QString& second)
     const QString b = Registry::normalisedKey(second).toCaseFolded();
     const QString separator = QStringLiteral("\\");
     // The root itself holds every key.
-    return a.isEmpty() || b.isEmpty() || a == b || a.startsWith(b + separator) || b.startsWith(a + separator);
+    return a.isEmpty() || b.isEmpty() || a == b || a.startsWith(b + separator) ||
+           b.startsWith(a + separator);
 }
 
 } // namespace

@@ -75,8 +75,7 @@ bool Cmn::IsOnline()
     if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
         return false;
     const QNetworkInformation* information = QNetworkInformation::instance();
-    return information &&
-           information->reachability() == QNetworkInformation::Reachability::Online;
+    return information && information->reachability() == QNetworkInformation::Reachability::Online;
 }
 
 bool Cmn::Ping(const QString& sIP)

@@ -32,8 +32,7 @@ QColor colorOf(quint32 value)
 
 // The file dialog as the object's properties set it up; an empty title or folder leaves the
 // dialog's own.
-QString runFileDialog(const Dialogs& settings, const QVariant& owner,
-                             QFileDialog::AcceptMode mode)
+QString runFileDialog(const Dialogs& settings, const QVariant& owner, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(windowOf(owner));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

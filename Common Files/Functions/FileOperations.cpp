@@ -46,8 +46,8 @@ bool transferEntry(const QFileInfo& source, QString target, int confirmations, b
 {
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
-        const bool bothFolders = source.isDir() && !source.isSymLink() && existing.isDir() &&
-                                 !existing.isSymLink();
+        const bool bothFolders =
+            source.isDir() && !source.isSymLink() && existing.isDir() && !existing.isSymLink();
         const bool bothFiles = source.isFile() && existing.isFile();
         if (confirmations & RenameOnCollision)
             target = freeName(target);
@@ -66,12 +66,14 @@ bool transferEntry(const QFileInfo& source, QString target, int confirmations, b
     } else if (source.isDir()) {
         if (!QFileInfo(target).isDir() && !QDir().mkpath(target))
             return false;
-        const QFileInfoList children = QDir(sourcePath).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& child : children)
-            done = transferEntry(child, target + QLatin1Char('/') + child.fileName(),
-                                 confirmations, move) &&
-                   done;
+        const QFileInfoList children =
+            QDir(sourcePath)
+                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& child : children) {
+            const QString childTarget = target + QLatin1Char('/') + child.fileName();
+            if (!transferEntry(child, childTarget, confirmations, move))
+                done = false;
+        }
         if (move && done)
             done = QDir().rmdir(sourcePath);
     } else {

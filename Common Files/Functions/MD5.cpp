@@ -26,8 +26,8 @@ MD5::MD5(QObject* parent) : QObject(parent) {}
 
 QString MD5::DigestStrToHexStr(const QString& SourceString)
 {
-    return hexText(QCryptographicHash::hash(Ansi::fromUnicode(SourceString),
-                                            QCryptographicHash::Md5));
+    return hexText(
+        QCryptographicHash::hash(Ansi::fromUnicode(SourceString), QCryptographicHash::Md5));
 }
 
 QString MD5::DigestFileToHexStr(const QString& InFile)

@@ -12,10 +12,9 @@ namespace {
 // Paper sources in the order of their bin numbers 1 to 11; then the cassette (14) and the
 // form source (15).
 constexpr QPrinter::PaperSource kBins[] = {
-    QPrinter::OnlyOne,     QPrinter::Lower,          QPrinter::Middle,
-    QPrinter::Manual,      QPrinter::Envelope,       QPrinter::EnvelopeManual,
-    QPrinter::Auto,        QPrinter::Tractor,        QPrinter::SmallFormat,
-    QPrinter::LargeFormat, QPrinter::LargeCapacity,
+    QPrinter::OnlyOne,     QPrinter::Lower,          QPrinter::Middle,        QPrinter::Manual,
+    QPrinter::Envelope,    QPrinter::EnvelopeManual, QPrinter::Auto,          QPrinter::Tractor,
+    QPrinter::SmallFormat, QPrinter::LargeFormat,    QPrinter::LargeCapacity,
 };
 constexpr int kCassetteBin = 14;
 constexpr int kFormSourceBin = 15;

@@ -23,11 +23,11 @@ constexpr const char* kDocumentTypePrefixes[] = {
 };
 
 constexpr const char* kDocumentTypes[] = {
-    "text/plain",          "text/html",          "text/csv",
-    "text/rtf",            "text/xml",           "text/markdown",
-    "text/calendar",       "text/vcard",         "application/pdf",
-    "application/rtf",     "application/xml",    "application/xhtml+xml",
-    "application/msword",  "message/rfc822",     "application/x-mimearchive",
+    "text/plain",         "text/html",       "text/csv",
+    "text/rtf",           "text/xml",        "text/markdown",
+    "text/calendar",      "text/vcard",      "application/pdf",
+    "application/rtf",    "application/xml", "application/xhtml+xml",
+    "application/msword", "message/rfc822",  "application/x-mimearchive",
 };
 
 bool isWebAddress(const QString& target, QUrl& url)

@@ -22,8 +22,7 @@ struct SavedKey
 
 using Platform::Registry;
 
-void saveTree(quint32 root, const QString& key, const QString& relativePath,
-              QList<SavedKey>& saved)
+void saveTree(quint32 root, const QString& key, const QString& relativePath, QList<SavedKey>& saved)
 {
     SavedKey entry{relativePath, {}};
     for (const QString& name : Registry::valueNames(root, key)) {
@@ -35,8 +34,7 @@ void saveTree(quint32 root, const QString& key, const QString& relativePath,
     saved.append(entry);
     for (const QString& child : Registry::subKeys(root, key)) {
         saveTree(root, key + QLatin1Char('\\') + child,
-                 relativePath.isEmpty() ? child : relativePath + QLatin1Char('\\') + child,
-                 saved);
+                 relativePath.isEmpty() ? child : relativePath + QLatin1Char('\\') + child, saved);
     }
 }
 
