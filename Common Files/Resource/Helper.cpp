@@ -4,8 +4,8 @@
 #include "KvError.h"
 #include "Paths.h"
 #include "ResourceLibrary.h"
-#include "VbControls.h"
 #include "Variant.h"
+#include "VbControls.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -125,8 +125,8 @@ struct Kind
 // The kinds whose current text (Caption, or Text for toolbar drop-down entries) stands in
 // for a text that cannot be read.
 constexpr Kind kTextKinds[] = {
-    {"Label", true},         {"Frame", true},   {"OptionButton", true}, {"CheckBox", true},
-    {"CommandButton", true}, {"Menu", false},   {"IButton", true},      {"IButtonMenu", false},
+    {"Label", true},         {"Frame", true}, {"OptionButton", true}, {"CheckBox", true},
+    {"CommandButton", true}, {"Menu", false}, {"IButton", true},      {"IButtonMenu", false},
 };
 
 const Kind* kindOf(const QObject* control)

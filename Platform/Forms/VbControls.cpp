@@ -192,10 +192,10 @@ bool hasCaptionProperty(const QObject* control)
         return false;
     if (ownProperty(control, "Caption") >= 0)
         return true;
-    static const QStringList kinds = {
-        QStringLiteral("Label"),    QStringLiteral("Frame"),         QStringLiteral("OptionButton"),
-        QStringLiteral("CheckBox"), QStringLiteral("CommandButton"), QStringLiteral("Menu"),
-        QStringLiteral("Form")};
+    static const QStringList kinds = {QStringLiteral("Label"),         QStringLiteral("Frame"),
+                                      QStringLiteral("OptionButton"),  QStringLiteral("CheckBox"),
+                                      QStringLiteral("CommandButton"), QStringLiteral("Menu"),
+                                      QStringLiteral("Form")};
     return kinds.contains(typeName(control));
 }
 
@@ -257,8 +257,8 @@ QList<QObject*> collection(QObject* owner, const char* name)
     const QVariant dynamic = owner->property(name);
     if (dynamic.isValid())
         return objectsIn(dynamic);
-    if (QObject* child = owner->findChild<QObject*>(QString::fromLatin1(name),
-                                                    Qt::FindDirectChildrenOnly))
+    if (QObject* child =
+            owner->findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
         return child->children();
     return owner->children();
 }

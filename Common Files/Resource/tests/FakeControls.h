@@ -35,8 +35,7 @@ class FakeButton : public QObject
     Q_PROPERTY(QString ToolTipText MEMBER m_toolTip)
 
 public:
-    FakeButton(const QString& tag, const QString& caption, const QString& toolTip,
-               QObject* parent)
+    FakeButton(const QString& tag, const QString& caption, const QString& toolTip, QObject* parent)
         : QObject(parent), m_caption(caption), m_toolTip(toolTip)
     {
         setProperty("vbType", QStringLiteral("IButton"));

@@ -1,5 +1,5 @@
-#include "Component.h"
 #include "Helper.h"
+#include "Component.h"
 #include "KvError.h"
 #include "Paths.h"
 #include "ResourceTestFiles.h"
@@ -18,8 +18,7 @@ using Resource::Helper;
 namespace {
 
 // Runs `read` and returns the error it raised (number 0 when it raised none).
-template <typename Read>
-KvError raisedBy(Read read)
+template <typename Read> KvError raisedBy(Read read)
 {
     try {
         read();
@@ -125,15 +124,19 @@ TEST(ResourceHelper, CustomResourcesArriveInPrivateTempFilesByteForByte)
         QString extension;
         QString source;
     } cases[] = {
-        {QStringLiteral("601"), Helper::resAVI, QStringLiteral("AVI"), QStringLiteral("AVI/601.avi")},
-        {QStringLiteral("700"), Helper::resMENU, QStringLiteral("MENU"), QStringLiteral("MENU/700.menu")},
-        {QStringLiteral("800"), Helper::resMHT, QStringLiteral("MHT"), QStringLiteral("MHT/800.mht")},
+        {QStringLiteral("601"), Helper::resAVI, QStringLiteral("AVI"),
+         QStringLiteral("AVI/601.avi")},
+        {QStringLiteral("700"), Helper::resMENU, QStringLiteral("MENU"),
+         QStringLiteral("MENU/700.menu")},
+        {QStringLiteral("800"), Helper::resMHT, QStringLiteral("MHT"),
+         QStringLiteral("MHT/800.mht")},
     };
     QStringList paths;
     for (const auto& item : cases) {
         const QString path = helper.LoadCustomFromDLL(item.id, item.type);
-        const QRegularExpression form(QStringLiteral("^") + folder + QStringLiteral("/&kv[0-9A-F]{4}\\.") +
-                                      item.extension + QStringLiteral("$"));
+        const QRegularExpression form(QStringLiteral("^") + folder +
+                                      QStringLiteral("/&kv[0-9A-F]{4}\\.") + item.extension +
+                                      QStringLiteral("$"));
         EXPECT_TRUE(form.match(path).hasMatch()) << path.toStdString();
         EXPECT_EQ(fileBytes(path), fileBytes(dataFile(QStringLiteral("Pictures/") + item.source)));
         paths.append(path);
@@ -155,11 +158,11 @@ TEST(ResourceHelper, CustomResourceFailuresGiveAnEmptyPathAndRaiseNothing)
         QString id;
         int type;
     } cases[] = {
-        {QStringLiteral("999"), Helper::resAVI},   // no such clip
-        {QStringLiteral("602"), Helper::resAVI},   // an empty clip
-        {QStringLiteral("601"), 0},                // no such type
-        {QStringLiteral("601"), 4},                //
-        {QStringLiteral("700"), Helper::resAVI},   // a MENU, not an AVI
+        {QStringLiteral("999"), Helper::resAVI},    // no such clip
+        {QStringLiteral("602"), Helper::resAVI},    // an empty clip
+        {QStringLiteral("601"), 0},                 // no such type
+        {QStringLiteral("601"), 4},                 //
+        {QStringLiteral("700"), Helper::resAVI},    // a MENU, not an AVI
         {QStringLiteral("../601"), Helper::resAVI}, // ids are numbers only
         {QString(), Helper::resAVI},
     };
@@ -276,24 +279,22 @@ TEST(ResourceHelper, EveryReadReleasesTheFilesItOpened)
 
 TEST(ResourceHelper, IsCreatedByNameAndCalledByMemberName)
 {
-    std::unique_ptr<QObject> helper(
-        Platform::Component::create(QStringLiteral("Resource.Helper")));
+    std::unique_ptr<QObject> helper(Platform::Component::create(QStringLiteral("Resource.Helper")));
     ASSERT_TRUE(helper) << Platform::Component::lastError().toStdString();
     EXPECT_EQ(Platform::Component::property(helper.get(), QStringLiteral("Version")),
               QStringLiteral("1.0.5"));
-    const KvError error = raisedBy([&] {
-        Platform::Component::call(helper.get(), QStringLiteral("LoadStringFromDLL"), {1});
-    });
+    const KvError error = raisedBy(
+        [&] { Platform::Component::call(helper.get(), QStringLiteral("LoadStringFromDLL"), {1}); });
     EXPECT_EQ(error.number(), 27000);
 
     Platform::Component::setProperty(helper.get(), QStringLiteral("DLLName"),
                                      ResourceTestFiles::languageFile());
     EXPECT_EQ(Platform::Component::call(helper.get(), QStringLiteral("Translate"), {11}),
               QStringLiteral("%2 of %1"));
-    const QVariant filled = Platform::Component::call(
-        helper.get(), QStringLiteral("Translate"),
-        {11, QVariant::fromValue<QObject*>(nullptr), QString(), false, QStringLiteral("A"),
-         QStringLiteral("B")});
+    const QVariant filled =
+        Platform::Component::call(helper.get(), QStringLiteral("Translate"),
+                                  {11, QVariant::fromValue<QObject*>(nullptr), QString(), false,
+                                   QStringLiteral("A"), QStringLiteral("B")});
     EXPECT_EQ(filled, QStringLiteral("B of A"));
 }
 

@@ -1,6 +1,6 @@
+#include "TextTable.h"
 #include "ResourceTestFiles.h"
 #include "TestSupport.h"
-#include "TextTable.h"
 
 #include <QFile>
 #include <QProcess>
@@ -53,7 +53,8 @@ TEST(ResourceTextTable, ReadsTextsWithEscapesAndSkipsCommentsAndBlankLines)
                               "3\tline\\nbreak\\ttab\\\\slash\n"
                               "4\t\n"
                               "2147483647\tlast\n"
-                              "5\tGr\xc3\xbc\xc3\x9f""e\n";
+                              "5\tGr\xc3\xbc\xc3\x9f"
+                              "e\n";
     QList<TextTable::Problem> problems;
     const TextTable table = TextTable::parse(source, &problems);
     EXPECT_TRUE(problems.isEmpty());
@@ -85,13 +86,13 @@ TEST(ResourceTextTable, ReportsEveryBrokenLine)
         QByteArray source;
         QList<int> lines;
     } cases[] = {
-        {"1\tOK\n2\tCancel\n1\tAgain\n", {3}},        // duplicate id
-        {"1 OK\n", {1}},                              // no tab
-        {"x\tOK\n", {1}},                             // no number
-        {"-1\tOK\n", {1}},                            //
-        {"2147483648\tOK\n", {1}},                    // too large
-        {"1\tbad \\q escape\n2\tend \\\n", {1, 2}},   // unknown escape, lone backslash
-        {"1\t\xff\xfe\n", {1}},                       // no UTF-8
+        {"1\tOK\n2\tCancel\n1\tAgain\n", {3}},      // duplicate id
+        {"1 OK\n", {1}},                            // no tab
+        {"x\tOK\n", {1}},                           // no number
+        {"-1\tOK\n", {1}},                          //
+        {"2147483648\tOK\n", {1}},                  // too large
+        {"1\tbad \\q escape\n2\tend \\\n", {1, 2}}, // unknown escape, lone backslash
+        {"1\t\xff\xfe\n", {1}},                     // no UTF-8
         {"1\tOK\n1\tOK\n1\tOK\n", {2, 3}},
     };
     for (const auto& item : cases)
@@ -105,7 +106,8 @@ TEST(ResourceTextTable, ADamagedTableFindsNothing)
     table.insert(2, QStringLiteral("Cancel"));
     const QByteArray binary = table.toBinary();
     for (qsizetype size = 0; size < binary.size(); ++size)
-        EXPECT_NE(TextTable::find(binary.first(size), 2), std::optional<QString>(QStringLiteral("Cancel")));
+        EXPECT_NE(TextTable::find(binary.first(size), 2),
+                  std::optional<QString>(QStringLiteral("Cancel")));
     EXPECT_EQ(TextTable::find(QByteArrayView("KVTX\xff\xff\xff\x7f", 8), 1), std::nullopt);
 }
 
@@ -126,9 +128,9 @@ TEST(ResourceTextTable, TheBuildStepFailsOnADuplicateIdOrABrokenLine)
     EXPECT_TRUE(missingTab.errors.contains(QStringLiteral("missing-tab.txt:2: error:")))
         << missingTab.errors.toStdString();
 
-    const ToolRun good = runTool(
-        TestSupport::sourcePath(QStringLiteral("Common Files/Resource/tests/data/Language/texts.txt")),
-        target);
+    const ToolRun good = runTool(TestSupport::sourcePath(QStringLiteral(
+                                     "Common Files/Resource/tests/data/Language/texts.txt")),
+                                 target);
     EXPECT_EQ(good.exitCode, 0) << good.errors.toStdString();
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -170,8 +170,8 @@ TEST(ResourceTranslate, TranslatesTheControlsOfAWindowByTheirTags)
     form.setWindowTitle(QStringLiteral("Old title"));
     form.setProperty("tag", QStringLiteral("30"));
 
-    QLabel* label = labelWith(QStringLiteral("20"), QStringLiteral("Old"), &form,
-                              QStringLiteral("tip"));
+    QLabel* label =
+        labelWith(QStringLiteral("20"), QStringLiteral("Old"), &form, QStringLiteral("tip"));
     auto* frame = new QGroupBox(QStringLiteral("Old"), &form);
     frame->setProperty("tag", QStringLiteral("60"));
     auto* button = new QPushButton(QStringLiteral("Old"), frame);
@@ -271,14 +271,14 @@ TEST(ResourceTranslate, ToolbarButtonsAndTheirDropDownEntriesAreTranslatedThroug
     ResourceTestFiles::configure(helper);
     QWidget form;
     auto* toolbar = new FakeToolbar(&form);
-    FakeButton* translated = toolbar->addButton(QStringLiteral("50"), QStringLiteral("Old"),
-                                                QStringLiteral("old tip"));
-    FakeButton* zeroEmpty = toolbar->addButton(QStringLiteral("0"), QString(),
-                                               QStringLiteral("tip"));
-    FakeButton* zeroKept = toolbar->addButton(QStringLiteral("0"), QStringLiteral("Keep"),
-                                              QString());
-    FakeButton* untagged = toolbar->addButton(QString(), QStringLiteral("Same"),
-                                              QStringLiteral("tip"));
+    FakeButton* translated =
+        toolbar->addButton(QStringLiteral("50"), QStringLiteral("Old"), QStringLiteral("old tip"));
+    FakeButton* zeroEmpty =
+        toolbar->addButton(QStringLiteral("0"), QString(), QStringLiteral("tip"));
+    FakeButton* zeroKept =
+        toolbar->addButton(QStringLiteral("0"), QStringLiteral("Keep"), QString());
+    FakeButton* untagged =
+        toolbar->addButton(QString(), QStringLiteral("Same"), QStringLiteral("tip"));
     FakeButtonMenu* entry = untagged->addMenu(QStringLiteral("52"), QStringLiteral("Old"));
     FakeButtonMenu* noNumber = untagged->addMenu(QStringLiteral("x"), QStringLiteral("Keep"));
     FakeButtonMenu* zero = translated->addMenu(QStringLiteral("0"), QString());
@@ -355,8 +355,8 @@ TEST(ResourceTranslate, WithoutTheLanguageFileAWalkOnlyFillsEmptyCaptions)
     QWidget form;
     form.setWindowTitle(QStringLiteral("Title"));
     form.setProperty("tag", QStringLiteral("30"));
-    QLabel* kept = labelWith(QStringLiteral("20"), QStringLiteral("Keep"), &form,
-                             QStringLiteral("tip"));
+    QLabel* kept =
+        labelWith(QStringLiteral("20"), QStringLiteral("Keep"), &form, QStringLiteral("tip"));
     QLabel* empty = labelWith(QStringLiteral("20"), QString(), &form);
     helper.TranslateForm(&form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Title"));
