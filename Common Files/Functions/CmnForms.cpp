@@ -42,19 +42,20 @@ bool setDeclaredProperty(QObject* control, const char* name, const QVariant& val
     return index >= 0 && control->metaObject()->property(index).write(control, value);
 }
 
-// Clears a control of our own through its Clear member, or the collection it names.
+void invokeClear(QObject* target)
+{
+    if (target && target->metaObject()->indexOfMethod("Clear()") >= 0)
+        QMetaObject::invokeMethod(target, "Clear");
+}
+
+// Clears a control of our own through its Clear member, or through the collection it names.
 void clearByName(QObject* control, const char* collection = nullptr)
 {
-    if (collection) {
-        const int index = control->metaObject()->indexOfProperty(collection);
-        if (index >= 0) {
-            if (QObject* items =
-                    control->metaObject()->property(index).read(control).value<QObject*>())
-                QMetaObject::invokeMethod(items, "Clear");
-            return;
-        }
-    }
-    QMetaObject::invokeMethod(control, "Clear");
+    const int index = collection ? control->metaObject()->indexOfProperty(collection) : -1;
+    if (index < 0)
+        invokeClear(control);
+    else
+        invokeClear(control->metaObject()->property(index).read(control).value<QObject*>());
 }
 
 void clearControl(QObject* control)

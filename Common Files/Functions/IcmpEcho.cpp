@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
@@ -55,7 +56,7 @@ bool send(const QString& address, int timeoutMilliseconds, int* roundTripMillise
     if (socket.descriptor() < 0)
         return false;
 
-    static quint16 nextSequence = 1;
+    static std::atomic<quint16> nextSequence{1};
     const quint16 sequence = nextSequence++;
     unsigned char request[sizeof(icmphdr) + kPayloadSize] = {};
     icmphdr header{};

@@ -29,7 +29,37 @@ template <typename Control> Control* addControl(QWidget& form, const QString& ta
     return control;
 }
 
+// A list control of our own, reached by its member names.
+class OwnList : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int ListIndex MEMBER listIndex)
+    Q_PROPERTY(int ListCount READ listCount)
+
+public:
+    OwnList() { setProperty("vbType", "ListBox"); }
+    int listCount() const { return static_cast<int>(data.size()); }
+    Q_INVOKABLE int ItemData(int index) const { return data.at(index); }
+    Q_INVOKABLE void Clear() { data.clear(); }
+
+    QList<int> data{4, 8, 15};
+    int listIndex = 2;
+};
+
 } // namespace
+
+TEST(CmnForms, OwnControlsAnswerByMemberNames)
+{
+    QWidget form;
+    auto* list = new OwnList;
+    list->setParent(&form);
+    VbControls::setTag(list, "CC");
+    Cmn cmn;
+    EXPECT_EQ(cmn.SeekIDInList(8, list), 1);
+    EXPECT_EQ(list->listIndex, -1);
+    cmn.ClearControls(&form);
+    EXPECT_EQ(list->listCount(), 0);
+}
 
 TEST(CmnForms, DisableAndEnableActOnTheDMark)
 {
@@ -174,3 +204,5 @@ TEST(CmnWindows, SystemMenuHandlesAndBorders)
     EXPECT_NO_THROW(cmn.RedrawForm(QVariant::fromValue(&frame)));
     EXPECT_NO_THROW(cmn.InValidate(12345));
 }
+
+#include "FormsTest.moc"
