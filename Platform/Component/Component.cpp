@@ -2,6 +2,7 @@
 
 #include "KvError.h"
 #include "Paths.h"
+#include "Variant.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -219,6 +220,9 @@ QVariant Component::call(QObject* object, const QString& member, const QVariantL
     for (int i = 0; i < arguments.size(); ++i) {
         const QMetaType type = method.parameterMetaType(i);
         QVariant value = arguments[i];
+        // A skipped optional argument (Null or Empty) takes the parameter's default value.
+        if (type.id() != QMetaType::QVariant && (Vb::isNull(value) || Vb::isEmpty(value)))
+            value = QVariant(type);
         if (type.id() != QMetaType::QVariant && value.metaType() != type) {
             if (!value.convert(type))
                 throw KvError::typeMismatch(kSource);

@@ -58,6 +58,10 @@ TEST_F(ComponentTest, CallsMembersAndPropertiesByName)
               QStringLiteral("Hi Ada, Hi Ada"));
     EXPECT_EQ(Component::call(greeter.get(), QStringLiteral("Echo"), {3.5}).toDouble(), 3.5);
     EXPECT_TRUE(Component::hasMember(greeter.get(), QStringLiteral("greet")));
+    // Skipped arguments take their parameter's default value.
+    EXPECT_EQ(Component::call(greeter.get(), QStringLiteral("Greet"), {QVariant(), QVariant()})
+                  .toString(),
+              QString());
 
     const auto numberOf = [](auto&& call) {
         try {
