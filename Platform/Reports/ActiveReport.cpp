@@ -2,15 +2,12 @@
 #include "DataControl.h"
 #include "KvError.h"
 #include "LayoutReader.h"
-#include "PageRenderer.h"
+#include "PagePrinter.h"
 #include "ReportDataSource.h"
 #include "ReportPages.h"
 #include "ReportRunner.h"
 #include "ReportSection.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <exception>
@@ -196,6 +193,8 @@ bool ActiveReport::runUnguarded()
 bool ActiveReport::PrintReport(bool showDialog)
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (!showDialog && !printer.isValid())
+        return fail(QStringLiteral("No printer is available."));
     if (showDialog) {
         QPrintDialog dialog(&printer);
         if (dialog.exec() != QDialog::Accepted)
@@ -208,25 +207,8 @@ bool ActiveReport::printTo(QPrinter& printer)
 {
     if (m_pages->Count() == 0 && !Run(false))
         return false;
-    if (m_pages->Count() == 0)
-        return fail(QStringLiteral("The report has no pages."));
-    const QSizeF pagePoints = QSizeF(m_pages->page(0).size()) / 20.0;
-    const bool landscape = pagePoints.width() > pagePoints.height();
-    // A page size is given upright; the orientation turns it.
-    const QPageSize paper(landscape ? pagePoints.transposed() : pagePoints, QPageSize::Point);
-    printer.setDocName(m_documentName);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(
-        paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return fail(QStringLiteral("The printer cannot be opened."));
-    for (int index = 0; index < m_pages->Count(); ++index) {
-        if (index > 0 && !printer.newPage())
-            return fail(QStringLiteral("The printer stopped."));
-        PageRenderer::paint(painter, m_pages->page(index), printer.resolution());
-    }
-    return painter.end() ? true : fail(QStringLiteral("The printer stopped."));
+    QString error;
+    return PagePrinter::print(*m_pages, printer, m_documentName, error) || fail(error);
 }
 
 } // namespace Reports

@@ -19,11 +19,22 @@ bool RtfExport::write(const ReportPages& pages, const QString& path)
 
 QString RtfExport::document(const ReportPages& pages)
 {
+    // The page's left edge of print becomes the document's margin.
+    int left = pages.page(0).size().width();
+    int top = pages.page(0).size().height();
+    for (const ReportPage& page : pages.pages()) {
+        for (const PageItem& item : page.items()) {
+            left = std::min(left, item.rect.left());
+            top = std::min(top, item.rect.top());
+        }
+    }
+    left = std::max(0, left);
+    top = std::max(0, top);
     QString body;
     for (int index = 0; index < pages.Count(); ++index) {
         if (index > 0)
             body += QStringLiteral("\\page\n");
-        body += pageBody(pages.page(index));
+        body += pageBody(pages.page(index), left);
     }
     QString fontTable = QStringLiteral("{\\fonttbl");
     for (int index = 0; index < m_fonts.size(); ++index)
@@ -37,18 +48,18 @@ QString RtfExport::document(const ReportPages& pages)
                           .arg(color.blue());
     colorTable += QStringLiteral("}\n");
     const QSize paper = pages.page(0).size();
-    const QString setup = QStringLiteral("\\paperw%1\\paperh%2\\margl0\\margr0\\margt0\\margb0\n")
-                              .arg(paper.width())
-                              .arg(paper.height());
+    const QString setup =
+        QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%3\\margt%4\\margb%4\n")
+            .arg(paper.width())
+            .arg(paper.height())
+            .arg(left)
+            .arg(top);
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\n") + fontTable + colorTable + setup +
            body + QStringLiteral("}\n");
 }
 
-QString RtfExport::pageBody(const ReportPage& page)
+QString RtfExport::pageBody(const ReportPage& page, int pageLeft)
 {
-    int pageLeft = page.size().width();
-    for (const PageItem& item : page.items())
-        pageLeft = std::min(pageLeft, item.rect.left());
     QString body;
     for (const QList<PageItem>& row : page.textRows())
         body += paragraph(row, pageLeft);
@@ -64,14 +75,22 @@ QString RtfExport::paragraph(const QList<PageItem>& row, int pageLeft)
     QString tabs;
     QString runs;
     for (int index = 0; index < row.size(); ++index) {
-        const int stop = row[index].rect.left() - pageLeft;
-        if (index > 0) {
-            tabs += QStringLiteral("\\tx%1").arg(std::max(0, stop));
+        const PageItem& item = row[index];
+        const Qt::Alignment alignment(item.alignment);
+        // Each text sits at a tab stop that keeps its alignment on the page.
+        if (index == 0 && !(alignment & (Qt::AlignRight | Qt::AlignHCenter))) {
+            if (item.rect.left() > pageLeft)
+                tabs += QStringLiteral("\\li%1").arg(item.rect.left() - pageLeft);
+        } else {
+            if (alignment & Qt::AlignRight)
+                tabs += QStringLiteral("\\tqr\\tx%1").arg(item.rect.right() + 1 - pageLeft);
+            else if (alignment & Qt::AlignHCenter)
+                tabs += QStringLiteral("\\tqc\\tx%1").arg(item.rect.center().x() - pageLeft);
+            else
+                tabs += QStringLiteral("\\tx%1").arg(item.rect.left() - pageLeft);
             runs += QStringLiteral("\\tab ");
-        } else if (stop > 0) {
-            tabs += QStringLiteral("\\li%1").arg(stop);
         }
-        runs += run(row[index]);
+        runs += run(item);
     }
     return QStringLiteral("\\pard\\plain") + tabs + QLatin1Char(' ') + runs +
            QStringLiteral("\\par\n");

@@ -22,7 +22,7 @@ protected:
 
 private:
     QString document(const ReportPages& pages);
-    QString pageBody(const ReportPage& page);
+    QString pageBody(const ReportPage& page, int pageLeft);
     QString paragraph(const QList<PageItem>& row, int pageLeft);
     QString run(const PageItem& item);
     QString picture(const PageItem& item) const;

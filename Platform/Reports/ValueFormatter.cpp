@@ -117,8 +117,8 @@ QString ValueFormatter::formatNumber(double number, const QString& pattern)
     const int point = body.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : int(body.size() - point - 1);
     QLocale locale = QLocale::c();
-    if (!body.contains(QLatin1Char(',')))
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    locale.setNumberOptions(body.contains(QLatin1Char(',')) ? QLocale::DefaultNumberOptions
+                                                            : QLocale::OmitGroupSeparator);
     const double magnitude = std::abs(number);
     QString digits = locale.toString(magnitude, 'f', decimals);
     if (body.startsWith(QLatin1Char('#')) && digits.startsWith(QLatin1String("0.")))

@@ -1,0 +1,98 @@
+#include "ActiveReport.h"
+#include "Component.h"
+#include "ReportFixture.h"
+#include "ReportViewer.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QImage>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using Reports::ReportViewer;
+
+namespace {
+
+// Pixels dark enough to be text, not the grey ground or the white paper.
+int darkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+    }
+    return dark;
+}
+
+} // namespace
+
+TEST(ReportViewer, ShowsADocumentAndPagesThroughIt)
+{
+    TestSupport::TempFolder folder;
+    auto report = ReportFixture::recipesReport(ReportFixture::recipeRows(3, 12));
+    ASSERT_TRUE(report->Run(false));
+    const QString document = folder.file(QStringLiteral("preview.rdf"));
+    ASSERT_TRUE(report->pages()->Save(document));
+
+    std::unique_ptr<QObject> created(
+        Platform::Component::create(QStringLiteral("DDActiveReportsViewer2Ctl.ARViewer2")));
+    auto* viewer = qobject_cast<ReportViewer*>(created.get());
+    ASSERT_NE(viewer, nullptr);
+    QSignalSpy pageChanges(viewer, &ReportViewer::PageChanged);
+    viewer->Move(0, 0, 700, 900);
+    viewer->show();
+
+    // What the report preview does: drop the report, empty the pages, load the document.
+    viewer->setProperty("ReportSource", QVariant::fromValue<QObject*>(nullptr));
+    QObject* pages = Platform::Component::property(viewer, QStringLiteral("Pages")).value<QObject*>();
+    Platform::Component::call(pages, QStringLiteral("RemoveAll"));
+    Platform::Component::call(pages, QStringLiteral("Commit"));
+    ASSERT_TRUE(Platform::Component::call(pages, QStringLiteral("Load"), {document}).toBool());
+    EXPECT_EQ(Platform::Component::property(pages, QStringLiteral("Count")).toInt(), 2);
+    EXPECT_EQ(viewer->currentPage(), 1);
+
+    const QImage shown = viewer->grab().toImage();
+    ASSERT_TRUE(shown.save(folder.file(QStringLiteral("preview.png"))));
+    EXPECT_GT(darkPixels(shown), 200);
+
+    viewer->setCurrentPage(2);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    EXPECT_EQ(pageChanges.last().at(0).toInt(), 2);
+    viewer->setCurrentPage(99);
+    EXPECT_EQ(viewer->currentPage(), 2);
+    viewer->setZoom(50);
+    EXPECT_EQ(viewer->currentPage(), 2); // zooming keeps the page in view
+    viewer->setZoom(5000);
+    EXPECT_EQ(viewer->zoom(), 800);
+
+    // An unreadable document leaves the pages as they were.
+    EXPECT_FALSE(Platform::Component::call(pages, QStringLiteral("Load"),
+                                           {folder.file(QStringLiteral("absent.rdf"))})
+                     .toBool());
+    EXPECT_EQ(viewer->pages()->Count(), 2);
+
+    // Emptied by the preview's timer: nothing left to show.
+    Platform::Component::call(pages, QStringLiteral("RemoveAll"));
+    Platform::Component::call(pages, QStringLiteral("Commit"));
+    EXPECT_EQ(viewer->currentPage(), 0);
+    EXPECT_LT(darkPixels(viewer->grab().toImage()), 100); // the tool icons only
+}
+
+TEST(ReportViewer, ToolsSwitchOffByIndexAndReportsShowTheirPages)
+{
+    ReportViewer viewer;
+    viewer.resize(500, 600);
+    for (const int index : {1, 2, 4, 5, 6, 7})
+        Platform::Component::call(&viewer, QStringLiteral("EnableTool"), {index, false});
+    for (int index = 0; index <= ReportViewer::PageNumberTool; ++index)
+        EXPECT_EQ(viewer.IsToolEnabled(index), index == 0 || index == 3 || index == 8) << index;
+    EXPECT_FALSE(viewer.IsToolEnabled(42));
+
+    // A report not yet run is run when it becomes the viewer's source.
+    auto report = ReportFixture::recipesReport(ReportFixture::recipeRows(3, 12));
+    viewer.setReportSource(report.get());
+    EXPECT_EQ(viewer.reportSource(), report.get());
+    EXPECT_EQ(viewer.pages()->Count(), 2);
+    viewer.show();
+    EXPECT_GT(darkPixels(viewer.grab().toImage()), 200);
+}
