@@ -113,8 +113,7 @@ bool ExcelExport::write(const ReportPages& pages, const QString& path)
                                {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(rows)}});
 }
 
-bool ExcelExport::writePackage(const QString& path,
-                               const QList<QPair<QString, QByteArray>>& parts)
+bool ExcelExport::writePackage(const QString& path, const QList<QPair<QString, QByteArray>>& parts)
 {
     // Written beside the target first, then renamed over it in one step.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.xlsx-XXXXXX"));
@@ -128,8 +127,8 @@ bool ExcelExport::writePackage(const QString& path,
         return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
     bool added = true;
     for (const auto& [name, content] : parts) {
-        zip_source_t* source = zip_source_buffer(archive, content.constData(),
-                                                 zip_uint64_t(content.size()), 0);
+        zip_source_t* source =
+            zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
         if (!source || zip_file_add(archive, name.toUtf8().constData(), source,
                                     ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             zip_source_free(source);

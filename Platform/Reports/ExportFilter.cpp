@@ -37,8 +37,7 @@ bool ExportFilter::Export(QObject* pages)
 bool ExportFilter::writeFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
     return true;
 }

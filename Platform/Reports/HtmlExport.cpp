@@ -22,8 +22,7 @@ QString points(int twips)
 QString boxStyle(const QRect& rect)
 {
     return QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
-        .arg(points(rect.left()), points(rect.top()), points(rect.width()),
-             points(rect.height()));
+        .arg(points(rect.left()), points(rect.top()), points(rect.width()), points(rect.height()));
 }
 
 QString colorText(const QColor& color)
@@ -48,14 +47,14 @@ QString HtmlExport::targetPath() const
 
 bool HtmlExport::write(const ReportPages& pages, const QString& path)
 {
-    QString html = QStringLiteral(
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<style>\n"
-        "body { background: #808080; margin: 0; padding: 12pt; }\n"
-        ".page { position: relative; background: white; margin: 0 auto 12pt auto; "
-        "overflow: hidden; }\n"
-        ".page > div, .page > img, .page > svg { position: absolute; }\n"
-        ".page > div { overflow: hidden; line-height: 1.15; }\n"
-        "</style>\n</head>\n<body>\n");
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<style>\n"
+                       "body { background: #808080; margin: 0; padding: 12pt; }\n"
+                       ".page { position: relative; background: white; margin: 0 auto 12pt auto; "
+                       "overflow: hidden; }\n"
+                       ".page > div, .page > img, .page > svg { position: absolute; }\n"
+                       ".page > div { overflow: hidden; line-height: 1.15; }\n"
+                       "</style>\n</head>\n<body>\n");
     for (const ReportPage& page : pages.pages())
         html += pageHtml(page);
     html += QStringLiteral("</body>\n</html>\n");

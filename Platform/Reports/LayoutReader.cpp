@@ -20,10 +20,10 @@ namespace Reports {
 
 namespace {
 
-const QStringList kSectionTypes = {
-    QStringLiteral("ReportHeader"), QStringLiteral("PageHeader"),  QStringLiteral("GroupHeader"),
-    QStringLiteral("Detail"),       QStringLiteral("GroupFooter"), QStringLiteral("PageFooter"),
-    QStringLiteral("ReportFooter")};
+const QStringList kSectionTypes = {QStringLiteral("ReportHeader"), QStringLiteral("PageHeader"),
+                                   QStringLiteral("GroupHeader"),  QStringLiteral("Detail"),
+                                   QStringLiteral("GroupFooter"),  QStringLiteral("PageFooter"),
+                                   QStringLiteral("ReportFooter")};
 const QStringList kNewPageModes = {QStringLiteral("None"), QStringLiteral("Before"),
                                    QStringLiteral("After"), QStringLiteral("BeforeAfter")};
 const QStringList kAlignments = {QStringLiteral("Left"), QStringLiteral("Right"),
@@ -123,7 +123,8 @@ bool LayoutReader::readSection(const QDomElement& element, ActiveReport& report)
     int height = section->height();
     int newPage = 0;
     bool visible = true;
-    if (!integer(element, "height", height) || !choice(element, "newPage", kNewPageModes, newPage) ||
+    if (!integer(element, "height", height) ||
+        !choice(element, "newPage", kNewPageModes, newPage) ||
         !boolean(element, "visible", visible) ||
         !setColorProperty(element, "backColor", section, "BackColor"))
         return false;
@@ -295,7 +296,8 @@ bool LayoutReader::readSpecific(const QDomElement& element, ReportControl* contr
         if (!file.isEmpty()) {
             const QImage image(QDir(m_folder).filePath(file));
             if (image.isNull())
-                return failAt(element, QStringLiteral("The picture \"%1\" cannot be read").arg(file));
+                return failAt(element,
+                              QStringLiteral("The picture \"%1\" cannot be read").arg(file));
             picture->setPicture(image);
         }
         return true;
@@ -371,8 +373,8 @@ bool LayoutReader::setColorProperty(const QDomElement& element, const char* attr
     return true;
 }
 
-bool LayoutReader::choice(const QDomElement& element, const char* name,
-                          const QStringList& choices, int& value)
+bool LayoutReader::choice(const QDomElement& element, const char* name, const QStringList& choices,
+                          int& value)
 {
     const QString attribute = QString::fromLatin1(name);
     if (!element.hasAttribute(attribute))

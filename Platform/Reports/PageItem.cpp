@@ -9,8 +9,7 @@ QDataStream& operator<<(QDataStream& out, const PageItem& item)
     out << quint8(item.kind) << item.rect << item.line << item.text << item.fontName
         << qint32(item.fontSize) << item.bold << item.italic << item.underline
         << qint32(item.alignment) << item.wordWrap << item.foreColor << item.backColor
-        << qint32(item.lineWidth) << quint8(item.shape) << quint8(item.sizing)
-        << qint32(item.band);
+        << qint32(item.lineWidth) << quint8(item.shape) << quint8(item.sizing) << qint32(item.band);
     const bool hasImage = !item.image.isNull();
     out << hasImage;
     if (hasImage)
@@ -33,7 +32,8 @@ QDataStream& operator>>(QDataStream& in, PageItem& item)
         item.backColor >> lineWidth >> shape >> sizing >> band >> hasImage;
     if (hasImage)
         in >> item.image;
-    if (kind > quint8(PageItem::Kind::Picture) || shape > quint8(PageItem::ShapeKind::RoundRectangle) ||
+    if (kind > quint8(PageItem::Kind::Picture) ||
+        shape > quint8(PageItem::ShapeKind::RoundRectangle) ||
         sizing > quint8(PageItem::PictureSizing::Zoom))
         in.setStatus(QDataStream::ReadCorruptData);
     item.kind = PageItem::Kind(kind);

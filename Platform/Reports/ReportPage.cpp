@@ -25,9 +25,9 @@ QList<QList<PageItem>> ReportPage::textRows() const
             top = std::min(top, item.rect.top());
         return top;
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const QList<PageItem>& a, const QList<PageItem>& b) {
-        return topOf(a) < topOf(b);
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [&](const QList<PageItem>& a, const QList<PageItem>& b) { return topOf(a) < topOf(b); });
     return rows;
 }
 

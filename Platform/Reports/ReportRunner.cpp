@@ -198,8 +198,8 @@ void ReportRunner::place(const ReportSection* section, int row)
     if (!section || !section->isVisible())
         return;
     m_row = row;
-    const bool breakNow = m_breakPending || section->breaksBefore() ||
-                          m_top + section->height() > contentBottom();
+    const bool breakNow =
+        m_breakPending || section->breaksBefore() || m_top + section->height() > contentBottom();
     m_breakPending = false;
     if (breakNow && m_pageHasBody) {
         finishPage();
@@ -220,10 +220,10 @@ void ReportRunner::draw(const ReportSection* section, int top)
     if (section->backColor().isValid()) {
         PageItem background;
         background.kind = PageItem::Kind::Shape;
-        background.rect = QRect(context.origin, QSize(m_report.pageSize().width() -
-                                                          m_report.margins().left() -
-                                                          m_report.margins().right(),
-                                                      section->height()));
+        background.rect =
+            QRect(context.origin, QSize(m_report.pageSize().width() - m_report.margins().left() -
+                                            m_report.margins().right(),
+                                        section->height()));
         background.foreColor = section->backColor();
         background.backColor = section->backColor();
         background.lineWidth = 1;

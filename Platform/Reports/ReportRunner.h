@@ -50,8 +50,8 @@ private:
     const ReportSection* m_detail = nullptr;
     const ReportSection* m_pageFooter = nullptr;
     const ReportSection* m_reportFooter = nullptr;
-    QList<const ReportSection*> m_groupHeaders;           // outermost first
-    QList<const ReportSection*> m_groupFooters;           // by group, nullptr when none
+    QList<const ReportSection*> m_groupHeaders; // outermost first
+    QList<const ReportSection*> m_groupFooters; // by group, nullptr when none
     QList<int> m_groupColumns;
 
     QList<ReportPage> m_pages;

@@ -34,7 +34,12 @@ public:
         ReportFooter
     };
     Q_ENUM(SectionType)
-    enum NewPageMode { NewPageNone = 0, NewPageBefore = 1, NewPageAfter = 2, NewPageBeforeAfter = 3 };
+    enum NewPageMode {
+        NewPageNone = 0,
+        NewPageBefore = 1,
+        NewPageAfter = 2,
+        NewPageBeforeAfter = 3
+    };
     Q_ENUM(NewPageMode)
 
     ReportSection(SectionType type, QObject* parent = nullptr);

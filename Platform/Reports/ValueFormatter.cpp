@@ -63,9 +63,9 @@ QString ValueFormatter::plainText(const QVariant& value)
 
 bool ValueFormatter::isDatePattern(const QString& pattern)
 {
-    static const QStringList namedDates = {QStringLiteral("short date"), QStringLiteral("long date"),
-                                           QStringLiteral("short time"), QStringLiteral("long time"),
-                                           QStringLiteral("general date")};
+    static const QStringList namedDates = {
+        QStringLiteral("short date"), QStringLiteral("long date"), QStringLiteral("short time"),
+        QStringLiteral("long time"), QStringLiteral("general date")};
     if (namedDates.contains(pattern.trimmed().toLower()))
         return true;
     for (const QChar c : pattern) {
@@ -123,7 +123,8 @@ QString ValueFormatter::formatNumber(double number, const QString& pattern)
     QString digits = locale.toString(magnitude, 'f', decimals);
     if (body.startsWith(QLatin1Char('#')) && digits.startsWith(QLatin1String("0.")))
         digits.remove(0, 1);
-    const bool negative = number < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool negative =
+        number < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     return (negative ? QStringLiteral("-") : QString()) + prefix + digits + suffix;
 }
 

@@ -29,8 +29,7 @@ bool exportBy(const QString& className, const QVariantMap& settings, QObject* pa
         return false;
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
         Component::setProperty(filter.get(), it.key(), it.value());
-    return Component::call(filter.get(), QStringLiteral("Export"),
-                           {QVariant::fromValue(pages)})
+    return Component::call(filter.get(), QStringLiteral("Export"), {QVariant::fromValue(pages)})
         .toBool();
 }
 
@@ -63,8 +62,12 @@ struct TiffPage
 
 QList<TiffPage> tiffPages(const QByteArray& tiff)
 {
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(tiff.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(tiff.constData() + at); };
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(tiff.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(tiff.constData() + at);
+    };
     QList<TiffPage> pages;
     if (!tiff.startsWith("II") || u16(2) != 42)
         return pages;
@@ -76,11 +79,21 @@ QList<TiffPage> tiffPages(const QByteArray& tiff)
             const quint16 type = u16(at + 2);
             const quint32 value = type == 3 ? u16(at + 8) : u32(at + 8);
             switch (u16(at)) {
-            case 256: page.width = value; break;
-            case 257: page.height = value; break;
-            case 259: page.compression = value; break;
-            case 273: page.stripOffset = value; break;
-            case 279: page.stripBytes = value; break;
+            case 256:
+                page.width = value;
+                break;
+            case 257:
+                page.height = value;
+                break;
+            case 259:
+                page.compression = value;
+                break;
+            case 273:
+                page.stripOffset = value;
+                break;
+            case 279:
+                page.stripBytes = value;
+                break;
             }
         }
         pages.append(page);
@@ -213,7 +226,8 @@ TEST_F(ReportExport, TextFollowsItsDelimiterAndEncodingSettings)
                          pages()));
     const QByteArray ansi = contentOf(file("ansi.txt"));
     EXPECT_TRUE(ansi.startsWith("Name\tServings\r\n"));
-    EXPECT_TRUE(ansi.contains("Cr\xE8me <b>br\xFBl\xE9" "e</b> & {pie} \\ ?\t1.50"));
+    EXPECT_TRUE(ansi.contains("Cr\xE8me <b>br\xFBl\xE9"
+                              "e</b> & {pie} \\ ?\t1.50"));
 }
 
 TEST_F(ReportExport, TextCanSuppressEmptyLines)
@@ -272,20 +286,19 @@ TEST_F(ReportExport, SpreadsheetHasOneRowPerBand)
 TEST_F(ReportExport, NothingIsWrittenWithoutPagesOrWhereTheFileCannotGo)
 {
     Reports::ReportPages empty;
-    const QStringList filters = {
-        QStringLiteral("ActiveReportsPDFExport.ARExportPDF"),
-        QStringLiteral("ActiveReportsRTFExport.ARExportRTF"),
-        QStringLiteral("ActiveReportsHTMLExport.HTMLExport"),
-        QStringLiteral("ActiveReportsTextExport.ARExportText"),
-        QStringLiteral("ActiveReportsTIFFExport.TIFFExport"),
-        QStringLiteral("ActiveReportsExcelExport.ARExportExcel")};
+    const QStringList filters = {QStringLiteral("ActiveReportsPDFExport.ARExportPDF"),
+                                 QStringLiteral("ActiveReportsRTFExport.ARExportRTF"),
+                                 QStringLiteral("ActiveReportsHTMLExport.HTMLExport"),
+                                 QStringLiteral("ActiveReportsTextExport.ARExportText"),
+                                 QStringLiteral("ActiveReportsTIFFExport.TIFFExport"),
+                                 QStringLiteral("ActiveReportsExcelExport.ARExportExcel")};
     for (const QString& filter : filters) {
         SCOPED_TRACE(filter.toStdString());
         EXPECT_TRUE(Component::canCreate(filter));
         EXPECT_FALSE(exportBy(filter, {{QStringLiteral("FileName"), file("none.out")}}, &empty));
         EXPECT_FALSE(QFile::exists(file("none.out")));
-        EXPECT_FALSE(exportBy(filter, {{QStringLiteral("FileName"), file("no/folder/x.out")}},
-                              pages()));
+        EXPECT_FALSE(
+            exportBy(filter, {{QStringLiteral("FileName"), file("no/folder/x.out")}}, pages()));
         EXPECT_FALSE(exportBy(filter, {}, pages())); // no file name
     }
 }

@@ -20,13 +20,13 @@ TEST(ReportLayout, LoadsSectionsAndControlsReachableByName)
     EXPECT_EQ(report.sections().size(), 7);
 
     // The way the business library reaches the data control: by member name.
-    QObject* detail = Platform::Component::call(&report, QStringLiteral("Sections"),
-                                                {QStringLiteral("Detail")})
-                          .value<QObject*>();
+    QObject* detail =
+        Platform::Component::call(&report, QStringLiteral("Sections"), {QStringLiteral("Detail")})
+            .value<QObject*>();
     ASSERT_NE(detail, nullptr);
-    QObject* data = Platform::Component::call(detail, QStringLiteral("Controls"),
-                                              {QStringLiteral("DataCtl")})
-                        .value<QObject*>();
+    QObject* data =
+        Platform::Component::call(detail, QStringLiteral("Controls"), {QStringLiteral("DataCtl")})
+            .value<QObject*>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(Platform::Component::property(data, QStringLiteral("Source")).toString(),
               QStringLiteral("SELECT * FROM template_recipes"));

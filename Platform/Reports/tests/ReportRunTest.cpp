@@ -1,18 +1,18 @@
 #include "ActiveReport.h"
+#include "DataControl.h"
 #include "MemoryDataSource.h"
-#include "ReportFixture.h"
 #include "ReportField.h"
+#include "ReportFixture.h"
 #include "ReportLabel.h"
 #include "ReportSection.h"
-#include "DataControl.h"
 #include "ValueFormatter.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
+using ReportFixture::textsOf;
 using Reports::ActiveReport;
 using Reports::ReportSection;
-using ReportFixture::textsOf;
 
 namespace {
 

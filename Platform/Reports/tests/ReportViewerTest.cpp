@@ -1,7 +1,7 @@
+#include "ReportViewer.h"
 #include "ActiveReport.h"
 #include "Component.h"
 #include "ReportFixture.h"
-#include "ReportViewer.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -44,7 +44,8 @@ TEST(ReportViewer, ShowsADocumentAndPagesThroughIt)
 
     // What the report preview does: drop the report, empty the pages, load the document.
     viewer->setProperty("ReportSource", QVariant::fromValue<QObject*>(nullptr));
-    QObject* pages = Platform::Component::property(viewer, QStringLiteral("Pages")).value<QObject*>();
+    QObject* pages =
+        Platform::Component::property(viewer, QStringLiteral("Pages")).value<QObject*>();
     Platform::Component::call(pages, QStringLiteral("RemoveAll"));
     Platform::Component::call(pages, QStringLiteral("Commit"));
     ASSERT_TRUE(Platform::Component::call(pages, QStringLiteral("Load"), {document}).toBool());
