@@ -26,6 +26,11 @@ const QString ArchivePageLocation = QStringLiteral("file:///document.htm");
 const QString ArchiveFolder = QStringLiteral("file:///");
 const QString HeaderClass = QStringLiteral("page-header");
 
+QString archiveContentId(const QString& pictureName)
+{
+    return pictureName + QStringLiteral("@pantrio");
+}
+
 bool isNamed(const QDomElement& element, const QString& tagName)
 {
     return element.tagName().compare(tagName, Qt::CaseInsensitive) == 0;
@@ -150,15 +155,15 @@ public:
         bool hasContentType = false;
         for (const QDomElement& meta : Markup::descendants(copyHead)) {
             hasContentType =
-                hasContentType ||
-                (isNamed(meta, QStringLiteral("meta")) &&
-                 meta.attribute(QStringLiteral("http-equiv"))
-                         .compare(u"Content-Type", Qt::CaseInsensitive) == 0);
+                hasContentType || (isNamed(meta, QStringLiteral("meta")) &&
+                                   meta.attribute(QStringLiteral("http-equiv"))
+                                           .compare(u"Content-Type", Qt::CaseInsensitive) == 0);
         }
         if (!hasContentType) {
             QDomElement meta = copy.createElement(QStringLiteral("meta"));
             meta.setAttribute(QStringLiteral("http-equiv"), QStringLiteral("Content-Type"));
-            meta.setAttribute(QStringLiteral("content"), QStringLiteral("text/html; charset=utf-8"));
+            meta.setAttribute(QStringLiteral("content"),
+                              QStringLiteral("text/html; charset=utf-8"));
             copyHead.insertBefore(meta, copyHead.firstChild());
         }
         for (QDomElement element : Markup::descendants(copyBody)) {
@@ -455,17 +460,19 @@ bool Document::saveAs(const QString& path, SaveFormat format)
     switch (format) {
     case SaveFormat::Document:
     case SaveFormat::Html:
-        written = writeFile(target, [&](QSaveFile& file) {
-            return file.write(toHtml().toUtf8()) >= 0;
-        });
+        written =
+            writeFile(target, [&](QSaveFile& file) { return file.write(toHtml().toUtf8()) >= 0; });
         break;
     case SaveFormat::WebArchive:
         written = writeFile(target, [&](QSaveFile& file) {
             QList<WebArchive::Part> parts;
-            for (const PictureStore::Picture& picture : m_content->pictures.pictures())
-                parts.append({ArchiveFolder + picture.name, picture.mimeType, picture.data});
-            const QString page =
-                m_content->page([](const QString& name) { return name; }, &m_header);
+            for (const PictureStore::Picture& picture : m_content->pictures.pictures()) {
+                parts.append({archiveContentId(picture.name).toUtf8(), ArchiveFolder + picture.name,
+                              picture.mimeType, picture.data});
+            }
+            const QString page = m_content->page(
+                [](const QString& name) { return QStringLiteral("cid:") + archiveContentId(name); },
+                &m_header);
             return file.write(WebArchive::build(title(), page, ArchivePageLocation, parts)) >= 0;
         });
         break;
@@ -475,8 +482,9 @@ bool Document::saveAs(const QString& path, SaveFormat format)
             writer.setTitle(title());
             writer.setCreator(QStringLiteral("Pantrio"));
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            PageRenderer renderer(m_content->page([](const QString& name) { return name; }, nullptr),
-                                  m_content->pictures, m_header);
+            PageRenderer renderer(
+                m_content->page([](const QString& name) { return name; }, nullptr),
+                m_content->pictures, m_header);
             return renderer.render(writer);
         });
         break;

@@ -32,16 +32,16 @@ const QHash<QString, int>& namedEntities()
         for (int index = 0; index < 96; ++index)
             table.insert(QString::fromLatin1(latin1[index]), 160 + index);
         const std::pair<const char*, int> others[] = {
-            {"OElig", 338},   {"oelig", 339},   {"Scaron", 352}, {"scaron", 353},
-            {"Yuml", 376},    {"fnof", 402},    {"circ", 710},   {"tilde", 732},
+            {"OElig", 338},   {"oelig", 339},   {"Scaron", 352},  {"scaron", 353},
+            {"Yuml", 376},    {"fnof", 402},    {"circ", 710},    {"tilde", 732},
             {"ensp", 8194},   {"emsp", 8195},   {"thinsp", 8201}, {"zwnj", 8204},
-            {"zwj", 8205},    {"ndash", 8211},  {"mdash", 8212}, {"lsquo", 8216},
-            {"rsquo", 8217},  {"sbquo", 8218},  {"ldquo", 8220}, {"rdquo", 8221},
+            {"zwj", 8205},    {"ndash", 8211},  {"mdash", 8212},  {"lsquo", 8216},
+            {"rsquo", 8217},  {"sbquo", 8218},  {"ldquo", 8220},  {"rdquo", 8221},
             {"bdquo", 8222},  {"dagger", 8224}, {"Dagger", 8225}, {"bull", 8226},
-            {"hellip", 8230}, {"permil", 8240}, {"prime", 8242}, {"Prime", 8243},
-            {"lsaquo", 8249}, {"rsaquo", 8250}, {"frasl", 8260}, {"euro", 8364},
-            {"trade", 8482},  {"larr", 8592},   {"rarr", 8594},  {"minus", 8722},
-            {"asymp", 8776},  {"ne", 8800},     {"le", 8804},    {"ge", 8805}};
+            {"hellip", 8230}, {"permil", 8240}, {"prime", 8242},  {"Prime", 8243},
+            {"lsaquo", 8249}, {"rsaquo", 8250}, {"frasl", 8260},  {"euro", 8364},
+            {"trade", 8482},  {"larr", 8592},   {"rarr", 8594},   {"minus", 8722},
+            {"asymp", 8776},  {"ne", 8800},     {"le", 8804},     {"ge", 8805}};
         for (const auto& [name, code] : others)
             table.insert(QString::fromLatin1(name), code);
         return table;
@@ -153,8 +153,9 @@ void writeElement(const QDomElement& element, QString& out)
     QList<QDomAttr> sorted;
     for (int index = 0; index < attributes.count(); ++index)
         sorted.append(attributes.item(index).toAttr());
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QDomAttr& left, const QDomAttr& right) { return left.name() < right.name(); });
+    std::sort(sorted.begin(), sorted.end(), [](const QDomAttr& left, const QDomAttr& right) {
+        return left.name() < right.name();
+    });
     for (const QDomAttr& attribute : sorted) {
         out += u' ' + attribute.name() + QStringLiteral("=\"") +
                escapeAttribute(attribute.value()) + u'"';
@@ -294,8 +295,8 @@ bool parseDocument(const QString& html, QDomDocument& document, QString* error)
 bool parseFragment(const QString& html, QDomDocument& owner, QDomDocumentFragment& fragment)
 {
     QDomDocument parsed;
-    const QString wrapped = u'<' + FragmentRoot + u'>' + html + QStringLiteral("</") +
-                            FragmentRoot + u'>';
+    const QString wrapped =
+        u'<' + FragmentRoot + u'>' + html + QStringLiteral("</") + FragmentRoot + u'>';
     if (!parseDocument(wrapped, parsed))
         return false;
     fragment = owner.createDocumentFragment();
@@ -388,10 +389,10 @@ QDomElement firstElement(const QDomNode& root, const QString& tagName)
 bool isVoidElement(const QString& tagName)
 {
     static const QSet<QString> voidElements = {
-        QStringLiteral("area"),  QStringLiteral("base"),   QStringLiteral("br"),
-        QStringLiteral("col"),   QStringLiteral("embed"),  QStringLiteral("hr"),
-        QStringLiteral("img"),   QStringLiteral("input"),  QStringLiteral("link"),
-        QStringLiteral("meta"),  QStringLiteral("param"),  QStringLiteral("source"),
+        QStringLiteral("area"),  QStringLiteral("base"),  QStringLiteral("br"),
+        QStringLiteral("col"),   QStringLiteral("embed"), QStringLiteral("hr"),
+        QStringLiteral("img"),   QStringLiteral("input"), QStringLiteral("link"),
+        QStringLiteral("meta"),  QStringLiteral("param"), QStringLiteral("source"),
         QStringLiteral("track"), QStringLiteral("wbr")};
     return voidElements.contains(tagName.toLower());
 }

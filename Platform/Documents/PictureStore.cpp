@@ -25,9 +25,11 @@ QByteArray mimeTypeOf(const QByteArray& data, QString* suffix)
     const QByteArray format = reader.format().toLower();
     if (format.isEmpty() || !reader.canRead())
         return {};
-    static const QList<std::pair<QByteArray, QByteArray>> known = {
-        {"png", "image/png"}, {"jpeg", "image/jpeg"}, {"jpg", "image/jpeg"},
-        {"gif", "image/gif"}, {"bmp", "image/bmp"}};
+    static const QList<std::pair<QByteArray, QByteArray>> known = {{"png", "image/png"},
+                                                                   {"jpeg", "image/jpeg"},
+                                                                   {"jpg", "image/jpeg"},
+                                                                   {"gif", "image/gif"},
+                                                                   {"bmp", "image/bmp"}};
     for (const auto& [name, mimeType] : known) {
         if (format == name) {
             *suffix = QString::fromLatin1(name == "jpeg" ? QByteArray("jpg") : name);

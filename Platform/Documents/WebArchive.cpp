@@ -35,7 +35,9 @@ QByteArray base64Lines(const QByteArray& data)
 QByteArray mailDate()
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"))
+    return english
+               .toString(QDateTime::currentDateTimeUtc(),
+                         QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"))
                .toLatin1() +
            " +0000";
 }
@@ -81,8 +83,7 @@ QByteArray quotedPrintable(const QByteArray& data)
 QByteArray build(const QString& subject, const QString& page, const QString& pageLocation,
                  const QList<Part>& parts)
 {
-    const QByteArray boundary =
-        "----=_NextPart_" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray boundary = "----=_NextPart_" + QUuid::createUuid().toByteArray(QUuid::Id128);
     QByteArray archive;
     archive += "From: <Saved by Pantrio>\r\n";
     archive += "Subject: " + headerText(subject) + "\r\n";
@@ -102,6 +103,7 @@ QByteArray build(const QString& subject, const QString& page, const QString& pag
         archive += "--" + boundary + "\r\n";
         archive += "Content-Type: " + part.mimeType + "\r\n";
         archive += "Content-Transfer-Encoding: base64\r\n";
+        archive += "Content-ID: <" + part.contentId + ">\r\n";
         archive += "Content-Location: " + part.location.toUtf8() + "\r\n\r\n";
         archive += base64Lines(part.data) + "\r\n";
     }

@@ -8,9 +8,12 @@
 // it shows, which browsers and word processors open as a single file.
 namespace Documents::WebArchive {
 
+// A picture of the page. The page refers to it as "cid:" and its content id, which browsers
+// resolve inside the archive (they refuse "file:" addresses there).
 struct Part
 {
-    QString location; // the address the page uses for it
+    QByteArray contentId;
+    QString location;
     QByteArray mimeType;
     QByteArray data;
 };

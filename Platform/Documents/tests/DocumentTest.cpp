@@ -132,14 +132,17 @@ TEST(Document, MissingSectionsAndBookmarksChangeNothing)
 
     EXPECT_EQ(document->insertSection(QStringLiteral("NoSuchSection")), 0);
     EXPECT_EQ(document->insertSection(QString()), 0);
-    EXPECT_EQ(document->insertSection(QStringLiteral("NoSuchSection"), QStringLiteral("RecipeName")),
+    EXPECT_EQ(
+        document->insertSection(QStringLiteral("NoSuchSection"), QStringLiteral("RecipeName")), 0);
+    EXPECT_EQ(document->insertSection(QStringLiteral("Empty"), QStringLiteral("NoSuchBookmark")),
               0);
-    EXPECT_EQ(document->insertSection(QStringLiteral("Empty"), QStringLiteral("NoSuchBookmark")), 0);
     EXPECT_FALSE(document->setBookmarkText(QStringLiteral("NoSuchBookmark"), QStringLiteral("x")));
     // The header block has no "RecipeName": the main block's one is not taken instead.
-    EXPECT_FALSE(document->setBookmarkText(QStringLiteral("RecipeName"), QStringLiteral("x"), header));
+    EXPECT_FALSE(
+        document->setBookmarkText(QStringLiteral("RecipeName"), QStringLiteral("x"), header));
     EXPECT_FALSE(document->insertPicture(QStringLiteral("NoSuchBookmark"), fixtureTemplate()));
-    EXPECT_FALSE(document->insertHtml(QStringLiteral("NoSuchBookmark"), QStringLiteral("<p>x</p>")));
+    EXPECT_FALSE(
+        document->insertHtml(QStringLiteral("NoSuchBookmark"), QStringLiteral("<p>x</p>")));
     EXPECT_FALSE(document->insertFile(QStringLiteral("RecipeNutrition"),
                                       QStringLiteral("/no/such/label.htm")));
     EXPECT_EQ(document->bookmarkText(QStringLiteral("NoSuchBookmark")), QString());
@@ -157,7 +160,8 @@ TEST(Document, SectionInsertedAtABookmark)
                                              QStringLiteral("RecipeItemDetails"));
     ASSERT_GT(header, 0);
     ASSERT_GT(line, header);
-    EXPECT_TRUE(document->setBookmarkText(QStringLiteral("ItemName"), QStringLiteral("Salt"), line));
+    EXPECT_TRUE(
+        document->setBookmarkText(QStringLiteral("ItemName"), QStringLiteral("Salt"), line));
     // Paragraphs cannot sit in a <span>: the bookmark becomes a block element.
     EXPECT_TRUE(document->toHtml().contains(
         QStringLiteral("<div data-bm=\"RecipeItemsHeader\"><p>Ingredients\u00a0&amp; extras</p>")))
@@ -202,9 +206,9 @@ TEST(Document, SavesAsDocWithHeaderAndReopens)
     EXPECT_EQ(document->fullName(), path);
     const QString saved = QString::fromUtf8(readFile(path));
     EXPECT_TRUE(saved.startsWith(QStringLiteral("<!DOCTYPE html>")));
-    EXPECT_TRUE(saved.contains(QStringLiteral(
-        "<div class=\"page-header\" style=\"font-family: 'Arial'; font-size: 8pt;\">"
-        "Pantrio - www.example.com</div>")));
+    EXPECT_TRUE(saved.contains(
+        QStringLiteral("<div class=\"page-header\" style=\"font-family: 'Arial'; font-size: 8pt;\">"
+                       "Pantrio - www.example.com</div>")));
     EXPECT_TRUE(saved.contains(QStringLiteral("charset=utf-8")));
     EXPECT_TRUE(saved.contains(QStringLiteral("Crème fraîche")));
 
@@ -248,10 +252,10 @@ TEST(Document, WebArchiveHoldsThePageAndItsPictures)
     EXPECT_EQ(parts[0].header("Content-Location"), "file:///document.htm");
     const QString page = QString::fromUtf8(parts[0].body);
     EXPECT_TRUE(page.contains(QStringLiteral("1 Crème brûlée")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"picture1.png\" />")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"cid:picture1.png@pantrio\" />")));
     EXPECT_TRUE(page.contains(QStringLiteral(">Pantrio</div>")));
     EXPECT_EQ(parts[1].header("Content-Type"), "image/png");
-    EXPECT_EQ(parts[1].header("Content-Location"), "file:///picture1.png");
+    EXPECT_EQ(parts[1].header("Content-ID"), "<picture1.png@pantrio>");
     EXPECT_EQ(parts[1].body, picture);
 }
 
@@ -277,8 +281,8 @@ TEST(Document, PdfHasEveryPageWithItsHeader)
     EXPECT_TRUE(text.contains(QStringLiteral("1 ingredient line 1 (note)")));
     EXPECT_TRUE(text.contains(QStringLiteral("90 ingredient line 90 (note)")));
     // The last line lands on the last page, not clipped away between pages.
-    EXPECT_TRUE(text.section(u'\f', pages - 1, pages - 1)
-                    .contains(QStringLiteral("RecipeNutrition")));
+    EXPECT_TRUE(
+        text.section(u'\f', pages - 1, pages - 1).contains(QStringLiteral("RecipeNutrition")));
 }
 
 TEST(Document, PrintsToAPrinter)

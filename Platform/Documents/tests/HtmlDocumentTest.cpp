@@ -1,5 +1,5 @@
-#include "DocumentsFixture.h"
 #include "HtmlDocument.h"
+#include "DocumentsFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -116,13 +116,14 @@ TEST(HtmlDocument, StyleSheetAddressesAndSaving)
 
 TEST(HtmlDocument, ShippedLabelPagesCarryEveryPlaceholder)
 {
-    const QStringList everyLabel = {
-        "=SERV", "=CF_W", "=CF_P", "=TF_W", "=TF_P", "=SF_W", "=SF_P", "=MF_W", "=MF_P",
-        "=PF_W", "=PF_P", "=CH_W", "=CH_P", "=SO_W", "=SO_P", "=PO_W", "=PO_P", "=CB_W",
-        "=CB_P", "=DF_W", "=DF_P", "=NC_W", "=NC_P", "=P_W",  "=P_P",  "=DV"};
+    const QStringList everyLabel = {"=SERV", "=CF_W", "=CF_P", "=TF_W", "=TF_P", "=SF_W", "=SF_P",
+                                    "=MF_W", "=MF_P", "=PF_W", "=PF_P", "=CH_W", "=CH_P", "=SO_W",
+                                    "=SO_P", "=PO_W", "=PO_P", "=CB_W", "=CB_P", "=DF_W", "=DF_P",
+                                    "=NC_W", "=NC_P", "=P_W",  "=P_P",  "=DV"};
     const QStringList detailedOnly = {"=VA_P", "=VC_P", "=CA_P", "=IR_P", "=W_W"};
 
-    for (const QString& name : {QStringLiteral("nut_1033_b.htm"), QStringLiteral("nut_1033_d.htm")}) {
+    for (const QString& name :
+         {QStringLiteral("nut_1033_b.htm"), QStringLiteral("nut_1033_d.htm")}) {
         HtmlDocument page;
         ASSERT_TRUE(page.load(shippedTemplate(QStringLiteral("Nutrition/") + name)))
             << page.errorText().toStdString();
