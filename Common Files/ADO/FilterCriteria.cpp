@@ -1,11 +1,569 @@
 #include "FilterCriteria.h"
 
-// Placeholder until the criteria parser lands.
+#include "JetDates.h"
+#include "JetSql.h"
+#include "Variant.h"
+
+#include <QLocale>
+#include <cmath>
+#include <optional>
+
 namespace KvADO {
+
+namespace {
+
+enum class Comparison { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual, Like };
+
+// What a LIKE pattern may be: wildcards ("*" or "%") only at the end or at both ends.
+enum class LikeShape { Exact, Prefix, Contains, Everything };
+
+// ---- reading row values -----------------------------------------------------------------
+
+bool isNumberType(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWholeNumberType(const QVariant& value)
+{
+    return isNumberType(value) && value.typeId() != QMetaType::Double &&
+           value.typeId() != QMetaType::Float;
+}
+
+bool isDateType(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
+}
+
+bool isBlank(const QVariant& value)
+{
+    return Vb::isNull(value) || Vb::isEmpty(value);
+}
+
+std::optional<double> numberOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1.0 : 0.0;
+    if (isNumberType(value))
+        return value.toDouble();
+    if (value.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double number = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+        if (ok && std::isfinite(number))
+            return number;
+    }
+    return std::nullopt;
+}
+
+// Dates as plain wall-clock stamps, whatever time specification they carry.
+std::optional<QDateTime> dateOf(const QVariant& value, bool storedFormOnly)
+{
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime stamp = value.toDateTime();
+        if (stamp.isValid())
+            return JetDates::makeStamp(stamp.date(), stamp.time());
+        return std::nullopt;
+    }
+    if (value.typeId() == QMetaType::QDate) {
+        if (value.toDate().isValid())
+            return JetDates::makeStamp(value.toDate(), QTime(0, 0));
+        return std::nullopt;
+    }
+    if (value.typeId() == QMetaType::QString) {
+        QDateTime stamp;
+        const QString text = value.toString();
+        const bool read =
+            storedFormOnly ? JetDates::parseStored(text, stamp) : JetDates::parseAny(text, stamp);
+        if (read)
+            return stamp;
+    }
+    return std::nullopt;
+}
+
+QString textOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Vb::numberText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDateTime:
+        return JetSql::dateText(value.toDateTime());
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return value.toString();
+    }
+}
+
+std::optional<bool> truthOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (const std::optional<double> number = numberOf(value))
+        return *number != 0.0;
+    return std::nullopt;
+}
+
+int sign(double difference)
+{
+    return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+}
+
+int compareText(const QString& left, const QString& right)
+{
+    const int result = left.compare(right, Qt::CaseInsensitive);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+int compareStamps(const QDateTime& left, const QDateTime& right)
+{
+    if (left.date() != right.date())
+        return left.date() < right.date() ? -1 : 1;
+    if (left.time() != right.time())
+        return left.time() < right.time() ? -1 : 1;
+    return 0;
+}
+
+// A row's value against the value of a clause, the clause's value read as the row's type as
+// far as it can be; none when the two cannot be compared.
+std::optional<int> compareToCriteria(const QVariant& row, const QVariant& criteria)
+{
+    switch (criteria.typeId()) {
+    case QMetaType::Bool: {
+        const std::optional<bool> truth = truthOf(row);
+        if (!truth)
+            return std::nullopt;
+        return static_cast<int>(*truth) - static_cast<int>(criteria.toBool());
+    }
+    case QMetaType::Double: {
+        const double number = criteria.toDouble();
+        if (const std::optional<double> value = numberOf(row))
+            return sign(*value - number);
+        if (const std::optional<QDateTime> stamp = dateOf(row, false))
+            return sign(JetDates::toSerial(*stamp) - number);
+        return compareText(textOf(row), Vb::numberText(number));
+    }
+    case QMetaType::QDateTime: {
+        if (const std::optional<QDateTime> stamp = dateOf(row, false))
+            return compareStamps(*stamp, criteria.toDateTime());
+        if (isNumberType(row))
+            return sign(row.toDouble() - JetDates::toSerial(criteria.toDateTime()));
+        return std::nullopt;
+    }
+    default: {
+        const QString text = criteria.toString();
+        if (isNumberType(row)) {
+            if (const std::optional<double> number = numberOf(text))
+                return sign(row.toDouble() - *number);
+        } else if (isDateType(row)) {
+            const std::optional<QDateTime> rowStamp = dateOf(row, false);
+            const std::optional<QDateTime> stamp = dateOf(text, false);
+            if (rowStamp && stamp)
+                return compareStamps(*rowStamp, *stamp);
+        }
+        return compareText(textOf(row), text);
+    }
+    }
+}
+
+// ---- the parser -------------------------------------------------------------------------
+
+using NodePointer = std::shared_ptr<FilterCriteria::Node>;
+
+} // namespace
 
 struct FilterCriteria::Node
 {
+    enum class Type { And, Or, Clause };
+
+    Type type = Type::Clause;
+    NodePointer left;
+    NodePointer right;
+    QString column;
+    Comparison comparison = Comparison::Equal;
+    QVariant value; // double, QString, QDateTime or bool
+    LikeShape likeShape = LikeShape::Exact;
+    QString likeText;
 };
+
+namespace {
+
+// ADO's criteria grammar: clauses "column op value" joined by AND and OR, with parentheses.
+// AND binds more tightly than OR, as in SQL; groups of either kind may be combined freely.
+class Parser
+{
+public:
+    explicit Parser(const QString& text) : m_text(text) {}
+
+    NodePointer parse(QString& error)
+    {
+        NodePointer root = parseOr();
+        skipBlanks();
+        if (root && !atEnd())
+            fail(QStringLiteral("AND, OR or the end expected"));
+        if (!m_error.isEmpty()) {
+            error = m_error;
+            return nullptr;
+        }
+        return root;
+    }
+
+private:
+    bool atEnd() const { return m_position >= m_text.size(); }
+    QChar peek(qsizetype ahead = 0) const
+    {
+        return m_position + ahead < m_text.size() ? m_text.at(m_position + ahead) : QChar();
+    }
+    void skipBlanks()
+    {
+        while (!atEnd() && peek().isSpace())
+            ++m_position;
+    }
+    static bool isNameCharacter(QChar c)
+    {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.') ||
+               c == QLatin1Char('$');
+    }
+    void fail(const QString& what)
+    {
+        if (m_error.isEmpty())
+            m_error =
+                QStringLiteral("Invalid filter at position %1: %2").arg(m_position + 1).arg(what);
+    }
+
+    // A word such as AND, OR, LIKE, TRUE that stands alone.
+    bool takeWord(QLatin1StringView word)
+    {
+        skipBlanks();
+        if (!QStringView(m_text).mid(m_position).startsWith(word, Qt::CaseInsensitive))
+            return false;
+        const qsizetype after = m_position + word.size();
+        if (after < m_text.size() && isNameCharacter(m_text.at(after)))
+            return false;
+        m_position = after;
+        return true;
+    }
+
+    NodePointer join(FilterCriteria::Node::Type type, NodePointer left, NodePointer right)
+    {
+        auto node = std::make_shared<FilterCriteria::Node>();
+        node->type = type;
+        node->left = std::move(left);
+        node->right = std::move(right);
+        return node;
+    }
+
+    NodePointer parseOr()
+    {
+        NodePointer left = parseAnd();
+        while (left && m_error.isEmpty() && takeWord(QLatin1StringView("OR"))) {
+            NodePointer right = parseAnd();
+            if (!right)
+                return nullptr;
+            left = join(FilterCriteria::Node::Type::Or, left, right);
+        }
+        return m_error.isEmpty() ? left : nullptr;
+    }
+
+    NodePointer parseAnd()
+    {
+        NodePointer left = parsePrimary();
+        while (left && m_error.isEmpty() && takeWord(QLatin1StringView("AND"))) {
+            NodePointer right = parsePrimary();
+            if (!right)
+                return nullptr;
+            left = join(FilterCriteria::Node::Type::And, left, right);
+        }
+        return m_error.isEmpty() ? left : nullptr;
+    }
+
+    NodePointer parsePrimary()
+    {
+        skipBlanks();
+        if (peek() == QLatin1Char('(')) {
+            ++m_position;
+            NodePointer inner = parseOr();
+            skipBlanks();
+            if (!inner)
+                return nullptr;
+            if (peek() != QLatin1Char(')')) {
+                fail(QStringLiteral("\")\" expected"));
+                return nullptr;
+            }
+            ++m_position;
+            return inner;
+        }
+        return parseClause();
+    }
+
+    NodePointer parseClause()
+    {
+        auto node = std::make_shared<FilterCriteria::Node>();
+        if (!parseColumn(node->column) || !parseComparison(node->comparison) ||
+            !parseValue(node->value))
+            return nullptr;
+        if (node->comparison == Comparison::Like && !likeShape(*node))
+            return nullptr;
+        return node;
+    }
+
+    bool parseColumn(QString& column)
+    {
+        skipBlanks();
+        if (peek() == QLatin1Char('[')) {
+            const qsizetype close = m_text.indexOf(QLatin1Char(']'), m_position + 1);
+            if (close < 0) {
+                fail(QStringLiteral("\"]\" expected"));
+                return false;
+            }
+            column = m_text.mid(m_position + 1, close - m_position - 1);
+            m_position = close + 1;
+        } else {
+            const qsizetype start = m_position;
+            while (!atEnd() && isNameCharacter(peek()))
+                ++m_position;
+            column = m_text.mid(start, m_position - start);
+        }
+        if (column.trimmed().isEmpty()) {
+            fail(QStringLiteral("column name expected"));
+            return false;
+        }
+        return true;
+    }
+
+    bool parseComparison(Comparison& comparison)
+    {
+        skipBlanks();
+        const QChar first = peek();
+        const QChar second = peek(1);
+        if (first == QLatin1Char('<') && second == QLatin1Char('>')) {
+            comparison = Comparison::NotEqual;
+            m_position += 2;
+        } else if (first == QLatin1Char('<') && second == QLatin1Char('=')) {
+            comparison = Comparison::LessOrEqual;
+            m_position += 2;
+        } else if (first == QLatin1Char('>') && second == QLatin1Char('=')) {
+            comparison = Comparison::GreaterOrEqual;
+            m_position += 2;
+        } else if (first == QLatin1Char('<')) {
+            comparison = Comparison::Less;
+            ++m_position;
+        } else if (first == QLatin1Char('>')) {
+            comparison = Comparison::Greater;
+            ++m_position;
+        } else if (first == QLatin1Char('=')) {
+            comparison = Comparison::Equal;
+            ++m_position;
+        } else if (takeWord(QLatin1StringView("LIKE"))) {
+            comparison = Comparison::Like;
+        } else {
+            fail(QStringLiteral("=, <>, <, >, <=, >= or LIKE expected"));
+            return false;
+        }
+        return true;
+    }
+
+    bool parseValue(QVariant& value)
+    {
+        skipBlanks();
+        const QChar first = peek();
+        if (first == QLatin1Char('\'')) {
+            QString text;
+            ++m_position;
+            while (true) {
+                if (atEnd()) {
+                    fail(QStringLiteral("text without its closing apostrophe"));
+                    return false;
+                }
+                const QChar c = m_text.at(m_position++);
+                if (c == QLatin1Char('\'')) {
+                    if (peek() != QLatin1Char('\''))
+                        break;
+                    ++m_position;
+                }
+                text += c;
+            }
+            value = text;
+            return true;
+        }
+        if (first == QLatin1Char('#')) {
+            const qsizetype close = m_text.indexOf(QLatin1Char('#'), m_position + 1);
+            QDateTime stamp;
+            if (close < 0 ||
+                !JetDates::parseAny(QStringView(m_text).mid(m_position + 1, close - m_position - 1),
+                                    stamp)) {
+                fail(QStringLiteral("date expected between \"#\" signs"));
+                return false;
+            }
+            m_position = close + 1;
+            value = stamp;
+            return true;
+        }
+        if (takeWord(QLatin1StringView("TRUE"))) {
+            value = true;
+            return true;
+        }
+        if (takeWord(QLatin1StringView("FALSE"))) {
+            value = false;
+            return true;
+        }
+        const qsizetype start = m_position;
+        if (peek() == QLatin1Char('-') || peek() == QLatin1Char('+'))
+            ++m_position;
+        while (!atEnd() && (peek().isDigit() || peek() == QLatin1Char('.') ||
+                            peek() == QLatin1Char('e') || peek() == QLatin1Char('E') ||
+                            ((peek() == QLatin1Char('-') || peek() == QLatin1Char('+')) &&
+                             (m_text.at(m_position - 1) == QLatin1Char('e') ||
+                              m_text.at(m_position - 1) == QLatin1Char('E')))))
+            ++m_position;
+        bool ok = false;
+        const double number = QLocale::c().toDouble(m_text.mid(start, m_position - start), &ok);
+        if (!ok || (!atEnd() && isNameCharacter(peek()))) {
+            m_position = start;
+            fail(QStringLiteral("a number, 'text', #date#, TRUE or FALSE expected"));
+            return false;
+        }
+        value = number;
+        return true;
+    }
+
+    bool likeShape(FilterCriteria::Node& node)
+    {
+        if (node.value.typeId() != QMetaType::QString) {
+            fail(QStringLiteral("LIKE needs a 'text' pattern"));
+            return false;
+        }
+        const QString pattern = node.value.toString();
+        auto isWildcard = [](QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('%'); };
+        qsizetype begin = 0;
+        qsizetype end = pattern.size();
+        while (begin < end && isWildcard(pattern.at(begin)))
+            ++begin;
+        while (end > begin && isWildcard(pattern.at(end - 1)))
+            --end;
+        const QString middle = pattern.mid(begin, end - begin);
+        for (const QChar c : middle) {
+            if (isWildcard(c)) {
+                fail(QStringLiteral("a LIKE wildcard may stand only at the end or at both ends"));
+                return false;
+            }
+        }
+        const bool leading = begin > 0;
+        const bool trailing = end < pattern.size();
+        if (middle.isEmpty() && (leading || trailing))
+            node.likeShape = LikeShape::Everything;
+        else if (leading && trailing)
+            node.likeShape = LikeShape::Contains;
+        else if (trailing)
+            node.likeShape = LikeShape::Prefix;
+        else if (leading) {
+            fail(QStringLiteral("a LIKE wildcard may stand only at the end or at both ends"));
+            return false;
+        } else
+            node.likeShape = LikeShape::Exact;
+        node.likeText = middle;
+        return true;
+    }
+
+    const QString& m_text;
+    qsizetype m_position = 0;
+    QString m_error;
+};
+
+bool clauseMatches(const FilterCriteria::Node& node, const FilterCriteria::ValueOf& valueOf)
+{
+    const QVariant row = valueOf(node.column);
+    if (isBlank(row))
+        return false; // Null matches nothing, not even "<>"
+    if (node.comparison == Comparison::Like) {
+        const QString text = textOf(row);
+        switch (node.likeShape) {
+        case LikeShape::Everything:
+            return true;
+        case LikeShape::Exact:
+            return text.compare(node.likeText, Qt::CaseInsensitive) == 0;
+        case LikeShape::Prefix:
+            return text.startsWith(node.likeText, Qt::CaseInsensitive);
+        case LikeShape::Contains:
+            return text.contains(node.likeText, Qt::CaseInsensitive);
+        }
+        return false;
+    }
+    const std::optional<int> order = compareToCriteria(row, node.value);
+    if (!order)
+        return false;
+    switch (node.comparison) {
+    case Comparison::Equal:
+        return *order == 0;
+    case Comparison::NotEqual:
+        return *order != 0;
+    case Comparison::Less:
+        return *order < 0;
+    case Comparison::Greater:
+        return *order > 0;
+    case Comparison::LessOrEqual:
+        return *order <= 0;
+    case Comparison::GreaterOrEqual:
+        return *order >= 0;
+    case Comparison::Like:
+        break;
+    }
+    return false;
+}
+
+bool nodeMatches(const FilterCriteria::Node& node, const FilterCriteria::ValueOf& valueOf)
+{
+    switch (node.type) {
+    case FilterCriteria::Node::Type::And:
+        return nodeMatches(*node.left, valueOf) && nodeMatches(*node.right, valueOf);
+    case FilterCriteria::Node::Type::Or:
+        return nodeMatches(*node.left, valueOf) || nodeMatches(*node.right, valueOf);
+    case FilterCriteria::Node::Type::Clause:
+        return clauseMatches(node, valueOf);
+    }
+    return false;
+}
+
+void collectColumns(const FilterCriteria::Node& node, QStringList& columns)
+{
+    if (node.type != FilterCriteria::Node::Type::Clause) {
+        collectColumns(*node.left, columns);
+        collectColumns(*node.right, columns);
+    } else if (!columns.contains(node.column, Qt::CaseInsensitive)) {
+        columns.append(node.column);
+    }
+}
+
+} // namespace
+
+// ---- FilterCriteria ---------------------------------------------------------------------
 
 FilterCriteria::FilterCriteria() = default;
 FilterCriteria::~FilterCriteria() = default;
@@ -15,8 +573,20 @@ FilterCriteria& FilterCriteria::operator=(const FilterCriteria&) = default;
 bool FilterCriteria::parse(const QString& text, QString* error)
 {
     if (error)
-        *error = QStringLiteral("not available yet");
-    return text.trimmed().isEmpty();
+        error->clear();
+    if (text.trimmed().isEmpty()) {
+        m_root.reset();
+        return true;
+    }
+    QString reason;
+    NodePointer root = Parser(text).parse(reason);
+    if (!root) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    m_root = std::move(root); // the tree is never changed, so copies share it
+    return true;
 }
 
 bool FilterCriteria::isEmpty() const
@@ -26,25 +596,111 @@ bool FilterCriteria::isEmpty() const
 
 QStringList FilterCriteria::columns() const
 {
-    return {};
+    QStringList columns;
+    if (m_root)
+        collectColumns(*m_root, columns);
+    return columns;
 }
 
-bool FilterCriteria::matches(const ValueOf&) const
+bool FilterCriteria::matches(const ValueOf& valueOf) const
 {
-    return true;
+    return !m_root || nodeMatches(*m_root, valueOf);
 }
+
+// ---- SortOrder --------------------------------------------------------------------------
 
 bool SortOrder::parse(const QString& text, QString* error)
 {
     m_keys.clear();
     if (error)
         error->clear();
-    return text.trimmed().isEmpty();
+    if (text.trimmed().isEmpty())
+        return true;
+    QList<Key> keys;
+    qsizetype position = 0;
+    const qsizetype size = text.size();
+    auto skipBlanks = [&]() {
+        while (position < size && text.at(position).isSpace())
+            ++position;
+    };
+    auto failWith = [&](const QString& what) {
+        if (error)
+            *error =
+                QStringLiteral("Invalid sort order at position %1: %2").arg(position + 1).arg(what);
+        return false;
+    };
+    while (true) {
+        skipBlanks();
+        Key key;
+        if (position < size && text.at(position) == QLatin1Char('[')) {
+            const qsizetype close = text.indexOf(QLatin1Char(']'), position + 1);
+            if (close < 0)
+                return failWith(QStringLiteral("\"]\" expected"));
+            key.column = text.mid(position + 1, close - position - 1);
+            position = close + 1;
+        } else {
+            const qsizetype start = position;
+            while (position < size && !text.at(position).isSpace() &&
+                   text.at(position) != QLatin1Char(','))
+                ++position;
+            key.column = text.mid(start, position - start);
+        }
+        if (key.column.trimmed().isEmpty())
+            return failWith(QStringLiteral("column name expected"));
+        skipBlanks();
+        const qsizetype start = position;
+        while (position < size && text.at(position).isLetter())
+            ++position;
+        const QStringView direction = QStringView(text).mid(start, position - start);
+        if (direction.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0)
+            key.descending = true;
+        else if (!direction.isEmpty() &&
+                 direction.compare(QLatin1String("ASC"), Qt::CaseInsensitive) != 0)
+            return failWith(QStringLiteral("ASC, DESC or \",\" expected"));
+        keys.append(key);
+        skipBlanks();
+        if (position >= size)
+            break;
+        if (text.at(position) != QLatin1Char(','))
+            return failWith(QStringLiteral("\",\" expected"));
+        ++position;
+    }
+    m_keys = keys;
+    return true;
 }
 
 int SortOrder::compare(const QVariant& left, const QVariant& right)
 {
-    return QVariant::compare(left, right) == QPartialOrdering::Less ? -1 : 0;
+    const bool leftBlank = isBlank(left);
+    const bool rightBlank = isBlank(right);
+    if (leftBlank || rightBlank)
+        return leftBlank == rightBlank ? 0 : (leftBlank ? -1 : 1);
+
+    const bool leftNumber = isNumberType(left);
+    const bool rightNumber = isNumberType(right);
+    if (leftNumber && rightNumber) {
+        if (isWholeNumberType(left) && isWholeNumberType(right) &&
+            left.typeId() != QMetaType::ULongLong && right.typeId() != QMetaType::ULongLong) {
+            const qlonglong a = left.toLongLong();
+            const qlonglong b = right.toLongLong();
+            return a < b ? -1 : (a > b ? 1 : 0);
+        }
+        return sign(left.toDouble() - right.toDouble());
+    }
+
+    const std::optional<QDateTime> leftDate = dateOf(left, true);
+    const std::optional<QDateTime> rightDate = leftDate ? dateOf(right, true) : std::nullopt;
+    if (leftDate && rightDate)
+        return compareStamps(*leftDate, *rightDate);
+
+    if (leftNumber || rightNumber) {
+        const std::optional<double> a = numberOf(left);
+        const std::optional<double> b = numberOf(right);
+        if (a && b)
+            return sign(*a - *b);
+        return leftNumber ? -1 : 1; // numbers before text
+    }
+    return compareText(textOf(left), textOf(right));
 }
 
 } // namespace KvADO
