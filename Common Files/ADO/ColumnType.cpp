@@ -1,0 +1,465 @@
+#include "ColumnType.h"
+
+#include "DatabaseErrors.h"
+#include "JetSql.h"
+#include "KvError.h"
+#include "Variant.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+namespace KvADO {
+
+namespace {
+
+const QString kSource = QStringLiteral("KvADO");
+
+const QHash<QString, ColumnType::Kind>& declaredTypes()
+{
+    static const QHash<QString, ColumnType::Kind> types = {
+        {QStringLiteral("BYTE"), ColumnType::Byte},
+        {QStringLiteral("TINYINT"), ColumnType::Byte},
+        {QStringLiteral("SMALLINT"), ColumnType::SmallInteger},
+        {QStringLiteral("SHORT"), ColumnType::SmallInteger},
+        {QStringLiteral("INT2"), ColumnType::SmallInteger},
+        {QStringLiteral("INTEGER"), ColumnType::Long},
+        {QStringLiteral("INT"), ColumnType::Long},
+        {QStringLiteral("INT4"), ColumnType::Long},
+        {QStringLiteral("LONG"), ColumnType::Long},
+        {QStringLiteral("COUNTER"), ColumnType::Long},
+        {QStringLiteral("AUTOINCREMENT"), ColumnType::Long},
+        {QStringLiteral("MEDIUMINT"), ColumnType::Long},
+        {QStringLiteral("BIGINT"), ColumnType::BigInteger},
+        {QStringLiteral("INT8"), ColumnType::BigInteger},
+        {QStringLiteral("DOUBLE"), ColumnType::Double},
+        {QStringLiteral("DOUBLE PRECISION"), ColumnType::Double},
+        {QStringLiteral("FLOAT"), ColumnType::Double},
+        {QStringLiteral("FLOAT8"), ColumnType::Double},
+        {QStringLiteral("REAL"), ColumnType::Double},
+        {QStringLiteral("NUMERIC"), ColumnType::Double},
+        {QStringLiteral("DECIMAL"), ColumnType::Double},
+        {QStringLiteral("NUMBER"), ColumnType::Double},
+        {QStringLiteral("SINGLE"), ColumnType::Single},
+        {QStringLiteral("FLOAT4"), ColumnType::Single},
+        {QStringLiteral("CURRENCY"), ColumnType::Currency},
+        {QStringLiteral("MONEY"), ColumnType::Currency},
+        {QStringLiteral("BIT"), ColumnType::Boolean},
+        {QStringLiteral("YESNO"), ColumnType::Boolean},
+        {QStringLiteral("BOOLEAN"), ColumnType::Boolean},
+        {QStringLiteral("BOOL"), ColumnType::Boolean},
+        {QStringLiteral("LOGICAL"), ColumnType::Boolean},
+        {QStringLiteral("DATETIME"), ColumnType::Date},
+        {QStringLiteral("DATE"), ColumnType::Date},
+        {QStringLiteral("TIME"), ColumnType::Date},
+        {QStringLiteral("TIMESTAMP"), ColumnType::Date},
+        {QStringLiteral("TEXT"), ColumnType::Text},
+        {QStringLiteral("VARCHAR"), ColumnType::Text},
+        {QStringLiteral("NVARCHAR"), ColumnType::Text},
+        {QStringLiteral("CHAR"), ColumnType::Text},
+        {QStringLiteral("NCHAR"), ColumnType::Text},
+        {QStringLiteral("CHARACTER"), ColumnType::Text},
+        {QStringLiteral("STRING"), ColumnType::Text},
+        {QStringLiteral("MEMO"), ColumnType::Memo},
+        {QStringLiteral("LONGTEXT"), ColumnType::Memo},
+        {QStringLiteral("LONGCHAR"), ColumnType::Memo},
+        {QStringLiteral("NOTE"), ColumnType::Memo},
+        {QStringLiteral("CLOB"), ColumnType::Memo},
+        {QStringLiteral("BLOB"), ColumnType::Binary},
+        {QStringLiteral("BINARY"), ColumnType::Binary},
+        {QStringLiteral("VARBINARY"), ColumnType::Binary},
+        {QStringLiteral("LONGBINARY"), ColumnType::Binary},
+        {QStringLiteral("IMAGE"), ColumnType::Binary},
+        {QStringLiteral("OLEOBJECT"), ColumnType::Binary},
+    };
+    return types;
+}
+
+int digitsAt(const char* text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The stored form "YYYY-MM-DD HH:MM:SS" (or the date alone) read without going through the
+// general parser, which is slow; anything else goes through it.
+QDateTime readStoredDate(const char* text, int length)
+{
+    if ((length == 19 || length == 10) && text[4] == '-' && text[7] == '-') {
+        const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+        if (length == 10 && date.isValid())
+            return QDateTime(date, QTime(0, 0));
+        if (length == 19 && date.isValid() && text[10] == ' ' && text[13] == ':' &&
+            text[16] == ':') {
+            const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+            if (time.isValid())
+                return QDateTime(date, time);
+        }
+    }
+    return JetSql::parseDateText(QString::fromUtf8(text, length));
+}
+
+QVariant readStorage(sqlite3_stmt* statement, int column, int storage)
+{
+    switch (storage) {
+    case SQLITE_INTEGER: {
+        const qint64 value = sqlite3_column_int64(statement, column);
+        if (value >= std::numeric_limits<qint32>::min() &&
+            value <= std::numeric_limits<qint32>::max())
+            return QVariant(static_cast<qint32>(value));
+        return QVariant(static_cast<qlonglong>(value));
+    }
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(statement, column);
+        const int size = sqlite3_column_bytes(statement, column);
+        return QVariant(QByteArray(static_cast<const char*>(data), size));
+    }
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+// Dates a caller may hand over as text: the stored form, ISO forms and the US short forms
+// that Jet accepted.
+QDateTime parseDateInput(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    QDateTime stamp = JetSql::parseDateText(trimmed);
+    if (stamp.isValid())
+        return stamp;
+    stamp = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (stamp.isValid())
+        return QDateTime(stamp.date(), stamp.time());
+    static const char* const formats[] = {"M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy",
+                                          "yyyy-MM-dd"};
+    for (const char* format : formats) {
+        stamp = QDateTime::fromString(trimmed, QString::fromLatin1(format));
+        if (stamp.isValid())
+            return stamp;
+    }
+    return QDateTime();
+}
+
+QVariant dateFromDays(double days)
+{
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    const qint64 milliseconds = std::llround(days * 86400000.0);
+    return QVariant(JetSql::dateText(base.addMSecs(milliseconds)));
+}
+
+bool isNumberType(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEmptyText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
+}
+
+QVariant storedDate(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        if (value.toString().isEmpty())
+            return QVariant();
+        const QDateTime stamp = parseDateInput(value.toString());
+        if (!stamp.isValid())
+            throw DatabaseErrors::cannotStore();
+        return QVariant(JetSql::dateText(stamp));
+    }
+    case QMetaType::QDate:
+        return QVariant(JetSql::dateText(QDateTime(value.toDate(), QTime(0, 0))));
+    case QMetaType::QDateTime:
+        return QVariant(JetSql::dateText(value.toDateTime()));
+    case QMetaType::QTime:
+        return QVariant(JetSql::dateText(QDateTime(QDate(1899, 12, 30), value.toTime())));
+    default:
+        if (isNumberType(value))
+            return dateFromDays(value.toDouble());
+        throw DatabaseErrors::cannotStore();
+    }
+}
+
+QVariant storedNumber(ColumnType::Kind kind, const QVariant& value)
+{
+    // A Null column loaded without Nulls comes back as an empty text; it stores Null again.
+    if (isEmptyText(value))
+        return QVariant();
+    try {
+        switch (kind) {
+        case ColumnType::Long:
+            return QVariant(static_cast<qlonglong>(Vb::CLng(value)));
+        case ColumnType::BigInteger: {
+            const double number = Vb::roundHalfEven(Vb::CDbl(value));
+            if (std::fabs(number) > 9.2e18)
+                throw DatabaseErrors::cannotStore();
+            return QVariant(static_cast<qlonglong>(number));
+        }
+        case ColumnType::Boolean:
+            return QVariant(static_cast<qlonglong>(Vb::CBool(value) ? 1 : 0));
+        default:
+            return QVariant(Vb::CDbl(value));
+        }
+    } catch (const KvError&) {
+        throw DatabaseErrors::cannotStore();
+    }
+}
+
+QVariant storedSmallInteger(ColumnType::Kind kind, const QVariant& value)
+{
+    QString text;
+    try {
+        text = Vb::CStr(value);
+    } catch (const KvError&) {
+        throw DatabaseErrors::cannotStore();
+    }
+    const double number = Vb::roundHalfEven(Vb::Val(text));
+    const double lowest = kind == ColumnType::Byte ? 0.0 : -32768.0;
+    const double highest = kind == ColumnType::Byte ? 255.0 : 32767.0;
+    if (number < lowest || number > highest)
+        throw DatabaseErrors::cannotStore();
+    return QVariant(static_cast<qlonglong>(number));
+}
+
+} // namespace
+
+ColumnType::Kind ColumnType::fromDeclaredType(const char* declaredType)
+{
+    if (!declaredType || !*declaredType)
+        return Unknown;
+    QString name = QString::fromUtf8(declaredType).toUpper();
+    const int bracket = name.indexOf(QLatin1Char('('));
+    if (bracket >= 0)
+        name.truncate(bracket);
+    name = name.simplified();
+    const auto found = declaredTypes().constFind(name);
+    if (found != declaredTypes().constEnd())
+        return found.value();
+    // SQLite's own affinity rules for names we do not know.
+    if (name.contains(QLatin1String("INT")))
+        return Long;
+    if (name.contains(QLatin1String("CHAR")) || name.contains(QLatin1String("TEXT")))
+        return Text;
+    if (name.contains(QLatin1String("CLOB")))
+        return Memo;
+    if (name.contains(QLatin1String("BLOB")))
+        return Binary;
+    if (name.contains(QLatin1String("REAL")) || name.contains(QLatin1String("FLOA")) ||
+        name.contains(QLatin1String("DOUB")))
+        return Double;
+    return Unknown;
+}
+
+int ColumnType::adoType(Kind kind)
+{
+    switch (kind) {
+    case Byte:
+        return adUnsignedTinyInt;
+    case SmallInteger:
+        return adSmallInt;
+    case Long:
+        return adInteger;
+    case BigInteger:
+        return adBigInt;
+    case Double:
+        return adDouble;
+    case Single:
+        return adSingle;
+    case Currency:
+        return adCurrency;
+    case Boolean:
+        return adBoolean;
+    case Date:
+        return adDate;
+    case Text:
+        return adVarWChar;
+    case Memo:
+        return adLongVarWChar;
+    case Binary:
+        return adLongVarBinary;
+    case Unknown:
+        break;
+    }
+    return adVariant;
+}
+
+QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind)
+{
+    const int storage = sqlite3_column_type(statement, column);
+    if (storage == SQLITE_NULL)
+        return QVariant();
+    switch (kind) {
+    case Byte:
+    case SmallInteger:
+        if (storage == SQLITE_INTEGER) {
+            const qint64 value = sqlite3_column_int64(statement, column);
+            if (value >= -32768 && value <= 32767)
+                return QVariant::fromValue(static_cast<qint16>(value));
+        }
+        break;
+    case Long:
+        break;
+    case BigInteger:
+        if (storage == SQLITE_INTEGER)
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
+        break;
+    case Double:
+    case Single:
+    case Currency:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+            return QVariant(sqlite3_column_double(statement, column));
+        break;
+    case Boolean:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+            return QVariant(sqlite3_column_double(statement, column) != 0.0);
+        break;
+    case Date:
+        if (storage == SQLITE_TEXT) {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            const QDateTime stamp =
+                readStoredDate(text, sqlite3_column_bytes(statement, column));
+            if (stamp.isValid())
+                return QVariant(stamp);
+        }
+        break;
+    case Text:
+    case Memo:
+        return readStorage(statement, column, SQLITE_TEXT);
+    case Binary:
+        return readStorage(statement, column, SQLITE_BLOB);
+    case Unknown:
+        break;
+    }
+    return readStorage(statement, column, storage);
+}
+
+QVariant ColumnType::neutralValue(Kind kind)
+{
+    switch (kind) {
+    case Long:
+        return QVariant::fromValue(static_cast<qint16>(0));
+    case Double:
+        return QVariant(0.0);
+    case Boolean:
+        return QVariant(false);
+    default:
+        return QVariant(QString(QLatin1String("")));
+    }
+}
+
+int ColumnType::bind(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (Vb::isNull(value) || Vb::isEmpty(value))
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(statement, index, bytes.constData(),
+                                   static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: {
+        const QByteArray text = storedDate(value).toString().toUtf8();
+        return sqlite3_bind_text64(statement, index, text.constData(),
+                                   static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text64(statement, index, text.constData(),
+                                   static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    }
+}
+
+QVariant ColumnType::toStored(Kind kind, const QVariant& value)
+{
+    if (Vb::isNull(value)) {
+        if (isSmallInteger(kind))
+            throw KvError::invalidUseOfNull(kSource);
+        return QVariant();
+    }
+    switch (kind) {
+    case Byte:
+    case SmallInteger:
+        return storedSmallInteger(kind, value);
+    case Long:
+    case BigInteger:
+    case Double:
+    case Single:
+    case Currency:
+    case Boolean:
+        return storedNumber(kind, value);
+    case Date:
+        return storedDate(value);
+    case Text:
+    case Memo:
+        if (value.typeId() == QMetaType::QString)
+            return value;
+        try {
+            return QVariant(Vb::CStr(value));
+        } catch (const KvError&) {
+            throw DatabaseErrors::cannotStore();
+        }
+    case Binary:
+        if (value.typeId() == QMetaType::QString)
+            return QVariant(value.toString().toUtf8());
+        return value;
+    case Unknown:
+        break;
+    }
+    return value;
+}
+
+} // namespace KvADO

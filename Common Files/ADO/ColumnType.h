@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace KvADO {
+
+// What a column's declared type makes of its values: the kinds of the row rules (small
+// integers, 32-bit Long, Double, Yes/No, dates, text, binary) and the ADO type numbers that
+// recordset fields report.
+class ColumnType
+{
+public:
+    enum Kind {
+        Unknown,   // no declared type (expressions): values come as SQLite stores them
+        Byte,      // BYTE, TINYINT
+        SmallInteger, // SMALLINT, SHORT
+        Long,      // INTEGER, INT, LONG, COUNTER
+        BigInteger, // BIGINT
+        Double,    // DOUBLE, FLOAT, REAL, NUMERIC, DECIMAL
+        Single,    // SINGLE
+        Currency,  // CURRENCY, MONEY
+        Boolean,   // BIT, YESNO, BOOLEAN, LOGICAL
+        Date,      // DATETIME, DATE, TIME, TIMESTAMP
+        Text,      // TEXT, VARCHAR, CHAR
+        Memo,      // MEMO, LONGTEXT
+        Binary,    // BLOB, BINARY, IMAGE, LONGBINARY
+    };
+
+    // ADO data type numbers.
+    enum AdoType {
+        adEmpty = 0,
+        adSmallInt = 2,
+        adInteger = 3,
+        adSingle = 4,
+        adDouble = 5,
+        adCurrency = 6,
+        adDate = 7,
+        adBoolean = 11,
+        adVariant = 12,
+        adUnsignedTinyInt = 17,
+        adBigInt = 20,
+        adVarWChar = 202,
+        adLongVarWChar = 203,
+        adLongVarBinary = 205,
+    };
+
+    static Kind fromDeclaredType(const char* declaredType);
+    static int adoType(Kind kind);
+    // The small integer types of the row rules (Byte and Integer columns).
+    static bool isSmallInteger(Kind kind) { return kind == Byte || kind == SmallInteger; }
+
+    // The value of a result column, typed by the column's kind; Null for SQL NULL.
+    static QVariant read(sqlite3_stmt* statement, int column, Kind kind);
+    // What a loaded row holds in place of Null when Null is not allowed.
+    static QVariant neutralValue(Kind kind);
+
+    // Binds a value as it stands: Null and Empty as NULL, Booleans as 0 and 1, dates in the
+    // stored text form. Returns SQLite's result code.
+    static int bind(sqlite3_stmt* statement, int index, const QVariant& value);
+
+    // The value a column of this kind stores for `value` (not Empty): small integers take the
+    // leading number of the value's text, an empty text in a date column stores Null, and
+    // every other kind converts as the database would. Throws KvError: 94 for Null in a small
+    // integer column, 0x80040E21 for a value the column cannot take.
+    static QVariant toStored(Kind kind, const QVariant& value);
+};
+
+} // namespace KvADO

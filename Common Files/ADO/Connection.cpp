@@ -1,0 +1,832 @@
+#include "Connection.h"
+
+#include "JetSql.h"
+#include "KvError.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace KvADO {
+
+namespace {
+
+constexpr int busyTimeoutMilliseconds = 2000;
+constexpr int statementCacheLimit = 256;
+
+QString quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QMutex& filesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, int>& openFiles()
+{
+    static QHash<QString, int> files;
+    return files;
+}
+
+QString canonicalPath(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+// Stored statements may only read: no writes, no ATTACH, no PRAGMA, no schema changes.
+int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+bool onlySeparatorsLeft(const char* tail)
+{
+    for (; tail && *tail; ++tail) {
+        if (*tail != ';' && *tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n')
+            return false;
+    }
+    return true;
+}
+
+bool changesSchema(const char* sql)
+{
+    QByteArray start = QByteArray(sql).trimmed().left(8).toUpper();
+    return start.startsWith("CREATE") || start.startsWith("DROP") ||
+           start.startsWith("ALTER") || start.startsWith("ATTACH") ||
+           start.startsWith("DETACH");
+}
+
+} // namespace
+
+int ResultColumns::positionOf(const QString& name) const
+{
+    return positions.value(name.toCaseFolded(), -1);
+}
+
+struct Connection::Statement::CacheEntry
+{
+    sqlite3_stmt* statement = nullptr;
+    bool inUse = false;
+    bool orphaned = false; // dropped from the cache while on loan: finalized on return
+    std::unique_ptr<ResultColumns> columns;
+};
+
+struct Connection::StatementCache
+{
+    QHash<QString, Statement::CacheEntry*> entries;
+
+    ~StatementCache() { clear(); }
+
+    void clear()
+    {
+        for (Statement::CacheEntry* entry : std::as_const(entries)) {
+            if (entry->inUse) {
+                entry->orphaned = true;
+            } else {
+                sqlite3_finalize(entry->statement);
+                delete entry;
+            }
+        }
+        entries.clear();
+    }
+};
+
+Connection::Statement::Statement(sqlite3_stmt* statement, CacheEntry* entry)
+    : m_statement(statement), m_entry(entry)
+{
+}
+
+Connection::Statement::Statement(Statement&& other) noexcept
+    : m_statement(other.m_statement), m_entry(other.m_entry),
+      m_columns(std::move(other.m_columns))
+{
+    other.m_statement = nullptr;
+    other.m_entry = nullptr;
+}
+
+Connection::Statement& Connection::Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_statement = other.m_statement;
+        m_entry = other.m_entry;
+        m_columns = std::move(other.m_columns);
+        other.m_statement = nullptr;
+        other.m_entry = nullptr;
+    }
+    return *this;
+}
+
+Connection::Statement::~Statement()
+{
+    release();
+}
+
+void Connection::Statement::release()
+{
+    if (!m_statement)
+        return;
+    if (m_entry && !m_entry->orphaned) {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        m_entry->inUse = false;
+    } else {
+        sqlite3_finalize(m_statement);
+        delete m_entry;
+    }
+    m_statement = nullptr;
+    m_entry = nullptr;
+}
+
+const ResultColumns& Connection::Statement::columns()
+{
+    std::unique_ptr<ResultColumns>& columns = m_entry ? m_entry->columns : m_columns;
+    const int count = sqlite3_column_count(m_statement);
+    if (columns && columns->names.size() == count)
+        return *columns;
+    columns = std::make_unique<ResultColumns>();
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(m_statement, i));
+        columns->names.append(name);
+        columns->kinds.append(
+            ColumnType::fromDeclaredType(sqlite3_column_decltype(m_statement, i)));
+        const QString key = name.toCaseFolded();
+        if (!columns->positions.contains(key))
+            columns->positions.insert(key, i);
+    }
+    return *columns;
+}
+
+Connection::Connection() : m_cache(std::make_unique<StatementCache>()) {}
+
+Connection::~Connection()
+{
+    Close();
+}
+
+QString Connection::quoteValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Connection::piece(const QString& key, const QString& value)
+{
+    return key + QLatin1Char('=') + quoteValue(value) + QLatin1Char(';');
+}
+
+QString Connection::valueOf(const QString& connectionString, const QString& key)
+{
+    int position = 0;
+    const int size = connectionString.size();
+    while (position < size) {
+        const int equals = connectionString.indexOf(QLatin1Char('='), position);
+        if (equals < 0)
+            break;
+        const QString name = connectionString.mid(position, equals - position).trimmed();
+        int cursor = equals + 1;
+        while (cursor < size && connectionString.at(cursor) == QLatin1Char(' '))
+            ++cursor;
+        QString value;
+        if (cursor < size && (connectionString.at(cursor) == QLatin1Char('"') ||
+                              connectionString.at(cursor) == QLatin1Char('\''))) {
+            const QChar quote = connectionString.at(cursor++);
+            while (cursor < size) {
+                if (connectionString.at(cursor) == quote) {
+                    if (cursor + 1 < size && connectionString.at(cursor + 1) == quote) {
+                        value += quote;
+                        cursor += 2;
+                        continue;
+                    }
+                    ++cursor;
+                    break;
+                }
+                value += connectionString.at(cursor++);
+            }
+            const int end = connectionString.indexOf(QLatin1Char(';'), cursor);
+            position = end < 0 ? size : end + 1;
+        } else {
+            const int end = connectionString.indexOf(QLatin1Char(';'), cursor);
+            value = connectionString.mid(cursor, end < 0 ? -1 : end - cursor).trimmed();
+            position = end < 0 ? size : end + 1;
+        }
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return QString();
+}
+
+void Connection::setConnectionString(const QString& connectionString)
+{
+    m_connectionString = connectionString;
+}
+
+void Connection::Open(const QString& connectionString)
+{
+    m_connectionString = connectionString;
+    if (m_database)
+        return;
+    const QString dataSource = Platform::Paths::toInternal(valueOf(connectionString,
+                                                                   QStringLiteral("Data Source")));
+    const QFileInfo file(dataSource);
+    if (dataSource.isEmpty() || !file.isFile()) {
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("Could not find file '%1'.").arg(dataSource));
+    }
+    m_fileName = file.absoluteFilePath();
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                                           SQLITE_OPEN_URI,
+                                       nullptr);
+    if (opened != SQLITE_OK) {
+        const QString message = database ? QString::fromUtf8(sqlite3_errmsg(database))
+                                         : QString::fromUtf8(sqlite3_errstr(opened));
+        sqlite3_close_v2(database);
+        ProviderError provider;
+        const KvError error = DatabaseErrors::fromSqlite(opened, message, &provider);
+        m_errors = {provider};
+        throw error;
+    }
+    m_database = database;
+    sqlite3_busy_timeout(m_database, busyTimeoutMilliseconds);
+    JetSql::registerFunctions(m_database);
+    try {
+        // SQLite reads the file lazily: a file that is no database, or one held locked by
+        // another program, shows here.
+        execute(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, false,
+                Dialect::Native);
+        Statement journal =
+            prepare(QStringLiteral("PRAGMA main.journal_mode"), false, Check::None,
+                    Dialect::Native);
+        if (step(journal.get()) == SQLITE_ROW &&
+            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0)),
+                    "wal") == 0) {
+            journal = Statement();
+            execute(QStringLiteral("PRAGMA main.journal_mode=DELETE"), {}, false,
+                    Dialect::Native);
+        }
+    } catch (...) {
+        Close();
+        throw;
+    }
+    registerFile(m_fileName);
+    attachLinks();
+}
+
+void Connection::Close()
+{
+    if (!m_database)
+        return;
+    m_cache->clear();
+    sqlite3_close_v2(m_database);
+    m_database = nullptr;
+    unregisterFiles();
+    m_tables.clear();
+    m_writeTargets.clear();
+    m_aliases.clear();
+    m_temporaryViews.clear();
+    m_transactionLevel = 0;
+    m_transactionFailed = false;
+}
+
+int Connection::State() const
+{
+    return m_database ? adStateOpen : adStateClosed;
+}
+
+void Connection::fail(int resultCode)
+{
+    const QString message =
+        m_database ? QString::fromUtf8(sqlite3_errmsg(m_database)) : QString();
+    ProviderError provider;
+    const KvError error = DatabaseErrors::fromSqlite(resultCode, message, &provider);
+    m_errors = {provider};
+    throw error;
+}
+
+void Connection::failWith(qint32 number, const QString& sqlState, const QString& message)
+{
+    ProviderError provider;
+    const KvError error = DatabaseErrors::provider(number, sqlState, message, &provider);
+    m_errors = {provider};
+    throw error;
+}
+
+Connection::Statement Connection::prepare(const QString& sql, bool cached, Check check,
+                                          Dialect dialect)
+{
+    if (!m_database)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+    Statement::CacheEntry* existing = nullptr;
+    if (cached) {
+        existing = m_cache->entries.value(sql);
+        if (existing && !existing->inUse) {
+            existing->inUse = true;
+            return Statement(existing->statement, existing);
+        }
+    }
+    const QByteArray text =
+        (dialect == Dialect::Jet ? JetSql::translate(sql) : sql).toUtf8();
+    if (check == Check::SingleReadOnly)
+        sqlite3_set_authorizer(m_database, readOnlyAuthorizer, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int prepared =
+        sqlite3_prepare_v3(m_database, text.constData(), static_cast<int>(text.size()),
+                           cached ? SQLITE_PREPARE_PERSISTENT : 0, &statement, &tail);
+    bool trailingStatement = false;
+    if (prepared == SQLITE_OK && statement && !onlySeparatorsLeft(tail)) {
+        // Only one statement runs per call; anything but a comment after it is refused.
+        sqlite3_stmt* second = nullptr;
+        const int next = sqlite3_prepare_v2(m_database, tail, -1, &second, nullptr);
+        trailingStatement = next != SQLITE_OK || second != nullptr;
+        sqlite3_finalize(second);
+    }
+    if (check == Check::SingleReadOnly)
+        sqlite3_set_authorizer(m_database, nullptr, nullptr);
+    if (prepared != SQLITE_OK)
+        fail(prepared);
+    if (!statement) {
+        failWith(DatabaseErrors::syntaxError, QStringLiteral("42000"),
+                 QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', "
+                                "'PROCEDURE', 'SELECT', or 'UPDATE'."));
+    }
+    if (trailingStatement) {
+        sqlite3_finalize(statement);
+        failWith(DatabaseErrors::syntaxError, QStringLiteral("42000"),
+                 QStringLiteral("Characters found after end of SQL statement."));
+    }
+    if (check == Check::SingleReadOnly && !sqlite3_stmt_readonly(statement)) {
+        sqlite3_finalize(statement);
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("Only a single statement that reads data can run here."));
+    }
+    if (!cached || existing)
+        return Statement(statement, nullptr);
+    if (m_cache->entries.size() >= statementCacheLimit)
+        m_cache->clear();
+    auto* entry = new Statement::CacheEntry;
+    entry->statement = statement;
+    entry->inUse = true;
+    m_cache->entries.insert(sql, entry);
+    return Statement(statement, entry);
+}
+
+void Connection::bindAll(sqlite3_stmt* statement, const QVariantList& parameters)
+{
+    for (int i = 0; i < parameters.size(); ++i) {
+        const int bound = ColumnType::bind(statement, i + 1, parameters.at(i));
+        if (bound != SQLITE_OK)
+            fail(bound);
+    }
+}
+
+int Connection::step(sqlite3_stmt* statement)
+{
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(result);
+    return result;
+}
+
+void Connection::execute(const QString& sql, const QVariantList& parameters, bool cached,
+                         Dialect dialect)
+{
+    Statement statement = prepare(sql, cached, Check::None, dialect);
+    bindAll(statement.get(), parameters);
+    while (step(statement.get()) == SQLITE_ROW) {
+    }
+    if (!sqlite3_stmt_readonly(statement.get()) && changesSchema(sqlite3_sql(statement.get()))) {
+        statement = Statement();
+        schemaChanged();
+    }
+}
+
+void Connection::executeInternal(const QString& sql)
+{
+    execute(sql, {}, true);
+}
+
+int Connection::changes() const
+{
+    return m_database ? sqlite3_changes(m_database) : 0;
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    return m_database ? sqlite3_last_insert_rowid(m_database) : 0;
+}
+
+QString Connection::savepointName(int level) const
+{
+    return QStringLiteral("kvsavepoint") + QString::number(level);
+}
+
+void Connection::beginTransaction()
+{
+    if (!m_database)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+    if (m_transactionLevel > 0 && sqlite3_get_autocommit(m_database)) {
+        // SQLite ended the transaction by itself (an I/O error, for one): start afresh.
+        m_transactionLevel = 0;
+        m_transactionFailed = false;
+    }
+    if (m_transactionLevel == 0) {
+        executeInternal(QStringLiteral("BEGIN"));
+        m_transactionFailed = false;
+    } else {
+        executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+    }
+    ++m_transactionLevel;
+}
+
+void Connection::commitTransaction()
+{
+    if (!m_database)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+    if (m_transactionLevel == 0)
+        return;
+    if (sqlite3_get_autocommit(m_database)) {
+        m_transactionLevel = 0;
+        m_transactionFailed = false;
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("The transaction is no longer active."));
+    }
+    if (m_transactionLevel > 1) {
+        executeInternal(QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+        --m_transactionLevel;
+        return;
+    }
+    if (m_transactionFailed) {
+        try {
+            executeInternal(QStringLiteral("ROLLBACK"));
+        } catch (const KvError&) {
+        }
+        m_transactionLevel = 0;
+        m_transactionFailed = false;
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("The transaction was rolled back because a part of it "
+                                "failed."));
+    }
+    executeInternal(QStringLiteral("COMMIT"));
+    m_transactionLevel = 0;
+}
+
+void Connection::rollbackTransaction()
+{
+    if (!m_database)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+    if (m_transactionLevel == 0)
+        return;
+    if (sqlite3_get_autocommit(m_database)) {
+        m_transactionLevel = 0;
+        m_transactionFailed = false;
+        return;
+    }
+    if (m_transactionLevel > 1) {
+        const QString name = savepointName(m_transactionLevel - 1);
+        executeInternal(QStringLiteral("ROLLBACK TO ") + name);
+        executeInternal(QStringLiteral("RELEASE ") + name);
+        --m_transactionLevel;
+        m_transactionFailed = true;
+        return;
+    }
+    executeInternal(QStringLiteral("ROLLBACK"));
+    m_transactionLevel = 0;
+    m_transactionFailed = false;
+}
+
+void Connection::markTransactionFailed()
+{
+    if (m_transactionLevel > 0)
+        m_transactionFailed = true;
+}
+
+const Connection::TableInfo& Connection::tableInfo(const QString& table)
+{
+    const QString key = table.toCaseFolded();
+    const auto found = m_tables.constFind(key);
+    if (found != m_tables.constEnd())
+        return found.value();
+    Statement statement =
+        prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = -1"));
+    const ResultColumns& columns = statement.columns();
+    TableInfo info;
+    info.names = columns.names;
+    info.kinds = columns.kinds;
+    info.writeTarget = m_writeTargets.value(key, table);
+    return m_tables.insert(key, info).value();
+}
+
+void Connection::schemaChanged()
+{
+    m_cache->clear();
+    m_tables.clear();
+}
+
+bool Connection::hasMainTable(const QString& table)
+{
+    Statement statement = prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE "
+                                                 "type = 'table' AND name = ? COLLATE NOCASE"),
+                                  true, Check::None, Dialect::Native);
+    bindAll(statement.get(), {table});
+    return step(statement.get()) == SQLITE_ROW;
+}
+
+QList<LinkRow> Connection::links()
+{
+    QList<LinkRow> rows;
+    if (!hasMainTable(QStringLiteral("_links")))
+        return rows;
+    Statement statement = prepare(QStringLiteral("SELECT local_name, remote_name, data_source "
+                                                 "FROM main._links ORDER BY rowid"),
+                                  false, Check::None, Dialect::Native);
+    while (step(statement.get()) == SQLITE_ROW) {
+        LinkRow row;
+        row.localName = ColumnType::read(statement.get(), 0, ColumnType::Text).toString();
+        row.remoteName = ColumnType::read(statement.get(), 1, ColumnType::Text).toString();
+        row.dataSource = ColumnType::read(statement.get(), 2, ColumnType::Text).toString();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString Connection::resolveDataSource(const QString& dataSource) const
+{
+    const QString path = Platform::Paths::toInternal(dataSource);
+    if (path.isEmpty() || QFileInfo(path).isAbsolute())
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(QFileInfo(m_fileName).absolutePath() + QLatin1Char('/') + path);
+}
+
+void Connection::refreshAttachments()
+{
+    detachLinks();
+    attachLinks();
+}
+
+void Connection::attachLinks()
+{
+    QList<LinkRow> rows;
+    try {
+        rows = links();
+    } catch (const KvError&) {
+        return;
+    }
+    QHash<QString, QString> aliases; // resolved path -> alias
+    for (const LinkRow& row : std::as_const(rows)) {
+        const QString path = resolveDataSource(row.dataSource);
+        if (aliases.contains(path) || !QFileInfo(path).isFile())
+            continue;
+        const QString alias = QStringLiteral("kvlink") + QString::number(m_aliases.size() + 1);
+        // mode=rw: never create the file, whatever happens to it meanwhile.
+        const QString uri = QStringLiteral("file:") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) +
+                            QStringLiteral("?mode=rw");
+        try {
+            execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {uri}, false,
+                    Dialect::Native);
+        } catch (const KvError&) {
+            continue;
+        }
+        m_aliases.append(alias);
+        aliases.insert(path, alias);
+        registerFile(path);
+    }
+    for (const LinkRow& row : std::as_const(rows)) {
+        const QString alias = aliases.value(resolveDataSource(row.dataSource));
+        if (alias.isEmpty() || row.localName.compare(row.remoteName, Qt::CaseInsensitive) == 0)
+            continue;
+        try {
+            createLinkView(alias, row);
+        } catch (const KvError&) {
+        }
+    }
+    recreateViewsReadingLinks();
+    schemaChanged();
+}
+
+void Connection::createLinkView(const QString& alias, const LinkRow& link)
+{
+    QStringList columns;
+    {
+        Statement info = prepare(QStringLiteral("PRAGMA ") + quoteIdentifier(alias) +
+                                     QStringLiteral(".table_info(") +
+                                     quoteIdentifier(link.remoteName) + QLatin1Char(')'),
+                                 false, Check::None, Dialect::Native);
+        while (step(info.get()) == SQLITE_ROW)
+            columns.append(ColumnType::read(info.get(), 1, ColumnType::Text).toString());
+    }
+    if (columns.isEmpty())
+        return;
+    const QString local = quoteIdentifier(link.localName);
+    const QString remote = quoteIdentifier(link.remoteName);
+    const auto run = [this](const QString& sql) {
+        execute(sql, {}, false, Dialect::Native);
+    };
+    run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%3")
+            .arg(local, quoteIdentifier(alias), remote));
+    m_temporaryViews.append(link.localName);
+    m_writeTargets.insert(link.localName.toCaseFolded(),
+                          quoteIdentifier(alias) + QLatin1Char('.') + remote);
+
+    QStringList quoted;
+    QStringList newValues;
+    QStringList assignments;
+    for (const QString& column : std::as_const(columns)) {
+        quoted.append(quoteIdentifier(column));
+        newValues.append(QStringLiteral("NEW.") + quoteIdentifier(column));
+        assignments.append(quoteIdentifier(column) + QStringLiteral(" = NEW.") +
+                           quoteIdentifier(column));
+    }
+    // Temporary triggers name their targets unqualified; SQLite finds the attached table.
+    const QString triggerBase = link.localName + QStringLiteral("_kvlink_");
+    run(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF INSERT ON %2 BEGIN INSERT INTO %3 "
+                       "(%4) VALUES (%5); END")
+            .arg(quoteIdentifier(triggerBase + QStringLiteral("insert")), local, remote,
+                 quoted.join(QLatin1Char(',')), newValues.join(QLatin1Char(','))));
+    if (!columns.contains(QStringLiteral("id"), Qt::CaseInsensitive))
+        return;
+    run(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF UPDATE ON %2 BEGIN UPDATE %3 SET %4 "
+                       "WHERE id = OLD.id; END")
+            .arg(quoteIdentifier(triggerBase + QStringLiteral("update")), local, remote,
+                 assignments.join(QLatin1Char(','))));
+    run(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF DELETE ON %2 BEGIN DELETE FROM %3 "
+                       "WHERE id = OLD.id; END")
+            .arg(quoteIdentifier(triggerBase + QStringLiteral("delete")), local, remote));
+}
+
+void Connection::recreateViewsReadingLinks()
+{
+    if (m_aliases.isEmpty())
+        return;
+    QList<QPair<QString, QString>> views;
+    {
+        Statement statement = prepare(QStringLiteral("SELECT name, sql FROM main.sqlite_master "
+                                                     "WHERE type = 'view'"),
+                                      false, Check::None, Dialect::Native);
+        while (step(statement.get()) == SQLITE_ROW) {
+            views.append({ColumnType::read(statement.get(), 0, ColumnType::Text).toString(),
+                          ColumnType::read(statement.get(), 1, ColumnType::Text).toString()});
+        }
+    }
+    const QString prefix = QStringLiteral("CREATE VIEW ");
+    QSet<QString> recreated;
+    bool changed = true;
+    // A view reading a view that reads links needs the same, so repeat until nothing moves.
+    while (changed) {
+        changed = false;
+        for (const auto& [name, sql] : std::as_const(views)) {
+            if (recreated.contains(name) || !sql.startsWith(prefix))
+                continue;
+            try {
+                prepare(QStringLiteral("SELECT * FROM main.") + quoteIdentifier(name), false,
+                        Check::None, Dialect::Native);
+                continue;
+            } catch (const KvError&) {
+            }
+            try {
+                execute(QStringLiteral("CREATE TEMP VIEW ") + sql.mid(prefix.size()), {}, false,
+                        Dialect::Native);
+            } catch (const KvError&) {
+                continue;
+            }
+            recreated.insert(name);
+            m_temporaryViews.append(name);
+            changed = true;
+        }
+    }
+}
+
+void Connection::detachLinks()
+{
+    if (!m_database)
+        return;
+    for (const QString& view : std::as_const(m_temporaryViews)) {
+        try {
+            execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + quoteIdentifier(view), {},
+                    false, Dialect::Native);
+        } catch (const KvError&) {
+        }
+    }
+    m_temporaryViews.clear();
+    m_writeTargets.clear();
+    m_cache->clear();
+    for (const QString& alias : std::as_const(m_aliases)) {
+        try {
+            execute(QStringLiteral("DETACH DATABASE ") + alias, {}, false, Dialect::Native);
+        } catch (const KvError&) {
+        }
+    }
+    m_aliases.clear();
+    const QString main = m_registeredFiles.isEmpty() ? QString() : m_registeredFiles.first();
+    unregisterFiles();
+    if (!main.isEmpty())
+        registerFile(main);
+    schemaChanged();
+}
+
+void Connection::verifyLinkSource(const QString& path, const QString& remoteName)
+{
+    if (!QFileInfo(path).isFile()) {
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("Could not find file '%1'.").arg(path));
+    }
+    sqlite3* database = nullptr;
+    int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &database,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+        result = sqlite3_prepare_v2(database,
+                                    "SELECT 1 FROM sqlite_master WHERE type IN ('table', "
+                                    "'view') AND name = ? COLLATE NOCASE",
+                                    -1, &statement, nullptr);
+    }
+    bool found = false;
+    if (result == SQLITE_OK) {
+        const QByteArray name = remoteName.toUtf8();
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()),
+                          SQLITE_TRANSIENT);
+        result = sqlite3_step(statement);
+        found = result == SQLITE_ROW;
+        if (result == SQLITE_ROW || result == SQLITE_DONE)
+            result = SQLITE_OK;
+    }
+    const QString message = database ? QString::fromUtf8(sqlite3_errmsg(database)) : QString();
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(database);
+    if (result != SQLITE_OK) {
+        ProviderError provider;
+        const KvError error = DatabaseErrors::fromSqlite(result, message, &provider);
+        m_errors = {provider};
+        throw error;
+    }
+    if (!found) {
+        failWith(DatabaseErrors::noSuchTable, QStringLiteral("42S02"),
+                 QStringLiteral("no such table: ") + remoteName);
+    }
+}
+
+QVariant Connection::storedProperty(const QString& name)
+{
+    if (!hasMainTable(QStringLiteral("_properties")))
+        return QVariant();
+    Statement statement = prepare(QStringLiteral("SELECT value FROM main._properties WHERE "
+                                                 "name = ? COLLATE NOCASE"),
+                                  true, Check::None, Dialect::Native);
+    bindAll(statement.get(), {name});
+    if (step(statement.get()) != SQLITE_ROW)
+        return QVariant();
+    return ColumnType::read(statement.get(), 0, ColumnType::Unknown);
+}
+
+void Connection::registerFile(const QString& path)
+{
+    const QString canonical = canonicalPath(path);
+    QMutexLocker lock(&filesMutex());
+    ++openFiles()[canonical];
+    m_registeredFiles.append(canonical);
+}
+
+void Connection::unregisterFiles()
+{
+    QMutexLocker lock(&filesMutex());
+    for (const QString& file : std::as_const(m_registeredFiles)) {
+        auto found = openFiles().find(file);
+        if (found != openFiles().end() && --found.value() <= 0)
+            openFiles().erase(found);
+    }
+    m_registeredFiles.clear();
+}
+
+bool Connection::isFileInUse(const QString& path)
+{
+    const QString canonical = canonicalPath(path);
+    QMutexLocker lock(&filesMutex());
+    return openFiles().value(canonical) > 0;
+}
+
+} // namespace KvADO

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "ColumnType.h"
+#include "DatabaseErrors.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace KvADO {
+
+// The columns of a prepared statement: names, kinds by declared type, and positions by
+// folded name.
+struct ResultColumns
+{
+    QStringList names;
+    QList<ColumnType::Kind> kinds;
+    QHash<QString, int> positions;
+    int positionOf(const QString& name) const;
+};
+
+// A link from the user database to a table of a reference database file.
+struct LinkRow
+{
+    QString localName;
+    QString remoteName;
+    QString dataSource;
+};
+
+// The connection to one database file, in place of the ADO connection over Jet.
+//
+// Opening: the file named by the connection string's "Data Source" must exist; it is opened
+// read-write (read-only when the file is), never created. Busy waits are bounded, the journal
+// is the rollback journal (a WAL file is switched back), the Jet functions and the "JET"
+// collation are registered. Foreign keys stay off: keys that point into attached reference
+// files cannot be enforced by SQLite.
+//
+// Links: the table `_links(local_name, remote_name, data_source)` of the user database names
+// the linked tables. At open every data source that exists is attached under the alias
+// "kvlink1", "kvlink2", … (a missing one is skipped: its tables are then missing). A link whose
+// local name equals the remote name resolves through SQLite's own lookup; another gets a
+// temporary view of the local name with INSTEAD OF triggers that write to the remote table.
+// Views of the main file that read linked tables (SQLite refuses that to stored views) are
+// re-created as temporary views of the same text after attaching.
+//
+// Other tables of our own: `_procedures(name, sql)` holds named statements (the stored
+// procedures), `_properties(name, value)` per-file properties such as "Locale Identifier".
+// Each is created when first written; a file without them has none.
+//
+// Transactions nest: a begin inside an open transaction opens a savepoint, its commit releases
+// it, its rollback rolls back to it and marks the whole transaction as failed, so that the
+// outermost commit rolls everything back and reports the failure.
+//
+// Every failing call throws KvError with the ADO number and keeps the provider's entry in
+// Errors(). The connection string may hold credentials: it is never logged nor shown.
+class Connection : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int State READ State)
+
+public:
+    enum ObjectState { adStateClosed = 0, adStateOpen = 1 };
+
+    Connection();
+    ~Connection() override;
+
+    // The pieces of a connection string: "Key=value;" with the value quoted when it holds a
+    // semicolon or a quotation mark.
+    static QString quoteValue(const QString& value);
+    static QString piece(const QString& key, const QString& value);
+    // The value of one key of a connection string, unquoted; empty when absent.
+    static QString valueOf(const QString& connectionString, const QString& key);
+
+    void Open(const QString& connectionString);
+    // Closing a closed connection does nothing.
+    void Close();
+    int State() const;
+    QString ConnectionString() const { return m_connectionString; }
+    void setConnectionString(const QString& connectionString);
+    // The main database file (absolute), empty when never opened.
+    QString fileName() const { return m_fileName; }
+    sqlite3* handle() const { return m_database; }
+
+    // The provider's errors of the last operation that produced any.
+    const QList<ProviderError>& Errors() const { return m_errors; }
+
+    // A prepared statement on loan: cached ones are reset when the loan ends, others
+    // finalized.
+    class Statement
+    {
+    public:
+        Statement() = default;
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&& other) noexcept;
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        ~Statement();
+
+        sqlite3_stmt* get() const { return m_statement; }
+        const ResultColumns& columns();
+
+    private:
+        friend class Connection;
+        struct CacheEntry;
+        Statement(sqlite3_stmt* statement, CacheEntry* entry);
+        void release();
+
+        sqlite3_stmt* m_statement = nullptr;
+        CacheEntry* m_entry = nullptr;
+        std::unique_ptr<ResultColumns> m_columns;
+    };
+
+    enum class Check { None, SingleReadOnly };
+    enum class Dialect { Jet, Native };
+    // Translates the Jet statement (Native: SQLite's own text, taken as it is) and prepares
+    // it; one statement only. Cached statements stay prepared for the next call with the same
+    // text.
+    Statement prepare(const QString& sql, bool cached = false, Check check = Check::None,
+                      Dialect dialect = Dialect::Jet);
+    // Binds 1-based parameters from the list.
+    void bindAll(sqlite3_stmt* statement, const QVariantList& parameters);
+    // Steps once; SQLITE_ROW or SQLITE_DONE, anything else throws.
+    int step(sqlite3_stmt* statement);
+    // Runs a statement to its end.
+    void execute(const QString& sql, const QVariantList& parameters = {}, bool cached = false,
+                 Dialect dialect = Dialect::Jet);
+    int changes() const;
+    qint64 lastInsertRowId() const;
+
+    // Throws the error SQLite reports for `resultCode` and keeps it in Errors().
+    [[noreturn]] void fail(int resultCode);
+    // Throws a provider error of our own making and keeps it in Errors().
+    [[noreturn]] void failWith(qint32 number, const QString& sqlState, const QString& message);
+
+    int transactionLevel() const { return m_transactionLevel; }
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    // A part of the open transaction failed: the outermost commit must roll back instead.
+    void markTransactionFailed();
+
+    // The columns of a table or view ("SELECT * FROM t WHERE id = -1"), cached until the schema
+    // changes.
+    struct TableInfo
+    {
+        QStringList names;
+        QList<ColumnType::Kind> kinds;
+        QString writeTarget; // where rows of this name are written
+    };
+    const TableInfo& tableInfo(const QString& table);
+    // Forgets prepared statements and table structures after a change of the schema.
+    void schemaChanged();
+
+    // Links, procedures and properties.
+    bool hasMainTable(const QString& table);
+    QList<LinkRow> links();
+    // The data source of a link resolved to an absolute path (relative paths are taken
+    // from the database file's folder).
+    QString resolveDataSource(const QString& dataSource) const;
+    // Attaches the link sources again and rebuilds the temporary views.
+    void refreshAttachments();
+    // Checks that a file is a database holding the table, without creating anything.
+    void verifyLinkSource(const QString& path, const QString& remoteName);
+    QVariant storedProperty(const QString& name);
+
+    // True when any connection of this process has the file (or a link to it) open.
+    static bool isFileInUse(const QString& path);
+
+private:
+    struct StatementCache;
+    void attachLinks();
+    void detachLinks();
+    void recreateViewsReadingLinks();
+    void createLinkView(const QString& alias, const LinkRow& link);
+    void registerFile(const QString& path);
+    void unregisterFiles();
+    QString savepointName(int level) const;
+    void executeInternal(const QString& sql);
+
+    sqlite3* m_database = nullptr;
+    QString m_connectionString;
+    QString m_fileName;
+    QList<ProviderError> m_errors;
+    std::unique_ptr<StatementCache> m_cache;
+    QHash<QString, TableInfo> m_tables;
+    QHash<QString, QString> m_writeTargets; // folded local name -> "alias"."remote"
+    QStringList m_aliases;
+    QStringList m_temporaryViews;
+    QStringList m_registeredFiles;
+    int m_transactionLevel = 0;
+    bool m_transactionFailed = false;
+};
+
+} // namespace KvADO

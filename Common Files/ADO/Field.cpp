@@ -1,0 +1,18 @@
+#include "Field.h"
+
+#include "Fields.h"
+
+namespace KvADO {
+
+Field::Field(const QString& name, const QVariant& value, Fields* owner)
+    : QObject(owner), m_name(name), m_key(name.toCaseFolded()), m_value(value), m_owner(owner)
+{
+}
+
+void Field::setValue(const QVariant& value)
+{
+    m_value = value;
+    m_owner->fieldWritten(this);
+}
+
+} // namespace KvADO

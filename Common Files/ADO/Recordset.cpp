@@ -1,0 +1,683 @@
+#include "Recordset.h"
+
+#include "DatabaseErrors.h"
+#include "FilterCriteria.h"
+#include "KvError.h"
+#include "Variant.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace KvADO {
+
+namespace {
+
+QString quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool isTableName(const QString& source)
+{
+    static const QRegularExpression name(QStringLiteral(
+        R"(^(\[[^\]]+\]|"[^"]+"|[A-Za-z_][A-Za-z0-9_$]*)(\.(\[[^\]]+\]|"[^"]+"|[A-Za-z_][A-Za-z0-9_$]*))?$)"));
+    return name.match(source).hasMatch() &&
+           source.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0;
+}
+
+QString columnText(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+KvError insufficientKeyInformation()
+{
+    return KvError(DatabaseErrors::unspecified, DatabaseErrors::sourceName(),
+                   QStringLiteral("Insufficient base table information for updating or "
+                                  "refreshing."));
+}
+
+KvError rowNotLocated()
+{
+    return KvError(hresult(0x80040E38), DatabaseErrors::sourceName(),
+                   QStringLiteral("Row cannot be located for updating. Some values may have "
+                                  "been changed since it was last read."));
+}
+
+} // namespace
+
+struct Recordset::Criteria
+{
+    FilterCriteria filter;
+    SortOrder sort;
+    bool sorted = false;
+};
+
+Recordset::Recordset() : m_criteria(std::make_unique<Criteria>()), m_fields(new KvADO::Fields(this))
+{
+    m_fields->setWriteObserver(
+        [this](int position, const QVariant& value) { fieldWritten(position, value); });
+}
+
+Recordset::~Recordset() = default;
+
+Recordset* Recordset::open(const std::shared_ptr<Connection>& connection, const QString& source,
+                           const QVariantList& parameters, const OpenOptions& options)
+{
+    const QString trimmed = source.trimmed();
+    const bool table = (options.commandType & (adCmdTable | adCmdTableDirect)) != 0 ||
+                       (options.commandType != adCmdText && isTableName(trimmed));
+    const QString sql = table ? QStringLiteral("SELECT * FROM ") + trimmed : source;
+    Connection::Statement statement = connection->prepare(sql, false, options.check);
+    connection->bindAll(statement.get(), parameters);
+
+    std::unique_ptr<Recordset> recordset(new Recordset());
+    recordset->m_connection = connection;
+    recordset->m_options = options;
+    recordset->m_cacheSize = options.cacheSize;
+    sqlite3_stmt* handle = statement.get();
+    const int count = sqlite3_column_count(handle);
+    if (count == 0) {
+        while (connection->step(handle) == SQLITE_ROW) {
+        }
+        return recordset.release();
+    }
+    QList<Column> columns;
+    for (int i = 0; i < count; ++i) {
+        Column column;
+        column.name = columnText(sqlite3_column_name(handle, i));
+        column.kind = ColumnType::fromDeclaredType(sqlite3_column_decltype(handle, i));
+        column.database = columnText(sqlite3_column_database_name(handle, i));
+        column.table = columnText(sqlite3_column_table_name(handle, i));
+        column.origin = columnText(sqlite3_column_origin_name(handle, i));
+        columns.append(column);
+    }
+    recordset->setColumns(columns);
+    recordset->readRows(handle);
+    recordset->m_open = true;
+    recordset->rebuildView();
+    recordset->moveTo(0);
+    return recordset.release();
+}
+
+void Recordset::setColumns(const QList<Column>& columns)
+{
+    m_columns = columns;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& column = m_columns.at(i);
+        // Two columns of one name (a join): the first is the one reached by name.
+        if (!m_fields->find(column.name))
+            m_fields->Add(column.name);
+        else
+            m_fields->Add(column.name + QLatin1Char('_') + QString::number(i + 1));
+        m_fields->setType(i, ColumnType::adoType(column.kind));
+        m_columnPositions.insert(column.name.toCaseFolded(), i);
+    }
+}
+
+void Recordset::readRows(sqlite3_stmt* statement)
+{
+    std::shared_ptr<Connection> connection = m_connection.lock();
+    QList<int> untyped;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).kind == ColumnType::Unknown)
+            untyped.append(i);
+    }
+    while (connection->step(statement) == SQLITE_ROW) {
+        auto row = std::make_shared<QVariantList>();
+        row->reserve(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            row->append(ColumnType::read(statement, i, m_columns.at(i).kind));
+        m_rows.append(row);
+    }
+    // Expressions have no declared type: their first value tells it.
+    for (int column : std::as_const(untyped)) {
+        for (const Row& row : std::as_const(m_rows)) {
+            const QVariant& value = row->at(column);
+            if (Vb::isNull(value))
+                continue;
+            int type = ColumnType::adVariant;
+            switch (value.typeId()) {
+            case QMetaType::Int:
+                type = ColumnType::adInteger;
+                break;
+            case QMetaType::LongLong:
+                type = ColumnType::adBigInt;
+                break;
+            case QMetaType::Double:
+                type = ColumnType::adDouble;
+                break;
+            case QMetaType::QString:
+                type = ColumnType::adVarWChar;
+                break;
+            case QMetaType::QByteArray:
+                type = ColumnType::adLongVarBinary;
+                break;
+            default:
+                break;
+            }
+            m_fields->setType(column, type);
+            break;
+        }
+    }
+}
+
+void Recordset::requireOpen() const
+{
+    if (!m_open)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+}
+
+bool Recordset::hasCurrent() const
+{
+    return !m_currentDeleted && m_position >= 0 && m_position < m_view.size();
+}
+
+void Recordset::requireCurrent() const
+{
+    requireOpen();
+    if (!hasCurrent() && m_editMode != adEditAdd)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
+}
+
+bool Recordset::isConnected() const
+{
+    return !m_detached && !m_connection.expired();
+}
+
+void Recordset::requireUpdatable() const
+{
+    requireOpen();
+    if (!m_detached && m_options.lockType == adLockReadOnly)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::NotUpdatable);
+}
+
+bool Recordset::isEOF() const
+{
+    requireOpen();
+    return m_view.isEmpty() || m_position >= m_view.size();
+}
+
+bool Recordset::isBOF() const
+{
+    requireOpen();
+    return m_view.isEmpty() || m_position < 0;
+}
+
+int Recordset::RecordCount() const
+{
+    requireOpen();
+    return m_view.size();
+}
+
+int Recordset::AbsolutePosition() const
+{
+    requireOpen();
+    if (m_view.isEmpty())
+        return adPosUnknown;
+    if (m_position < 0)
+        return adPosBOF;
+    if (m_position >= m_view.size())
+        return adPosEOF;
+    return m_position + 1;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    requireOpen();
+    if (position < 1 || position > m_view.size())
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+    completePendingEdit();
+    moveTo(position - 1);
+}
+
+QVariant Recordset::Filter() const
+{
+    requireOpen();
+    if (m_filterText.isEmpty())
+        return QVariant(0);
+    return QVariant(m_filterText);
+}
+
+void Recordset::setFilter(const QVariant& criteria)
+{
+    requireOpen();
+    completePendingEdit();
+    QString text;
+    if (criteria.typeId() == QMetaType::QString)
+        text = criteria.toString().trimmed();
+    else if (!Vb::isBlank(criteria) && Vb::isNumeric(criteria) && Vb::CLng(criteria) != 0)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+    FilterCriteria parsed;
+    if (!text.isEmpty()) {
+        if (!parsed.parse(text))
+            throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+        for (const QString& column : parsed.columns()) {
+            if (columnIndex(column) < 0)
+                throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+        }
+    }
+    m_criteria->filter = parsed;
+    m_filterText = text;
+    rebuildView();
+    moveTo(0);
+}
+
+void Recordset::setSort(const QString& sort)
+{
+    requireOpen();
+    completePendingEdit();
+    SortOrder order;
+    if (!order.parse(sort))
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+    for (const SortOrder::Key& key : order.keys()) {
+        if (columnIndex(key.column) < 0)
+            throw DatabaseErrors::ado(DatabaseErrors::Ado::ItemNotFound);
+    }
+    m_criteria->sort = order;
+    m_criteria->sorted = !order.keys().isEmpty();
+    m_sortText = sort.trimmed();
+    rebuildView();
+    moveTo(0);
+}
+
+KvADO::Fields* Recordset::Fields() const
+{
+    return m_fields;
+}
+
+QObject* Recordset::ActiveConnection() const
+{
+    if (m_detached)
+        return nullptr;
+    return m_connection.lock().get();
+}
+
+void Recordset::setActiveConnection(QObject* connection)
+{
+    if (connection)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+    m_detached = true;
+    m_connection.reset();
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    return m_columnPositions.value(name.trimmed().toCaseFolded(), -1);
+}
+
+void Recordset::rebuildView()
+{
+    m_view.clear();
+    const bool filtered = !m_criteria->filter.isEmpty();
+    for (const Row& row : std::as_const(m_rows)) {
+        if (filtered) {
+            const auto valueOf = [this, &row](const QString& column) {
+                const int index = columnIndex(column);
+                return index < 0 ? QVariant() : row->at(index);
+            };
+            if (!m_criteria->filter.matches(valueOf))
+                continue;
+        }
+        m_view.append(row);
+    }
+    if (!m_criteria->sorted)
+        return;
+    QList<QPair<int, bool>> keys;
+    for (const SortOrder::Key& key : m_criteria->sort.keys())
+        keys.append({columnIndex(key.column), key.descending});
+    std::stable_sort(m_view.begin(), m_view.end(), [&keys](const Row& left, const Row& right) {
+        for (const auto& [index, descending] : keys) {
+            const int order = SortOrder::compare(left->at(index), right->at(index));
+            if (order != 0)
+                return descending ? order > 0 : order < 0;
+        }
+        return false;
+    });
+}
+
+void Recordset::moveTo(int position)
+{
+    m_position = std::clamp(position, -1, static_cast<int>(m_view.size()));
+    if (m_view.isEmpty())
+        m_position = 0;
+    m_currentDeleted = false;
+    refreshFields();
+}
+
+void Recordset::refreshFields()
+{
+    const bool current = hasCurrent();
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_fields->setValueQuietly(i, current ? m_view.at(m_position)->at(i) : Vb::empty());
+}
+
+void Recordset::fieldWritten(int position, const QVariant& value)
+{
+    requireCurrent();
+    requireUpdatable();
+    const Row& row = m_view.at(m_position);
+    if (m_editMode == adEditNone) {
+        m_editOriginal = *row;
+        m_editMode = adEditInProgress;
+    }
+    (*row)[position] = value;
+}
+
+void Recordset::completePendingEdit()
+{
+    if (m_editMode != adEditNone)
+        Update();
+}
+
+void Recordset::MoveFirst()
+{
+    requireOpen();
+    completePendingEdit();
+    moveTo(0);
+}
+
+void Recordset::MoveLast()
+{
+    requireOpen();
+    completePendingEdit();
+    moveTo(m_view.isEmpty() ? 0 : m_view.size() - 1);
+}
+
+void Recordset::MoveNext()
+{
+    requireOpen();
+    if (isEOF())
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
+    completePendingEdit();
+    // After Delete the row behind the deleted one already sits at the current position.
+    moveTo(m_currentDeleted ? m_position : m_position + 1);
+}
+
+void Recordset::MovePrevious()
+{
+    requireOpen();
+    if (isBOF())
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
+    completePendingEdit();
+    moveTo(m_position - 1);
+}
+
+void Recordset::AddNew()
+{
+    requireUpdatable();
+    completePendingEdit();
+    auto row = std::make_shared<QVariantList>();
+    for (int i = 0; i < m_columns.size(); ++i)
+        row->append(Vb::empty());
+    m_positionBeforeAdd = m_position;
+    m_rows.append(row);
+    m_view.append(row);
+    m_position = m_view.size() - 1;
+    m_currentDeleted = false;
+    m_editMode = adEditAdd;
+    m_editOriginal.clear();
+    refreshFields();
+}
+
+void Recordset::Update()
+{
+    requireOpen();
+    if (m_editMode == adEditNone)
+        return;
+    const Row row = m_view.at(m_position);
+    if (isConnected()) {
+        if (m_editMode == adEditAdd)
+            insertRow(row);
+        else
+            updateRow(row, m_editOriginal);
+    }
+    m_editMode = adEditNone;
+    m_editOriginal.clear();
+    refreshFields();
+}
+
+void Recordset::CancelUpdate()
+{
+    requireOpen();
+    if (m_editMode == adEditAdd) {
+        const Row row = m_view.takeAt(m_position);
+        m_rows.removeOne(row);
+        m_editMode = adEditNone;
+        moveTo(m_positionBeforeAdd);
+        return;
+    }
+    if (m_editMode == adEditInProgress)
+        *m_view.at(m_position) = m_editOriginal;
+    m_editMode = adEditNone;
+    m_editOriginal.clear();
+    refreshFields();
+}
+
+void Recordset::Delete()
+{
+    requireUpdatable();
+    if (m_editMode == adEditAdd) {
+        CancelUpdate();
+        return;
+    }
+    requireCurrent();
+    const Row row = m_view.at(m_position);
+    const QVariantList original = m_editMode == adEditInProgress ? m_editOriginal : *row;
+    if (isConnected())
+        deleteRow(m_editMode == adEditInProgress ? std::make_shared<QVariantList>(original) : row);
+    m_editMode = adEditNone;
+    m_editOriginal.clear();
+    m_view.removeAt(m_position);
+    m_rows.removeOne(row);
+    m_currentDeleted = true;
+    refreshFields();
+}
+
+void Recordset::Find(const QString& Criteria, int SkipRecords, int SearchDirection,
+                     const QVariant& Start)
+{
+    requireOpen();
+    completePendingEdit();
+    FilterCriteria criteria;
+    if (!criteria.parse(Criteria) || criteria.isEmpty())
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+    for (const QString& column : criteria.columns()) {
+        if (columnIndex(column) < 0)
+            throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
+    }
+    const bool forward = SearchDirection != adSearchBackward;
+    int position = m_currentDeleted && !forward ? m_position - 1 : m_position;
+    if (Start.isValid() && Vb::isNumeric(Start)) {
+        const int bookmark = Vb::CLng(Start);
+        if (bookmark == adBookmarkFirst)
+            position = 0;
+        else if (bookmark == adBookmarkLast)
+            position = m_view.size() - 1;
+    }
+    if (forward && position < 0)
+        position = 0;
+    position += forward ? SkipRecords : -SkipRecords;
+    for (; position >= 0 && position < m_view.size(); position += forward ? 1 : -1) {
+        const Row& row = m_view.at(position);
+        const auto valueOf = [this, &row](const QString& column) {
+            const int index = columnIndex(column);
+            return index < 0 ? QVariant() : row->at(index);
+        };
+        if (criteria.matches(valueOf)) {
+            moveTo(position);
+            return;
+        }
+    }
+    moveTo(forward ? m_view.size() : -1);
+}
+
+Recordset* Recordset::Clone()
+{
+    requireOpen();
+    auto* copy = new Recordset();
+    copy->m_connection = m_connection;
+    copy->m_detached = m_detached;
+    copy->m_options = m_options;
+    copy->m_cacheSize = m_cacheSize;
+    copy->setColumns(m_columns);
+    for (int i = 0; i < m_columns.size(); ++i)
+        copy->m_fields->setType(i, m_fields->Item(i + 1)->Type());
+    // The copy holds the rows in this recordset's sort order, unfiltered.
+    QList<Row> ordered = m_rows;
+    if (m_criteria->sorted) {
+        const QList<Row> visible = m_view;
+        for (const Row& row : std::as_const(m_rows)) {
+            if (!visible.contains(row))
+                ordered.removeOne(row);
+        }
+        ordered = visible + ordered;
+    }
+    for (const Row& row : std::as_const(ordered))
+        copy->m_rows.append(std::make_shared<QVariantList>(*row));
+    copy->m_open = true;
+    copy->rebuildView();
+    copy->moveTo(0);
+    return copy;
+}
+
+void Recordset::Close()
+{
+    requireOpen();
+    m_open = false;
+    m_rows.clear();
+    m_view.clear();
+    m_editMode = adEditNone;
+    m_position = -1;
+}
+
+std::shared_ptr<Connection> Recordset::writableConnection() const
+{
+    std::shared_ptr<Connection> connection = m_connection.lock();
+    if (!connection || connection->State() != Connection::adStateOpen)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+    return connection;
+}
+
+QString Recordset::baseTable() const
+{
+    QString database;
+    QString table;
+    for (const Column& column : m_columns) {
+        if (column.table.isEmpty())
+            continue;
+        if (!table.isEmpty() && (column.table != table || column.database != database))
+            throw insufficientKeyInformation();
+        table = column.table;
+        database = column.database;
+    }
+    if (table.isEmpty())
+        throw insufficientKeyInformation();
+    return quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(table);
+}
+
+QString Recordset::keyCondition(const QVariantList& original, QVariantList& parameters) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
+            !Vb::isNull(original.at(i))) {
+            parameters.append(original.at(i));
+            return QStringLiteral("id = ?");
+        }
+    }
+    // Without a key: the first row whose columns all hold the values read.
+    QStringList conditions;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).origin.isEmpty())
+            continue;
+        conditions.append(quoteIdentifier(m_columns.at(i).origin) + QStringLiteral(" IS ?"));
+        parameters.append(Vb::isEmpty(original.at(i)) ? QVariant() : original.at(i));
+    }
+    if (conditions.isEmpty())
+        throw insufficientKeyInformation();
+    return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)")
+        .arg(baseTable(), conditions.join(QStringLiteral(" AND ")));
+}
+
+void Recordset::insertRow(const Row& row)
+{
+    std::shared_ptr<Connection> connection = writableConnection();
+    const QString table = baseTable();
+    QStringList names;
+    QStringList placeholders;
+    QVariantList values;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& column = m_columns.at(i);
+        if (column.origin.isEmpty() || Vb::isEmpty(row->at(i)) || Vb::isNull(row->at(i)))
+            continue;
+        names.append(quoteIdentifier(column.origin));
+        placeholders.append(QStringLiteral("?"));
+        values.append(ColumnType::toStored(column.kind, row->at(i)));
+    }
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table, names.join(QLatin1Char(',')),
+                                       placeholders.join(QLatin1Char(',')));
+    connection->execute(sql, values, false, Connection::Dialect::Native);
+    const qint64 rowId = connection->lastInsertRowId();
+
+    // Read the stored row back, so the new id and the defaults show.
+    QStringList selected;
+    QList<int> positions;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).origin.isEmpty())
+            continue;
+        selected.append(quoteIdentifier(m_columns.at(i).origin));
+        positions.append(i);
+    }
+    Connection::Statement statement = connection->prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            .arg(selected.join(QLatin1Char(',')), table),
+        false, Connection::Check::None, Connection::Dialect::Native);
+    connection->bindAll(statement.get(), {rowId});
+    if (connection->step(statement.get()) == SQLITE_ROW) {
+        for (int i = 0; i < positions.size(); ++i) {
+            const int position = positions.at(i);
+            (*row)[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind);
+        }
+    }
+}
+
+void Recordset::updateRow(const Row& row, const QVariantList& original)
+{
+    std::shared_ptr<Connection> connection = writableConnection();
+    QStringList assignments;
+    QVariantList parameters;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& column = m_columns.at(i);
+        if (column.origin.isEmpty() || row->at(i) == original.at(i) || Vb::isEmpty(row->at(i)))
+            continue;
+        assignments.append(quoteIdentifier(column.origin) + QStringLiteral(" = ?"));
+        parameters.append(ColumnType::toStored(column.kind, row->at(i)));
+    }
+    if (assignments.isEmpty())
+        return;
+    const QString condition = keyCondition(original, parameters);
+    connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(baseTable(), assignments.join(QLatin1Char(',')), condition),
+                        parameters, false, Connection::Dialect::Native);
+    if (connection->changes() == 0)
+        throw rowNotLocated();
+}
+
+void Recordset::deleteRow(const Row& row)
+{
+    std::shared_ptr<Connection> connection = writableConnection();
+    QVariantList parameters;
+    const QString condition = keyCondition(*row, parameters);
+    connection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(baseTable(), condition),
+                        parameters, false, Connection::Dialect::Native);
+    if (connection->changes() == 0)
+        throw rowNotLocated();
+}
+
+} // namespace KvADO

@@ -1,0 +1,302 @@
+#include "AdoTestSupport.h"
+
+#include "Component.h"
+#include "Connection.h"
+#include "Recordset.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace AdoTest;
+using KvADO::Database;
+
+namespace {
+
+const QString connectFailure =
+    QStringLiteral("Couldn't connect to the database. Please contact your System Administrator.");
+
+class ConnectionTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        path = createDatabase(QStringLiteral("user.box"),
+                              QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, name "
+                                             "TEXT); INSERT INTO items (name) VALUES ('one');"));
+    }
+
+    QString path;
+};
+
+TEST_F(ConnectionTest, OpensTheStoredDatabaseAndKeepsTheSettingsWhenAnotherIsGiven)
+{
+    Database database;
+    EXPECT_EQ(database.ServerState(), 0);
+    EXPECT_EQ(database.Locale(), 0);
+    EXPECT_EQ(database.ServerType(), Database::stAccess);
+
+    database.setServerDB(folder.file(QStringLiteral("other.box")));
+    ASSERT_TRUE(database.OpenDatabase(QString(), QString(), path));
+    EXPECT_EQ(database.ServerDB(), folder.file(QStringLiteral("other.box")));
+    EXPECT_EQ(database.ServerState(), 1);
+    EXPECT_EQ(database.Locale(), 1033);
+    // Already open: true again without reopening.
+    EXPECT_TRUE(database.OpenDatabase());
+
+    database.CloseDatabase();
+    EXPECT_EQ(database.ServerState(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(ConnectionTest, AFailedOpenKeepsAClosedConnectionUntilItIsDropped)
+{
+    const QString missing = folder.file(QStringLiteral("missing.box"));
+    Database database;
+    database.setServerDB(missing);
+
+    EXPECT_FALSE(database.OpenDatabase());
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "a missing database must never be created";
+    EXPECT_EQ(database.ErrorNumber(), KvADO::hresult(0x80004005));
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("OpenDatabase: Could not find file")));
+    ASSERT_NE(database.Connection(), nullptr);
+    EXPECT_EQ(database.ServerState(), 0);
+
+    // The closed connection object is found again: the box, and no new attempt.
+    runScript(missing, QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY);"));
+    EXPECT_FALSE(database.OpenDatabase());
+    ASSERT_EQ(messages.messages().size(), 1);
+    const Platform::MessageRequest box = messages.messages().first();
+    EXPECT_EQ(box.text, connectFailure);
+    EXPECT_EQ(box.icon, Platform::MessageRequest::Icon::Critical);
+    EXPECT_EQ(box.buttons, Platform::MessageRequest::Buttons::Ok);
+    EXPECT_TRUE(box.beep);
+
+    // Closing first, or closing the database, makes the next open a fresh attempt.
+    EXPECT_TRUE(database.OpenDatabase(QString(), QString(), QString(), true));
+    database.CloseDatabase();
+    EXPECT_TRUE(database.OpenDatabase());
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+TEST_F(ConnectionTest, ServerTypesOtherThanJetShowTheBoxWithoutOpening)
+{
+    for (const int serverType : {int(Database::stSQLServer), 0, 3}) {
+        messages.clear();
+        Database database;
+        database.setServerType(serverType);
+        database.setServerDB(path);
+        database.setIsShape(true);
+        EXPECT_FALSE(database.OpenDatabase()) << serverType;
+        EXPECT_EQ(messages.messages().size(), 1) << serverType;
+        EXPECT_EQ(database.ServerState(), 0);
+    }
+}
+
+TEST_F(ConnectionTest, TheConnectionOfAFreshObjectThatCannotOpenIsClosedAndLogged)
+{
+    Database database;
+    database.setServerDB(folder.file(QStringLiteral("missing.box")));
+    KvADO::Connection* connection = database.Connection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->State(), 0);
+    EXPECT_FALSE(database.Error().isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("OpenDatabase: ")));
+}
+
+TEST_F(ConnectionTest, CloseKeepsTheConnectionWhileATransactionIsOpen)
+{
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    database->CloseDatabase();
+    EXPECT_EQ(database->ServerState(), 1);
+    EXPECT_TRUE(database->InTransaction());
+    EXPECT_TRUE(database->SetTransaction(Database::ttCommit));
+    database->CloseDatabase();
+    EXPECT_EQ(database->ServerState(), 0);
+}
+
+TEST_F(ConnectionTest, CloneCopiesTheSettingsButNotTheConnection)
+{
+    auto database = openDatabase(path);
+    database->setSystemDB(QStringLiteral("/etc/workgroup"));
+    database->setUserName(QStringLiteral("someone"));
+    database->setUserPass(QStringLiteral("secret"));
+    database->setPassword(QStringLiteral("database secret"));
+    database->setIsShape(true);
+    std::unique_ptr<Database> copy(database->Clone());
+    EXPECT_EQ(copy->ServerState(), 0);
+    EXPECT_EQ(database->ServerState(), 1);
+    EXPECT_EQ(copy->ServerDB(), path);
+    EXPECT_EQ(copy->SystemDB(), QStringLiteral("/etc/workgroup"));
+    EXPECT_EQ(copy->UserName(), QStringLiteral("someone"));
+    EXPECT_EQ(copy->UserPass(), QStringLiteral("secret"));
+    EXPECT_TRUE(copy->IsShape());
+    EXPECT_EQ(copy->jetConnectionString(path, QString(), QString()),
+              database->jetConnectionString(path, QString(), QString()));
+    // The password can be set through the property but never read back.
+    EXPECT_TRUE(Platform::Component::property(copy.get(), QStringLiteral("Password"))
+                    .toString()
+                    .isEmpty());
+}
+
+TEST(ConnectionStrings, AreBuiltPieceByPieceWithValuesQuotedOnlyWhenNeeded)
+{
+    Database database;
+    database.setSystemDB(QStringLiteral("/data/WORK.HUI"));
+    database.setPassword(QStringLiteral("pa;ss"));
+    EXPECT_EQ(database.jetConnectionString(QStringLiteral("/data/My \"Recipes\".box"),
+                                           QStringLiteral("cook"), QStringLiteral("pw")),
+              QStringLiteral("Data Source=\"/data/My \"\"Recipes\"\".box\";"
+                             "Jet OLEDB:System Database=/data/WORK.HUI;"
+                             "Jet OLEDB:Database Password=\"pa;ss\";"
+                             "Jet OLEDB:Engine Type=5;Persist Security Info=True;"
+                             "User ID=cook;Password= pw;Provider=Microsoft.Jet.OLEDB.4.0"));
+    database.setIsShape(true);
+    EXPECT_TRUE(database.jetConnectionString(QStringLiteral("a.box"), QString(), QString())
+                    .endsWith(QStringLiteral(
+                        "Provider=MSDataShape;Data Provider=Microsoft.Jet.OLEDB.4.0")));
+    EXPECT_EQ(database.compactConnectionString(QStringLiteral("/d/a.box")),
+              QStringLiteral("Data Source=/d/a.box;Jet OLEDB:System Database=/data/WORK.HUI;"
+                             "Jet OLEDB:Database Password=\"pa;ss\";Jet OLEDB:Engine Type=5;"
+                             "User ID=;Password= ;Provider=Microsoft.Jet.OLEDB.4.0;"));
+    EXPECT_EQ(database.sqlServerConnectionString(QStringLiteral("recipes"), QStringLiteral("u"),
+                                                 QStringLiteral("p")),
+              QStringLiteral("driver={SQL Server};server=/data/WORK.HUI;uid=u;pwd=p;"
+                             "database=recipes"));
+    EXPECT_EQ(KvADO::Connection::valueOf(
+                  QStringLiteral("Data Source=\"/data/My \"\"Recipes\"\".box\";User ID=x"),
+                  QStringLiteral("data source")),
+              QStringLiteral("/data/My \"Recipes\".box"));
+}
+
+TEST(FileNames, AreThePartAfterTheLastSeparator)
+{
+    EXPECT_EQ(Database::GetFileName(QStringLiteral("C:\\Data\\Recipes.box")),
+              QStringLiteral("Recipes.box"));
+    EXPECT_EQ(Database::GetFileName(QStringLiteral("Recipes.box")), QStringLiteral("Recipes.box"));
+    EXPECT_EQ(Database::GetFileName(QStringLiteral("/data/ref/Standard.abz")),
+              QStringLiteral("Standard.abz"));
+}
+
+TEST_F(ConnectionTest, VersionAndTheLogStartedAfreshByEveryObject)
+{
+    {
+        Database first;
+        first.setServerDB(folder.file(QStringLiteral("missing.box")));
+        first.OpenDatabase();
+    }
+    Database second;
+    EXPECT_EQ(second.Version(), QStringLiteral("1.0.4"));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 1);
+    static const QRegularExpression line(
+        QStringLiteral(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - \d+ - Initialized 1\.0\.4$)"));
+    EXPECT_TRUE(line.match(lines.first()).hasMatch()) << lines.first().toStdString();
+    EXPECT_TRUE(QFileInfo(KvADO::DatabaseLog::filePath()).fileName() ==
+                QStringLiteral("Dataloom.log"));
+}
+
+TEST_F(ConnectionTest, ErrorHoldsTheProviderTextAndClearsIndependentlyOfTheNumber)
+{
+    auto database = openDatabase(path);
+    EXPECT_EQ(database->OpenRecordset(QStringLiteral("nowhere")), nullptr);
+    const QString error = database->Error();
+    EXPECT_EQ(error, QStringLiteral("no such table: nowhere\r\n\r\nSQLite (42S02)\r\n"
+                                    "no such table: nowhere\r\n\r\n"));
+    EXPECT_TRUE(database->Error().isEmpty());
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E37));
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("OpenRecordset(nowhere): no such table: nowhere"));
+
+    // A success after a failure leaves the failure readable.
+    EXPECT_FALSE(database->ExecuteSQL(QStringLiteral("UPDATE nowhere SET x = 1")));
+    EXPECT_TRUE(database->ExecuteSQL(QStringLiteral("UPDATE items SET name = 'two'")));
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E37));
+}
+
+TEST_F(ConnectionTest, AFailureWithoutAConnectionHasNoProviderText)
+{
+    Database database;
+    EXPECT_FALSE(database.SetTransaction(Database::ttBegin));
+    EXPECT_EQ(database.Error(),
+              QStringLiteral("Object variable or With block variable not set"));
+    EXPECT_EQ(database.ErrorNumber(), 91);
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("SetTransaction: Object variable or With block variable not set"));
+}
+
+TEST_F(ConnectionTest, ErrorNumbersFollowTheAdoNumbersCallersTest)
+{
+    auto database = openDatabase(path);
+    const struct
+    {
+        const char* statement;
+        quint32 number;
+    } cases[] = {
+        {"SELEC name FROM items", 0x80040E14},
+        {"UPDATE missing_table SET name = 1", 0x80040E37},
+        {"INSERT INTO items (id, name) VALUES (1, 'again')", 0x80040E21},
+        {"UPDATE items SET colour = 1", 0x80040E10},
+        {"SELECT 1; SELECT 2", 0x80040E14},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_FALSE(database->ExecuteSQL(QString::fromLatin1(entry.statement)))
+            << entry.statement;
+        EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(entry.number)) << entry.statement;
+        EXPECT_TRUE(logTexts().last().endsWith(QStringLiteral(" (SQL: ") +
+                                               QString::fromLatin1(entry.statement) +
+                                               QLatin1Char(')')))
+            << logTexts().last().toStdString();
+    }
+    EXPECT_EQ(AdoTest::scalar(path, QStringLiteral("SELECT count(*) FROM items")).toInt(), 1);
+}
+
+TEST_F(ConnectionTest, LockedAndDamagedFilesFailWithoutThrowing)
+{
+    const QString notADatabase = folder.file(QStringLiteral("notes.box"));
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    Database damaged;
+    damaged.setServerDB(notADatabase);
+    EXPECT_FALSE(damaged.OpenDatabase());
+    EXPECT_FALSE(damaged.Error().isEmpty());
+
+    auto database = openDatabase(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(database->ExecuteSQL(QStringLiteral("UPDATE items SET name = 'locked'")));
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80004005));
+    EXPECT_TRUE(database->Error().startsWith(QStringLiteral("database is locked")));
+    Database second;
+    second.setServerDB(path);
+    EXPECT_FALSE(second.OpenDatabase());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(database->ExecuteSQL(QStringLiteral("UPDATE items SET name = 'free'")));
+}
+
+TEST_F(ConnectionTest, IsCreatedByItsComponentName)
+{
+    std::unique_ptr<QObject> object(
+        Platform::Component::create(QStringLiteral("KvADO.Database")));
+    ASSERT_NE(object, nullptr);
+    Platform::Component::setProperty(object.get(), QStringLiteral("ServerDB"), path);
+    EXPECT_TRUE(Platform::Component::call(object.get(), QStringLiteral("OpenDatabase")).toBool());
+    EXPECT_EQ(Platform::Component::property(object.get(), QStringLiteral("ServerState")).toInt(),
+              1);
+    EXPECT_EQ(Platform::Component::call(object.get(), QStringLiteral("GetCount"),
+                                        {QStringLiteral("items"), QStringLiteral("name"),
+                                         QStringLiteral("one")})
+                  .toInt(),
+              1);
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+#include "AdoTestSupport.h"
+
+#include "Recordset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+using namespace AdoTest;
+using KvADO::Database;
+using KvADO::Fields;
+
+namespace {
+
+class LinksTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        QDir(folder.path()).mkpath(QStringLiteral("ref"));
+        standard = createDatabase(
+            QStringLiteral("ref/Standard.abz"),
+            QStringLiteral("CREATE TABLE categories (id INTEGER PRIMARY KEY, name TEXT);"
+                           "INSERT INTO categories (name) VALUES ('Desserts'), ('Soups');"
+                           "CREATE TABLE std_units (id INTEGER PRIMARY KEY, name TEXT);"
+                           "INSERT INTO std_units (name) VALUES ('cup');"));
+        common = createDatabase(
+            QStringLiteral("ref/Common.abz"),
+            QStringLiteral("CREATE TABLE regions (id INTEGER PRIMARY KEY, name TEXT);"
+                           "INSERT INTO regions (name) VALUES ('Alsace');"));
+        user = createDatabase(
+            QStringLiteral("user.box"),
+            QStringLiteral("CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, "
+                           "category_id INTEGER);"
+                           "INSERT INTO recipes (name, category_id) VALUES ('Trifle', 1);"
+                           "CREATE TABLE _links (local_name TEXT PRIMARY KEY, remote_name TEXT, "
+                           "data_source TEXT);"
+                           "CREATE VIEW search_recipes AS SELECT recipes.id, recipes.name, "
+                           "categories.name AS category FROM recipes LEFT JOIN categories ON "
+                           "categories.id = recipes.category_id;") +
+                QStringLiteral("INSERT INTO _links VALUES ('categories', 'categories', '%1'), "
+                               "('units', 'std_units', '%1'), ('regions', 'regions', '%2');")
+                    .arg(standard, common));
+    }
+
+    QString standard;
+    QString common;
+    QString user;
+};
+
+TEST_F(LinksTest, LinkedTablesAreReadAndWrittenThroughTheUserDatabase)
+{
+    auto database = openDatabase(user);
+    EXPECT_EQ(database->GetCount(QStringLiteral("categories"), QStringLiteral("name"),
+                                 QStringLiteral("Soups")),
+              1);
+    std::unique_ptr<KvADO::Recordset> search(
+        database->OpenRecordset(QStringLiteral("search_recipes")));
+    ASSERT_NE(search, nullptr) << database->Error().toStdString();
+    EXPECT_EQ(search->Fields()->Item(QStringLiteral("category"))->Value(),
+              QVariant(QStringLiteral("Desserts")));
+
+    // A link under another name than its table: read, insert, update and delete.
+    std::unique_ptr<Fields> unit(database->GetStructure(QStringLiteral("units")));
+    ASSERT_NE(unit, nullptr);
+    unit->Item(QStringLiteral("name"))->setValue(QStringLiteral("spoon"));
+    ASSERT_TRUE(database->Save(QStringLiteral("units"), unit.get()));
+    const int id = unit->Item(QStringLiteral("id"))->Value().toInt();
+    EXPECT_EQ(id, 2);
+    unit->Item(QStringLiteral("name"))->setValue(QStringLiteral("tablespoon"));
+    ASSERT_TRUE(database->Save(QStringLiteral("units"), unit.get()));
+    EXPECT_EQ(scalar(standard, QStringLiteral("SELECT name FROM std_units WHERE id = 2")),
+              QVariant(QStringLiteral("tablespoon")));
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("units"), 1, unit.get()));
+    EXPECT_EQ(unit->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("cup")));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("UPDATE units SET name = 'mug' WHERE id = 1")));
+    ASSERT_TRUE(database->Delete(QStringLiteral("units"), 2));
+    EXPECT_EQ(scalar(standard, QStringLiteral("SELECT group_concat(name) FROM std_units")),
+              QVariant(QStringLiteral("mug")));
+
+    // One transaction spans the user file and the reference file.
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("DELETE FROM recipes")));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("DELETE FROM categories")));
+    ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
+    EXPECT_EQ(scalar(standard, QStringLiteral("SELECT count(*) FROM categories")).toInt(), 2);
+    EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 1);
+}
+
+TEST_F(LinksTest, AMissingReferenceFileIsNeverCreated)
+{
+    ASSERT_TRUE(QFile::remove(common));
+    auto database = openDatabase(user);
+    EXPECT_FALSE(QFileInfo::exists(common));
+    EXPECT_EQ(database->GetCount(QStringLiteral("regions"), QStringLiteral("name"),
+                                 QStringLiteral("Alsace")),
+              -1);
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E37));
+    EXPECT_EQ(database->GetCount(QStringLiteral("categories"), QStringLiteral("name"),
+                                 QStringLiteral("Soups")),
+              1);
+}
+
+TEST_F(LinksTest, RefreshLinksPointsLinksOfTheSameFileNameAtTheMovedFile)
+{
+    const QString moved = folder.file(QStringLiteral("moved/standard.ABZ"));
+    QDir(folder.path()).mkpath(QStringLiteral("moved"));
+    ASSERT_TRUE(QFile::rename(standard, moved));
+
+    auto database = openDatabase(user);
+    EXPECT_EQ(database->GetCount(QStringLiteral("categories"), QStringLiteral("name"),
+                                 QStringLiteral("Soups")),
+              -1);
+    database->ErrorNumber();
+    EXPECT_FALSE(database->RefreshLinks(moved).isValid());
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    EXPECT_EQ(database->GetCount(QStringLiteral("categories"), QStringLiteral("name"),
+                                 QStringLiteral("Soups")),
+              1);
+    EXPECT_EQ(database->GetCount(QStringLiteral("units"), QStringLiteral("name"),
+                                 QStringLiteral("cup")),
+              1);
+    EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM _links WHERE data_source = '") +
+                               moved + QLatin1Char('\'')).toInt(),
+              2);
+    EXPECT_EQ(scalar(user, QStringLiteral("SELECT data_source FROM _links WHERE local_name = "
+                                          "'regions'")),
+              QVariant(common));
+
+    // A file that is not there: the first matching link fails, the others keep their sources.
+    const QString nowhere = folder.file(QStringLiteral("gone/Standard.abz"));
+    database->RefreshLinks(nowhere);
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("RefreshLinks: Could not find file")));
+    EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM _links WHERE data_source = '") +
+                               moved + QLatin1Char('\'')).toInt(),
+              2);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+    Database closed;
+    const int lines = logLines().size();
+    EXPECT_FALSE(closed.RefreshLinks(moved).isValid());
+    EXPECT_EQ(logLines().size(), lines);
+}
+
+class CompactionTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        path = createDatabase(QStringLiteral("big.box"),
+                              QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body "
+                                             "TEXT);"
+                                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                                             "i + 1 FROM n WHERE i < 2000) INSERT INTO notes "
+                                             "(body) SELECT printf('%.500c', 'x') FROM n;"
+                                             "DELETE FROM notes WHERE id > 10;"));
+    }
+
+    QStringList folderEntries() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QString path;
+};
+
+TEST_F(CompactionTest, ReplacesTheFileWithACompactCopyAndKeepsTheData)
+{
+    const qint64 before = QFileInfo(path).size();
+    struct stat original {};
+    ::stat(QFile::encodeName(path).constData(), &original);
+    // A copy left behind by an earlier compaction that failed.
+    runScript(path + QStringLiteral(".compact-old123"), QStringLiteral("CREATE TABLE x (y);"));
+
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database->CompactDatabase(QString())) << database->Error().toStdString();
+    EXPECT_EQ(database->ServerState(), 0);
+    EXPECT_LT(QFileInfo(path).size(), before / 4);
+    struct stat compacted {};
+    ::stat(QFile::encodeName(path).constData(), &compacted);
+    EXPECT_NE(compacted.st_ino, original.st_ino) << "the copy is renamed into place";
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("big.box")});
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM notes")).toInt(), 10);
+
+    ASSERT_TRUE(database->OpenDatabase());
+    EXPECT_EQ(database->Locale(), 1033);
+    ASSERT_TRUE(database->CompactDatabase(QString(), Database::ltFrench));
+    ASSERT_TRUE(database->OpenDatabase());
+    EXPECT_EQ(database->Locale(), 1036);
+}
+
+TEST_F(CompactionTest, AFileInUseElsewhereIsLeftAsItWas)
+{
+    auto other = openDatabase(path);
+    auto database = openDatabase(path);
+    const qint64 before = QFileInfo(path).size();
+    EXPECT_FALSE(database->CompactDatabase(QString()));
+    EXPECT_EQ(database->ServerState(), 0);
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("CompactDatabase: Could not use")));
+    EXPECT_EQ(QFileInfo(path).size(), before);
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("big.box")});
+
+    // So is a file whose transaction keeps its connection open.
+    other.reset();
+    ASSERT_TRUE(database->OpenDatabase());
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    EXPECT_FALSE(database->CompactDatabase(QString()));
+    EXPECT_EQ(database->ServerState(), 1);
+    ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
+    EXPECT_TRUE(database->CompactDatabase(QString()));
+}
+
+} // namespace

@@ -1,0 +1,349 @@
+#include "AdoTestSupport.h"
+
+#include "KvError.h"
+#include "Recordset.h"
+#include "Stream.h"
+#include "Variant.h"
+
+using namespace AdoTest;
+using KvADO::Database;
+using KvADO::Recordset;
+
+namespace {
+
+long errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const KvError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+class RecordsetTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        path = createDatabase(
+            QStringLiteral("lists.box"),
+            QStringLiteral(
+                "CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, type INTEGER, "
+                "servings SMALLINT);"
+                "INSERT INTO recipes (name, type, servings) VALUES ('Grandma''s pie', 3, 8), "
+                "('1942', 1, 2), ('Apple tart', 3, 6), ('Zucchini bake', 2, NULL);"
+                "CREATE TABLE id (guid TEXT, version TEXT);"
+                "CREATE VIEW search_recipes AS SELECT id, name FROM recipes ORDER BY name;"
+                "CREATE TABLE _procedures (name TEXT PRIMARY KEY, sql TEXT);"
+                "INSERT INTO _procedures VALUES ('qryByType', 'SELECT * FROM recipes WHERE "
+                "type = [which]');"));
+        database = openDatabase(path);
+    }
+
+    std::unique_ptr<Recordset> open(const QString& source, int lockType = 1)
+    {
+        return std::unique_ptr<Recordset>(database->OpenRecordset(source, 1, lockType));
+    }
+
+    QString path;
+    std::unique_ptr<Database> database;
+};
+
+TEST_F(RecordsetTest, OpensOnlyOnAnOpenConnectionAndClearsTheServerCursorRequest)
+{
+    Database fresh;
+    EXPECT_EQ(fresh.OpenRecordset(QStringLiteral("recipes")), nullptr);
+    EXPECT_EQ(fresh.ErrorNumber(), 91);
+
+    Database closed;
+    closed.setServerDB(folder.file(QStringLiteral("missing.box")));
+    closed.OpenDatabase();
+    closed.ErrorNumber();
+    EXPECT_EQ(closed.OpenRecordset(QStringLiteral("recipes")), nullptr);
+    EXPECT_EQ(closed.ErrorNumber(), 0);
+
+    database->setUseServerCursor(true);
+    EXPECT_EQ(database->OpenRecordset(QStringLiteral("nowhere")), nullptr);
+    std::unique_ptr<Recordset> recordset(database->OpenRecordset(QStringLiteral("recipes")));
+    ASSERT_NE(recordset, nullptr);
+    EXPECT_EQ(recordset->CursorLocation(), Recordset::adUseClient);
+    EXPECT_EQ(recordset->CursorType(), Recordset::adOpenForwardOnly);
+    EXPECT_EQ(recordset->LockType(), Recordset::adLockReadOnly);
+    EXPECT_EQ(recordset->CacheSize(), 100);
+}
+
+TEST_F(RecordsetTest, MovesOverItsRowsWithMarkersAndPositions)
+{
+    auto recordset = open(QStringLiteral("SELECT * FROM recipes ORDER BY id"));
+    ASSERT_NE(recordset, nullptr);
+    EXPECT_EQ(recordset->RecordCount(), 4);
+    EXPECT_FALSE(recordset->isBOF());
+    EXPECT_EQ(recordset->AbsolutePosition(), 1);
+    EXPECT_EQ(recordset->Fields()->Item(QStringLiteral("NAME"))->Value(),
+              QVariant(QStringLiteral("Grandma's pie")));
+    EXPECT_EQ(recordset->Fields()->Item(3)->Type(), 3);
+    EXPECT_EQ(recordset->Fields()->Item(4)->Type(), 2);
+
+    QStringList names;
+    for (recordset->MoveFirst(); !recordset->isEOF(); recordset->MoveNext())
+        names.append(recordset->Fields()->Item(QStringLiteral("name"))->Value().toString());
+    EXPECT_EQ(names.size(), 4);
+    EXPECT_EQ(recordset->AbsolutePosition(), Recordset::adPosEOF);
+    EXPECT_EQ(errorOf([&] { recordset->MoveNext(); }), KvADO::hresult(0x800A0BCD));
+
+    recordset->MoveLast();
+    EXPECT_TRUE(Vb::isNull(recordset->Fields()->Item(QStringLiteral("servings"))->Value()));
+    recordset->MovePrevious();
+    EXPECT_EQ(recordset->AbsolutePosition(), 3);
+    recordset->setAbsolutePosition(2);
+    EXPECT_EQ(recordset->Fields()->Item(2)->Value(), QVariant(QStringLiteral("1942")));
+    recordset->MoveFirst();
+    recordset->MovePrevious();
+    EXPECT_TRUE(recordset->isBOF());
+    EXPECT_EQ(recordset->AbsolutePosition(), Recordset::adPosBOF);
+
+    recordset->Close();
+    EXPECT_EQ(recordset->State(), 0);
+    EXPECT_EQ(errorOf([&] { recordset->RecordCount(); }), KvADO::hresult(0x800A0E78));
+}
+
+TEST_F(RecordsetTest, CloseRecordsetClearsTheCallersReference)
+{
+    Recordset* none = nullptr;
+    database->CloseRecordset(none);
+    EXPECT_EQ(none, nullptr);
+    Recordset* recordset = database->OpenRecordset(QStringLiteral("recipes"));
+    recordset->Close();
+    database->CloseRecordset(recordset);
+    EXPECT_EQ(recordset, nullptr);
+    EXPECT_EQ(database->ErrorNumber(), 0);
+}
+
+TEST_F(RecordsetTest, ExecuteSqlOpensWhenNeededAndRunsOneStatement)
+{
+    Database fresh;
+    fresh.setServerDB(path);
+    EXPECT_TRUE(fresh.ExecuteSQL(QStringLiteral("UPDATE recipes SET type = 4 WHERE id = 999")));
+    EXPECT_EQ(fresh.ServerState(), 1);
+    EXPECT_TRUE(fresh.ExecuteSQL(QStringLiteral("UPDATE recipes SET name = ? WHERE id = ?"),
+                                 {QStringLiteral("Robert'); DROP TABLE recipes;--"), 2}));
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT name FROM recipes WHERE id = 2")).toString(),
+              QStringLiteral("Robert'); DROP TABLE recipes;--"));
+
+    EXPECT_FALSE(fresh.ExecuteSQL(QStringLiteral("DELETE FROM recipes; DROP TABLE recipes")));
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 4);
+
+    Database unreachable;
+    unreachable.setServerDB(folder.file(QStringLiteral("missing.box")));
+    EXPECT_FALSE(unreachable.ExecuteSQL(QStringLiteral("DELETE FROM recipes WHERE id = 1")));
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("ExecuteSQL: Operation is not allowed when the object is closed. "
+                             "(SQL: DELETE FROM recipes WHERE id = 1)"));
+}
+
+TEST_F(RecordsetTest, GetCountBindsItsValueAndGetMaxReadsOneNumber)
+{
+    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
+                                 QStringLiteral("Grandma's pie")),
+              1);
+    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
+                                 QStringLiteral("1942")),
+              1);
+    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("type"), 3), 2);
+    EXPECT_EQ(database->GetCount(QStringLiteral("meals"), QStringLiteral("type"), 3), -1);
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E37));
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("OpenRecordset(SELECT COUNT(*) FROM "
+                                                            "meals WHERE type = ?): ")));
+
+    EXPECT_EQ(database->GetMax(QStringLiteral("recipes"), QStringLiteral("servings")), 8);
+    EXPECT_EQ(database->GetMax(QStringLiteral("id"), QStringLiteral("version")), -1);
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    EXPECT_EQ(database->GetMax(QStringLiteral("meals"), QStringLiteral("id")), -1);
+}
+
+TEST_F(RecordsetTest, GetSqlReadsViewsAndNamedStatements)
+{
+    EXPECT_EQ(database->GetSQL(Database::vtQuery, QStringLiteral("Search_Recipes")),
+              QStringLiteral("SELECT id, name FROM recipes ORDER BY name"));
+    EXPECT_EQ(database->GetSQL(Database::vtProcedure, QStringLiteral("qryByType")),
+              QStringLiteral("SELECT * FROM recipes WHERE type = [which]"));
+    EXPECT_TRUE(database->GetSQL(Database::vtProcedure, QStringLiteral("unknown")).isEmpty());
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("GetSQL: Item cannot be found in the collection corresponding to "
+                             "the requested name or ordinal."));
+    Database fresh;
+    EXPECT_TRUE(fresh.GetSQL(Database::vtQuery, QStringLiteral("search_recipes")).isEmpty());
+    EXPECT_EQ(fresh.ErrorNumber(), 0);
+}
+
+TEST_F(RecordsetTest, TransactionsNestAndOnlyTheOutermostCommitCommits)
+{
+    const QString count = QStringLiteral("SELECT count(*) FROM recipes");
+    const int lines = logLines().size();
+    EXPECT_TRUE(database->SetTransaction(Database::ttCommit));
+    EXPECT_TRUE(database->SetTransaction(Database::ttRollback));
+    EXPECT_EQ(logLines().size(), lines);
+
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('a')")));
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('b')")));
+    ASSERT_TRUE(database->SetTransaction(Database::ttCommit));
+    EXPECT_TRUE(database->InTransaction());
+    EXPECT_EQ(scalar(path, count).toInt(), 4) << "nothing is visible before the outer commit";
+    ASSERT_TRUE(database->SetTransaction(Database::ttCommit));
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(scalar(path, count).toInt(), 6);
+
+    // An inner rollback undoes its part and makes the outer commit roll back everything.
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('c')")));
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('d')")));
+    ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
+    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
+                                 QStringLiteral("d")),
+              0);
+    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
+                                 QStringLiteral("c")),
+              1);
+    EXPECT_FALSE(database->SetTransaction(Database::ttCommit));
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("SetTransaction: ")));
+    EXPECT_EQ(scalar(path, count).toInt(), 6);
+}
+
+TEST_F(RecordsetTest, StoredStatementsMayOnlyRead)
+{
+    std::unique_ptr<Recordset> reading(database->OpenRecordset(
+        QStringLiteral("SELECT name FROM recipes WHERE type = ?"), QVariantList{3}, true));
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->RecordCount(), 2);
+    for (const char* statement :
+         {"DELETE FROM recipes", "ATTACH DATABASE 'x.db' AS x", "PRAGMA journal_mode=WAL",
+          "SELECT 1; DELETE FROM recipes"}) {
+        EXPECT_EQ(database->OpenRecordset(QString::fromLatin1(statement), QVariantList(), true), nullptr)
+            << statement;
+    }
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 4);
+}
+
+TEST_F(RecordsetTest, AConnectedRecordsetWritesThroughToItsTable)
+{
+    auto readOnly = open(QStringLiteral("recipes"));
+    EXPECT_EQ(errorOf([&] { readOnly->AddNew(); }), KvADO::hresult(0x800A0CB3));
+    EXPECT_EQ(errorOf([&] {
+                  readOnly->Fields()->Item(QStringLiteral("name"))->setValue(QStringLiteral("x"));
+              }),
+              KvADO::hresult(0x800A0CB3));
+
+    auto recordset = open(QStringLiteral("SELECT * FROM recipes WHERE id = 2"),
+                          Recordset::adLockOptimistic);
+    recordset->Fields()->Item(QStringLiteral("servings"))->setValue(4);
+    EXPECT_EQ(recordset->EditMode(), Recordset::adEditInProgress);
+    recordset->Update();
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT servings FROM recipes WHERE id = 2")).toInt(), 4);
+
+    recordset->AddNew();
+    recordset->Fields()->Item(QStringLiteral("name"))->setValue(QStringLiteral("Scones"));
+    recordset->Update();
+    EXPECT_EQ(recordset->Fields()->Item(QStringLiteral("id"))->Value().toInt(), 5);
+    recordset->Delete();
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM recipes WHERE id = 5")).toInt(), 0);
+
+    // A table without a key column is written by its row's values.
+    auto identity = open(QStringLiteral("SELECT * FROM id"), Recordset::adLockOptimistic);
+    identity->AddNew();
+    identity->Fields()->Item(QStringLiteral("guid"))->setValue(QStringLiteral("{A}"));
+    identity->Fields()->Item(QStringLiteral("version"))->setValue(QStringLiteral("4.0"));
+    identity->Update();
+    identity->Fields()->Item(QStringLiteral("version"))->setValue(QStringLiteral("4.1"));
+    identity->MoveFirst();
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT version FROM id")).toString(),
+              QStringLiteral("4.1"));
+}
+
+TEST_F(RecordsetTest, ADetachedCloneKeepsItsRowsAndChangesOnlyThem)
+{
+    auto recordset = open(QStringLiteral("SELECT * FROM recipes ORDER BY id"));
+    std::unique_ptr<Recordset> copy(recordset->Clone());
+    copy->setActiveConnection(nullptr);
+    recordset->Close();
+    database->CloseDatabase();
+    EXPECT_EQ(copy->ActiveConnection(), nullptr);
+    EXPECT_EQ(copy->RecordCount(), 4);
+
+    copy->AddNew();
+    copy->Fields()->Item(QStringLiteral("id"))->setValue(99);
+    copy->Fields()->Item(QStringLiteral("name"))->setValue(QStringLiteral("Local only"));
+    copy->Update();
+    EXPECT_EQ(copy->RecordCount(), 5);
+    copy->MoveFirst();
+    copy->Delete();
+    copy->MoveNext();
+    EXPECT_EQ(copy->Fields()->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("1942")));
+    EXPECT_EQ(copy->RecordCount(), 4);
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 4);
+
+    copy->setAbsolutePosition(1);
+    copy->Fields()->Item(QStringLiteral("name"))->setValue(QStringLiteral("Renamed"));
+    copy->CancelUpdate();
+    EXPECT_EQ(copy->Fields()->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("1942")));
+}
+
+TEST_F(RecordsetTest, FilterSortAndFindWorkOnTheRowsHeld)
+{
+    auto recordset = open(QStringLiteral("SELECT * FROM recipes ORDER BY id"));
+    EXPECT_EQ(recordset->Filter(), QVariant(0));
+    recordset->setFilter(QStringLiteral("type = 3"));
+    EXPECT_EQ(recordset->RecordCount(), 2);
+    EXPECT_EQ(recordset->Filter(), QVariant(QStringLiteral("type = 3")));
+    recordset->setFilter(QString());
+    EXPECT_EQ(recordset->RecordCount(), 4);
+    EXPECT_EQ(errorOf([&] { recordset->setFilter(QStringLiteral("colour = 3")); }),
+              KvADO::hresult(0x800A0BB9));
+
+    recordset->setSort(QStringLiteral("name DESC"));
+    EXPECT_EQ(recordset->Fields()->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("Zucchini bake")));
+    std::unique_ptr<Recordset> sortedCopy(recordset->Clone());
+    EXPECT_EQ(sortedCopy->Fields()->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("Zucchini bake")));
+
+    recordset->MoveFirst();
+    recordset->Find(QStringLiteral("name = 'Grandma''s pie'"));
+    EXPECT_EQ(recordset->Fields()->Item(QStringLiteral("id"))->Value(), QVariant(1));
+    recordset->MoveFirst();
+    recordset->Find(QStringLiteral("name = 'Nothing'"));
+    EXPECT_EQ(recordset->AbsolutePosition(), Recordset::adPosEOF);
+}
+
+TEST(Stream, MovesBytesUnchangedBetweenFilesAndValues)
+{
+    TestSupport::TempFolder folder;
+    KvADO::Stream stream;
+    stream.setType(KvADO::Stream::adTypeBinary);
+    stream.Open();
+    const QByteArray bytes("\x00\xff\x10picture", 10);
+    stream.Write(bytes);
+    EXPECT_EQ(stream.Size(), 10);
+    stream.setPosition(0);
+    EXPECT_EQ(stream.Read().toByteArray(), bytes);
+    const QString file = folder.file(QStringLiteral("picture.bin"));
+    stream.SaveToFile(file, KvADO::Stream::adSaveCreateOverWrite);
+    EXPECT_EQ(errorOf([&] { stream.SaveToFile(file); }), KvADO::hresult(0x800A0BBC));
+    stream.Close();
+
+    KvADO::Stream loaded;
+    loaded.Open();
+    loaded.LoadFromFile(file);
+    EXPECT_EQ(loaded.Read(3).toByteArray(), bytes.left(3));
+    EXPECT_EQ(loaded.Read().toByteArray(), bytes.mid(3));
+    EXPECT_EQ(errorOf([&] { loaded.LoadFromFile(folder.file(QStringLiteral("none"))); }),
+              KvADO::hresult(0x800A0BBA));
+}
+
+} // namespace

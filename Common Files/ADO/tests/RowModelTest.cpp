@@ -1,0 +1,186 @@
+#include "AdoTestSupport.h"
+
+#include "Component.h"
+#include "KvError.h"
+#include "Variant.h"
+
+using namespace AdoTest;
+using KvADO::Database;
+using KvADO::Field;
+using KvADO::Fields;
+
+namespace {
+
+long errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const KvError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+std::unique_ptr<Fields> glassRow()
+{
+    auto row = std::make_unique<Fields>();
+    row->Add(QStringLiteral("id"), 7);
+    row->Add(QStringLiteral("name"), QStringLiteral("Flute"));
+    row->Add(QStringLiteral("notes"));
+    return row;
+}
+
+TEST(Fields, AreKeptInOrderAndFoundByNameWithoutCaseOrByPosition)
+{
+    auto row = glassRow();
+    EXPECT_EQ(row->Count(), 3);
+    EXPECT_EQ(row->Item(QVariant(QStringLiteral("NAME")))->Name(), QStringLiteral("name"));
+    EXPECT_EQ(row->Item(QVariant(1))->Name(), QStringLiteral("id"));
+    EXPECT_TRUE(Vb::isEmpty(row->Item(QStringLiteral("notes"))->Value()));
+
+    EXPECT_EQ(errorOf([&] { row->Add(QStringLiteral("Name")); }), 457);
+    EXPECT_EQ(row->Count(), 3);
+    EXPECT_EQ(errorOf([&] { row->Item(QVariant(QStringLiteral("colour"))); }), 5);
+    EXPECT_EQ(errorOf([&] { row->Item(QVariant(0)); }), 9);
+    EXPECT_EQ(errorOf([&] { row->Item(QVariant(4)); }), 9);
+    EXPECT_EQ(errorOf([&] { row->Remove(QVariant(QStringLiteral("colour"))); }), 5);
+
+    row->Remove(QVariant(QStringLiteral("ID")));
+    EXPECT_EQ(row->Count(), 2);
+    EXPECT_EQ(row->Item(1)->Name(), QStringLiteral("name"));
+    EXPECT_EQ(row->Item(QStringLiteral("notes")), row->Item(2));
+}
+
+TEST(Fields, ClearSetsEveryValueToNullAndKeepsTheFields)
+{
+    auto row = glassRow();
+    row->Clear();
+    EXPECT_EQ(row->Count(), 3);
+    for (Field* field : *row)
+        EXPECT_TRUE(Vb::isNull(field->Value())) << field->Name().toStdString();
+    EXPECT_EQ(row->Item(3)->Name(), QStringLiteral("notes"));
+}
+
+TEST(Fields, CloneGivesANewRowWhoseIdIsZero)
+{
+    auto row = glassRow();
+    std::unique_ptr<Fields> withValues(row->Clone(true));
+    EXPECT_EQ(withValues->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Flute")));
+    const QVariant id = withValues->Item(1)->Value();
+    EXPECT_EQ(id.typeId(), QMetaType::Short);
+    EXPECT_EQ(id.toInt(), 0);
+    // Only the field named exactly "id" is reset.
+    Fields capitals;
+    capitals.Add(QStringLiteral("ID"), 9);
+    std::unique_ptr<Fields> capitalsCopy(capitals.Clone(true));
+    EXPECT_EQ(capitalsCopy->Item(1)->Value(), QVariant(9));
+
+    std::unique_ptr<Fields> empty(row->Clone());
+    EXPECT_EQ(empty->Item(1)->Value().toInt(), 0);
+    EXPECT_TRUE(Vb::isEmpty(empty->Item(2)->Value()));
+    EXPECT_EQ(row->Item(2)->Value(), QVariant(QStringLiteral("Flute")));
+}
+
+TEST(Fields, GetAsStringListsTheNamesNotExcepted)
+{
+    auto row = glassRow();
+    EXPECT_EQ(row->GetAsString(QVariantList{QStringLiteral("id")}),
+              QStringLiteral("name, notes"));
+    EXPECT_EQ(row->GetAsString(QVariantList{QStringLiteral("ID")}),
+              QStringLiteral("id, name, notes"));
+    EXPECT_EQ(errorOf([&] { row->GetAsString(QVariantList{}); }), 9);
+    EXPECT_EQ(errorOf([&] {
+                  row->GetAsString(QVariantList{QStringLiteral("id"), QStringLiteral("name"),
+                                                QStringLiteral("notes")});
+              }),
+              5);
+}
+
+TEST(Fields, GetXmlWritesOneElementWithQuotesReplaced)
+{
+    auto row = glassRow();
+    row->Item(QStringLiteral("notes"))->setValue(QStringLiteral("say \"cheers\" & <sip>"));
+    EXPECT_EQ(row->GetXML(QStringLiteral("glass")),
+              QStringLiteral("<glass id=\"7\" name=\"Flute\" notes=\"say ?cheers? & <sip>\"/>"));
+
+    std::unique_ptr<Fields> empty(row->Clone());
+    empty->Item(1)->setValue(Vb::empty());
+    EXPECT_EQ(empty->GetXML(QStringLiteral("g")), QStringLiteral("<g id=\"\" name=\"\" notes=\"\"/>"));
+
+    row->Item(QStringLiteral("notes"))->setValue(QVariant());
+    EXPECT_EQ(errorOf([&] { row->GetXML(QStringLiteral("glass")); }), 94);
+}
+
+TEST(Fields, AreReachedByLateBoundCalls)
+{
+    auto row = glassRow();
+    EXPECT_EQ(Platform::Component::property(row.get(), QStringLiteral("Count")).toInt(), 3);
+    const QVariant item =
+        Platform::Component::call(row.get(), QStringLiteral("Item"), {QStringLiteral("NAME")});
+    auto* field = item.value<Field*>();
+    ASSERT_NE(field, nullptr);
+    Platform::Component::setProperty(field, QStringLiteral("Value"), QStringLiteral("Coupe"));
+    EXPECT_EQ(row->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Coupe")));
+    EXPECT_EQ(Platform::Component::call(row.get(), QStringLiteral("Add"), {QStringLiteral("size")})
+                  .value<Field*>()
+                  ->Name(),
+              QStringLiteral("size"));
+    try {
+        Platform::Component::call(row.get(), QStringLiteral("Item"), {QStringLiteral("nope")});
+        FAIL() << "an unknown name must raise";
+    } catch (const KvError& error) {
+        EXPECT_EQ(error.number(), 5);
+    }
+}
+
+class StructureTest : public DatabaseTest
+{
+};
+
+TEST_F(StructureTest, TheFirstRowIsEmptyAndLaterOnesAreCopiesWithIdZero)
+{
+    auto database = openDatabase(createDatabase(QStringLiteral("s.box"),
+                                                QString::fromLatin1(glassesSchema())));
+    std::unique_ptr<Fields> first(database->GetStructure(QStringLiteral("glasses")));
+    ASSERT_NE(first, nullptr);
+    QStringList names;
+    for (Field* field : *first) {
+        names.append(field->Name());
+        EXPECT_TRUE(Vb::isEmpty(field->Value())) << field->Name().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"id", "name", "capacity", "shape", "price", "rating", "counter",
+                                  "stemmed_yn", "bought", "notes", "picture", "origin"}));
+
+    first->Item(QStringLiteral("name"))->setValue(QStringLiteral("kept out"));
+    std::unique_ptr<Fields> second(database->GetStructure(QStringLiteral("GLASSES")));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second.get(), first.get());
+    EXPECT_EQ(second->Item(1)->Value().toInt(), 0);
+    EXPECT_TRUE(Vb::isEmpty(second->Item(QStringLiteral("name"))->Value()));
+    EXPECT_EQ(second->Count(), first->Count());
+}
+
+TEST_F(StructureTest, ANameThatIsNoTableGivesNoneAndOnlyTheRecordsetLine)
+{
+    auto database = openDatabase(createDatabase(QStringLiteral("s.box"),
+                                                QString::fromLatin1(glassesSchema())));
+    EXPECT_EQ(database->GetStructure(QStringLiteral("goblets")), nullptr);
+    EXPECT_EQ(logTexts().mid(1),
+              QStringList{QStringLiteral("OpenRecordset(SELECT * FROM goblets WHERE id = -1): "
+                                         "no such table: goblets")});
+    // The empty entry is tried again; once the table exists the row comes back, and the
+    // name stays uncached (the duplicate name is recorded).
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("CREATE TABLE goblets (id INTEGER PRIMARY "
+                                                    "KEY, name TEXT)")));
+    std::unique_ptr<Fields> row(database->GetStructure(QStringLiteral("goblets")));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Count(), 2);
+    EXPECT_EQ(database->ErrorNumber(), 457);
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("GetStructure: ")));
+
+    Database closed;
+    EXPECT_EQ(closed.GetStructure(QStringLiteral("glasses")), nullptr);
+    EXPECT_EQ(closed.ErrorNumber(), 91);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "AdoTestSupport.h"
+
+#include "Variant.h"
+
+#include <QDate>
+#include <QDateTime>
+
+using namespace AdoTest;
+using KvADO::Database;
+using KvADO::Fields;
+
+namespace {
+
+class RowOperationsTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        path = createDatabase(
+            QStringLiteral("rows.box"),
+            QString::fromLatin1(glassesSchema()) +
+                QStringLiteral("INSERT INTO glasses (id, name, capacity, shape, price, rating, "
+                               "counter, stemmed_yn, bought, notes) VALUES (5, 'Flute', 180, 2, "
+                               "3.5, 4.25, 100000, 1, '2008-02-29 18:30:00', 'tall');"
+                               "INSERT INTO glasses (id, name) VALUES (6, 'Empty');"));
+        database = openDatabase(path);
+    }
+
+    std::unique_ptr<Fields> newRow()
+    {
+        return std::unique_ptr<Fields>(database->GetStructure(QStringLiteral("glasses")));
+    }
+    QVariant stored(const QString& sql) { return scalar(path, sql); }
+
+    QString path;
+    std::unique_ptr<Database> database;
+};
+
+TEST_F(RowOperationsTest, LoadObjectReadsTypedValues)
+{
+    auto row = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    EXPECT_EQ(row->Item(QStringLiteral("id"))->Value(), QVariant(5));
+    EXPECT_EQ(row->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Flute")));
+    EXPECT_EQ(row->Item(QStringLiteral("capacity"))->Value().typeId(), QMetaType::Short);
+    EXPECT_EQ(row->Item(QStringLiteral("capacity"))->Value().toInt(), 180);
+    EXPECT_EQ(row->Item(QStringLiteral("price"))->Value(), QVariant(3.5));
+    EXPECT_EQ(row->Item(QStringLiteral("counter"))->Value(), QVariant(100000));
+    EXPECT_EQ(row->Item(QStringLiteral("stemmed_yn"))->Value(), QVariant(true));
+    EXPECT_EQ(row->Item(QStringLiteral("bought"))->Value().toDateTime(),
+              QDateTime(QDate(2008, 2, 29), QTime(18, 30)));
+}
+
+TEST_F(RowOperationsTest, LoadObjectGivesNeutralValuesForNullUnlessNullIsAllowed)
+{
+    auto row = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 6, row.get()));
+    const QVariant counter = row->Item(QStringLiteral("counter"))->Value();
+    EXPECT_EQ(counter.typeId(), QMetaType::Short);
+    EXPECT_EQ(counter.toInt(), 0);
+    EXPECT_EQ(row->Item(QStringLiteral("rating"))->Value(), QVariant(0.0));
+    EXPECT_EQ(row->Item(QStringLiteral("stemmed_yn"))->Value(), QVariant(false));
+    for (const char* name : {"notes", "bought", "shape", "capacity", "price", "picture"})
+        EXPECT_EQ(row->Item(QString::fromLatin1(name))->Value(), QVariant(QString())) << name;
+
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 6, row.get(), true));
+    for (const char* name : {"notes", "bought", "shape", "counter", "stemmed_yn", "rating"})
+        EXPECT_TRUE(Vb::isNull(row->Item(QString::fromLatin1(name))->Value())) << name;
+}
+
+TEST_F(RowOperationsTest, LoadObjectOfAMissingIdOrAFieldTheTableLacks)
+{
+    auto row = newRow();
+    const int lines = logLines().size();
+    EXPECT_FALSE(database->LoadObject(QStringLiteral("glasses"), 999, row.get()));
+    EXPECT_TRUE(Vb::isEmpty(row->Item(QStringLiteral("name"))->Value()));
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    EXPECT_EQ(logLines().size(), lines);
+
+    row->Add(QStringLiteral("colour"));
+    EXPECT_FALSE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("LoadObject: Item cannot be found in the collection corresponding "
+                             "to the requested name or ordinal."));
+    // Fields before the failing one keep what was read.
+    EXPECT_EQ(row->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Flute")));
+}
+
+TEST_F(RowOperationsTest, SaveInsertsANewRowAndWritesItsIdBack)
+{
+    auto row = newRow();
+    row->Item(QStringLiteral("name"))->setValue(QStringLiteral("Coupe"));
+    row->Item(QStringLiteral("capacity"))->setValue(QStringLiteral("12 pieces"));
+    row->Item(QStringLiteral("shape"))->setValue(true);
+    row->Item(QStringLiteral("bought"))->setValue(QDate(2024, 3, 1));
+    row->Item(QStringLiteral("stemmed_yn"))->setValue(true);
+    row->Item(QStringLiteral("picture"))->setValue(QByteArray("\x00\x01\x02", 3));
+    bool inserted = false;
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get(), true, &inserted));
+    EXPECT_TRUE(inserted);
+    const int id = row->Item(QStringLiteral("id"))->Value().toInt();
+    EXPECT_EQ(id, 7);
+    EXPECT_FALSE(database->InTransaction());
+
+    const QString where = QStringLiteral(" FROM glasses WHERE id = 7");
+    EXPECT_EQ(stored(QStringLiteral("SELECT capacity") + where).toInt(), 12);
+    EXPECT_EQ(stored(QStringLiteral("SELECT shape") + where).toInt(), 0);
+    EXPECT_EQ(stored(QStringLiteral("SELECT bought") + where).toString(),
+              QStringLiteral("2024-03-01 00:00:00"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT stemmed_yn") + where).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT picture") + where).toByteArray(),
+              QByteArray("\x00\x01\x02", 3));
+    // Columns never written get the database's defaults.
+    EXPECT_EQ(stored(QStringLiteral("SELECT origin") + where).toString(),
+              QStringLiteral("unknown"));
+}
+
+TEST_F(RowOperationsTest, SaveTreatsEmptyNullAndZeroIdsAsNew)
+{
+    int count = 0;
+    for (const QVariant& id : {Vb::empty(), QVariant(), QVariant(0), QVariant(QStringLiteral("0"))}) {
+        auto row = newRow();
+        row->Item(QStringLiteral("id"))->setValue(id);
+        row->Item(QStringLiteral("name"))->setValue(QStringLiteral("New ") +
+                                                    QString::number(++count));
+        bool inserted = false;
+        EXPECT_TRUE(database->Save(QStringLiteral("glasses"), row.get(), true, &inserted));
+        EXPECT_TRUE(inserted);
+        EXPECT_GT(row->Item(QStringLiteral("id"))->Value().toInt(), 6);
+    }
+}
+
+TEST_F(RowOperationsTest, SaveUpdatesEveryColumnButIdAndSkipsOnlyEmptyValues)
+{
+    auto row = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    row->Item(QStringLiteral("name"))->setValue(QStringLiteral("Flute II"));
+    row->Item(QStringLiteral("bought"))->setValue(QString());
+    row->Item(QStringLiteral("notes"))->setValue(QVariant());
+    row->Item(QStringLiteral("rating"))->setValue(Vb::empty());
+    bool inserted = true;
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get(), true, &inserted));
+    EXPECT_FALSE(inserted);
+    const QString where = QStringLiteral(" FROM glasses WHERE id = 5");
+    EXPECT_EQ(stored(QStringLiteral("SELECT name") + where).toString(),
+              QStringLiteral("Flute II"));
+    EXPECT_TRUE(Vb::isNull(stored(QStringLiteral("SELECT bought") + where)));
+    EXPECT_TRUE(Vb::isNull(stored(QStringLiteral("SELECT notes") + where)));
+    EXPECT_EQ(stored(QStringLiteral("SELECT rating") + where).toDouble(), 4.25);
+    EXPECT_EQ(stored(QStringLiteral("SELECT capacity") + where).toInt(), 180);
+
+    // A row loaded without Nulls stores its Nulls back unchanged.
+    auto empty = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 6, empty.get()));
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), empty.get()));
+    EXPECT_TRUE(Vb::isNull(stored(QStringLiteral("SELECT price FROM glasses WHERE id = 6"))));
+    EXPECT_EQ(stored(QStringLiteral("SELECT counter FROM glasses WHERE id = 6")).toInt(), 0);
+}
+
+TEST_F(RowOperationsTest, AFailedUpdateRecordsTheNumberInItsDescriptionAndNamesTheColumn)
+{
+    auto row = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    row->Item(QStringLiteral("shape"))->setValue(QVariant());
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_EQ(database->ErrorNumber(), 94);
+    EXPECT_EQ(database->Error(), QStringLiteral("(94) Invalid use of Null"));
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("Field: glasses.shape - (94) Invalid use of Null"));
+
+    // A value of the wrong type.
+    row->Item(QStringLiteral("shape"))->setValue(2);
+    row->Item(QStringLiteral("counter"))->setValue(QStringLiteral("many"));
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E21));
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("Field: glasses.counter - (-")));
+    EXPECT_EQ(stored(QStringLiteral("SELECT counter FROM glasses WHERE id = 5")).toInt(), 100000);
+}
+
+TEST_F(RowOperationsTest, SaveOfAnIdWithoutARowFails)
+{
+    auto row = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    row->Item(QStringLiteral("id"))->setValue(4711);
+    row->Item(QStringLiteral("name"))->setValue(QStringLiteral("Ghost"));
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x800A0BCD));
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("Field: glasses.name - (")));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM glasses")).toInt(), 2);
+}
+
+TEST_F(RowOperationsTest, AnInsertBreakingAUniqueIndexFailsWithoutALogLine)
+{
+    auto row = newRow();
+    row->Item(QStringLiteral("name"))->setValue(QStringLiteral("Flute"));
+    const int lines = logLines().size();
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E21));
+    EXPECT_EQ(logLines().size(), lines);
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(row->Item(QStringLiteral("id"))->Value().toInt(), 0);
+
+    // A text where a number belongs is refused before anything is written.
+    row->Item(QStringLiteral("name"))->setValue(QStringLiteral("Balloon"));
+    row->Item(QStringLiteral("price"))->setValue(QStringLiteral("cheap"));
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_EQ(logTexts().last().left(20), QStringLiteral("Field: glasses.price"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM glasses")).toInt(), 2);
+}
+
+TEST_F(RowOperationsTest, SaveAndDeleteInsideTheCallersTransactionLeaveItOpen)
+{
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    auto row = newRow();
+    row->Item(QStringLiteral("name"))->setValue(QStringLiteral("Snifter"));
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get()));
+    ASSERT_TRUE(database->Delete(QStringLiteral("glasses"), 6));
+    EXPECT_TRUE(database->InTransaction());
+    ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM glasses WHERE name = 'Snifter'")).toInt(),
+              0);
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM glasses WHERE id = 6")).toInt(), 1);
+
+    // A failing save inside makes the caller's commit fail: nothing of it is stored.
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    auto good = newRow();
+    good->Item(QStringLiteral("name"))->setValue(QStringLiteral("Tumbler"));
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), good.get()));
+    auto duplicate = newRow();
+    duplicate->Item(QStringLiteral("name"))->setValue(QStringLiteral("Flute"));
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), duplicate.get()));
+    EXPECT_TRUE(database->InTransaction());
+    EXPECT_FALSE(database->SetTransaction(Database::ttCommit));
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM glasses WHERE name = 'Tumbler'")).toInt(),
+              0);
+}
+
+TEST_F(RowOperationsTest, DeleteRemovesByIdAndAcceptsIdsWithoutRows)
+{
+    EXPECT_FALSE(database->Delete(QStringLiteral("glasses"), 0));
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_TRUE(database->Delete(QStringLiteral("glasses"), 4711));
+    EXPECT_TRUE(database->Delete(QStringLiteral("glasses"), 6, false));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM glasses")).toInt(), 1);
+    EXPECT_FALSE(database->Delete(QStringLiteral("goblets"), 1));
+    EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E37));
+    EXPECT_FALSE(database->InTransaction());
+}
+
+TEST_F(RowOperationsTest, SaveWithoutAnIdFieldFailsAndRollsBack)
+{
+    Fields row;
+    row.Add(QStringLiteral("name"), QStringLiteral("No id"));
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), &row));
+    EXPECT_EQ(database->ErrorNumber(), 5);
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("Save: ")));
+    EXPECT_FALSE(database->InTransaction());
+
+    // A row lacking a column of the table fails on that column.
+    auto partial = newRow();
+    partial->Remove(QStringLiteral("notes"));
+    partial->Item(QStringLiteral("name"))->setValue(QStringLiteral("Partial"));
+    EXPECT_FALSE(database->Save(QStringLiteral("glasses"), partial.get()));
+    EXPECT_EQ(logTexts().last(),
+              QStringLiteral("Field: glasses.notes - Invalid procedure call or argument"));
+}
+
+} // namespace
