@@ -3,12 +3,12 @@
 #include "KvError.h"
 #include "LayoutReader.h"
 #include "PagePrinter.h"
+#include "PrintDialog.h"
 #include "ReportDataSource.h"
 #include "ReportPages.h"
 #include "ReportRunner.h"
 #include "ReportSection.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <exception>
 
@@ -193,13 +193,10 @@ bool ActiveReport::runUnguarded()
 bool ActiveReport::PrintReport(bool showDialog)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!showDialog && !printer.isValid())
+    if (showDialog && !PrintDialog::ask(printer))
+        return fail(QStringLiteral("Printing was cancelled."));
+    if (!printer.isValid())
         return fail(QStringLiteral("No printer is available."));
-    if (showDialog) {
-        QPrintDialog dialog(&printer);
-        if (dialog.exec() != QDialog::Accepted)
-            return fail(QStringLiteral("Printing was cancelled."));
-    }
     return printTo(printer);
 }
 

@@ -4,12 +4,12 @@
 #include "PageCanvas.h"
 #include "PagePrinter.h"
 #include "PageRenderer.h"
+#include "PrintDialog.h"
 #include "ReportPages.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -184,8 +184,7 @@ void ReportViewer::updateNavigation()
 void ReportViewer::printPages()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrintDialog::ask(printer, this))
         return;
     QString error;
     PagePrinter::print(*m_pages, printer, m_report ? m_report->documentName() : QString(), error);

@@ -1,7 +1,10 @@
 #include "ActiveReport.h"
+#include "PrintDialog.h"
 #include "ReportFixture.h"
+#include "ReportViewer.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -94,4 +97,40 @@ TEST(ReportDocument, PrintingRunsTheReportWhenItHasNoPages)
     Reports::ActiveReport empty;
     EXPECT_FALSE(empty.printTo(printer));
     EXPECT_FALSE(empty.LastError().isEmpty());
+}
+
+TEST(ReportDocument, PrintDialogDecidesWhetherAndWhereToPrint)
+{
+    TestSupport::TempFolder folder;
+    const QString output = folder.file(QStringLiteral("dialog.pdf"));
+    auto report = ReportFixture::recipesReport(ReportFixture::recipeRows(1, 3));
+
+    // Without a display the default answer is "cancelled": nothing waits on a dialog.
+    EXPECT_FALSE(report->PrintReport(true));
+    EXPECT_EQ(report->LastError(), QStringLiteral("Printing was cancelled."));
+
+    int asked = 0;
+    bool accept = false;
+    Reports::PrintDialog::setHandler([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        return accept;
+    });
+    EXPECT_FALSE(report->PrintReport(true));
+    EXPECT_FALSE(QFile::exists(output));
+    accept = true;
+    EXPECT_TRUE(report->PrintReport(true)) << report->LastError().toStdString();
+    EXPECT_TRUE(QFile::exists(output));
+
+    // The viewer's print tool asks the same way.
+    QFile::remove(output);
+    Reports::ReportViewer viewer;
+    viewer.setReportSource(report.get());
+    viewer.tool(Reports::ReportViewer::PrintTool)->trigger();
+    EXPECT_EQ(asked, 3);
+    QFile printed(output);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReportFixture::pdfPageCount(printed.readAll()), 1);
+    Reports::PrintDialog::setHandler(nullptr);
 }
