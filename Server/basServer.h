@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "Quantities.h"
+
 // The business library's private toolbox: null-safe reads of row values, field validation,
 // GUID text, sub-folders of item and folder kinds, Jet date literals and the temporary folder.
 namespace TW3Lib::basServer {
@@ -49,6 +51,17 @@ QDateTime toDateTime(const QVariant& value);
 // True when at least one normal file matches (wildcards allowed); folders and hidden files
 // do not count.
 bool FileExists(const QString& pathOrPattern);
+
+// One trace line: level -1 makes an error line ("…: ERROR: TW3Lib.<text> <number> - <description>"
+// followed by the session database's last error), any other level a debug line. Lines go to
+// the trace object; without one, error lines are shown in a message box. Never raises.
+void WriteTrace(qint32 level, const QString& text, qint32 number = 0,
+                const QString& description = QString());
+
+// True when the system reports an audio output; any failure answers false.
+bool HasSoundDevice();
+// Plays an interface sound (twSoundsEnum) from the sounds folder; a missing file plays nothing.
+void PlaySystemSound(int sound);
 
 // The library's temporary folder (private to the user), created when missing, with a
 // trailing separator.

@@ -293,7 +293,10 @@ bool Component::connectEvent(QObject* sender, const QString& event, QObject* con
 {
     if (!sender || !handler)
         return false;
-    const QMetaMethod signal = findMethod(sender->metaObject(), event, -1, true);
+    QMetaMethod signal = findMethod(sender->metaObject(), event, -1, true);
+    // An event named like a member of its class (Quit, Purge) is declared as "<name>Event".
+    if (!signal.isValid())
+        signal = findMethod(sender->metaObject(), event + QStringLiteral("Event"), -1, true);
     if (!signal.isValid())
         return false;
     auto* relay = new EventRelay(context ? context : sender, signal, std::move(handler));
