@@ -15,7 +15,6 @@ public:
     explicit ReportPage(QSize sizeInTwips) : m_size(sizeInTwips) {}
 
     QSize size() const { return m_size; }
-    void setSize(QSize sizeInTwips) { m_size = sizeInTwips; }
 
     const QList<PageItem>& items() const { return m_items; }
     QList<PageItem>& items() { return m_items; }

@@ -22,7 +22,6 @@ public:
     const QList<ReportPage>& pages() const { return m_pages; }
     const ReportPage& page(int index) const { return m_pages.at(index); }
     void setPages(const QList<ReportPage>& pages);
-    void append(const ReportPage& page) { m_pages.append(page); }
 
     // Writes the pages as a report document, replacing the file whole; false on failure.
     Q_INVOKABLE bool Save(const QString& path) const;

@@ -54,7 +54,6 @@ public:
     QString dataField() const { return m_dataField; }
     void setDataField(const QString& field) { m_dataField = field; }
     QColor backColor() const { return m_backColor; }
-    void setBackColor(const QColor& color) { m_backColor = color; }
 
     QList<ReportControl*> controls() const;
     int count() const { return int(controls().size()); }
