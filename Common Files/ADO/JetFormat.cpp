@@ -54,12 +54,22 @@ bool readDate(const QVariant& value, QDateTime& stamp)
     return JetDates::parseAny(value.toString(), stamp);
 }
 
+// A number as Format shows it without a pattern: all its digits, the locale's decimal point.
+QString generalNumber(double number)
+{
+    QString text = Vb::numberText(number);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
 QString plainText(const QVariant& value)
 {
     double number = 0.0;
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         readNumber(value, number);
-        return Vb::numberText(number);
+        return generalNumber(number);
     }
     return value.toString();
 }
@@ -707,7 +717,7 @@ std::optional<QString> namedFormat(const QVariant& value, const QString& name)
         number = JetDates::toSerial(stamp);
     const bool numeric = isNumber || isDate;
     if (key == QLatin1String("general number"))
-        return numeric ? Vb::numberText(number) : plainText(value);
+        return numeric ? generalNumber(number) : plainText(value);
     if (key == QLatin1String("currency"))
         return numeric ? locale.toCurrencyString(number) : plainText(value);
     if (key == QLatin1String("fixed"))
