@@ -219,6 +219,8 @@ QVariant storedNumber(ColumnType::Kind kind, const QVariant& value)
     try {
         switch (kind) {
         case ColumnType::Long:
+            if (value.typeId() == QMetaType::Int)
+                return value;
             return QVariant(static_cast<qlonglong>(Vb::CLng(value)));
         case ColumnType::BigInteger: {
             const double number = Vb::roundHalfEven(Vb::CDbl(value));
@@ -229,6 +231,8 @@ QVariant storedNumber(ColumnType::Kind kind, const QVariant& value)
         case ColumnType::Boolean:
             return QVariant(static_cast<qlonglong>(Vb::CBool(value) ? 1 : 0));
         default:
+            if (value.typeId() == QMetaType::Double)
+                return value;
             return QVariant(Vb::CDbl(value));
         }
     } catch (const KvError&) {
@@ -238,13 +242,19 @@ QVariant storedNumber(ColumnType::Kind kind, const QVariant& value)
 
 QVariant storedSmallInteger(ColumnType::Kind kind, const QVariant& value)
 {
-    QString text;
-    try {
-        text = Vb::CStr(value);
-    } catch (const KvError&) {
-        throw DatabaseErrors::cannotStore();
+    // The leading number of the value's text; a number's text leads with the number itself,
+    // and a Boolean's ("True", "False") has none.
+    double number = 0.0;
+    if (isNumberType(value)) {
+        number = value.toDouble();
+    } else if (value.typeId() != QMetaType::Bool) {
+        try {
+            number = Vb::Val(Vb::CStr(value));
+        } catch (const KvError&) {
+            throw DatabaseErrors::cannotStore();
+        }
     }
-    const double number = Vb::roundHalfEven(Vb::Val(text));
+    number = Vb::roundHalfEven(number);
     const double lowest = kind == ColumnType::Byte ? 0.0 : -32768.0;
     const double highest = kind == ColumnType::Byte ? 255.0 : 32767.0;
     if (number < lowest || number > highest)

@@ -68,10 +68,13 @@ bool onlySeparatorsLeft(const char* tail)
 
 bool changesSchema(const char* sql)
 {
-    QByteArray start = QByteArray(sql).trimmed().left(8).toUpper();
-    return start.startsWith("CREATE") || start.startsWith("DROP") ||
-           start.startsWith("ALTER") || start.startsWith("ATTACH") ||
-           start.startsWith("DETACH");
+    while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n')
+        ++sql;
+    for (const char* keyword : {"CREATE", "DROP", "ALTER", "ATTACH", "DETACH"}) {
+        if (qstrnicmp(sql, keyword, qstrlen(keyword)) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -526,18 +529,25 @@ void Connection::markTransactionFailed()
 
 const Connection::TableInfo& Connection::tableInfo(const QString& table)
 {
+    const auto exact = m_tables.constFind(table);
+    if (exact != m_tables.constEnd())
+        return *exact.value();
     const QString key = table.toCaseFolded();
-    const auto found = m_tables.constFind(key);
-    if (found != m_tables.constEnd())
-        return found.value();
-    Statement statement =
-        prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = -1"));
-    const ResultColumns& columns = statement.columns();
-    TableInfo info;
-    info.names = columns.names;
-    info.kinds = columns.kinds;
-    info.writeTarget = m_writeTargets.value(key, table);
-    return m_tables.insert(key, info).value();
+    std::shared_ptr<TableInfo> info = m_tables.value(key);
+    if (!info) {
+        Statement statement = prepare(QStringLiteral("SELECT * FROM ") + table +
+                                      QStringLiteral(" WHERE id = -1"));
+        const ResultColumns& columns = statement.columns();
+        info = std::make_shared<TableInfo>();
+        info->names = columns.names;
+        for (const QString& name : std::as_const(info->names))
+            info->keys.append(name.toCaseFolded());
+        info->kinds = columns.kinds;
+        info->writeTarget = m_writeTargets.value(key, table);
+        m_tables.insert(key, info);
+    }
+    m_tables.insert(table, info);
+    return *info;
 }
 
 void Connection::schemaChanged()

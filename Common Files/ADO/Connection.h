@@ -151,8 +151,12 @@ public:
     struct TableInfo
     {
         QStringList names;
+        QStringList keys; // the names folded, for lookups in rows
         QList<ColumnType::Kind> kinds;
         QString writeTarget; // where rows of this name are written
+        // Statements already built for a set of columns (a bit per column, up to 64).
+        mutable QHash<quint64, QString> insertStatements;
+        mutable QHash<quint64, QString> updateStatements;
     };
     const TableInfo& tableInfo(const QString& table);
     // Forgets prepared statements and table structures after a change of the schema.
@@ -189,7 +193,7 @@ private:
     QString m_fileName;
     QList<ProviderError> m_errors;
     std::unique_ptr<StatementCache> m_cache;
-    QHash<QString, TableInfo> m_tables;
+    QHash<QString, std::shared_ptr<TableInfo>> m_tables; // by name as asked and folded
     QHash<QString, QString> m_writeTargets; // folded local name -> "alias"."remote"
     QStringList m_aliases;
     QStringList m_temporaryViews;

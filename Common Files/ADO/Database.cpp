@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 PANTRIO_COMPONENT("KvADO.Database", KvADO::Database);
@@ -629,6 +630,28 @@ qint32 Database::LastInsertID()
     return id;
 }
 
+namespace {
+
+// The columns a row routine writes, as a bit set when the table is small enough to have its
+// statements kept.
+struct ColumnSet
+{
+    QVarLengthArray<int, 64> columns;
+    quint64 bits = 0;
+    bool keepable = true;
+
+    void add(int column)
+    {
+        columns.append(column);
+        if (column < 64)
+            bits |= quint64(1) << column;
+        else
+            keepable = false;
+    }
+};
+
+} // namespace
+
 bool Database::InsertRow(const QString& table, Fields* row)
 {
     m_insertedID = 0;
@@ -637,31 +660,38 @@ bool Database::InsertRow(const QString& table, Fields* row)
         return false;
     QString column;
     try {
-        QStringList names;
-        QStringList placeholders;
+        ColumnSet written;
         QVariantList values;
+        values.reserve(info->names.size());
         for (int i = 0; i < info->names.size(); ++i) {
             const QString& name = info->names.at(i);
             if (name == QLatin1String("id")) // exactly: the database numbers it
                 continue;
             column = name;
-            const Field* field = row->find(name);
+            const Field* field = row->findKey(info->keys.at(i));
             if (!field)
                 throw KvError::invalidProcedureCall(kSource);
             const QVariant& value = field->Value();
             if (Vb::isNull(value) || Vb::isEmpty(value))
                 continue;
             values.append(ColumnType::toStored(info->kinds.at(i), value));
-            names.append(bracketed(name));
-            placeholders.append(QStringLiteral("?"));
+            written.add(i);
         }
         column.clear();
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                      .arg(info->writeTarget)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(info->writeTarget, names.join(QLatin1Char(',')),
-                                           placeholders.join(QLatin1Char(',')));
+        QString sql = written.keepable ? info->insertStatements.value(written.bits) : QString();
+        if (sql.isEmpty()) {
+            QStringList names;
+            for (const int index : written.columns)
+                names.append(bracketed(info->names.at(index)));
+            sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
+                                        .arg(info->writeTarget)
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(info->writeTarget, names.join(QLatin1Char(',')),
+                                             QStringList(names.size(), QStringLiteral("?"))
+                                                 .join(QLatin1Char(',')));
+            if (written.keepable)
+                info->insertStatements.insert(written.bits, sql);
+        }
         m_connection->execute(sql, values, true);
         const qint64 id = m_connection->lastInsertRowId();
         m_insertedID = id > 0 && id <= std::numeric_limits<qint32>::max()
@@ -689,27 +719,25 @@ bool Database::UpdateRow(const QString& table, Fields* row)
     QString column;
     try {
         const QVariant id = row->Item(QStringLiteral("id"))->Value();
-        QStringList assignments;
+        ColumnSet written;
         QVariantList values;
-        QString firstColumn;
+        values.reserve(info->names.size() + 1);
         for (int i = 0; i < info->names.size(); ++i) {
             const QString& name = info->names.at(i);
             if (name == QLatin1String("id"))
                 continue;
             column = name;
-            const Field* field = row->find(name);
+            const Field* field = row->findKey(info->keys.at(i));
             if (!field)
                 throw KvError::invalidProcedureCall(kSource);
             if (Vb::isEmpty(field->Value()))
                 continue;
             values.append(ColumnType::toStored(info->kinds.at(i), field->Value()));
-            assignments.append(bracketed(name) + QStringLiteral(" = ?"));
-            if (firstColumn.isEmpty())
-                firstColumn = name;
+            written.add(i);
         }
         column.clear();
         values.append(id);
-        if (assignments.isEmpty()) {
+        if (written.columns.isEmpty()) {
             KvADO::Connection::Statement statement = m_connection->prepare(
                 QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(info->writeTarget), true);
             m_connection->bindAll(statement.get(), {id});
@@ -717,12 +745,20 @@ bool Database::UpdateRow(const QString& table, Fields* row)
                 throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
             return true;
         }
-        m_connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                                  .arg(info->writeTarget, assignments.join(QLatin1Char(','))),
-                              values, true);
+        QString sql = written.keepable ? info->updateStatements.value(written.bits) : QString();
+        if (sql.isEmpty()) {
+            QStringList assignments;
+            for (const int index : written.columns)
+                assignments.append(bracketed(info->names.at(index)) + QStringLiteral(" = ?"));
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                      .arg(info->writeTarget, assignments.join(QLatin1Char(',')));
+            if (written.keepable)
+                info->updateStatements.insert(written.bits, sql);
+        }
+        m_connection->execute(sql, values, true);
         if (m_connection->changes() == 0) {
             // No row has that id: the first column written is where it shows.
-            column = firstColumn;
+            column = info->names.at(written.columns.first());
             throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
         }
         return true;
