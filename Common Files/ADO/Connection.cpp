@@ -770,6 +770,7 @@ void Connection::verifyLinkSource(const QString& path, const QString& remoteName
     sqlite3_stmt* statement = nullptr;
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+        JetSql::registerFunctions(database);
         result = sqlite3_prepare_v2(database,
                                     "SELECT 1 FROM sqlite_master WHERE type IN ('table', "
                                     "'view') AND name = ? COLLATE NOCASE",

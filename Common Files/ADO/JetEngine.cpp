@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DatabaseErrors.h"
+#include "JetSql.h"
 #include "KvError.h"
 #include "Paths.h"
 
@@ -60,6 +61,8 @@ sqlite3* openFile(const QString& path)
         sqlite3_close_v2(database);
         throw DatabaseErrors::fromSqlite(result, message, nullptr);
     }
+    // Indexes over text columns use the "JET" collation: rebuilding them needs it.
+    JetSql::registerFunctions(database);
     return database;
 }
 

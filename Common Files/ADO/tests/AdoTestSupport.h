@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseLog.h"
+#include "JetSql.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@ inline void runScript(const QString& path, const QString& script)
 {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    KvADO::JetSql::registerFunctions(database);
     char* message = nullptr;
     const int result = sqlite3_exec(database, script.toUtf8().constData(), nullptr, nullptr,
                                     &message);
@@ -34,6 +36,7 @@ inline QVariant scalar(const QString& path, const QString& sql)
     sqlite3* database = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY,
                     nullptr);
+    KvADO::JetSql::registerFunctions(database);
     sqlite3_stmt* statement = nullptr;
     QVariant value;
     if (sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &statement, nullptr) ==

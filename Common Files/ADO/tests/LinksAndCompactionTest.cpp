@@ -149,7 +149,8 @@ protected:
     {
         path = createDatabase(QStringLiteral("big.box"),
                               QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body "
-                                             "TEXT);"
+                                             "TEXT COLLATE JET);"
+                                             "CREATE INDEX notes_body ON notes (body);"
                                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
                                              "i + 1 FROM n WHERE i < 2000) INSERT INTO notes "
                                              "(body) SELECT printf('%.500c', 'x') FROM n;"
