@@ -1,0 +1,121 @@
+-- Recipes and their lookup records, tests and cookbooks.
+
+CREATE TABLE categories (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME,
+    "type" LONG DEFAULT 0
+);
+
+CREATE TABLE glasses (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME,
+    picture TEXT COLLATE JET
+);
+
+CREATE TABLE preparation (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE courses (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE meal_types (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE recipes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    category_id LONG REFERENCES categories (id),
+    glass_id LONG REFERENCES glasses (id),
+    calendar_yn YESNO DEFAULT 0,
+    hash TEXT COLLATE JET,
+    "template" TEXT COLLATE JET,
+    freq_setup_yn YESNO DEFAULT 0,
+    freq_pattern LONG DEFAULT -1,
+    freq_interval LONG DEFAULT 0,
+    freq_weekdays LONG DEFAULT 0,
+    freq_instance LONG DEFAULT 0,
+    freq_month LONG DEFAULT 0,
+    freq_month_day LONG DEFAULT 0,
+    freq_range_start DATETIME,
+    freq_range_endby_date DATETIME,
+    freq_range_endafter_no LONG DEFAULT 0,
+    freq_range_noend_yn YESNO DEFAULT 0
+);
+
+CREATE TABLE tests (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE cookbooks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE cookbooks_nutrients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    cookbook_id LONG REFERENCES cookbooks (id),
+    counter LONG DEFAULT 0
+);
+
+CREATE TABLE cookbook_chapters (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    cookbook_id LONG REFERENCES cookbooks (id),
+    parent_chapter LONG DEFAULT 0,
+    counter LONG DEFAULT 0
+);
+
+CREATE VIEW search_categories AS SELECT id, name, "type", system_yn FROM categories;
+
+CREATE VIEW search_glasses AS SELECT id, name, picture, system_yn FROM glasses;
+
+CREATE VIEW search_preparation AS SELECT id, name, system_yn FROM preparation;
+
+CREATE VIEW search_courses AS SELECT id, name, system_yn FROM courses;
+
+CREATE VIEW search_mealtypes AS SELECT id, name, system_yn FROM meal_types;
+
+CREATE VIEW search_recipes AS SELECT id, name, category_id, glass_id, deleted_yn FROM recipes WHERE deleted_yn = 0;
+
+CREATE VIEW search_tests AS SELECT id, name FROM tests WHERE deleted_yn = 0;
+
+CREATE VIEW search_cookbooks AS SELECT id, name FROM cookbooks WHERE deleted_yn = 0;
+
+CREATE VIEW search_cookbook_chapters AS SELECT id, name, parent_chapter, cookbook_id FROM cookbook_chapters ORDER BY counter;

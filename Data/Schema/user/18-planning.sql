@@ -1,0 +1,125 @@
+-- Meal plans, events, attendees, cooking plans, distribution lists, users and tasks.
+
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    category_id LONG REFERENCES categories (id)
+);
+
+CREATE TABLE mealplans (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    category_id LONG REFERENCES categories (id),
+    plan_date DATETIME,
+    freq_setup_yn YESNO DEFAULT 0,
+    freq_pattern LONG DEFAULT -1,
+    freq_interval LONG DEFAULT 0,
+    freq_weekdays LONG DEFAULT 0,
+    freq_instance LONG DEFAULT 0,
+    freq_month LONG DEFAULT 0,
+    freq_month_day LONG DEFAULT 0,
+    freq_range_start DATETIME,
+    freq_range_endby_date DATETIME,
+    freq_range_endafter_no LONG DEFAULT 0,
+    freq_range_noend_yn YESNO DEFAULT 0
+);
+
+CREATE TABLE events (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    freq_setup_yn YESNO DEFAULT 0,
+    freq_pattern LONG DEFAULT -1,
+    freq_interval LONG DEFAULT 0,
+    freq_weekdays LONG DEFAULT 0,
+    freq_instance LONG DEFAULT 0,
+    freq_month LONG DEFAULT 0,
+    freq_month_day LONG DEFAULT 0,
+    freq_range_start DATETIME,
+    freq_range_endby_date DATETIME,
+    freq_range_endafter_no LONG DEFAULT 0,
+    freq_range_noend_yn YESNO DEFAULT 0
+);
+
+CREATE TABLE attendees (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME,
+    event_id LONG REFERENCES events (id)
+);
+
+CREATE TABLE cookingplans (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    freq_setup_yn YESNO DEFAULT 0,
+    freq_pattern LONG DEFAULT -1,
+    freq_interval LONG DEFAULT 0,
+    freq_weekdays LONG DEFAULT 0,
+    freq_instance LONG DEFAULT 0,
+    freq_month LONG DEFAULT 0,
+    freq_month_day LONG DEFAULT 0,
+    freq_range_start DATETIME,
+    freq_range_endby_date DATETIME,
+    freq_range_endafter_no LONG DEFAULT 0,
+    freq_range_noend_yn YESNO DEFAULT 0
+);
+
+CREATE TABLE distributionlists (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE tasks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    category_id LONG REFERENCES categories (id)
+);
+
+CREATE TABLE dietplans_items (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    category_id LONG REFERENCES categories (id),
+    counter LONG DEFAULT 0
+);
+
+CREATE VIEW search_mealplans AS SELECT id, name, plan_date, deleted_yn AS "mealplans.deleted_yn" FROM mealplans WHERE deleted_yn = 0;
+
+CREATE VIEW search_events AS SELECT id, name FROM events WHERE deleted_yn = 0;
+
+CREATE VIEW search_attendees AS SELECT id, name, event_id FROM attendees;
+
+CREATE VIEW search_cookingplans AS SELECT id, name FROM cookingplans WHERE deleted_yn = 0;
+
+CREATE VIEW search_distributionlists AS SELECT id, name FROM distributionlists WHERE deleted_yn = 0;
+
+CREATE VIEW search_mealplans_toupdate AS SELECT calendar.parent_id AS mealplan_id, calendar.id AS id, calendar."date" AS "date", calendar."date" AS "calendar.date" FROM calendar WHERE calendar.parent_table = 'mealplans' AND calendar.deleted_yn = 0 AND calendar.updated_yn = 0 AND calendar.completed_yn = 0;

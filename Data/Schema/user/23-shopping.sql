@@ -1,0 +1,60 @@
+-- Suppliers, coupons, aisles and shopping lists.
+
+CREATE TABLE departments (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE TABLE suppliers (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    category_id LONG REFERENCES categories (id)
+);
+
+CREATE TABLE shopping (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    system_yn YESNO DEFAULT 0,
+    deleted_yn YESNO DEFAULT 0,
+    deleted_date DATETIME,
+    create_date DATETIME,
+    modify_date DATETIME,
+    category_id LONG REFERENCES categories (id),
+    freq_setup_yn YESNO DEFAULT 0,
+    freq_pattern LONG DEFAULT -1,
+    freq_interval LONG DEFAULT 0,
+    freq_weekdays LONG DEFAULT 0,
+    freq_instance LONG DEFAULT 0,
+    freq_month LONG DEFAULT 0,
+    freq_month_day LONG DEFAULT 0,
+    freq_range_start DATETIME,
+    freq_range_endby_date DATETIME,
+    freq_range_endafter_no LONG DEFAULT 0,
+    freq_range_noend_yn YESNO DEFAULT 0
+);
+
+CREATE TABLE suppliers_coupons (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT COLLATE JET,
+    supplier_id LONG REFERENCES suppliers (id),
+    flag_yn YESNO DEFAULT 0,
+    used_yn YESNO DEFAULT 0,
+    date_expires DATETIME,
+    shopping_id LONG DEFAULT 0,
+    create_date DATETIME,
+    modify_date DATETIME
+);
+
+CREATE VIEW search_departments AS SELECT id, name, system_yn FROM departments;
+
+CREATE VIEW search_suppliers AS SELECT id, name, category_id FROM suppliers WHERE deleted_yn = 0;
+
+CREATE VIEW search_supplier_coupons AS SELECT id, name, supplier_id, flag_yn, used_yn, date_expires, shopping_id FROM suppliers_coupons;

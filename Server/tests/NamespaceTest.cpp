@@ -1,0 +1,122 @@
+#include "Database.h"
+#include "LibraryState.h"
+#include "Namespace.h"
+#include "Options.h"
+#include "Recordset.h"
+#include "Field.h"
+#include "Fields.h"
+#include "SessionFixture.h"
+#include "twEnums.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+QString firstText(KvADO::Database* database, const QString& statement)
+{
+    std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(statement, 1, 1));
+    if (!rows || rows->State() == 0 || rows->isEOF())
+        return QString();
+    return rows->Fields()->Item(1)->Value().toString();
+}
+
+} // namespace
+
+TEST(Namespace, LogonGivesTheDatabaseItsIdentityLinksAndFirstUser)
+{
+    SessionFixture fixture;
+    ASSERT_TRUE(fixture.logon());
+    Namespace* session = fixture.application().Session();
+    KvADO::Database* database = session->Database();
+    const QString guid = session->GUID();
+    EXPECT_EQ(guid.size(), 36);
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT standard FROM id")),
+              fixture.dataFolder() + QStringLiteral("/Standard.abz"));
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT name FROM users")), QStringLiteral("Pantrio"));
+    // The linked reference table is reachable through the user database.
+    std::unique_ptr<KvADO::Recordset> views(
+        database->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM template_views"), 1, 1));
+    ASSERT_TRUE(views);
+    EXPECT_FALSE(views->isEOF());
+    views.reset();
+
+    ASSERT_TRUE(session->Logon());
+    EXPECT_EQ(session->GUID(), guid);
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT COUNT(*) FROM users")), QStringLiteral("1"));
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT quantity_system FROM options")), QStringLiteral("2"));
+}
+
+TEST(Namespace, GetDatabaseOfAMissingFileFailsAndAnEmptySourceKeepsTheSession)
+{
+    SessionFixture fixture;
+    Namespace* session = fixture.application().GetNamespace(fixture.dataFolder() + QStringLiteral("/none.box"));
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(session->GetDatabase(fixture.dataFolder() + QStringLiteral("/none.box")));
+    EXPECT_EQ(fixture.application().GetNamespace(QString()), nullptr);
+    EXPECT_EQ(fixture.application().Session(), session);
+}
+
+TEST(Namespace, VersionsOfTheSystemsDatabases)
+{
+    SessionFixture fixture;
+    ASSERT_TRUE(fixture.logon());
+    Namespace* session = fixture.application().Session();
+    EXPECT_EQ(session->Version(twDatabaseEmpty), QStringLiteral("40"));
+    EXPECT_EQ(session->Version(twDatabaseStandard), QStringLiteral("40"));
+    EXPECT_EQ(session->Version(twDatabaseResource), QStringLiteral("40"));
+    EXPECT_EQ(session->Version(twDatabaseGlossary), QStringLiteral("-1"));
+    EXPECT_EQ(session->Version(9), QStringLiteral("-1"));
+}
+
+TEST(Namespace, CreateDatabaseCopiesTheTemplateWithANewIdentity)
+{
+    SessionFixture fixture;
+    ASSERT_TRUE(fixture.logon());
+    Namespace* session = fixture.application().Session();
+    QString destination = fixture.dataFolder() + QStringLiteral("/Kitchen");
+    QFile old(destination + QStringLiteral(".box"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(session->CreateDatabase(destination));
+    EXPECT_EQ(destination, fixture.dataFolder() + QStringLiteral("/Kitchen.box"));
+    EXPECT_GT(QFileInfo(destination).size(), 3);
+
+    ASSERT_TRUE(session->GetDatabase(destination));
+    ASSERT_TRUE(session->Logon());
+    EXPECT_EQ(session->GUID().size(), 36);
+}
+
+TEST(Namespace, CompactDatabaseReportsEveryStepAndRemovesTheBackups)
+{
+    SessionFixture fixture;
+    ASSERT_TRUE(fixture.logon());
+    Namespace* session = fixture.application().Session();
+    QSignalSpy progress(session, &Namespace::CompactProgress);
+    QSignalSpy end(session, &Namespace::CompactEnd);
+    QString first;
+    QString second;
+    // The backups go to the documents folder: keep them inside the fixture.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", fixture.dataFolder().toLocal8Bit());
+    EXPECT_TRUE(session->CompactDatabase(1033, first, second)) << first.toStdString();
+    qputenv("HOME", home);
+    EXPECT_EQ(progress.size(), 6);
+    EXPECT_EQ(end.size(), 1);
+    EXPECT_TRUE(first.isEmpty());
+    EXPECT_TRUE(second.isEmpty());
+    // The session stays closed; the caller opens it again.
+    ASSERT_TRUE(session->GetDatabase(fixture.userDatabase()));
+    EXPECT_TRUE(session->Logon());
+}
+
+#pragma pop_macro("EOF")

@@ -1,0 +1,31 @@
+#include "SessionFixture.h"
+
+#include "Namespace.h"
+#include "Paths.h"
+#include "Registry.h"
+
+#include <QFile>
+
+SessionFixture::SessionFixture()
+{
+    const QString shipped = Platform::Paths::dataFolder();
+    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"})
+        QFile::copy(shipped + QLatin1Char('/') + QLatin1String(name), m_folder.file(QLatin1String(name)));
+    m_application = std::make_unique<TW3Lib::Application>();
+    m_application->setTitle(QStringLiteral("Pantrio"));
+    m_application->setVersion(QStringLiteral("4.0"));
+    const QString key = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Database");
+    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("STD_PATH"),
+                              m_folder.file(QStringLiteral("Standard.abz")));
+    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
+                              m_folder.file(QStringLiteral("Common.abz")));
+    m_application->setEdition(4);
+}
+
+SessionFixture::~SessionFixture() = default;
+
+bool SessionFixture::logon()
+{
+    TW3Lib::Namespace* session = m_application->GetNamespace(userDatabase());
+    return session && session->Logon();
+}
