@@ -297,6 +297,26 @@ TEST_F(ConnectionTest, IsCreatedByItsComponentName)
                                          QStringLiteral("one")})
                   .toInt(),
               1);
+
+    // The row operations by name, as other deliverables call them.
+    const QVariant row = Platform::Component::call(object.get(), QStringLiteral("GetStructure"),
+                                                   {QStringLiteral("items")});
+    std::unique_ptr<KvADO::Fields> fields(row.value<KvADO::Fields*>());
+    ASSERT_NE(fields, nullptr);
+    fields->Item(QStringLiteral("name"))->setValue(QStringLiteral("two"));
+    EXPECT_TRUE(Platform::Component::call(object.get(), QStringLiteral("Save"),
+                                          {QStringLiteral("items"), row})
+                    .toBool());
+    const int id = fields->Item(QStringLiteral("id"))->Value().toInt();
+    EXPECT_GT(id, 1);
+    fields->Clear();
+    EXPECT_TRUE(Platform::Component::call(object.get(), QStringLiteral("LoadObject"),
+                                          {QStringLiteral("items"), id, row})
+                    .toBool());
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("two")));
+    EXPECT_TRUE(Platform::Component::call(object.get(), QStringLiteral("Delete"),
+                                          {QStringLiteral("items"), id})
+                    .toBool());
 }
 
 } // namespace
