@@ -151,6 +151,12 @@ public:
     Q_INVOKABLE bool UpdateCabinet();
     void SetReminderTimer(bool Start);
 
+    // Keeps the cached lookup list of a search kind current after a record was saved (its
+    // row is read again from the list view) or deleted (its row is removed). Lists that were
+    // never built are left alone.
+    void refreshCachedRow(int searchKind, qint32 id);
+    void removeCachedRow(int searchKind, qint32 id);
+
     // Deletes the temporary print files and drops every cached list and object read through
     // the session, so that they are read again.
     void ClearObject();

@@ -26,6 +26,4 @@ void Application::SetReminderTimer(bool Start)
 
 void Application::onReminderTimer() {}
 
-void Application::InsertNutrientsHTML(QObject*, QObject*) {}
-
 } // namespace TW3Lib
