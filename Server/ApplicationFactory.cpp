@@ -18,11 +18,6 @@ QObject* Application::CreateItem(int)
     return nullptr;
 }
 
-QObject* Application::GetNutrients()
-{
-    return nullptr;
-}
-
 QVariant Application::GetRandomRecipes()
 {
     return QVariant();

@@ -5,4 +5,9 @@ namespace TW3Lib {
 
 void Application::InsertNutrientsHTML(QObject*, QObject*) {}
 
+QObject* Application::GetNutrients()
+{
+    return nullptr;
+}
+
 } // namespace TW3Lib
