@@ -218,8 +218,7 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const std::string name = run.benchmark_name().substr(
-                0, run.benchmark_name().find('/'));
+            const std::string name = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
             const double time = run.GetAdjustedRealTime();
             const auto found = best.find(name);
             best[name] = found == best.end() ? time : std::min(found->second, time);
@@ -249,8 +248,7 @@ int main(int argc, char** argv)
     std::printf("\n");
     reporter.printRatio("Database.LoadObject, 100,000 rows by id:", "LayerLoadObject",
                         "RawLoadById");
-    reporter.printRatio("Database.Save, 100,000 inserts, 1 transaction:", "LayerSave",
-                        "RawInsert");
+    reporter.printRatio("Database.Save, 100,000 inserts, 1 transaction:", "LayerSave", "RawInsert");
     benchmark::Shutdown();
     return 0;
 }

@@ -23,8 +23,7 @@ int skipName(const QString& text, int position)
     const int size = text.size();
     while (position < size) {
         const QChar first = text.at(position);
-        if (first == QLatin1Char('"') || first == QLatin1Char('`') ||
-            first == QLatin1Char('[')) {
+        if (first == QLatin1Char('"') || first == QLatin1Char('`') || first == QLatin1Char('[')) {
             const QChar close = first == QLatin1Char('[') ? QLatin1Char(']') : first;
             position = text.indexOf(close, position + 1);
             if (position < 0)
@@ -105,8 +104,7 @@ void Catalog::appendLink(const QString& localName, const QString& remoteName,
                           {}, false, Connection::Dialect::Native);
     m_connection->execute(QStringLiteral("INSERT INTO main._links (local_name, remote_name, "
                                          "data_source) VALUES (?, ?, ?)"),
-                          {localName, remoteName, dataSource}, false,
-                          Connection::Dialect::Native);
+                          {localName, remoteName, dataSource}, false, Connection::Dialect::Native);
     refreshLinks();
 }
 
@@ -136,8 +134,8 @@ QString Catalog::procedureCommandText(const QString& name) const
 {
     if (m_connection->hasMainTable(QStringLiteral("_procedures"))) {
         Connection::Statement statement = m_connection->prepare(
-            QStringLiteral("SELECT sql FROM main._procedures WHERE name = ? COLLATE NOCASE"),
-            false, Connection::Check::None, Connection::Dialect::Native);
+            QStringLiteral("SELECT sql FROM main._procedures WHERE name = ? COLLATE NOCASE"), false,
+            Connection::Check::None, Connection::Dialect::Native);
         m_connection->bindAll(statement.get(), {name});
         if (m_connection->step(statement.get()) == SQLITE_ROW) {
             return QString::fromUtf8(

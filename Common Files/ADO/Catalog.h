@@ -29,8 +29,7 @@ public:
     // Points a link at another file; the file must exist and hold the linked table.
     void setLinkDatasource(const QString& localName, const QString& dataSource);
     // Adds a link (creating the link table when the file has none yet).
-    void appendLink(const QString& localName, const QString& remoteName,
-                    const QString& dataSource);
+    void appendLink(const QString& localName, const QString& remoteName, const QString& dataSource);
     // Attaches the link sources again after links changed.
     void refreshLinks();
 

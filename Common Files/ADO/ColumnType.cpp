@@ -358,8 +358,7 @@ QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind)
         if (storage == SQLITE_TEXT) {
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            const QDateTime stamp =
-                readStoredDate(text, sqlite3_column_bytes(statement, column));
+            const QDateTime stamp = readStoredDate(text, sqlite3_column_bytes(statement, column));
             if (stamp.isValid())
                 return QVariant(stamp);
         }

@@ -14,19 +14,19 @@ class ColumnType
 {
 public:
     enum Kind {
-        Unknown,   // no declared type (expressions): values come as SQLite stores them
-        Byte,      // BYTE, TINYINT
+        Unknown,      // no declared type (expressions): values come as SQLite stores them
+        Byte,         // BYTE, TINYINT
         SmallInteger, // SMALLINT, SHORT
-        Long,      // INTEGER, INT, LONG, COUNTER
-        BigInteger, // BIGINT
-        Double,    // DOUBLE, FLOAT, REAL, NUMERIC, DECIMAL
-        Single,    // SINGLE
-        Currency,  // CURRENCY, MONEY
-        Boolean,   // BIT, YESNO, BOOLEAN, LOGICAL
-        Date,      // DATETIME, DATE, TIME, TIMESTAMP
-        Text,      // TEXT, VARCHAR, CHAR
-        Memo,      // MEMO, LONGTEXT
-        Binary,    // BLOB, BINARY, IMAGE, LONGBINARY
+        Long,         // INTEGER, INT, LONG, COUNTER
+        BigInteger,   // BIGINT
+        Double,       // DOUBLE, FLOAT, REAL, NUMERIC, DECIMAL
+        Single,       // SINGLE
+        Currency,     // CURRENCY, MONEY
+        Boolean,      // BIT, YESNO, BOOLEAN, LOGICAL
+        Date,         // DATETIME, DATE, TIME, TIMESTAMP
+        Text,         // TEXT, VARCHAR, CHAR
+        Memo,         // MEMO, LONGTEXT
+        Binary,       // BLOB, BINARY, IMAGE, LONGBINARY
     };
 
     // ADO data type numbers.

@@ -118,8 +118,7 @@ Connection::Statement::Statement(sqlite3_stmt* statement, CacheEntry* entry)
 }
 
 Connection::Statement::Statement(Statement&& other) noexcept
-    : m_statement(other.m_statement), m_entry(other.m_entry),
-      m_columns(std::move(other.m_columns))
+    : m_statement(other.m_statement), m_entry(other.m_entry), m_columns(std::move(other.m_columns))
 {
     other.m_statement = nullptr;
     other.m_entry = nullptr;
@@ -250,8 +249,8 @@ void Connection::Open(const QString& connectionString)
     m_connectionString = connectionString;
     if (m_database)
         return;
-    const QString dataSource = Platform::Paths::toInternal(valueOf(connectionString,
-                                                                   QStringLiteral("Data Source")));
+    const QString dataSource =
+        Platform::Paths::toInternal(valueOf(connectionString, QStringLiteral("Data Source")));
     const QFileInfo file(dataSource);
     if (dataSource.isEmpty() || !file.isFile()) {
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
@@ -259,10 +258,9 @@ void Connection::Open(const QString& connectionString)
     }
     m_fileName = file.absoluteFilePath();
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                                           SQLITE_OPEN_URI,
-                                       nullptr);
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &database,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (opened != SQLITE_OK) {
         const QString message = database ? QString::fromUtf8(sqlite3_errmsg(database))
                                          : QString::fromUtf8(sqlite3_errstr(opened));
@@ -278,17 +276,14 @@ void Connection::Open(const QString& connectionString)
     try {
         // SQLite reads the file lazily: a file that is no database, or one held locked by
         // another program, shows here.
-        execute(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, false,
-                Dialect::Native);
-        Statement journal =
-            prepare(QStringLiteral("PRAGMA main.journal_mode"), false, Check::None,
-                    Dialect::Native);
+        execute(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, false, Dialect::Native);
+        Statement journal = prepare(QStringLiteral("PRAGMA main.journal_mode"), false, Check::None,
+                                    Dialect::Native);
         if (step(journal.get()) == SQLITE_ROW &&
-            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0)),
-                    "wal") == 0) {
+            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0)), "wal") ==
+                0) {
             journal = Statement();
-            execute(QStringLiteral("PRAGMA main.journal_mode=DELETE"), {}, false,
-                    Dialect::Native);
+            execute(QStringLiteral("PRAGMA main.journal_mode=DELETE"), {}, false, Dialect::Native);
         }
     } catch (...) {
         Close();
@@ -321,8 +316,7 @@ int Connection::State() const
 
 void Connection::fail(int resultCode)
 {
-    const QString message =
-        m_database ? QString::fromUtf8(sqlite3_errmsg(m_database)) : QString();
+    const QString message = m_database ? QString::fromUtf8(sqlite3_errmsg(m_database)) : QString();
     ProviderError provider;
     const KvError error = DatabaseErrors::fromSqlite(resultCode, message, &provider);
     m_errors = {provider};
@@ -350,8 +344,7 @@ Connection::Statement Connection::prepare(const QString& sql, bool cached, Check
             return Statement(existing->statement, existing);
         }
     }
-    const QByteArray text =
-        (dialect == Dialect::Jet ? JetSql::translate(sql) : sql).toUtf8();
+    const QByteArray text = (dialect == Dialect::Jet ? JetSql::translate(sql) : sql).toUtf8();
     if (check == Check::SingleReadOnly)
         sqlite3_set_authorizer(m_database, readOnlyAuthorizer, nullptr);
     sqlite3_stmt* statement = nullptr;
@@ -535,8 +528,8 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
     const QString key = table.toCaseFolded();
     std::shared_ptr<TableInfo> info = m_tables.value(key);
     if (!info) {
-        Statement statement = prepare(QStringLiteral("SELECT * FROM ") + table +
-                                      QStringLiteral(" WHERE id = -1"));
+        Statement statement =
+            prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = -1"));
         const ResultColumns& columns = statement.columns();
         info = std::make_shared<TableInfo>();
         info->names = columns.names;
@@ -616,8 +609,7 @@ void Connection::attachLinks()
                             QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) +
                             QStringLiteral("?mode=rw");
         try {
-            execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {uri}, false,
-                    Dialect::Native);
+            execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {uri}, false, Dialect::Native);
         } catch (const KvError&) {
             continue;
         }
@@ -653,9 +645,7 @@ void Connection::createLinkView(const QString& alias, const LinkRow& link)
         return;
     const QString local = quoteIdentifier(link.localName);
     const QString remote = quoteIdentifier(link.remoteName);
-    const auto run = [this](const QString& sql) {
-        execute(sql, {}, false, Dialect::Native);
-    };
+    const auto run = [this](const QString& sql) { execute(sql, {}, false, Dialect::Native); };
     run(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%3")
             .arg(local, quoteIdentifier(alias), remote));
     m_temporaryViews.append(link.localName);
@@ -736,8 +726,8 @@ void Connection::detachLinks()
         return;
     for (const QString& view : std::as_const(m_temporaryViews)) {
         try {
-            execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + quoteIdentifier(view), {},
-                    false, Dialect::Native);
+            execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + quoteIdentifier(view), {}, false,
+                    Dialect::Native);
         } catch (const KvError&) {
         }
     }

@@ -194,7 +194,7 @@ private:
     QList<ProviderError> m_errors;
     std::unique_ptr<StatementCache> m_cache;
     QHash<QString, std::shared_ptr<TableInfo>> m_tables; // by name as asked and folded
-    QHash<QString, QString> m_writeTargets; // folded local name -> "alias"."remote"
+    QHash<QString, QString> m_writeTargets;              // folded local name -> "alias"."remote"
     QStringList m_aliases;
     QStringList m_temporaryViews;
     QStringList m_registeredFiles;

@@ -160,7 +160,9 @@ void Database::WriteLog(const QString& text)
 QString Database::GetFileName(const QString& path)
 {
     QString text = path;
-    const auto isSeparator = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+    const auto isSeparator = [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\');
+    };
     // A trailing separator belongs to the last part ("C:\Data\" gives "Data\").
     int end = text.size();
     if (end > 0 && isSeparator(text.at(end - 1)))
@@ -683,20 +685,19 @@ bool Database::InsertRow(const QString& table, Fields* row)
             QStringList names;
             for (const int index : written.columns)
                 names.append(bracketed(info->names.at(index)));
-            sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                        .arg(info->writeTarget)
-                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(info->writeTarget, names.join(QLatin1Char(',')),
-                                             QStringList(names.size(), QStringLiteral("?"))
-                                                 .join(QLatin1Char(',')));
+            sql = names.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info->writeTarget)
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(info->writeTarget, names.join(QLatin1Char(',')),
+                                 QStringList(names.size(), QStringLiteral("?"))
+                                     .join(QLatin1Char(',')));
             if (written.keepable)
                 info->insertStatements.insert(written.bits, sql);
         }
         m_connection->execute(sql, values, true);
         const qint64 id = m_connection->lastInsertRowId();
-        m_insertedID = id > 0 && id <= std::numeric_limits<qint32>::max()
-                           ? static_cast<qint32>(id)
-                           : 0;
+        m_insertedID =
+            id > 0 && id <= std::numeric_limits<qint32>::max() ? static_cast<qint32>(id) : 0;
         return m_insertedID > 0;
     } catch (const std::exception& error) {
         const KvError* raised = dynamic_cast<const KvError*>(&error);
@@ -801,8 +802,7 @@ bool Database::Delete(const QString& sTable, qint32 lID, bool WithTransaction)
 
 QVariant Database::RefreshLinks(const QString& sSource)
 {
-    if (!m_catalog || !m_connection ||
-        m_connection->State() != KvADO::Connection::adStateOpen)
+    if (!m_catalog || !m_connection || m_connection->State() != KvADO::Connection::adStateOpen)
         return QVariant();
     const QString source = Platform::Paths::toInternal(sSource);
     const QString wanted = GetFileName(sSource).toUpper();
@@ -842,9 +842,9 @@ bool Database::CompactDatabase(const QString& sSource, int eLocale)
         QTemporaryFile temporary(folder.filePath(pattern + QStringLiteral("XXXXXX")));
         temporary.setAutoRemove(false);
         if (!temporary.open()) {
-            throw KvError(DatabaseErrors::unspecified, DatabaseErrors::sourceName(),
-                          QStringLiteral("Could not create the file '%1'.")
-                              .arg(temporary.fileTemplate()));
+            throw KvError(
+                DatabaseErrors::unspecified, DatabaseErrors::sourceName(),
+                QStringLiteral("Could not create the file '%1'.").arg(temporary.fileTemplate()));
         }
         temporaryPath = temporary.fileName();
         temporary.close();

@@ -143,8 +143,7 @@ public:
     // A statement with bound values. With `storedStatement` the statement must be one
     // statement that only reads (for statements kept in data: saved queries, report SQL).
     KvADO::Recordset* OpenRecordset(const QString& statement, const QVariantList& parameters,
-                                    bool storedStatement = false, int curstyp = 0,
-                                    int locktyp = 1);
+                                    bool storedStatement = false, int curstyp = 0, int locktyp = 1);
     // Closes and deletes the recordset and clears the caller's pointer.
     void CloseRecordset(KvADO::Recordset*& rst);
     Q_INVOKABLE void CloseRecordset(QObject* rst);

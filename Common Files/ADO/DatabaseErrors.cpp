@@ -69,11 +69,10 @@ const QString& DatabaseErrors::sourceName()
     return name;
 }
 
-KvError DatabaseErrors::fromSqlite(int resultCode, const QString& message,
-                                   ProviderError* provider)
+KvError DatabaseErrors::fromSqlite(int resultCode, const QString& message, ProviderError* provider)
 {
-    const QString text = message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(resultCode))
-                                           : message;
+    const QString text =
+        message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(resultCode)) : message;
     const Mapping mapping = mapSqlite(resultCode, text);
     return DatabaseErrors::provider(mapping.number, QString::fromLatin1(mapping.sqlState), text,
                                     provider);

@@ -147,8 +147,7 @@ QString Fields::GetXML(const QString& NodeName) const
             throw KvError::invalidUseOfNull(kSource);
         QString value = Vb::CStr(field->Value());
         value.replace(QLatin1Char('"'), QLatin1Char('?'));
-        text += QLatin1Char(' ') + field->Name() + QStringLiteral("=\"") + value +
-                QLatin1Char('"');
+        text += QLatin1Char(' ') + field->Name() + QStringLiteral("=\"") + value + QLatin1Char('"');
     }
     return text + QStringLiteral("/>");
 }

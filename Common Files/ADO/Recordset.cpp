@@ -183,11 +183,6 @@ void Recordset::requireCurrent() const
         throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
 }
 
-bool Recordset::isConnected() const
-{
-    return !m_detached && !m_connection.expired();
-}
-
 void Recordset::requireUpdatable() const
 {
     requireOpen();
@@ -429,7 +424,7 @@ void Recordset::Update()
     if (m_editMode == adEditNone)
         return;
     const Row row = m_view.at(m_position);
-    if (isConnected()) {
+    if (!m_detached) {
         if (m_editMode == adEditAdd)
             insertRow(row);
         else
@@ -467,7 +462,7 @@ void Recordset::Delete()
     requireCurrent();
     const Row row = m_view.at(m_position);
     const QVariantList original = m_editMode == adEditInProgress ? m_editOriginal : *row;
-    if (isConnected())
+    if (!m_detached)
         deleteRow(m_editMode == adEditInProgress ? std::make_shared<QVariantList>(original) : row);
     m_editMode = adEditNone;
     m_editOriginal.clear();
@@ -617,11 +612,10 @@ void Recordset::insertRow(const Row& row)
         placeholders.append(QStringLiteral("?"));
         values.append(ColumnType::toStored(column.kind, row->at(i)));
     }
-    const QString sql = names.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(table, names.join(QLatin1Char(',')),
-                                       placeholders.join(QLatin1Char(',')));
+    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(table, names.join(QLatin1Char(',')),
+                                                   placeholders.join(QLatin1Char(',')));
     connection->execute(sql, values, false, Connection::Dialect::Native);
     const qint64 rowId = connection->lastInsertRowId();
 
@@ -634,10 +628,10 @@ void Recordset::insertRow(const Row& row)
         selected.append(quoteIdentifier(m_columns.at(i).origin));
         positions.append(i);
     }
-    Connection::Statement statement = connection->prepare(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-            .arg(selected.join(QLatin1Char(',')), table),
-        false, Connection::Check::None, Connection::Dialect::Native);
+    Connection::Statement statement =
+        connection->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                .arg(selected.join(QLatin1Char(',')), table),
+                            false, Connection::Check::None, Connection::Dialect::Native);
     connection->bindAll(statement.get(), {rowId});
     if (connection->step(statement.get()) == SQLITE_ROW) {
         for (int i = 0; i < positions.size(); ++i) {

@@ -134,7 +134,6 @@ private:
     void readRows(sqlite3_stmt* statement);
     void requireOpen() const;
     void requireCurrent() const;
-    bool isConnected() const;
     void requireUpdatable() const;
     bool hasCurrent() const;
     void rebuildView();

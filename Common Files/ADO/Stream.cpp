@@ -47,8 +47,8 @@ void Stream::Open(const QVariant&, int, int)
 void Stream::Write(const QVariant& Buffer)
 {
     requireOpen();
-    const QByteArray bytes = Buffer.typeId() == QMetaType::QString ? Buffer.toString().toUtf8()
-                                                                   : Buffer.toByteArray();
+    const QByteArray bytes =
+        Buffer.typeId() == QMetaType::QString ? Buffer.toString().toUtf8() : Buffer.toByteArray();
     const qint64 end = m_position + bytes.size();
     if (end > m_bytes.size())
         m_bytes.resize(end);
@@ -83,8 +83,7 @@ void Stream::SaveToFile(const QString& FileName, int Options)
     if (Options != adSaveCreateOverWrite && QFile::exists(path))
         throw DatabaseErrors::ado(DatabaseErrors::Ado::FileWrite);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size() || !file.commit())
         throw DatabaseErrors::ado(DatabaseErrors::Ado::FileWrite);
 }
 

@@ -22,8 +22,8 @@ inline void runScript(const QString& path, const QString& script)
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
     KvADO::JetSql::registerFunctions(database);
     char* message = nullptr;
-    const int result = sqlite3_exec(database, script.toUtf8().constData(), nullptr, nullptr,
-                                    &message);
+    const int result =
+        sqlite3_exec(database, script.toUtf8().constData(), nullptr, nullptr, &message);
     const QString error = message ? QString::fromUtf8(message) : QString();
     sqlite3_free(message);
     sqlite3_close(database);
@@ -34,8 +34,7 @@ inline void runScript(const QString& path, const QString& script)
 inline QVariant scalar(const QString& path, const QString& sql)
 {
     sqlite3* database = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY,
-                    nullptr);
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY, nullptr);
     KvADO::JetSql::registerFunctions(database);
     sqlite3_stmt* statement = nullptr;
     QVariant value;

@@ -137,9 +137,8 @@ TEST_F(ConnectionTest, CloneCopiesTheSettingsButNotTheConnection)
     EXPECT_EQ(copy->jetConnectionString(path, QString(), QString()),
               database->jetConnectionString(path, QString(), QString()));
     // The password can be set through the property but never read back.
-    EXPECT_TRUE(Platform::Component::property(copy.get(), QStringLiteral("Password"))
-                    .toString()
-                    .isEmpty());
+    EXPECT_TRUE(
+        Platform::Component::property(copy.get(), QStringLiteral("Password")).toString().isEmpty());
 }
 
 TEST(ConnectionStrings, AreBuiltPieceByPieceWithValuesQuotedOnlyWhenNeeded)
@@ -209,8 +208,7 @@ TEST_F(ConnectionTest, ErrorHoldsTheProviderTextAndClearsIndependentlyOfTheNumbe
     EXPECT_TRUE(database->Error().isEmpty());
     EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(0x80040E37));
     EXPECT_EQ(database->ErrorNumber(), 0);
-    EXPECT_EQ(logTexts().last(),
-              QStringLiteral("OpenRecordset(nowhere): no such table: nowhere"));
+    EXPECT_EQ(logTexts().last(), QStringLiteral("OpenRecordset(nowhere): no such table: nowhere"));
 
     // A success after a failure leaves the failure readable.
     EXPECT_FALSE(database->ExecuteSQL(QStringLiteral("UPDATE nowhere SET x = 1")));
@@ -222,8 +220,7 @@ TEST_F(ConnectionTest, AFailureWithoutAConnectionHasNoProviderText)
 {
     Database database;
     EXPECT_FALSE(database.SetTransaction(Database::ttBegin));
-    EXPECT_EQ(database.Error(),
-              QStringLiteral("Object variable or With block variable not set"));
+    EXPECT_EQ(database.Error(), QStringLiteral("Object variable or With block variable not set"));
     EXPECT_EQ(database.ErrorNumber(), 91);
     EXPECT_EQ(logTexts().last(),
               QStringLiteral("SetTransaction: Object variable or With block variable not set"));
@@ -244,12 +241,10 @@ TEST_F(ConnectionTest, ErrorNumbersFollowTheAdoNumbersCallersTest)
         {"SELECT 1; SELECT 2", 0x80040E14},
     };
     for (const auto& entry : cases) {
-        EXPECT_FALSE(database->ExecuteSQL(QString::fromLatin1(entry.statement)))
-            << entry.statement;
+        EXPECT_FALSE(database->ExecuteSQL(QString::fromLatin1(entry.statement))) << entry.statement;
         EXPECT_EQ(database->ErrorNumber(), KvADO::hresult(entry.number)) << entry.statement;
-        EXPECT_TRUE(logTexts().last().endsWith(QStringLiteral(" (SQL: ") +
-                                               QString::fromLatin1(entry.statement) +
-                                               QLatin1Char(')')))
+        EXPECT_TRUE(logTexts().last().endsWith(
+            QStringLiteral(" (SQL: ") + QString::fromLatin1(entry.statement) + QLatin1Char(')')))
             << logTexts().last().toStdString();
     }
     EXPECT_EQ(AdoTest::scalar(path, QStringLiteral("SELECT count(*) FROM items")).toInt(), 1);
@@ -285,16 +280,15 @@ TEST_F(ConnectionTest, LockedAndDamagedFilesFailWithoutThrowing)
 
 TEST_F(ConnectionTest, IsCreatedByItsComponentName)
 {
-    std::unique_ptr<QObject> object(
-        Platform::Component::create(QStringLiteral("KvADO.Database")));
+    std::unique_ptr<QObject> object(Platform::Component::create(QStringLiteral("KvADO.Database")));
     ASSERT_NE(object, nullptr);
     Platform::Component::setProperty(object.get(), QStringLiteral("ServerDB"), path);
     EXPECT_TRUE(Platform::Component::call(object.get(), QStringLiteral("OpenDatabase")).toBool());
     EXPECT_EQ(Platform::Component::property(object.get(), QStringLiteral("ServerState")).toInt(),
               1);
-    EXPECT_EQ(Platform::Component::call(object.get(), QStringLiteral("GetCount"),
-                                        {QStringLiteral("items"), QStringLiteral("name"),
-                                         QStringLiteral("one")})
+    EXPECT_EQ(Platform::Component::call(
+                  object.get(), QStringLiteral("GetCount"),
+                  {QStringLiteral("items"), QStringLiteral("name"), QStringLiteral("one")})
                   .toInt(),
               1);
 

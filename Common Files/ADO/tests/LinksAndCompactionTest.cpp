@@ -117,11 +117,12 @@ TEST_F(LinksTest, RefreshLinksPointsLinksOfTheSameFileNameAtTheMovedFile)
     EXPECT_EQ(database->GetCount(QStringLiteral("categories"), QStringLiteral("name"),
                                  QStringLiteral("Soups")),
               1);
-    EXPECT_EQ(database->GetCount(QStringLiteral("units"), QStringLiteral("name"),
-                                 QStringLiteral("cup")),
-              1);
+    EXPECT_EQ(
+        database->GetCount(QStringLiteral("units"), QStringLiteral("name"), QStringLiteral("cup")),
+        1);
     EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM _links WHERE data_source = '") +
-                               moved + QLatin1Char('\'')).toInt(),
+                               moved + QLatin1Char('\''))
+                  .toInt(),
               2);
     EXPECT_EQ(scalar(user, QStringLiteral("SELECT data_source FROM _links WHERE local_name = "
                                           "'regions'")),
@@ -132,7 +133,8 @@ TEST_F(LinksTest, RefreshLinksPointsLinksOfTheSameFileNameAtTheMovedFile)
     database->RefreshLinks(nowhere);
     EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("RefreshLinks: Could not find file")));
     EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM _links WHERE data_source = '") +
-                               moved + QLatin1Char('\'')).toInt(),
+                               moved + QLatin1Char('\''))
+                  .toInt(),
               2);
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 
@@ -168,7 +170,9 @@ protected:
 TEST_F(CompactionTest, ReplacesTheFileWithACompactCopyAndKeepsTheData)
 {
     const qint64 before = QFileInfo(path).size();
-    struct stat original {};
+    struct stat original
+    {
+    };
     ::stat(QFile::encodeName(path).constData(), &original);
     // A copy left behind by an earlier compaction that failed.
     runScript(path + QStringLiteral(".compact-old123"), QStringLiteral("CREATE TABLE x (y);"));
@@ -177,7 +181,9 @@ TEST_F(CompactionTest, ReplacesTheFileWithACompactCopyAndKeepsTheData)
     ASSERT_TRUE(database->CompactDatabase(QString())) << database->Error().toStdString();
     EXPECT_EQ(database->ServerState(), 0);
     EXPECT_LT(QFileInfo(path).size(), before / 4);
-    struct stat compacted {};
+    struct stat compacted
+    {
+    };
     ::stat(QFile::encodeName(path).constData(), &compacted);
     EXPECT_NE(compacted.st_ino, original.st_ino) << "the copy is renamed into place";
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("big.box")});

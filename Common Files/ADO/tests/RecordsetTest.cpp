@@ -202,12 +202,12 @@ TEST_F(RecordsetTest, TransactionsNestAndOnlyTheOutermostCommitCommits)
     ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
     ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('d')")));
     ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
-    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
-                                 QStringLiteral("d")),
-              0);
-    EXPECT_EQ(database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
-                                 QStringLiteral("c")),
-              1);
+    EXPECT_EQ(
+        database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"), QStringLiteral("d")),
+        0);
+    EXPECT_EQ(
+        database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"), QStringLiteral("c")),
+        1);
     EXPECT_FALSE(database->SetTransaction(Database::ttCommit));
     EXPECT_FALSE(database->InTransaction());
     EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("SetTransaction: ")));
@@ -220,10 +220,10 @@ TEST_F(RecordsetTest, StoredStatementsMayOnlyRead)
         QStringLiteral("SELECT name FROM recipes WHERE type = ?"), QVariantList{3}, true));
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(reading->RecordCount(), 2);
-    for (const char* statement :
-         {"DELETE FROM recipes", "ATTACH DATABASE 'x.db' AS x", "PRAGMA journal_mode=WAL",
-          "SELECT 1; DELETE FROM recipes"}) {
-        EXPECT_EQ(database->OpenRecordset(QString::fromLatin1(statement), QVariantList(), true), nullptr)
+    for (const char* statement : {"DELETE FROM recipes", "ATTACH DATABASE 'x.db' AS x",
+                                  "PRAGMA journal_mode=WAL", "SELECT 1; DELETE FROM recipes"}) {
+        EXPECT_EQ(database->OpenRecordset(QString::fromLatin1(statement), QVariantList(), true),
+                  nullptr)
             << statement;
     }
     EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 4);
@@ -238,8 +238,8 @@ TEST_F(RecordsetTest, AConnectedRecordsetWritesThroughToItsTable)
               }),
               KvADO::hresult(0x800A0CB3));
 
-    auto recordset = open(QStringLiteral("SELECT * FROM recipes WHERE id = 2"),
-                          Recordset::adLockOptimistic);
+    auto recordset =
+        open(QStringLiteral("SELECT * FROM recipes WHERE id = 2"), Recordset::adLockOptimistic);
     recordset->Fields()->Item(QStringLiteral("servings"))->setValue(4);
     EXPECT_EQ(recordset->EditMode(), Recordset::adEditInProgress);
     recordset->Update();
@@ -262,6 +262,14 @@ TEST_F(RecordsetTest, AConnectedRecordsetWritesThroughToItsTable)
     identity->MoveFirst();
     EXPECT_EQ(scalar(path, QStringLiteral("SELECT version FROM id")).toString(),
               QStringLiteral("4.1"));
+
+    // Once the connection is gone, a change that cannot be written fails.
+    database->CloseDatabase();
+    identity->Fields()->Item(QStringLiteral("version"))->setValue(QStringLiteral("4.2"));
+    EXPECT_EQ(errorOf([&] { identity->Update(); }), KvADO::hresult(0x800A0E78));
+    identity->CancelUpdate();
+    EXPECT_EQ(identity->Fields()->Item(QStringLiteral("version"))->Value(),
+              QVariant(QStringLiteral("4.1")));
 }
 
 TEST_F(RecordsetTest, ADetachedCloneKeepsItsRowsAndChangesOnlyThem)

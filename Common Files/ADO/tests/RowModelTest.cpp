@@ -84,8 +84,7 @@ TEST(Fields, CloneGivesANewRowWhoseIdIsZero)
 TEST(Fields, GetAsStringListsTheNamesNotExcepted)
 {
     auto row = glassRow();
-    EXPECT_EQ(row->GetAsString(QVariantList{QStringLiteral("id")}),
-              QStringLiteral("name, notes"));
+    EXPECT_EQ(row->GetAsString(QVariantList{QStringLiteral("id")}), QStringLiteral("name, notes"));
     EXPECT_EQ(row->GetAsString(QVariantList{QStringLiteral("ID")}),
               QStringLiteral("id, name, notes"));
     EXPECT_EQ(errorOf([&] { row->GetAsString(QVariantList{}); }), 9);
@@ -105,7 +104,8 @@ TEST(Fields, GetXmlWritesOneElementWithQuotesReplaced)
 
     std::unique_ptr<Fields> empty(row->Clone());
     empty->Item(1)->setValue(Vb::empty());
-    EXPECT_EQ(empty->GetXML(QStringLiteral("g")), QStringLiteral("<g id=\"\" name=\"\" notes=\"\"/>"));
+    EXPECT_EQ(empty->GetXML(QStringLiteral("g")),
+              QStringLiteral("<g id=\"\" name=\"\" notes=\"\"/>"));
 
     row->Item(QStringLiteral("notes"))->setValue(QVariant());
     EXPECT_EQ(errorOf([&] { row->GetXML(QStringLiteral("glass")); }), 94);
@@ -139,8 +139,8 @@ class StructureTest : public DatabaseTest
 
 TEST_F(StructureTest, TheFirstRowIsEmptyAndLaterOnesAreCopiesWithIdZero)
 {
-    auto database = openDatabase(createDatabase(QStringLiteral("s.box"),
-                                                QString::fromLatin1(glassesSchema())));
+    auto database =
+        openDatabase(createDatabase(QStringLiteral("s.box"), QString::fromLatin1(glassesSchema())));
     std::unique_ptr<Fields> first(database->GetStructure(QStringLiteral("glasses")));
     ASSERT_NE(first, nullptr);
     QStringList names;
@@ -162,8 +162,8 @@ TEST_F(StructureTest, TheFirstRowIsEmptyAndLaterOnesAreCopiesWithIdZero)
 
 TEST_F(StructureTest, ANameThatIsNoTableGivesNoneAndOnlyTheRecordsetLine)
 {
-    auto database = openDatabase(createDatabase(QStringLiteral("s.box"),
-                                                QString::fromLatin1(glassesSchema())));
+    auto database =
+        openDatabase(createDatabase(QStringLiteral("s.box"), QString::fromLatin1(glassesSchema())));
     EXPECT_EQ(database->GetStructure(QStringLiteral("goblets")), nullptr);
     EXPECT_EQ(logTexts().mid(1),
               QStringList{QStringLiteral("OpenRecordset(SELECT * FROM goblets WHERE id = -1): "

@@ -118,11 +118,12 @@ TEST_F(RowOperationsTest, SaveInsertsANewRowAndWritesItsIdBack)
 TEST_F(RowOperationsTest, SaveTreatsEmptyNullAndZeroIdsAsNew)
 {
     int count = 0;
-    for (const QVariant& id : {Vb::empty(), QVariant(), QVariant(0), QVariant(QStringLiteral("0"))}) {
+    for (const QVariant& id :
+         {Vb::empty(), QVariant(), QVariant(0), QVariant(QStringLiteral("0"))}) {
         auto row = newRow();
         row->Item(QStringLiteral("id"))->setValue(id);
-        row->Item(QStringLiteral("name"))->setValue(QStringLiteral("New ") +
-                                                    QString::number(++count));
+        row->Item(QStringLiteral("name"))
+            ->setValue(QStringLiteral("New ") + QString::number(++count));
         bool inserted = false;
         EXPECT_TRUE(database->Save(QStringLiteral("glasses"), row.get(), true, &inserted));
         EXPECT_TRUE(inserted);
@@ -142,8 +143,7 @@ TEST_F(RowOperationsTest, SaveUpdatesEveryColumnButIdAndSkipsOnlyEmptyValues)
     ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get(), true, &inserted));
     EXPECT_FALSE(inserted);
     const QString where = QStringLiteral(" FROM glasses WHERE id = 5");
-    EXPECT_EQ(stored(QStringLiteral("SELECT name") + where).toString(),
-              QStringLiteral("Flute II"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT name") + where).toString(), QStringLiteral("Flute II"));
     EXPECT_TRUE(Vb::isNull(stored(QStringLiteral("SELECT bought") + where)));
     EXPECT_TRUE(Vb::isNull(stored(QStringLiteral("SELECT notes") + where)));
     EXPECT_EQ(stored(QStringLiteral("SELECT rating") + where).toDouble(), 4.25);
@@ -165,8 +165,7 @@ TEST_F(RowOperationsTest, AFailedUpdateRecordsTheNumberInItsDescriptionAndNamesT
     EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get()));
     EXPECT_EQ(database->ErrorNumber(), 94);
     EXPECT_EQ(database->Error(), QStringLiteral("(94) Invalid use of Null"));
-    EXPECT_EQ(logTexts().last(),
-              QStringLiteral("Field: glasses.shape - (94) Invalid use of Null"));
+    EXPECT_EQ(logTexts().last(), QStringLiteral("Field: glasses.shape - (94) Invalid use of Null"));
 
     // A value of the wrong type.
     row->Item(QStringLiteral("shape"))->setValue(2);
