@@ -11,7 +11,6 @@
 #include "Recordset.h"
 #include "Variant.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QVarLengthArray>
@@ -831,15 +830,15 @@ bool Database::CompactDatabase(const QString& sSource, int eLocale)
         OpenDatabase();
     QString temporaryPath;
     try {
+        if (!m_connection || m_connection->State() != KvADO::Connection::adStateOpen)
+            throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
+        const QVariant stored = m_connection->storedProperty(QStringLiteral("Locale Identifier"));
+        const int current = Vb::isNull(stored) ? int(ltGeneral) : Vb::CLng(stored);
+
+        // The copy is written beside the database, so that it can be renamed over it.
         const QFileInfo database(Platform::Paths::toInternal(m_serverDB));
-        const QDir folder = database.absoluteDir();
-        const QString pattern = database.fileName() + QStringLiteral(".compact-");
-        // Copies left behind by an earlier compaction that failed.
-        for (const QString& leftover :
-             folder.entryList({pattern + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-            QFile::remove(folder.filePath(leftover));
-        }
-        QTemporaryFile temporary(folder.filePath(pattern + QStringLiteral("XXXXXX")));
+        QTemporaryFile temporary(database.absoluteFilePath() + JetEngine::temporarySuffix() +
+                                 QStringLiteral("XXXXXX"));
         temporary.setAutoRemove(false);
         if (!temporary.open()) {
             throw KvError(
@@ -851,10 +850,6 @@ bool Database::CompactDatabase(const QString& sSource, int eLocale)
 
         const QString source = compactConnectionString(m_serverDB);
         QString destination = compactConnectionString(temporaryPath);
-        if (!m_connection || m_connection->State() != KvADO::Connection::adStateOpen)
-            throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
-        const QVariant stored = m_connection->storedProperty(QStringLiteral("Locale Identifier"));
-        const int current = Vb::isNull(stored) ? int(ltGeneral) : Vb::CLng(stored);
         if (eLocale != current) {
             destination += QStringLiteral("Jet OLEDB:Don't Copy Locale on Compact=True;") +
                            QStringLiteral("Locale Identifier=") + QString::number(eLocale) +

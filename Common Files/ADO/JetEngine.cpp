@@ -6,6 +6,7 @@
 #include "KvError.h"
 #include "Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -120,6 +121,7 @@ void JetEngine::CompactDatabase(const QString& sourceConnection,
         release();
         throw fileInUse(m_sourcePath);
     }
+    removeLeftovers();
     run(m_source, "VACUUM INTO ?", QFile::encodeName(m_destinationPath));
 
     const QString locale =
@@ -137,6 +139,18 @@ void JetEngine::CompactDatabase(const QString& sourceConnection,
             throw;
         }
         sqlite3_close_v2(copy);
+    }
+}
+
+void JetEngine::removeLeftovers() const
+{
+    const QFileInfo source(m_sourcePath);
+    const QDir folder = source.absoluteDir();
+    const QString prefix = source.fileName() + temporarySuffix();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(name);
+        if (name.startsWith(prefix) && path != m_destinationPath)
+            QFile::remove(path);
     }
 }
 

@@ -21,11 +21,15 @@ public:
     ~JetEngine();
 
     void CompactDatabase(const QString& sourceConnection, const QString& destinationConnection);
+    // Copies are named after their source with this and a unique ending; those left behind by
+    // a compaction that failed are deleted by the next one.
+    static QString temporarySuffix() { return QStringLiteral(".compact-"); }
     // Flushes the copy to disk and renames it over the source (atomic on one file system).
     void replaceSource();
 
 private:
     void release();
+    void removeLeftovers() const;
 
     sqlite3* m_source = nullptr;
     QString m_sourcePath;
