@@ -96,6 +96,7 @@ void Catalog::setLinkDatasource(const QString& localName, const QString& dataSou
 void Catalog::appendLink(const QString& localName, const QString& remoteName,
                          const QString& dataSource)
 {
+    m_connection->requireNoTransaction();
     m_connection->verifyLinkSource(m_connection->resolveDataSource(dataSource), remoteName);
     m_connection->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS main._links (local_name "
                                          "TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, "

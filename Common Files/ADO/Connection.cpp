@@ -586,6 +586,7 @@ QString Connection::resolveDataSource(const QString& dataSource) const
 
 void Connection::refreshAttachments()
 {
+    requireNoTransaction();
     detachLinks();
     attachLinks();
 }
@@ -746,6 +747,15 @@ void Connection::detachLinks()
     if (!main.isEmpty())
         registerFile(main);
     schemaChanged();
+}
+
+void Connection::requireNoTransaction()
+{
+    // SQLite attaches and detaches files only outside transactions.
+    if (m_database && !sqlite3_get_autocommit(m_database)) {
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("Links cannot be changed while a transaction is open."));
+    }
 }
 
 void Connection::verifyLinkSource(const QString& path, const QString& remoteName)

@@ -168,8 +168,10 @@ public:
     // The data source of a link resolved to an absolute path (relative paths are taken
     // from the database file's folder).
     QString resolveDataSource(const QString& dataSource) const;
-    // Attaches the link sources again and rebuilds the temporary views.
+    // Attaches the link sources again and rebuilds the temporary views; refused while a
+    // transaction is open.
     void refreshAttachments();
+    void requireNoTransaction();
     // Checks that a file is a database holding the table, without creating anything.
     void verifyLinkSource(const QString& path, const QString& remoteName);
     QVariant storedProperty(const QString& name);

@@ -806,6 +806,7 @@ QVariant Database::RefreshLinks(const QString& sSource)
     const QString source = Platform::Paths::toInternal(sSource);
     const QString wanted = GetFileName(sSource).toUpper();
     try {
+        m_connection->requireNoTransaction();
         for (const Catalog::Table& table : m_catalog->Tables()) {
             if (table.Type != QLatin1String("LINK"))
                 continue;

@@ -138,6 +138,15 @@ TEST_F(LinksTest, RefreshLinksPointsLinksOfTheSameFileNameAtTheMovedFile)
               2);
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 
+    // Not inside a transaction: SQLite cannot attach files there.
+    ASSERT_TRUE(database->SetTransaction(Database::ttBegin));
+    database->RefreshLinks(standard);
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("RefreshLinks: Links cannot")));
+    ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
+    EXPECT_EQ(
+        database->GetCount(QStringLiteral("units"), QStringLiteral("name"), QStringLiteral("cup")),
+        1);
+
     Database closed;
     const int lines = logLines().size();
     EXPECT_FALSE(closed.RefreshLinks(moved).isValid());
