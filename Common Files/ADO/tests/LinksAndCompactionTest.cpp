@@ -1,5 +1,9 @@
 #include "AdoTestSupport.h"
 
+#include "KvError.h"
+
+#include "Catalog.h"
+#include "Connection.h"
 #include "Recordset.h"
 
 #include <QDir>
@@ -151,6 +155,42 @@ TEST_F(LinksTest, RefreshLinksPointsLinksOfTheSameFileNameAtTheMovedFile)
     const int lines = logLines().size();
     EXPECT_FALSE(closed.RefreshLinks(moved).isValid());
     EXPECT_EQ(logLines().size(), lines);
+}
+
+TEST_F(LinksTest, TheCatalogListsAndAddsLinksViewsAndNamedStatements)
+{
+    auto database = openDatabase(user);
+    auto connection =
+        std::shared_ptr<KvADO::Connection>(database->Connection(), [](KvADO::Connection*) {});
+    KvADO::Catalog catalog(connection);
+    catalog.appendLink(QStringLiteral("areas"), QStringLiteral("regions"), common);
+    EXPECT_THROW(catalog.appendLink(QStringLiteral("nothing"), QStringLiteral("missing"), common),
+                 KvError);
+    QStringList links;
+    for (const KvADO::Catalog::Table& table : catalog.Tables()) {
+        if (table.Type == QLatin1String("LINK"))
+            links.append(table.Name + QLatin1Char('>') + table.RemoteName);
+    }
+    EXPECT_EQ(links, (QStringList{"categories>categories", "units>std_units", "regions>regions",
+                                  "areas>regions"}));
+    EXPECT_EQ(database->GetCount(QStringLiteral("areas"), QStringLiteral("name"),
+                                 QStringLiteral("Alsace")),
+              1);
+
+    catalog.appendView(QStringLiteral("search_areas"),
+                       QStringLiteral("SELECT id, name FROM areas"));
+    catalog.appendProcedure(QStringLiteral("qryAreas"),
+                            QStringLiteral("SELECT name FROM areas WHERE id = ?"));
+    EXPECT_EQ(database->GetSQL(Database::vtQuery, QStringLiteral("search_areas")),
+              QStringLiteral("SELECT id, name FROM areas"));
+    EXPECT_EQ(database->GetSQL(Database::vtProcedure, QStringLiteral("QRYAREAS")),
+              QStringLiteral("SELECT name FROM areas WHERE id = ?"));
+    std::unique_ptr<KvADO::Recordset> areas(
+        database->OpenRecordset(QStringLiteral("search_areas")));
+    ASSERT_NE(areas, nullptr);
+    EXPECT_EQ(areas->RecordCount(), 1);
+    EXPECT_EQ(KvADO::Catalog::viewBody(QStringLiteral("CREATE VIEW \"a b\" (x, y) AS SELECT 1, 2")),
+              QStringLiteral("SELECT 1, 2"));
 }
 
 class CompactionTest : public DatabaseTest
