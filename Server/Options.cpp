@@ -68,6 +68,13 @@ QString Options::readText(quint32 hive, const QString& key, const QString& name,
     return value;
 }
 
+QString Options::readStored(quint32 hive, const QString& key, const QString& name) const
+{
+    QString value;
+    Platform::Registry::read(hive, fullKey(key), name, value);
+    return value;
+}
+
 void Options::writeText(quint32 hive, const QString& key, const QString& name, const QString& value)
 {
     Platform::Registry::write(hive, fullKey(key), name, value);
@@ -199,9 +206,7 @@ void Options::setCalendarFirstDayofWeek(qint16 value)
 
 QString Options::MailType()
 {
-    QString value;
-    Platform::Registry::read(HKLM, fullKey(kMail), QStringLiteral("MailType"), value);
-    return value;
+    return readStored(HKLM, kMail, QStringLiteral("MailType"));
 }
 
 void Options::setMailType(const QString& value)
@@ -211,9 +216,7 @@ void Options::setMailType(const QString& value)
 
 QString Options::MailShowDialog()
 {
-    QString value;
-    Platform::Registry::read(HKLM, fullKey(kMail), QStringLiteral("ShowDialog"), value);
-    return value;
+    return readStored(HKLM, kMail, QStringLiteral("ShowDialog"));
 }
 
 void Options::setMailShowDialog(const QString& value)
@@ -223,9 +226,7 @@ void Options::setMailShowDialog(const QString& value)
 
 QString Options::MailFromName()
 {
-    QString value;
-    Platform::Registry::read(HKLM, fullKey(kMail), QStringLiteral("FromName"), value);
-    return value;
+    return readStored(HKLM, kMail, QStringLiteral("FromName"));
 }
 
 void Options::setMailFromName(const QString& value)
@@ -235,9 +236,7 @@ void Options::setMailFromName(const QString& value)
 
 QString Options::MailFromEmail()
 {
-    QString value;
-    Platform::Registry::read(HKLM, fullKey(kMail), QStringLiteral("FromEmail"), value);
-    return value;
+    return readStored(HKLM, kMail, QStringLiteral("FromEmail"));
 }
 
 void Options::setMailFromEmail(const QString& value)
@@ -247,14 +246,33 @@ void Options::setMailFromEmail(const QString& value)
 
 QString Options::MailSMTPServer()
 {
-    QString value;
-    Platform::Registry::read(HKLM, fullKey(kMail), QStringLiteral("SMTPServer"), value);
-    return value;
+    return readStored(HKLM, kMail, QStringLiteral("SMTPServer"));
 }
 
 void Options::setMailSMTPServer(const QString& value)
 {
     writeText(HKLM, kMail, QStringLiteral("SMTPServer"), value);
+}
+
+double Options::DailyValue()
+{
+    const double value = Vb::Val(readText(HKCU, kOptions, QStringLiteral("DailyValue")));
+    return value == 0 ? 2000 : value;
+}
+
+void Options::setDailyValue(double value)
+{
+    writeText(HKCU, kOptions, QStringLiteral("DailyValue"), Vb::numberText(value));
+}
+
+QString Options::DefaultURL()
+{
+    const QString stored = readText(HKLM, QStringLiteral("\\Update"), QStringLiteral("DefaultURL"));
+    if (!stored.trimmed().isEmpty())
+        return stored;
+    const QString address = QStringLiteral("http://www.pantrio.example/");
+    writeText(HKLM, QStringLiteral("\\Update"), QStringLiteral("DefaultURL"), address);
+    return address;
 }
 
 void Options::AddToMRU(const QString& FilePath)

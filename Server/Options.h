@@ -26,6 +26,8 @@ class Options : public QObject
     Q_PROPERTY(QString MailFromName READ MailFromName WRITE setMailFromName)
     Q_PROPERTY(QString MailFromEmail READ MailFromEmail WRITE setMailFromEmail)
     Q_PROPERTY(QString MailSMTPServer READ MailSMTPServer WRITE setMailSMTPServer)
+    Q_PROPERTY(double DailyValue READ DailyValue WRITE setDailyValue)
+    Q_PROPERTY(QString DefaultURL READ DefaultURL)
     Q_PROPERTY(QStringList MRU READ MRU)
     Q_PROPERTY(QString LastDatabasePath READ LastDatabasePath)
 
@@ -64,6 +66,11 @@ public:
     void setMailFromEmail(const QString& value);
     QString MailSMTPServer();
     void setMailSMTPServer(const QString& value);
+    // The daily energy reference; 2000 when empty or when its leading number is 0.
+    double DailyValue();
+    void setDailyValue(double value);
+    // The publisher's web site; its default is stored on the first read.
+    QString DefaultURL();
 
     Q_INVOKABLE void AddToMRU(const QString& FilePath);
     QStringList MRU();
@@ -76,6 +83,8 @@ public:
     // base key, beginning with a backslash.
     QString readText(quint32 hive, const QString& key, const QString& name,
                      const QString& defaultText = QString()) const;
+    // The text as stored, without default and without trimming.
+    QString readStored(quint32 hive, const QString& key, const QString& name) const;
     void writeText(quint32 hive, const QString& key, const QString& name, const QString& value);
     bool readBoolean(quint32 hive, const QString& key, const QString& name, bool defaultValue) const;
     qint32 readWhole(quint32 hive, const QString& key, const QString& name, qint32 defaultValue) const;
