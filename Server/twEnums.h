@@ -61,6 +61,51 @@ enum Kind : int {
 };
 } // namespace twItemType
 
+// What a search reads: a kind's list view, or the caller's own statement (twSearchCustom).
+// Mostly the numbers of the item kinds, but regions are 3.
+enum twSearchFor {
+    twSearchCustom = 0,
+    twSearchRegions = 3,
+    twSearchSuppliers = 5,
+    twSearchCategories = 6,
+    twSearchGlasses = 7,
+    twSearchIngredients = 8,
+    twSearchConversions = 9,
+    twSearchQueries = 10,
+    twSearchNutrients = 11,
+    twSearchCoupons = 12,
+    twSearchCuisines = 24,
+    twSearchPreparation = 25,
+    twSearchCourses = 26,
+    twSearchMealTypes = 27,
+    twSearchMealPlans = 28,
+    twSearchAisles = 29,
+    twSearchCookbooks = 30,
+    twSearchVarietals = 31,
+    twSearchWines = 33,
+    twSearchLocations = 34,
+    twSearchEquipment = 35,
+    twSearchWinesLists = 36,
+    twSearchAppellations = 37,
+    twSearchTechniques = 38,
+    twSearchClassifications = 39,
+    twSearchTests = 40,
+    twSearchCookingPlans = 42,
+    twSearchNewsServers = 50,
+    twSearchReports = 60,
+    twSearchCalendar = 61,
+    twSearchMonitoringTypes = 70,
+    twSearchExercises = 71,
+    twSearchActivities = 74,
+    twSearchGoals = 75,
+    twSearchEvents = 76,
+    twSearchCellars = 77,
+    twSearchAttendees = 78,
+    twSearchGlossary = 988,
+    twSearchInventory = 989,
+    twSearchUSDAIngredients = 990,
+};
+
 enum twRecordStatus {
     twRecordSuccess = 0,
     twRecordNotInserted = -100001,
