@@ -11,10 +11,15 @@
 
 class Ticker;
 
+namespace Documents {
+class HtmlDocument;
+}
+
 namespace TW3Lib {
 
 class Libraries;
 class Namespace;
+class Nutrients;
 class Options;
 class Results;
 class Search;
@@ -71,6 +76,7 @@ class Application : public QObject
     Q_MOC_INCLUDE("Options.h")
     Q_MOC_INCLUDE("Libraries.h")
     Q_MOC_INCLUDE("Results.h")
+    Q_MOC_INCLUDE("Nutrients.h")
 
 public:
     explicit Application(QObject* parent = nullptr);
@@ -98,7 +104,8 @@ public:
     Q_INVOKABLE QObject* CreateItem(int ItemType);
     Q_INVOKABLE TW3Lib::Search* NewSearch(int SearchFor, const QString& Filter = QString(),
                                           bool StartSearch = true);
-    Q_INVOKABLE QObject* GetNutrients();
+    // A new, empty value set; the caller owns it.
+    Q_INVOKABLE TW3Lib::Nutrients* GetNutrients();
     Q_INVOKABLE QVariant GetRandomRecipes();
     Q_INVOKABLE double ConvertToDecimal(const QVariant& Original, int DecimalPlaces = 2);
     Q_INVOKABLE QString ConvertToFraction(const QVariant& Original);
@@ -144,7 +151,9 @@ public:
     void EventRaise(const QString& EventName, QVariantList& Args);
     // "T" + id -> "section;view" of the template views, read once.
     const QHash<QString, QString>& TemplateViews();
-    Q_INVOKABLE void InsertNutrientsHTML(QObject* HTMDocument, QObject* ObjectNutrients);
+    // Fills the placeholder elements of a nutrition label page from a value set.
+    void InsertNutrientsHTML(Documents::HtmlDocument* HTMDocument,
+                             TW3Lib::Nutrients* ObjectNutrients);
 
     // --- Reminders, occurrence roll-forward and pantry booking ---
     Q_INVOKABLE bool CreateOccurrences();

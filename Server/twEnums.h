@@ -411,4 +411,157 @@ enum twObjectClass {
     twCookingPlan = 158,
 };
 
+// What `Nutrients.Fat`, `Carbs` and `Proteins` answer.
+enum twNutrientAmountType {
+    twAmountTotal = 1,
+    twAmountPercentage = 2,
+    twAmountFactor = 3,
+};
+
+// The group of a nutrient; fat, protein and carbohydrate feed the energy sums.
+enum twFactorType {
+    twFactorEnergy = 0,
+    twFactorFat = 1,
+    twFactorProtein = 2,
+    twFactorCarbo = 3,
+    twFactorMineral = 4,
+    twFactorVitamin = 5,
+    twFactorSterol = 6,
+    twFactorOther = 9,
+};
+
+// The sections of the document templates, keys of the table template_views.
+enum twPrintSection {
+    twSectionSupplierContactDetails = 1,
+    twSectionSupplierIngredientsHeader = 2,
+    twSectionSupplierIngredientDetails = 3,
+    twSectionSupplierAislesHeader = 4,
+    twSectionSupplierAisleDetails = 5,
+    twSectionShoppingListDetails = 6,
+    twSectionShoppingSupplierDetails = 7,
+    twSectionShoppingAislesHeader = 8,
+    twSectionShoppingAisleDetails = 9,
+    twSectionBarMenuDetails = 10,
+    twSectionBarMenuRecipeDetails = 11,
+    twSectionBarMenuHeader = 12,
+    twSectionBarMenuText = 13,
+    twSectionOutletContactDetails = 14,
+    twSectionOutletBandsHeader = 15,
+    twSectionOutletBandDetails = 16,
+    twSectionRecipeDetails = 50,
+    twSectionRecipeItemDetails = 51,
+    twSectionRecipeItemsHeader = 52,
+    twSectionRecipeProceduresHeader = 53,
+    twSectionRecipeProcedureDetails = 54,
+    twSectionRecipeTechniquesHeader = 55,
+    twSectionRecipeTechniqueDetails = 56,
+    twSectionRecipeResourcesHeader = 57,
+    twSectionRecipeResourceDetails = 58,
+    twSectionRecipePicture = 59,
+    twSectionRecipeNutrition = 60,
+    twSectionRecipePropertiesHeader = 61,
+    twSectionRecipePropertyDetails = 62,
+    twSectionWineDetails = 63,
+    twSectionTechniqueDetails = 64,
+    twSectionTechniqueSteps = 65,
+    twSectionCookbookHeader = 66,
+    twSectionCookbookDetails = 67,
+    twSectionCookbookChapters = 68,
+    twSectionCookbookItemHeader = 69,
+    twSectionCookbookItemText = 70,
+    twSectionCookbookChapterDetails = 71,
+    twSectionMealPlanHeader = 72,
+    twSectionMealPlanDetails = 73,
+    twSectionMealPlanChapters = 74,
+    twSectionMealPlanItemHeader = 75,
+    twSectionMealPlanItemText = 76,
+    twSectionMealPlanMealType = 77,
+    twSectionMealPlanCourse = 78,
+    twSectionMealPlanRecipeHeader = 79,
+    twSectionMealPlanWineHeader = 80,
+    twSectionMealPlanIngredientHeader = 81,
+};
+
+// The targets that need a recipient.
+constexpr int twPrintToMail = twPrintToMailRecipient | twPrintToMailRecipientText | twPrintToFax |
+                              twPrintToFaxInternet;
+
+enum twReportExportType {
+    twExportRTF = 0,
+    twExportPDF = 1,
+};
+
+enum twReportType {
+    twReportCustom = 0,
+    twReportCommon = 1,
+    twReportDrinks = 2,
+    twReportMeals = 3,
+    twReportAdministration = 4,
+    twReportLearning = 5,
+    twReportDiet = 6,
+    twReportCorkvale = 7,
+    twReportFavorite = 99,
+};
+
+// The selection the reports panel shows before running a report.
+enum twReportPanel {
+    twReportPanelNone = 0,
+    twReportPanelStyle = 1,
+    twReportPanelDates = 2,
+};
+
+// Odd values are reports over a list, even ones over a single item.
+enum twReportCategoryType {
+    twReportCategoryCabinet = 1,
+    twReportCategoryInventory = 2,
+    twReportCategoryLocations = 3,
+    twReportCategoryLocation = 4,
+    twReportCategoryAisles = 5,
+    twReportCategoryAisle = 6,
+    twReportCategoryAppellations = 7,
+    twReportCategoryAppellation = 8,
+    twReportCategoryCategories = 9,
+    twReportCategoryCategory = 10,
+    twReportCategoryClassifications = 11,
+    twReportCategoryClassification = 12,
+    twReportCategoryCourses = 13,
+    twReportCategoryCourse = 14,
+    twReportCategoryCuisines = 15,
+    twReportCategoryCuisine = 16,
+    twReportCategoryEquipments = 17,
+    twReportCategoryEquipment = 18,
+    twReportCategoryGlasses = 19,
+    twReportCategoryGlass = 20,
+    twReportCategoryMealTypes = 21,
+    twReportCategoryMealType = 22,
+    twReportCategoryMonitoringTypes = 23,
+    twReportCategoryMonitoringType = 24,
+    twReportCategoryPreparationMethods = 25,
+    twReportCategoryPreparationMethod = 26,
+    twReportCategoryRegions = 27,
+    twReportCategoryRegion = 28,
+    twReportCategoryVarietals = 29,
+    twReportCategoryVarietal = 30,
+    twReportCategoryCoupons = 31,
+    twReportCategoryCoupon = 32,
+    twReportCategoryCalendar = 33,
+    twReportCategoryLearning = 34,
+    twReportCategoryMealPlans = 35,
+    twReportCategoryMealPlan = 36,
+    twReportCategoryCookbooks = 37,
+    twReportCategoryCookbook = 38,
+    twReportCategoryTechniques = 39,
+    twReportCategoryTechnique = 40,
+    twReportCategoryWines = 41,
+    twReportCategoryWine = 42,
+    twReportCategoryIngredients = 43,
+    twReportCategoryIngredient = 44,
+    twReportCategoryConversions = 45,
+    twReportCategoryConversion = 46,
+    twReportCategoryMenus = 47,
+    twReportCategoryMenu = 48,
+    twReportCategoryRecipes = 49,
+    twReportCategoryRecipe = 50,
+};
+
 } // namespace TW3Lib

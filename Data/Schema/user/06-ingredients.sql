@@ -39,7 +39,17 @@ CREATE TABLE nutrients (
     name TEXT COLLATE JET,
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
-    modify_date DATETIME
+    modify_date DATETIME,
+    nutr_no TEXT COLLATE JET,          -- the nutrient's number in the USDA database
+    unit TEXT COLLATE JET,
+    decimals LONG DEFAULT 0,
+    intake_m DOUBLE DEFAULT 0,         -- the reference intakes
+    intake_f DOUBLE DEFAULT 0,
+    factor LONG DEFAULT 9,             -- the group (twFactorType)
+    coefficient LONG DEFAULT 0,        -- the points class
+    sort_order LONG DEFAULT 0,
+    level LONG DEFAULT 0,
+    default_yn YESNO DEFAULT 0
 );
 
 CREATE TABLE locations (
@@ -65,7 +75,12 @@ CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id 
 
 CREATE VIEW search_units AS SELECT id, name, abbr, plural, system_yn FROM units;
 
-CREATE VIEW search_nutrients AS SELECT id, name, system_yn FROM nutrients;
+CREATE VIEW search_nutrients AS
+    SELECT id, name, nutr_no AS "Nutr_No", unit AS "Unit", decimals AS "Decimal",
+           intake_m AS "Intake_M", intake_f AS "Intake_F", factor AS "Factor",
+           coefficient AS "Coefficient", sort_order AS "Order", level AS "Level",
+           default_yn AS "Default_yn", system_yn
+    FROM nutrients;
 
 CREATE VIEW search_locations AS SELECT id, name, exercise_yn, system_yn FROM locations;
 
