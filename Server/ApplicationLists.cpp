@@ -1,47 +1,271 @@
 #include "Application.h"
 
+#include "Fields.h"
+#include "KvError.h"
 #include "Results.h"
 #include "Search.h"
+#include "basServer.h"
 
-// Placeholders until the searches and the lookup lists land.
+#include <QHash>
+#include <memory>
+
 namespace TW3Lib {
 
-TW3Lib::Search* Application::NewSearch(int, const QString&, bool)
+using basServer::WriteTrace;
+
+namespace {
+
+// The name of each list property, for its trace lines.
+QString listProperty(int searchKind)
 {
-    return nullptr;
+    static const QHash<int, const char*> names{
+        {twSearchCategories, "Categories"},
+        {twSearchGlasses, "Glasses"},
+        {twSearchIngredients, "Ingredients"},
+        {twSearchConversions, "Conversions"},
+        {twSearchCuisines, "Cuisines"},
+        {twSearchPreparation, "Preparations"},
+        {twSearchCourses, "Courses"},
+        {twSearchMealTypes, "MealTypes"},
+        {twSearchAisles, "Aisles"},
+        {twSearchVarietals, "Varietals"},
+        {twSearchClassifications, "Classifications"},
+        {twSearchAppellations, "Appellations"},
+        {twSearchRegions, "Regions"},
+        {twSearchLocations, "Locations"},
+        {twSearchEquipment, "Equipment"},
+        {twSearchMonitoringTypes, "MonitoringTypes"},
+        {twSearchActivities, "Activities"},
+        {twSearchGoals, "Goals"},
+        {twSearchExercises, "Exercises"},
+        {twSearchCellars, "Cellars"},
+        {twSearchNutrients, "Nutrients"},
+        {twSearchUSDAIngredients, "USDAIngredients"},
+        {twSearchReports, "Reports"},
+    };
+    return QString::fromLatin1(names.value(searchKind, "List"));
 }
 
-TW3Lib::Results* Application::cachedList(int searchKind, char)
+void traceError(const QString& member, const std::exception& error)
 {
-    return m_lists.value(searchKind);
+    if (const auto* raised = dynamic_cast<const KvError*>(&error)) {
+        WriteTrace(-1, QStringLiteral("Application.") + member,
+                   static_cast<qint32>(raised->number()), raised->description());
+    } else {
+        WriteTrace(-1, QStringLiteral("Application.") + member, 5,
+                   QString::fromLocal8Bit(error.what()));
+    }
 }
 
-void Application::refreshCachedRow(int, qint32) {}
+// A: no list, or no filter text and no rows. B: no list or no rows, whatever the filter.
+// C: as A, but a list whose search found rows is kept after losing them all.
+bool needsBuilding(TW3Lib::Results* list, char rule)
+{
+    if (!list)
+        return true;
+    switch (rule) {
+    case 'B':
+        return list->Count() == 0;
+    case 'C':
+        return list->Filter().isEmpty() && list->Count() == 0 && !list->HadRecords();
+    default:
+        return list->Filter().isEmpty() && list->Count() == 0;
+    }
+}
 
-void Application::removeCachedRow(int, qint32) {}
+} // namespace
 
-TW3Lib::Results* Application::Categories() { return cachedList(6, 'A'); }
-TW3Lib::Results* Application::Glasses() { return cachedList(7, 'B'); }
-TW3Lib::Results* Application::Ingredients() { return cachedList(8, 'A'); }
-TW3Lib::Results* Application::Conversions() { return cachedList(9, 'A'); }
-TW3Lib::Results* Application::Cuisines() { return cachedList(24, 'A'); }
-TW3Lib::Results* Application::Preparations() { return cachedList(25, 'A'); }
-TW3Lib::Results* Application::Courses() { return cachedList(26, 'A'); }
-TW3Lib::Results* Application::MealTypes() { return cachedList(27, 'A'); }
-TW3Lib::Results* Application::Aisles() { return cachedList(29, 'A'); }
-TW3Lib::Results* Application::Varietals() { return cachedList(31, 'A'); }
-TW3Lib::Results* Application::Classifications() { return cachedList(39, 'A'); }
-TW3Lib::Results* Application::Appellations() { return cachedList(37, 'A'); }
-TW3Lib::Results* Application::Regions() { return cachedList(3, 'A'); }
-TW3Lib::Results* Application::Locations() { return cachedList(34, 'C'); }
-TW3Lib::Results* Application::Equipment() { return cachedList(35, 'C'); }
-TW3Lib::Results* Application::MonitoringTypes() { return cachedList(70, 'C'); }
-TW3Lib::Results* Application::Activities() { return cachedList(74, 'C'); }
-TW3Lib::Results* Application::Goals() { return cachedList(75, 'C'); }
-TW3Lib::Results* Application::Exercises() { return cachedList(71, 'C'); }
-TW3Lib::Results* Application::Cellars() { return cachedList(77, 'C'); }
-TW3Lib::Results* Application::Nutrients() { return cachedList(11, 'A'); }
-TW3Lib::Results* Application::USDAIngredients() { return cachedList(990, 'A'); }
-TW3Lib::Results* Application::Reports() { return cachedList(60, 'A'); }
+TW3Lib::Search* Application::NewSearch(int SearchFor, const QString& Filter, bool StartSearch)
+{
+    TW3Lib::Search* search = nullptr;
+    try {
+        search = new TW3Lib::Search();
+        search->setApplication(this);
+        search->setSearchFor(SearchFor);
+        if (!Filter.trimmed().isEmpty())
+            search->setFilter(Filter);
+        if (StartSearch && SearchFor != twSearchCustom)
+            search->StartSearch(true, false);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("NewSearch()"), error);
+    }
+    return search;
+}
+
+TW3Lib::Results* Application::cachedList(int searchKind, char rule)
+{
+    try {
+        TW3Lib::Results* list = m_lists.value(searchKind);
+        if (!needsBuilding(list, rule))
+            return list;
+        TW3Lib::Search* search = NewSearch(searchKind, QString(), true);
+        if (!search)
+            return nullptr;
+        TW3Lib::Results* built = search->Results();
+        // The list keeps its search (its Parent) alive; the application owns the list.
+        built->setParent(this);
+        search->setParent(built);
+        m_lists.insert(searchKind, built);
+        // Windows may still hold the list it replaces while this call runs.
+        if (list)
+            list->deleteLater();
+        return built;
+    } catch (const std::exception& error) {
+        traceError(listProperty(searchKind) + QStringLiteral("_Get()"), error);
+        return nullptr;
+    }
+}
+
+void Application::refreshCachedRow(int searchKind, qint32 id)
+{
+    QPointer<TW3Lib::Results> target = m_lists.value(searchKind);
+    const QString view = TW3Lib::Search::viewOf(searchKind);
+    if (!target || view.isEmpty())
+        return;
+    std::unique_ptr<TW3Lib::Search> search(NewSearch(
+        twSearchCustom, QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE id = ?"),
+        false));
+    if (!search)
+        return;
+    search->setParameters({id});
+    TW3Lib::Search* refresh = search.get();
+    const QString key = QStringLiteral("O") + QString::number(id);
+    connect(refresh, &TW3Lib::Search::SearchProgress, refresh,
+            [target, refresh, key](const QVariant& index, bool*, qint32) {
+                if (!target)
+                    return;
+                try {
+                    target->Remove(key);
+                    target->AddRecord(refresh->Results()->Item(index));
+                } catch (...) {
+                }
+            });
+    search->StartSearch(true, true);
+}
+
+void Application::removeCachedRow(int searchKind, qint32 id)
+{
+    TW3Lib::Results* list = m_lists.value(searchKind);
+    if (!list)
+        return;
+    list->setRaiseRemoveEvent(true);
+    list->Remove(QStringLiteral("O") + QString::number(id));
+    list->setRaiseRemoveEvent(false);
+}
+
+TW3Lib::Results* Application::Categories()
+{
+    return cachedList(twSearchCategories, 'A');
+}
+
+TW3Lib::Results* Application::Glasses()
+{
+    return cachedList(twSearchGlasses, 'B');
+}
+
+TW3Lib::Results* Application::Ingredients()
+{
+    return cachedList(twSearchIngredients, 'A');
+}
+
+TW3Lib::Results* Application::Conversions()
+{
+    return cachedList(twSearchConversions, 'A');
+}
+
+TW3Lib::Results* Application::Cuisines()
+{
+    return cachedList(twSearchCuisines, 'A');
+}
+
+TW3Lib::Results* Application::Preparations()
+{
+    return cachedList(twSearchPreparation, 'A');
+}
+
+TW3Lib::Results* Application::Courses()
+{
+    return cachedList(twSearchCourses, 'A');
+}
+
+TW3Lib::Results* Application::MealTypes()
+{
+    return cachedList(twSearchMealTypes, 'A');
+}
+
+TW3Lib::Results* Application::Aisles()
+{
+    return cachedList(twSearchAisles, 'A');
+}
+
+TW3Lib::Results* Application::Varietals()
+{
+    return cachedList(twSearchVarietals, 'A');
+}
+
+TW3Lib::Results* Application::Classifications()
+{
+    return cachedList(twSearchClassifications, 'A');
+}
+
+TW3Lib::Results* Application::Appellations()
+{
+    return cachedList(twSearchAppellations, 'A');
+}
+
+TW3Lib::Results* Application::Regions()
+{
+    return cachedList(twSearchRegions, 'A');
+}
+
+TW3Lib::Results* Application::Locations()
+{
+    return cachedList(twSearchLocations, 'C');
+}
+
+TW3Lib::Results* Application::Equipment()
+{
+    return cachedList(twSearchEquipment, 'C');
+}
+
+TW3Lib::Results* Application::MonitoringTypes()
+{
+    return cachedList(twSearchMonitoringTypes, 'C');
+}
+
+TW3Lib::Results* Application::Activities()
+{
+    return cachedList(twSearchActivities, 'C');
+}
+
+TW3Lib::Results* Application::Goals()
+{
+    return cachedList(twSearchGoals, 'C');
+}
+
+TW3Lib::Results* Application::Exercises()
+{
+    return cachedList(twSearchExercises, 'C');
+}
+
+TW3Lib::Results* Application::Cellars()
+{
+    return cachedList(twSearchCellars, 'C');
+}
+
+TW3Lib::Results* Application::Nutrients()
+{
+    return cachedList(twSearchNutrients, 'A');
+}
+
+TW3Lib::Results* Application::USDAIngredients()
+{
+    return cachedList(twSearchUSDAIngredients, 'A');
+}
+
+TW3Lib::Results* Application::Reports()
+{
+    return cachedList(twSearchReports, 'A');
+}
 
 } // namespace TW3Lib

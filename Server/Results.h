@@ -1,16 +1,98 @@
 #pragma once
 
+#include "twEnums.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace KvADO {
+class Fields;
+class Recordset;
+} // namespace KvADO
 
 namespace TW3Lib {
 
-// Placeholder until the class lands.
+class Search;
+
+// The rows a caching search read, kept as a copy detached from the database: walked, found by
+// position or by key ("O" + record id), filtered and sorted in memory and changed locally.
+// Nothing done here reaches the database. The cached lookup lists of Application are objects
+// of this class shared by every window, so their current row and filter are shared state.
+//
+// Members never fail towards the caller: each gives its empty value (nothing, 0, empty text,
+// -1 for Find) and changes nothing further.
+//
+// A Results made by a search is that search's child unless it is given another parent; its
+// Parent (the search) is kept only as a guarded reference.
 class Results : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(qint32 AbsolutePosition READ AbsolutePosition WRITE setAbsolutePosition)
+    Q_PROPERTY(TW3Lib::Search* Parent READ Parent)
+    Q_PROPERTY(qint32 Count READ Count)
+    Q_PROPERTY(QString Filter READ Filter WRITE setFilter)
+    Q_PROPERTY(int Class READ Class)
+    Q_MOC_INCLUDE("Search.h")
+    Q_MOC_INCLUDE("Fields.h")
 
 public:
-    using QObject::QObject;
+    explicit Results(TW3Lib::Search* parentSearch = nullptr);
+    ~Results() override;
+
+    // The values of a column (1-based) of every row passing the filter, joined by Delimiter.
+    Q_INVOKABLE QString GetValues(int Column, const QString& Delimiter);
+    // The position of the first row whose column equals the value; 0 without rows, -3 when
+    // no row matches, -1 when the search fails. Only a result above 0 means found.
+    Q_INVOKABLE qint32 Find(const QString& SearchIn, const QVariant& SearchFor);
+    Q_INVOKABLE KvADO::Fields* GetFirst();
+    Q_INVOKABLE KvADO::Fields* GetLast();
+    Q_INVOKABLE KvADO::Fields* GetNext();
+    Q_INVOKABLE KvADO::Fields* GetPrevious();
+    qint32 AbsolutePosition() const;
+    void setAbsolutePosition(qint32 position);
+    // A number (or a text of digits) is a position, any other text a key "O" + id.
+    Q_INVOKABLE void Remove(const QVariant& Index);
+    TW3Lib::Search* Parent() const;
+    Q_INVOKABLE KvADO::Fields* Item(const QVariant& Index);
+    qint32 Count() const;
+    // "0" while no filter is in force, empty text while no copy is held.
+    QString Filter() const;
+    void setFilter(const QString& criteria);
+    int Class() const { return twResults; }
+
+    // Library-internal.
+    KvADO::Recordset* Rows() const { return m_rows.get(); }
+    // Takes ownership of a detached recordset, dropping the copy held before.
+    void setRows(KvADO::Recordset* rows);
+    // Appends a row copied by column position from a row of the same list view, keeps the
+    // copy sorted by name and raises ItemAdd, or ItemChange right after a Remove.
+    void AddRecord(KvADO::Fields* Item);
+    void ClearRecords();
+    qint32 PositionOfID(qint32 id);
+    bool RaiseRemoveEvent() const { return m_raiseRemoveEvent; }
+    void setRaiseRemoveEvent(bool value) { m_raiseRemoveEvent = value; }
+    bool HadRecords() const { return m_hadRecords; }
+    void setHadRecords(bool value) { m_hadRecords = value; }
+    bool IsNewRow() const { return m_isNewRow; }
+    void setIsNewRow(bool value) { m_isNewRow = value; }
+
+Q_SIGNALS:
+    void ItemAdd(KvADO::Fields* Item);
+    void ItemChange(KvADO::Fields* Item);
+    // The id of the removed row.
+    void ItemRemove(const QVariant& Index);
+
+private:
+    KvADO::Fields* moveTo(qint32 position);
+
+    std::unique_ptr<KvADO::Recordset> m_rows;
+    QPointer<TW3Lib::Search> m_parent;
+    bool m_raiseRemoveEvent = false;
+    bool m_hadRecords = false;
+    bool m_isNewRow = true;
 };
 
 } // namespace TW3Lib

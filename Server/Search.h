@@ -1,16 +1,113 @@
 #pragma once
 
+#include "twEnums.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace KvADO {
+class Database;
+class Fields;
+class Recordset;
+} // namespace KvADO
 
 namespace TW3Lib {
 
-// Placeholder until the class lands.
+class Application;
+class Results;
+
+// One query against the session's user database: the list view of a kind, or for
+// twSearchCustom the caller's own statement (Filter) with its bound values (Parameters). The
+// rows come to the caller as SearchProgress events while they are walked and, when cached, as
+// a Results that outlives the query. A custom statement runs only when it is one statement
+// that only reads.
+//
+// Made by Application::NewSearch; the caller owns it. The event StartSearch(Max) is the signal
+// StartSearchEvent, since a member has that name; late-bound callers connect it by the event
+// name. SearchProgress's Index is the row number, or the row's Fields when the rows are not
+// cached or ProgressWithFields is on.
 class Search : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString SQL READ SQL)
+    Q_PROPERTY(TW3Lib::Results* Results READ Results WRITE setResults)
+    Q_PROPERTY(int SearchFor READ SearchFor)
+    Q_PROPERTY(QString Filter READ Filter WRITE setFilter)
+    Q_PROPERTY(QVariantList Parameters READ Parameters WRITE setParameters)
+    Q_PROPERTY(bool CacheResults READ CacheResults WRITE setCacheResults)
+    Q_PROPERTY(bool RaiseProgressEvent READ RaiseProgressEvent WRITE setRaiseProgressEvent)
+    Q_PROPERTY(QString Name READ Name)
+    Q_PROPERTY(QObject* Report READ Report)
+    Q_PROPERTY(int Class READ Class)
+    Q_MOC_INCLUDE("Results.h")
 
 public:
-    using QObject::QObject;
+    explicit Search(QObject* parent = nullptr);
+    ~Search() override;
+
+    Q_INVOKABLE void StartSearch(bool CacheResults = true, bool RaiseProgressEvent = true);
+    Q_INVOKABLE void StopSearch();
+    Q_INVOKABLE void Refresh();
+    QString SQL() const { return m_sql; }
+    // Made (empty) on first read when none is held.
+    TW3Lib::Results* Results();
+    void setResults(TW3Lib::Results* results);
+    int SearchFor() const { return m_searchFor; }
+    // The statement of a custom search; not used by searches of a kind.
+    QString Filter() const { return m_filter; }
+    void setFilter(const QString& filter) { m_filter = filter; }
+    // The values bound to the statement's "?" placeholders, in order.
+    QVariantList Parameters() const { return m_parameters; }
+    void setParameters(const QVariantList& parameters) { m_parameters = parameters; }
+    bool CacheResults() const { return m_cacheResults; }
+    void setCacheResults(bool value) { m_cacheResults = value; }
+    bool RaiseProgressEvent() const { return m_raiseProgressEvent; }
+    void setRaiseProgressEvent(bool value) { m_raiseProgressEvent = value; }
+    // "Report" until the report has been fetched, then the report's name.
+    QString Name() const;
+    Q_INVOKABLE qint32 PrintTo(int ToWhere);
+    // The kind's default list report, fetched on first use; none for custom searches.
+    QObject* Report();
+    int Class() const { return twSearch; }
+
+    // Library-internal.
+    void setSearchFor(int searchFor) { m_searchFor = searchFor; }
+    void setApplication(TW3Lib::Application* application);
+    bool ProgressWithFields() const { return m_progressWithFields; }
+    void setProgressWithFields(bool value) { m_progressWithFields = value; }
+    // The list view a kind reads; empty for custom searches and unknown kinds.
+    static QString viewOf(int searchFor);
+    // The reports row of a kind's default list report; 0 for none.
+    static qint32 DefaultReportID(int searchFor);
+
+Q_SIGNALS:
+    void PreSearch();
+    void StartSearchEvent(qint32 Max);
+    void SearchProgress(const QVariant& Index, bool* Cancel, qint32 Progress);
+    void EndSearch();
+
+private:
+    void prepareResults();
+    QString statement() const;
+    KvADO::Database* database() const;
+    void raiseCount(KvADO::Database* database, const QString& statement);
+    KvADO::Recordset* openRows(KvADO::Database* database, const QString& statement);
+    void walkRows(KvADO::Recordset* rows, bool cached);
+
+    QPointer<TW3Lib::Application> m_application;
+    QPointer<TW3Lib::Results> m_results;
+    QPointer<QObject> m_report;
+    int m_searchFor = twSearchCustom;
+    QString m_filter;
+    QVariantList m_parameters;
+    QString m_sql;
+    bool m_cacheResults = true;
+    bool m_raiseProgressEvent = true;
+    bool m_stopped = false;
+    bool m_progressWithFields = false;
 };
 
 } // namespace TW3Lib

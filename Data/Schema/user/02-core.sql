@@ -22,7 +22,7 @@ CREATE TABLE queries (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
     "sql" MEMO COLLATE JET,
-    parameters MEMO COLLATE JET,      -- the bound values of the statement, one per line
+    parameters MEMO COLLATE JET,      -- the bound values of the statement, as a JSON array
     itemtype LONG,
     published_yn YESNO DEFAULT 0,
     system_yn YESNO DEFAULT 0,
@@ -110,3 +110,14 @@ CREATE VIEW search_calendar_occurrences AS
     UNION ALL
     SELECT parent_table, parent_id, 0 AS completed, COUNT(id) AS occurrences
     FROM calendar WHERE deleted_yn = 0 AND completed_yn = 0 GROUP BY parent_table, parent_id;
+
+-- List views of kinds whose records come with later subsystems: no rows until their tables
+-- exist (the subsystem that adds the table replaces its view).
+CREATE VIEW search_monitoringtypes AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_exercises AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_activities AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_goals AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_newsservers AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_glossary AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_inventory AS SELECT 0 AS id, '' AS name WHERE 0;
+CREATE VIEW search_usda_ingredients AS SELECT 0 AS id, '' AS name WHERE 0;

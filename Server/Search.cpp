@@ -1,0 +1,373 @@
+#include "Search.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "KvError.h"
+#include "Namespace.h"
+#include "Recordset.h"
+#include "Results.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <QHash>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+namespace TW3Lib {
+
+using basServer::WriteTrace;
+
+namespace {
+
+struct KindInfo
+{
+    const char* view;
+    qint32 reportID;
+};
+
+// The list view and the default list report of every kind. Meal plans and attendees read
+// the views of their records too.
+const QHash<int, KindInfo>& kinds()
+{
+    static const QHash<int, KindInfo> table{
+        {twSearchRegions, {"search_regions", 15}},
+        {twSearchSuppliers, {"search_suppliers", 44}},
+        {twSearchCategories, {"search_categories", 6}},
+        {twSearchGlasses, {"search_glasses", 11}},
+        {twSearchIngredients, {"search_ingredients", 40}},
+        {twSearchConversions, {"search_units", 43}},
+        {twSearchQueries, {"search_queries", 0}},
+        {twSearchNutrients, {"search_nutrients", 0}},
+        {twSearchCoupons, {"search_supplier_coupons", 17}},
+        {twSearchCuisines, {"search_cuisines", 9}},
+        {twSearchPreparation, {"search_preparation", 14}},
+        {twSearchCourses, {"search_courses", 8}},
+        {twSearchMealTypes, {"search_mealtypes", 12}},
+        {twSearchMealPlans, {"search_mealplans", 27}},
+        {twSearchAisles, {"search_departments", 4}},
+        {twSearchCookbooks, {"search_cookbooks", 28}},
+        {twSearchVarietals, {"search_varietals", 16}},
+        {twSearchWines, {"search_wines", 30}},
+        {twSearchLocations, {"search_locations", 3}},
+        {twSearchEquipment, {"search_equipment", 10}},
+        {twSearchWinesLists, {"search_wineslists", 0}},
+        {twSearchAppellations, {"search_appellations", 5}},
+        {twSearchTechniques, {"search_techniques", 29}},
+        {twSearchClassifications, {"search_classifications", 7}},
+        {twSearchTests, {"search_tests", 24}},
+        {twSearchCookingPlans, {"search_cookingplans", 0}},
+        {twSearchNewsServers, {"search_newsservers", 0}},
+        {twSearchReports, {"search_reports", 0}},
+        {twSearchCalendar, {"search_calendar", 0}},
+        {twSearchMonitoringTypes, {"search_monitoringtypes", 13}},
+        {twSearchExercises, {"search_exercises", 0}},
+        {twSearchActivities, {"search_activities", 0}},
+        {twSearchGoals, {"search_goals", 0}},
+        {twSearchEvents, {"search_events", 0}},
+        {twSearchCellars, {"search_cellars", 0}},
+        {twSearchAttendees, {"search_attendees", 0}},
+        {twSearchGlossary, {"search_glossary", 0}},
+        {twSearchInventory, {"search_inventory", 2}},
+        {twSearchUSDAIngredients, {"search_usda_ingredients", 0}},
+    };
+    return table;
+}
+
+const QString kCountPrefix = QStringLiteral("SELECT COUNT(*) ");
+
+// The "?" placeholders of a statement text, not counting those inside quoted text or names.
+int placeholderCount(QStringView text)
+{
+    int count = 0;
+    QChar closing;
+    for (const QChar character : text) {
+        if (!closing.isNull()) {
+            if (character == closing)
+                closing = QChar();
+            continue;
+        }
+        if (character == QLatin1Char('\'') || character == QLatin1Char('"') ||
+            character == QLatin1Char('`'))
+            closing = character;
+        else if (character == QLatin1Char('['))
+            closing = QLatin1Char(']');
+        else if (character == QLatin1Char('?'))
+            ++count;
+    }
+    return count;
+}
+
+void traceError(const QString& member, const std::exception& error)
+{
+    if (const auto* raised = dynamic_cast<const KvError*>(&error)) {
+        WriteTrace(-1, QStringLiteral("Search.") + member, static_cast<qint32>(raised->number()),
+                   raised->description());
+    } else {
+        WriteTrace(-1, QStringLiteral("Search.") + member, 5, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace
+
+Search::Search(QObject* parent) : QObject(parent) {}
+
+Search::~Search() = default;
+
+void Search::setApplication(TW3Lib::Application* application)
+{
+    m_application = application;
+}
+
+QString Search::viewOf(int searchFor)
+{
+    const auto found = kinds().constFind(searchFor);
+    return found == kinds().constEnd() ? QString() : QString::fromLatin1(found->view);
+}
+
+qint32 Search::DefaultReportID(int searchFor)
+{
+    return kinds().value(searchFor, KindInfo{"", 0}).reportID;
+}
+
+TW3Lib::Results* Search::Results()
+{
+    if (!m_results)
+        m_results = new TW3Lib::Results(this);
+    return m_results;
+}
+
+void Search::setResults(TW3Lib::Results* results)
+{
+    m_results = results;
+}
+
+KvADO::Database* Search::database() const
+{
+    if (!m_application || !m_application->Session())
+        return nullptr;
+    return m_application->Session()->Database();
+}
+
+void Search::prepareResults()
+{
+    if (m_cacheResults) {
+        if (m_results)
+            m_results->ClearRecords();
+        else
+            m_results = new TW3Lib::Results(this);
+        return;
+    }
+    // Dropped; a holder that gave it a parent of its own keeps it.
+    if (m_results && m_results->parent() == this)
+        m_results->deleteLater();
+    m_results = nullptr;
+}
+
+QString Search::statement() const
+{
+    if (m_searchFor == twSearchCustom)
+        return m_filter;
+    QString text = QStringLiteral("SELECT * FROM ") + viewOf(m_searchFor);
+    const int edition = m_application ? m_application->Edition() : 0;
+    if (m_searchFor == twSearchIngredients && edition <= 1)
+        text += QStringLiteral(" WHERE (type = 1 OR type = 3)");
+    else if ((m_searchFor == twSearchLocations || m_searchFor == twSearchEquipment) && edition != 2)
+        text += QStringLiteral(" WHERE exercise_yn = FALSE");
+    return text;
+}
+
+void Search::StartSearch(bool CacheResults, bool RaiseProgressEvent)
+{
+    QString text;
+    try {
+        Q_EMIT PreSearch();
+        m_cacheResults = CacheResults;
+        m_raiseProgressEvent = RaiseProgressEvent;
+        prepareResults();
+        m_stopped = false;
+        text = statement();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("StartSearch()"), error);
+        Q_EMIT EndSearch();
+        return;
+    }
+
+    // From here on a failing step leaves its part undone and the search goes on.
+    KvADO::Database* session = database();
+    raiseCount(session, text);
+    m_sql = text;
+    KvADO::Recordset* rows = openRows(session, text);
+    bool handedOver = false;
+    if (rows && m_cacheResults && m_results) {
+        // Detached, the opened rows themselves become the copy: nothing reaches the database.
+        rows->setActiveConnection(nullptr);
+        m_results->setRows(rows);
+        handedOver = true;
+    }
+    if (m_raiseProgressEvent && rows)
+        walkRows(rows, handedOver);
+    if (rows && !handedOver)
+        session->CloseRecordset(rows);
+    if (m_results)
+        m_results->setHadRecords(m_results->Count() > 0);
+    Q_EMIT EndSearch();
+}
+
+void Search::raiseCount(KvADO::Database* session, const QString& text)
+{
+    const int from = text.indexOf(QLatin1String("FROM"));
+    if (from < 0) {
+        WriteTrace(0, QStringLiteral("Search.StartSearch(): Could not get count. Check SQL?"));
+        Q_EMIT StartSearchEvent(-2);
+        return;
+    }
+    if (!session)
+        return;
+    QString count = kCountPrefix + text.mid(from);
+    const int orderBy = count.indexOf(QLatin1String("ORDER BY"));
+    if (orderBy >= 0)
+        count.truncate(orderBy - 1);
+    // The count keeps the placeholders from FROM on, so it binds those values only.
+    const int skipped = placeholderCount(QStringView(text).left(from));
+    const int kept = placeholderCount(QStringView(count).mid(kCountPrefix.size()));
+    KvADO::Recordset* counted =
+        session->OpenRecordset(count, m_parameters.mid(skipped, kept), true,
+                               KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockReadOnly);
+    if (!counted)
+        return;
+    try {
+        if (counted->State() == 1 && !counted->isEOF())
+            Q_EMIT StartSearchEvent(Vb::CLng(counted->Fields()->Item(1)->Value()));
+    } catch (...) {
+    }
+    session->CloseRecordset(counted);
+}
+
+KvADO::Recordset* Search::openRows(KvADO::Database* session, const QString& text)
+{
+    if (!session)
+        return nullptr;
+    KvADO::Recordset* rows =
+        session->OpenRecordset(text, m_parameters, true, KvADO::Recordset::adOpenKeyset,
+                               KvADO::Recordset::adLockPessimistic);
+    if (rows && rows->State() != 1)
+        session->CloseRecordset(rows);
+    return rows;
+}
+
+void Search::walkRows(KvADO::Recordset* rows, bool cached)
+{
+    try {
+        if (!cached) {
+            for (qint32 number = 1; !rows->isEOF(); ++number) {
+                Q_EMIT SearchProgress(QVariant::fromValue(rows->Fields()), &m_stopped, number);
+                if (m_stopped)
+                    break;
+                rows->MoveNext();
+            }
+            return;
+        }
+        // The copy is the opened rows themselves: the walk counts them, so that handlers may
+        // move or change the copy without disturbing it.
+        const qint32 total = rows->RecordCount();
+        for (qint32 number = 1; number <= total; ++number) {
+            const bool withFields = m_progressWithFields && m_results && m_results->Rows() == rows;
+            const QVariant index =
+                withFields ? QVariant::fromValue(rows->Fields()) : QVariant(number);
+            Q_EMIT SearchProgress(index, &m_stopped, number);
+            if (withFields && m_results && m_results->Rows() == rows) {
+                try {
+                    rows->MoveNext();
+                } catch (...) {
+                }
+            }
+            if (m_stopped)
+                break;
+        }
+    } catch (...) {
+    }
+}
+
+void Search::StopSearch()
+{
+    m_stopped = true;
+    Q_EMIT EndSearch();
+}
+
+void Search::Refresh()
+{
+    try {
+        if (!m_results) {
+            StartSearch(true, true);
+            return;
+        }
+        const qint32 count = m_results->Count();
+        Q_EMIT StartSearchEvent(count);
+        qint32 position = m_results->AbsolutePosition();
+        // Position by position, so that a handler moving the rows cannot restart the walk.
+        for (; position > 0 && position <= count && m_results; ++position) {
+            m_results->setAbsolutePosition(position);
+            KvADO::Recordset* rows = m_results->Rows();
+            if (!rows)
+                break;
+            Q_EMIT SearchProgress(QVariant::fromValue(rows->Fields()), &m_stopped, position);
+        }
+        Q_EMIT EndSearch();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Refresh()"), error);
+    }
+}
+
+QObject* Search::Report()
+{
+    if (m_searchFor == twSearchCustom)
+        return nullptr;
+    if (m_report)
+        return m_report;
+    try {
+        if (!m_application)
+            throw KvError(91, QStringLiteral("TW3Lib"),
+                          QStringLiteral("Object variable or With block variable not set"));
+        QObject* report = m_application->GetItem(twItemType::Report, DefaultReportID(m_searchFor));
+        if (report && !report->parent())
+            report->setParent(this);
+        m_report = report;
+        return report;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Report_Get()"), error);
+        return nullptr;
+    }
+}
+
+QString Search::Name() const
+{
+    if (!m_report)
+        return QStringLiteral("Report");
+    try {
+        return Vb::CStr(Platform::Component::property(m_report, QStringLiteral("Name")));
+    } catch (...) {
+        return QString();
+    }
+}
+
+qint32 Search::PrintTo(int ToWhere)
+{
+    if (m_searchFor == twSearchCustom)
+        return 0;
+    try {
+        QObject* report = Report();
+        if (!report)
+            return 0;
+        return Vb::CLng(Platform::Component::call(report, QStringLiteral("PrintTo"), {ToWhere}));
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace TW3Lib
+
+#pragma pop_macro("EOF")
