@@ -52,6 +52,9 @@ CREATE TABLE recipes (
     modify_date DATETIME,
     category_id LONG REFERENCES categories (id),
     glass_id LONG REFERENCES glasses (id),
+    cuisine_id LONG REFERENCES cuisine (id),
+    course_id LONG REFERENCES courses (id),
+    mealtype_id LONG REFERENCES meal_types (id),
     calendar_yn YESNO DEFAULT 0,
     hash TEXT COLLATE JET,
     "template" TEXT COLLATE JET,
@@ -99,6 +102,17 @@ CREATE TABLE cookbook_chapters (
     name TEXT COLLATE JET,
     cookbook_id LONG REFERENCES cookbooks (id),
     parent_chapter LONG DEFAULT 0,
+    counter LONG DEFAULT 0
+);
+
+-- What a cookbook chapter holds: recipes, meal plans, headings and texts.
+CREATE TABLE cookbooks_items (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    cookbook_id LONG REFERENCES cookbooks (id),
+    chapter_id LONG REFERENCES cookbook_chapters (id),
+    "type" LONG DEFAULT 0,
+    recipe_id LONG REFERENCES recipes (id),
+    mealplan_id LONG REFERENCES mealplans (id),
     counter LONG DEFAULT 0
 );
 

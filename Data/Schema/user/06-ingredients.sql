@@ -11,6 +11,8 @@ CREATE TABLE ingredients (
     "type" LONG DEFAULT 1,
     soundex TEXT COLLATE JET,
     category_id LONG REFERENCES categories (id),
+    department_id LONG REFERENCES departments (id),
+    daily_value LONG DEFAULT 2000,
     freq_setup_yn YESNO DEFAULT 0,
     freq_pattern LONG DEFAULT -1,
     freq_interval LONG DEFAULT 0,
@@ -31,7 +33,25 @@ CREATE TABLE units (
     create_date DATETIME,
     modify_date DATETIME,
     abbr TEXT COLLATE JET,
-    plural TEXT COLLATE JET
+    plural TEXT COLLATE JET,
+    "type" LONG DEFAULT 0,             -- the measure system: custom 0, metric 1, imperial 2, US 3
+    measure LONG DEFAULT 0,            -- none 0, volume 1, mass 2, length 3
+    convert_yn YESNO DEFAULT 0,
+    fluid_yn YESNO DEFAULT 0,
+    abstract_yn YESNO DEFAULT 0,
+    metric_id LONG DEFAULT 0,          -- the same unit in the other systems
+    imperial_id LONG DEFAULT 0,
+    us_id LONG DEFAULT 0,
+    "decimal" LONG DEFAULT 0
+);
+
+-- Quantity in to_id = quantity in from_id x factor.
+CREATE TABLE units_conversions (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    from_id LONG REFERENCES units (id),
+    to_id LONG REFERENCES units (id),
+    factor DOUBLE DEFAULT 1,
+    inverse DOUBLE DEFAULT 1
 );
 
 CREATE TABLE nutrients (
@@ -61,14 +81,37 @@ CREATE TABLE locations (
     exercise_yn YESNO DEFAULT 0
 );
 
+-- The pantry: one item per ingredient, its stock in the unit it was bought in (qty, unit_id)
+-- and as a running quantity in a measuring unit (run_qty, run_unit_id).
 CREATE TABLE cabinet (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    ingredient_id LONG REFERENCES ingredients (id),
-    location_id LONG REFERENCES locations (id),
-    quantity DOUBLE DEFAULT 0,
+    ing_id LONG REFERENCES ingredients (id),
+    qty TEXT COLLATE JET,
+    qty_dec DOUBLE DEFAULT 0,
     unit_id LONG REFERENCES units (id),
-    create_date DATETIME,
-    modify_date DATETIME
+    cost DOUBLE DEFAULT 0,
+    date_purchased DATETIME,
+    date_expires DATETIME,
+    run_unit_id LONG REFERENCES units (id),
+    run_qty DOUBLE DEFAULT 0,
+    location_id LONG REFERENCES locations (id),
+    shop_id LONG REFERENCES shopping (id)
+);
+
+-- One row per saved change of a pantry item; status: A added, C changed, D removed, M used by
+-- a meal plan, R restocked.
+CREATE TABLE cabinet_history (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    ing_id LONG REFERENCES ingredients (id),
+    qty TEXT COLLATE JET,
+    qty_dec DOUBLE DEFAULT 0,
+    unit_id LONG REFERENCES units (id),
+    cost DOUBLE DEFAULT 0,
+    date_purchased DATETIME,
+    date_expires DATETIME,
+    run_unit_id LONG REFERENCES units (id),
+    run_qty DOUBLE DEFAULT 0,
+    status TEXT COLLATE JET
 );
 
 CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id FROM ingredients WHERE deleted_yn = 0;
@@ -84,4 +127,8 @@ CREATE VIEW search_nutrients AS
 
 CREATE VIEW search_locations AS SELECT id, name, exercise_yn, system_yn FROM locations;
 
-CREATE VIEW search_cabinet AS SELECT cabinet.id AS id, ingredients.name AS name, cabinet.ingredient_id AS ingredient_id, cabinet.location_id AS location_id, cabinet.quantity AS quantity, cabinet.unit_id AS unit_id FROM cabinet LEFT JOIN ingredients ON ingredients.id = cabinet.ingredient_id ORDER BY ingredients.name;
+CREATE VIEW search_cabinet AS SELECT cabinet.id AS id, ingredients.name AS name, cabinet.ing_id AS ing_id, cabinet.qty AS qty, cabinet.qty_dec AS qty_dec, cabinet.unit_id AS unit_id, cabinet.cost AS cost, cabinet.date_purchased AS date_purchased, cabinet.date_expires AS date_expires, cabinet.location_id AS location_id, cabinet.shop_id AS shop_id FROM cabinet LEFT JOIN ingredients ON ingredients.id = cabinet.ing_id ORDER BY ingredients.name;
+
+CREATE VIEW search_cabinet_history AS SELECT cabinet_history.*, units.name AS unit_name, units.plural AS unit_plural FROM cabinet_history LEFT JOIN units ON units.id = cabinet_history.unit_id;
+
+CREATE VIEW search_units_conversions AS SELECT from_id, to_id, factor, inverse FROM units_conversions;

@@ -112,6 +112,40 @@ CREATE TABLE dietplans_items (
     counter LONG DEFAULT 0
 );
 
+-- The lines of a meal plan: ingredients (type 1), recipes (2), headers (3), texts (4) and
+-- wines (5), each for a meal type and a course.
+CREATE TABLE mealplans_items (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    mealplan_id LONG REFERENCES mealplans (id),
+    mealtype_id LONG REFERENCES meal_types (id),
+    course_id LONG REFERENCES courses (id),
+    "type" LONG DEFAULT 0,
+    recipe_id LONG REFERENCES recipes (id),
+    ingredient_id LONG REFERENCES ingredients (id),
+    wine_id LONG REFERENCES wines (id),
+    servings TEXT COLLATE JET,
+    unit_id LONG REFERENCES units (id),
+    display TEXT COLLATE JET,
+    header TEXT COLLATE JET,
+    counter LONG DEFAULT 0,
+    show_planner_yn YESNO DEFAULT 0,
+    calories DOUBLE DEFAULT 0,
+    fat DOUBLE DEFAULT 0,
+    carbs DOUBLE DEFAULT 0,
+    proteins DOUBLE DEFAULT 0,
+    cost DOUBLE DEFAULT 0
+);
+CREATE INDEX mealplans_items_mealplan ON mealplans_items (mealplan_id);
+
+-- The phases of a diet plan, each following a meal plan.
+CREATE TABLE dietplans_phases (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    mealplan_id LONG REFERENCES mealplans (id),
+    counter LONG DEFAULT 0
+);
+
+CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE deleted_yn = 0;
+
 CREATE VIEW search_mealplans AS SELECT id, name, plan_date, deleted_yn AS "mealplans.deleted_yn" FROM mealplans WHERE deleted_yn = 0;
 
 CREATE VIEW search_events AS SELECT id, name FROM events WHERE deleted_yn = 0;

@@ -44,7 +44,7 @@ CREATE TABLE shopping (
 CREATE TABLE suppliers_coupons (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
-    supplier_id LONG REFERENCES suppliers (id),
+    supp_id LONG REFERENCES suppliers (id),
     flag_yn YESNO DEFAULT 0,
     used_yn YESNO DEFAULT 0,
     date_expires DATETIME,
@@ -53,8 +53,26 @@ CREATE TABLE suppliers_coupons (
     modify_date DATETIME
 );
 
+-- The aisles of a supplier's store, in order.
+CREATE TABLE suppliers_departments (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    supp_id LONG REFERENCES suppliers (id),
+    department_id LONG REFERENCES departments (id),
+    counter LONG DEFAULT 0
+);
+
+-- The ingredients a supplier sells, with their aisle.
+CREATE TABLE suppliers_ingredients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    supp_id LONG REFERENCES suppliers (id),
+    ing_id LONG REFERENCES ingredients (id),
+    department_id LONG REFERENCES departments (id)
+);
+
+CREATE VIEW search_shoppinglists AS SELECT id, name, category_id FROM shopping WHERE deleted_yn = 0;
+
 CREATE VIEW search_departments AS SELECT id, name, system_yn FROM departments;
 
 CREATE VIEW search_suppliers AS SELECT id, name, category_id FROM suppliers WHERE deleted_yn = 0;
 
-CREATE VIEW search_supplier_coupons AS SELECT id, name, supplier_id, flag_yn, used_yn, date_expires, shopping_id FROM suppliers_coupons;
+CREATE VIEW search_supplier_coupons AS SELECT id, name, supp_id, flag_yn, used_yn, date_expires, shopping_id FROM suppliers_coupons;

@@ -37,7 +37,8 @@ CREATE TABLE cellars (
     name TEXT COLLATE JET,
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
-    modify_date DATETIME
+    modify_date DATETIME,
+    location_id LONG REFERENCES locations (id)
 );
 
 CREATE TABLE wines (
@@ -48,7 +49,11 @@ CREATE TABLE wines (
     deleted_date DATETIME,
     create_date DATETIME,
     modify_date DATETIME,
-    category_id LONG REFERENCES categories (id)
+    category_id LONG REFERENCES categories (id),
+    region_id LONG REFERENCES regions (id),
+    varietal_id LONG REFERENCES varietals (id),
+    appellation_id LONG REFERENCES appellations (id),
+    classification_id LONG REFERENCES classifications (id)
 );
 
 CREATE TABLE winelists (

@@ -19,3 +19,7 @@ CREATE TABLE outlets (
     create_date DATETIME,
     modify_date DATETIME
 );
+
+CREATE VIEW search_barmenus AS SELECT id, name FROM barmenus WHERE deleted_yn = 0;
+
+CREATE VIEW search_outlets AS SELECT id, name FROM outlets WHERE deleted_yn = 0;

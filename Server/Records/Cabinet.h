@@ -1,0 +1,85 @@
+#pragma once
+
+#include "twEnums.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+namespace TW3Lib {
+
+class Application;
+class CabinetItem;
+class CabinetItems;
+
+// The pantry: every pantry item of the open database, one per ingredient, keyed "I" + the
+// ingredient id. Application holds the one pantry (Application.Cabinet). Changes are stored
+// by Save, in one transaction; when it rolls back, the items keep their changes and marks for
+// the next Save.
+class Cabinet : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Count READ Count)
+    Q_PROPERTY(int Class READ Class)
+
+public:
+    explicit Cabinet(QObject* parent = nullptr);
+    ~Cabinet() override;
+
+    // The item of an ingredient; none when the pantry has no item of it.
+    Q_INVOKABLE TW3Lib::CabinetItem* Item(qint32 IngredientID) const;
+    int Count() const;
+    // The items in order, for enumeration by late-bound callers.
+    Q_INVOKABLE QVariantList NewEnum() const;
+    int Class() const { return twCabinet; }
+    // Stores the flagged deletions and every changed item, or only the item of the given
+    // ingredient: 0, -100002 when a step failed, -100001 on a run-time error.
+    Q_INVOKABLE qint32 Save(qint32 IngredientID = 0);
+
+    // Library-internal.
+    void Init(TW3Lib::Application* application);
+    // Reads every pantry item again; false after an error (the items read so far stay).
+    bool Load();
+    // The delete pass of Save: flagged items (every item when OnlyFlagged is false), from the
+    // last to the first.
+    bool Delete(bool OnlyFlagged);
+    // Adds an item under a key, replacing what the key held.
+    void AddItem(TW3Lib::CabinetItem* item, const QString& key);
+
+    // For range-for over the items.
+    class iterator
+    {
+    public:
+        iterator(const Cabinet* owner, int position) : m_owner(owner), m_position(position) {}
+        TW3Lib::CabinetItem* operator*() const;
+        iterator& operator++()
+        {
+            ++m_position;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return m_position != other.m_position; }
+
+    private:
+        const Cabinet* m_owner;
+        int m_position;
+    };
+    iterator begin() const { return iterator(this, 1); }
+    iterator end() const { return iterator(this, Count() + 1); }
+
+Q_SIGNALS:
+    void BeforeDelete(QObject* Item, bool* Cancel);
+    void PropertyChange(const QString& PropertyName);
+    void WriteItem();
+    void IngredientAdded(qint32 IngredientID);
+    void IngredientChanged(qint32 IngredientID, qint32 OldIngredientID);
+    void IngredientRemoved(qint32 IngredientID);
+
+private:
+    static QString keyOf(qint32 ingredientId);
+    bool saveItems(qint32 ingredientId);
+
+    QPointer<TW3Lib::Application> m_application;
+    TW3Lib::CabinetItems* m_items;
+};
+
+} // namespace TW3Lib

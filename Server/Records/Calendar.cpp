@@ -1,0 +1,210 @@
+#include "Calendar.h"
+
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "ItemFactory.h"
+#include "Recordset.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <QDateTime>
+
+TW3LIB_ITEM_KIND(TW3Lib::twItemType::Calendar, TW3Lib::Calendar);
+
+namespace TW3Lib {
+
+namespace {
+
+const QString kParentTable = QStringLiteral("parent_table");
+const QString kParentId = QStringLiteral("parent_id");
+
+QDateTime now()
+{
+    const QDateTime current = QDateTime::currentDateTime();
+    return current.addMSecs(-current.time().msec());
+}
+
+} // namespace
+
+Calendar::Calendar(QObject* parent) : MainRecord(parent) {}
+
+bool Calendar::Load(qint32 ID)
+{
+    return MainRecord::Load(ID) == twRecordSuccess;
+}
+
+QVariant Calendar::EntryDate() const
+{
+    return value(QStringLiteral("date"));
+}
+
+void Calendar::setEntryDate(const QVariant& date)
+{
+    // Dates are kept as dates, never as text in the user's short form.
+    QVariant stored = date;
+    if (date.typeId() == QMetaType::QString && date.toString().trimmed() != QLatin1String("00:00:00")) {
+        const QDateTime parsed = basServer::toDateTime(date);
+        if (parsed.isValid())
+            stored = parsed;
+    }
+    writeProperty(QStringLiteral("date"), stored, QStringLiteral("EntryDate"));
+}
+
+QString Calendar::Notes() const
+{
+    return textValue(QStringLiteral("notes"));
+}
+
+void Calendar::setNotes(const QString& notes)
+{
+    writeProperty(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
+}
+
+QString Calendar::ParentTable() const
+{
+    return textValue(kParentTable);
+}
+
+void Calendar::setParentTable(const QString& table)
+{
+    storeValue(kParentTable, table);
+}
+
+qint32 Calendar::ParentID() const
+{
+    return longValue(kParentId);
+}
+
+void Calendar::setParentID(qint32 id)
+{
+    storeValue(kParentId, id);
+}
+
+QString Calendar::LinkTable() const
+{
+    return textValue(QStringLiteral("link_table"));
+}
+
+void Calendar::setLinkTable(const QString& table)
+{
+    storeValue(QStringLiteral("link_table"), table);
+}
+
+qint32 Calendar::LinkID() const
+{
+    return longValue(QStringLiteral("link_id"));
+}
+
+void Calendar::setLinkID(qint32 id)
+{
+    storeValue(QStringLiteral("link_id"), id);
+}
+
+bool Calendar::validate()
+{
+    if (!basServer::ValidateField(basServer::valNotBlank, value(QStringLiteral("name")),
+                                  twErrCalendarNoName, m_status))
+        return false;
+    const QVariant date = EntryDate();
+    return basServer::ValidateField(basServer::valDate, Vb::isEmpty(date) ? QVariant(QString()) : date,
+                                    twErrCalendarNoDate, m_status);
+}
+
+bool Calendar::hasEntryOnSameDate()
+{
+    KvADO::Database* db = database();
+    const QDateTime date = basServer::toDateTime(EntryDate());
+    KvADO::Recordset* rows = db->OpenRecordset(
+        QStringLiteral("SELECT COUNT(id) FROM calendar WHERE parent_table = ? AND date = ? "
+                       "AND deleted_yn = FALSE"),
+        QVariantList{ParentTable(), QDateTime(date.date(), QTime(0, 0))});
+    // A count that cannot be read does not hold the entry back.
+    if (!rows)
+        return false;
+    bool found = false;
+    try {
+        found = Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())) != 0;
+    } catch (const std::exception&) {
+    }
+    db->CloseRecordset(rows);
+    return found;
+}
+
+qint32 Calendar::Save()
+{
+    KvADO::Database* db = nullptr;
+    bool began = false;
+    bool inserted = false;
+    QVariant previousId;
+    QVariant previousParentTable;
+    QVariant previousParentId;
+    try {
+        if (!validate())
+            return m_status;
+        if (m_checkDuplicateDate && hasEntryOnSameDate())
+            return m_status = twRecordSuccess;
+        db = database();
+        if (m_useTransaction)
+            began = db->SetTransaction(KvADO::Database::ttBegin);
+        storeValue(QStringLiteral("deleted_yn"), IsDeleted());
+        storeValue(ID() != 0 ? QStringLiteral("modify_date") : QStringLiteral("create_date"), now());
+        previousId = value(QStringLiteral("id"));
+        previousParentTable = value(kParentTable);
+        previousParentId = value(kParentId);
+        bool saved = db->Save(tableName(), m_row.get(), false, &inserted);
+        // An entry without an owner is its own parent; it needs its id for that.
+        if (ParentTable().isEmpty()) {
+            storeValue(kParentTable, tableName());
+            storeValue(kParentId, ID());
+            saved = db->Save(tableName(), m_row.get(), false);
+        }
+        if (m_useTransaction) {
+            if (saved)
+                saved = db->SetTransaction(KvADO::Database::ttCommit);
+            else if (began)
+                db->SetTransaction(KvADO::Database::ttRollback);
+            began = false;
+        }
+        if (!saved && m_useTransaction) {
+            // Nothing was stored: the entry is as it was, so that a retry stores it.
+            storeValue(QStringLiteral("id"), previousId);
+            storeValue(kParentTable, previousParentTable);
+            storeValue(kParentId, previousParentId);
+        }
+        m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
+        Q_EMIT WriteItem();
+        return m_status;
+    } catch (const std::exception&) {
+        if (began && db)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        m_status = twRecordUnknown;
+        return m_status;
+    }
+}
+
+qint32 Calendar::Delete()
+{
+    try {
+        if (deleteCancelled() || ID() <= 0)
+            return m_status = twRecordNotDeleted;
+        const QVariant flagBefore = value(QStringLiteral("deleted_yn"));
+        const QVariant dateBefore = value(QStringLiteral("deleted_date"));
+        storeValue(QStringLiteral("deleted_date"), now());
+        storeValue(QStringLiteral("deleted_yn"), true);
+        if (Save() != twRecordSuccess) {
+            storeValue(QStringLiteral("deleted_yn"), flagBefore);
+            storeValue(QStringLiteral("deleted_date"), dateBefore);
+            return m_status = twRecordNotDeleted;
+        }
+        database()->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = FALSE AND "
+                                              "parent_table = 'calendar' AND parent_id = ?"),
+                               QVariantList{ID()});
+        return m_status = twRecordSuccess;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+        return m_status = twRecordNotDeleted;
+    }
+}
+
+} // namespace TW3Lib

@@ -1,0 +1,24 @@
+#include "Course.h"
+
+#include "ItemFactory.h"
+
+TW3LIB_ITEM_KIND(TW3Lib::twItemType::Course, TW3Lib::Course);
+
+namespace TW3Lib {
+
+Course::Course(QObject* parent) : ReferenceRecord(parent) {}
+
+bool Course::validate()
+{
+    return validateName(twErrCourseNoName);
+}
+
+QList<UsageCheck> Course::usageChecks() const
+{
+    return {
+        {QStringLiteral("recipes"), QStringLiteral("course_id")},
+        {QStringLiteral("mealplans_items"), QStringLiteral("course_id")},
+    };
+}
+
+} // namespace TW3Lib

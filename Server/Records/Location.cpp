@@ -1,0 +1,25 @@
+#include "Location.h"
+
+#include "ItemFactory.h"
+
+TW3LIB_ITEM_KIND(TW3Lib::twItemType::Location, TW3Lib::Location);
+
+namespace TW3Lib {
+
+Location::Location(QObject* parent) : ReferenceRecord(parent) {}
+
+bool Location::validate()
+{
+    return validateName(twErrLocationNoName);
+}
+
+QList<UsageCheck> Location::usageChecks() const
+{
+    return {
+        {QStringLiteral("cabinet"), QStringLiteral("location_id")},
+        {QStringLiteral("equipment"), QStringLiteral("location_id")},
+        {QStringLiteral("cellars"), QStringLiteral("location_id")},
+    };
+}
+
+} // namespace TW3Lib

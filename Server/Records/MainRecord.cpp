@@ -1,0 +1,288 @@
+#include "MainRecord.h"
+
+#include "Application.h"
+#include "Database.h"
+#include "Options.h"
+#include "RecordCollection.h"
+#include "Results.h"
+#include "Search.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <QDateTime>
+#include <memory>
+
+namespace TW3Lib {
+
+namespace {
+
+const QString kDeletedFlag = QStringLiteral("deleted_yn");
+const QString kDeletedDate = QStringLiteral("deleted_date");
+const QString kCreated = QStringLiteral("create_date");
+const QString kModified = QStringLiteral("modify_date");
+
+QDateTime now()
+{
+    const QDateTime current = QDateTime::currentDateTime();
+    return current.addMSecs(-current.time().msec());
+}
+
+} // namespace
+
+MainRecord::~MainRecord() = default;
+
+qint32 MainRecord::Load(qint32 ID)
+{
+    m_status = loadRow(ID) ? twRecordSuccess : twRecordNotLoaded;
+    return m_status;
+}
+
+qint32 MainRecord::Save()
+{
+    KvADO::Database* db = nullptr;
+    bool began = false;
+    bool inserted = false;
+    QVariant previousId;
+    try {
+        if (!validate())
+            return m_status;
+        db = database();
+        if (hasColumn(kDeletedFlag))
+            storeValue(kDeletedFlag, IsDeleted());
+        applyDefaultTemplate();
+        stampDate();
+        previousId = value(QStringLiteral("id"));
+        began = db->SetTransaction(KvADO::Database::ttBegin);
+        bool saved = began && db->Save(tableName(), m_row.get(), false, &inserted);
+        if (saved && !IsDeleted())
+            saved = saveChildren(ID());
+        if (saved)
+            saved = db->SetTransaction(KvADO::Database::ttCommit);
+        else if (began)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        began = false;
+        endChildSaves(saved);
+        // A row whose insert was rolled back is new again, so that a retry inserts it.
+        if (!saved && inserted)
+            storeValue(QStringLiteral("id"), previousId);
+        m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
+        if (saved && !IsDeleted()) {
+            refreshResults();
+            if (cachedListKind() != 0 && m_application)
+                m_application->refreshCachedRow(cachedListKind(), ID());
+        }
+        Q_EMIT WriteItem();
+        return m_status;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        if (began && db)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        if (began) {
+            endChildSaves(false);
+            if (inserted)
+                storeValue(QStringLiteral("id"), previousId);
+        }
+        m_status = twRecordNotUpdated;
+        return m_status;
+    }
+}
+
+qint32 MainRecord::SaveAs(const QString& NewName)
+{
+    try {
+        if (ID() <= 0 || NewName == Name())
+            return m_status = twRecordNotInserted;
+        for (RecordCollectionBase* collection : std::as_const(m_children))
+            collection->markAllNew();
+        setID(0);
+        setName(NewName);
+        return Save();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveAs"), error);
+        m_status = twRecordNotInserted;
+        return m_status;
+    }
+}
+
+qint32 MainRecord::Delete()
+{
+    try {
+        if (IsSystem())
+            return m_status = twRecordIsSystem;
+        if (deleteCancelled() || ID() <= 0)
+            return m_status = twRecordNotDeleted;
+        if (isInUse(usageChecks()))
+            return m_status = twRecordInUse;
+        const qint32 id = ID();
+        const QVariant flagBefore = value(kDeletedFlag);
+        const QVariant dateBefore = value(kDeletedDate);
+        storeValue(kDeletedDate, now());
+        storeValue(kDeletedFlag, true);
+        if (Save() != twRecordSuccess) {
+            // The row was not stored as deleted, so the record is not deleted either.
+            storeValue(kDeletedFlag, flagBefore);
+            storeValue(kDeletedDate, dateBefore);
+            return m_status = twRecordNotDeleted;
+        }
+        m_status = twRecordSuccess;
+        if (m_results) {
+            m_results->setRaiseRemoveEvent(true);
+            m_results->Remove(QStringLiteral("O") + QString::number(id));
+            m_results->setRaiseRemoveEvent(false);
+        }
+        if (cachedListKind() != 0 && m_application)
+            m_application->removeCachedRow(cachedListKind(), id);
+        return m_status;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+        m_status = twRecordNotDeleted;
+        return m_status;
+    }
+}
+
+bool MainRecord::IsDeleted() const
+{
+    return hasColumn(kDeletedFlag) && flagValue(kDeletedFlag);
+}
+
+QVariant MainRecord::DateDeleted() const
+{
+    return hasColumn(kDeletedDate) ? value(kDeletedDate) : QVariant();
+}
+
+QVariant MainRecord::DateModified() const
+{
+    return hasColumn(kModified) ? value(kModified) : QVariant();
+}
+
+QVariant MainRecord::DateCreated() const
+{
+    return hasColumn(kCreated) ? value(kCreated) : QVariant();
+}
+
+void MainRecord::setIsDeleted(bool deleted)
+{
+    storeValue(kDeletedFlag, deleted);
+}
+
+void MainRecord::setDateDeleted(const QVariant& date)
+{
+    storeValue(kDeletedDate, date);
+}
+
+void MainRecord::setDateModified(const QVariant& date)
+{
+    storeValue(kModified, date);
+}
+
+void MainRecord::setDateCreated(const QVariant& date)
+{
+    storeValue(kCreated, date);
+}
+
+TW3Lib::Results* MainRecord::Results() const
+{
+    return m_results;
+}
+
+void MainRecord::setResults(TW3Lib::Results* results)
+{
+    m_results = results;
+}
+
+bool MainRecord::validate()
+{
+    m_status = twRecordSuccess;
+    return true;
+}
+
+bool MainRecord::saveValueSets(qint32)
+{
+    return true;
+}
+
+void MainRecord::adoptChildren(RecordCollectionBase* collection)
+{
+    collection->setParent(this);
+    m_children.append(collection);
+}
+
+bool MainRecord::validateName(qint32 errorCode)
+{
+    return basServer::ValidateField(basServer::valNotBlank, value(QStringLiteral("name")),
+                                    errorCode, m_status);
+}
+
+void MainRecord::applyDefaultTemplate()
+{
+    const QString column = templateColumn();
+    if (column.isEmpty() || !m_application || !textValue(column).trimmed().isEmpty())
+        return;
+    const QString file = m_application->Options()->DefaultTemplate(templateItemKind());
+    if (!file.isEmpty() && basServer::FileExists(file))
+        storeValue(column, file);
+}
+
+void MainRecord::stampDate()
+{
+    const QString column = ID() > 0 ? kModified : kCreated;
+    if (hasColumn(column))
+        storeValue(column, now());
+}
+
+bool MainRecord::saveChildren(qint32 id)
+{
+    for (RecordCollectionBase* collection : std::as_const(m_children)) {
+        if (!collection->Save(id))
+            return false;
+    }
+    return saveValueSets(id);
+}
+
+void MainRecord::endChildSaves(bool committed)
+{
+    for (RecordCollectionBase* collection : std::as_const(m_children)) {
+        if (committed)
+            collection->acceptSave();
+        else
+            collection->restoreAfterRollback();
+    }
+}
+
+void MainRecord::refreshResults()
+{
+    if (!m_results || !m_application)
+        return;
+    try {
+        const qint32 id = ID();
+        std::unique_ptr<Search> search(m_application->NewSearch(
+            twSearchCustom,
+            QStringLiteral("SELECT * FROM ") + listView() + QStringLiteral(" WHERE id = ") +
+                QString::number(id),
+            false));
+        if (!search)
+            return;
+        const QPointer<TW3Lib::Results> target = m_results;
+        Search* source = search.get();
+        const QString key = QStringLiteral("O") + QString::number(id);
+        connect(source, &Search::SearchProgress, this,
+                [source, target, key](const QVariant& index, bool*, qint32) {
+                    if (!target)
+                        return;
+                    try {
+                        target->Remove(key);
+                    } catch (const std::exception&) {
+                    }
+                    try {
+                        if (KvADO::Fields* row = source->Results()->Item(index))
+                            target->AddRecord(row);
+                    } catch (const std::exception&) {
+                    }
+                });
+        search->StartSearch(true, true);
+    } catch (const std::exception&) {
+        // Keeping a list current never fails the save.
+    }
+}
+
+} // namespace TW3Lib

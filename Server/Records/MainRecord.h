@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Record.h"
+
+namespace TW3Lib {
+
+class RecordCollectionBase;
+class Results;
+
+// A record of its own standing (recipe, meal plan, shopping list, wine, …), the kind with
+// deleted_yn: saved with its child collections in one transaction, deleted softly, and kept
+// current in the Results a panel handed it (and in an Application list where it has one).
+//
+// A class says what is its own: its table, its validation (validate() runs ValidateField for
+// the required columns in order and leaves the first failing code in m_status), its list view
+// (the row read back into its Results), its child collections (adoptChildren when a collection
+// is first made; they are saved in that order with the record's id), and value sets that are
+// deleted and inserted again (saveValueSets).
+class MainRecord : public Record
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(bool IsSystem READ IsSystem)
+    Q_PROPERTY(bool IsDeleted READ IsDeleted)
+    Q_PROPERTY(QVariant DateDeleted READ DateDeleted)
+    Q_PROPERTY(QVariant DateModified READ DateModified)
+    Q_PROPERTY(QVariant DateCreated READ DateCreated)
+    Q_PROPERTY(TW3Lib::Results* Results READ Results WRITE setResults)
+    Q_MOC_INCLUDE("Results.h")
+
+public:
+    ~MainRecord() override;
+
+    // Library-internal: 0 when the row was found, else -100004 (the row stays empty).
+    qint32 Load(qint32 ID);
+
+    // The validation code, 0, -100001 (insert failed) or -100002 (update failed or error).
+    // On a failure nothing is stored: the transaction is rolled back, and the record and its
+    // collections are as they were before, so that the same Save can be tried again.
+    Q_INVOKABLE virtual qint32 Save();
+    // A copy under a new name: 0 or Save's code; -100001 when the record was never stored or
+    // the name is the same (compared exactly).
+    Q_INVOKABLE virtual qint32 SaveAs(const QString& NewName);
+    // Soft delete: 0, -100098 (system row), -100003 (cancelled, never stored or failed) or
+    // -100097 (in use).
+    Q_INVOKABLE virtual qint32 Delete();
+
+    bool IsDeleted() const;
+    QVariant DateDeleted() const;
+    QVariant DateModified() const;
+    QVariant DateCreated() const;
+    // Library-internal setters of the stamps and the flag.
+    void setIsDeleted(bool deleted);
+    void setDateDeleted(const QVariant& date);
+    void setDateModified(const QVariant& date);
+    void setDateCreated(const QVariant& date);
+
+    // The list a panel shows this record in; the record keeps its row there current.
+    TW3Lib::Results* Results() const;
+    void setResults(TW3Lib::Results* results);
+
+protected:
+    using Record::Record;
+
+    virtual bool validate();
+    // The list view the record's row is read back from ("search_" + kind).
+    virtual QString listView() const = 0;
+    // The twSearchFor kind of an Application list the class keeps current; 0 for none.
+    virtual int cachedListKind() const { return 0; }
+    // The item kind and column of the print template taken from the settings when blank;
+    // empty for classes without a template.
+    virtual int templateItemKind() const { return 0; }
+    virtual QString templateColumn() const { return QString(); }
+    virtual QList<UsageCheck> usageChecks() const { return {}; }
+    // Stores value sets inside the save's transaction (delete the owner's rows, then insert
+    // the set again); false stops the save.
+    virtual bool saveValueSets(qint32 id);
+
+    // A child collection saved with the record; the record owns it.
+    void adoptChildren(TW3Lib::RecordCollectionBase* collection);
+    const QList<TW3Lib::RecordCollectionBase*>& childCollections() const { return m_children; }
+
+    // Validation of the name column with the class's code (the common case).
+    bool validateName(qint32 errorCode);
+    // Reads the record's row again into the record's Results.
+    void refreshResults();
+
+private:
+    void applyDefaultTemplate();
+    void stampDate();
+    bool saveChildren(qint32 id);
+    void endChildSaves(bool committed);
+
+    QList<TW3Lib::RecordCollectionBase*> m_children;
+    QPointer<TW3Lib::Results> m_results;
+};
+
+} // namespace TW3Lib

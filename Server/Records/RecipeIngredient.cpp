@@ -1,0 +1,90 @@
+#include "RecipeIngredient.h"
+
+#include "Application.h"
+#include "Conversion.h"
+#include "Ingredient.h"
+#include "Options.h"
+#include "Preparation.h"
+#include "Recipe.h"
+#include "Variant.h"
+#include "basServer.h"
+
+namespace TW3Lib {
+
+RecipeIngredient::RecipeIngredient(QObject* parent) : QObject(parent) {}
+
+RecipeIngredient::~RecipeIngredient() = default;
+
+QVariant RecipeIngredient::Quantity() const
+{
+    const int system = m_application ? m_application->Options()->QuantitySystem()
+                                      : basServer::twQuantityDecimal;
+    return basServer::FormatQuantity(m_quantity, 2, system);
+}
+
+double RecipeIngredient::Total() const
+{
+    return basServer::ParseQuantity(Quantity(), 2) * m_cost;
+}
+
+QString RecipeIngredient::Capacity()
+{
+    // A step that fails adds nothing.
+    QString text;
+    try {
+        TW3Lib::Conversion* unit = Unit();
+        if (unit && unit->IsAbstract())
+            return unit->Name().trimmed();
+        text = Vb::CStr(Quantity());
+        if (unit) {
+            const bool many = basServer::ParseQuantity(Quantity(), 2) > 1;
+            text += QLatin1Char(' ') + (many ? unit->Plural() : unit->Abbr());
+        }
+    } catch (const std::exception&) {
+    }
+    return text.trimmed();
+}
+
+template <class T>
+T* RecipeIngredient::related(std::unique_ptr<T>& cached, qint32 id)
+{
+    try {
+        if (!cached) {
+            auto made = std::make_unique<T>();
+            made->Init(m_application);
+            cached = std::move(made);
+        }
+        if (cached->ID() == 0 && id > 0)
+            cached->Load(id);
+    } catch (const std::exception&) {
+        // Without a session there is nothing to make.
+    }
+    return cached.get();
+}
+
+TW3Lib::Ingredient* RecipeIngredient::Ingredient()
+{
+    return related(m_ingredient, m_ingredientId);
+}
+
+TW3Lib::Recipe* RecipeIngredient::Recipe()
+{
+    return related(m_recipe, m_recipeId);
+}
+
+TW3Lib::Preparation* RecipeIngredient::Preparation()
+{
+    return related(m_preparation, m_preparationId);
+}
+
+TW3Lib::Conversion* RecipeIngredient::Unit()
+{
+    return related(m_unit, m_unitId);
+}
+
+void RecipeIngredient::Init(TW3Lib::Application* application)
+{
+    m_application = application;
+}
+
+} // namespace TW3Lib

@@ -1,0 +1,183 @@
+#include "Record.h"
+
+#include "Application.h"
+#include "Database.h"
+#include "Fields.h"
+#include "KvError.h"
+#include "Namespace.h"
+#include "Variant.h"
+#include "basServer.h"
+
+namespace TW3Lib {
+
+namespace {
+
+KvError objectNotSet(const QString& source)
+{
+    return {91, source, QStringLiteral("Object variable or With block variable not set")};
+}
+
+} // namespace
+
+Record::Record(QObject* parent) : QObject(parent) {}
+
+Record::~Record() = default;
+
+void Record::Init(TW3Lib::Application* application)
+{
+    m_application = application;
+    KvADO::Fields* row = database()->GetStructure(tableName());
+    if (!row)
+        throw objectNotSet(className());
+    m_row.reset(row);
+}
+
+KvADO::Database* Record::database() const
+{
+    if (!m_application || !m_application->Session() || !m_application->Session()->Database())
+        throw objectNotSet(className());
+    return m_application->Session()->Database();
+}
+
+QString Record::className() const
+{
+    const QString name = QString::fromLatin1(metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+qint32 Record::ID() const
+{
+    if (!m_row || !m_row->find(QStringLiteral("id")))
+        return 0;
+    return Vb::CLng(basServer::NzVariant(value(QStringLiteral("id"))));
+}
+
+void Record::setID(qint32 id)
+{
+    storeValue(QStringLiteral("id"), id);
+}
+
+QString Record::Name() const
+{
+    return textValue(QStringLiteral("name"));
+}
+
+void Record::setName(const QString& name)
+{
+    writeProperty(QStringLiteral("name"), name, QStringLiteral("Name"));
+}
+
+bool Record::IsSystem()
+{
+    const QString column = QStringLiteral("system_yn");
+    if (!hasColumn(column))
+        return false;
+    const QVariant flag = value(column);
+    if (Vb::isNull(flag) || Vb::isEmpty(flag))
+        storeValue(column, false);
+    return flagValue(column);
+}
+
+void Record::setIsSystem(bool system)
+{
+    storeValue(QStringLiteral("system_yn"), system);
+}
+
+bool Record::hasColumn(const QString& column) const
+{
+    return m_row && m_row->find(column);
+}
+
+QVariant Record::value(const QString& column) const
+{
+    if (!m_row)
+        throw objectNotSet(className());
+    return m_row->Item(column)->Value();
+}
+
+void Record::storeValue(const QString& column, const QVariant& value)
+{
+    if (!m_row)
+        throw objectNotSet(className());
+    m_row->Item(column)->setValue(value);
+}
+
+void Record::writeProperty(const QString& column, const QVariant& value,
+                           const QString& propertyName)
+{
+    storeValue(column, value);
+    Q_EMIT PropertyChange(propertyName);
+}
+
+QString Record::textValue(const QString& column) const
+{
+    return basServer::NzString(value(column));
+}
+
+qint32 Record::longValue(const QString& column) const
+{
+    return Vb::CLng(basServer::NzVariant(value(column)));
+}
+
+double Record::doubleValue(const QString& column) const
+{
+    return basServer::NzDouble(value(column));
+}
+
+bool Record::flagValue(const QString& column) const
+{
+    const QVariant flag = value(column);
+    return Vb::isEmpty(flag) ? false : basServer::NzBoolean(flag);
+}
+
+bool Record::loadRow(qint32 id)
+{
+    try {
+        const bool found = database()->LoadObject(tableName(), id, m_row.get(), false);
+        if (found)
+            rowLoaded();
+        return found;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        return false;
+    }
+}
+
+bool Record::isInUse(const QList<UsageCheck>& checks) const
+{
+    KvADO::Database* db = database();
+    const qint32 id = ID();
+    for (const UsageCheck& check : checks) {
+        if (db->GetCount(check.table, check.column, id) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool Record::deleteCancelled()
+{
+    bool cancel = false;
+    Q_EMIT BeforeDelete(this, &cancel);
+    return cancel;
+}
+
+void Record::traceError(const QString& member, const std::exception& error) const
+{
+    const auto* raised = dynamic_cast<const KvError*>(&error);
+    basServer::WriteTrace(-1, className() + QLatin1Char('.') + member + QStringLiteral("()"),
+                          raised ? static_cast<qint32>(raised->number()) : 5,
+                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+}
+
+void Record::traceDebug(const QString& member, const QString& step) const
+{
+    basServer::WriteTrace(0, className() + QLatin1Char('.') + member + QStringLiteral("(): ") +
+                                 step);
+}
+
+TW3Lib::Application* Record::application() const
+{
+    return m_application;
+}
+
+} // namespace TW3Lib

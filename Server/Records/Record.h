@@ -1,0 +1,117 @@
+#pragma once
+
+#include "twEnums.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <exception>
+#include <memory>
+
+namespace KvADO {
+class Database;
+class Fields;
+} // namespace KvADO
+
+namespace TW3Lib {
+
+class Application;
+
+// A delete is refused while a row of `table` names the record in `column`.
+struct UsageCheck
+{
+    QString table;
+    QString column;
+};
+
+// What every record class shares: its row (one Field per column of its table, empty from
+// Database.GetStructure, filled by Database.LoadObject), the Application that made it, the
+// status of its last operation, the three events of the pattern and null-safe access to the
+// row's columns. ReferenceRecord, MainRecord and ChildRecord add the save and delete flows.
+//
+// Init and the setters of ID and IsSystem are library-internal; records are made by the item
+// factory (Application.GetItem/CreateItem) or by their owners, and the caller owns them.
+class Record : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID READ ID)
+    Q_PROPERTY(int Class READ Class)
+
+public:
+    ~Record() override;
+
+    // Keeps the application and takes the empty row of the class's table. Raises KvError 91
+    // when there is no session with an open database: nothing can be done without a row.
+    virtual void Init(TW3Lib::Application* application);
+
+    // The id column; 0 for a row never stored (Null and empty read 0).
+    qint32 ID() const;
+    void setID(qint32 id);
+    virtual int Class() const = 0;
+
+    // The status of the last Load, Save, SaveAs or Delete.
+    qint32 status() const { return m_status; }
+    KvADO::Fields* fields() const { return m_row.get(); }
+    TW3Lib::Application* application() const;
+    // The class name of the trace lines ("Glass" in "Glass.Save()").
+    QString className() const;
+
+    // The name column; a write raises PropertyChange("Name").
+    QString Name() const;
+    void setName(const QString& name);
+    // False into a Null or empty system_yn first, then the flag; false for tables without it.
+    bool IsSystem();
+    void setIsSystem(bool system);
+
+Q_SIGNALS:
+    void BeforeDelete(QObject* Item, bool* Cancel);
+    void PropertyChange(const QString& PropertyName);
+    void WriteItem();
+
+protected:
+    explicit Record(QObject* parent = nullptr);
+
+    virtual QString tableName() const = 0;
+
+    // The session's database; raises KvError 91 without one.
+    KvADO::Database* database() const;
+
+    bool hasColumn(const QString& column) const;
+    // A column's value as stored in the row; raises KvError 5 for an unknown column.
+    QVariant value(const QString& column) const;
+    // Stores without an event.
+    void storeValue(const QString& column, const QVariant& value);
+    // Stores, then raises PropertyChange with the property's name.
+    void writeProperty(const QString& column, const QVariant& value, const QString& propertyName);
+
+    // Null-safe reads of a column (Null and empty read 0, "", false).
+    QString textValue(const QString& column) const;
+    qint32 longValue(const QString& column) const;
+    double doubleValue(const QString& column) const;
+    bool flagValue(const QString& column) const;
+
+    // Database.LoadObject by id with AllowNull false; false when there is no such row (the
+    // row stays as it was). A run-time error is traced as "<Class>.Load()".
+    bool loadRow(qint32 id);
+    // Called after a row was loaded, for classes that drop cached objects.
+    virtual void rowLoaded() {}
+
+    // Counts every check in order; the first count other than 0 (a failed count reads -1)
+    // makes the record in use.
+    bool isInUse(const QList<UsageCheck>& checks) const;
+
+    // Raises BeforeDelete with this record; true when a handler cancelled.
+    bool deleteCancelled();
+
+    // An error trace line "<Class>.<member>()" with the error's number and description.
+    void traceError(const QString& member, const std::exception& error) const;
+    void traceDebug(const QString& member, const QString& step) const;
+
+    qint32 m_status = twRecordSuccess;
+    std::unique_ptr<KvADO::Fields> m_row;
+    QPointer<TW3Lib::Application> m_application;
+};
+
+} // namespace TW3Lib

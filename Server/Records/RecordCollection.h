@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ChildRecord.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+namespace TW3Lib {
+
+class Application;
+
+// The rows of one owner: kept in order, reachable by 1-based position or by key (keys compare
+// without regard to case), loaded by the owner's id and saved inside the owner's transaction.
+//
+// Remove takes a row never stored out at once and only flags a stored one; flagged rows stay
+// listed (and counted) until Save deletes them, from the last position to the first, before it
+// saves the changed rows. When the owner's transaction rolls back, the owner calls
+// restoreAfterRollback(): the rows, their ids, changed and deletion flags return to what they
+// were before Save, so a retry stores everything again. After a commit it calls acceptSave().
+class RecordCollectionBase : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Count READ Count)
+    Q_PROPERTY(int Class READ Class)
+
+public:
+    ~RecordCollectionBase() override;
+
+    int Count() const { return m_entries.size(); }
+    virtual int Class() const = 0;
+    // The row at a position (a number or a text of digits) or under a key; none when absent.
+    Q_INVOKABLE QObject* Item(const QVariant& Index) const;
+    // Takes a row out of use; an unknown index changes nothing.
+    Q_INVOKABLE void Remove(const QVariant& Index);
+    // Remove for every position, from the last to the first.
+    Q_INVOKABLE void Clear();
+    // The rows in order, for enumeration by late-bound callers.
+    Q_INVOKABLE QVariantList NewEnum() const;
+
+    // Library-internal.
+    void Init(TW3Lib::Application* application);
+    // Appends the owner's stored rows; false after an error (the rows read so far stay).
+    virtual bool Load(qint32 ParentID);
+    // Deletes the flagged rows, then stores each changed row under the owner's id; stops at
+    // the first failure.
+    virtual bool Save(qint32 ParentID);
+    // Deletes the flagged rows (every row when OnlyMarked is false), from the last to the
+    // first; a deleted row leaves the list.
+    bool Delete(bool OnlyMarked);
+    // True when any row is changed or flagged.
+    bool IsChanged() const;
+    // Appends a row, which the collection then owns; a non-empty key becomes the row's key.
+    // Raises KvError 457 when the key is taken.
+    void AddItem(TW3Lib::ChildRecord* item, const QString& key);
+    // For a copy saved under a new owner: every row gets id 0 and is marked changed.
+    void markAllNew();
+    // The journal of a save: beginSave keeps the rows and their marks (Save calls it); after
+    // the owner's commit acceptSave lets the deleted rows go, after a rollback
+    // restoreAfterRollback gives everything back.
+    void beginSave();
+    void acceptSave();
+    void restoreAfterRollback();
+    // prefix + a number above every number handed out before and above Count: a key made
+    // this way is never reused after a removal.
+    QString nextKey(const QString& prefix);
+    // 1-based position of a key, 0 when absent.
+    int indexOfKey(const QString& key) const;
+    // Files a row under another key; a row the key held before leaves the list.
+    void rekey(TW3Lib::ChildRecord* item, const QString& key);
+
+protected:
+    explicit RecordCollectionBase(QObject* parent = nullptr);
+
+    // A new, uninitialised row of the collection's class.
+    virtual TW3Lib::ChildRecord* createItem() const = 0;
+    // The statement of the owner's row ids, with one parameter for the owner's id.
+    virtual QString loadStatement() const = 0;
+    // The key of a row added by Load; the row's own key by default.
+    virtual QString keyOfLoaded(TW3Lib::ChildRecord* item) const;
+    TW3Lib::ChildRecord* at(int position) const;
+    // Drops a row from the list (kept until the save is accepted while one is under way).
+    void takeOut(int position);
+
+    QPointer<TW3Lib::Application> m_application;
+
+private:
+    struct Entry
+    {
+        TW3Lib::ChildRecord* item;
+        QString key;
+    };
+    struct Marks
+    {
+        TW3Lib::ChildRecord* item;
+        qint32 id;
+        bool changed;
+        bool toDelete;
+        QVariantList state;
+    };
+
+    int positionOf(const QVariant& index) const;
+
+    QList<Entry> m_entries;
+    bool m_journalOpen = false;
+    QList<Entry> m_entriesBeforeSave;
+    QList<Marks> m_marksBeforeSave;
+    QList<TW3Lib::ChildRecord*> m_takenOutDuringSave;
+    int m_lastKeyNumber = 0;
+};
+
+// The typed face of a collection of rows of class T.
+template <class T>
+class RecordCollection : public RecordCollectionBase
+{
+public:
+    T* item(int position) const { return static_cast<T*>(at(position)); }
+    T* item(const QString& key) const
+    {
+        const int position = indexOfKey(key);
+        return position > 0 ? item(position) : nullptr;
+    }
+
+    class iterator
+    {
+    public:
+        iterator(const RecordCollection* owner, int position) : m_owner(owner), m_position(position) {}
+        T* operator*() const { return m_owner->item(m_position); }
+        iterator& operator++()
+        {
+            ++m_position;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return m_position != other.m_position; }
+
+    private:
+        const RecordCollection* m_owner;
+        int m_position;
+    };
+    iterator begin() const { return iterator(this, 1); }
+    iterator end() const { return iterator(this, Count() + 1); }
+
+protected:
+    using RecordCollectionBase::RecordCollectionBase;
+    TW3Lib::ChildRecord* createItem() const override { return new T(); }
+};
+
+} // namespace TW3Lib

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Record.h"
+
+namespace TW3Lib {
+
+// A row of a lookup list (glasses, categories, units, aisles, …): saved in a transaction of its
+// own, deleted for good after the system-row and usage checks, and kept current in the
+// Application's cached list of its search kind after every save and delete.
+//
+// A class says what is its own: its table, its validation (validate() runs ValidateField for
+// each required column in order and leaves the first failing code in m_status), the search
+// kind of its cached list (0 for none), its usage checks and the child rows that go with it.
+class ReferenceRecord : public Record
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(bool IsSystem READ IsSystem)
+
+public:
+    // Library-internal: 0 when the row was found, else -100004 (the row stays empty).
+    qint32 Load(qint32 ID);
+
+    // The validation code, 0, -100001 (insert failed) or -100002 (update failed or error).
+    Q_INVOKABLE virtual qint32 Save();
+    // 0, -100098 (system row), -100003 (cancelled, never stored or failed) or -100097 (in use).
+    Q_INVOKABLE virtual qint32 Delete();
+
+protected:
+    using Record::Record;
+
+    // True when the row may be saved; otherwise m_status holds the class's code.
+    virtual bool validate() = 0;
+    // The twSearchFor kind of the Application list this class keeps current; 0 for none.
+    virtual int cachedListKind() const = 0;
+    virtual QList<UsageCheck> usageChecks() const { return {}; }
+    // Deletes the rows that belong to the record, inside the transaction of its delete.
+    virtual bool deleteChildRows(qint32 id);
+
+    // Validation of the name column with the class's code (the common case).
+    bool validateName(qint32 errorCode);
+};
+
+} // namespace TW3Lib
