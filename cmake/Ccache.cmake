@@ -1,12 +1,7 @@
-# ccache keyed on paths relative to the source tree, so that a fresh clone in another
-# folder reuses what an earlier build compiled.
+# Compiles go through ccache. scripts/build.sh sets the base directory to the source tree, so
+# that a fresh clone in another folder reuses what an earlier build compiled.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(_launcher ${CMAKE_COMMAND} -E env
-        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-        CCACHE_NOHASHDIR=true
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${CCACHE_PROGRAM})
-    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
