@@ -67,4 +67,8 @@ void PlaySystemSound(int sound);
 // trailing separator.
 QString GetTempFolder();
 
+// Saves the window's client area, scaled to 64 by 72 pixels, as a Windows bitmap. The handle
+// is a window id of this program; failures end it quietly.
+void CaptureWindowPicture(qint64 windowHandle, const QString& filePath);
+
 } // namespace TW3Lib::basServer

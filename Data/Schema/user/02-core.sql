@@ -42,7 +42,7 @@ CREATE TABLE reports (
     system_yn YESNO DEFAULT 0,
     "type" LONG,
     category_type LONG,
-    panels TEXT COLLATE JET,
+    panels LONG DEFAULT 0,
     thumbnail BLOB,
     create_date DATETIME,
     modify_date DATETIME

@@ -1,0 +1,386 @@
+#include "Report.h"
+
+#include "ActiveReport.h"
+#include "Application.h"
+#include "Connection.h"
+#include "DataControl.h"
+#include "Database.h"
+#include "DatabaseReportSource.h"
+#include "Field.h"
+#include "Fields.h"
+#include "ItemFactory.h"
+#include "KvError.h"
+#include "LibraryState.h"
+#include "Options.h"
+#include "PrintDispatch.h"
+#include "Recordset.h"
+#include "ReportPages.h"
+#include "ReportSection.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <QFile>
+#include <QLocale>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+TW3LIB_ITEM_KIND(TW3Lib::twItemType::Report, TW3Lib::Report);
+
+namespace TW3Lib {
+
+namespace {
+
+// VB's day numbers: Sunday 1 to Saturday 7.
+int vbDayOfWeek(Qt::DayOfWeek day)
+{
+    return int(day) % 7 + 1;
+}
+
+} // namespace
+
+Report::Report(QObject* parent) : ReferenceRecord(parent) {}
+
+Report::~Report() = default;
+
+void Report::Init(Application* application)
+{
+    ReferenceRecord::Init(application);
+    Options* options = application ? application->Options() : nullptr;
+    m_layoutFolder =
+        options ? options->Path(twPathTemplates) + QStringLiteral("Standard/") : QString();
+}
+
+QString Report::layoutPath() const
+{
+    return m_layoutFolder + TemplateFilename();
+}
+
+void Report::rowLoaded()
+{
+    m_engine = std::make_unique<Reports::ActiveReport>();
+    m_engine->setDataSource(std::make_shared<DatabaseReportSource>(database()));
+    m_thumbnail = QImage();
+    m_printPrepared = false;
+    const QString path = layoutPath();
+    if (!TemplateFilename().isEmpty() && QFile::exists(path) && !m_engine->LoadLayout(path))
+        traceDebug(QStringLiteral("Load"), m_engine->LastError());
+}
+
+bool Report::validate()
+{
+    return validateName(twErrReportNoName);
+}
+
+QString Report::Description() const
+{
+    return textValue(QStringLiteral("description"));
+}
+
+void Report::setDescription(const QString& description)
+{
+    storeValue(QStringLiteral("description"), description);
+}
+
+bool Report::Exists() const
+{
+    return !TemplateFilename().isEmpty() && basServer::FileExists(layoutPath());
+}
+
+QString Report::SQL() const
+{
+    return textValue(QStringLiteral("sql"));
+}
+
+void Report::setSQL(const QString& statement)
+{
+    storeValue(QStringLiteral("sql"), statement);
+}
+
+QString Report::Filter() const
+{
+    return textValue(QStringLiteral("filter"));
+}
+
+void Report::setFilter(const QString& filter)
+{
+    storeValue(QStringLiteral("filter"), filter);
+}
+
+QString Report::OrderBy() const
+{
+    return textValue(QStringLiteral("orderby"));
+}
+
+void Report::setOrderBy(const QString& order)
+{
+    storeValue(QStringLiteral("orderby"), order);
+}
+
+bool Report::IsFavorite() const
+{
+    return flagValue(QStringLiteral("favorite_yn"));
+}
+
+void Report::setIsFavorite(bool favorite)
+{
+    writeProperty(QStringLiteral("favorite_yn"), favorite, QStringLiteral("IsFavorite"));
+}
+
+qint32 Report::ReportType() const
+{
+    return longValue(QStringLiteral("type"));
+}
+
+void Report::setReportType(qint32 type)
+{
+    storeValue(QStringLiteral("type"), type);
+}
+
+qint32 Report::ReportCategoryType() const
+{
+    return longValue(QStringLiteral("category_type"));
+}
+
+void Report::setReportCategoryType(qint32 type)
+{
+    storeValue(QStringLiteral("category_type"), type);
+}
+
+qint32 Report::Panels() const
+{
+    return longValue(QStringLiteral("panels"));
+}
+
+void Report::setPanels(qint32 panels)
+{
+    storeValue(QStringLiteral("panels"), panels);
+}
+
+QString Report::TemplateFilename() const
+{
+    return textValue(QStringLiteral("filename"));
+}
+
+void Report::setTemplateFilename(const QString& filename)
+{
+    storeValue(QStringLiteral("filename"), filename);
+}
+
+QObject* Report::ActiveReport() const
+{
+    return m_engine.get();
+}
+
+qint16 Report::FirstDayofWeek() const
+{
+    Options* options = m_application ? m_application->Options() : nullptr;
+    return options ? options->CalendarFirstDayofWeek() : 0;
+}
+
+QString Report::MonthName(const QVariant& vDate) const
+{
+    const QDateTime date = basServer::toDateTime(vDate);
+    return date.isValid() ? QLocale().monthName(date.date().month(), QLocale::LongFormat)
+                          : QString();
+}
+
+quint8 Report::WeekDay(const QVariant& vDate) const
+{
+    const QDateTime date = basServer::toDateTime(vDate);
+    if (!date.isValid())
+        return 0;
+    int first = FirstDayofWeek();
+    if (first < 1 || first > 7)
+        first = vbDayOfWeek(QLocale().firstDayOfWeek());
+    const int day = vbDayOfWeek(Qt::DayOfWeek(date.date().dayOfWeek()));
+    return static_cast<quint8>((day - first + 7) % 7 + 1);
+}
+
+qint32 Report::GetByFilename(const QString& Filename)
+{
+    KvADO::Recordset* found = nullptr;
+    KvADO::Database* db = nullptr;
+    try {
+        db = database();
+        found = db->OpenRecordset(QStringLiteral("SELECT id FROM reports WHERE filename = ?"),
+                                  {Filename}, false, KvADO::Recordset::adOpenKeyset,
+                                  KvADO::Recordset::adLockReadOnly);
+        if (found && found->State() != 0 && !found->isEOF()) {
+            const qint32 id = Vb::CLng(found->Fields()->Item(QStringLiteral("id"))->Value());
+            db->CloseRecordset(found);
+            return Load(id);
+        }
+        db->CloseRecordset(found);
+        return m_status;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetByFilename"), error);
+        if (db)
+            db->CloseRecordset(found);
+        return m_status = twRecordNotLoaded;
+    }
+}
+
+void Report::SetThumbnail(qint64 hWnd)
+{
+    if (hWnd == 0)
+        return;
+    KvADO::Recordset* row = nullptr;
+    KvADO::Database* db = nullptr;
+    try {
+        const QString file = library().TempFolder + QStringLiteral("pic.tmp");
+        basServer::CaptureWindowPicture(hWnd, file);
+        if (!QFile::exists(file))
+            return;
+        db = database();
+        row = db->OpenRecordset(
+            QStringLiteral("SELECT id, thumbnail FROM reports WHERE id = ") + QString::number(ID()),
+            KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockPessimistic);
+        if (row && row->State() != 0 && !row->isEOF()) {
+            QFile picture(file);
+            if (!picture.open(QIODevice::ReadOnly))
+                throw KvError(75, QStringLiteral("TW3Lib"), picture.errorString());
+            row->Fields()->Item(QStringLiteral("thumbnail"))->setValue(picture.readAll());
+            picture.close();
+            row->Update();
+            QFile::remove(file);
+            m_thumbnail = QImage();
+        }
+        db->CloseRecordset(row);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SetThumbnail"), error);
+        if (db)
+            db->CloseRecordset(row);
+    }
+}
+
+QImage Report::Thumbnail()
+{
+    if (!m_thumbnail.isNull())
+        return m_thumbnail;
+    KvADO::Recordset* row = nullptr;
+    KvADO::Database* db = nullptr;
+    try {
+        db = database();
+        row = db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports WHERE id = ") +
+                                    QString::number(ID()),
+                                KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockReadOnly);
+        if (row && row->State() != 0 && !row->isEOF()) {
+            const QVariant blob = row->Fields()->Item(QStringLiteral("thumbnail"))->Value();
+            if (!Vb::isNull(blob))
+                m_thumbnail = QImage::fromData(blob.toByteArray());
+        }
+        db->CloseRecordset(row);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Thumbnail_Get"), error);
+        if (db)
+            db->CloseRecordset(row);
+    }
+    return m_thumbnail;
+}
+
+QString Report::dataSource() const
+{
+    QString source = SQL();
+    const QString filter = Filter().trimmed();
+    const QString order = OrderBy().trimmed();
+    if (!filter.isEmpty())
+        source += QStringLiteral(" WHERE ") + filter;
+    if (!order.isEmpty())
+        source += QStringLiteral(" ORDER BY ") + order;
+    return source;
+}
+
+// The report's own statement replaces the source stored in its layout. The engine reads the
+// session's database itself, so the connection text names the files but no credentials.
+void Report::bindDataControl()
+{
+    try {
+        auto* detail =
+            qobject_cast<Reports::ReportSection*>(m_engine->Sections(QStringLiteral("Detail")));
+        QObject* control = detail ? detail->Controls(QStringLiteral("DataCtl")) : nullptr;
+        if (SQL().trimmed().isEmpty() || !control)
+            return;
+        KvADO::Database* db = database();
+        const QString provider = KvADO::Connection::valueOf(
+            db->Connection() ? db->Connection()->ConnectionString() : QString(),
+            QStringLiteral("Provider"));
+        control->setProperty("Provider", provider);
+        control->setProperty("ConnectionString", QStringLiteral("Data Source=") + db->ServerDB() +
+                                                     QStringLiteral(";Jet OLEDB:System database=") +
+                                                     db->SystemDB() + QLatin1Char(';'));
+        control->setProperty("Source", dataSource());
+    } catch (const std::exception&) {
+    }
+}
+
+bool Report::raise(const QString& event, QVariantList& arguments)
+{
+    if (m_application)
+        m_application->EventRaise(event, arguments);
+    return true;
+}
+
+// Raises PrintProgress; true when a handler cancelled.
+bool Report::progress(qint32 step)
+{
+    QVariantList arguments{step, false};
+    raise(QStringLiteral("PrintProgress"), arguments);
+    return arguments.value(1).toBool();
+}
+
+qint32 Report::PrintTo(int ToWhere)
+{
+    QString sendTo;
+    QString subject;
+    QString message;
+    if ((ToWhere & ~twPrintToMail) == 0) {
+        QVariantList ask{ToWhere, sendTo, subject, message, false};
+        raise(QStringLiteral("AskRecipient"), ask);
+        if (ask.value(4).toBool())
+            return twErrSuccess;
+        sendTo = ask.value(1).toString();
+        subject = ask.value(2).toString();
+        message = ask.value(3).toString();
+    }
+    qint32 status = twErrSuccess;
+    QString path;
+    try {
+        QVariantList before{ToWhere, QString(), 5, false};
+        raise(QStringLiteral("BeforePrint"), before);
+        const QString name = before.value(1).toString();
+        bool cancelled = before.value(3).toBool();
+        if (!cancelled && !m_printPrepared) {
+            if (!m_engine)
+                throw KvError(91, QStringLiteral("TW3Lib"), QStringLiteral("No report is loaded."));
+            cancelled = progress(1) || progress(2);
+            if (!cancelled) {
+                bindDataControl();
+                cancelled = progress(3);
+            }
+            // The printer runs the report itself when it prints.
+            if (!cancelled && ToWhere != twPrintToPrinter && !m_engine->Run(false))
+                throw KvError(twErrPrintFailed, QStringLiteral("TW3Lib"), m_engine->LastError());
+        }
+        if (!cancelled)
+            cancelled = progress(4);
+        if (!cancelled) {
+            status = basServer::DispatchPrint(m_engine.get(), ToWhere, name, path, sendTo, subject,
+                                              message);
+            // A print dialog cancelled before the report ran leaves no pages to reuse.
+            if (!progress(5) && status == twErrSuccess && m_engine->pages()->Count() > 0)
+                m_printPrepared = true;
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("PrintTo"), error);
+        status = twErrPrintFailed;
+        m_printPrepared = false;
+    }
+    QVariantList after{ToWhere, path, ID(), status};
+    raise(QStringLiteral("AfterPrint"), after);
+    return status;
+}
+
+} // namespace TW3Lib
+
+#pragma pop_macro("EOF")
