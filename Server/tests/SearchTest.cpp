@@ -330,6 +330,19 @@ TEST_F(SearchTest, NewSearchStartsSearchesOfAKindOnlyAndKeepsAFilterAsGiven)
     EXPECT_EQ(blank->Filter(), QString());
 }
 
+TEST_F(SearchTest, TheKindsReportIsFetchedOnceAndNamesTheSearch)
+{
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO reports (id, name) VALUES (11, 'Glasses list')")));
+    std::unique_ptr<Search> search(application().NewSearch(twSearchGlasses));
+    EXPECT_EQ(search->Name(), QStringLiteral("Report"));
+    QObject* report = search->Report();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(search->Report(), report);
+    EXPECT_EQ(search->Name(), QStringLiteral("Glasses list"));
+    EXPECT_EQ(Search::DefaultReportID(twSearchWinesLists), 0);
+}
+
 // --- The cached lookup lists ---
 
 using CachedListTest = LoggedOn;
