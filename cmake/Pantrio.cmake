@@ -27,6 +27,14 @@ function(pantrio_library target)
     endif()
 endfunction()
 
+# Qt's test library without the absolute source and build paths it defines for every user: those
+# would make each clone's compile commands differ and defeat ccache. The tests do not use them.
+add_library(PantrioQtTest INTERFACE)
+target_link_libraries(PantrioQtTest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core Qt6::Gui)
+target_include_directories(PantrioQtTest INTERFACE
+    $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(PantrioQtTest INTERFACE QT_TESTLIB_LIB)
+
 # pantrio_test(<target> SOURCES ... [LINKS ...]): one GoogleTest program registered in CTest.
 # Tests never touch the user's own settings: the registry hives live in the build tree,
 # and each test that writes settings points PANTRIO_REGISTRY at its own temporary folder.
@@ -35,7 +43,7 @@ function(pantrio_test target)
     add_executable(${target} ${ARG_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANTRIO_TEST_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} PantrioTestSupport GTest::gtest
-        GTest::gmock Qt6::Test)
+        GTest::gmock PantrioQtTest)
     pantrio_precompile(${target})
     add_test(NAME ${target} COMMAND ${target})
     if(NOT ARG_TIMEOUT)
