@@ -32,7 +32,9 @@ bool decreaseStock(TW3Lib::Cabinet* cabinet, qint32 ingredientId, const QVariant
     double amount = basServer::ParseQuantity(quantity, 2);
     qint32 unit = unitId;
     double unitCost = cost;
-    item->Decrease(amount, unit, amount, unitId, unitCost);
+    // One unit weighs one unit of itself: giving the quantity as the weight would take its
+    // square off the running stock.
+    item->Decrease(amount, unit, 1, unitId, unitCost);
     return true;
 }
 
