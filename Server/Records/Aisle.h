@@ -4,7 +4,8 @@
 
 namespace TW3Lib {
 
-// A store aisle (department) that ingredients and supplier lines are found in. A row of the table "departments".
+// A store aisle (department) that ingredients and supplier lines are found in. A row of the table
+// "departments".
 class Aisle : public ReferenceRecord
 {
     Q_OBJECT

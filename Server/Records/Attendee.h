@@ -4,7 +4,8 @@
 
 namespace TW3Lib {
 
-// A person who attends events; deleted outright, without a usage check. A row of the table "attendees".
+// A person who attends events; deleted outright, without a usage check. A row of the table
+// "attendees".
 class Attendee : public ReferenceRecord
 {
     Q_OBJECT

@@ -18,7 +18,8 @@ void CabinetItem::Init(TW3Lib::Application* application)
     ChildRecord::Init(application);
     KvADO::Fields* history = database()->GetStructure(QStringLiteral("cabinet_history"));
     if (!history)
-        throw KvError(91, className(), QStringLiteral("Object variable or With block variable not set"));
+        throw KvError(91, className(),
+                      QStringLiteral("Object variable or With block variable not set"));
     m_history.reset(history);
 }
 
@@ -79,8 +80,8 @@ void CabinetItem::setCost(double cost)
 
 QVariant CabinetItem::Quantity() const
 {
-    const int system = m_application ? m_application->Options()->QuantitySystem()
-                                      : basServer::twQuantityDecimal;
+    const int system =
+        m_application ? m_application->Options()->QuantitySystem() : basServer::twQuantityDecimal;
     return basServer::FormatQuantity(value(QStringLiteral("qty")), 2, system);
 }
 

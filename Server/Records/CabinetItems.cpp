@@ -46,8 +46,8 @@ bool CabinetItems::Load(qint32)
             try {
                 item->Init(m_application);
                 item->Load(Vb::CLng(rows->Fields()->Item(QStringLiteral("id"))->Value()));
-                const qint32 ingredient =
-                    Vb::CLng(basServer::NzVariant(rows->Fields()->Item(QStringLiteral("ing_id"))->Value()));
+                const qint32 ingredient = Vb::CLng(
+                    basServer::NzVariant(rows->Fields()->Item(QStringLiteral("ing_id"))->Value()));
                 replaceItem(item, QStringLiteral("I") + QString::number(ingredient));
             } catch (...) {
                 delete item;

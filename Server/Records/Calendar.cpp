@@ -43,7 +43,8 @@ void Calendar::setEntryDate(const QVariant& date)
 {
     // Dates are kept as dates, never as text in the user's short form.
     QVariant stored = date;
-    if (date.typeId() == QMetaType::QString && date.toString().trimmed() != QLatin1String("00:00:00")) {
+    if (date.typeId() == QMetaType::QString &&
+        date.toString().trimmed() != QLatin1String("00:00:00")) {
         const QDateTime parsed = basServer::toDateTime(date);
         if (parsed.isValid())
             stored = parsed;
@@ -107,7 +108,8 @@ bool Calendar::validate()
                                   twErrCalendarNoName, m_status))
         return false;
     const QVariant date = EntryDate();
-    return basServer::ValidateField(basServer::valDate, Vb::isEmpty(date) ? QVariant(QString()) : date,
+    return basServer::ValidateField(basServer::valDate,
+                                    Vb::isEmpty(date) ? QVariant(QString()) : date,
                                     twErrCalendarNoDate, m_status);
 }
 
@@ -148,7 +150,8 @@ qint32 Calendar::Save()
         if (m_useTransaction)
             began = db->SetTransaction(KvADO::Database::ttBegin);
         storeValue(QStringLiteral("deleted_yn"), IsDeleted());
-        storeValue(ID() != 0 ? QStringLiteral("modify_date") : QStringLiteral("create_date"), now());
+        storeValue(ID() != 0 ? QStringLiteral("modify_date") : QStringLiteral("create_date"),
+                   now());
         previousId = value(QStringLiteral("id"));
         previousParentTable = value(kParentTable);
         previousParentId = value(kParentId);

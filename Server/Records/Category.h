@@ -4,7 +4,8 @@
 
 namespace TW3Lib {
 
-// A category of recipes, ingredients, suppliers, shopping lists, meal plans and the others; one list of all kinds. A row of the table "categories".
+// A category of recipes, ingredients, suppliers, shopping lists, meal plans and the others; one
+// list of all kinds. A row of the table "categories".
 class Category : public ReferenceRecord
 {
     Q_OBJECT

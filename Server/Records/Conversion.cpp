@@ -156,8 +156,10 @@ bool Conversion::validate()
     {
         const char* column;
         qint32 code;
-    } rules[] = {{"name", twErrUnitNoName},       {"abbr", twErrUnitNoAbbreviation},
-                 {"plural", twErrUnitNoPlural},   {"type", twErrUnitNoSystem},
+    } rules[] = {{"name", twErrUnitNoName},
+                 {"abbr", twErrUnitNoAbbreviation},
+                 {"plural", twErrUnitNoPlural},
+                 {"type", twErrUnitNoSystem},
                  {"measure", twErrUnitNoMeasure}};
     for (const auto& rule : rules) {
         QVariant stored = value(QString::fromLatin1(rule.column));
@@ -189,7 +191,8 @@ double Conversion::GetFactor(qint32 FromUnit, qint32 ToUnit, bool Inverse)
             return 1;
         rows->MoveFirst();
         const QVariant factor =
-            rows->Fields()->Item(Inverse ? QStringLiteral("inverse") : QStringLiteral("factor"))
+            rows->Fields()
+                ->Item(Inverse ? QStringLiteral("inverse") : QStringLiteral("factor"))
                 ->Value();
         return QString::number(Vb::CDbl(factor), 'f', 10).toDouble();
     } catch (const std::exception& error) {

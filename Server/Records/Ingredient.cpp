@@ -17,7 +17,8 @@ void Ingredient::Init(TW3Lib::Application* application)
     MainRecord::Init(application);
     const QString dailyValue = QStringLiteral("daily_value");
     if (hasColumn(dailyValue))
-        storeValue(dailyValue, static_cast<qint32>(std::lround(application->Options()->DailyValue())));
+        storeValue(dailyValue,
+                   static_cast<qint32>(std::lround(application->Options()->DailyValue())));
     m_proteinFactor = 4;
     m_fatFactor = 9;
     m_carbohydrateFactor = 4;

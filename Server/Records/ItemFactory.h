@@ -44,10 +44,10 @@ public:
 
 #define TW3LIB_ITEM_KIND_CONCAT2(a, b) a##b
 #define TW3LIB_ITEM_KIND_CONCAT(a, b) TW3LIB_ITEM_KIND_CONCAT2(a, b)
-#define TW3LIB_ITEM_KIND_REGISTER(kind, Type, loadEveryId)                                       \
-    static const bool TW3LIB_ITEM_KIND_CONCAT(tw3libItemKind_, __LINE__) =                       \
-        (TW3Lib::ItemFactory::registerKind(kind, &TW3Lib::ItemFactory::makeRecord<Type>,         \
-                                           loadEveryId),                                         \
+#define TW3LIB_ITEM_KIND_REGISTER(kind, Type, loadEveryId)                                         \
+    static const bool TW3LIB_ITEM_KIND_CONCAT(tw3libItemKind_, __LINE__) =                         \
+        (TW3Lib::ItemFactory::registerKind(kind, &TW3Lib::ItemFactory::makeRecord<Type>,           \
+                                           loadEveryId),                                           \
          true)
 #define TW3LIB_ITEM_KIND(kind, Type) TW3LIB_ITEM_KIND_REGISTER(kind, Type, false)
 #define TW3LIB_ITEM_KIND_LOADED_ALWAYS(kind, Type) TW3LIB_ITEM_KIND_REGISTER(kind, Type, true)

@@ -4,7 +4,8 @@
 
 namespace TW3Lib {
 
-// A place where things are stored: pantry items, equipment, cellars. A row of the table "locations".
+// A place where things are stored: pantry items, equipment, cellars. A row of the table
+// "locations".
 class Location : public ReferenceRecord
 {
     Q_OBJECT

@@ -255,11 +255,11 @@ void MainRecord::refreshResults()
         return;
     try {
         const qint32 id = ID();
-        std::unique_ptr<Search> search(m_application->NewSearch(
-            twSearchCustom,
-            QStringLiteral("SELECT * FROM ") + listView() + QStringLiteral(" WHERE id = ") +
-                QString::number(id),
-            false));
+        std::unique_ptr<Search> search(
+            m_application->NewSearch(twSearchCustom,
+                                     QStringLiteral("SELECT * FROM ") + listView() +
+                                         QStringLiteral(" WHERE id = ") + QString::number(id),
+                                     false));
         if (!search)
             return;
         const QPointer<TW3Lib::Results> target = m_results;

@@ -73,7 +73,8 @@ bool MealPlan::UpdateCabinet(const QDate& TargetDate)
     try {
         auto* cabinet = qobject_cast<TW3Lib::Cabinet*>(m_application->Cabinet());
         if (!cabinet)
-            throw KvError(91, className(), QStringLiteral("Object variable or With block variable not set"));
+            throw KvError(91, className(),
+                          QStringLiteral("Object variable or With block variable not set"));
         bool decreased = false;
         for (MealPlanItem* line : *Items()) {
             if (line->ItemType() == twMealPlanIngredient) {

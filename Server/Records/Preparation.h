@@ -4,7 +4,8 @@
 
 namespace TW3Lib {
 
-// A way of preparing an ingredient ("chopped", "sliced"), named by recipe lines. A row of the table "preparation".
+// A way of preparing an ingredient ("chopped", "sliced"), named by recipe lines. A row of the table
+// "preparation".
 class Preparation : public ReferenceRecord
 {
     Q_OBJECT

@@ -17,8 +17,8 @@ RecipeIngredient::~RecipeIngredient() = default;
 
 QVariant RecipeIngredient::Quantity() const
 {
-    const int system = m_application ? m_application->Options()->QuantitySystem()
-                                      : basServer::twQuantityDecimal;
+    const int system =
+        m_application ? m_application->Options()->QuantitySystem() : basServer::twQuantityDecimal;
     return basServer::FormatQuantity(m_quantity, 2, system);
 }
 
@@ -45,8 +45,7 @@ QString RecipeIngredient::Capacity()
     return text.trimmed();
 }
 
-template <class T>
-T* RecipeIngredient::related(std::unique_ptr<T>& cached, qint32 id)
+template <class T> T* RecipeIngredient::related(std::unique_ptr<T>& cached, qint32 id)
 {
     try {
         if (!cached) {

@@ -77,8 +77,7 @@ public:
     void setNotes(const QString& notes) { m_notes = notes; }
 
 private:
-    template <class T>
-    T* related(std::unique_ptr<T>& cached, qint32 id);
+    template <class T> T* related(std::unique_ptr<T>& cached, qint32 id);
 
     QPointer<TW3Lib::Application> m_application;
     qint32 m_recipeItemId = 0;

@@ -171,8 +171,8 @@ void Record::traceError(const QString& member, const std::exception& error) cons
 
 void Record::traceDebug(const QString& member, const QString& step) const
 {
-    basServer::WriteTrace(0, className() + QLatin1Char('.') + member + QStringLiteral("(): ") +
-                                 step);
+    basServer::WriteTrace(0,
+                          className() + QLatin1Char('.') + member + QStringLiteral("(): ") + step);
 }
 
 TW3Lib::Application* Record::application() const

@@ -31,9 +31,8 @@ int RecordCollectionBase::positionOf(const QVariant& index) const
         return 0;
     if (index.typeId() == QMetaType::QString) {
         const QString text = index.toString();
-        const bool digits = !text.isEmpty() &&
-                            std::all_of(text.cbegin(), text.cend(),
-                                        [](QChar c) { return c.isDigit(); });
+        const bool digits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(),
+                                                           [](QChar c) { return c.isDigit(); });
         if (!digits)
             return indexOfKey(text);
     }
@@ -212,9 +211,8 @@ void RecordCollectionBase::beginSave()
     m_entriesBeforeSave = m_entries;
     m_marksBeforeSave.clear();
     for (const Entry& entry : std::as_const(m_entries)) {
-        m_marksBeforeSave.append(
-            Marks{entry.item, entry.item->ID(), entry.item->IsChanged(), entry.item->ToDelete(),
-                  entry.item->savedState()});
+        m_marksBeforeSave.append(Marks{entry.item, entry.item->ID(), entry.item->IsChanged(),
+                                       entry.item->ToDelete(), entry.item->savedState()});
     }
 }
 

@@ -112,8 +112,7 @@ private:
 };
 
 // The typed face of a collection of rows of class T.
-template <class T>
-class RecordCollection : public RecordCollectionBase
+template <class T> class RecordCollection : public RecordCollectionBase
 {
 public:
     T* item(int position) const { return static_cast<T*>(at(position)); }
@@ -126,7 +125,9 @@ public:
     class iterator
     {
     public:
-        iterator(const RecordCollection* owner, int position) : m_owner(owner), m_position(position) {}
+        iterator(const RecordCollection* owner, int position) : m_owner(owner), m_position(position)
+        {
+        }
         T* operator*() const { return m_owner->item(m_position); }
         iterator& operator++()
         {

@@ -123,7 +123,8 @@ TEST(Factory, WithoutASessionRecordsFailInInitAndTheFactoryTracesIt)
     }
     ASSERT_EQ(trace.lines.size(), 2 * int(std::size(kKinds)));
     for (const QString& line : std::as_const(trace.lines))
-        EXPECT_TRUE(line.contains(QStringLiteral(": ERROR: TW3Lib.Application.CreateGetItem() 91 - ")))
+        EXPECT_TRUE(
+            line.contains(QStringLiteral(": ERROR: TW3Lib.Application.CreateGetItem() 91 - ")))
             << line.toStdString();
 }
 
@@ -167,7 +168,8 @@ TEST(RandomRecipes, DrawsTheRequestedNumberAmongRecipesThatAreNotDeleted)
         EXPECT_TRUE(kept.contains(number)) << number.toStdString();
 
     fixture.application().Options()->setRandomRecipes(300);
-    const QStringList many = fixture.application().GetRandomRecipes().toString().split(QStringLiteral(", "));
+    const QStringList many =
+        fixture.application().GetRandomRecipes().toString().split(QStringLiteral(", "));
     EXPECT_EQ(QSet<QString>(many.cbegin(), many.cend()), kept);
     EXPECT_FALSE(many.contains(QString::number(deleted)));
 }
@@ -181,7 +183,8 @@ TEST(RandomRecipes, NoDrawGivesAnEmptyValueAndATraceLine)
     TraceRecorder trace;
     EXPECT_TRUE(Vb::isEmpty(fixture.application().GetRandomRecipes()));
     ASSERT_EQ(trace.lines.size(), 1);
-    EXPECT_TRUE(trace.lines.first().contains(QStringLiteral("ERROR: TW3Lib.Application.GetRandomRecipes()")));
+    EXPECT_TRUE(trace.lines.first().contains(
+        QStringLiteral("ERROR: TW3Lib.Application.GetRandomRecipes()")));
 }
 
 #include "FactoryTest.moc"

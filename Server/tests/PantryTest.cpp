@@ -49,10 +49,11 @@ protected:
     }
     qint32 unit(const QString& name, int system, bool convertable = true, qint32 metric = 0)
     {
-        return insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", convert_yn, "
-                                     "metric_id) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {name, name.left(2), name + QLatin1Char('s'), system, convertable ? 1 : 0, metric},
-                      QStringLiteral("units"));
+        return insert(
+            QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", convert_yn, "
+                           "metric_id) VALUES (?, ?, ?, ?, ?, ?)"),
+            {name, name.left(2), name + QLatin1Char('s'), system, convertable ? 1 : 0, metric},
+            QStringLiteral("units"));
     }
     qint32 ingredient(const QString& name)
     {
@@ -113,7 +114,8 @@ TEST_F(PantryTest, ARecipesIngredientsFollowItsSubRecipesAndSumTheirDays)
     // A recipe that reaches itself adds nothing twice.
     line(sub, 3, 2, top, QString(), 0, 0);
 
-    std::unique_ptr<Recipe> pie(qobject_cast<Recipe*>(application().GetItem(twItemType::Recipe, top)));
+    std::unique_ptr<Recipe> pie(
+        qobject_cast<Recipe*>(application().GetItem(twItemType::Recipe, top)));
     RecipeIngredients* uses = pie->Ingredients();
     ASSERT_TRUE(uses);
     EXPECT_EQ(uses, pie->Ingredients());
@@ -146,7 +148,8 @@ TEST_F(PantryTest, AMealPlanBooksItsIngredientsAgainstThePantry)
     auto plan = std::unique_ptr<MealPlan>(
         qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
     plan->setName(QStringLiteral("Baking day"));
-    for (const auto& [kind, id] : {std::pair{twMealPlanIngredient, flour}, std::pair{twMealPlanRecipe, bread}}) {
+    for (const auto& [kind, id] :
+         {std::pair{twMealPlanIngredient, flour}, std::pair{twMealPlanRecipe, bread}}) {
         auto* item = new MealPlanItem();
         item->Init(&application());
         item->setItemType(kind);
@@ -160,20 +163,27 @@ TEST_F(PantryTest, AMealPlanBooksItsIngredientsAgainstThePantry)
     }
     ASSERT_EQ(plan->Save(), twRecordSuccess);
     const QDate day(2024, 5, 1);
-    database()->ExecuteSQL(QStringLiteral("INSERT INTO calendar (name, date, parent_table, parent_id) "
-                                          "VALUES ('Baking day', ?, 'mealplans', ?)"),
-                           {QDateTime(day, QTime(0, 0)), plan->ID()});
+    database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO calendar (name, date, parent_table, parent_id) "
+                       "VALUES ('Baking day', ?, 'mealplans', ?)"),
+        {QDateTime(day, QTime(0, 0)), plan->ID()});
 
     plan->setAutoSaveCabinet(true);
     EXPECT_TRUE(plan->UpdateCabinet(day));
     EXPECT_FALSE(plan->AutoSaveCabinet());
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
-                     350);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT run_qty FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
-                     350);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM cabinet_history WHERE status = 'M'")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT updated_yn FROM calendar WHERE parent_id = ?"), {plan->ID()}).toInt(),
-              1);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        350);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT run_qty FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        350);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM cabinet_history WHERE status = 'M'")).toInt(),
+        1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT updated_yn FROM calendar WHERE parent_id = ?"), {plan->ID()})
+            .toInt(),
+        1);
 
     // A plan whose ingredients the pantry does not hold books nothing but still marks its day.
     auto bare = std::unique_ptr<MealPlan>(
@@ -225,8 +235,11 @@ TEST_F(PantryTest, ThePantryChangesStockInItsOwnUnitsAndSavesWhatChanged)
     EXPECT_EQ(changed.first().first().toInt(), sugar);
     EXPECT_FALSE(item->IsChanged());
     EXPECT_EQ(item->OldIngredientID(), sugar);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {sugar}).toDouble(), 3);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM cabinet_history")).toString(), QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {sugar}).toDouble(),
+        3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM cabinet_history")).toString(),
+              QStringLiteral("M"));
 }
 
 TEST_F(PantryTest, AQuantityOfAForeignUnitIsBroughtIntoTheUsersSystem)

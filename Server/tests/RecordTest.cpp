@@ -35,13 +35,11 @@ protected:
     Application& application() { return m_fixture.application(); }
     KvADO::Database* database() { return application().Session()->Database(); }
 
-    template <class T>
-    std::unique_ptr<T> create(int kind)
+    template <class T> std::unique_ptr<T> create(int kind)
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().CreateItem(kind)));
     }
-    template <class T>
-    std::unique_ptr<T> get(int kind, qint32 id)
+    template <class T> std::unique_ptr<T> get(int kind, qint32 id)
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().GetItem(kind, id)));
     }
@@ -77,8 +75,9 @@ protected:
     // Refuses every meal plan line whose header is "refused", as a failing database would.
     void refuseMarkedLines()
     {
-        execute(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON mealplans_items "
-                               "WHEN NEW.header = 'refused' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        execute(QStringLiteral(
+            "CREATE TRIGGER refuse_line BEFORE INSERT ON mealplans_items "
+            "WHEN NEW.header = 'refused' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     }
     void acceptAllLines() { execute(QStringLiteral("DROP TRIGGER refuse_line")); }
 
@@ -175,7 +174,8 @@ TEST_F(RecordTest, AReferenceDeleteIsRefusedForSystemRowsCancellationsNewRowsAnd
     EXPECT_EQ(freshAsked.count(), 1);
 
     auto used = savedGlass(QStringLiteral("Highball"));
-    execute(QStringLiteral("INSERT INTO recipes (name, glass_id) VALUES ('Gin fizz', ?)"), {used->ID()});
+    execute(QStringLiteral("INSERT INTO recipes (name, glass_id) VALUES ('Gin fizz', ?)"),
+            {used->ID()});
     EXPECT_EQ(used->Delete(), twRecordInUse);
 
     EXPECT_EQ(count(QStringLiteral("glasses")), 3);
@@ -211,15 +211,19 @@ TEST_F(RecordTest, AMainRecordIsStampedAndDeletedSoftly)
     recipe->setName(QStringLiteral("Soup"));
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
     const qint32 id = recipe->ID();
-    EXPECT_FALSE(Vb::isNull(scalar(QStringLiteral("SELECT create_date FROM recipes WHERE id = ?"), {id})));
-    EXPECT_TRUE(Vb::isNull(scalar(QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
+    EXPECT_FALSE(
+        Vb::isNull(scalar(QStringLiteral("SELECT create_date FROM recipes WHERE id = ?"), {id})));
+    EXPECT_TRUE(
+        Vb::isNull(scalar(QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
-    EXPECT_FALSE(Vb::isNull(scalar(QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
+    EXPECT_FALSE(
+        Vb::isNull(scalar(QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
 
     EXPECT_EQ(recipe->Delete(), twRecordSuccess);
     EXPECT_TRUE(recipe->IsDeleted());
     EXPECT_TRUE(basServer::toDateTime(recipe->DateDeleted()).isValid());
-    EXPECT_EQ(count(QStringLiteral("recipes"), QStringLiteral("id = ? AND deleted_yn = 1"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("recipes"), QStringLiteral("id = ? AND deleted_yn = 1"), {id}),
+              1);
 }
 
 TEST_F(RecordTest, SaveAsNeedsAStoredRecordAndAnotherName)
@@ -237,8 +241,11 @@ TEST_F(RecordTest, SaveAsNeedsAStoredRecordAndAnotherName)
     ASSERT_EQ(plan->SaveAs(QStringLiteral("week")), twRecordSuccess);
     EXPECT_NE(plan->ID(), original);
     EXPECT_EQ(count(QStringLiteral("mealplans")), 2);
-    EXPECT_EQ(count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {original}), 2);
-    EXPECT_EQ(count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {original}), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}),
+        2);
 }
 
 TEST_F(RecordTest, ARolledBackSaveLeavesTheCollectionReadyToBeStoredAgain)
@@ -275,7 +282,9 @@ TEST_F(RecordTest, ARolledBackSaveLeavesTheCollectionReadyToBeStoredAgain)
     ASSERT_EQ(plan->Save(), twRecordSuccess);
     EXPECT_EQ(plan->Items()->Count(), 3);
     EXPECT_EQ(count(QStringLiteral("mealplans_items"), QStringLiteral("id = ?"), {mondayId}), 0);
-    EXPECT_EQ(count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}), 3);
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}),
+        3);
 }
 
 TEST_F(RecordTest, AFailedFirstSaveLeavesTheRecordNew)
@@ -291,7 +300,9 @@ TEST_F(RecordTest, AFailedFirstSaveLeavesTheRecordNew)
     acceptAllLines();
     ASSERT_EQ(plan->Save(), twRecordSuccess);
     EXPECT_EQ(count(QStringLiteral("mealplans")), 1);
-    EXPECT_EQ(count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}),
+        1);
 }
 
 TEST_F(RecordTest, GeneratedKeysAreNeverReusedAfterARemoval)
