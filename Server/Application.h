@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <memory>
 
+class QDateTime;
 class Ticker;
 
 namespace Documents {
@@ -159,6 +160,9 @@ public:
     Q_INVOKABLE bool CreateOccurrences();
     Q_INVOKABLE bool UpdateCabinet();
     void SetReminderTimer(bool Start);
+    // The reminder tick for a given time: raises Reminder with the reminders due within the
+    // next 30 minutes, when there are any.
+    void RaiseDueReminders(const QDateTime& now);
 
     // Keeps the cached lookup list of a search kind current after a record was saved (its
     // row is read again from the list view) or deleted (its row is removed). Lists that were
@@ -189,6 +193,9 @@ private:
     void writeDefaultPaths();
     TW3Lib::Results* cachedList(int searchKind, char rule);
     void onReminderTimer();
+    // Continues one recurring owner's series when its occurrences run out; false when the
+    // owner could not be saved.
+    bool rollForward(const QString& table, int itemKind, qint32 id);
 
     qint16 m_edition = 0;
     QString m_version;

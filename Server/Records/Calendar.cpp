@@ -162,6 +162,9 @@ qint32 Calendar::Save()
             storeValue(kParentId, ID());
             saved = db->Save(tableName(), m_row.get(), false);
         }
+        // A repeating entry writes the occurrences of its changed pattern.
+        if (saved && !IsDeleted())
+            saved = saveOccurrences();
         if (m_useTransaction) {
             if (saved)
                 saved = db->SetTransaction(KvADO::Database::ttCommit);
@@ -175,6 +178,7 @@ qint32 Calendar::Save()
             storeValue(kParentTable, previousParentTable);
             storeValue(kParentId, previousParentId);
         }
+        endOccurrenceSave(saved);
         m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
         Q_EMIT WriteItem();
         return m_status;

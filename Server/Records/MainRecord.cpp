@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "RecordCollection.h"
 #include "Results.h"
+#include "Scheduler.h"
 #include "Search.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -56,12 +57,15 @@ qint32 MainRecord::Save()
         bool saved = began && db->Save(tableName(), m_row.get(), false, &inserted);
         if (saved && !IsDeleted())
             saved = saveChildren(ID());
+        if (saved && !IsDeleted())
+            saved = saveOccurrences();
         if (saved)
             saved = db->SetTransaction(KvADO::Database::ttCommit);
         else if (began)
             db->SetTransaction(KvADO::Database::ttRollback);
         began = false;
         endChildSaves(saved);
+        endOccurrenceSave(saved);
         // A row whose insert was rolled back is new again, so that a retry inserts it.
         if (!saved && inserted)
             storeValue(QStringLiteral("id"), previousId);
@@ -283,6 +287,49 @@ void MainRecord::refreshResults()
     } catch (const std::exception&) {
         // Keeping a list current never fails the save.
     }
+}
+
+// --- Recurrence ---
+
+TW3Lib::Scheduler* MainRecord::Scheduler()
+{
+    if (!m_scheduler && hasColumn(QStringLiteral("freq_pattern"))) {
+        auto* scheduler = new TW3Lib::Scheduler(this);
+        scheduler->Init(m_application);
+        scheduler->setParentTable(tableName());
+        scheduler->setParentID(ID());
+        scheduler->setParentFields(m_row.get());
+        scheduler->setIsChanged(false);
+        m_scheduler = scheduler;
+    }
+    return m_scheduler;
+}
+
+bool MainRecord::saveOccurrences()
+{
+    if (!m_scheduler || !m_scheduler->IsChanged())
+        return true;
+    // A new record has its id only now.
+    m_scheduler->setParentTable(tableName());
+    m_scheduler->setParentID(ID());
+    if (!fillOccurrences(m_scheduler))
+        return true;
+    return m_scheduler->SaveOccurrences();
+}
+
+void MainRecord::endOccurrenceSave(bool committed)
+{
+    // Written once: a later save without a pattern change adds no second series.
+    if (committed && m_scheduler)
+        m_scheduler->setIsChanged(false);
+}
+
+bool MainRecord::fillOccurrences(TW3Lib::Scheduler* scheduler)
+{
+    if (scheduler->RecurrenceType() == twRecursNone)
+        return false;
+    scheduler->CreateOccurrences();
+    return true;
 }
 
 } // namespace TW3Lib

@@ -6,6 +6,7 @@ namespace TW3Lib {
 
 class RecordCollectionBase;
 class Results;
+class Scheduler;
 
 // A record of its own standing (recipe, meal plan, shopping list, wine, …), the kind with
 // deleted_yn: saved with its child collections in one transaction, deleted softly, and kept
@@ -26,7 +27,9 @@ class MainRecord : public Record
     Q_PROPERTY(QVariant DateModified READ DateModified)
     Q_PROPERTY(QVariant DateCreated READ DateCreated)
     Q_PROPERTY(TW3Lib::Results* Results READ Results WRITE setResults)
+    Q_PROPERTY(TW3Lib::Scheduler* Scheduler READ Scheduler)
     Q_MOC_INCLUDE("Results.h")
+    Q_MOC_INCLUDE("Scheduler.h")
 
 public:
     ~MainRecord() override;
@@ -59,6 +62,12 @@ public:
     TW3Lib::Results* Results() const;
     void setResults(TW3Lib::Results* results);
 
+    // --- Recurrence (records whose table holds the "freq_" columns) ---
+    // The record's Scheduler, bound on first read to the record's row, table and id and kept
+    // for the record's lifetime; none for a record whose table holds no pattern. When its
+    // pattern was changed, Save writes the occurrences inside its transaction.
+    TW3Lib::Scheduler* Scheduler();
+
 protected:
     using Record::Record;
 
@@ -85,6 +94,14 @@ protected:
     // Reads the record's row again into the record's Results.
     void refreshResults();
 
+    // Writes the occurrences of a changed pattern (inside the save's transaction); false stops
+    // the save. endOccurrenceSave marks them written once the save committed.
+    bool saveOccurrences();
+    void endOccurrenceSave(bool committed);
+    // Fills the Scheduler's occurrence list before a save writes it; false when the pattern
+    // gives nothing to write (no repetition).
+    virtual bool fillOccurrences(TW3Lib::Scheduler* scheduler);
+
 private:
     void applyDefaultTemplate();
     void stampDate();
@@ -93,6 +110,7 @@ private:
 
     QList<TW3Lib::RecordCollectionBase*> m_children;
     QPointer<TW3Lib::Results> m_results;
+    TW3Lib::Scheduler* m_scheduler = nullptr;
 };
 
 } // namespace TW3Lib

@@ -10,6 +10,7 @@
 #include "Recipe.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
+#include "Scheduler.h"
 #include "basServer.h"
 
 #include <QDateTime>
@@ -107,6 +108,14 @@ bool MealPlan::UpdateCabinet(const QDate& TargetDate)
         traceError(QStringLiteral("UpdateCabinet"), error);
         return false;
     }
+}
+
+bool MealPlan::fillOccurrences(TW3Lib::Scheduler* scheduler)
+{
+    if (scheduler->RecurrenceType() != twRecursNone)
+        return MainRecord::fillOccurrences(scheduler);
+    scheduler->CreateOneOccurrence(basServer::toDateTime(value(QStringLiteral("plan_date"))).date());
+    return true;
 }
 
 } // namespace TW3Lib

@@ -35,6 +35,8 @@ protected:
     QString listView() const override { return QStringLiteral("search_mealplans"); }
     bool validate() override;
     QList<UsageCheck> usageChecks() const override;
+    // A plan without repetition has one occurrence, on its plan date.
+    bool fillOccurrences(TW3Lib::Scheduler* scheduler) override;
 
 private:
     TW3Lib::MealPlanItems* m_items = nullptr;

@@ -103,12 +103,14 @@ CREATE VIEW search_reminders AS
     FROM calendar
     WHERE reminder_yn = 1 AND dismissed_yn = 0 AND deleted_yn = 0 AND completed_yn = 0;
 
--- Per owner: how many occurrences are completed and how many are not.
+-- Per owner, at most two rows: the number of completed occurrences (in completed, with
+-- incompleted 0) and the number of open ones (in incompleted, with completed 0). Skipped
+-- occurrences count in neither.
 CREATE VIEW search_calendar_occurrences AS
-    SELECT parent_table, parent_id, 1 AS completed, COUNT(id) AS occurrences
+    SELECT parent_table, parent_id, COUNT(id) AS completed, 0 AS incompleted
     FROM calendar WHERE deleted_yn = 0 AND completed_yn = 1 GROUP BY parent_table, parent_id
     UNION ALL
-    SELECT parent_table, parent_id, 0 AS completed, COUNT(id) AS occurrences
+    SELECT parent_table, parent_id, 0 AS completed, COUNT(id) AS incompleted
     FROM calendar WHERE deleted_yn = 0 AND completed_yn = 0 GROUP BY parent_table, parent_id;
 
 -- List views of kinds whose records come with later subsystems: no rows until their tables

@@ -156,4 +156,5 @@ CREATE VIEW search_cookingplans AS SELECT id, name FROM cookingplans WHERE delet
 
 CREATE VIEW search_distributionlists AS SELECT id, name FROM distributionlists WHERE deleted_yn = 0;
 
-CREATE VIEW search_mealplans_toupdate AS SELECT calendar.parent_id AS mealplan_id, calendar.id AS id, calendar."date" AS "date", calendar."date" AS "calendar.date" FROM calendar WHERE calendar.parent_table = 'mealplans' AND calendar.deleted_yn = 0 AND calendar.updated_yn = 0 AND calendar.completed_yn = 0;
+-- The occurrences of meal plans that fell due (today or before) and are not booked yet.
+CREATE VIEW search_mealplans_toupdate AS SELECT calendar.parent_id AS mealplan_id, calendar.id AS id, calendar."date" AS "date", calendar."date" AS "calendar.date" FROM calendar INNER JOIN mealplans ON mealplans.id = calendar.parent_id WHERE calendar.parent_table = 'mealplans' AND calendar.deleted_yn = 0 AND calendar.updated_yn = 0 AND calendar.completed_yn = 0 AND mealplans.deleted_yn = 0 AND calendar."date" < datetime('now', 'localtime', 'start of day', '+1 day');
