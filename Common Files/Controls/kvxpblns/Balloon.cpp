@@ -1,0 +1,82 @@
+#include "Balloon.h"
+
+#include "Component.h"
+#include "ErrorBox.h"
+#include "TipWindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+PANTRIO_COMPONENT("kvxpblns.Balloon", Balloon);
+
+Balloon::Balloon(QObject* parent) : QObject(parent) {}
+
+Balloon::~Balloon()
+{
+    delete m_window.data();
+}
+
+void Balloon::setControl(QObject* control)
+{
+    kvxpblns::trapErrors("Balloon", "Control_Let", [&] {
+        QWidget* edit = nullptr;
+        if (auto* textBox = qobject_cast<QLineEdit*>(control)) {
+            edit = textBox;
+        } else if (auto* comboBox = qobject_cast<QComboBox*>(control)) {
+            edit = comboBox->lineEdit() ? static_cast<QWidget*>(comboBox->lineEdit()) : comboBox;
+        } else {
+            throw KvError(0x800403E8, QStringLiteral("kvxpblns.Balloon"),
+                          QStringLiteral("Control must be a TextBox or a ComboBox"));
+        }
+        HideBalloonTip();
+        m_control = control;
+        m_edit = edit;
+    });
+}
+
+void Balloon::setCueBanner(const QString& text)
+{
+    m_cueBanner = text;
+    if (auto* textBox = qobject_cast<QLineEdit*>(m_edit.data()))
+        textBox->setPlaceholderText(text);
+    else if (auto* comboBox = qobject_cast<QComboBox*>(m_edit.data()))
+        comboBox->setPlaceholderText(text);
+}
+
+void Balloon::ShowBalloonTip()
+{
+    if (!m_edit)
+        return;
+    if (!m_window)
+        m_window = new TipWindow;
+    m_window->setTitle(m_title, m_icon);
+    m_window->setText(m_text);
+    // The balloon points at the field from below, like the edit's own balloon.
+    m_window->showAt(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
+    m_edit->installEventFilter(this);
+}
+
+void Balloon::HideBalloonTip()
+{
+    if (m_window)
+        m_window->hide();
+    if (m_edit)
+        m_edit->removeEventFilter(this);
+}
+
+bool Balloon::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typing, clicking or leaving the field dismisses the balloon.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        HideBalloonTip();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
