@@ -2,10 +2,12 @@
 
 #include "Application.h"
 #include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "KvError.h"
 #include "LibraryState.h"
 #include "Namespace.h"
 #include "Paths.h"
-#include "Quantities.h"
 #include "Recordset.h"
 #include "Registry.h"
 #include "Variant.h"
@@ -14,12 +16,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
-#include <cmath>
+#include <algorithm>
 
 namespace TW3Lib {
 
 namespace {
+
+const QString kSource = QStringLiteral("Options");
+const QString kMruKey = QStringLiteral("\\MRU");
+const QString kBackupFiles = QStringLiteral("\\Backup\\Files");
+const QString kQuickFind = QStringLiteral("\\QuickFind\\");
 
 QString fullKey(const QString& subKey)
 {
@@ -31,14 +39,62 @@ QString withSeparator(const QString& path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-QString documentsFolder()
+void traceError(const QString& member, const std::exception& error)
 {
-    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const auto* raised = dynamic_cast<const KvError*>(&error);
+    basServer::WriteTrace(-1, QStringLiteral("Options.") + member,
+                          raised ? static_cast<qint32>(raised->number()) : 5,
+                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
 }
 
-const QString kOptions = QStringLiteral("\\Options");
-const QString kMail = QStringLiteral("\\Mail");
-const QString kMruKey = QStringLiteral("\\MRU");
+// The first letter in upper case, the rest in lower case, in the user's locale.
+QString capitalised(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const QLocale locale = QLocale::system();
+    return locale.toUpper(text.left(1)) + locale.toLower(text.mid(1));
+}
+
+// Sentences end at a full stop followed by white space or the end of the text; a full stop
+// inside a number ("1.5 cups") ends nothing.
+QString sentenceCase(const QString& text)
+{
+    QStringList pieces;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('.'))
+            continue;
+        if (i + 1 < text.size() && !text.at(i + 1).isSpace())
+            continue;
+        pieces.append(text.mid(start, i - start));
+        start = i + 1;
+    }
+    pieces.append(text.mid(start));
+    for (QString& piece : pieces)
+        piece = capitalised(piece.trimmed());
+    return pieces.join(QStringLiteral(". ")).trimmed();
+}
+
+bool isWordSeparator(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\v') || c == QLatin1Char('\f') || c == QLatin1Char('\r') ||
+           c == QChar(0);
+}
+
+QString titleCase(const QString& text)
+{
+    const QLocale locale = QLocale::system();
+    QString result;
+    result.reserve(text.size());
+    bool wordStart = true;
+    for (const QChar c : text) {
+        result += wordStart ? locale.toUpper(QString(c)) : locale.toLower(QString(c));
+        wordStart = isWordSeparator(c);
+    }
+    return result;
+}
 
 } // namespace
 
@@ -58,15 +114,7 @@ TW3Lib::Application* Options::application() const
     return m_application;
 }
 
-QString Options::readText(quint32 hive, const QString& key, const QString& name,
-                          const QString& defaultText) const
-{
-    QString value;
-    Platform::Registry::read(hive, fullKey(key), name, value);
-    if (value.trimmed().isEmpty())
-        return defaultText;
-    return value;
-}
+// --- The read and write rules ---
 
 QString Options::readStored(quint32 hive, const QString& key, const QString& name) const
 {
@@ -75,32 +123,80 @@ QString Options::readStored(quint32 hive, const QString& key, const QString& nam
     return value;
 }
 
-void Options::writeText(quint32 hive, const QString& key, const QString& name, const QString& value)
+QString Options::readText(quint32 hive, const QString& key, const QString& name,
+                          const QString& defaultText) const
 {
-    Platform::Registry::write(hive, fullKey(key), name, value);
+    const QString value = readStored(hive, key, name);
+    return value.trimmed().isEmpty() ? defaultText : value;
+}
+
+QString Options::readRanged(quint32 hive, const QString& key, const QString& name,
+                            const QString& defaultText,
+                            const std::function<bool(double)>& accept) const
+{
+    const QString value = readText(hive, key, name, defaultText);
+    return accept(Vb::Val(value)) ? value : defaultText;
 }
 
 bool Options::readBoolean(quint32 hive, const QString& key, const QString& name,
                           bool defaultValue) const
 {
-    const QString text = readText(hive, key, name, defaultValue ? QStringLiteral("-1")
-                                                                : QStringLiteral("0"));
-    try {
-        return Vb::CBool(text);
-    } catch (...) {
-        return defaultValue;
-    }
+    return Vb::CBool(readText(hive, key, name,
+                              defaultValue ? QStringLiteral("-1") : QStringLiteral("0")));
 }
 
-qint32 Options::readWhole(quint32 hive, const QString& key, const QString& name,
-                          qint32 defaultValue) const
+qint16 Options::readInteger(quint32 hive, const QString& key, const QString& name,
+                            qint16 defaultValue) const
 {
-    const QString text = readText(hive, key, name, QString::number(defaultValue));
-    try {
-        return Vb::CLng(text);
-    } catch (...) {
+    return Vb::CInt(readText(hive, key, name, QString::number(defaultValue)));
+}
+
+qint32 Options::readLong(quint32 hive, const QString& key, const QString& name,
+                         qint32 defaultValue) const
+{
+    return Vb::CLng(readText(hive, key, name, QString::number(defaultValue)));
+}
+
+double Options::readDouble(quint32 hive, const QString& key, const QString& name,
+                           const QString& defaultText) const
+{
+    return Vb::CDbl(readText(hive, key, name, defaultText));
+}
+
+QDateTime Options::readDate(quint32 hive, const QString& key, const QString& name,
+                            const QDateTime& defaultValue) const
+{
+    const QString text = readText(hive, key, name);
+    if (text.isEmpty())
         return defaultValue;
+    // Written as ISO text; older values may be in the locale's short or long form.
+    const QDateTime stamp = basServer::toDateTime(text.trimmed());
+    if (stamp.isValid())
+        return stamp;
+    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        const QDateTime local = QLocale::system().toDateTime(text.trimmed(), format);
+        if (local.isValid())
+            return local;
     }
+    throw KvError::typeMismatch(kSource);
+}
+
+bool Options::readPanel(const QString& key, int ePanel) const
+{
+    const QString text = readText(HKCU, key, QString::number(ePanel), QStringLiteral("-1"));
+    if (!Vb::isNumeric(text))
+        throw KvError::typeMismatch(kSource);
+    return Vb::CInt(text) != 0;
+}
+
+qint32 Options::readRounded(const QString& key, const QString& name) const
+{
+    return Vb::CLng(Vb::Val(readText(HKCU, key, name)));
+}
+
+void Options::writeText(quint32 hive, const QString& key, const QString& name, const QString& value)
+{
+    Platform::Registry::write(hive, fullKey(key), name, value);
 }
 
 void Options::writeBoolean(quint32 hive, const QString& key, const QString& name, bool value)
@@ -108,171 +204,98 @@ void Options::writeBoolean(quint32 hive, const QString& key, const QString& name
     writeText(hive, key, name, value ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-void Options::writeWhole(quint32 hive, const QString& key, const QString& name, qint32 value)
+void Options::writeWhole(quint32 hive, const QString& key, const QString& name, qint64 value)
 {
     writeText(hive, key, name, QString::number(value));
 }
 
-QString Options::Path(int PathType)
+void Options::writeDouble(quint32 hive, const QString& key, const QString& name, double value)
 {
-    const QString client = withSeparator(Platform::Paths::toInternal(library().ClientPath));
-    if (PathType == twPathClient)
-        return client;
-    const QString name = basServer::MediaFolderOf(PathType);
-    QString value;
-    Platform::Registry::read(HKLM, fullKey(QStringLiteral("\\Paths")), name, value);
+    // Written with "." whatever the locale, so the leading-number rules read it back whole.
+    writeText(hive, key, name, Vb::numberText(value));
+}
+
+QString Options::readOrStore(quint32 hive, const QString& key, const QString& name,
+                             const std::function<QString()>& makeDefault)
+{
+    const QString value = readStored(hive, key, name);
     if (!value.trimmed().isEmpty())
-        return withSeparator(Platform::Paths::toInternal(value));
-    const QString folder = PathType >= twPathImport ? documentsFolder() : client + name;
-    const QString result = withSeparator(folder);
-    Platform::Registry::write(HKLM, fullKey(QStringLiteral("\\Paths")), name, result);
-    return result;
+        return value;
+    const QString made = makeDefault();
+    writeText(hive, key, name, made);
+    return made;
 }
 
-QString Options::DefaultTemplate(int ItemType)
+QString Options::documentsFolder()
 {
-    return readText(HKCU, QStringLiteral("\\Options\\DefaultTemplates"),
-                    QStringLiteral("DefaultTemplate") + QString::number(ItemType));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return withSeparator(folder);
 }
 
-bool Options::PlaySounds()
+// --- Lists ---
+
+QObject* Options::GetDefaultUser()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("PlaySounds"), true);
+    KvADO::Database* database = nullptr;
+    KvADO::Recordset* rows = nullptr;
+    QObject* user = nullptr;
+    try {
+        TW3Lib::Application* owner = m_application;
+        Namespace* session = owner ? owner->Session() : nullptr;
+        database = session ? session->Database() : nullptr;
+        if (!database)
+            return nullptr;
+        rows = database->OpenRecordset(QStringLiteral("SELECT id FROM users"), 1, 1);
+        if (rows && !rows->isEOF()) {
+            const qint32 id = Vb::CLng(rows->Fields()->Item(QStringLiteral("ID"))->Value());
+            user = owner->GetItem(twItemType::User, id);
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetDefaultUser()"), error);
+    }
+    if (database && rows)
+        database->CloseRecordset(rows);
+    return user;
 }
 
-void Options::setPlaySounds(bool value)
+void Options::AddToQuickFind(const QString& Key, const QString& LookFor, int)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("PlaySounds"), value);
+    try {
+        QStringList entries = QuickFind(Key);
+        if (entries.contains(LookFor, Qt::CaseSensitive))
+            return;
+        if (entries.size() < QuickFindMax()) {
+            entries.append(LookFor);
+        } else if (!entries.isEmpty()) {
+            entries.removeFirst();
+            entries.append(LookFor);
+        }
+        const QString key = kQuickFind + Key;
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!entries.at(i).isEmpty())
+                writeText(HKCU, key, QString::number(i + 1), entries.at(i));
+        }
+        writeWhole(HKCU, key, QStringLiteral("Count"), entries.size());
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("AddToQuickFind()"), error);
+    }
 }
 
-qint16 Options::RandomRecipes()
+QStringList Options::QuickFind(const QString& Key)
 {
-    return static_cast<qint16>(readWhole(HKCU, kOptions, QStringLiteral("RandomRecipes"), 1000));
-}
-
-void Options::setRandomRecipes(qint16 value)
-{
-    writeWhole(HKCU, kOptions, QStringLiteral("RandomRecipes"), value);
-}
-
-qint32 Options::QuantitySystem()
-{
-    const qint32 value = readWhole(HKCU, kOptions, QStringLiteral("QuantitySystem"),
-                                   basServer::twQuantityDecimal);
-    return value == 0 ? basServer::twQuantityDecimal : value;
-}
-
-void Options::setQuantitySystem(qint32 value)
-{
-    writeWhole(HKCU, kOptions, QStringLiteral("QuantitySystem"), value);
-    UpdateDBOptions();
-}
-
-qint32 Options::MeasureSystem()
-{
-    const qint32 value = readWhole(HKCU, kOptions, QStringLiteral("MeasureSystem"), 1);
-    return value == 0 ? 1 : value;
-}
-
-void Options::setMeasureSystem(qint32 value)
-{
-    writeWhole(HKCU, kOptions, QStringLiteral("MeasureSystem"), value);
-    UpdateDBOptions();
-}
-
-qint16 Options::MaxOccurrences()
-{
-    const QString text = readText(HKCU, kOptions, QStringLiteral("MaxOccurrences"));
-    if (text.trimmed().isEmpty() || Vb::Val(text) < 1)
-        return 30;
-    return static_cast<qint16>(std::lround(Vb::Val(text)));
-}
-
-void Options::setMaxOccurrences(qint16 value)
-{
-    writeWhole(HKCU, kOptions, QStringLiteral("MaxOccurrences"), value);
-}
-
-qint16 Options::CalendarFirstDayofWeek()
-{
-    return static_cast<qint16>(
-        readWhole(HKCU, QStringLiteral("\\Options\\Calendar"), QStringLiteral("CalendarFirstDayofWeek"), 2));
-}
-
-void Options::setCalendarFirstDayofWeek(qint16 value)
-{
-    writeWhole(HKCU, QStringLiteral("\\Options\\Calendar"), QStringLiteral("CalendarFirstDayofWeek"), value);
-}
-
-QString Options::MailType()
-{
-    return readStored(HKLM, kMail, QStringLiteral("MailType"));
-}
-
-void Options::setMailType(const QString& value)
-{
-    writeText(HKLM, kMail, QStringLiteral("MailType"), value);
-}
-
-QString Options::MailShowDialog()
-{
-    return readStored(HKLM, kMail, QStringLiteral("ShowDialog"));
-}
-
-void Options::setMailShowDialog(const QString& value)
-{
-    writeText(HKLM, kMail, QStringLiteral("ShowDialog"), value);
-}
-
-QString Options::MailFromName()
-{
-    return readStored(HKLM, kMail, QStringLiteral("FromName"));
-}
-
-void Options::setMailFromName(const QString& value)
-{
-    writeText(HKLM, kMail, QStringLiteral("FromName"), value);
-}
-
-QString Options::MailFromEmail()
-{
-    return readStored(HKLM, kMail, QStringLiteral("FromEmail"));
-}
-
-void Options::setMailFromEmail(const QString& value)
-{
-    writeText(HKLM, kMail, QStringLiteral("FromEmail"), value);
-}
-
-QString Options::MailSMTPServer()
-{
-    return readStored(HKLM, kMail, QStringLiteral("SMTPServer"));
-}
-
-void Options::setMailSMTPServer(const QString& value)
-{
-    writeText(HKLM, kMail, QStringLiteral("SMTPServer"), value);
-}
-
-double Options::DailyValue()
-{
-    const double value = Vb::Val(readText(HKCU, kOptions, QStringLiteral("DailyValue")));
-    return value == 0 ? 2000 : value;
-}
-
-void Options::setDailyValue(double value)
-{
-    writeText(HKCU, kOptions, QStringLiteral("DailyValue"), Vb::numberText(value));
-}
-
-QString Options::DefaultURL()
-{
-    const QString stored = readText(HKLM, QStringLiteral("\\Update"), QStringLiteral("DefaultURL"));
-    if (!stored.trimmed().isEmpty())
-        return stored;
-    const QString address = QStringLiteral("http://www.pantrio.example/");
-    writeText(HKLM, QStringLiteral("\\Update"), QStringLiteral("DefaultURL"), address);
-    return address;
+    QStringList entries;
+    try {
+        const QString key = kQuickFind + Key;
+        const qint32 count = readRounded(key, QStringLiteral("Count"));
+        for (qint32 i = 1; i <= count; ++i)
+            entries.append(readStored(HKCU, key, QString::number(i)));
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("QuickFind_Get()"), error);
+        entries.clear();
+    }
+    return entries;
 }
 
 void Options::AddToMRU(const QString& FilePath)
@@ -291,7 +314,8 @@ void Options::AddToMRU(const QString& FilePath)
             if (!known)
                 entries.append(path);
         }
-        SetLastDatabasePath(withSeparator(QFileInfo(Platform::Paths::toInternal(FilePath)).absolutePath()));
+        SetLastDatabasePath(
+            withSeparator(QFileInfo(Platform::Paths::toInternal(FilePath)).absolutePath()));
         QString order;
         for (int i = 0; i < entries.size() && i < 20; ++i) {
             const QString letter(QChar(97 + i));
@@ -300,19 +324,23 @@ void Options::AddToMRU(const QString& FilePath)
         }
         writeText(HKCU, kMruKey, QStringLiteral("mru"), order);
     } catch (const std::exception& error) {
-        basServer::WriteTrace(-1, QStringLiteral("Options.AddToMRU()"), 5,
-                              QString::fromLocal8Bit(error.what()));
+        traceError(QStringLiteral("AddToMRU()"), error);
     }
 }
 
 QStringList Options::MRU()
 {
     QStringList paths;
-    const QString order = readText(HKCU, kMruKey, QStringLiteral("mru"));
-    for (const QChar letter : order) {
-        const QString path = readText(HKCU, kMruKey, QString(letter));
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            paths.append(path);
+    try {
+        const QString order = readText(HKCU, kMruKey, QStringLiteral("mru"));
+        for (const QChar letter : order) {
+            const QString path = readStored(HKCU, kMruKey, QString(letter));
+            if (!path.isEmpty() && QFileInfo(path).isFile())
+                paths.append(path);
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("MRU_Get()"), error);
+        paths.clear();
     }
     return paths;
 }
@@ -320,7 +348,7 @@ QStringList Options::MRU()
 QString Options::LastDatabasePath()
 {
     const QString path = readText(HKCU, kMruKey, QStringLiteral("LastDatabasePath"));
-    return path.trimmed().isEmpty() ? documentsFolder() : path;
+    return path.isEmpty() ? documentsFolder() : path;
 }
 
 void Options::SetLastDatabasePath(const QString& path)
@@ -328,18 +356,65 @@ void Options::SetLastDatabasePath(const QString& path)
     writeText(HKCU, kMruKey, QStringLiteral("LastDatabasePath"), path);
 }
 
+std::unique_ptr<Platform::KeyedCollection<QString>> Options::BackupFiles()
+{
+    try {
+        auto files = std::make_unique<Platform::KeyedCollection<QString>>(kSource);
+        const QString count = readText(HKLM, kBackupFiles, QStringLiteral("Count"));
+        const qint16 n = count.isEmpty() ? 0 : Vb::CInt(count);
+        for (qint16 i = 1; i <= n; ++i) {
+            const QString file =
+                readStored(HKLM, kBackupFiles, QStringLiteral("File") + QString::number(i)).trimmed();
+            if (!file.isEmpty() && !files->Exists(file))
+                files->Add(file, file);
+        }
+        return files;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("BackupFiles_Get()"), error);
+        return nullptr;
+    }
+}
+
+QString Options::ChangeCase(const QString& TextToConvert, int CaseType)
+{
+    try {
+        switch (CaseType) {
+        case twCaseSentence:
+            return sentenceCase(TextToConvert);
+        case twCaseLower:
+            return QLocale::system().toLower(TextToConvert);
+        case twCaseUpper:
+            return QLocale::system().toUpper(TextToConvert);
+        case twCaseTitle:
+            return titleCase(TextToConvert);
+        default:
+            return TextToConvert;
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("ChangeCase()"), error);
+        return QString();
+    }
+}
+
 void Options::UpdateDBOptions()
 {
-    TW3Lib::Application* owner = m_application;
-    Namespace* session = owner ? owner->Session() : nullptr;
-    KvADO::Database* database = session ? session->Database() : nullptr;
-    if (!database)
-        return;
-    basServer::WriteTrace(0, QStringLiteral("Options.UpdateDBOptions(): Deleting options from the database"));
-    database->ExecuteSQL(QStringLiteral("DELETE FROM options"));
-    basServer::WriteTrace(0, QStringLiteral("Options.UpdateDBOptions(): Inserting new options to the database"));
-    database->ExecuteSQL(QStringLiteral("INSERT INTO options (measure_system, quantity_system) VALUES (?, ?)"),
-                         {MeasureSystem(), QuantitySystem()});
+    try {
+        TW3Lib::Application* owner = m_application;
+        Namespace* session = owner ? owner->Session() : nullptr;
+        KvADO::Database* database = session ? session->Database() : nullptr;
+        if (!database)
+            return;
+        basServer::WriteTrace(
+            0, QStringLiteral("Options.UpdateDBOptions(): Deleting options from the database"));
+        database->ExecuteSQL(QStringLiteral("DELETE FROM options"));
+        basServer::WriteTrace(
+            0, QStringLiteral("Options.UpdateDBOptions(): Inserting new options to the database"));
+        database->ExecuteSQL(
+            QStringLiteral("INSERT INTO options (measure_system, quantity_system) VALUES (?, ?)"),
+            {MeasureSystem(), QuantitySystem()});
+    } catch (...) {
+        // The mirror is refreshed at the next log-on or change; nothing to report.
+    }
 }
 
 } // namespace TW3Lib
