@@ -168,12 +168,12 @@ bool Application::CreateOccurrences()
         bool allSaved = true;
         for (const OccurrenceOwners& pass : std::as_const(passes)) {
             traceDebug(pass.trace);
-            OpenRows owners(db, db->OpenRecordset(
-                                    QStringLiteral("SELECT id, freq_range_start FROM ") +
-                                        pass.table +
-                                        QStringLiteral(" WHERE freq_setup_yn = TRUE AND ") +
-                                        pass.table + QStringLiteral(".deleted_yn = FALSE"),
-                                    QVariantList(), false, 1, 1));
+            OpenRows owners(
+                db,
+                db->OpenRecordset(QStringLiteral("SELECT id, freq_range_start FROM ") + pass.table +
+                                      QStringLiteral(" WHERE freq_setup_yn = TRUE AND ") +
+                                      pass.table + QStringLiteral(".deleted_yn = FALSE"),
+                                  QVariantList(), false, 1, 1));
             if (!owners)
                 continue;
             for (; !owners->isEOF(); owners->MoveNext()) {
@@ -191,16 +191,17 @@ bool Application::CreateOccurrences()
 bool Application::rollForward(const QString& table, int itemKind, qint32 id)
 {
     KvADO::Database* db = sessionDatabase(this);
-    traceDebug(QStringLiteral("CreateOccurrances(): Get completed/incomplete occurrances for id: ") +
-               QString::number(id));
+    traceDebug(
+        QStringLiteral("CreateOccurrances(): Get completed/incomplete occurrances for id: ") +
+        QString::number(id));
     qint16 open = 0;
     qint16 completed = 0;
     {
-        OpenRows counts(db, db->OpenRecordset(
-                                QStringLiteral("SELECT completed, incompleted FROM "
-                                               "search_calendar_occurrences WHERE parent_table = "
-                                               "? AND parent_id = ?"),
-                                {table, id}, false, 1, 1));
+        OpenRows counts(
+            db, db->OpenRecordset(QStringLiteral("SELECT completed, incompleted FROM "
+                                                 "search_calendar_occurrences WHERE parent_table = "
+                                                 "? AND parent_id = ?"),
+                                  {table, id}, false, 1, 1));
         if (!counts || counts->isEOF())
             return true;
         const qint16 firstIncompleted = countValue(columnValue(counts.get(), 2));
@@ -247,6 +248,10 @@ bool Application::rollForward(const QString& table, int itemKind, qint32 id)
     scheduler->setPatternStartDate(lastDate.date());
     scheduler->setDoStart(false);
     scheduler->CreateOccurrences();
+    // A series with no date after its start (a one-off) has nothing to continue; saving the
+    // empty list would only fail.
+    if (scheduler->OccurrenceList().isEmpty())
+        return true;
     return owner->Save() == twRecordSuccess;
 }
 
@@ -262,10 +267,10 @@ bool Application::UpdateCabinet()
         traceDebug(QStringLiteral("UpdateCabinet(): Search for meal plans that fall due"));
         bool decreased = false;
         {
-            OpenRows due(db, db->OpenRecordset(
-                                 QStringLiteral("SELECT mealplan_id, id, calendar.date FROM "
-                                                "search_mealplans_toupdate"),
-                                 QVariantList(), false, 1, 1));
+            OpenRows due(
+                db, db->OpenRecordset(QStringLiteral("SELECT mealplan_id, id, calendar.date FROM "
+                                                     "search_mealplans_toupdate"),
+                                      QVariantList(), false, 1, 1));
             if (!due)
                 return false;
             for (; !due->isEOF(); due->MoveNext()) {
@@ -283,10 +288,10 @@ bool Application::UpdateCabinet()
 
         traceDebug(QStringLiteral("UpdateCabinet(): Update meal plan date"));
         {
-            OpenRows plans(db, db->OpenRecordset(
-                                   QStringLiteral("SELECT id, plan_date FROM mealplans WHERE "
-                                                  "deleted_yn = FALSE AND freq_setup_yn = TRUE"),
-                                   QVariantList(), false, 1, 1));
+            OpenRows plans(
+                db, db->OpenRecordset(QStringLiteral("SELECT id, plan_date FROM mealplans WHERE "
+                                                     "deleted_yn = FALSE AND freq_setup_yn = TRUE"),
+                                      QVariantList(), false, 1, 1));
             if (!plans)
                 return false;
             for (; !plans->isEOF(); plans->MoveNext()) {
@@ -294,19 +299,20 @@ bool Application::UpdateCabinet()
                 const QDateTime planDate = basServer::toDateTime(columnValue(plans.get(), 2));
                 QDateTime nextDate;
                 {
-                    OpenRows next(db, db->OpenRecordset(
-                                          QStringLiteral(
-                                              "SELECT Min(date) AS next_date FROM calendar WHERE "
-                                              "deleted_yn=False AND completed_yn=False AND "
-                                              "parent_table='mealplans' AND parent_id = ?"),
-                                          {planId}, false, 1, 1));
+                    OpenRows next(
+                        db, db->OpenRecordset(
+                                QStringLiteral("SELECT Min(date) AS next_date FROM calendar WHERE "
+                                               "deleted_yn=False AND completed_yn=False AND "
+                                               "parent_table='mealplans' AND parent_id = ?"),
+                                {planId}, false, 1, 1));
                     if (next && !next->isEOF())
                         nextDate = basServer::toDateTime(columnValue(next.get(), 1));
                 }
                 if (!nextDate.isValid() || nextDate == planDate)
                     continue;
-                if (!db->ExecuteSQL(QStringLiteral("UPDATE mealplans SET plan_date = ? WHERE id = ?"),
-                                    {nextDate, planId}))
+                if (!db->ExecuteSQL(
+                        QStringLiteral("UPDATE mealplans SET plan_date = ? WHERE id = ?"),
+                        {nextDate, planId}))
                     return false;
             }
         }

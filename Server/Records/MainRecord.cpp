@@ -65,10 +65,10 @@ qint32 MainRecord::Save()
             db->SetTransaction(KvADO::Database::ttRollback);
         began = false;
         endChildSaves(saved);
-        endOccurrenceSave(saved);
         // A row whose insert was rolled back is new again, so that a retry inserts it.
         if (!saved && inserted)
             storeValue(QStringLiteral("id"), previousId);
+        endOccurrenceSave(saved);
         m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
         if (saved && !IsDeleted()) {
             refreshResults();
@@ -85,6 +85,7 @@ qint32 MainRecord::Save()
             endChildSaves(false);
             if (inserted)
                 storeValue(QStringLiteral("id"), previousId);
+            endOccurrenceSave(false);
         }
         m_status = twRecordNotUpdated;
         return m_status;
@@ -319,8 +320,13 @@ bool MainRecord::saveOccurrences()
 
 void MainRecord::endOccurrenceSave(bool committed)
 {
+    if (!m_scheduler)
+        return;
+    // The Scheduler asks about the entries of the id the record has now (a first save or a
+    // copy gives it a new one; a rolled-back insert takes it away again).
+    m_scheduler->setParentID(ID());
     // Written once: a later save without a pattern change adds no second series.
-    if (committed && m_scheduler)
+    if (committed)
         m_scheduler->setIsChanged(false);
 }
 
