@@ -1,0 +1,3 @@
+#include "MainMenu.h"
+
+MainMenu::MainMenu(QWidget* parent) : vbalCommandBar(parent) {}

@@ -1,0 +1,6 @@
+#include "PopupMenu.h"
+
+PopupMenu::PopupMenu(QWidget* parent) : vbalCommandBar(parent)
+{
+    hide();
+}
