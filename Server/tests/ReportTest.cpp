@@ -33,6 +33,8 @@ protected:
     {
         ASSERT_TRUE(fixture.logon());
         database = fixture.application().Session()->Database();
+        // Three units of its own in place of the shipped ones.
+        ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("DELETE FROM units")));
         ASSERT_TRUE(database->ExecuteSQL(
             QStringLiteral("INSERT INTO units (name, abbr, plural) VALUES ('gram', 'g', 'grams'),"
                            " ('cup', 'c.', 'cups'), ('ounce', 'oz', 'ounces')")));

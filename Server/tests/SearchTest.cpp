@@ -406,8 +406,7 @@ TEST_F(CachedListTest, ListsOfKindsWithoutRecordsYetAreEmpty)
 {
     for (Results* list :
          {application().MonitoringTypes(), application().Activities(), application().Goals(),
-          application().Exercises(), application().USDAIngredients(), application().Cellars(),
-          application().Nutrients(), application().Reports()}) {
+          application().Exercises(), application().Cellars(), application().Reports()}) {
         ASSERT_TRUE(list);
         EXPECT_EQ(list->Count(), 0);
         EXPECT_EQ(list->Filter(), QStringLiteral("0")); // the view exists

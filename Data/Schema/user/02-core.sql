@@ -122,4 +122,3 @@ CREATE VIEW search_goals AS SELECT 0 AS id, '' AS name WHERE 0;
 CREATE VIEW search_newsservers AS SELECT 0 AS id, '' AS name WHERE 0;
 CREATE VIEW search_glossary AS SELECT 0 AS id, '' AS name WHERE 0;
 CREATE VIEW search_inventory AS SELECT 0 AS id, '' AS name WHERE 0;
-CREATE VIEW search_usda_ingredients AS SELECT 0 AS id, '' AS name WHERE 0;

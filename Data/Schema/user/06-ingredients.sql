@@ -72,6 +72,43 @@ CREATE TABLE nutrients (
     default_yn YESNO DEFAULT 0
 );
 
+-- The nutrient values of each owner; a value of 0 is never stored.
+CREATE TABLE ingredients_nutrients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    ingredient_id LONG REFERENCES ingredients (id) ON DELETE CASCADE,
+    nutrient_id LONG REFERENCES nutrients (id),
+    value DOUBLE DEFAULT 0,
+    value_per DOUBLE DEFAULT 0          -- the value as a share of the reference intake
+);
+CREATE INDEX ingredients_nutrients_owner ON ingredients_nutrients (ingredient_id);
+
+CREATE TABLE recipes_nutrients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    recipe_id LONG REFERENCES recipes (id) ON DELETE CASCADE,
+    nutrient_id LONG REFERENCES nutrients (id),
+    value DOUBLE DEFAULT 0,
+    value_per DOUBLE DEFAULT 0
+);
+CREATE INDEX recipes_nutrients_owner ON recipes_nutrients (recipe_id);
+
+CREATE TABLE mealplans_nutrients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    mealplan_id LONG REFERENCES mealplans (id) ON DELETE CASCADE,
+    nutrient_id LONG REFERENCES nutrients (id),
+    value DOUBLE DEFAULT 0,
+    value_per DOUBLE DEFAULT 0
+);
+CREATE INDEX mealplans_nutrients_owner ON mealplans_nutrients (mealplan_id);
+
+CREATE TABLE shopping_nutrients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    shop_id LONG REFERENCES shopping (id) ON DELETE CASCADE,
+    nutrient_id LONG REFERENCES nutrients (id),
+    value DOUBLE DEFAULT 0,
+    value_per DOUBLE DEFAULT 0
+);
+CREATE INDEX shopping_nutrients_owner ON shopping_nutrients (shop_id);
+
 CREATE TABLE locations (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
@@ -116,7 +153,10 @@ CREATE TABLE cabinet_history (
 
 CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id FROM ingredients WHERE deleted_yn = 0;
 
-CREATE VIEW search_units AS SELECT id, name, abbr, plural, system_yn FROM units;
+CREATE VIEW search_units AS
+    SELECT id, name, abbr, plural, "type", measure, convert_yn, fluid_yn, abstract_yn, metric_id,
+           imperial_id, us_id, "decimal", system_yn
+    FROM units;
 
 CREATE VIEW search_nutrients AS
     SELECT id, name, nutr_no AS "Nutr_No", unit AS "Unit", decimals AS "Decimal",
@@ -132,3 +172,56 @@ CREATE VIEW search_cabinet AS SELECT cabinet.id AS id, ingredients.name AS name,
 CREATE VIEW search_cabinet_history AS SELECT cabinet_history.*, units.name AS unit_name, units.plural AS unit_plural FROM cabinet_history LEFT JOIN units ON units.id = cabinet_history.unit_id;
 
 CREATE VIEW search_units_conversions AS SELECT from_id, to_id, factor, inverse FROM units_conversions;
+
+-- The values of an owner with their definitions, as value sets copy them; Origin names the
+-- table a row came from, so that a copy saved for another owner becomes a row of its own.
+CREATE VIEW search_ingredients_nutrients AS
+    SELECT v.id AS "ID", v.ingredient_id AS ingredient_id, v.nutrient_id AS "Nutrient_ID",
+           v.value AS "Value", n.name AS "Name", n.unit AS "Unit", n.decimals AS "Decimal",
+           n.intake_m AS "Intake_M", n.intake_f AS "Intake_F", n.factor AS "Factor",
+           n.coefficient AS "Coefficient", n.default_yn AS "Default_yn", n.level AS "Level",
+           n.sort_order AS "Order", 'I' AS "Origin"
+    FROM ingredients_nutrients v JOIN nutrients n ON n.id = v.nutrient_id;
+
+CREATE VIEW search_recipe_nutrients AS
+    SELECT v.id AS "ID", v.recipe_id AS recipe_id, v.nutrient_id AS "Nutrient_ID",
+           v.value AS "Value", n.name AS "Name", n.unit AS "Unit", n.decimals AS "Decimal",
+           n.intake_m AS "Intake_M", n.intake_f AS "Intake_F", n.factor AS "Factor",
+           n.coefficient AS "Coefficient", n.default_yn AS "Default_yn", n.level AS "Level",
+           n.sort_order AS "Order", 'R' AS "Origin"
+    FROM recipes_nutrients v JOIN nutrients n ON n.id = v.nutrient_id;
+
+CREATE VIEW search_mealplans_nutrients AS
+    SELECT v.id AS "ID", v.mealplan_id AS mealplan_id, v.nutrient_id AS "Nutrient_ID",
+           v.value AS "Value", n.name AS "Name", n.unit AS "Unit", n.decimals AS "Decimal",
+           n.intake_m AS "Intake_M", n.intake_f AS "Intake_F", n.factor AS "Factor",
+           n.coefficient AS "Coefficient", n.default_yn AS "Default_yn", n.level AS "Level",
+           n.sort_order AS "Order", 'M' AS "Origin"
+    FROM mealplans_nutrients v JOIN nutrients n ON n.id = v.nutrient_id;
+
+-- The USDA foods live in the nutrient reference database "Nutrient.abz", linked when it is
+-- installed. The views below read its tables and so work only once it is linked (the session
+-- makes them temporary views then); without it they fail and callers find no data.
+INSERT INTO _links VALUES ('usda_ingredients', 'usda_ingredients', 'Nutrient.abz');
+INSERT INTO _links VALUES ('usda_nutritiondata', 'usda_nutritiondata', 'Nutrient.abz');
+INSERT INTO _links VALUES ('usda_weights', 'usda_weights', 'Nutrient.abz');
+
+-- The food list: empty here, and replaced by the food list of "Nutrient.abz" (a temporary view
+-- of the same name, which comes first) while that file is linked.
+CREATE VIEW search_usda_ingredients AS
+    SELECT '' AS id, '' AS name, 0 AS "Pro_Factor", 0 AS "Fat_Factor", 0 AS "CHO_Factor" WHERE 0;
+INSERT INTO _links VALUES ('search_usda_ingredients', 'usda_foods', 'Nutrient.abz');
+
+-- The values of a food per 100 g, by its number (ndb_no), as value sets copy them.
+CREATE VIEW search_usda_nutritiondata AS
+    SELECT d.id AS "ID", d.ndb_no AS ndb_no, n.id AS "Nutrient_ID", d.value AS "Value",
+           n.name AS "Name", n.unit AS "Unit", n.decimals AS "Decimal", n.intake_m AS "Intake_M",
+           n.intake_f AS "Intake_F", n.factor AS "Factor", n.coefficient AS "Coefficient",
+           n.default_yn AS "Default_yn", n.level AS "Level", n.sort_order AS "Order",
+           '' AS "Origin"
+    FROM usda_nutritiondata d JOIN nutrients n ON n.nutr_no = d.nutr_no
+    WHERE d.value <> 0;
+
+-- The household measures of a food ("1 cup" weighs 227 g) with their gram weights.
+CREATE VIEW search_usda_measures AS
+    SELECT id, ndb_no, counter, amount, description, weight FROM usda_weights;
