@@ -1,6 +1,6 @@
 // The recurrence engine on an owner's row: a year of daily, weekly and monthly occurrences
 // computed from the pattern, and the same series written as calendar entries by the owner's
-// save (one transaction per save). Prints the time of each and the time per occurrence.
+// save (one transaction per save). Prints the time of each and the occurrences per second.
 #include "Application.h"
 #include "Fields.h"
 #include "LibraryState.h"
@@ -104,9 +104,6 @@ void report(benchmark::State& state, Series series)
 {
     state.SetItemsProcessed(state.iterations() * occurrencesOf(series));
     state.counters["occurrences"] = occurrencesOf(series);
-    state.counters["us_per_occurrence"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * occurrencesOf(series) / 1e6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Compute(benchmark::State& state)
