@@ -141,8 +141,8 @@ QString Options::readRanged(quint32 hive, const QString& key, const QString& nam
 bool Options::readBoolean(quint32 hive, const QString& key, const QString& name,
                           bool defaultValue) const
 {
-    return Vb::CBool(readText(hive, key, name,
-                              defaultValue ? QStringLiteral("-1") : QStringLiteral("0")));
+    return Vb::CBool(
+        readText(hive, key, name, defaultValue ? QStringLiteral("-1") : QStringLiteral("0")));
 }
 
 qint16 Options::readInteger(quint32 hive, const QString& key, const QString& name,
@@ -364,7 +364,8 @@ std::unique_ptr<Platform::KeyedCollection<QString>> Options::BackupFiles()
         const qint16 n = count.isEmpty() ? 0 : Vb::CInt(count);
         for (qint16 i = 1; i <= n; ++i) {
             const QString file =
-                readStored(HKLM, kBackupFiles, QStringLiteral("File") + QString::number(i)).trimmed();
+                readStored(HKLM, kBackupFiles, QStringLiteral("File") + QString::number(i))
+                    .trimmed();
             if (!file.isEmpty() && !files->Exists(file))
                 files->Add(file, file);
         }
@@ -404,6 +405,9 @@ void Options::UpdateDBOptions()
         KvADO::Database* database = session ? session->Database() : nullptr;
         if (!database)
             return;
+        // Read first: a setting that does not convert must not leave the table empty.
+        const qint32 measureSystem = MeasureSystem();
+        const qint32 quantitySystem = QuantitySystem();
         basServer::WriteTrace(
             0, QStringLiteral("Options.UpdateDBOptions(): Deleting options from the database"));
         database->ExecuteSQL(QStringLiteral("DELETE FROM options"));
@@ -411,7 +415,7 @@ void Options::UpdateDBOptions()
             0, QStringLiteral("Options.UpdateDBOptions(): Inserting new options to the database"));
         database->ExecuteSQL(
             QStringLiteral("INSERT INTO options (measure_system, quantity_system) VALUES (?, ?)"),
-            {MeasureSystem(), QuantitySystem()});
+            {measureSystem, quantitySystem});
     } catch (...) {
         // The mirror is refreshed at the next log-on or change; nothing to report.
     }

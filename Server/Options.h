@@ -58,8 +58,8 @@ class Options : public QObject
     Q_PROPERTY(bool SeparatePerishable READ SeparatePerishable WRITE setSeparatePerishable)
     Q_PROPERTY(qint32 ShoppingListPrinting READ ShoppingListPrinting WRITE setShoppingListPrinting)
     Q_PROPERTY(bool ForceIngredients READ ForceIngredients WRITE setForceIngredients)
-    Q_PROPERTY(qint16 CalendarFirstDayofWeek READ CalendarFirstDayofWeek WRITE
-                   setCalendarFirstDayofWeek)
+    Q_PROPERTY(
+        qint16 CalendarFirstDayofWeek READ CalendarFirstDayofWeek WRITE setCalendarFirstDayofWeek)
     Q_PROPERTY(qint32 CalendarSchemeType READ CalendarSchemeType WRITE setCalendarSchemeType)
     Q_PROPERTY(qint16 RandomRecipes READ RandomRecipes WRITE setRandomRecipes)
     Q_PROPERTY(bool PlaySounds READ PlaySounds WRITE setPlaySounds)
@@ -333,7 +333,8 @@ private:
     // As readText, and the default also stands in when the text's leading number is refused.
     QString readRanged(quint32 hive, const QString& key, const QString& name,
                        const QString& defaultText, const std::function<bool(double)>& accept) const;
-    bool readBoolean(quint32 hive, const QString& key, const QString& name, bool defaultValue) const;
+    bool readBoolean(quint32 hive, const QString& key, const QString& name,
+                     bool defaultValue) const;
     qint16 readInteger(quint32 hive, const QString& key, const QString& name,
                        qint16 defaultValue) const;
     qint32 readLong(quint32 hive, const QString& key, const QString& name,

@@ -227,8 +227,8 @@ void Options::setMeasureSystem(qint32 value)
 
 qint32 Options::QuantitySystem()
 {
-    const qint32 value = readLong(HKCU, kOptions, QStringLiteral("QuantitySystem"),
-                                  basServer::twQuantityDecimal);
+    const qint32 value =
+        readLong(HKCU, kOptions, QStringLiteral("QuantitySystem"), basServer::twQuantityDecimal);
     return value == 0 ? basServer::twQuantityDecimal : value;
 }
 
@@ -280,8 +280,8 @@ void Options::setColorSchemeType(qint32 value)
 
 qint32 Options::ColorSchemeColor(int ColorType)
 {
-    return Vb::CLng(readText(HKCU, kOptions, numbered("ColorScheme", ColorType),
-                             schemeColorText(ColorType)));
+    return Vb::CLng(
+        readText(HKCU, kOptions, numbered("ColorScheme", ColorType), schemeColorText(ColorType)));
 }
 
 void Options::setColorSchemeColor(int ColorType, qint32 value)
@@ -302,8 +302,7 @@ QString Options::Path(int PathType)
         valueName.replace(QLatin1Char('/'), QLatin1Char('\\'));
         QString folder = readText(HKLM, kPaths, valueName);
         if (folder.isEmpty()) {
-            folder = PathType >= twPathImport ? documentsFolder()
-                                              : Path(twPathClient) + subFolder;
+            folder = PathType >= twPathImport ? documentsFolder() : Path(twPathClient) + subFolder;
         }
         folder = withSeparator(Platform::Paths::toInternal(folder));
         writeText(HKLM, kPaths, valueName, folder);
@@ -504,7 +503,8 @@ void Options::setMailSMTPServer(const QString& value)
 
 QString Options::UserGUID()
 {
-    return readOrStore(HKLM, kOnline, QStringLiteral("GUID"), [] { return basServer::NewGuidText(); });
+    return readOrStore(HKLM, kOnline, QStringLiteral("GUID"),
+                       [] { return basServer::NewGuidText(); });
 }
 
 QString Options::OnlineURL()

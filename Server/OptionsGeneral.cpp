@@ -93,7 +93,8 @@ bool Options::PerformanceFlatCombos()
 
 void Options::setPerformanceFlatCombos(bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Options\\Performance"), QStringLiteral("FlatCombos"), value);
+    writeBoolean(HKCU, QStringLiteral("\\Options\\Performance"), QStringLiteral("FlatCombos"),
+                 value);
 }
 
 bool Options::PerishableCalendar()
@@ -104,8 +105,8 @@ bool Options::PerishableCalendar()
 
 void Options::setPerishableCalendar(bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Options\\Ingredients"), QStringLiteral("PerishableCalendar"),
-                 value);
+    writeBoolean(HKCU, QStringLiteral("\\Options\\Ingredients"),
+                 QStringLiteral("PerishableCalendar"), value);
 }
 
 bool Options::ExcludeOnHand()
@@ -136,7 +137,8 @@ bool Options::IsAutoFavorite(int ItemType)
 
 void Options::setIsAutoFavorite(int ItemType, bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Options\\Favorites"), numbered("Favorite", ItemType), value);
+    writeBoolean(HKCU, QStringLiteral("\\Options\\Favorites"), numbered("Favorite", ItemType),
+                 value);
 }
 
 qint32 Options::ShoppingListPrinting()
@@ -247,7 +249,8 @@ void Options::setLearningRecipePool(qint16 value)
 
 qint16 Options::LearningTimeLimit()
 {
-    const QString text = readText(HKCU, kLearning, QStringLiteral("TimeLimit"), QStringLiteral("30"));
+    const QString text =
+        readText(HKCU, kLearning, QStringLiteral("TimeLimit"), QStringLiteral("30"));
     return Vb::CInt(Vb::Val(text) < 10 ? QStringLiteral("10") : text);
 }
 
