@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Component.h"
+#include "Conversion.h"
 #include "Database.h"
 #include "Variant.h"
 #include "KvError.h"
@@ -228,6 +229,7 @@ void Application::ClearObject()
 {
     deleteTemporaryFiles(QStringLiteral("*.mht"));
     deleteTemporaryFiles(QStringLiteral("*.rdf"));
+    Conversion::ReleaseFactors();
     for (auto& list : m_lists)
         delete list;
     m_lists.clear();

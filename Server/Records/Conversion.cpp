@@ -11,6 +11,8 @@
 #include "Variant.h"
 #include "basServer.h"
 
+#include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <memory>
 
@@ -22,11 +24,19 @@ namespace {
 
 enum MeasureSystem { Custom = 0, Metric = 1, Imperial = 2, US = 3 };
 
-// The conversion factors, read once per opening and shared by every unit of the library.
+struct Factor
+{
+    double factor;
+    double inverse;
+};
+
+// The conversion factors by (from, to), read once per opening and shared by every unit of the
+// library; they belong to the database they were read from.
 struct SharedFactors
 {
-    std::unique_ptr<KvADO::Recordset> rows;
+    QHash<QPair<qint32, qint32>, Factor> pairs;
     QPointer<KvADO::Database> database;
+    bool loaded = false;
 };
 
 SharedFactors& factors()
@@ -35,20 +45,37 @@ SharedFactors& factors()
     return shared;
 }
 
-KvADO::Recordset* openFactors(KvADO::Database* database)
+// False when the factor view cannot be read; the next lookup tries again.
+bool loadFactors(KvADO::Database* database)
 {
     SharedFactors& shared = factors();
-    // Factors read from another database (a session opened since) do not apply.
-    if (shared.rows && (shared.database != database || shared.rows->State() != 1))
-        shared.rows.reset();
-    if (!shared.rows) {
-        shared.rows.reset(database->OpenRecordset(
-            QStringLiteral("SELECT DISTINCT from_id, to_id, factor, inverse FROM "
-                           "search_units_conversions"),
-            1, 1));
-        shared.database = database;
+    if (shared.loaded && shared.database == database)
+        return true;
+    shared.pairs.clear();
+    shared.loaded = false;
+    std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(
+        QStringLiteral("SELECT DISTINCT from_id, to_id, factor, inverse FROM "
+                       "search_units_conversions"),
+        0, 1));
+    if (!rows || rows->State() != 1)
+        return false;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        const KvADO::Fields* row = rows->Fields();
+        const QPair<qint32, qint32> pair(Vb::CLng(basServer::NzVariant(row->Item(1)->Value())),
+                                         Vb::CLng(basServer::NzVariant(row->Item(2)->Value())));
+        // The first row of a pair is the one that counts.
+        if (!shared.pairs.contains(pair))
+            shared.pairs.insert(pair, {basServer::NzDouble(row->Item(3)->Value()),
+                                       basServer::NzDouble(row->Item(4)->Value())});
     }
-    return shared.rows.get();
+    shared.database = database;
+    shared.loaded = true;
+    return true;
+}
+
+double roundedToTenDecimals(double value)
+{
+    return QString::number(value, 'f', 10).toDouble();
 }
 
 } // namespace
@@ -57,7 +84,8 @@ Conversion::Conversion(QObject* parent) : ReferenceRecord(parent) {}
 
 void Conversion::ReleaseFactors()
 {
-    factors().rows.reset();
+    factors().pairs.clear();
+    factors().loaded = false;
 }
 
 QString Conversion::Abbr() const
@@ -172,9 +200,30 @@ bool Conversion::validate()
     return true;
 }
 
+// Every row that names a unit keeps it: recipe and meal plan lines, the pantry and its
+// history, and the units that take it as their equivalent in another system.
 QList<UsageCheck> Conversion::usageChecks() const
 {
-    return {{QStringLiteral("recipes_items"), QStringLiteral("unit_id")}};
+    return {{QStringLiteral("recipes_items"), QStringLiteral("unit_id")},
+            {QStringLiteral("mealplans_items"), QStringLiteral("unit_id")},
+            {QStringLiteral("cabinet"), QStringLiteral("unit_id")},
+            {QStringLiteral("cabinet"), QStringLiteral("run_unit_id")},
+            {QStringLiteral("cabinet_history"), QStringLiteral("unit_id")},
+            {QStringLiteral("cabinet_history"), QStringLiteral("run_unit_id")},
+            {QStringLiteral("units"), QStringLiteral("metric_id")},
+            {QStringLiteral("units"), QStringLiteral("imperial_id")},
+            {QStringLiteral("units"), QStringLiteral("us_id")}};
+}
+
+bool Conversion::findFactor(qint32 fromUnit, qint32 toUnit, bool inverse, double& factor)
+{
+    if (!loadFactors(database()))
+        return false;
+    const auto found = factors().pairs.constFind(qMakePair(fromUnit, toUnit));
+    if (found == factors().pairs.constEnd())
+        return false;
+    factor = roundedToTenDecimals(inverse ? found->inverse : found->factor);
+    return true;
 }
 
 double Conversion::GetFactor(qint32 FromUnit, qint32 ToUnit, bool Inverse)
@@ -182,19 +231,8 @@ double Conversion::GetFactor(qint32 FromUnit, qint32 ToUnit, bool Inverse)
     if (FromUnit == ToUnit)
         return 1;
     try {
-        KvADO::Recordset* rows = openFactors(database());
-        if (!rows || rows->State() != 1)
-            return 1;
-        rows->setFilter(QStringLiteral("from_id = ") + QString::number(FromUnit) +
-                        QStringLiteral(" AND to_id = ") + QString::number(ToUnit));
-        if (rows->RecordCount() <= 0)
-            return 1;
-        rows->MoveFirst();
-        const QVariant factor =
-            rows->Fields()
-                ->Item(Inverse ? QStringLiteral("inverse") : QStringLiteral("factor"))
-                ->Value();
-        return QString::number(Vb::CDbl(factor), 'f', 10).toDouble();
+        double factor = 1;
+        return findFactor(FromUnit, ToUnit, Inverse, factor) ? factor : 1;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetFactor"), error);
         return 1;
@@ -225,14 +263,67 @@ void Conversion::ConvertToDefault(QVariant& Quantity, qint32& UnitID, bool Force
         default:
             return;
         }
-        const double converted =
-            basServer::ParseQuantity(Quantity, 2) * GetFactor(ID(), target, false);
+        double factor = 1;
+        if (target > 0 && target != ID() && !findFactor(ID(), target, false, factor)) {
+            traceDebug(QStringLiteral("ConvertToDefault"),
+                       QStringLiteral("no factor from unit %1 to unit %2").arg(ID()).arg(target));
+            return;
+        }
+        const double converted = basServer::ParseQuantity(Quantity, 2) * factor;
         Quantity = basServer::FormatQuantity(converted, 2, options->QuantitySystem());
         if (target > 0 && target != UnitID)
             UnitID = target;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("ConvertToDefault"), error);
     }
+}
+
+QVariant Conversion::ConvertFromUnit(const QVariant& Quantity, qint32 FromUnitID, bool Force)
+{
+    const double quantity = basServer::ParseQuantity(Quantity, 2);
+    if ((MeasureSystemType() == Custom && !Force) || !IsConvertable())
+        return quantity;
+    return basServer::ParseQuantity(quantity * GetFactor(FromUnitID, ID(), false), 2);
+}
+
+QString Conversion::Capacity(const QString& quantity, double compared, bool testAbstract,
+                             bool trimmed) const
+{
+    QString text;
+    try {
+        if (testAbstract && IsAbstract())
+            return Name().trimmed();
+        text = quantity + QLatin1Char(' ');
+        text += compared > 1 ? Plural() : Abbr();
+    } catch (const std::exception&) {
+        // A unit that cannot be read adds nothing.
+    }
+    return trimmed ? text.trimmed() : text;
+}
+
+qint32 Conversion::Save()
+{
+    const qint32 status = ReferenceRecord::Save();
+    if (status == twRecordSuccess)
+        ReleaseFactors();
+    return status;
+}
+
+qint32 Conversion::Delete()
+{
+    // A unit never stored has nothing to delete once the handlers let it go.
+    if (ID() <= 0 && !IsSystem())
+        return m_status = deleteCancelled() ? twRecordNotDeleted : twRecordSuccess;
+    const qint32 status = ReferenceRecord::Delete();
+    if (status == twRecordSuccess)
+        ReleaseFactors();
+    return status;
+}
+
+bool Conversion::deleteChildRows(qint32 id)
+{
+    return database()->ExecuteSQL(
+        QStringLiteral("DELETE FROM units_conversions WHERE from_id = ? OR to_id = ?"), {id, id});
 }
 
 } // namespace TW3Lib

@@ -49,17 +49,35 @@ public:
     quint8 Decimals() const;
     // Brings a quantity of this unit into the user's measure system: the quantity becomes its
     // decimal value when no conversion applies, else the converted value in the user's quantity
-    // form, and the unit id becomes the matching unit of that system when there is one.
+    // form, and the unit id becomes the matching unit of that system when there is one. When
+    // no factor is stored for the pair, quantity and unit stay as they are: a missing factor
+    // must not turn "2 lb" into "2 kg".
     void ConvertToDefault(QVariant& Quantity, qint32& UnitID, bool Force);
-    // Closes the factors shared by every unit of the library; the next GetFactor reads them
-    // again. The application's clean-up calls it.
+    // A quantity given in FromUnitID expressed in this unit, as a number.
+    QVariant ConvertFromUnit(const QVariant& Quantity, qint32 FromUnitID, bool Force);
+    // The text of a quantity of this unit: the unit's name alone for an abstract unit (when
+    // `testAbstract`), else the quantity followed by the plural when `compared` is above 1 and
+    // the abbreviation otherwise.
+    QString Capacity(const QString& quantity, double compared, bool testAbstract = true,
+                     bool trimmed = true) const;
+    // Drops the factors shared by every unit of the library; the next GetFactor reads them
+    // again. The application's clean-up and every unit save and delete call it.
     static void ReleaseFactors();
+
+    qint32 Delete() override;
+    qint32 Save() override;
 
 protected:
     QString tableName() const override { return QStringLiteral("units"); }
     bool validate() override;
     int cachedListKind() const override { return twSearchConversions; }
     QList<UsageCheck> usageChecks() const override;
+    // The factor rows from and to the unit go with it.
+    bool deleteChildRows(qint32 id) override;
+
+private:
+    // The stored factor of a pair; false when no row holds the pair (or it cannot be read).
+    bool findFactor(qint32 fromUnit, qint32 toUnit, bool inverse, double& factor);
 };
 
 } // namespace TW3Lib

@@ -32,14 +32,9 @@ QString RecipeIngredient::Capacity()
     // A step that fails adds nothing.
     QString text;
     try {
-        TW3Lib::Conversion* unit = Unit();
-        if (unit && unit->IsAbstract())
-            return unit->Name().trimmed();
         text = Vb::CStr(Quantity());
-        if (unit) {
-            const bool many = basServer::ParseQuantity(Quantity(), 2) > 1;
-            text += QLatin1Char(' ') + (many ? unit->Plural() : unit->Abbr());
-        }
+        if (TW3Lib::Conversion* unit = Unit())
+            return unit->Capacity(text, basServer::ParseQuantity(Quantity(), 2));
     } catch (const std::exception&) {
     }
     return text.trimmed();
