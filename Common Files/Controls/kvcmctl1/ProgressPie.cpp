@@ -33,7 +33,7 @@ ProgressPie::ProgressPie(QWidget* parent) : QWidget(parent)
 {
     // At run time a control always comes from its stored properties, so it starts with the
     // defaults of a load, not those of a control newly placed in a designer.
-    ReadProperties({});
+    ReadProperties(kvcmctl1::PropertyBag());
 }
 
 void ProgressPie::setMin(float value)
@@ -56,22 +56,18 @@ void ProgressPie::setValue(float value)
     draw();
 }
 
-void ProgressPie::ReadProperties(const QVariantMap& properties)
+void ProgressPie::ReadProperties(const kvcmctl1::PropertyBag& bag)
 {
-    m_min = properties.value(QStringLiteral("Min"), defaultMin).toFloat();
-    m_max = properties.value(QStringLiteral("Max"), defaultMax).toFloat();
+    m_min = bag.ReadProperty(QStringLiteral("Min"), defaultMin).toFloat();
+    m_max = bag.ReadProperty(QStringLiteral("Max"), defaultMax).toFloat();
     m_value = m_min;
     computeLayout();
 }
 
-QVariantMap ProgressPie::WriteProperties() const
+void ProgressPie::WriteProperties(kvcmctl1::PropertyBag& bag) const
 {
-    QVariantMap properties;
-    if (m_min != defaultMin)
-        properties.insert(QStringLiteral("Min"), m_min);
-    if (m_max != defaultMax)
-        properties.insert(QStringLiteral("Max"), m_max);
-    return properties;
+    bag.WriteProperty(QStringLiteral("Min"), m_min, defaultMin);
+    bag.WriteProperty(QStringLiteral("Max"), m_max, defaultMax);
 }
 
 void ProgressPie::paintEvent(QPaintEvent*)

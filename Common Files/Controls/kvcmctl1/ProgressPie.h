@@ -1,7 +1,8 @@
 #pragma once
 
+#include "PropertyBag.h"
+
 #include <QPixmap>
-#include <QVariantMap>
 #include <QWidget>
 
 // A value shown as the outline of a pie wedge that starts near twelve o'clock; the angle is
@@ -25,8 +26,8 @@ public:
     void setValue(float value);
 
     // The host's property store: "Min" and "Max", each left out when it equals its default.
-    void ReadProperties(const QVariantMap& properties);
-    QVariantMap WriteProperties() const;
+    void ReadProperties(const kvcmctl1::PropertyBag& bag);
+    void WriteProperties(kvcmctl1::PropertyBag& bag) const;
 
 Q_SIGNALS:
     void propertyChanged(const QString& name);

@@ -10,7 +10,9 @@ TEST(ProgressPie, StartsWithTheLoadDefaultsAndWrapsAboveMax)
     EXPECT_FLOAT_EQ(pie.Min(), 1.0f);
     EXPECT_FLOAT_EQ(pie.Max(), 100.0f);
     EXPECT_FLOAT_EQ(pie.Value(), 1.0f);
-    EXPECT_TRUE(pie.WriteProperties().isEmpty());
+    kvcmctl1::PropertyBag bag;
+    pie.WriteProperties(bag);
+    EXPECT_TRUE(bag.values().isEmpty());
 
     pie.setValue(100.0f);
     EXPECT_FLOAT_EQ(pie.Value(), 100.0f);
@@ -28,8 +30,9 @@ TEST(ProgressPie, ReportsAndStoresMinAndMax)
     pie.setMax(10.0f);
     ASSERT_EQ(changed.size(), 2);
     EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("Min"));
-    const QVariantMap stored = pie.WriteProperties();
-    EXPECT_EQ(stored.size(), 2);
+    kvcmctl1::PropertyBag stored;
+    pie.WriteProperties(stored);
+    EXPECT_EQ(stored.values().size(), 2);
 
     ProgressPie loaded;
     loaded.ReadProperties(stored);
