@@ -61,7 +61,34 @@ int blendChannel(int channelA, int channelB, qint32 weight)
     return int(std::nearbyint(value));
 }
 
+// How many of a unit make one inch.
+double unitsPerInch(int scale, double pixelsPerInch, bool horizontal)
+{
+    switch (scale) {
+    case vbTwips:
+        return 1440.0;
+    case vbPoints:
+        return 72.0;
+    case vbCharacters:
+        return 1440.0 / (horizontal ? 120.0 : 240.0);
+    case vbInches:
+        return 1.0;
+    case vbMillimeters:
+        return 25.4;
+    case vbCentimeters:
+        return 2.54;
+    default:
+        return pixelsPerInch;
+    }
+}
+
 } // namespace
+
+float ScaleUnits(float value, int fromScale, int toScale, double pixelsPerInch, bool horizontal)
+{
+    const double inches = value / unitsPerInch(fromScale, pixelsPerInch, horizontal);
+    return float(inches * unitsPerInch(toScale, pixelsPerInch, horizontal));
+}
 
 qint32 TranslateColor(OleColor colour, qint32 /*palette*/)
 {

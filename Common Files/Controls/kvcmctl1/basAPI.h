@@ -61,6 +61,21 @@ inline QObject* ObjectFromPointer(const QPointer<QObject>& remembered)
     return remembered.data();
 }
 
+// The controls' ScaleX and ScaleY: a value converted between scale modes (0 user and 3 pixels,
+// 1 twips, 2 points, 4 characters, 5 inches, 6 millimetres, 7 centimetres) at the screen's
+// pixels per inch; characters are 120 twips wide and 240 high.
+enum ScaleModes {
+    vbUser = 0,
+    vbTwips = 1,
+    vbPoints = 2,
+    vbPixels = 3,
+    vbCharacters = 4,
+    vbInches = 5,
+    vbMillimeters = 6,
+    vbCentimeters = 7
+};
+float ScaleUnits(float value, int fromScale, int toScale, double pixelsPerInch, bool horizontal);
+
 // The parts of an RGB value (red in the low byte).
 inline int redOf(qint32 rgb)
 {
