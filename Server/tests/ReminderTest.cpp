@@ -243,12 +243,20 @@ TEST_F(ReminderTest, AnOwnerWithNothingToContinueFromDoesNotStopTheOthers)
                            {undated->ID()});
     auto next =
         dailyOwner<ShoppingList>(twItemType::ShoppingList, QStringLiteral("next"), start, 3, 1);
+    // After an owner that is continued, one without any entry.
+    const qint32 bare = insert(QStringLiteral("INSERT INTO shopping (name, freq_setup_yn, "
+                                              "freq_pattern, freq_interval, freq_range_start, "
+                                              "freq_range_endafter_no) VALUES ('bare', TRUE, 0, "
+                                              "1, ?, 3)"),
+                               {QDateTime(start, QTime())}, QStringLiteral("shopping"));
     ASSERT_LT(deleted->ID(), next->ID());
     ASSERT_LT(undated->ID(), next->ID());
+    ASSERT_LT(next->ID(), bare);
 
     EXPECT_TRUE(application().CreateOccurrences());
     EXPECT_EQ(entryDates(QStringLiteral("shopping"), next->ID()), days(start, 5));
     EXPECT_TRUE(entryDates(QStringLiteral("shopping"), deleted->ID()).isEmpty());
+    EXPECT_TRUE(entryDates(QStringLiteral("shopping"), bare).isEmpty());
 }
 
 TEST_F(ReminderTest, AOneOffPlanHasNothingToContinueAndIsNoFailure)
@@ -304,6 +312,23 @@ TEST_F(ReminderTest, PlansThatFellDueAreBookedAndThePantrySavedOnce)
     EXPECT_DOUBLE_EQ(
         scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
         350);
+}
+
+TEST_F(ReminderTest, FlaggingAPlansDayBooksItAndSavesThePantry)
+{
+    const qint32 flour = stockedIngredient(QStringLiteral("Flour"), QStringLiteral("500"));
+    auto bread = planUsing(QStringLiteral("Bread"), flour, 100);
+    const QDate baking(2024, 2, 1);
+    const qint32 due = entry(QStringLiteral("mealplans"), bread->ID(), baking);
+
+    EXPECT_TRUE(bread->Scheduler()->FlagCompleted(baking));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT completed_yn + updated_yn FROM calendar WHERE id = ?"), {due})
+            .toInt(),
+        2);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        400);
 }
 
 TEST_F(ReminderTest, EachRecurringPlanMovesToItsOwnNextOpenEntry)

@@ -256,6 +256,35 @@ TEST_F(SchedulerTest, AnOwnersSaveWritesTheEntriesOfAChangedPatternOnce)
     EXPECT_EQ(entryDates(QStringLiteral("mealplans"), plan->ID()).size(), 4);
 }
 
+TEST_F(SchedulerTest, APatternThatYieldsNoEntryStopsTheOwnersSaveAndLeavesNothing)
+{
+    // Monthly, once, without the start date: no date at all.
+    auto list = shoppingList(QStringLiteral("Nothing to write"));
+    Scheduler* scheduler = list->Scheduler();
+    scheduler->setRecurrenceType(twRecursMonthly);
+    scheduler->setInterval(1);
+    scheduler->setDayOfMonth(1);
+    scheduler->setPatternStartDate(day(1, 1));
+    scheduler->setOccurrences(1);
+    scheduler->setDoStart(false);
+    const int before = calendarRows();
+    EXPECT_EQ(list->Save(), twRecordNotInserted);
+    EXPECT_EQ(list->ID(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM shopping WHERE name = ?"), {list->Name()})
+                  .toInt(),
+              0);
+    EXPECT_EQ(calendarRows(), before);
+    EXPECT_TRUE(scheduler->IsChanged());
+
+    // Put right, the same record is stored once, with its entry.
+    scheduler->setDoStart(true);
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()), QList<QDate>{day(1, 1)});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM shopping WHERE name = ?"), {list->Name()})
+                  .toInt(),
+              1);
+}
+
 TEST_F(SchedulerTest, APlanWithoutRepetitionGetsOneEntryOnItsDate)
 {
     auto plan = mealPlan(QStringLiteral("Party"), day(6, 9));
@@ -277,6 +306,24 @@ TEST_F(SchedulerTest, AMonthlyPatternOnADayThatSomeMonthsLackCanBeSaved)
     ASSERT_EQ(list->Save(), twRecordSuccess);
     EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()),
               QList<QDate>({day(3, 15), day(5, 30), day(6, 30)}));
+}
+
+TEST_F(SchedulerTest, TheEntriesDoNotDependOnTheUsersDateFormat)
+{
+    // Day before month and a two-digit year.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto list = shoppingList(QStringLiteral("Locale"));
+    Scheduler* scheduler = list->Scheduler();
+    scheduler->setRecurrenceType(twRecursDaily);
+    scheduler->setInterval(31);
+    scheduler->setPatternStartDate(day(1, 3, 1931));
+    scheduler->setOccurrences(3);
+    const qint32 saved = list->Save();
+    QLocale::setDefault(before);
+    ASSERT_EQ(saved, twRecordSuccess);
+    EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()),
+              QList<QDate>({day(1, 3, 1931), day(2, 3, 1931), day(3, 6, 1931)}));
 }
 
 TEST_F(SchedulerTest, TheStateQueriesSeeOnlyTheOwnersEntriesThatAreNotSkipped)
