@@ -12,8 +12,13 @@ class GridSortObject : public QObject
     Q_PROPERTY(int Count READ Count WRITE setCount)
 
 public:
-    enum SortType { SortNumeric = 100, SortText = 102, SortDate = 200, SortIcon = 300,
-                    SortItemData = 800 };
+    enum SortType {
+        SortNumeric = 100,
+        SortText = 102,
+        SortDate = 200,
+        SortIcon = 300,
+        SortItemData = 800
+    };
     enum SortOrder { SortNone = 0, SortAscending = 1, SortDescending = 2 };
 
     explicit GridSortObject(QObject* parent = nullptr);

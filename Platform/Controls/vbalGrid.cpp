@@ -29,10 +29,14 @@ constexpr int dividerGrip = 3;
 int vbButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -51,31 +55,46 @@ int virtualKey(const QKeyEvent* event)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
     }
 }
 
 bool isText(const QVariant& value)
 {
     const int type = value.typeId();
-    return type == QMetaType::QString || type == QMetaType::QByteArray ||
-           type == QMetaType::QChar;
+    return type == QMetaType::QString || type == QMetaType::QByteArray || type == QMetaType::QChar;
 }
 
 QDateTime dateOf(const QVariant& value)
@@ -109,8 +128,7 @@ double numberOf(const QVariant& value)
     return ok ? number : 0;
 }
 
-template <typename T>
-int compareValues(const T& a, const T& b)
+template <typename T> int compareValues(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -242,8 +260,8 @@ void vbalGrid::AddColumn(const QString& key, const QString& header, int headerAl
     column.header = header;
     column.headerAlign = headerAlign;
     column.icon = iconIndex;
-    column.width = width >= 0 ? width
-                              : qMax(64, fontMetrics().horizontalAdvance(header) + 4 * cellPadding);
+    column.width =
+        width >= 0 ? width : qMax(64, fontMetrics().horizontalAdvance(header) + 4 * cellPadding);
     column.visible = visible;
     column.fixedWidth = fixedWidth;
     column.includeInSelect = includeInSelect;
@@ -488,8 +506,8 @@ int vbalGrid::EvaluateTextHeight(int row, const QVariant& column) const
     int flags = cell.textFormat;
     if (flags < 0)
         flags = rowText ? int(DrawTextFormat::WordBreak) : DrawTextFormat::DefaultFlags;
-    return DrawTextFormat::height(cell.font.value_or(font()), width,
-                                  displayText(cell, position), flags);
+    return DrawTextFormat::height(cell.font.value_or(font()), width, displayText(cell, position),
+                                  flags);
 }
 
 void vbalGrid::AutoHeightRow(int row, int minimumHeight)
@@ -694,7 +712,8 @@ QString vbalGrid::displayText(const Cell& cell, int column) const
         if (format.compare(QLatin1String("Currency"), Qt::CaseInsensitive) == 0 &&
             Vb::isNumeric(value))
             return QLocale().toCurrencyString(Vb::CDbl(value));
-        const bool shortDate = format.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0;
+        const bool shortDate =
+            format.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0;
         if (shortDate || format.compare(QLatin1String("Long Date"), Qt::CaseInsensitive) == 0) {
             const QDateTime date = dateOf(value);
             if (date.isValid())
@@ -974,13 +993,20 @@ double vbalGrid::ScaleX(double value, int fromScale, int toScale) const
     const double dpi = logicalDpiX();
     auto perUnit = [dpi](int unit) {
         switch (unit) {
-        case Twips: return dpi / 1440.0;
-        case Points: return dpi / 72.0;
-        case Pixels: return 1.0;
-        case Inches: return dpi;
-        case Millimeters: return dpi / 25.4;
-        case Centimeters: return dpi / 2.54;
-        default: throw KvError::invalidProcedureCall(source);
+        case Twips:
+            return dpi / 1440.0;
+        case Points:
+            return dpi / 72.0;
+        case Pixels:
+            return 1.0;
+        case Inches:
+            return dpi;
+        case Millimeters:
+            return dpi / 25.4;
+        case Centimeters:
+            return dpi / 2.54;
+        default:
+            throw KvError::invalidProcedureCall(source);
         }
     };
     return value * perUnit(fromScale) / perUnit(toScale);
@@ -990,8 +1016,7 @@ double vbalGrid::ScaleY(double value, int fromScale, int toScale) const
 {
     // Square pixels: the vertical resolution is the horizontal one scaled.
     const double ratio = double(logicalDpiY()) / double(logicalDpiX());
-    const double pixels = ScaleX(value, fromScale, Pixels) *
-                          (fromScale == Pixels ? 1.0 : ratio);
+    const double pixels = ScaleX(value, fromScale, Pixels) * (fromScale == Pixels ? 1.0 : ratio);
     return ScaleX(pixels, Pixels, toScale) / (toScale == Pixels ? 1.0 : ratio);
 }
 
@@ -1073,9 +1098,9 @@ void vbalGrid::sortRows(int first, int last, const QList<SortKey>& keys)
 
 void vbalGrid::removeGroupRows()
 {
-    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
-                                [](const Row& row) { return row.group; }),
-                 m_rows.end());
+    m_rows.erase(
+        std::remove_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.group; }),
+        m_rows.end());
     if (currentIndex() < 0)
         m_currentRowId = 0;
     m_anchorRow = -1;
@@ -1432,10 +1457,9 @@ int vbalGrid::rowAtY(int y) const
     const int contentY = y - headerBottom() + verticalScrollBar()->value();
     if (contentY < 0 || contentY >= m_contentHeight)
         return -1;
-    const auto after = std::upper_bound(m_shown.begin(), m_shown.end(), contentY,
-                                        [this](int value, int index) {
-                                            return value < m_rowY[index];
-                                        });
+    const auto after =
+        std::upper_bound(m_shown.begin(), m_shown.end(), contentY,
+                         [this](int value, int index) { return value < m_rowY[index]; });
     return after == m_shown.begin() ? -1 : *(after - 1);
 }
 
@@ -1517,10 +1541,9 @@ void vbalGrid::render(QPainter& painter)
     ensureLayout();
     const int top = headerBottom();
     const int scroll = verticalScrollBar()->value();
-    const auto first = std::upper_bound(m_shown.begin(), m_shown.end(), scroll,
-                                        [this](int value, int index) {
-                                            return value < m_rowY[index];
-                                        });
+    const auto first =
+        std::upper_bound(m_shown.begin(), m_shown.end(), scroll,
+                         [this](int value, int index) { return value < m_rowY[index]; });
     for (auto at = first == m_shown.begin() ? first : first - 1; at != m_shown.end(); ++at) {
         if (top + m_rowY[*at] - scroll >= viewport()->height())
             break;
@@ -1572,10 +1595,9 @@ void vbalGrid::paintHeader(QPainter& painter)
             flags |= DrawTextFormat::Center;
         const int arrowRoom = definition.sortOrder == 1 || definition.sortOrder == 2 ? 12 : 0;
         painter.setPen(colours.color(QPalette::ButtonText));
-        DrawTextFormat::draw(painter,
-                             QRect(x, rect.top(), rect.right() - x - cellPadding - arrowRoom,
-                                   height),
-                             definition.header, flags);
+        DrawTextFormat::draw(
+            painter, QRect(x, rect.top(), rect.right() - x - cellPadding - arrowRoom, height),
+            definition.header, flags);
         if (arrowRoom) {
             const int middle = rect.top() + height / 2;
             const int left = rect.right() - arrowRoom;
@@ -1628,8 +1650,8 @@ void vbalGrid::paintRow(QPainter& painter, int rowIndex)
     const Row& row = m_rows[rowIndex];
     for (int column = 0; column < m_columns.size(); ++column) {
         const QRect rect = cellRect(rowIndex, column);
-        if (!rect.isNull() && rect.width() > 0 && rect.height() > 0 &&
-            rect.right() >= 0 && rect.left() < viewport()->width())
+        if (!rect.isNull() && rect.width() > 0 && rect.height() > 0 && rect.right() >= 0 &&
+            rect.left() < viewport()->width())
             paintCell(painter, rowIndex, column, rect);
     }
     const QColor lines = translateColour(m_gridLineColor);
@@ -1698,8 +1720,10 @@ void vbalGrid::drawCellContent(QPainter& painter, const Cell& cell, int column, 
         const QPixmap icon = image(index);
         if (icon.isNull())
             continue;
-        painter.drawPixmap(x, rect.top() + (qMin(rect.height(), m_defaultRowHeight) -
-                                            int(icon.height() / icon.devicePixelRatio())) / 2,
+        painter.drawPixmap(x,
+                           rect.top() + (qMin(rect.height(), m_defaultRowHeight) -
+                                         int(icon.height() / icon.devicePixelRatio())) /
+                                            2,
                            icon);
         x += int(icon.width() / icon.devicePixelRatio()) + 2;
     }
@@ -1726,8 +1750,8 @@ void vbalGrid::paintGroupRow(QPainter& painter, int rowIndex)
                      whole.height());
     const bool selected = isSelected(rowIndex, column);
     if (!ownerDraw(painter, rowIndex, column, rect, IGridCellOwnerDraw::StageBackground)) {
-        painter.fillRect(whole, translateColour(selected ? m_highlightBackColor
-                                                         : m_groupRowBackColor));
+        painter.fillRect(whole,
+                         translateColour(selected ? m_highlightBackColor : m_groupRowBackColor));
     }
     if (!ownerDraw(painter, rowIndex, column, rect, IGridCellOwnerDraw::StageContent)) {
         const QRect box(rect.left() + 4, rect.top() + (rect.height() - expanderSize) / 2,
@@ -1805,9 +1829,9 @@ void vbalGrid::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton && isSelected(rowIndex, position))
         setCurrent(rowIndex, position);
     else
-        clickSelect(rowIndex, position, event->button() == Qt::LeftButton
-                                            ? event->modifiers()
-                                            : Qt::KeyboardModifiers());
+        clickSelect(rowIndex, position,
+                    event->button() == Qt::LeftButton ? event->modifiers()
+                                                      : Qt::KeyboardModifiers());
     changed();
     reportSelection(oldRow, oldCol);
     if (m_singleClickEdit && event->button() == Qt::LeftButton && column > 0 &&
@@ -1919,12 +1943,24 @@ void vbalGrid::keyPressEvent(QKeyEvent* event)
     const int column = qMax(0, m_currentCol - 1);
     const int page = qMax(1, (viewport()->height() - headerBottom()) / m_defaultRowHeight);
     switch (keyCode) {
-    case 38: moveCurrent(nextShownRow(current, -1), column, event->modifiers()); return;
-    case 40: moveCurrent(nextShownRow(current, 1), column, event->modifiers()); return;
-    case 33: moveCurrent(nextShownRow(current, -page), column, event->modifiers()); return;
-    case 34: moveCurrent(nextShownRow(current, page), column, event->modifiers()); return;
-    case 36: moveCurrent(nextShownRow(-1, 1), column, event->modifiers()); return;
-    case 35: moveCurrent(nextShownRow(-1, -1), column, event->modifiers()); return;
+    case 38:
+        moveCurrent(nextShownRow(current, -1), column, event->modifiers());
+        return;
+    case 40:
+        moveCurrent(nextShownRow(current, 1), column, event->modifiers());
+        return;
+    case 33:
+        moveCurrent(nextShownRow(current, -page), column, event->modifiers());
+        return;
+    case 34:
+        moveCurrent(nextShownRow(current, page), column, event->modifiers());
+        return;
+    case 36:
+        moveCurrent(nextShownRow(-1, 1), column, event->modifiers());
+        return;
+    case 35:
+        moveCurrent(nextShownRow(-1, -1), column, event->modifiers());
+        return;
     case 37:
     case 39: {
         int next = column;
@@ -1943,7 +1979,8 @@ void vbalGrid::keyPressEvent(QKeyEvent* event)
         if (current >= 0)
             requestEdit(current, column, 0);
         return;
-    default: break;
+    default:
+        break;
     }
     const QString text = event->text();
     int ascii = text.size() == 1 ? text.at(0).unicode() : 0;

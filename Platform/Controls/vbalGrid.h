@@ -35,8 +35,14 @@ class vbalGrid : public QAbstractScrollArea
 
 public:
     // Coordinate units of ScaleMode, ScaleX and ScaleY, as the host forms number them.
-    enum ScaleUnit { Twips = 1, Points = 2, Pixels = 3, Inches = 5, Millimeters = 6,
-                     Centimeters = 7 };
+    enum ScaleUnit {
+        Twips = 1,
+        Points = 2,
+        Pixels = 3,
+        Inches = 5,
+        Millimeters = 6,
+        Centimeters = 7
+    };
     enum GroupState { Collapsed = 0, Expanded = 1 };
 
     explicit vbalGrid(QWidget* parent = nullptr);
@@ -53,8 +59,8 @@ public:
                                int headerAlign = 0, int iconIndex = -1, int width = -1,
                                bool visible = true, bool fixedWidth = false,
                                const QString& beforeKey = QString(), bool includeInSelect = true,
-                               const QString& formatString = QString(),
-                               bool rowTextColumn = false, int sortType = 0);
+                               const QString& formatString = QString(), bool rowTextColumn = false,
+                               int sortType = 0);
     Q_INVOKABLE int ColumnIndex(const QString& key) const;
     Q_INVOKABLE QString ColumnKey(const QVariant& column) const;
     int ColumnCount() const { return m_columns.size(); }
@@ -314,7 +320,7 @@ private:
     };
 
     int columnPosition(const QVariant& column) const; // 0-based; raises 5 or 9
-    int rowPosition(int row) const;                    // 0-based; raises 9
+    int rowPosition(int row) const;                   // 0-based; raises 9
     Cell& cellAt(int row, const QVariant& column);
     const Cell& cellAt(int row, const QVariant& column) const;
     Row newRow();
@@ -444,8 +450,8 @@ private:
     mutable bool m_layoutDirty = true;
     mutable QVector<int> m_columnX;
     mutable QVector<int> m_columnW;
-    mutable QVector<int> m_rowY;   // -1 for rows not shown
-    mutable QVector<int> m_shown;  // positions of the shown rows, top to bottom
+    mutable QVector<int> m_rowY;  // -1 for rows not shown
+    mutable QVector<int> m_shown; // positions of the shown rows, top to bottom
     mutable int m_contentWidth = 0;
     mutable int m_contentHeight = 0;
 };
