@@ -11,9 +11,12 @@
 #include "Scheduler.h"
 #include "SessionFixture.h"
 #include "ShoppingList.h"
+#include "Ticker.h"
 #include "basServer.h"
 #include "twEnums.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -192,6 +195,22 @@ TEST_F(ReminderTest, RemindersDueWithinHalfAnHourAreRaisedTogether)
     application().Session()->Logoff();
     application().RaiseDueReminders(now);
     EXPECT_TRUE(m_raised.isEmpty());
+}
+
+TEST_F(ReminderTest, TheTimerTicksEveryMinuteWhileLoggedOn)
+{
+    QPointer<Ticker> timer = application().findChild<Ticker*>();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->Interval(), 60000);
+    reminder(QStringLiteral("overdue"), QDateTime::currentDateTime().addSecs(-600));
+    Q_EMIT timer->ThatTime();
+    ASSERT_EQ(m_raised.size(), 1);
+    EXPECT_EQ(m_raised.first(), QStringList{"overdue"});
+
+    application().Session()->Logoff();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(timer);
+    EXPECT_FALSE(application().findChild<Ticker*>());
 }
 
 TEST_F(ReminderTest, LateInTheEveningTheWindowReachesIntoTheNextDay)
