@@ -1,12 +1,23 @@
 #include "Category.h"
 
+#include "Application.h"
+#include "Database.h"
 #include "ItemFactory.h"
+#include "Pairings.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Category, TW3Lib::Category);
 
 namespace TW3Lib {
 
+namespace {
+
+const QString kPairingTable = QStringLiteral("categories_pairings");
+
+} // namespace
+
 Category::Category(QObject* parent) : ReferenceRecord(parent) {}
+
+Category::~Category() = default;
 
 bool Category::validate()
 {
@@ -26,7 +37,100 @@ QList<UsageCheck> Category::usageChecks() const
         {QStringLiteral("wines"), QStringLiteral("category_id")},
         {QStringLiteral("techniques"), QStringLiteral("category_id")},
         {QStringLiteral("dietplans_items"), QStringLiteral("category_id")},
+        // A parent is in use while it has sub-categories, which would point nowhere.
+        {QStringLiteral("categories"), QStringLiteral("parent_id")},
     };
+}
+
+qint32 Category::CategoryType() const
+{
+    return longValue(QStringLiteral("type"));
+}
+
+void Category::setCategoryType(qint32 type)
+{
+    writeProperty(QStringLiteral("type"), type, QStringLiteral("CategoryType"));
+}
+
+qint32 Category::ParentID() const
+{
+    return longValue(QStringLiteral("parent_id"));
+}
+
+void Category::setParentID(qint32 id)
+{
+    storeValue(QStringLiteral("parent_id"), id);
+}
+
+Category* Category::ParentCategory()
+{
+    if (!m_parentCategory) {
+        auto* parentCategory = new Category(this);
+        parentCategory->Init(m_application);
+        m_parentCategory = parentCategory;
+    }
+    if (m_parentCategory->ID() == 0 && ParentID() > 0)
+        m_parentCategory->Load(ParentID());
+    return m_parentCategory;
+}
+
+void Category::setParentCategory(Category* parentCategory)
+{
+    m_parentCategory = parentCategory;
+    setParentID(parentCategory ? parentCategory->ID() : 0);
+}
+
+void Category::setParentCategoryObject(QObject* parentCategory)
+{
+    setParentCategory(qobject_cast<Category*>(parentCategory));
+}
+
+TW3Lib::Pairings* Category::Pairings()
+{
+    if (!m_pairings) {
+        m_pairings = new TW3Lib::Pairings(this);
+        m_pairings->Init(m_application);
+        m_pairings->setPairingTable(kPairingTable);
+        m_pairings->setOwnerID(ID());
+    }
+    if (m_pairings->Count() == 0)
+        m_pairings->Load();
+    return m_pairings;
+}
+
+QObject* Category::pairingsObject()
+{
+    return Pairings();
+}
+
+bool Category::hasRowsToSave() const
+{
+    return m_pairings != nullptr;
+}
+
+bool Category::saveChildRows(qint32 id)
+{
+    return !m_pairings || m_pairings->Save(id);
+}
+
+void Category::restoreChildRows()
+{
+    if (m_pairings)
+        m_pairings->restoreAfterRollback();
+}
+
+void Category::acceptChildRows()
+{
+    if (m_pairings) {
+        m_pairings->acceptSave();
+        m_pairings->setOwnerID(ID());
+    }
+}
+
+bool Category::deleteChildRows(qint32 id)
+{
+    return database()->ExecuteSQL(
+        QStringLiteral("DELETE FROM categories_pairings WHERE category_id = ?"), {id});
 }
 
 } // namespace TW3Lib

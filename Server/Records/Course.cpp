@@ -1,6 +1,8 @@
 #include "Course.h"
 
 #include "ItemFactory.h"
+#include "Variant.h"
+#include "basServer.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Course, TW3Lib::Course);
 
@@ -19,6 +21,16 @@ QList<UsageCheck> Course::usageChecks() const
         {QStringLiteral("recipes"), QStringLiteral("course_id")},
         {QStringLiteral("mealplans_items"), QStringLiteral("course_id")},
     };
+}
+
+qint16 Course::Order() const
+{
+    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("counter"))));
+}
+
+void Course::setOrder(qint16 order)
+{
+    storeValue(QStringLiteral("counter"), order);
 }
 
 } // namespace TW3Lib

@@ -1,6 +1,8 @@
 #include "Preparation.h"
 
 #include "ItemFactory.h"
+#include "Variant.h"
+#include "basServer.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Preparation, TW3Lib::Preparation);
 
@@ -19,6 +21,16 @@ QList<UsageCheck> Preparation::usageChecks() const
         {QStringLiteral("recipes_items"), QStringLiteral("prep_id")},
         {QStringLiteral("recipes_items_preparation"), QStringLiteral("preparation_id")},
     };
+}
+
+qint16 Preparation::Time() const
+{
+    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("prep_time"))));
+}
+
+void Preparation::setTime(qint16 time)
+{
+    writeProperty(QStringLiteral("prep_time"), time, QStringLiteral("Time"));
 }
 
 } // namespace TW3Lib

@@ -9,11 +9,17 @@ namespace TW3Lib {
 class Preparation : public ReferenceRecord
 {
     Q_OBJECT
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(qint16 Time READ Time WRITE setTime)
 
 public:
     explicit Preparation(QObject* parent = nullptr);
 
     int Class() const override { return twPreparation; }
+
+    // The usual preparation time, a whole number (0 when unset).
+    qint16 Time() const;
+    void setTime(qint16 time);
 
 protected:
     QString tableName() const override { return QStringLiteral("preparation"); }

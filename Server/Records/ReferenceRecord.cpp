@@ -18,7 +18,9 @@ qint32 ReferenceRecord::Save()
         if (!validate())
             return m_status;
         bool inserted = false;
-        const bool saved = database()->Save(tableName(), m_row.get(), true, &inserted);
+        const bool saved = hasRowsToSave()
+                               ? saveWithChildRows(inserted)
+                               : database()->Save(tableName(), m_row.get(), true, &inserted);
         m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
         if (saved && cachedListKind() != 0 && m_application)
             m_application->refreshCachedRow(cachedListKind(), ID());
@@ -26,9 +28,35 @@ qint32 ReferenceRecord::Save()
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
-        m_status = twRecordNotUpdated;
+        m_status = saveErrorStatus();
         return m_status;
     }
+}
+
+bool ReferenceRecord::saveWithChildRows(bool& inserted)
+{
+    KvADO::Database* db = database();
+    const QVariant idBefore = value(QStringLiteral("id"));
+    inserted = ID() <= 0;
+    bool began = false;
+    bool saved = false;
+    try {
+        began = db->SetTransaction(KvADO::Database::ttBegin);
+        saved = began && db->Save(tableName(), m_row.get(), false, &inserted) &&
+                saveChildRows(ID()) && db->SetTransaction(KvADO::Database::ttCommit);
+    } catch (...) {
+        saved = false;
+    }
+    if (saved) {
+        acceptChildRows();
+        return true;
+    }
+    if (began && db->InTransaction())
+        db->SetTransaction(KvADO::Database::ttRollback);
+    // Nothing of the save was kept: the record reads as before, so a retry stores it all.
+    storeValue(QStringLiteral("id"), idBefore);
+    restoreChildRows();
+    return false;
 }
 
 qint32 ReferenceRecord::Delete()
@@ -68,6 +96,21 @@ qint32 ReferenceRecord::Delete()
 bool ReferenceRecord::deleteChildRows(qint32)
 {
     return true;
+}
+
+bool ReferenceRecord::saveChildRows(qint32)
+{
+    return true;
+}
+
+QString ReferenceRecord::Notes() const
+{
+    return textValue(QStringLiteral("notes"));
+}
+
+void ReferenceRecord::setNotes(const QString& notes)
+{
+    writeProperty(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
 }
 
 bool ReferenceRecord::validateName(qint32 errorCode)

@@ -26,11 +26,24 @@ public:
     // 0, -100098 (system row), -100003 (cancelled, never stored or failed) or -100097 (in use).
     Q_INVOKABLE virtual qint32 Delete();
 
+    // The notes column of the kinds that have one; a write raises PropertyChange("Notes").
+    QString Notes() const;
+    void setNotes(const QString& notes);
+
 protected:
     using Record::Record;
 
     // True when the row may be saved; otherwise m_status holds the class's code.
     virtual bool validate() = 0;
+    // The status of a save that ended with a run-time error.
+    virtual qint32 saveErrorStatus() const { return twRecordNotUpdated; }
+    // Rows that belong to the record and are stored with it: when a class has any, the row and
+    // they are saved in one transaction, and a failure leaves the record as it was before.
+    virtual bool hasRowsToSave() const { return false; }
+    virtual bool saveChildRows(qint32 id);
+    // After a rollback: the child rows take back the ids and marks they had before the save.
+    virtual void restoreChildRows() {}
+    virtual void acceptChildRows() {}
     // The twSearchFor kind of the Application list this class keeps current; 0 for none.
     virtual int cachedListKind() const = 0;
     virtual QList<UsageCheck> usageChecks() const { return {}; }
@@ -39,6 +52,9 @@ protected:
 
     // Validation of the name column with the class's code (the common case).
     bool validateName(qint32 errorCode);
+
+private:
+    bool saveWithChildRows(bool& inserted);
 };
 
 } // namespace TW3Lib

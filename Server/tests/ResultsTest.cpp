@@ -17,7 +17,7 @@ using namespace TW3Lib;
 namespace {
 
 // A logged-on session whose glasses table holds the given names, and the cached rows of the
-// glasses list view (id, name, picture, system_yn) in the order the view gives them.
+// glasses list view (id, name, filename, system_yn) in the order the view gives them.
 class GlassRows
 {
 public:

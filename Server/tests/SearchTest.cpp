@@ -349,10 +349,13 @@ using CachedListTest = LoggedOn;
 
 TEST_F(CachedListTest, RuleAKeepsAFilteredListAndRebuildsOneWithoutACopy)
 {
+    // The shipped categories come first.
+    const int shipped = application().Categories()->Count();
+    application().Categories()->ClearRecords();
     add(QStringLiteral("categories"), {QStringLiteral("Cocktails"), QStringLiteral("Soups")});
     Results* list = application().Categories();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->Count(), shipped + 2);
     EXPECT_EQ(application().Categories(), list);
 
     list->setFilter(QStringLiteral("name = 'Desserts'"));
@@ -363,7 +366,7 @@ TEST_F(CachedListTest, RuleAKeepsAFilteredListAndRebuildsOneWithoutACopy)
     list->ClearRecords();
     Results* rebuilt = application().Categories();
     EXPECT_NE(rebuilt, list);
-    EXPECT_EQ(rebuilt->Count(), 2);
+    EXPECT_EQ(rebuilt->Count(), shipped + 2);
     // The list's search stays with it.
     ASSERT_TRUE(rebuilt->Parent());
     EXPECT_EQ(rebuilt->Parent()->SearchFor(), twSearchCategories);

@@ -1,26 +1,43 @@
 -- Recipes and their lookup records, tests and cookbooks.
 
+-- One list of categories of every kind ("type": drinks, ingredients, shopping lists, …).
 CREATE TABLE categories (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
     modify_date DATETIME,
-    "type" LONG DEFAULT 0
+    "type" LONG DEFAULT 0,
+    parent_id LONG DEFAULT 0 REFERENCES categories (id)
 );
+-- The category of the shopping lists made from a cookbook.
+INSERT INTO categories (id, name, system_yn, "type") VALUES (125, 'Cookbooks', 1, 7);
+
+-- The wines and grape varietals suggested for a category of food.
+CREATE TABLE categories_pairings (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    category_id LONG REFERENCES categories (id),
+    "type" LONG DEFAULT 0,
+    varietal_id LONG DEFAULT 0 REFERENCES varietals (id),
+    wine_id LONG DEFAULT 0 REFERENCES wines (id)
+);
+CREATE INDEX categories_pairings_category ON categories_pairings (category_id);
 
 CREATE TABLE glasses (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
+    notes MEMO COLLATE JET,
+    filename TEXT COLLATE JET,        -- the picture, inside the glasses picture folder
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
-    modify_date DATETIME,
-    picture TEXT COLLATE JET
+    modify_date DATETIME
 );
 
 CREATE TABLE preparation (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
+    notes MEMO COLLATE JET,
+    prep_time INTEGER DEFAULT 0,      -- whole minutes
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
     modify_date DATETIME
@@ -29,6 +46,8 @@ CREATE TABLE preparation (
 CREATE TABLE courses (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
+    notes MEMO COLLATE JET,
+    counter INTEGER DEFAULT 0,        -- the order of the course in a meal
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
     modify_date DATETIME
@@ -37,6 +56,11 @@ CREATE TABLE courses (
 CREATE TABLE meal_types (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
+    notes MEMO COLLATE JET,
+    default_yn YESNO DEFAULT 0,
+    counter INTEGER DEFAULT 0,        -- the order of the meal in a day
+    time_from TEXT COLLATE JET,       -- "HH:MM:SS", kept as the caller gives it
+    time_to TEXT COLLATE JET,
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
     modify_date DATETIME
@@ -116,15 +140,18 @@ CREATE TABLE cookbooks_items (
     counter LONG DEFAULT 0
 );
 
-CREATE VIEW search_categories AS SELECT id, name, "type", system_yn FROM categories;
+CREATE VIEW search_categories AS
+    SELECT id, name, "type", parent_id, system_yn FROM categories;
 
-CREATE VIEW search_glasses AS SELECT id, name, picture, system_yn FROM glasses;
+CREATE VIEW search_glasses AS SELECT id, name, filename, system_yn FROM glasses;
 
-CREATE VIEW search_preparation AS SELECT id, name, system_yn FROM preparation;
+CREATE VIEW search_preparation AS
+    SELECT id, name, prep_time, system_yn FROM preparation;
 
-CREATE VIEW search_courses AS SELECT id, name, system_yn FROM courses;
+CREATE VIEW search_courses AS SELECT id, name, counter, system_yn FROM courses;
 
-CREATE VIEW search_mealtypes AS SELECT id, name, system_yn FROM meal_types;
+CREATE VIEW search_mealtypes AS
+    SELECT id, name, default_yn, counter, time_from, time_to, system_yn FROM meal_types;
 
 CREATE VIEW search_recipes AS SELECT id, name, category_id, glass_id, deleted_yn FROM recipes WHERE deleted_yn = 0;
 
