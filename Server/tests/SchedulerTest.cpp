@@ -285,6 +285,24 @@ TEST_F(SchedulerTest, APatternThatYieldsNoEntryStopsTheOwnersSaveAndLeavesNothin
               1);
 }
 
+TEST_F(SchedulerTest, ARepeatingCalendarEntryOwnsItsOccurrences)
+{
+    auto meeting = create<Calendar>(twItemType::Calendar);
+    meeting->setName(QStringLiteral("Stock take"));
+    meeting->setEntryDate(day(1, 3));
+    weekly(meeting->Scheduler(), day(1, 3), twWednesday, 3);
+    ASSERT_EQ(meeting->Save(), twRecordSuccess);
+    const qint32 id = meeting->ID();
+    EXPECT_EQ(meeting->ParentTable(), QStringLiteral("calendar"));
+    EXPECT_EQ(meeting->ParentID(), id);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE parent_table = "
+                                    "'calendar' AND parent_id = ? AND id <> ?"),
+                     {id, id})
+                  .toInt(),
+              3);
+    EXPECT_EQ(meeting->Scheduler()->FirstOccurrence().toDate(), day(1, 3));
+}
+
 TEST_F(SchedulerTest, APlanWithoutRepetitionGetsOneEntryOnItsDate)
 {
     auto plan = mealPlan(QStringLiteral("Party"), day(6, 9));
