@@ -409,15 +409,16 @@ void vbalGrid::LayoutColumns()
 
 void vbalGrid::setRows(int rows)
 {
-    if (rows < 0)
-        throw KvError::invalidProcedureCall(source);
+    // A host that could not count its rows may pass a negative count: the grid shows none.
+    rows = qMax(0, rows);
     if (rows < m_rows.size()) {
         if (m_editRow > rows)
             CancelEditing();
         m_rows.resize(rows);
         if (currentIndex() < 0)
             m_currentRowId = 0;
-        m_anchorRow = qMin(m_anchorRow, rows - 1);
+        if (m_anchorRow >= rows)
+            m_anchorRow = -1;
     }
     while (m_rows.size() < rows)
         m_rows.append(newRow());
@@ -1201,7 +1202,9 @@ QPixmap vbalGrid::image(int index) const
 
 bool vbalGrid::requestEdit(int rowIndex, int column, int keyAscii)
 {
-    if (!m_editable || rowIndex < 0 || column < 0 || m_rows[rowIndex].group)
+    // The host may have changed the rows from an event raised just before.
+    if (!m_editable || rowIndex < 0 || rowIndex >= m_rows.size() || column < 0 ||
+        column >= m_columns.size() || m_rows[rowIndex].group)
         return false;
     if (InEditMode()) {
         EndEdit();
@@ -1638,8 +1641,14 @@ bool vbalGrid::ownerDraw(QPainter& painter, int rowIndex, int column, const QRec
         return false;
     bool skip = false;
     painter.save();
-    drawer->Draw(publicCell(rowIndex, column), &painter, stage, rect.left(), rect.top(),
-                 rect.right() + 1, rect.bottom() + 1, skip);
+    try {
+        drawer->Draw(publicCell(rowIndex, column), &painter, stage, rect.left(), rect.top(),
+                     rect.right() + 1, rect.bottom() + 1, skip);
+    } catch (const std::exception&) {
+        // A failing drawer must not take the window down from inside a paint: the grid
+        // draws the cell itself.
+        skip = false;
+    }
     painter.restore();
     return skip;
 }
@@ -1694,8 +1703,11 @@ void vbalGrid::paintCell(QPainter& painter, int rowIndex, int column, const QRec
     const bool selected = isSelected(rowIndex, column) && m_columns[column].includeInSelect;
     QColor back = translateColour(m_backColor);
     const QColor alternate = translateColour(m_alternateRowBackColor);
-    if (alternate.isValid() && m_shown.indexOf(rowIndex) % 2 == 1)
-        back = alternate;
+    if (alternate.isValid()) {
+        const auto shown = std::lower_bound(m_shown.begin(), m_shown.end(), rowIndex);
+        if ((shown - m_shown.begin()) % 2 == 1)
+            back = alternate;
+    }
     if (cell.backColor != -1 && translateColour(cell.backColor).isValid())
         back = translateColour(cell.backColor);
     QColor text = cell.foreColor != -1 && translateColour(cell.foreColor).isValid()
@@ -1932,12 +1944,13 @@ void vbalGrid::focusOutEvent(QFocusEvent* event)
 void vbalGrid::keyPressEvent(QKeyEvent* event)
 {
     int keyCode = virtualKey(event);
-    bool doDefault = true;
-    if (keyCode != 0)
+    if (keyCode != 0) {
+        bool doDefault = true;
         emit KeyDown(&keyCode, vbShift(event->modifiers()), &doDefault);
-    if (keyCode == 0 || !doDefault) {
-        event->accept();
-        return;
+        if (keyCode == 0 || !doDefault) {
+            event->accept();
+            return;
+        }
     }
     const int current = currentIndex();
     const int column = qMax(0, m_currentCol - 1);
@@ -1984,7 +1997,7 @@ void vbalGrid::keyPressEvent(QKeyEvent* event)
     }
     const QString text = event->text();
     int ascii = text.size() == 1 ? text.at(0).unicode() : 0;
-    if (ascii == 0 || ascii > 255) {
+    if (ascii == 0 || ascii == 127 || ascii > 255) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }

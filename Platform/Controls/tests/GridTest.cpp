@@ -114,6 +114,9 @@ TEST_F(GridTest, RowsAreAddedInsertedRemovedAndCleared)
     grid.Clear();
     EXPECT_EQ(grid.Rows(), 0);
     EXPECT_EQ(grid.ColumnCount(), 3);
+    grid.setRows(2);
+    grid.setRows(-2); // a host that could not count its rows
+    EXPECT_EQ(grid.Rows(), 0);
     grid.Clear(true);
     EXPECT_EQ(grid.ColumnCount(), 0);
 }
@@ -421,6 +424,8 @@ TEST_F(GridTest, EditingIsRequestedFinishedAndEnded)
     EXPECT_EQ(ended, 1);
 
     refuseEdit = true;
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(requests.size(), 1);
     QTest::keyClick(&grid, Qt::Key_7); // typing on the current cell asks with the key
     EXPECT_EQ(requests.last(), (QList<int>{1, 2, '7'}));
     EXPECT_FALSE(grid.InEditMode());
