@@ -304,7 +304,13 @@ int Scheduler::CreateOccurrences()
     try {
         const int maximum = m_application ? m_application->Options()->MaxOccurrences() : 30;
         QString failure;
-        m_occurrences = OccurrenceDates::calculate(pattern(), m_doStart, maximum, &failure);
+        const RecurrencePattern current = pattern();
+        m_occurrences = OccurrenceDates::calculate(current, m_doStart, maximum, &failure);
+        // Without the start, a series continues after it: the patterns by position would
+        // otherwise give the start's own day (or an earlier one of its month) again.
+        if (!m_doStart)
+            m_occurrences.removeIf(
+                [&current](const QDate& date) { return date <= current.PatternStartDate; });
         if (!failure.isEmpty()) {
             // "GetDate(): no such day" names its own procedure; other texts are the caller's.
             static const QRegularExpression named(QStringLiteral("^(\\w+\\(\\)): (.*)$"));
@@ -422,8 +428,7 @@ bool Scheduler::savePreparationReminders(MealPlan* plan, const QDate& date, qint
                                   (preparation ? preparation->Name() : QString());
             saved = saveEntry(QStringLiteral("recipes"), use->RecipeID(),
                               holder ? holder->Name() : QString(),
-                              date.addDays(-use->PreparationDays()), m_parentTable, ownerId,
-                              notes);
+                              date.addDays(-use->PreparationDays()), m_parentTable, ownerId, notes);
             if (!saved)
                 break;
         }
@@ -454,10 +459,10 @@ QVariant Scheduler::readValue(const QString& statement, const QVariantList& para
 bool Scheduler::IsCompleted(const QDate& TargetDate)
 {
     try {
-        const QVariant completed = readValue(
-            QStringLiteral("SELECT completed_yn FROM calendar WHERE deleted_yn = FALSE") +
-                kOwnerCondition + QStringLiteral(" AND date = ?"),
-            {m_parentTable, m_parentId, TargetDate});
+        const QVariant completed =
+            readValue(QStringLiteral("SELECT completed_yn FROM calendar WHERE deleted_yn = FALSE") +
+                          kOwnerCondition + QStringLiteral(" AND date = ?"),
+                      {m_parentTable, m_parentId, TargetDate});
         // A date without an entry counts as completed.
         return Vb::isNull(completed) || basServer::NzBoolean(completed);
     } catch (const std::exception&) {
@@ -468,11 +473,11 @@ bool Scheduler::IsCompleted(const QDate& TargetDate)
 QVariant Scheduler::FirstOccurrence(bool Completed)
 {
     try {
-        const QVariant first = readValue(
-            QStringLiteral("SELECT MIN(date) FROM calendar WHERE deleted_yn = FALSE AND "
-                           "completed_yn = ?") +
-                kOwnerCondition,
-            {Completed, m_parentTable, m_parentId});
+        const QVariant first =
+            readValue(QStringLiteral("SELECT MIN(date) FROM calendar WHERE deleted_yn = FALSE AND "
+                                     "completed_yn = ?") +
+                          kOwnerCondition,
+                      {Completed, m_parentTable, m_parentId});
         const QDateTime stamp = basServer::toDateTime(first);
         return stamp.isValid() ? QVariant(stamp.date()) : Vb::empty();
     } catch (const std::exception&) {
@@ -497,11 +502,11 @@ qint16 Scheduler::Count(bool Completed)
 bool Scheduler::HasOverdue(const QDate& FromDate)
 {
     try {
-        const QVariant count = readValue(
-            QStringLiteral("SELECT COUNT(id) FROM calendar WHERE deleted_yn = FALSE AND "
-                           "completed_yn = FALSE AND date < ?") +
-                kOwnerCondition,
-            {FromDate, m_parentTable, m_parentId});
+        const QVariant count =
+            readValue(QStringLiteral("SELECT COUNT(id) FROM calendar WHERE deleted_yn = FALSE AND "
+                                     "completed_yn = FALSE AND date < ?") +
+                          kOwnerCondition,
+                      {FromDate, m_parentTable, m_parentId});
         return !Vb::isNull(count) && Vb::CLng(count) > 0;
     } catch (const std::exception&) {
         return false;

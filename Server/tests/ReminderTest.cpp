@@ -21,10 +21,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <ostream>
+
 #pragma push_macro("EOF")
 #undef EOF
 
 using namespace TW3Lib;
+
+// Dates in failure messages as dates.
+static void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}
 
 namespace {
 
@@ -244,6 +252,28 @@ TEST_F(ReminderTest, SeriesThatRunOutAreContinuedAfterTheirLastEntry)
     EXPECT_TRUE(application().CreateOccurrences());
     EXPECT_EQ(entryDates(QStringLiteral("shopping"), short_->ID()), days(start, 5)); // 4 open now
     EXPECT_EQ(entryDates(QStringLiteral("mealplans"), plan->ID()), days(start, 5));
+}
+
+TEST_F(ReminderTest, ASeriesByPositionIsContinuedWithoutRepeatingItsLastDay)
+{
+    // The second Tuesday of every month: 9 January, 13 February, 12 March 2024.
+    auto list = std::unique_ptr<ShoppingList>(
+        qobject_cast<ShoppingList*>(application().CreateItem(twItemType::ShoppingList)));
+    list->setName(QStringLiteral("Second Tuesday"));
+    Scheduler* scheduler = list->Scheduler();
+    scheduler->setRecurrenceType(twRecursMonthNth);
+    scheduler->setInterval(1);
+    scheduler->setInstance(2);
+    scheduler->setDayofWeekMask(twTuesday);
+    scheduler->setPatternStartDate(QDate(2024, 1, 1));
+    scheduler->setOccurrences(3);
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    scheduler->FlagCompleted(QDate(2024, 1, 9));
+
+    EXPECT_TRUE(application().CreateOccurrences());
+    EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()),
+              QList<QDate>({QDate(2024, 1, 9), QDate(2024, 2, 13), QDate(2024, 3, 12),
+                            QDate(2024, 4, 9), QDate(2024, 5, 14)}));
 }
 
 TEST_F(ReminderTest, AnOwnerWithNothingToContinueFromDoesNotStopTheOthers)

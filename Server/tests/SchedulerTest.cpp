@@ -19,10 +19,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <ostream>
+
 #pragma push_macro("EOF")
 #undef EOF
 
 using namespace TW3Lib;
+
+// Dates in failure messages as dates.
+static void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}
 
 namespace {
 
