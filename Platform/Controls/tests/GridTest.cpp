@@ -4,6 +4,7 @@
 #include "IGridImageSource.h"
 #include "KvError.h"
 #include "vbalGrid.h"
+#include "vbalImageList.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -340,6 +341,25 @@ TEST_F(GridTest, HeaderClicksAndDividerDragsAskTheHost)
     refuse = false;
     drag();
     EXPECT_EQ(grid.ColumnWidth(1), 125);
+}
+
+TEST_F(GridTest, IconsComeFromTheImageListUnlessSwitchedOff)
+{
+    fill({{"salt"}});
+    vbalImageList images;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    images.AddPixmap(QPixmap(16, 16), "blank");
+    images.AddPixmap(red, "red");
+    grid.setImageList(&images);
+    grid.setCellIcon(1, "Name", images.ItemIndex("red") - 1); // cell icons count from 0
+    const QPoint icon(2 + 8, centre(1, 1).y());
+    EXPECT_EQ(pixel(icon), QColor(Qt::red));
+    grid.setDisableIcons(true);
+    EXPECT_NE(pixel(icon), QColor(Qt::red));
+    grid.setDisableIcons(false);
+    grid.setCellIcon(1, "Name", 7); // a number the list does not hold draws nothing
+    EXPECT_NE(pixel(icon), QColor(Qt::red));
 }
 
 class RecordingDrawer : public IGridCellOwnerDraw
