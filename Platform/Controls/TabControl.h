@@ -1,12 +1,12 @@
 #pragma once
 
+#include "TabControlTab.h"
 #include "vbalImageList.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QTabBar;
-class TabControlTab;
 class TabControlTabs;
 
 // A strip of tabs over a page area. The pages are widgets the form already has: the control

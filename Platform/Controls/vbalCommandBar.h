@@ -1,13 +1,13 @@
 #pragma once
 
+#include "CommandBar.h"
+#include "CommandBarButton.h"
 #include "vbalImageList.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
-class CommandBar;
-class CommandBarButton;
 class CommandBarButtons;
 class CommandBars;
 class QMenuBar;

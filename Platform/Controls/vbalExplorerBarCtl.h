@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ExplorerBar.h"
+#include "ExplorerBarItem.h"
 #include "vbalImageList.h"
 
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollArea>
 
-class ExplorerBar;
-class ExplorerBarItem;
 class ExplorerBars;
 
 // The task pane: titled bars of link items down the left of a panel, drawn on a background
