@@ -24,3 +24,6 @@ private:
     QTimer* m_timer;
     qint32 m_interval = 0;
 };
+
+// The name the calendar views create the same timer by.
+using IntervalTimer = Ticker;

@@ -1,6 +1,7 @@
 #include "Ticker.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(Ticker, RaisesThatTimeWhileIntervalIsPositive)
@@ -14,4 +15,28 @@ TEST(Ticker, RaisesThatTimeWhileIntervalIsPositive)
     ticks.clear();
     EXPECT_FALSE(ticks.wait(50));
     EXPECT_EQ(ticker.Interval(), 0);
+}
+
+TEST(Ticker, ZeroStopsItFromInsideTheHandlerAndReleasingStopsIt)
+{
+    IntervalTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &Ticker::ThatTime, [&]() {
+        ++ticks;
+        ticker.setInterval(0);
+    });
+    ticker.setInterval(5);
+    QSignalSpy spy(&ticker, &Ticker::ThatTime);
+    EXPECT_TRUE(spy.wait(1000));
+    EXPECT_FALSE(spy.wait(60));
+    EXPECT_EQ(ticks, 1);
+
+    // Released while running: nothing more arrives.
+    auto* released = new Ticker;
+    int afterRelease = 0;
+    QObject::connect(released, &Ticker::ThatTime, [&]() { ++afterRelease; });
+    released->setInterval(5);
+    delete released;
+    QTest::qWait(40);
+    EXPECT_EQ(afterRelease, 0);
 }
