@@ -944,22 +944,27 @@ void vbalGrid::EnsureVisible(int row, const QVariant& column)
 {
     const int rowIndex = rowPosition(row);
     const int position = columnPosition(column);
-    const QRect rect = cellRect(rowIndex, position);
-    if (rect.isNull())
+    updateScrollBars(); // the ranges are stale while drawing is off
+    const QRect whole = rowRect(rowIndex);
+    if (whole.isNull())
         return;
     const int top = headerBottom();
     const int bottom = viewport()->height();
     QScrollBar* vertical = verticalScrollBar();
-    if (rect.top() < top)
-        vertical->setValue(vertical->value() - (top - rect.top()));
-    else if (rect.bottom() >= bottom)
-        vertical->setValue(vertical->value() + qMin(rect.bottom() - bottom + 1, rect.top() - top));
+    if (whole.top() < top)
+        vertical->setValue(vertical->value() - (top - whole.top()));
+    else if (whole.bottom() >= bottom)
+        vertical->setValue(vertical->value() +
+                           qMin(whole.bottom() - bottom + 1, whole.top() - top));
+    const QRect cell = cellRect(rowIndex, position);
+    if (cell.isNull())
+        return;
     QScrollBar* horizontal = horizontalScrollBar();
-    if (rect.left() < 0)
-        horizontal->setValue(horizontal->value() + rect.left());
-    else if (rect.right() >= viewport()->width())
+    if (cell.left() < 0)
+        horizontal->setValue(horizontal->value() + cell.left());
+    else if (cell.right() >= viewport()->width())
         horizontal->setValue(horizontal->value() +
-                             qMin(rect.right() - viewport()->width() + 1, rect.left()));
+                             qMin(cell.right() - viewport()->width() + 1, cell.left()));
 }
 
 // ---- hit tests and units

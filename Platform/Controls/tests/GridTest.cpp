@@ -250,10 +250,21 @@ TEST_F(GridTest, HitTestsMatchThePaintedLayout)
     EXPECT_EQ(row, 1);
     EXPECT_EQ(col, 0);
 
+    // Bringing a row into view works while drawing is off, as after a fill.
+    grid.setRedraw(false);
+    grid.setRows(30);
+    grid.EnsureVisible(30);
+    grid.setRedraw(true);
+    int left, top, width, height;
+    ASSERT_TRUE(grid.CellBoundary(30, 1, left, top, width, height));
+    EXPECT_GE(top, 20);
+    EXPECT_LE(top + height, grid.viewport()->height());
+    grid.CellFromPoint(10, top + 2, row, col);
+    EXPECT_EQ(row, 30);
+
     // Twips as the grid's unit: boundaries and mouse positions come in that unit.
     grid.setScaleMode(vbalGrid::Twips);
     const double twipsPerPixel = grid.ScaleX(1, vbalGrid::Pixels, vbalGrid::Twips);
-    int left, top, width, height;
     ASSERT_TRUE(grid.CellBoundary(2, 2, left, top, width, height));
     EXPECT_EQ(left, qRound(100 * twipsPerPixel));
     EXPECT_EQ(height, qRound(20 * twipsPerPixel));
