@@ -21,12 +21,7 @@ vbalCommandBar::vbalCommandBar(QWidget* parent)
     m_menuBar->hide();
 }
 
-vbalCommandBar::~vbalCommandBar()
-{
-    // Bars before buttons, so that no menu outlives the actions it shows or the reverse.
-    delete m_bars;
-    delete m_buttons;
-}
+vbalCommandBar::~vbalCommandBar() = default;
 
 void vbalCommandBar::setMenuImageList(vbalImageList* images)
 {

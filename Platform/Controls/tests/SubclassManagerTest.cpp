@@ -1,6 +1,7 @@
 #include "SubclassManager.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -217,4 +218,17 @@ TEST(SubclassManager, ADestroyedWindowTakesItsWatchesWithIt)
     QCoreApplication::sendPostedEvents(next);
     EXPECT_TRUE(client.seen.isEmpty());
     delete next;
+}
+
+TEST(SubclassManager, ClipboardChangesReachTheWindowsWatchingForThem)
+{
+    QWidget viewer;
+    RecordingClient client(ISubclass::Consume);
+    SubclassManager::instance()->WatchMessage(&client, &viewer, SubclassManager::WM_DRAWCLIPBOARD);
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    EXPECT_EQ(client.messages(), QList<quint32>{SubclassManager::WM_DRAWCLIPBOARD});
+    SubclassManager::instance()->UnwatchMessage(&client, &viewer,
+                                                SubclassManager::WM_DRAWCLIPBOARD);
+    QGuiApplication::clipboard()->setText(QStringLiteral("again"));
+    EXPECT_EQ(client.seen.size(), 1);
 }
