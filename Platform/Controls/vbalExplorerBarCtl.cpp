@@ -64,6 +64,8 @@ vbalExplorerBarCtl::vbalExplorerBarCtl(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(m_surface);
     m_surface->installEventFilter(this);
+    // A vertical scroll bar that comes or goes narrows or widens the bars.
+    viewport()->installEventFilter(this);
     refresh();
 }
 
@@ -297,6 +299,9 @@ void vbalExplorerBarCtl::resizeEvent(QResizeEvent* event)
 
 bool vbalExplorerBarCtl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == viewport() && event->type() == QEvent::Resize &&
+        m_surface->width() != viewport()->width())
+        refresh();
     if (watched != m_surface)
         return QScrollArea::eventFilter(watched, event);
     switch (event->type()) {

@@ -4,6 +4,7 @@
 #include "ExplorerBars.h"
 #include "vbalExplorerBarCtl.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,4 +137,22 @@ TEST(ExplorerBar, ColoursAndRedraw)
     // The explorer style keeps its own look whatever the colours say.
     fixture.pane.setUseExplorerStyle(true);
     EXPECT_NE(fixture.pane.grab().toImage().pixelColor(background), QColor(Qt::red));
+}
+
+TEST(ExplorerBar, BarsNarrowWhenTheirItemsNeedAScrollBar)
+{
+    PaneFixture fixture;
+    fixture.pane.resize(200, 120);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.pane));
+    for (int i = 0; i < 20; ++i)
+        fixture.other->Items()->Add(QStringLiteral("itm%1").arg(i), QStringLiteral("Entry"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fixture.pane.verticalScrollBar()->isVisible());
+    EXPECT_EQ(fixture.pane.widget()->width(), fixture.pane.viewport()->width());
+    // Offsets follow the scrolling, so popups still open beside the item.
+    ExplorerBarItem* last = fixture.other->Items()->Item(fixture.other->Items()->Count());
+    const int before = last->Bar()->Top();
+    fixture.pane.verticalScrollBar()->setValue(40);
+    EXPECT_EQ(last->Bar()->Top(), before - 40);
+    EXPECT_EQ(fixture.pane.itemAt(fixture.pointOf(fixture.work)), fixture.work);
 }
