@@ -1035,24 +1035,62 @@ void vbalGrid::setHotTrack(bool on)
 
 // ---- sorting and grouping
 
-void vbalGrid::Sort()
+QList<vbalGrid::SortKey> vbalGrid::groupKeys() const
 {
     QList<SortKey> keys;
     for (int group : std::as_const(m_groupColumns)) {
         const Column& column = m_columns[group];
         keys.append({group, column.sortOrder == 2 ? 2 : 1, column.sortType});
     }
+    return keys;
+}
+
+QList<vbalGrid::SortKey> vbalGrid::sortObjectKeys() const
+{
+    QList<SortKey> keys;
     for (int index = 1; index <= m_sortObject->Count(); ++index) {
         const int column = m_sortObject->SortColumn(index);
         if (column < 1 || column > m_columns.size())
             throw KvError::subscriptOutOfRange(source);
         keys.append({column - 1, m_sortObject->SortOrder(index), m_sortObject->SortType(index)});
     }
+    return keys;
+}
+
+void vbalGrid::rearrange(const QList<SortKey>& keys)
+{
     CancelEditing();
     removeGroupRows();
     sortRows(0, int(m_rows.size()), keys);
     buildGroupRows();
     layoutChanged();
+}
+
+void vbalGrid::Sort()
+{
+    rearrange(groupKeys() + sortObjectKeys());
+}
+
+void vbalGrid::regroup()
+{
+    QList<SortKey> keys = groupKeys();
+    if (!keys.isEmpty()) {
+        // Inside a group the rows follow the sort keys, or else the first column beside the
+        // grouped ones that has a sort type, so that lines keep their order under a heading.
+        QList<SortKey> inside;
+        try {
+            inside = sortObjectKeys();
+        } catch (const KvError&) {
+            inside.clear();
+        }
+        for (int column = 0; inside.isEmpty() && column < m_columns.size(); ++column) {
+            if (!m_groupColumns.contains(column) && m_columns[column].sortType != 0)
+                inside.append(
+                    {column, m_columns[column].sortOrder == 2 ? 2 : 1, m_columns[column].sortType});
+        }
+        keys += inside;
+    }
+    rearrange(keys);
 }
 
 int vbalGrid::compareCells(const Row& a, const Row& b, const SortKey& key) const
@@ -1139,20 +1177,6 @@ void vbalGrid::buildGroupRows()
         previous = values;
     }
     m_rows = rows;
-}
-
-void vbalGrid::regroup()
-{
-    CancelEditing();
-    removeGroupRows();
-    QList<SortKey> keys;
-    for (int group : std::as_const(m_groupColumns)) {
-        const Column& column = m_columns[group];
-        keys.append({group, column.sortOrder == 2 ? 2 : 1, column.sortType});
-    }
-    sortRows(0, int(m_rows.size()), keys);
-    buildGroupRows();
-    layoutChanged();
 }
 
 void vbalGrid::toggleGroup(int rowIndex)

@@ -79,7 +79,9 @@ public:
     Q_INVOKABLE QString ColumnFormatString(const QVariant& column) const;
     Q_INVOKABLE bool ColumnIsGrouped(const QVariant& column) const;
     // Grouping by a column builds heading rows for its values (levels in the order the
-    // columns were grouped); ungrouping the last column removes every heading row.
+    // columns were grouped); ungrouping the last column removes every heading row. The rows
+    // of a group follow the sort object's keys, or without keys the first other column that
+    // has a sort type.
     Q_INVOKABLE void setColumnIsGrouped(const QVariant& column, bool grouped);
     // Fits the column to its widest text (header included).
     Q_INVOKABLE void AutoWidthColumn(const QVariant& column);
@@ -379,6 +381,9 @@ private:
     void toggleGroup(int rowIndex);
 
     // Sorting and grouping.
+    QList<SortKey> groupKeys() const;
+    QList<SortKey> sortObjectKeys() const; // raises 9 for a key without a column
+    void rearrange(const QList<SortKey>& keys);
     void sortRows(int first, int last, const QList<SortKey>& keys);
     int compareCells(const Row& a, const Row& b, const SortKey& key) const;
     void removeGroupRows();

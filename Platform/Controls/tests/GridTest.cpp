@@ -229,6 +229,15 @@ TEST_F(GridTest, GroupedColumnsBuildHeadingRowsThatCollapseUnlessTheHostRefuses)
     grid.setColumnIsGrouped("Qty", false);
     grid.setColumnIsGrouped("Name", false);
     EXPECT_EQ(grid.Rows(), 4);
+
+    // Under a heading the rows follow the first other column that has a sort type.
+    const QHash<QString, int> order = {{"Salad", 1}, {"Pie", 2}, {"Stew", 3}, {"Soup", 4}};
+    for (int row = 1; row <= grid.Rows(); ++row)
+        grid.setCellItemData(row, "Id", order.value(grid.CellText(row, "Id").toString()));
+    grid.setColumnSortType("Qty", 0);
+    grid.setColumnSortType("Id", GridSortObject::SortItemData);
+    grid.setColumnIsGrouped("Name", true);
+    EXPECT_EQ(column(3), (QStringList{"", "Pie", "Stew", "", "Salad", "Soup"}));
 }
 
 TEST_F(GridTest, HitTestsMatchThePaintedLayout)
