@@ -54,12 +54,17 @@ public:
 OwnerDrawComboList::OwnerDrawComboList(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new SwatchDelegate(this));
-    connect(this, &QComboBox::currentIndexChanged, this, [this]() { Q_EMIT Click(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this]() {
+        if (!m_filling)
+            Q_EMIT Click();
+    });
 }
 
 void OwnerDrawComboList::Clear()
 {
+    m_filling = true;
     clear();
+    m_filling = false;
 }
 
 void OwnerDrawComboList::AddItem(const QString& text, int iconIndex, int indent, int index,
@@ -68,7 +73,12 @@ void OwnerDrawComboList::AddItem(const QString& text, int iconIndex, int indent,
     Q_UNUSED(iconIndex);
     Q_UNUSED(indent);
     const int position = index < 0 || index > count() ? count() : index;
+    const bool noneSelected = currentIndex() < 0;
+    m_filling = true;
     insertItem(position, text);
+    if (noneSelected)
+        setCurrentIndex(-1); // the box would select its first entry by itself
+    m_filling = false;
     setItemData(position, qint64(colour), ColourRole);
     setItemData(position, itemData, ValueRole);
     const QColor swatch = OleColour::toColor(colour);

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 // A drop-down list whose entries may show a colour swatch before their text, with a 32-bit
-// value kept per entry. Click is raised whenever the selected entry changes.
+// value kept per entry. Click is raised whenever the selected entry changes, by the user or
+// through ListIndex; filling and clearing the list raise nothing and select nothing.
 class OwnerDrawComboList : public QComboBox
 {
     Q_OBJECT
@@ -38,4 +39,5 @@ protected:
 
 private:
     bool m_extendedUI = false;
+    bool m_filling = false;
 };

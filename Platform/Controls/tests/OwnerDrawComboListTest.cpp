@@ -24,6 +24,7 @@ TEST(OwnerDrawComboList, EntriesKeepTheirColourAsValue)
 {
     OwnerDrawComboList list;
     list.resize(160, 24);
+    QSignalSpy clicks(&list, &OwnerDrawComboList::Click);
     list.Clear();
     list.AddItem(QStringLiteral("Light Yellow"), -1, 0, -1, 8447227, 8447227);
     list.AddItem(QStringLiteral("Red"), -1, 0, -1, 0x0000FF, 0x0000FF);
@@ -33,8 +34,10 @@ TEST(OwnerDrawComboList, EntriesKeepTheirColourAsValue)
     EXPECT_EQ(list.ItemData(1), 8447227);
     EXPECT_EQ(list.ItemData(-1), 0);
     EXPECT_EQ(list.ItemData(3), 0);
+    // Filling the list selects nothing and raises nothing.
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(clicks.size(), 0);
 
-    QSignalSpy clicks(&list, &OwnerDrawComboList::Click);
     list.setListIndex(2);
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_EQ(clicks.size(), 1);
