@@ -722,10 +722,7 @@ QString vbalGrid::displayText(const Cell& cell, int column) const
                                           shortDate ? QLocale::ShortFormat : QLocale::LongFormat);
         }
     }
-    const int type = value.typeId();
-    if (type == QMetaType::Double || type == QMetaType::Float)
-        return Vb::numberText(value.toDouble());
-    return value.toString();
+    return Vb::CStr(value);
 }
 
 // ---- selection

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridCell.h"
+#include "Variant.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -277,7 +278,7 @@ protected:
 private:
     struct Cell
     {
-        QVariant value;
+        QVariant value = Vb::empty(); // a cell never written reads as Empty, as in the host forms
         int textFormat = -1;
         int icon = -1;
         int extraIcon = -1;

@@ -3,6 +3,7 @@
 #include "IGridCellOwnerDraw.h"
 #include "IGridImageSource.h"
 #include "KvError.h"
+#include "Variant.h"
 #include "vbalGrid.h"
 #include "vbalImageList.h"
 
@@ -109,7 +110,8 @@ TEST_F(GridTest, RowsAreAddedInsertedRemovedAndCleared)
     EXPECT_EQ(errorNumber([&] { grid.RemoveRow(3); }), 9);
     grid.setRows(4);
     EXPECT_EQ(grid.Rows(), 4);
-    EXPECT_TRUE(grid.CellText(4, 1).isNull());
+    EXPECT_TRUE(Vb::isEmpty(grid.CellText(4, 1))); // never written
+    EXPECT_EQ(Vb::CStr(grid.CellText(4, 1)), "");
     grid.setRowVisible(3, false);
     EXPECT_EQ(grid.Rows(), 4); // hidden rows still count
     grid.Clear();
