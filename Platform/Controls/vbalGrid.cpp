@@ -1192,9 +1192,19 @@ void vbalGrid::toggleGroup(int rowIndex)
 
 void vbalGrid::setImageList(IGridImageSource* images)
 {
+    if (m_imagesGuard)
+        disconnect(m_imagesGuard, nullptr, this, nullptr);
     m_images = images;
     m_imagesGuard = dynamic_cast<QObject*>(images);
     m_imagesIsObject = !m_imagesGuard.isNull();
+    // A list that reports changes to its pictures gets them shown at once.
+    if (m_imagesIsObject && m_imagesGuard->metaObject()->indexOfSignal("Changed()") >= 0)
+        connect(m_imagesGuard, SIGNAL(Changed()), this, SLOT(imagesChanged()));
+    changed();
+}
+
+void vbalGrid::imagesChanged()
+{
     changed();
 }
 

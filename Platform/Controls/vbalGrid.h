@@ -262,6 +262,9 @@ Q_SIGNALS:
     void AfterDraw(QPainter* painter);
     void RedrawStateChanged(bool redraw);
 
+private Q_SLOTS:
+    void imagesChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
