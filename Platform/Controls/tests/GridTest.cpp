@@ -261,6 +261,19 @@ TEST_F(GridTest, HitTestsMatchThePaintedLayout)
     EXPECT_EQ(row, 1);
     EXPECT_EQ(col, 0);
 
+    // With hover tracking the grid reports the cell under the mouse as it changes.
+    grid.setHotTrack(true);
+    QList<QPoint> hot;
+    QObject::connect(&grid, &vbalGrid::HotItemChange,
+                     [&](int hotRow, int hotCol) { hot << QPoint(hotRow, hotCol); });
+    for (const QPoint& at : {centre(3, 1), centre(3, 1) + QPoint(2, 0), centre(1, 2)}) {
+        QMouseEvent move(QEvent::MouseMove, at, grid.viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, {});
+        QApplication::sendEvent(grid.viewport(), &move);
+    }
+    EXPECT_EQ(hot, (QList<QPoint>{{3, 1}, {1, 2}}));
+    EXPECT_EQ(QPoint(grid.HotRow(), grid.HotCol()), QPoint(1, 2));
+
     // Bringing a row into view works while drawing is off, as after a fill.
     grid.setRedraw(false);
     grid.setRows(30);
