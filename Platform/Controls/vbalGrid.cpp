@@ -910,7 +910,7 @@ void vbalGrid::moveCurrent(int rowIndex, int column, Qt::KeyboardModifiers modif
     const int oldRow = SelectedRow();
     const int oldCol = m_currentCol;
     clickSelect(rowIndex, column, modifiers & Qt::ShiftModifier);
-    EnsureVisible(rowIndex + 1, column + 1);
+    scrollIntoView(rowIndex, column);
     reportSelection(oldRow, oldCol);
     changed();
 }
@@ -940,7 +940,11 @@ void vbalGrid::reportSelection(int oldRow, int oldCol)
 void vbalGrid::EnsureVisible(int row, const QVariant& column)
 {
     const int rowIndex = rowPosition(row);
-    const int position = columnPosition(column);
+    scrollIntoView(rowIndex, columnPosition(column));
+}
+
+void vbalGrid::scrollIntoView(int rowIndex, int position)
+{
     updateScrollBars(); // the ranges are stale while drawing is off
     const QRect whole = rowRect(rowIndex);
     if (whole.isNull())
@@ -953,7 +957,8 @@ void vbalGrid::EnsureVisible(int row, const QVariant& column)
     else if (whole.bottom() >= bottom)
         vertical->setValue(vertical->value() +
                            qMin(whole.bottom() - bottom + 1, whole.top() - top));
-    const QRect cell = cellRect(rowIndex, position);
+    const QRect cell =
+        position >= 0 && position < m_columns.size() ? cellRect(rowIndex, position) : QRect();
     if (cell.isNull())
         return;
     QScrollBar* horizontal = horizontalScrollBar();

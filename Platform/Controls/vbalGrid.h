@@ -397,6 +397,7 @@ private:
     bool requestEdit(int rowIndex, int column, int keyAscii);
     void leaveEditMode();
     void updateScrollBars();
+    void scrollIntoView(int rowIndex, int column);
 
     QVector<Column> m_columns;
     QVector<Row> m_rows;

@@ -122,6 +122,10 @@ TEST_F(GridTest, RowsAreAddedInsertedRemovedAndCleared)
     EXPECT_EQ(grid.Rows(), 0);
     grid.Clear(true);
     EXPECT_EQ(grid.ColumnCount(), 0);
+    grid.setRows(3); // rows without columns: keys and clicks still work
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 30));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.SelectedRow(), 2);
 }
 
 TEST_F(GridTest, CellPropertiesRoundTrip)
