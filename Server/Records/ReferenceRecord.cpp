@@ -39,24 +39,27 @@ bool ReferenceRecord::saveWithChildRows(bool& inserted)
     const QVariant idBefore = value(QStringLiteral("id"));
     inserted = ID() <= 0;
     bool began = false;
-    bool saved = false;
+    // Nothing of a failed save is kept: the record reads as before, so a retry stores it all.
+    const auto undo = [&] {
+        if (began && db->InTransaction())
+            db->SetTransaction(KvADO::Database::ttRollback);
+        storeValue(QStringLiteral("id"), idBefore);
+        restoreChildRows();
+    };
     try {
         began = db->SetTransaction(KvADO::Database::ttBegin);
-        saved = began && db->Save(tableName(), m_row.get(), false, &inserted) &&
-                saveChildRows(ID()) && db->SetTransaction(KvADO::Database::ttCommit);
-    } catch (...) {
-        saved = false;
-    }
-    if (saved) {
+        const bool saved = began && db->Save(tableName(), m_row.get(), false, &inserted) &&
+                           saveChildRows(ID()) && db->SetTransaction(KvADO::Database::ttCommit);
+        if (!saved) {
+            undo();
+            return false;
+        }
         acceptChildRows();
         return true;
+    } catch (...) {
+        undo();
+        throw; // a run-time error: the save reports it with its own status
     }
-    if (began && db->InTransaction())
-        db->SetTransaction(KvADO::Database::ttRollback);
-    // Nothing of the save was kept: the record reads as before, so a retry stores it all.
-    storeValue(QStringLiteral("id"), idBefore);
-    restoreChildRows();
-    return false;
 }
 
 qint32 ReferenceRecord::Delete()
