@@ -4,10 +4,12 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "ItemFactory.h"
 #include "KvError.h"
 #include "Namespace.h"
 #include "Nutrients.h"
 #include "Recordset.h"
+#include "Results.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -17,9 +19,16 @@
 #pragma push_macro("EOF")
 #undef EOF
 
+// A nutrient made by the factory stands for its definition, a row of "nutrients".
+TW3LIB_ITEM_KIND(TW3Lib::twItemType::Nutrient, TW3Lib::Nutrient);
+
 namespace TW3Lib {
 
 using basServer::WriteTrace;
+
+namespace {
+QString originLetter(const QString& table);
+}
 
 namespace {
 
@@ -68,9 +77,31 @@ void Nutrient::Init(Application* application)
     m_application = application;
 }
 
+KvADO::Database* Nutrient::database() const
+{
+    KvADO::Database* database = databaseOf(m_application);
+    if (!database)
+        throw KvError(91, QStringLiteral("TW3Lib"),
+                      QStringLiteral("Object variable or With block variable not set"));
+    return database;
+}
+
 bool Nutrient::hasColumn(const QString& name) const
 {
     return m_row && m_row->find(name);
+}
+
+// The definition table has no "nutrient_id": there the nutrient is the row itself.
+QString Nutrient::nutrientColumn() const
+{
+    return hasColumn(QStringLiteral("nutrient_id")) ? QStringLiteral("nutrient_id")
+                                                    : QStringLiteral("id");
+}
+
+void Nutrient::writeColumn(const QString& column, const QVariant& value)
+{
+    if (KvADO::Field* field = m_row ? m_row->find(column) : nullptr)
+        field->setValue(value);
 }
 
 qint32 Nutrient::ID() const
@@ -78,22 +109,30 @@ qint32 Nutrient::ID() const
     if (!m_row)
         return m_id;
     try {
-        return hasColumn(QStringLiteral("id"))
-                   ? Vb::CLng(basServer::NzVariant(m_row->find(QStringLiteral("id"))->Value()))
-                   : 0;
+        const KvADO::Field* field = m_row->find(QStringLiteral("id"));
+        return field ? Vb::CLng(basServer::NzVariant(field->Value())) : 0;
     } catch (const KvError&) {
         return 0;
     }
+}
+
+void Nutrient::setID(qint32 id)
+{
+    if (!m_isNew)
+        return;
+    if (m_row)
+        writeColumn(QStringLiteral("id"), id);
+    else
+        m_id = id;
 }
 
 qint32 Nutrient::NutrientID() const
 {
     if (!m_row)
         return m_nutrientId;
-    const QString column = hasColumn(QStringLiteral("nutrient_id")) ? QStringLiteral("nutrient_id")
-                                                                    : QStringLiteral("id");
     try {
-        return hasColumn(column) ? Vb::CLng(basServer::NzVariant(m_row->find(column)->Value())) : 0;
+        const KvADO::Field* field = m_row->find(nutrientColumn());
+        return field ? Vb::CLng(basServer::NzVariant(field->Value())) : 0;
     } catch (const KvError&) {
         return 0;
     }
@@ -101,34 +140,40 @@ qint32 Nutrient::NutrientID() const
 
 void Nutrient::setNutrientID(qint32 nutrientId)
 {
-    if (!m_row) {
+    if (m_row)
+        writeColumn(nutrientColumn(), nutrientId);
+    else
         m_nutrientId = nutrientId;
-        return;
-    }
-    const QString column = hasColumn(QStringLiteral("nutrient_id")) ? QStringLiteral("nutrient_id")
-                                                                    : QStringLiteral("id");
-    if (hasColumn(column))
-        m_row->find(column)->setValue(nutrientId);
 }
 
 QString Nutrient::Name() const
 {
-    if (m_row && m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0)
-        return textOf(m_row.get(), QStringLiteral("name"));
-    return m_name;
+    if (m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0)
+        return m_row ? textOf(m_row.get(), QStringLiteral("name")) : m_name;
+    if (!m_application)
+        return QString();
+    try {
+        Results* definitions = m_application->Nutrients();
+        const KvADO::Fields* row =
+            definitions ? definitions->Item(QStringLiteral("O") + QString::number(NutrientID()))
+                        : nullptr;
+        return row ? textOf(row, QStringLiteral("Name")) : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
 }
 
 void Nutrient::setName(const QString& name)
 {
     if (hasColumn(QStringLiteral("name")))
-        m_row->find(QStringLiteral("name"))->setValue(name);
+        writeColumn(QStringLiteral("name"), name);
     else
         m_name = name;
 }
 
 double Nutrient::Value() const
 {
-    if (!m_row)
+    if (!hasColumn(QStringLiteral("value")))
         return m_value;
     try {
         return numberOf(m_row.get(), QStringLiteral("value"));
@@ -140,8 +185,8 @@ double Nutrient::Value() const
 void Nutrient::setValue(double value)
 {
     if (hasColumn(QStringLiteral("value")))
-        m_row->find(QStringLiteral("value"))->setValue(value);
-    else if (!m_row)
+        writeColumn(QStringLiteral("value"), value);
+    else
         m_value = value;
     m_toDelete = value == 0;
     tellParent();
@@ -153,6 +198,28 @@ double Nutrient::ValueFormatted() const
     if (!(value > 0) || m_decimalPlaces < 0 || m_decimalPlaces > 5)
         return 0;
     return roundHalfAwayFromZero(value, m_decimalPlaces);
+}
+
+double Nutrient::GetValueFromPercent(const QVariant& Percent)
+{
+    try {
+        const QString text = Vb::isNull(Percent) ? QString() : Vb::CStr(Percent);
+        if (text.contains(QLatin1Char('%'))) {
+            bool numeric = false;
+            const double number =
+                QString(text).remove(QLatin1Char('%')).trimmed().toDouble(&numeric);
+            if (!numeric)
+                return 0;
+            return m_intakeM > 0 ? number * m_intakeM / 100 : number;
+        }
+        bool numeric = false;
+        const double number = text.trimmed().toDouble(&numeric);
+        return numeric ? number : 0;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrient.GetValueFromPercent()"), error.number(),
+                   error.description());
+        return 0;
+    }
 }
 
 void Nutrient::setIntake(double value)
@@ -176,10 +243,38 @@ void Nutrient::SetParent(Nutrients* parent)
     m_parent = parent;
 }
 
+void Nutrient::setOrigin(const QString& origin)
+{
+    if (m_isNew)
+        m_origin = origin;
+}
+
+qint32 Nutrient::OwnerID() const
+{
+    try {
+        const KvADO::Field* field = m_row ? m_row->find(m_foreignKey) : nullptr;
+        return field ? Vb::CLng(basServer::NzVariant(field->Value())) : 0;
+    } catch (const KvError&) {
+        return 0;
+    }
+}
+
+void Nutrient::setOwnerID(qint32 ownerId)
+{
+    if (!m_foreignKey.isEmpty())
+        writeColumn(m_foreignKey, ownerId);
+}
+
 void Nutrient::tellParent()
 {
     if (m_parent)
         m_parent->EventRaise(QStringLiteral("Changed"));
+}
+
+void Nutrient::setFields(KvADO::Fields* row, const QString& rowTable)
+{
+    m_row.reset(row);
+    m_rowTable = rowTable;
 }
 
 void Nutrient::setTableName(const QString& tableName)
@@ -189,8 +284,32 @@ void Nutrient::setTableName(const QString& tableName)
     m_tableName = tableName;
     if (tableName.isEmpty())
         return;
-    if (KvADO::Database* database = databaseOf(m_application))
-        m_row.reset(database->GetStructure(tableName));
+    // What the nutrient holds moves into the new row; its id only when the row was of that
+    // table before (or came with a copy while the nutrient had no row).
+    const qint32 nutrientId = NutrientID();
+    const double value = Value();
+    qint32 id = m_row ? 0 : m_id;
+    if (m_row && ID() > 0)
+        m_storedIds.insert(m_rowTable.toLower(), ID());
+    if (m_row)
+        id = m_storedIds.value(tableName.toLower());
+    KvADO::Database* database = databaseOf(m_application);
+    setFields(database ? database->GetStructure(tableName) : nullptr, tableName);
+    if (!m_row) {
+        m_id = id;
+        m_nutrientId = nutrientId;
+        m_value = value;
+        return;
+    }
+    if (id > 0)
+        writeColumn(QStringLiteral("id"), id);
+    setNutrientID(nutrientId);
+    if (hasColumn(QStringLiteral("value")))
+        writeColumn(QStringLiteral("value"), value);
+    else
+        m_value = value;
+    m_id = 0;
+    m_nutrientId = 0;
 }
 
 bool Nutrient::Load(qint32 id)
@@ -204,11 +323,120 @@ bool Nutrient::Load(qint32 id)
             m_row.reset(database->GetStructure(kDefinitionTable));
         if (!m_row || !database->LoadObject(m_tableName, id, m_row.get(), false))
             return false;
+        m_rowTable = m_tableName;
+        // A row read from its own table is that table's row: its save updates it.
+        setOrigin(originLetter(m_tableName));
         readDefinition();
         return true;
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrient.Load()"), error.number(), error.description());
         return false;
+    }
+}
+
+namespace {
+
+// Tables whose owners delete all their rows before they save the set again: their values are
+// always written as new rows.
+bool isRewrittenWhole(const QString& table)
+{
+    static const QStringList tables = {QStringLiteral("mealplans_nutrients"),
+                                       QStringLiteral("cookbooks_nutrients"),
+                                       QStringLiteral("shopping_nutrients")};
+    return tables.contains(table, Qt::CaseInsensitive);
+}
+
+// The letter of the rows a table holds; a row of another origin is inserted as a new row.
+QString originLetter(const QString& table)
+{
+    if (table.compare(QLatin1String("ingredients_nutrients"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("I");
+    if (table.compare(QLatin1String("recipes_nutrients"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("R");
+    if (table.compare(QLatin1String("mealplans_nutrients"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("M");
+    return QString();
+}
+
+} // namespace
+
+bool Nutrient::Save()
+{
+    try {
+        KvADO::Database* db = database();
+        if (!m_row)
+            throw KvError(91, QStringLiteral("TW3Lib"),
+                          QStringLiteral("Object variable or With block variable not set"));
+        writeColumn(QStringLiteral("value_per"), IntakePercentage());
+        m_isNew = true;
+        const QString letter = originLetter(m_tableName);
+        if (!letter.isEmpty() && m_origin != letter) {
+            setID(0);
+            setOrigin(letter);
+        }
+        if (isRewrittenWhole(m_tableName))
+            setID(0);
+        m_isNew = false;
+        if (Value() == 0)
+            return Delete();
+        return db->Save(m_tableName, m_row.get(), false);
+    } catch (const KvError& error) {
+        m_isNew = false;
+        WriteTrace(-1, QStringLiteral("Nutrient.Save()"), error.number(), error.description());
+        return false;
+    }
+}
+
+bool Nutrient::Delete()
+{
+    const qint32 id = ID();
+    if (id <= 0)
+        return true;
+    try {
+        if (!database()->Delete(m_tableName, id, false))
+            return false;
+        // The row is gone: a later save stores the value anew.
+        writeColumn(QStringLiteral("id"), 0);
+        return true;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrient.Delete()"), error.number(), error.description());
+        return false;
+    }
+}
+
+Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) const
+{
+    try {
+        if (!m_row)
+            throw KvError(91, QStringLiteral("TW3Lib"),
+                          QStringLiteral("Object variable or With block variable not set"));
+        auto clone = std::make_unique<Nutrient>();
+        clone->Init(m_application);
+        clone->m_tableName = tableName;
+        clone->m_foreignKey = foreignKey;
+        clone->setFields(m_row->Clone(true), m_rowTable);
+        // The copy's lets ask the source's set to announce the change.
+        clone->SetParent(m_parent);
+        clone->setNutrientID(NutrientID());
+        clone->setName(Name());
+        clone->setValue(Value());
+        clone->m_nutrientNo = m_nutrientNo;
+        clone->m_unit = m_unit;
+        clone->m_decimalPlaces = m_decimalPlaces;
+        clone->setIntake(m_intake);
+        clone->m_intakeM = m_intakeM;
+        clone->m_intakeF = m_intakeF;
+        clone->m_factor = m_factor;
+        clone->m_coefficient = m_coefficient;
+        clone->m_order = m_order;
+        clone->m_level = m_level;
+        clone->m_isDefault = m_isDefault;
+        clone->m_toDelete = m_toDelete;
+        clone->SetParent(nullptr);
+        return clone.release();
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrient.Clone()"), error.number(), error.description());
+        return nullptr;
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
 
 namespace KvADO {
+class Database;
 class Fields;
-}
+} // namespace KvADO
 
 namespace TW3Lib {
 
@@ -63,13 +65,30 @@ public:
     bool IsDefault() const { return m_isDefault; }
     int Class() const;
 
+    // The amount a typed entry stands for: "25%" is a quarter of the reference intake, a plain
+    // number is itself, anything else 0.
+    Q_INVOKABLE double GetValueFromPercent(const QVariant& Percent);
+
     // Library-internal.
     void Init(TW3Lib::Application* application);
     // Loads the row by id from the nutrient's table and the definition from the list view.
     bool Load(qint32 id);
+    // Writes the value into its owner's table, or deletes the stored row when the value is 0.
+    bool Save();
+    bool Delete();
+    // A copy for another owner's table: the same row values, no origin, new.
+    TW3Lib::Nutrient* Clone(const QString& tableName, const QString& foreignKey) const;
     QString TableName() const { return m_tableName; }
-    // Another non-empty table gives the nutrient an empty row of it.
+    // Another non-empty table gives the nutrient an empty row of it, into which the nutrient
+    // id and value move; a row id is kept per table, so that a nutrient bound away and back
+    // still updates its own row.
     void setTableName(const QString& tableName);
+    QString ForeignKey() const { return m_foreignKey; }
+    void setForeignKey(const QString& foreignKey) { m_foreignKey = foreignKey; }
+    qint32 OwnerID() const;
+    void setOwnerID(qint32 ownerId);
+    // Only while the nutrient is new.
+    void setID(qint32 id);
     void setNutrientID(qint32 nutrientId);
     void setName(const QString& name);
     void setNutrientNo(const QString& value) { m_nutrientNo = value; }
@@ -88,18 +107,31 @@ public:
     void setBaseValue(double value) { m_baseValue = value; }
     bool ToDelete() const { return m_toDelete; }
     void setToDelete(bool value) { m_toDelete = value; }
+    bool IsNew() const { return m_isNew; }
+    void setIsNew(bool value) { m_isNew = value; }
+    // The letter of the table a copied row came from: "I", "R" or "M"; only while new.
+    QString Origin() const { return m_origin; }
+    void setOrigin(const QString& origin);
     TW3Lib::Nutrients* Parent() const;
     void SetParent(TW3Lib::Nutrients* parent);
+    KvADO::Fields* fields() const { return m_row.get(); }
+    void setFields(KvADO::Fields* row, const QString& rowTable);
 
 private:
     bool hasColumn(const QString& name) const;
+    QString nutrientColumn() const;
+    void writeColumn(const QString& column, const QVariant& value);
     void readDefinition();
     void tellParent();
+    KvADO::Database* database() const;
 
     QPointer<TW3Lib::Application> m_application;
     QPointer<TW3Lib::Nutrients> m_parent;
     QString m_tableName = QStringLiteral("nutrients");
+    QString m_foreignKey;
     std::unique_ptr<KvADO::Fields> m_row;
+    QString m_rowTable;                 // the table the row belongs to
+    QHash<QString, qint32> m_storedIds; // row ids of the tables the nutrient was bound to
     qint32 m_id = 0;
     qint32 m_nutrientId = 0;
     QString m_name;
@@ -117,6 +149,8 @@ private:
     qint16 m_level = 0;
     bool m_isDefault = false;
     bool m_toDelete = false;
+    bool m_isNew = true;
+    QString m_origin;
 };
 
 } // namespace TW3Lib

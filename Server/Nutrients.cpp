@@ -2,15 +2,26 @@
 
 #include "Application.h"
 #include "Component.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "Namespace.h"
 #include "Nutrient.h"
 #include "Options.h"
+#include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <limits>
+
+#pragma push_macro("EOF")
+#undef EOF
 
 namespace TW3Lib {
 
@@ -23,6 +34,11 @@ constexpr int kIngredientClass = 12;
 constexpr int kRecipeClass = 14;
 constexpr int kRecipeLineClass = 15;
 constexpr int kMealPlanClass = 61;
+
+// The units whose quantities the values are already given in.
+constexpr qint32 kMillilitre = 52;
+constexpr qint32 kGram = 71;
+constexpr qint32 kServing = 118;
 
 QString ownerText(QObject* owner, const char* property)
 {
@@ -93,16 +109,20 @@ Nutrient* Nutrients::Add(qint32 NutrientID, double Value, const QString& Key)
     try {
         if (!isNew) {
             nutrient = m_items.at(position - 1);
+            // A second copy of the same nutrient keeps the id and origin of the first.
+            nutrient->setIsNew(false);
         } else {
             if (!Key.isEmpty() && m_keys.contains(Key, Qt::CaseInsensitive))
                 throw KvError::duplicateKey(QStringLiteral("TW3Lib"));
             nutrient = new Nutrient;
             nutrient->Init(m_application);
-            nutrient->setTableName(QString());
+            nutrient->setTableName(m_tableName);
+            nutrient->setForeignKey(m_foreignKey);
             nutrient->SetParent(this);
             nutrient->setNutrientID(NutrientID);
         }
-        nutrient->setValue(Value);
+        const double current = nutrient->Value();
+        nutrient->setValue(m_isCumulative && current != 0 ? current + Value : Value);
         nutrient->setBaseValue(nutrient->Value());
         if (isNew) {
             m_items.append(nutrient);
@@ -115,6 +135,345 @@ Nutrient* Nutrients::Add(qint32 NutrientID, double Value, const QString& Key)
             delete nutrient;
         WriteTrace(-1, QStringLiteral("Nutrients.Add()"), error.number(), error.description());
         raiseChanged();
+        return nullptr;
+    }
+}
+
+namespace {
+
+// A column of a record, or an invalid value when the record has no such column; each copy
+// step reads its own column and skips when it is missing or Null.
+QVariant column(const KvADO::Fields& record, const char* name)
+{
+    const KvADO::Field* field = record.find(QString::fromLatin1(name));
+    return field ? field->Value() : QVariant();
+}
+
+template <class Apply> void copyStep(const KvADO::Fields& record, const char* name, Apply apply)
+{
+    const QVariant value = column(record, name);
+    if (Vb::isNull(value) || !value.isValid())
+        return;
+    try {
+        apply(value);
+    } catch (const std::exception&) {
+        // A value that does not convert leaves the nutrient as it was.
+    }
+}
+
+double numberOrZero(const KvADO::Fields& record, const char* name)
+{
+    try {
+        return basServer::NzDouble(column(record, name));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+Nutrient* Nutrients::Copy(QObject* Source)
+{
+    try {
+        if (const auto* record = qobject_cast<KvADO::Fields*>(Source))
+            return copyRecord(*record);
+        if (const auto* nutrient = qobject_cast<Nutrient*>(Source))
+            return copyNutrient(*nutrient);
+    } catch (const std::exception&) {
+        // Copying reports nothing.
+    }
+    return nullptr;
+}
+
+Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)
+{
+    const QVariant nutrientId = column(record, "Nutrient_ID");
+    if (Vb::isNull(nutrientId) || !nutrientId.isValid() || !Vb::isNumeric(nutrientId))
+        return nullptr;
+    Nutrient* nutrient = Add(Vb::CLng(nutrientId), numberOrZero(record, "Value"));
+    if (!nutrient)
+        return nullptr;
+    nutrient->SetParent(this);
+    copyStep(record, "ID", [&](const QVariant& v) { nutrient->setID(Vb::CLng(v)); });
+    copyStep(record, "Nutrient_ID",
+             [&](const QVariant& v) { nutrient->setNutrientID(Vb::CLng(v)); });
+    copyStep(record, "Factor", [&](const QVariant& v) { nutrient->setFactor(Vb::CLng(v)); });
+    copyStep(record, "Coefficient",
+             [&](const QVariant& v) { nutrient->setCoefficient(Vb::CLng(v)); });
+    copyStep(record, "Name", [&](const QVariant& v) { nutrient->setName(Vb::CStr(v)); });
+    copyStep(record, "Unit", [&](const QVariant& v) { nutrient->setUnit(Vb::CStr(v)); });
+    copyStep(record, "Decimal",
+             [&](const QVariant& v) { nutrient->setDecimalPlaces(qint16(Vb::CLng(v))); });
+    nutrient->setIntakeM(numberOrZero(record, "Intake_M"));
+    nutrient->setIntake(numberOrZero(record, "Intake_M"));
+    nutrient->setIntakeF(numberOrZero(record, "Intake_F"));
+    copyStep(record, "Default_yn",
+             [&](const QVariant& v) { nutrient->setIsDefault(Vb::CBool(v)); });
+    copyStep(record, "Level", [&](const QVariant& v) { nutrient->setLevel(qint16(Vb::CLng(v))); });
+    copyStep(record, "Order", [&](const QVariant& v) { nutrient->setOrder(qint16(Vb::CLng(v))); });
+    copyStep(record, "Origin", [&](const QVariant& v) { nutrient->setOrigin(Vb::CStr(v)); });
+    return nutrient;
+}
+
+Nutrient* Nutrients::copyNutrient(const Nutrient& source)
+{
+    Nutrient* nutrient = Add(source.NutrientID(), source.Value());
+    if (!nutrient)
+        return nullptr;
+    nutrient->SetParent(this);
+    nutrient->setID(source.ID());
+    nutrient->setNutrientID(source.NutrientID());
+    nutrient->setFactor(source.Factor());
+    nutrient->setCoefficient(source.Coefficient());
+    nutrient->setName(source.Name());
+    nutrient->setUnit(source.Unit());
+    nutrient->setDecimalPlaces(source.DecimalPlaces());
+    nutrient->setIntakeM(source.IntakeM());
+    nutrient->setIntake(source.Intake());
+    nutrient->setIntakeF(source.IntakeF());
+    nutrient->setIsDefault(source.IsDefault());
+    nutrient->setOrder(source.Order());
+    nutrient->setLevel(source.Level());
+    nutrient->setOrigin(source.Origin());
+    return nutrient;
+}
+
+bool Nutrients::removeAt(int position)
+{
+    Nutrient* nutrient = m_items.at(position);
+    if (nutrient->ID() > 0) {
+        nutrient->setToDelete(true);
+        return false;
+    }
+    m_items.removeAt(position);
+    m_keys.removeAt(position);
+    delete nutrient;
+    return true;
+}
+
+void Nutrients::Remove(const QVariant& Index)
+{
+    Nutrient* nutrient = Item(Index);
+    if (!nutrient)
+        throw KvError::invalidProcedureCall(QStringLiteral("TW3Lib"));
+    removeAt(int(m_items.indexOf(nutrient)));
+    raiseChanged();
+}
+
+void Nutrients::RemoveAll()
+{
+    for (int position = int(m_items.size()); position >= 1; --position) {
+        removeAt(position - 1);
+        raiseChanged();
+    }
+}
+
+void Nutrients::RemoveByNutrient(qint32 NutrientID)
+{
+    const qint32 position = IndexOfNutrient(NutrientID);
+    if (position > 0)
+        removeAt(position - 1);
+    raiseChanged();
+}
+
+void Nutrients::Clear()
+{
+    try {
+        while (!m_items.isEmpty())
+            delete m_items.takeLast();
+        m_keys.clear();
+    } catch (const std::exception& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Clear()"), 5,
+                   QString::fromLocal8Bit(error.what()));
+    }
+}
+
+QVariantList Nutrients::NewEnum() const
+{
+    QVariantList items;
+    for (Nutrient* nutrient : m_items)
+        items.append(QVariant::fromValue<QObject*>(nutrient));
+    return items;
+}
+
+bool Nutrients::IsZero() const
+{
+    return std::none_of(m_items.cbegin(), m_items.cend(),
+                        [](const Nutrient* nutrient) { return nutrient->Value() != 0; });
+}
+
+bool Nutrients::IsChanged() const
+{
+    return std::any_of(m_items.cbegin(), m_items.cend(), [](const Nutrient* nutrient) {
+        return nutrient->Value() != nutrient->BaseValue() || nutrient->ToDelete();
+    });
+}
+
+void Nutrients::AddItem(Nutrient* nutrient, const QString& Key)
+{
+    m_items.append(nutrient);
+    m_keys.append(Key);
+}
+
+void Nutrients::bindNutrients()
+{
+    for (Nutrient* nutrient : std::as_const(m_items)) {
+        nutrient->setTableName(m_tableName);
+        nutrient->setForeignKey(m_foreignKey);
+    }
+}
+
+void Nutrients::setTableName(const QString& tableName)
+{
+    m_tableName = tableName;
+    bindNutrients();
+}
+
+void Nutrients::setForeignKey(const QString& foreignKey)
+{
+    m_foreignKey = foreignKey;
+    bindNutrients();
+}
+
+void Nutrients::setNutrientNo(const QString& number)
+{
+    if (number != m_nutrientNo)
+        m_usdaIngredient.clear();
+    m_nutrientNo = number;
+}
+
+QString Nutrients::USDAIngredient()
+{
+    if (m_usdaIngredient.isEmpty())
+        LoadNutrientsData();
+    return m_usdaIngredient;
+}
+
+KvADO::Database* Nutrients::database() const
+{
+    Namespace* session = m_application ? m_application->Session() : nullptr;
+    KvADO::Database* database = session ? session->Database() : nullptr;
+    if (!database)
+        throw KvError(91, QStringLiteral("TW3Lib"),
+                      QStringLiteral("Object variable or With block variable not set"));
+    return database;
+}
+
+void Nutrients::LoadNutrientsData()
+{
+    if (m_nutrientNo.isEmpty())
+        return;
+    try {
+        std::unique_ptr<KvADO::Recordset> food(database()->OpenRecordset(
+            QStringLiteral("SELECT * FROM search_usda_ingredients WHERE id = ?"),
+            QVariantList{m_nutrientNo}));
+        if (food && food->State() == 1 && !food->isEOF())
+            m_usdaIngredient = basServer::NzString(column(*food->Fields(), "Name"));
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.LoadNutrientsData()"), error.number(),
+                   error.description());
+    }
+}
+
+bool Nutrients::Load(qint32 OwnerID)
+{
+    Clear();
+    try {
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
+            QStringLiteral("SELECT id FROM ") + m_tableName + QStringLiteral(" WHERE ") +
+                m_foreignKey + QStringLiteral(" = ?"),
+            QVariantList{OwnerID}));
+        if (!rows || rows->State() != 1)
+            return false;
+        for (; !rows->isEOF(); rows->MoveNext()) {
+            auto* nutrient = new Nutrient;
+            nutrient->Init(m_application);
+            nutrient->setTableName(m_tableName);
+            nutrient->setForeignKey(m_foreignKey);
+            nutrient->setOwnerID(OwnerID);
+            nutrient->SetParent(this);
+            nutrient->Load(Vb::CLng(rows->Fields()->Item(1)->Value()));
+            AddItem(nutrient);
+            QCoreApplication::processEvents();
+        }
+        return true;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Load()"), error.number(), error.description());
+        return false;
+    }
+}
+
+bool Nutrients::Delete(bool OnlyMarked)
+{
+    if (m_tableName.isEmpty())
+        return false;
+    try {
+        bool deleted = true;
+        for (int position = int(m_items.size()); position >= 1 && deleted; --position) {
+            Nutrient* nutrient = m_items.at(position - 1);
+            if (OnlyMarked && !nutrient->ToDelete())
+                continue;
+            deleted = nutrient->Delete();
+            if (deleted) {
+                m_items.removeAt(position - 1);
+                m_keys.removeAt(position - 1);
+                delete nutrient;
+            }
+        }
+        return deleted;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Delete()"), error.number(), error.description());
+        return false;
+    }
+}
+
+bool Nutrients::Save(qint32 OwnerID)
+{
+    if (m_tableName.isEmpty())
+        return true;
+    try {
+        if (!Delete(true))
+            return false;
+        for (Nutrient* nutrient : std::as_const(m_items)) {
+            nutrient->setOwnerID(OwnerID);
+            if (!nutrient->Save())
+                return false;
+        }
+        return true;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Save()"), error.number(), error.description());
+        return false;
+    }
+}
+
+Nutrients* Nutrients::Clone(const QString& tableName, const QString& foreignKey)
+{
+    try {
+        auto clone = std::make_unique<Nutrients>();
+        clone->Init(m_application);
+        clone->setTableName(tableName);
+        clone->setForeignKey(foreignKey);
+        clone->m_isSilent = true;
+        clone->setProteins(m_proteins.factor, twAmountFactor);
+        clone->setProteins(m_proteins.energy, twAmountTotal);
+        clone->setFat(m_fat.factor, twAmountFactor);
+        clone->setFat(m_fat.energy, twAmountTotal);
+        clone->setCarbs(m_carbs.factor, twAmountFactor);
+        clone->setCarbs(m_carbs.energy, twAmountTotal);
+        clone->setCalories(m_calories);
+        clone->setDailyValue(m_dailyValue);
+        clone->setServingQuantity(m_servingQuantity);
+        clone->setServingWeight(m_servingWeight);
+        for (const Nutrient* nutrient : std::as_const(m_items)) {
+            if (Nutrient* copy = nutrient->Clone(tableName, foreignKey)) {
+                copy->SetParent(clone.get());
+                clone->AddItem(copy);
+            }
+        }
+        clone->setIsSilent(false);
+        return clone.release();
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Clone()"), error.number(), error.description());
         return nullptr;
     }
 }
@@ -304,6 +663,103 @@ void Nutrients::setDailyValue(double value)
     raiseChanged();
 }
 
+void Nutrients::setServingWeight(double value)
+{
+    m_servingWeight = value;
+    raiseChanged();
+}
+
+void Nutrients::setServingQuantity(const QVariant& value)
+{
+    const bool zero = !Vb::isNull(value) && Vb::isNumeric(value) && Vb::CDbl(value) == 0;
+    m_servingQuantity = zero ? QVariant::fromValue<qint16>(1) : value;
+    raiseChanged();
+}
+
+QVariant Nutrients::ServingQuantity() const
+{
+    if (!m_servingQuantity.isValid() || Vb::isEmpty(m_servingQuantity))
+        return QVariant();
+    Options* options = library().options;
+    switch (options ? options->QuantitySystem() : basServer::twQuantityDecimal) {
+    case basServer::twQuantityOriginal:
+        return m_servingQuantity;
+    case basServer::twQuantityFraction:
+        return basServer::FractionText(m_servingQuantity, 0.11);
+    default:
+        return basServer::ParseQuantity(m_servingQuantity, 2);
+    }
+}
+
+void Nutrients::Servings(const QVariant& ServingQuantity, double ServingWeight,
+                         qint32 ServingUnitID, bool IsFluid)
+{
+    try {
+        const double old = basServer::ParseQuantity(m_servingQuantity, 2);
+        const double wanted = basServer::ParseQuantity(ServingQuantity, 2);
+        if (wanted == old && ServingWeight == m_servingWeight)
+            return;
+        // An unreadable (-1) or empty quantity would turn every value negative or to nothing.
+        if (!(wanted > 0))
+            throw KvError(5, QStringLiteral("TW3Lib"),
+                          QStringLiteral("The serving quantity is not a positive number"));
+        double unitFactor = 1;
+        if (ServingUnitID != kMillilitre && ServingUnitID != kGram && ServingUnitID != kServing) {
+            std::unique_ptr<QObject> made(
+                m_application ? m_application->GetItem(twItemType::Conversion, ServingUnitID)
+                              : nullptr);
+            auto* unit = qobject_cast<Conversion*>(made.get());
+            if (unit)
+                unitFactor = unit->GetFactor(ServingUnitID, IsFluid ? kMillilitre : kGram, false);
+            if (unitFactor == 0)
+                unitFactor = 1;
+        }
+        if (m_servingWeight == 0)
+            m_servingWeight = 1;
+        const double weight = ServingWeight == 0 ? 1 : ServingWeight;
+        if (old == 0)
+            throw KvError(11, QStringLiteral("TW3Lib"), QStringLiteral("Division by zero"));
+        const double ratio = (wanted * 100 * weight * unitFactor) / (old * m_servingWeight);
+        for (Nutrient* nutrient : std::as_const(m_items)) {
+            if (nutrient->Value() != 0)
+                nutrient->setValue(nutrient->Value() * ratio / 100);
+        }
+        Recalculate(true);
+        m_servingQuantity = ServingQuantity;
+        m_servingWeight = unitFactor * weight;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Servings()"), error.number(), error.description());
+    }
+}
+
+double Nutrients::CalculatePoints()
+{
+    try {
+        Options* options = library().options;
+        const auto divisor = [options](int coefficient, double fallback) {
+            return options ? options->PointsCoefficient(coefficient) : fallback;
+        };
+        const double calories = divisor(twCoeffCalories, 50);
+        const double fat = divisor(twCoeffFat, 12);
+        const double fibre = divisor(twCoeffFiber, -5);
+        if (calories == 0 || fat == 0 || fibre == 0)
+            throw KvError(11, QStringLiteral("TW3Lib"), QStringLiteral("Division by zero"));
+        double sums[4] = {};
+        for (const Nutrient* nutrient : std::as_const(m_items)) {
+            const qint32 coefficient = nutrient->Coefficient();
+            if (coefficient >= twCoeffCalories && coefficient <= twCoeffFiber)
+                sums[coefficient] += nutrient->Value();
+        }
+        const double points = (sums[twCoeffCalories] / calories + sums[twCoeffFat] / fat) +
+                              sums[twCoeffFiber] / fibre;
+        return points < 0 ? 0 : points;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.CalculatePoints()"), error.number(),
+                   error.description());
+        return 0;
+    }
+}
+
 QString Nutrients::ServingCapacity() const
 {
     QObject* owner = m_parent;
@@ -334,3 +790,5 @@ QString Nutrients::ServingCapacity() const
 }
 
 } // namespace TW3Lib
+
+#pragma pop_macro("EOF")

@@ -8,6 +8,11 @@
 
 #include "twEnums.h"
 
+namespace KvADO {
+class Database;
+class Fields;
+} // namespace KvADO
+
 namespace TW3Lib {
 
 class Application;
@@ -23,6 +28,12 @@ class Nutrients : public QObject
     Q_PROPERTY(double Calories READ Calories WRITE setCalories)
     Q_PROPERTY(double DailyValue READ DailyValue WRITE setDailyValue)
     Q_PROPERTY(QString ServingCapacity READ ServingCapacity)
+    Q_PROPERTY(QVariant ServingQuantity READ ServingQuantity WRITE setServingQuantity)
+    Q_PROPERTY(double ServingWeight READ ServingWeight WRITE setServingWeight)
+    Q_PROPERTY(bool IsZero READ IsZero)
+    Q_PROPERTY(bool IsChanged READ IsChanged)
+    Q_PROPERTY(QString USDAIngredient READ USDAIngredient)
+    Q_PROPERTY(bool IsSilent READ IsSilent WRITE setIsSilent)
     Q_PROPERTY(int Class READ Class)
 
 public:
@@ -33,11 +44,25 @@ public:
     // hold it yet; answers the nutrient.
     Q_INVOKABLE TW3Lib::Nutrient* Add(qint32 NutrientID, double Value,
                                       const QString& Key = QString());
+    // Adds or updates one nutrient from a record of a nutrient view (a Fields row) or from
+    // another nutrient; nullptr when the source gives no nutrient.
+    Q_INVOKABLE TW3Lib::Nutrient* Copy(QObject* Source);
+    // A never-stored nutrient leaves the list; a stored one is marked for the next Save.
+    Q_INVOKABLE void Remove(const QVariant& Index);
+    Q_INVOKABLE void RemoveAll();
+    Q_INVOKABLE void RemoveByNutrient(qint32 NutrientID);
+    // Empties the list in memory only.
+    Q_INVOKABLE void Clear();
     // By position from 1 or by key; nullptr when there is no such nutrient.
     Q_INVOKABLE TW3Lib::Nutrient* Item(const QVariant& Index) const;
     // The first nutrient with that nutrient id; nullptr when the set does not hold it.
     Q_INVOKABLE TW3Lib::Nutrient* ItemByNutrient(qint32 NutrientID) const;
     int Count() const { return int(m_items.size()); }
+    Q_INVOKABLE QVariantList NewEnum() const;
+    bool IsZero() const;
+    bool IsChanged() const;
+    // The description of the USDA food whose values the set holds, read on demand.
+    QString USDAIngredient();
 
     // Zeroes the totals, and with `IncludeValues` every value and intake.
     Q_INVOKABLE void Reset(bool IncludeValues = false);
@@ -55,6 +80,16 @@ public:
     Q_INVOKABLE void setProteins(double value, int AmountType = twAmountTotal);
     double DailyValue() const { return m_dailyValue; }
     void setDailyValue(double value);
+    // Rescales every value from the serving the set is for to another one, given in a unit
+    // (its factor to millilitres or grams) and a weight.
+    Q_INVOKABLE void Servings(const QVariant& ServingQuantity, double ServingWeight,
+                              qint32 ServingUnitID, bool IsFluid);
+    // Energy, fat and fibre weighed by the divisors of the settings; never below 0.
+    Q_INVOKABLE double CalculatePoints();
+    QVariant ServingQuantity() const;
+    void setServingQuantity(const QVariant& value);
+    double ServingWeight() const { return m_servingWeight; }
+    void setServingWeight(double value);
     // The serving the values are for, as the owner (`Parent`) words it.
     QString ServingCapacity() const;
     int Class() const;
@@ -66,9 +101,29 @@ public:
     QObject* Parent() const { return m_parent; }
     void SetParent(QObject* owner) { m_parent = owner; }
     void setIsSilent(bool value);
+    bool IsSilent() const { return m_isSilent; }
     // Raises Changed for "Changed" unless the set is silent.
     void EventRaise(const QString& EventName);
     qint32 IndexOfNutrient(qint32 NutrientID) const;
+    // The owner's value table and its owner column, passed on to every nutrient.
+    QString TableName() const { return m_tableName; }
+    void setTableName(const QString& tableName);
+    QString ForeignKey() const { return m_foreignKey; }
+    void setForeignKey(const QString& foreignKey);
+    QString NutrientNo() const { return m_nutrientNo; }
+    void setNutrientNo(const QString& number);
+    bool IsCumulative() const { return m_isCumulative; }
+    void setIsCumulative(bool value) { m_isCumulative = value; }
+    // Replaces the list by the owner's stored values.
+    bool Load(qint32 OwnerID);
+    // Deletes the marked values, then writes every value for the owner; no transaction.
+    bool Save(qint32 OwnerID);
+    bool Delete(bool OnlyMarked);
+    // A copy of the values, totals and serving for another owner's table; nullptr on failure.
+    TW3Lib::Nutrients* Clone(const QString& tableName, const QString& foreignKey);
+    // Appends without an event; the set takes the nutrient.
+    void AddItem(TW3Lib::Nutrient* nutrient, const QString& Key = QString());
+    void LoadNutrientsData();
 
 Q_SIGNALS:
     void CalculateStarted();
@@ -88,6 +143,12 @@ private:
     void setAmount(Group& group, double value, int amountType);
     void computeOnce(bool& computed);
     void raiseChanged();
+    Nutrient* copyRecord(const KvADO::Fields& record);
+    Nutrient* copyNutrient(const Nutrient& source);
+    // Marks a stored nutrient, or drops a never-stored one; true when it was dropped.
+    bool removeAt(int position);
+    void bindNutrients();
+    KvADO::Database* database() const;
 
     QPointer<TW3Lib::Application> m_application;
     QPointer<QObject> m_parent;
@@ -102,6 +163,13 @@ private:
     bool m_isCalculated = false;
     bool m_isSilent = false;
     bool m_calculationEventsOff = false;
+    QString m_tableName;
+    QString m_foreignKey;
+    QString m_nutrientNo;
+    QString m_usdaIngredient;
+    bool m_isCumulative = false;
+    QVariant m_servingQuantity = QVariant::fromValue<qint16>(1);
+    double m_servingWeight = 100;
 };
 
 } // namespace TW3Lib

@@ -34,7 +34,8 @@ QStringList fieldsOf(const QByteArray& line)
 {
     QStringList fields = QString::fromLatin1(line.trimmed()).split(QLatin1Char('^'));
     for (QString& field : fields) {
-        if (field.size() >= 2 && field.startsWith(QLatin1Char('~')) && field.endsWith(QLatin1Char('~')))
+        if (field.size() >= 2 && field.startsWith(QLatin1Char('~')) &&
+            field.endsWith(QLatin1Char('~')))
             field = field.mid(1, field.size() - 2);
     }
     return fields;
@@ -115,9 +116,11 @@ bool runScript(sqlite3* database, const QByteArray& script, const QString& sourc
 bool runSchema(sqlite3* database, const QString& folderPath)
 {
     const QDir folder(folderPath);
-    for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly) || !runScript(database, file.readAll(), file.fileName()))
+        if (!file.open(QIODevice::ReadOnly) ||
+            !runScript(database, file.readAll(), file.fileName()))
             return false;
     }
     return true;
@@ -129,8 +132,8 @@ bool importFoods(sqlite3* database, const QString& folder)
                      "INSERT INTO usda_ingredients (ndb_no, food_group, long_desc, short_desc, "
                      "common_name, manufacturer, refuse_desc, refuse, scientific_name, n_factor, "
                      "pro_factor, fat_factor, cho_factor) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    const QList<bool> numeric = {false, false, false, false, false, false,
-                                 false, true,  false, true,  true,  true, true};
+    const QList<bool> numeric = {false, false, false, false, false, false, false,
+                                 true,  false, true,  true,  true,  true};
     return insert.isValid() &&
            readLines(folder + QStringLiteral("/FOOD_DES.txt"), 14, [&](const QStringList& f) {
                return insert.run({f[0], f[1], f[2], f[3], f[4], f[5], f[7], f[8], f[9], f[10],
@@ -178,7 +181,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: pantrio-makenutrients <output> <schema folder> <data folder>\n");
+        std::fprintf(stderr,
+                     "usage: pantrio-makenutrients <output> <schema folder> <data folder>\n");
         return 2;
     }
     const QString output = arguments.at(1);
