@@ -877,7 +877,7 @@ bool vbalGrid::selectableRow(int rowIndex) const
 void vbalGrid::setCurrent(int rowIndex, int column)
 {
     m_currentRowId = rowIndex >= 0 ? m_rows[rowIndex].id : 0;
-    if (column >= 0)
+    if (column >= 0 && column < m_columns.size())
         m_currentCol = column + 1;
 }
 
