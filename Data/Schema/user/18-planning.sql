@@ -95,6 +95,16 @@ CREATE TABLE distributionlists (
     modify_date DATETIME
 );
 
+-- The recipients of a distribution list.
+CREATE TABLE distributionlists_members (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    list_id LONG REFERENCES distributionlists (id),
+    name TEXT COLLATE JET,
+    email TEXT COLLATE JET,
+    suspend_yn YESNO DEFAULT 0
+);
+CREATE INDEX distributionlists_members_list ON distributionlists_members (list_id);
+
 CREATE TABLE tasks (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
