@@ -342,7 +342,10 @@ TEST_F(LookupTest, PairingsAreStoredAndDeletedWithTheirCategory)
     EXPECT_EQ(pairings->Count(), 0);
     auto* first = qobject_cast<Pairing*>(pairings->Add(twPairingVarietal, riesling));
     EXPECT_EQ(pairings->Add(twPairingVarietal, riesling), first);
-    pairings->Add(twPairingWine, riesling);
+    pairings->Add(twPairingWine, riesling, QStringLiteral("house"));
+    EXPECT_EQ(pairings->Count(), 2);
+    // A key that is taken adds nothing.
+    EXPECT_EQ(pairings->Add(twPairingWine, riesling + 1, QStringLiteral("HOUSE")), nullptr);
     EXPECT_EQ(pairings->Count(), 2);
     EXPECT_EQ(first->ItemID(), riesling);
     auto* varietal = qobject_cast<Record*>(first->Item());
