@@ -58,9 +58,10 @@ public:
     // The class name of the trace lines ("Glass" in "Glass.Save()").
     QString className() const;
 
-    // The name column; a write raises PropertyChange("Name").
+    // The name column; a write raises PropertyChange("Name") (classes may order or mark
+    // their writes differently).
     QString Name() const;
-    void setName(const QString& name);
+    virtual void setName(const QString& name);
     // False into a Null or empty system_yn first, then the flag; false for tables without it.
     bool IsSystem();
     void setIsSystem(bool system);
