@@ -115,7 +115,8 @@ CREATE TABLE locations (
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
     modify_date DATETIME,
-    exercise_yn YESNO DEFAULT 0
+    exercise_yn YESNO DEFAULT 0,
+    notes MEMO COLLATE JET
 );
 
 -- The pantry: one item per ingredient, its stock in the unit it was bought in (qty, unit_id)
