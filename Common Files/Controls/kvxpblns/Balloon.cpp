@@ -30,18 +30,18 @@ void Balloon::setControl(QObject* control)
                           QStringLiteral("Control must be a TextBox or a ComboBox"));
         }
         HideBalloonTip();
+        if (m_edit)
+            m_edit->removeEventFilter(this);
         m_control = control;
         m_edit = edit;
+        m_edit->installEventFilter(this);
     });
 }
 
 void Balloon::setCueBanner(const QString& text)
 {
     m_cueBanner = text;
-    if (auto* textBox = qobject_cast<QLineEdit*>(m_edit.data()))
-        textBox->setPlaceholderText(text);
-    else if (auto* comboBox = qobject_cast<QComboBox*>(m_edit.data()))
-        comboBox->setPlaceholderText(text);
+    showCue(m_edit && !m_edit->hasFocus());
 }
 
 void Balloon::ShowBalloonTip()
@@ -54,29 +54,42 @@ void Balloon::ShowBalloonTip()
     m_window->setText(m_text);
     // The balloon points at the field from below, like the edit's own balloon.
     m_window->showAt(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
-    m_edit->installEventFilter(this);
 }
 
 void Balloon::HideBalloonTip()
 {
     if (m_window)
         m_window->hide();
-    if (m_edit)
-        m_edit->removeEventFilter(this);
 }
 
 bool Balloon::eventFilter(QObject* watched, QEvent* event)
 {
-    // Typing, clicking or leaving the field dismisses the balloon.
     switch (event->type()) {
+    case QEvent::FocusIn:
+        showCue(false);
+        break;
+    case QEvent::FocusOut:
+        showCue(true);
+        HideBalloonTip();
+        break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
-    case QEvent::FocusOut:
     case QEvent::Hide:
+        // Typing, clicking or leaving the field dismisses the balloon.
         HideBalloonTip();
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Balloon::showCue(bool visible)
+{
+    // The cue banner is hidden while the field has the focus.
+    const QString cue = visible ? m_cueBanner : QString();
+    if (auto* textBox = qobject_cast<QLineEdit*>(m_edit.data()))
+        textBox->setPlaceholderText(cue);
+    else if (auto* comboBox = qobject_cast<QComboBox*>(m_edit.data()))
+        comboBox->setPlaceholderText(cue);
 }

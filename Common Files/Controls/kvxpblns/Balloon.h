@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showCue(bool visible);
+
     QPointer<QObject> m_control;
     QPointer<QWidget> m_edit;
     QPointer<TipWindow> m_window;

@@ -3,7 +3,9 @@
 #include "TestSupport.h"
 #include "TipWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -39,6 +41,13 @@ TEST_F(BalloonTest, ControlTakesTextBoxesAndTheEditFieldOfComboBoxes)
     balloon.setControl(combo);
     EXPECT_EQ(balloon.hWnd(), combo->lineEdit());
     balloon.setCueBanner(QStringLiteral("Search"));
+    EXPECT_EQ(combo->lineEdit()->placeholderText(), QStringLiteral("Search"));
+    // The cue hides while the field has the focus.
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(combo->lineEdit(), &focusIn);
+    EXPECT_EQ(combo->lineEdit()->placeholderText(), QString());
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(combo->lineEdit(), &focusOut);
     EXPECT_EQ(combo->lineEdit()->placeholderText(), QStringLiteral("Search"));
 
     balloon.setControl(label);
