@@ -1,6 +1,6 @@
+#include "DIBSection.h"
 #include "basServer.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 namespace TW3Lib::basServer {
@@ -11,11 +11,12 @@ void CaptureWindowPicture(qint64 windowHandle, const QString& filePath)
         QWidget* window = windowHandle ? QWidget::find(static_cast<WId>(windowHandle)) : nullptr;
         if (!window)
             return;
-        const QPixmap picture = window->grab(window->contentsRect());
-        if (picture.isNull())
+        DIBSection section;
+        section.CreateFromDC(window);
+        if (section.Width() == 0)
             return;
-        picture.scaled(64, 72, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .save(filePath, "BMP");
+        section.SavePicture(filePath);
+        section.ClearUp();
     } catch (...) {
         // A thumbnail that cannot be made is simply not made.
     }

@@ -1,5 +1,7 @@
 #include "DistributionList.h"
 
+#include "Application.h"
+#include "DistributionListMembers.h"
 #include "ItemFactory.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::DistributionList, TW3Lib::DistributionList);
@@ -13,9 +15,50 @@ bool DistributionList::Load(qint32 ID)
     return MainRecord::Load(ID) == twRecordSuccess;
 }
 
+TW3Lib::DistributionListMembers* DistributionList::Members()
+{
+    try {
+        if (!m_members) {
+            auto* members = new DistributionListMembers();
+            members->Init(m_application);
+            adoptChildren(members);
+            m_members = members;
+            // Members of a list never stored are all in memory; reading the rows of the id a
+            // first save gives the list would add them a second time.
+            m_membersLoaded = ID() <= 0;
+        }
+        if (!m_membersLoaded && ID() > 0)
+            m_membersLoaded = m_members->Load(ID());
+        return m_members;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Members_Get"), error);
+        return nullptr;
+    }
+}
+
+QString DistributionList::GetRecipients()
+{
+    QStringList recipients;
+    if (DistributionListMembers* members = Members()) {
+        for (DistributionListMember* member : *members) {
+            if (!member->IsSuspended())
+                recipients.append(member->EMail());
+        }
+    }
+    return recipients.join(QLatin1Char(';'));
+}
+
 bool DistributionList::validate()
 {
-    return validateName(twErrDistributionListNoName);
+    if (!validateName(twErrDistributionListNoName))
+        return false;
+    // Members flagged for removal still count until the save.
+    DistributionListMembers* members = Members();
+    if (!members || members->Count() == 0) {
+        m_status = twErrDistributionListNoMembers;
+        return false;
+    }
+    return true;
 }
 
 } // namespace TW3Lib

@@ -4,10 +4,15 @@
 
 namespace TW3Lib {
 
-// A distribution list of mail recipients. A row of the table "distributionlists".
+class DistributionListMembers;
+
+// A distribution list of mail recipients. A row of the table "distributionlists" with its
+// members, which are saved in the list's transaction.
 class DistributionList : public MainRecord
 {
     Q_OBJECT
+    Q_PROPERTY(TW3Lib::DistributionListMembers* Members READ Members)
+    Q_MOC_INCLUDE("DistributionListMembers.h")
 
 public:
     explicit DistributionList(QObject* parent = nullptr);
@@ -16,10 +21,20 @@ public:
     bool Load(qint32 ID);
     int Class() const override { return twDistributionList; }
 
+    // The members, made on first read and read from the database while no read succeeded;
+    // none (after a trace line) when they cannot be made.
+    TW3Lib::DistributionListMembers* Members();
+    // The addresses of the members not suspended, in order, joined by ";".
+    Q_INVOKABLE QString GetRecipients();
+
 protected:
     QString tableName() const override { return QStringLiteral("distributionlists"); }
     QString listView() const override { return QStringLiteral("search_distributionlists"); }
     bool validate() override;
+
+private:
+    TW3Lib::DistributionListMembers* m_members = nullptr;
+    bool m_membersLoaded = false;
 };
 
 } // namespace TW3Lib
