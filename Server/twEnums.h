@@ -411,6 +411,23 @@ enum twObjectClass {
     twCookingPlan = 158,
 };
 
+// Where the nutrient values of a recipe, a line or a cookbook come from.
+enum twNutrientOrigin {
+    twOriginNone = 0,
+    twOriginUSDA = 1,
+    twOriginRecipe = 2,
+    twOriginCustom = 3,
+    twOriginIngredient = 4,
+};
+
+// The flag of a record; every value above twFlagNone counts as flagged.
+enum twFlagStatus {
+    twFlagNone = 0,
+    twFlagMarked = 1,
+    twFlagMarked2 = 2,
+    twFlagMarked3 = 3,
+};
+
 // What `Nutrients.Fat`, `Carbs` and `Proteins` answer.
 enum twNutrientAmountType {
     twAmountTotal = 1,
