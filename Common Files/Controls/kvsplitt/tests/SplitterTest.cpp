@@ -72,6 +72,22 @@ TEST_F(SplitterTest, DoublePaneLeavesOneAndAHalfBarWidthsBetweenThePanes)
     EXPECT_FALSE(splitter->feedbackBar()->isVisible());
 }
 
+TEST_F(SplitterTest, HorizontalDoublePaneStacksThePanes)
+{
+    QWidget* upper = childWithTag(splitter, nullptr);
+    QWidget* lower = childWithTag(splitter, nullptr);
+    splitter->Size(6000, 3000);
+    splitter->setSplitterTop(1500);
+    EXPECT_EQ(upper->geometry(), QRect(0, 0, 400, px(1470)));
+    EXPECT_EQ(lower->geometry(), QRect(0, px(1560), 400, px(1440)));
+    EXPECT_EQ(splitter->hitBand()->geometry(), QRect(0, px(1480), 400, px(100)));
+    EXPECT_EQ(splitter->hitBand()->cursor().shape(), Qt::SplitVCursor);
+
+    // With a border the panes sit inside it.
+    splitter->setBorderStyle(Splitter::FixedSingle);
+    EXPECT_EQ(upper->pos(), QPoint(1, 1));
+}
+
 TEST_F(SplitterTest, TagsChooseThePanesCaseSensitivelyAndOrderFillsTheRest)
 {
     splitter->setSplitterOrientation(Splitter::vbuVertical);
@@ -214,6 +230,26 @@ TEST_F(SplitterTest, RightEdgeDragMovesTheControlsOwnEdgeOnRelease)
     sendMouse(band, QEvent::MouseMove, QPoint(2 + 5000, 5));
     sendMouse(band, QEvent::MouseButtonRelease, QPoint(2 + 5000, 5));
     EXPECT_EQ(splitter->SplitterLeft(), form.frameGeometry().width() * 15 - 240 - 450);
+}
+
+TEST_F(SplitterTest, LeftEdgeDragMovesTheLeftEdgeAndKeepsTheRightOne)
+{
+    childWithTag(splitter, nullptr);
+    splitter->move(30, 15);
+    splitter->Size(3000, 3000);
+    splitter->setStyle(Splitter::vbuSinglePaneLeft);
+    QWidget* band = splitter->hitBand();
+    sendMouse(band, QEvent::MouseButtonPress, QPoint(3, 5));
+    sendMouse(band, QEvent::MouseMove, QPoint(3 - 10, 5));
+    sendMouse(band, QEvent::MouseButtonRelease, QPoint(3 - 10, 5));
+    EXPECT_EQ(splitter->geometry(), QRect(20, 15, 210, 200));
+    EXPECT_EQ(splitter->SplitterLeft(), 0);
+
+    // Never past the form's left edge.
+    sendMouse(band, QEvent::MouseButtonPress, QPoint(3, 5));
+    sendMouse(band, QEvent::MouseMove, QPoint(3 - 100, 5));
+    sendMouse(band, QEvent::MouseButtonRelease, QPoint(3 - 100, 5));
+    EXPECT_EQ(splitter->geometry(), QRect(0, 15, 230, 200));
 }
 
 TEST_F(SplitterTest, SavedPropertiesLeaveOutDefaultsButAlwaysKeepStyle)
