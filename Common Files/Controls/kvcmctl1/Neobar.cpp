@@ -4,6 +4,7 @@
 #include "HandCursor.h"
 #include "LayoutXml.h"
 #include "OrderedXmlDocument.h"
+#include "Paths.h"
 #include "Ticker.h"
 #include "basColouriseGlyph.h"
 #include "pcAlphaDibSection.h"
@@ -510,8 +511,9 @@ void Neobar::clearHover()
     m_hoverTimer->setInterval(0);
 }
 
-bool Neobar::WriteXML(const QString& filePath) const
+bool Neobar::WriteXML(const QString& path) const
 {
+    const QString filePath = Platform::Paths::toInternal(path);
     const QString& end = LayoutXml::lineEnd;
     const auto line = [&end](const char* name, const QString& value) {
         return LayoutXml::element(QString::fromLatin1(name), value) + end;
@@ -532,8 +534,10 @@ bool Neobar::WriteXML(const QString& filePath) const
     return LayoutXml::writeWhole(filePath, xml);
 }
 
-bool Neobar::ReadXML(const QString& filePath)
+bool Neobar::ReadXML(const QString& path)
 {
+    // Hosts join folders with a backslash as well as "/".
+    const QString filePath = Platform::Paths::toInternal(path);
     if (!QFileInfo(filePath).isFile())
         return false;
     OrderedXmlDocument document;

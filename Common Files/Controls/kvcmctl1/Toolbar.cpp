@@ -4,6 +4,7 @@
 #include "HandCursor.h"
 #include "LayoutXml.h"
 #include "OrderedXmlDocument.h"
+#include "Paths.h"
 #include "Ticker.h"
 #include "basColouriseGlyph.h"
 #include "pcAlphaDibSection.h"
@@ -331,6 +332,9 @@ void Toolbar::repaintBuffer()
     if (!m_redraw)
         return;
     QImage buffer(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+    // Text is drawn at the resolution it was measured at.
+    buffer.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    buffer.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     buffer.fill(toQColor(m_backColor));
     {
         QPainter painter(&buffer);
@@ -366,10 +370,14 @@ void Toolbar::drawTab(QPainter& painter, ToolbarTab& tab) const
     }
     painter.setFont(tab.Font());
     painter.setPen(toQColor(colour));
-    const QString text =
-        QFontMetrics(tab.Font())
-            .elidedText(tab.Caption(), Qt::ElideRight, std::max(bounds.width(), 0));
-    painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // Bounds hold whole pixels of the measured width; only a caption wider than that (a
+    // font changed after measuring) ends in an ellipsis.
+    const QFontMetrics metrics(tab.Font());
+    QString text = tab.Caption();
+    if (metrics.horizontalAdvance(text) > bounds.width())
+        text = metrics.elidedText(text, Qt::ElideRight, std::max(bounds.width(), 0));
+    painter.drawText(bounds.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
 }
 
 void Toolbar::drawItem(QPainter& painter, QImage& buffer, ToolbarItem& item) const
@@ -614,8 +622,9 @@ void Toolbar::clearHover()
     m_timer->setInterval(0);
 }
 
-bool Toolbar::WriteXML(const QString& filePath) const
+bool Toolbar::WriteXML(const QString& path) const
 {
+    const QString filePath = Platform::Paths::toInternal(path);
     const QString& end = LayoutXml::lineEnd;
     QString xml = QStringLiteral("<?xml version='1.0'?>") + end + QStringLiteral("<toolbar>") +
                   end + QStringLiteral("<properties>") + end;
@@ -632,8 +641,10 @@ bool Toolbar::WriteXML(const QString& filePath) const
     return LayoutXml::writeWhole(filePath, xml);
 }
 
-bool Toolbar::ReadXML(const QString& filePath)
+bool Toolbar::ReadXML(const QString& path)
 {
+    // Hosts join folders with a backslash as well as "/".
+    const QString filePath = Platform::Paths::toInternal(path);
     if (!QFileInfo(filePath).isFile())
         return false;
     OrderedXmlDocument document;
