@@ -13,6 +13,13 @@ CREATE TABLE ingredients (
     category_id LONG REFERENCES categories (id),
     department_id LONG REFERENCES departments (id),
     daily_value LONG DEFAULT 2000,
+    location_id LONG REFERENCES locations (id),
+    perish_yn YESNO DEFAULT 0,
+    perish_life LONG DEFAULT 0,        -- shelf life in days
+    reorder_qty TEXT COLLATE JET,      -- pantry levels, as entered
+    reorder_unit_id LONG REFERENCES units (id),
+    minimum_qty TEXT COLLATE JET,
+    minimum_unit_id LONG REFERENCES units (id),
     freq_setup_yn YESNO DEFAULT 0,
     freq_pattern LONG DEFAULT -1,
     freq_interval LONG DEFAULT 0,
