@@ -77,18 +77,13 @@ QList<Line> readLines(KvADO::Database* database, qint32 recipeId)
 
 } // namespace
 
-Recipe::Recipe(QObject* parent) : MainRecord(parent) {}
+Recipe::Recipe(QObject* parent) : RecipeFields(parent) {}
 
 Recipe::~Recipe() = default;
 
 bool Recipe::validate()
 {
     return validateName(twErrRecipeNoName);
-}
-
-bool Recipe::IsInCalendar() const
-{
-    return flagValue(QStringLiteral("calendar_yn"));
 }
 
 void Recipe::dropIngredients()

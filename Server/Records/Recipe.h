@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainRecord.h"
+#include "RecipeFields.h"
 
 #include <QSet>
 #include <memory>
@@ -10,10 +10,9 @@ namespace TW3Lib {
 class RecipeIngredients;
 
 // A recipe: a row of the table "recipes" with its lines (rows of "recipes_items").
-class Recipe : public MainRecord
+class Recipe : public RecipeFields
 {
     Q_OBJECT
-    Q_PROPERTY(bool IsInCalendar READ IsInCalendar)
     Q_PROPERTY(TW3Lib::RecipeIngredients* Ingredients READ Ingredients)
     Q_MOC_INCLUDE("RecipeIngredients.h")
 
@@ -22,8 +21,6 @@ public:
     ~Recipe() override;
 
     int Class() const override { return twRecipe; }
-    // The recipe's preparation reminders go on the calendar with a scheduled meal plan.
-    bool IsInCalendar() const;
     // Every ingredient the recipe needs, sub-recipes included, built on first read and kept;
     // none when it cannot be built.
     TW3Lib::RecipeIngredients* Ingredients();
