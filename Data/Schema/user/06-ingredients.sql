@@ -20,6 +20,7 @@ CREATE TABLE ingredients (
     reorder_unit_id LONG REFERENCES units (id),
     minimum_qty TEXT COLLATE JET,
     minimum_unit_id LONG REFERENCES units (id),
+    glossary_id LONG DEFAULT 0,        -- an entry of the glossary database (another file)
     freq_setup_yn YESNO DEFAULT 0,
     freq_pattern LONG DEFAULT -1,
     freq_interval LONG DEFAULT 0,
@@ -233,3 +234,18 @@ CREATE VIEW search_usda_nutritiondata AS
 -- The household measures of a food ("1 cup" weighs 227 g) with their gram weights.
 CREATE VIEW search_usda_measures AS
     SELECT id, ndb_no, counter, amount, description, weight FROM usda_weights;
+
+-- The glossary lives in the reference database "GlossUS.abz", linked when it is installed.
+-- Without it these views stand in for its entries and list, with no rows; while it is linked
+-- its own views (temporary views of the same names, which come first) are read instead.
+CREATE VIEW glossary_ingredients AS
+    SELECT 0 AS id, 0 AS cat_id, '' AS ing_desc, '' AS percent, '' AS us_proof, '' AS uk_proof,
+           '' AS flavour, '' AS country, 0 AS brand_yn, NULL AS picture, '' AS "NDB_No",
+           0 AS resize_yn, 0 AS system_yn
+    WHERE 0;
+INSERT INTO _links VALUES ('glossary_ingredients', 'glossary_entries', 'GlossUS.abz');
+CREATE VIEW search_glossary AS
+    SELECT 0 AS id, '' AS name, 0 AS cat_id, '' AS flavour, '' AS country, 0 AS brand_yn,
+           '' AS "NDB_No", 0 AS system_yn
+    WHERE 0;
+INSERT INTO _links VALUES ('search_glossary', 'glossary_list', 'GlossUS.abz');

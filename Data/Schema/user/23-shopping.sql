@@ -28,6 +28,7 @@ CREATE TABLE shopping (
     create_date DATETIME,
     modify_date DATETIME,
     category_id LONG REFERENCES categories (id),
+    template TEXT COLLATE JET,
     freq_setup_yn YESNO DEFAULT 0,
     freq_pattern LONG DEFAULT -1,
     freq_interval LONG DEFAULT 0,
@@ -40,6 +41,25 @@ CREATE TABLE shopping (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+
+-- The lines of a shopping list: what to buy, how much of which unit, where and for what cost;
+-- the actual weight and unit give the quantity in a measuring unit (-1 when unknown).
+CREATE TABLE shopping_ingredients (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    shopping_id LONG REFERENCES shopping (id),
+    counter LONG DEFAULT 0,
+    ing_id LONG REFERENCES ingredients (id),
+    qty TEXT COLLATE JET,
+    qty_dec DOUBLE DEFAULT 0,
+    unit_id LONG REFERENCES units (id),
+    cost DOUBLE DEFAULT 0,
+    supp_id LONG REFERENCES suppliers (id),
+    department_id LONG REFERENCES departments (id),
+    coupon_id LONG REFERENCES suppliers_coupons (id),
+    actual_weight DOUBLE DEFAULT 0,
+    actual_unit_id LONG DEFAULT 0
+);
+CREATE INDEX shopping_ingredients_list ON shopping_ingredients (shopping_id);
 
 CREATE TABLE suppliers_coupons (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
