@@ -411,6 +411,14 @@ enum twObjectClass {
     twCookingPlan = 158,
 };
 
+// The kind of a recipe line or procedure step.
+enum twRecipeItemType {
+    twRecipeIngredient = 1,
+    twRecipeRecipe = 2,
+    twRecipeHeader = 3,
+    twRecipeText = 4,
+};
+
 // Where the nutrient values of a recipe, a line or a cookbook come from.
 enum twNutrientOrigin {
     twOriginNone = 0,
