@@ -240,8 +240,20 @@ void DateBox::setEnabledProperty(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
+    setEnabled(enabled);
     Q_EMIT propertyChanged(QStringLiteral("Enabled"));
     refreshDisplay();
+}
+
+// The widget's own enabled state and Enabled are one: a write through either name counts.
+void DateBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != m_enabled)
+            setEnabledProperty(own);
+    }
+    QWidget::changeEvent(event);
 }
 
 void DateBox::setTodayColor(OleColor colour)
@@ -303,6 +315,7 @@ void DateBox::ReadProperties(const PropertyBag& bag)
         bag.ReadProperty(QStringLiteral("TodayColor"), quint32(kDefaultTodayColor)).toLongLong());
     m_locked = bag.ReadProperty(QStringLiteral("Locked"), false).toBool();
     m_enabled = bag.ReadProperty(QStringLiteral("Enabled"), true).toBool();
+    setEnabled(m_enabled);
     m_dateFormat = bag.ReadProperty(QStringLiteral("DateFormat"), int(ShortDate)).toInt();
     m_customDateFormat = bag.ReadProperty(QStringLiteral("CustomDateFormat"), QString()).toString();
     m_showMonths = bag.ReadProperty(QStringLiteral("ShowMonths"), false).toBool();

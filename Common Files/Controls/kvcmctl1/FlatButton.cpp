@@ -388,6 +388,17 @@ void FlatButton::focusOutEvent(QFocusEvent*)
     draw();
 }
 
+// The widget's own enabled state and Enabled are one: a write through either name counts.
+void FlatButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != m_enabled)
+            setEnabledProperty(own);
+    }
+    QWidget::changeEvent(event);
+}
+
 void FlatButton::clickNotification()
 {
     if (!m_enabled || !m_allowClick)

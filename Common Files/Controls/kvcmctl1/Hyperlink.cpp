@@ -71,7 +71,7 @@ void Hyperlink::setShowUnderline(int mode)
 
 void Hyperlink::setFontProperty(const QFont& font)
 {
-    m_font = font;
+    setFont(font);
     Q_EMIT propertyChanged(QStringLiteral("Font"));
     sizeToText();
     draw();
@@ -169,7 +169,7 @@ void Hyperlink::ReadProperties(const PropertyBag& bag)
     m_backColor = colourFrom(bag.ReadProperty(QStringLiteral("BackColor"), COLOR_BTNFACE));
     m_foreColor = colourFrom(bag.ReadProperty(QStringLiteral("ForeColor"), COLOR_BTNTEXT));
     m_linkColor = colourFrom(bag.ReadProperty(QStringLiteral("LinkColor"), COLOR_HIGHLIGHT));
-    m_font = bag.ReadProperty(QStringLiteral("Font"), QFont()).value<QFont>();
+    setFont(bag.ReadProperty(QStringLiteral("Font"), QFont()).value<QFont>());
     m_showUnderline = bag.ReadProperty(QStringLiteral("ShowUnderline"), ShowNever).toInt();
     m_showCursor = bag.ReadProperty(QStringLiteral("ShowCursor"), true).toBool();
     m_alignment = bag.ReadProperty(QStringLiteral("Alignment"), 0).toInt();
@@ -187,7 +187,7 @@ void Hyperlink::WriteProperties(PropertyBag& bag) const
     bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, quint32(COLOR_BTNFACE));
     bag.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, quint32(COLOR_BTNTEXT));
     bag.WriteProperty(QStringLiteral("LinkColor"), m_linkColor, quint32(COLOR_HIGHLIGHT));
-    bag.WriteProperty(QStringLiteral("Font"), m_font, QFont());
+    bag.WriteProperty(QStringLiteral("Font"), font(), QFont());
     bag.WriteProperty(QStringLiteral("ShowUnderline"), m_showUnderline, int(ShowNever));
     bag.WriteProperty(QStringLiteral("ShowCursor"), m_showCursor, true);
     bag.WriteProperty(QStringLiteral("Alignment"), m_alignment, 0);
@@ -198,17 +198,19 @@ void Hyperlink::WriteProperties(PropertyBag& bag) const
 QFont Hyperlink::drawingFont() const
 {
     // Face and character set stay the system's; the rest follows Font.
-    QFont font = m_systemFont;
-    font.setBold(m_font.bold());
-    font.setItalic(m_font.italic());
-    if (m_font.pointSizeF() > 0)
-        font.setPointSizeF(m_font.pointSizeF());
-    else if (m_font.pixelSize() > 0)
-        font.setPixelSize(m_font.pixelSize());
-    font.setStrikeOut(m_font.strikeOut());
-    font.setWeight(m_font.weight());
-    font.setUnderline(m_showUnderline == ShowAlways || (m_showUnderline == ShowOnHover && m_hover));
-    return font;
+    const QFont& source = font();
+    QFont drawing = m_systemFont;
+    drawing.setBold(source.bold());
+    drawing.setItalic(source.italic());
+    if (source.pointSizeF() > 0)
+        drawing.setPointSizeF(source.pointSizeF());
+    else if (source.pixelSize() > 0)
+        drawing.setPixelSize(source.pixelSize());
+    drawing.setStrikeOut(source.strikeOut());
+    drawing.setWeight(source.weight());
+    drawing.setUnderline(m_showUnderline == ShowAlways ||
+                         (m_showUnderline == ShowOnHover && m_hover));
+    return drawing;
 }
 
 void Hyperlink::sizeToText()
@@ -321,6 +323,15 @@ void Hyperlink::leaveEvent(QEvent*)
 {
     setHover(false);
     draw();
+}
+
+void Hyperlink::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        sizeToText();
+        draw();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Hyperlink::onTick()

@@ -53,7 +53,8 @@ public:
     void setShowCursor(bool show);
     int ShowUnderline() const { return m_showUnderline; }
     void setShowUnderline(int mode);
-    QFont Font() const { return m_font; }
+    // The widget's own font: a write by either name sizes and redraws.
+    QFont Font() const { return font(); }
     // Always stores, reports, sizes and redraws, even for the same font.
     void setFontProperty(const QFont& font);
     OleColor LinkColor() const { return m_linkColor; }
@@ -98,6 +99,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void sizeToText();
@@ -111,7 +113,6 @@ private:
     qint32 m_alignment = 0;
     bool m_showCursor = true;
     int m_showUnderline = ShowNever;
-    QFont m_font;
     OleColor m_linkColor = COLOR_HIGHLIGHT;
     OleColor m_foreColor = COLOR_BTNTEXT;
     OleColor m_backColor = COLOR_BTNFACE;

@@ -139,6 +139,27 @@ TEST(FlatButton, AccessKeyClicksEvenWithoutAllowClickButNotWhenDisabled)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST(FlatButton, TheWidgetsOwnEnabledStateIsTheEnabledProperty)
+{
+    // Late-bound writes of "Enabled" may reach the widget's own state: both are one.
+    ShownButton shown;
+    shown.button->setCaption("&Save");
+    QSignalSpy clicks(shown.button, &FlatButton::Click);
+    QSignalSpy changes(shown.button, &FlatButton::propertyChanged);
+    shown.button->setEnabled(false);
+    EXPECT_FALSE(shown.button->Enabled());
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toString(), "Enabled");
+    QTest::keyClick(&shown.window, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 0);
+    shown.window.setEnabled(false); // a disabled container leaves the property alone
+    shown.window.setEnabled(true);
+    shown.button->setEnabled(true);
+    EXPECT_TRUE(shown.button->Enabled());
+    shown.window.setEnabled(false);
+    EXPECT_TRUE(shown.button->Enabled());
+}
+
 TEST(FlatButton, AccessKeyFollowsTheFirstSingleAmpersand)
 {
     struct Case

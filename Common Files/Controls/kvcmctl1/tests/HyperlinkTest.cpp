@@ -184,6 +184,18 @@ TEST(Hyperlink, FontSizeAndBoldCountButNotItsFace)
     EXPECT_GT(link.width(), plain);
 }
 
+TEST(Hyperlink, TheWidgetsOwnFontIsTheFontProperty)
+{
+    Hyperlink link;
+    link.setText("Some text");
+    const int plain = link.width();
+    QFont big = link.font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    link.setFont(big); // as a late-bound write of "Font" may arrive
+    EXPECT_GT(link.width(), plain);
+    EXPECT_EQ(link.Font().pointSizeF(), big.pointSizeF());
+}
+
 TEST(Hyperlink, ContainerBackgroundWhenBackColorIsMinusOne)
 {
     ShownLink shown;
