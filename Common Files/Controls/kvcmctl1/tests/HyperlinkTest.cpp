@@ -1,3 +1,4 @@
+#include "HandCursor.h"
 #include "Hyperlink.h"
 #include "PropertyBag.h"
 
@@ -137,6 +138,14 @@ TEST(Hyperlink, TheLeftColumnCountsAsOutside)
     EXPECT_FALSE(shown.link->isHovered());
     shown.pointAt(QPoint(shown.link->width() - 1, 5));
     EXPECT_TRUE(shown.link->isHovered());
+}
+
+TEST(Hyperlink, TheHandPointerIsTheLibrarysOwnWithItsHotSpotAtTheFingertip)
+{
+    const QCursor hand = kvcmctl1::HandCursor();
+    EXPECT_EQ(hand.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(hand.hotSpot(), QPoint(5, 0));
+    EXPECT_EQ(hand.pixmap().size(), QSize(32, 32));
 }
 
 TEST(Hyperlink, WithoutShowCursorTheArrowStays)
