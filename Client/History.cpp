@@ -1,0 +1,57 @@
+#include "History.h"
+
+#include "Parameters.h"
+
+void History::Add(const QString& PanelName, const Parameters* parameters)
+{
+    if (m_names.size() > kResetAbove) {
+        m_names.clear();
+        m_parameters.clear();
+    }
+    const int last = m_names.size();
+    for (const int index : {int(m_position), m_position - 1, m_position + 1, last}) {
+        if (hasEntry(index) && m_names.at(index - 1) == PanelName) {
+            m_position = static_cast<qint16>(index);
+            return;
+        }
+    }
+    m_names.append(PanelName);
+    m_parameters.append(parameters ? std::shared_ptr<Parameters>(parameters->Clone()) : nullptr);
+    m_position = static_cast<qint16>(m_names.size());
+}
+
+QString History::entryAt(int index, std::shared_ptr<Parameters>& parameters) const
+{
+    if (!hasEntry(index))
+        return QString();
+    parameters = m_parameters.at(index - 1);
+    return m_names.at(index - 1);
+}
+
+QString History::PrevPanel(std::shared_ptr<Parameters>& parameters)
+{
+    parameters.reset();
+    // An empty history keeps its position at 0.
+    if (m_position > 1 && hasEntry(m_position - 1))
+        --m_position;
+    return entryAt(m_position, parameters);
+}
+
+QString History::NextPanel(std::shared_ptr<Parameters>& parameters)
+{
+    parameters.reset();
+    if (m_position < m_names.size() && hasEntry(m_position + 1))
+        ++m_position;
+    return entryAt(m_position, parameters);
+}
+
+void History::ClearParameters(qint16 Index)
+{
+    if (hasEntry(Index))
+        m_parameters[Index - 1].reset();
+}
+
+bool History::Exists(const QString& PanelName) const
+{
+    return m_names.contains(PanelName);
+}

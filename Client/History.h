@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class Parameters;
+
+// The main window's back and forward list: every panel shown, with a clone of the parameters
+// it was shown with. Positions count from 1; 0 while the list is empty. Names compare with
+// letter case. The list holds at most 101 entries: an Add that finds more than 100 starts over.
+class History
+{
+public:
+    // Records a panel, unless it is the current, previous, next or last entry, in which case
+    // that entry becomes current and keeps its parameters. Nothing after the current entry is
+    // ever dropped.
+    void Add(const QString& PanelName, const Parameters* parameters);
+    // The entry before (after) the current one, which becomes current; at the first (last)
+    // entry that entry again. `parameters` receives the stored clone itself (shared), or
+    // nothing; empty text when there is no entry.
+    QString PrevPanel(std::shared_ptr<Parameters>& parameters);
+    QString NextPanel(std::shared_ptr<Parameters>& parameters);
+    // Forgets the parameters of an entry (its record was saved); other indexes change nothing.
+    void ClearParameters(qint16 Index);
+    bool Exists(const QString& PanelName) const;
+
+    qint16 Count() const { return static_cast<qint16>(m_names.size()); }
+    qint16 Position() const { return m_position; }
+
+    static constexpr int kResetAbove = 100;
+
+private:
+    bool hasEntry(int index) const { return index >= 1 && index <= m_names.size(); }
+    QString entryAt(int index, std::shared_ptr<Parameters>& parameters) const;
+
+    QList<QString> m_names;
+    QList<std::shared_ptr<Parameters>> m_parameters;
+    qint16 m_position = 0;
+};

@@ -1,0 +1,148 @@
+#include "basMain.h"
+
+#include "Application.h"
+#include "Cmn.h"
+#include "Helper.h"
+#include "Namespace.h"
+#include "Options.h"
+#include "Paths.h"
+#include "twEnums.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace basMain {
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Pantrio");
+}
+
+QString CommentsText()
+{
+    return QStringLiteral("Pantrio");
+}
+
+QString ProductName()
+{
+    return QStringLiteral("2007pt");
+}
+
+QString CompanyName()
+{
+    return QStringLiteral(PANTRIO_COMPANY_NAME);
+}
+
+int VersionMajor()
+{
+    return 3;
+}
+
+int VersionMinor()
+{
+    return 0;
+}
+
+int VersionRevision()
+{
+    return 0;
+}
+
+QString ProgramFolder()
+{
+    return Platform::Paths::programFolder();
+}
+
+QString ExecutablePath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString ProductKey()
+{
+    return QStringLiteral("SOFTWARE\\") + CompanyName() + QLatin1Char('\\') + ProgramTitle();
+}
+
+QString AppKeyFor(const QString& versionText)
+{
+    return ProductKey() + QLatin1Char('\\') + versionText;
+}
+
+ProgramValues& Globals()
+{
+    static ProgramValues values;
+    return values;
+}
+
+QString DefaultDatabasePath()
+{
+    ProgramValues& values = Globals();
+    if (!values.Application)
+        return QString();
+    return values.Application->Options()->Path(TW3Lib::twPathData) + QStringLiteral("Resource.box");
+}
+
+namespace {
+
+// The default database is made from the empty template only when it is missing, so an
+// existing file (even one that cannot be opened) is never replaced.
+void createDefaultDatabaseIfMissing(const QString& path)
+{
+    const QFileInfo file(Platform::Paths::toInternal(path));
+    if (file.exists())
+        return;
+    QDir().mkpath(file.absolutePath());
+    TW3Lib::Namespace creator;
+    QString created = file.filePath();
+    creator.CreateDatabase(created);
+}
+
+} // namespace
+
+bool OpenDatabase(const QString& Path)
+{
+    ProgramValues& values = Globals();
+    if (!values.Application)
+        return false;
+    try {
+        values.Application->setVersion(values.VersionText);
+        values.Application->setEdition(values.Edition);
+
+        QString path = Path;
+        if (path.trimmed().isEmpty()) {
+            path = DefaultDatabasePath();
+            if (path.isEmpty())
+                return false;
+            createDefaultDatabaseIfMissing(path);
+        } else if (path.endsWith(QChar(0))) {
+            path.chop(1); // as the file dialogs leave it
+        }
+
+        values.Namespace = values.Application->GetNamespace(path);
+        if (!values.Namespace)
+            return false;
+        // Empty arguments log on with the shared credentials kept in the settings.
+        if (!values.Namespace->Logon())
+            return false;
+        values.Application->CreateOccurrences();
+        values.Application->UpdateCabinet();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ReleaseAll()
+{
+    ProgramValues& values = Globals();
+    if (values.Namespace)
+        values.Namespace->Logoff();
+    values.Namespace = nullptr;
+    values.TaskMap.reset();
+    delete values.Helper.data();
+    delete values.Cmn.data();
+    delete values.Application.data();
+}
+
+} // namespace basMain

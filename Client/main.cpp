@@ -1,0 +1,90 @@
+// The main program: start-up, then the main window's event loop.
+#include "MessageSink.h"
+#include "Startup.h"
+#include "basMain.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(Platform::MessageRequest::Icon icon)
+{
+    using Icon = Platform::MessageRequest::Icon;
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(Platform::MessageRequest::Buttons buttons)
+{
+    using Buttons = Platform::MessageRequest::Buttons;
+    switch (buttons) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Platform::MessageAnswer showBox(const Platform::MessageRequest& request)
+{
+    if (request.beep)
+        QApplication::beep();
+    QMessageBox box(boxIcon(request.icon), request.caption, request.text,
+                    boxButtons(request.buttons));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Platform::MessageAnswer::Yes;
+    case QMessageBox::No:
+        return Platform::MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return Platform::MessageAnswer::Cancel;
+    default:
+        return Platform::MessageAnswer::Ok;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(basMain::ProgramTitle());
+    // Without a screen to show it on, a box would wait for ever: the default sink writes to
+    // the error stream instead.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        QGuiApplication::platformName() != QLatin1String("minimal"))
+        Platform::MessageSink::setHandler(showBox);
+
+    int exitCode = 0;
+    {
+        Startup startup(application.arguments());
+        switch (startup.Run()) {
+        case Startup::Outcome::MainWindowShown:
+            exitCode = application.exec();
+            break;
+        case Startup::Outcome::NoMainWindow:
+        case Startup::Outcome::Ended:
+            exitCode = startup.exitCode();
+            break;
+        }
+    }
+    basMain::ReleaseAll();
+    return exitCode;
+}

@@ -1,0 +1,136 @@
+#include "History.h"
+#include "Parameters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows each panel in turn, with no parameters.
+void show(History& history, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        history.Add(QString::fromLatin1(name), nullptr);
+}
+
+QString back(History& history)
+{
+    std::shared_ptr<Parameters> parameters;
+    return history.PrevPanel(parameters);
+}
+
+QString forward(History& history)
+{
+    std::shared_ptr<Parameters> parameters;
+    return history.NextPanel(parameters);
+}
+
+} // namespace
+
+TEST(HistoryTest, NewPanelAfterGoingBackIsAppendedAndNothingIsDropped)
+{
+    History history;
+    show(history, {"A", "B", "C"});
+    EXPECT_EQ(history.Position(), 3);
+    EXPECT_EQ(back(history), QStringLiteral("B"));
+    show(history, {"D"});
+    EXPECT_EQ(history.Count(), 4);
+    EXPECT_EQ(history.Position(), 4);
+    EXPECT_EQ(back(history), QStringLiteral("C"));
+}
+
+TEST(HistoryTest, RevisitMovesOnlyWhenTheNameIsAtOrNextToThePositionOrLast)
+{
+    History history;
+    show(history, {"A", "B", "A"});
+    EXPECT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.Position(), 1);
+
+    History far;
+    show(far, {"A", "B", "C", "D", "B"});
+    EXPECT_EQ(far.Count(), 5);
+    EXPECT_EQ(far.Position(), 5);
+
+    History cased;
+    show(cased, {"pnlRecipes_RecipeList", "pnlrecipes_recipelist"});
+    EXPECT_EQ(cased.Count(), 2);
+    EXPECT_TRUE(cased.Exists(QStringLiteral("pnlRecipes_RecipeList")));
+    EXPECT_FALSE(cased.Exists(QStringLiteral("PNLRECIPES_RECIPELIST")));
+}
+
+TEST(HistoryTest, BackAndForwardStopAtTheEndsAndAnEmptyHistoryGivesNothing)
+{
+    History empty;
+    std::shared_ptr<Parameters> parameters = std::make_shared<Parameters>();
+    EXPECT_TRUE(empty.PrevPanel(parameters).isEmpty());
+    EXPECT_EQ(parameters, nullptr);
+    EXPECT_TRUE(forward(empty).isEmpty());
+    EXPECT_EQ(empty.Position(), 0);
+
+    History history;
+    show(history, {"A", "B"});
+    EXPECT_EQ(forward(history), QStringLiteral("B"));
+    EXPECT_EQ(history.Position(), 2);
+    EXPECT_EQ(back(history), QStringLiteral("A"));
+    EXPECT_EQ(back(history), QStringLiteral("A"));
+    EXPECT_EQ(history.Position(), 1);
+    EXPECT_EQ(forward(history), QStringLiteral("B"));
+}
+
+TEST(HistoryTest, StoresACloneAndHandsOutThatCloneItself)
+{
+    Parameters shown;
+    shown.Add(QStringLiteral("RecipeID"), 7);
+    History history;
+    history.Add(QStringLiteral("A"), &shown);
+    history.Add(QStringLiteral("B"), nullptr);
+    shown.Item(QStringLiteral("RecipeID")).setValue(8);
+
+    std::shared_ptr<Parameters> first;
+    ASSERT_EQ(history.PrevPanel(first), QStringLiteral("A"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Item(QStringLiteral("RecipeID")).Value().toInt(), 7);
+    first->Item(QStringLiteral("RecipeID")).setValue(9);
+
+    std::shared_ptr<Parameters> again;
+    history.PrevPanel(again);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->Item(QStringLiteral("RecipeID")).Value().toInt(), 9);
+
+    std::shared_ptr<Parameters> second;
+    EXPECT_EQ(history.NextPanel(second), QStringLiteral("B"));
+    EXPECT_EQ(second, nullptr);
+}
+
+TEST(HistoryTest, ClearParametersForgetsOnlyThatEntrysParameters)
+{
+    Parameters shown;
+    shown.Add(QStringLiteral("RecipeID"), 7);
+    History history;
+    history.Add(QStringLiteral("A"), &shown);
+    history.Add(QStringLiteral("B"), &shown);
+    history.ClearParameters(1);
+    history.ClearParameters(0);
+    history.ClearParameters(5);
+
+    std::shared_ptr<Parameters> parameters;
+    EXPECT_EQ(history.PrevPanel(parameters), QStringLiteral("A"));
+    EXPECT_EQ(parameters, nullptr);
+    EXPECT_EQ(history.NextPanel(parameters), QStringLiteral("B"));
+    EXPECT_NE(parameters, nullptr);
+    EXPECT_EQ(history.Count(), 2);
+}
+
+TEST(HistoryTest, HoldsAtMost101EntriesThenStartsOver)
+{
+    History history;
+    for (int i = 1; i <= 101; ++i)
+        history.Add(QStringLiteral("P%1").arg(i), nullptr);
+    EXPECT_EQ(history.Count(), 101);
+    EXPECT_EQ(history.Position(), 101);
+
+    // Even the current panel's name starts the list over once it is full.
+    history.Add(QStringLiteral("P101"), nullptr);
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_EQ(history.Position(), 1);
+    EXPECT_FALSE(history.Exists(QStringLiteral("P1")));
+}

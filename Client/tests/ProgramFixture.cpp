@@ -1,0 +1,41 @@
+#include "ProgramFixture.h"
+
+#include "Application.h"
+#include "basMain.h"
+
+#include <QDir>
+#include <QFile>
+
+void ProgramFixture::SetUp()
+{
+    const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+    ASSERT_FALSE(built.isEmpty()) << "PANTRIO_PROGRAM_DIR names the built program folder";
+    m_previousProgramFolder = qgetenv("PANTRIO_PROGRAM_DIR");
+    QDir().mkpath(m_program.file(QStringLiteral("Data")));
+    for (const char* name : {"PantrioUS.dll", "GUIRes.dll", "LINKWORK.HUI", "Data/Resource.box",
+                             "Data/Standard.abz", "Data/Common.abz"}) {
+        const QString relative = QString::fromLatin1(name);
+        ASSERT_TRUE(QFile::copy(built + QLatin1Char('/') + relative, m_program.file(relative)))
+            << name;
+        QFile::setPermissions(m_program.file(relative), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    qputenv("PANTRIO_PROGRAM_DIR", m_program.path().toLocal8Bit());
+}
+
+void ProgramFixture::TearDown()
+{
+    basMain::ReleaseAll();
+    basMain::Globals() = basMain::ProgramValues();
+    qputenv("PANTRIO_PROGRAM_DIR", m_previousProgramFolder);
+}
+
+void ProgramFixture::createApplication()
+{
+    basMain::ProgramValues& values = basMain::Globals();
+    values.VersionText = QStringLiteral("3.0");
+    values.AppKey = basMain::AppKeyFor(values.VersionText);
+    values.Application = new TW3Lib::Application();
+    values.Application->setTitle(basMain::ProgramTitle());
+    values.Application->setVersion(values.VersionText);
+    values.Application->setEdition(values.Edition);
+}

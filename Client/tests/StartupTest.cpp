@@ -1,0 +1,245 @@
+#include "Startup.h"
+#include "Application.h"
+#include "Database.h"
+#include "Helper.h"
+#include "Namespace.h"
+#include "ProgramFixture.h"
+#include "Registry.h"
+#include "SingleInstance.h"
+#include "basMain.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QWidget>
+
+using Platform::MessageRequest;
+using Platform::Registry;
+
+namespace {
+
+QString readValue(quint32 hive, const QString& key, const QString& name)
+{
+    QString value;
+    Registry::read(hive, key, name, value);
+    return value;
+}
+
+// The texts of the recorded boxes, for failure output.
+std::string texts(const TestSupport::MessageRecorder& recorder)
+{
+    QStringList all;
+    for (const auto& message : recorder.messages())
+        all << message.text;
+    return all.join(QStringLiteral(" | ")).toStdString();
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+class StartupTest : public ProgramFixture
+{
+protected:
+    Startup::Outcome start(const QStringList& arguments = {})
+    {
+        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")} + arguments);
+        m_startup->setLockFolder(lockFolder());
+        m_startup->setMainWindowFactory([] { return nullptr; });
+        return m_startup->Run();
+    }
+    QString openDatabase() const
+    {
+        const auto& session = basMain::Globals().Namespace;
+        return session && session->Database() ? session->Database()->ServerDB() : QString();
+    }
+    void TearDown() override
+    {
+        m_startup.reset();
+        ProgramFixture::TearDown();
+    }
+
+    std::unique_ptr<Startup> m_startup;
+};
+
+TEST_F(StartupTest, FirstStartOpensTheDefaultDatabaseAndRecordsTheVersion)
+{
+    EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
+    EXPECT_EQ(m_startup->exitCode(), 0);
+    EXPECT_TRUE(m_messages.messages().isEmpty()) << texts(m_messages);
+    EXPECT_TRUE(m_startup->databaseOpened());
+    EXPECT_EQ(QFileInfo(openDatabase()).canonicalFilePath(),
+              QFileInfo(defaultDatabase()).canonicalFilePath());
+
+    const basMain::ProgramValues& values = basMain::Globals();
+    EXPECT_EQ(values.VersionText, QStringLiteral("3.0"));
+    EXPECT_EQ(values.AppKey, basMain::ProductKey() + QStringLiteral("\\3.0"));
+    EXPECT_EQ(values.LanguageCode, QStringLiteral("US"));
+    EXPECT_TRUE(
+        values.Helper->DLLName().startsWith(programFolder() + QStringLiteral("/PantrioUS")));
+    EXPECT_FALSE(values.HasLearningModule);
+    const QString product = basMain::ProductKey();
+    EXPECT_EQ(readValue(Registry::LocalMachine, product, QStringLiteral("_VERSION")),
+              QStringLiteral("3.0"));
+    EXPECT_EQ(readValue(Registry::LocalMachine, product, QStringLiteral("APP_VERS")),
+              QStringLiteral("3.0"));
+    EXPECT_EQ(readValue(Registry::LocalMachine, product, QStringLiteral("_APP_PATH")),
+              programFolder() + QLatin1Char('/'));
+}
+
+TEST_F(StartupTest, APreviousVersionsSettingsMoveToThisVersionInBothHives)
+{
+    const QString product = basMain::ProductKey();
+    const QString previous = basMain::AppKeyFor(QStringLiteral("2.0"));
+    Registry::write(Registry::LocalMachine, product, QStringLiteral("_VERSION"),
+                    QStringLiteral("2.0"));
+    Registry::write(Registry::CurrentUser, previous + QStringLiteral("\\Options"),
+                    QStringLiteral("SplitterLeft"), QStringLiteral("6000"));
+    Registry::write(Registry::LocalMachine, previous + QStringLiteral("\\Update"),
+                    QStringLiteral("URL"), QStringLiteral("https://example.com/u"));
+
+    start();
+
+    const QString current = basMain::AppKeyFor(QStringLiteral("3.0"));
+    EXPECT_EQ(readValue(Registry::CurrentUser, current + QStringLiteral("\\Options"),
+                        QStringLiteral("SplitterLeft")),
+              QStringLiteral("6000"));
+    EXPECT_EQ(readValue(Registry::LocalMachine, current + QStringLiteral("\\Update"),
+                        QStringLiteral("URL")),
+              QStringLiteral("https://example.com/u"));
+    EXPECT_FALSE(Registry::keyExists(Registry::CurrentUser, previous));
+    EXPECT_FALSE(Registry::keyExists(Registry::LocalMachine, previous));
+    EXPECT_EQ(readValue(Registry::LocalMachine, product, QStringLiteral("_VERSION")),
+              QStringLiteral("3.0"));
+}
+
+TEST_F(StartupTest, AStoredVersionDifferingOnlyInCaseCountsAsTheSame)
+{
+    const QString product = basMain::ProductKey();
+    Registry::write(Registry::LocalMachine, product, QStringLiteral("_VERSION"),
+                    QStringLiteral("3.0"));
+    Registry::write(Registry::LocalMachine, product, QStringLiteral("_APP_PATH"),
+                    QStringLiteral("/opt/elsewhere/"));
+    start();
+    EXPECT_EQ(readValue(Registry::LocalMachine, product, QStringLiteral("_APP_PATH")),
+              QStringLiteral("/opt/elsewhere/"));
+}
+
+TEST_F(StartupTest, ASecondInstanceIsRefusedUnlessMultipleInstancesAreAllowed)
+{
+    SingleInstance first(basMain::AppKeyFor(QStringLiteral("3.0")), lockFolder());
+    ASSERT_TRUE(first.TryAcquire());
+
+    EXPECT_EQ(start(), Startup::Outcome::Ended);
+    ASSERT_EQ(m_messages.messages().size(), 1);
+    const MessageRequest& refusal = m_messages.messages().first();
+    EXPECT_EQ(refusal.icon, MessageRequest::Icon::Information);
+    EXPECT_EQ(refusal.caption, QStringLiteral("Pantrio"));
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("Pantrio is already running")))
+        << qPrintable(refusal.text);
+    EXPECT_EQ(basMain::Globals().Namespace, nullptr);
+    basMain::ReleaseAll();
+
+    m_messages.clear();
+    Registry::write(Registry::LocalMachine,
+                    basMain::AppKeyFor(QStringLiteral("3.0")) + QStringLiteral("\\Options"),
+                    QStringLiteral("MultipleInstances"), QStringLiteral("1"));
+    EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
+    EXPECT_TRUE(m_startup->databaseOpened());
+}
+
+TEST_F(StartupTest, TheLockOfAnEndedStartUpIsFreeAgain)
+{
+    start();
+    m_startup.reset();
+    basMain::ReleaseAll();
+    EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
+    EXPECT_TRUE(m_messages.messages().isEmpty()) << texts(m_messages);
+}
+
+TEST_F(StartupTest, AMissingDefaultDatabaseIsCreatedFromTheTemplate)
+{
+    ASSERT_TRUE(QFile::remove(defaultDatabase()));
+    EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
+    EXPECT_TRUE(m_startup->databaseOpened());
+    EXPECT_TRUE(QFileInfo(defaultDatabase()).isFile());
+    EXPECT_TRUE(m_messages.messages().isEmpty()) << texts(m_messages);
+}
+
+TEST_F(StartupTest, AnUnreadableDatabaseIsReportedLeftAsItWasAndStartUpGoesOn)
+{
+    {
+        QFile file(defaultDatabase());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(8192, 'x'));
+    }
+    const QByteArray before = fileHash(defaultDatabase());
+
+    EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
+    EXPECT_FALSE(m_startup->databaseOpened());
+    ASSERT_EQ(m_messages.messages().size(), 1) << texts(m_messages);
+    EXPECT_EQ(m_messages.messages().first().icon, MessageRequest::Icon::Warning);
+    EXPECT_TRUE(m_messages.messages().first().text.contains(QStringLiteral("could not be opened")));
+    EXPECT_EQ(fileHash(defaultDatabase()), before);
+}
+
+TEST_F(StartupTest, TheCommandLineNamesTheDatabaseOnlyWhenItIsAnOrdinaryFile)
+{
+    const QString other = programFolder() + QStringLiteral("/Data/My Kitchen.box");
+    ASSERT_TRUE(QFile::copy(defaultDatabase(), other));
+    const QString hidden = programFolder() + QStringLiteral("/Data/.hidden.box");
+    ASSERT_TRUE(QFile::copy(defaultDatabase(), hidden));
+
+    // Arguments split at blanks are joined again, as one command line.
+    start({QStringLiteral("  ") + programFolder() + QStringLiteral("/Data/My"),
+           QStringLiteral("Kitchen.box  ")});
+    EXPECT_EQ(m_startup->databaseArgument(), other);
+    EXPECT_EQ(openDatabase(), other);
+
+    for (const QString& dropped : {programFolder() + QStringLiteral("/Data/none.box"),
+                                   programFolder() + QStringLiteral("/Data"), hidden}) {
+        EXPECT_TRUE(
+            Startup::DatabaseFromCommandLine({QStringLiteral("Pantrio"), dropped}).isEmpty())
+            << qPrintable(dropped);
+    }
+}
+
+TEST_F(StartupTest, TheMainWindowIsShownWhenItExistsAndTheSplashIsGone)
+{
+    QPointer<QWidget> window;
+    m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+    m_startup->setLockFolder(lockFolder());
+    m_startup->setMainWindowFactory([&window] {
+        window = new QWidget();
+        window->setObjectName(QStringLiteral("frmMainMenu"));
+        return window.data();
+    });
+    EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == QStringLiteral("frmSplash") && top->isVisible());
+    delete window.data();
+}
+
+TEST_F(StartupTest, OpenDatabaseDropsATrailingNulAndReplacesTheSession)
+{
+    createApplication();
+    ASSERT_TRUE(basMain::OpenDatabase(defaultDatabase() + QChar(0)));
+    QPointer<TW3Lib::Namespace> first = basMain::Globals().Namespace;
+    EXPECT_EQ(openDatabase(), defaultDatabase());
+
+    ASSERT_TRUE(basMain::OpenDatabase(QStringLiteral("   ")));
+    EXPECT_EQ(QFileInfo(openDatabase()).canonicalFilePath(),
+              QFileInfo(defaultDatabase()).canonicalFilePath());
+    EXPECT_FALSE(first) << "the previous session is released";
+
+    // Only the emptiness test trims: leading blanks stay part of the path.
+    EXPECT_FALSE(basMain::OpenDatabase(QStringLiteral(" ") + defaultDatabase()));
+}
