@@ -254,8 +254,10 @@ bool Nutrients::removeAt(int position)
 void Nutrients::Remove(const QVariant& Index)
 {
     Nutrient* nutrient = Item(Index);
-    if (!nutrient)
-        throw KvError::invalidProcedureCall(QStringLiteral("TW3Lib"));
+    if (!nutrient) {
+        WriteTrace(0, QStringLiteral("Nutrients.Remove(): no nutrient at ") + Vb::CStr(Index));
+        return;
+    }
     removeAt(int(m_items.indexOf(nutrient)));
     raiseChanged();
 }

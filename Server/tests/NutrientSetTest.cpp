@@ -141,6 +141,10 @@ TEST_F(NutrientSetTest, AddReplacesOrAccumulatesAndCountsNoChange)
     EXPECT_EQ(values->Add(Sodium, 1, QStringLiteral("F")), nullptr);
     EXPECT_EQ(values->Count(), 3);
     EXPECT_EQ(changed.count(), 1);
+    // A position or key the set does not hold removes nothing.
+    values->Remove(9);
+    values->Remove(QStringLiteral("none"));
+    EXPECT_EQ(values->Count(), 3);
 
     // Quiet while silent; switching it off always announces.
     values->setIsSilent(true);
