@@ -36,6 +36,11 @@ public:
     qint32 ParentID() const;
     void setParentID(qint32 parentId);
 
+    // The record the row belongs to (for some rows their collection), held without ownership:
+    // none once it is gone or when it was never set.
+    QObject* Parent() const { return m_owner; }
+    void setParentObject(QObject* owner) { m_owner = owner; }
+
     const QList<RecordCollectionBase*>& childCollections() const { return m_childCollections; }
 
     // What a class keeps beyond the id and the two flags that a rolled-back save must give
@@ -59,6 +64,7 @@ protected:
     bool m_toDelete = false;
     bool m_changed = false;
     QList<RecordCollectionBase*> m_childCollections;
+    QPointer<QObject> m_owner;
 };
 
 } // namespace TW3Lib

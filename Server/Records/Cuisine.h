@@ -2,23 +2,39 @@
 
 #include "ReferenceRecord.h"
 
+#include <QPointer>
+
 namespace TW3Lib {
 
-// A cuisine that recipes are assigned to. A row of the table "cuisine".
+// A cuisine that recipes are assigned to, possibly grouped under a parent cuisine. A row of
+// the table "cuisine".
 class Cuisine : public ReferenceRecord
 {
     Q_OBJECT
+    Q_PROPERTY(TW3Lib::Cuisine* ParentCuisine READ ParentCuisine WRITE setParentCuisine)
 
 public:
     explicit Cuisine(QObject* parent = nullptr);
 
     int Class() const override { return twCuisine; }
 
+    // The parent cuisine, read on first use; an empty cuisine when there is none, never none.
+    TW3Lib::Cuisine* ParentCuisine();
+    // Keeps the parent (a caller's stays the caller's) and stores its id, 0 for none; no
+    // event.
+    void setParentCuisine(TW3Lib::Cuisine* parentCuisine);
+    // Library-internal: the parent's id, 0 for none; no event.
+    qint32 ParentID() const;
+    void setParentID(qint32 id);
+
 protected:
     QString tableName() const override { return QStringLiteral("cuisine"); }
     bool validate() override;
     int cachedListKind() const override { return twSearchCuisines; }
     QList<UsageCheck> usageChecks() const override;
+
+private:
+    QPointer<TW3Lib::Cuisine> m_parentCuisine;
 };
 
 } // namespace TW3Lib

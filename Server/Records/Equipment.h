@@ -2,23 +2,51 @@
 
 #include "ReferenceRecord.h"
 
+#include <QPointer>
+
 namespace TW3Lib {
 
-// A piece of kitchen equipment or another resource. A row of the table "equipment".
+class Location;
+
+// A piece of kitchen equipment or another resource that recipes list and exercises use. A row
+// of the table "equipment". Deleting it also takes it off the recipes that list it.
 class Equipment : public ReferenceRecord
 {
     Q_OBJECT
+    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(bool IsResource READ IsResource WRITE setIsResource)
+    Q_PROPERTY(bool IsExercise READ IsExercise WRITE setIsExercise)
+    Q_MOC_INCLUDE("Location.h")
 
 public:
     explicit Equipment(QObject* parent = nullptr);
+    ~Equipment() override;
 
     int Class() const override { return twEquipment; }
+
+    // Where it is stored, read on first use; an empty location when none, never none.
+    TW3Lib::Location* Location();
+    // Keeps the location (a caller's stays the caller's) and stores its id, 0 for none; no
+    // event.
+    void setLocation(TW3Lib::Location* location);
+    bool IsResource() const;
+    void setIsResource(bool resource);
+    bool IsExercise() const;
+    void setIsExercise(bool exercise);
+    // Library-internal: the location's id, 0 for none; no event.
+    qint32 LocationID() const;
+    void setLocationID(qint32 id);
 
 protected:
     QString tableName() const override { return QStringLiteral("equipment"); }
     bool validate() override;
     int cachedListKind() const override { return twSearchEquipment; }
     QList<UsageCheck> usageChecks() const override;
+    bool deleteChildRows(qint32 id) override;
+
+private:
+    QPointer<TW3Lib::Location> m_location;
 };
 
 } // namespace TW3Lib

@@ -1,6 +1,7 @@
 #include "Location.h"
 
 #include "ItemFactory.h"
+#include "Variant.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Location, TW3Lib::Location);
 
@@ -20,6 +21,20 @@ QList<UsageCheck> Location::usageChecks() const
         {QStringLiteral("equipment"), QStringLiteral("location_id")},
         {QStringLiteral("cellars"), QStringLiteral("location_id")},
     };
+}
+
+bool Location::IsExercise()
+{
+    const QString column = QStringLiteral("exercise_yn");
+    const QVariant flag = value(column);
+    if (Vb::isNull(flag) || Vb::isEmpty(flag))
+        storeValue(column, false);
+    return flagValue(column);
+}
+
+void Location::setIsExercise(bool exercise)
+{
+    writeProperty(QStringLiteral("exercise_yn"), exercise, QStringLiteral("IsExercise"));
 }
 
 } // namespace TW3Lib

@@ -9,11 +9,18 @@ namespace TW3Lib {
 class Location : public ReferenceRecord
 {
     Q_OBJECT
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(bool IsExercise READ IsExercise WRITE setIsExercise)
 
 public:
     explicit Location(QObject* parent = nullptr);
 
     int Class() const override { return twLocation; }
+
+    // A location used for exercise. The get stores False into an unset flag first; the let
+    // raises PropertyChange("IsExercise") on every call.
+    bool IsExercise();
+    void setIsExercise(bool exercise);
 
 protected:
     QString tableName() const override { return QStringLiteral("locations"); }

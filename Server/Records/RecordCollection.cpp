@@ -6,8 +6,12 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "RecordOwner.h"
 #include "Recordset.h"
 #include "Variant.h"
+#include "basServer.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -123,66 +127,158 @@ bool RecordCollectionBase::Load(qint32 ParentID)
     if (!m_application || !m_application->Session() || !m_application->Session()->Database())
         return false;
     KvADO::Database* database = m_application->Session()->Database();
-    KvADO::Recordset* rows = database->OpenRecordset(loadStatement(), QVariantList{ParentID});
-    if (!rows)
-        return false;
+    if (emptiedByLoad()) {
+        for (int position = m_entries.size(); position >= 1; --position)
+            takeOut(position);
+    }
+    const bool announced = !rowEvent().isEmpty();
+    if (announced)
+        raiseOwnerEvent(QStringLiteral("RetrieveStarted"), Class(), nullptr);
+    KvADO::Recordset* rows = nullptr;
     bool loaded = true;
     try {
+        rows = database->OpenRecordset(loadStatement(), QVariantList{ParentID});
+        if (!rows)
+            throw KvError(3021, className(), database->Error());
         while (!rows->isEOF()) {
             auto* item = createItem();
             try {
                 item->Init(m_application);
+                item->setParentObject(rowParent());
+                // A row that could not be read is listed all the same.
                 item->Load(Vb::CLng(rows->Fields()->Item(1)->Value()));
-                AddItem(item, keyOfLoaded(item));
+                AddItem(item, keyOfLoaded(item), true);
             } catch (...) {
-                delete item;
+                if (indexOfItem(item) == 0)
+                    delete item;
                 throw;
             }
             rows->MoveNext();
+            if (yieldsWhileLoading())
+                QCoreApplication::processEvents();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         loaded = false;
+        if (yieldsWhileLoading())
+            traceError(QStringLiteral("Load"), error);
     }
-    database->CloseRecordset(rows);
+    if (rows)
+        database->CloseRecordset(rows);
+    if (announced)
+        raiseOwnerEvent(QStringLiteral("RetrieveEnded"), Class(), nullptr);
     return loaded;
 }
 
-void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key)
+void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool IsNew)
 {
     if (!key.isEmpty() && indexOfKey(key) > 0)
-        throw KvError::duplicateKey(QString::fromLatin1(metaObject()->className()));
+        throw KvError::duplicateKey(className());
     if (!key.isEmpty())
         item->setKey(key);
     item->setParent(this);
     m_entries.append(Entry{item, key});
+    const QString event = rowEvent();
+    if (!event.isEmpty())
+        raiseOwnerEvent(event, IsNew, item);
+}
+
+ChildRecord* RecordCollectionBase::appendNew(ChildRecord* item, QString* key)
+{
+    try {
+        QString given = key ? *key : QString();
+        if (given.isEmpty()) {
+            given = item->Key();
+            if (key)
+                *key = given;
+        }
+        AddItem(item, given, true);
+        return item;
+    } catch (const std::exception& error) {
+        if (indexOfItem(item) == 0)
+            delete item;
+        traceError(QStringLiteral("Add"), error);
+        return nullptr;
+    }
+}
+
+int RecordCollectionBase::indexOfItem(const ChildRecord* item) const
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).item == item)
+            return i + 1;
+    }
+    return 0;
+}
+
+void RecordCollectionBase::raiseOwnerEvent(const QString& name, const QVariant& argument,
+                                           QObject* item) const
+{
+    // Rows keep no owner alive: once it is gone there is nobody to tell.
+    if (auto* owner = dynamic_cast<RecordOwner*>(m_owner.data()))
+        owner->EventRaise(name, argument, item);
+}
+
+void RecordCollectionBase::announceAll()
+{
+    const QString event = rowEvent();
+    if (event.isEmpty())
+        return;
+    raiseOwnerEvent(QStringLiteral("RetrieveStarted"), Class(), nullptr);
+    for (const Entry& entry : std::as_const(m_entries))
+        raiseOwnerEvent(event, true, entry.item);
+    raiseOwnerEvent(QStringLiteral("RetrieveEnded"), Class(), nullptr);
 }
 
 bool RecordCollectionBase::Delete(bool OnlyMarked)
 {
-    for (int position = m_entries.size(); position >= 1; --position) {
-        ChildRecord* item = at(position);
-        if (OnlyMarked && !item->ToDelete())
-            continue;
-        if (!item->Delete())
-            return false;
-        takeOut(position);
+    try {
+        for (int position = m_entries.size(); position >= 1; --position) {
+            ChildRecord* item = at(position);
+            if (OnlyMarked && !item->ToDelete())
+                continue;
+            if (!item->Delete())
+                return false;
+            takeOut(position);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+        return false;
     }
-    return true;
 }
 
 bool RecordCollectionBase::Save(qint32 ParentID)
 {
     beginSave();
-    if (!Delete(true))
-        return false;
-    for (const Entry& entry : std::as_const(m_entries)) {
-        if (!entry.item->IsChanged())
-            continue;
-        entry.item->setParentID(ParentID);
-        if (!entry.item->Save())
+    try {
+        if (!Delete(true))
             return false;
+        for (const Entry& entry : std::as_const(m_entries)) {
+            if (!entry.item->IsChanged())
+                continue;
+            entry.item->setParentID(ParentID);
+            if (!entry.item->Save())
+                return false;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
     }
-    return true;
+}
+
+QString RecordCollectionBase::className() const
+{
+    const QString name = QString::fromLatin1(metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+void RecordCollectionBase::traceError(const QString& member, const std::exception& error) const
+{
+    const auto* raised = dynamic_cast<const KvError*>(&error);
+    basServer::WriteTrace(-1, className() + QLatin1Char('.') + member + QStringLiteral("()"),
+                          raised ? static_cast<qint32>(raised->number()) : 5,
+                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
 }
 
 bool RecordCollectionBase::IsChanged() const

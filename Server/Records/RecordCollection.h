@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 namespace TW3Lib {
 
@@ -42,7 +43,12 @@ public:
 
     // Library-internal.
     void Init(TW3Lib::Application* application);
-    // Appends the owner's stored rows; false after an error (the rows read so far stay).
+    // The owner record, held without ownership: none once it is gone or when never set.
+    QObject* Parent() const { return m_owner; }
+    void setParentObject(QObject* owner) { m_owner = owner; }
+    // Adds the owner's stored rows (after emptying the list, for the kinds that say so); false
+    // after an error (the rows read so far stay). Owners with events hear RetrieveStarted
+    // before the first row and RetrieveEnded after the last, also when the load failed.
     virtual bool Load(qint32 ParentID);
     // Deletes the flagged rows, then stores each changed row under the owner's id; stops at
     // the first failure.
@@ -53,8 +59,9 @@ public:
     // True when any row is changed or flagged.
     bool IsChanged() const;
     // Appends a row, which the collection then owns; a non-empty key becomes the row's key.
-    // Raises KvError 457 when the key is taken.
-    void AddItem(TW3Lib::ChildRecord* item, const QString& key);
+    // Raises KvError 457 when the key is taken (before any event). Then the owner hears the
+    // row's event with IsNew.
+    void AddItem(TW3Lib::ChildRecord* item, const QString& key, bool IsNew = true);
     // For a copy saved under a new owner: every row gets id 0 and is marked changed.
     void markAllNew();
     // The journal of a save: beginSave keeps the rows and their marks (Save calls it); after
@@ -76,6 +83,29 @@ protected:
 
     // A new, uninitialised row of the collection's class.
     virtual TW3Lib::ChildRecord* createItem() const = 0;
+    // What differs between the kinds of collections. The owner's event that announces a row
+    // ("ProcedureAdded"); empty for owners without events.
+    virtual QString rowEvent() const { return QString(); }
+    // Load starts from an empty list.
+    virtual bool emptiedByLoad() const { return false; }
+    // Load serves the message loop after each row and traces its failure.
+    virtual bool yieldsWhileLoading() const { return false; }
+    // The Parent a row gets: the owner, or the collection itself for some kinds.
+    virtual QObject* rowParent() { return m_owner; }
+
+    // Raises an event of the owner, when there is one that has events.
+    void raiseOwnerEvent(const QString& name, const QVariant& argument, QObject* item) const;
+    // RetrieveStarted, the row event (IsNew true) for every row in order, RetrieveEnded.
+    void announceAll();
+    // Files a new row: under its own GUID key, handed back through `key`, when `key` is empty
+    // (or none is given), else under `key`. A taken key traces "<Collection>.Add()", drops
+    // the row and gives none.
+    TW3Lib::ChildRecord* appendNew(TW3Lib::ChildRecord* item, QString* key);
+    // 1-based position of a row, 0 when it is not listed.
+    int indexOfItem(const TW3Lib::ChildRecord* item) const;
+    // The class name of the trace lines ("RecipeProcedures" in "RecipeProcedures.Save()").
+    QString className() const;
+    void traceError(const QString& member, const std::exception& error) const;
     // The statement of the owner's row ids, with one parameter for the owner's id.
     virtual QString loadStatement() const = 0;
     // The key of a row added by Load; the row's own key by default.
@@ -85,6 +115,7 @@ protected:
     void takeOut(int position);
 
     QPointer<TW3Lib::Application> m_application;
+    QPointer<QObject> m_owner;
 
 private:
     struct Entry

@@ -1,16 +1,318 @@
 #include "Technique.h"
 
+#include "Application.h"
+#include "Category.h"
+#include "Database.h"
+#include "Document.h"
 #include "ItemFactory.h"
+#include "Options.h"
+#include "PrintDispatch.h"
+#include "Results.h"
+#include "TechniqueItems.h"
+#include "Variant.h"
+#include "WordDocuments.h"
+#include "basServer.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Technique, TW3Lib::Technique);
 
 namespace TW3Lib {
 
+namespace {
+
+const QString kTemplate = QStringLiteral("template");
+const QString kCategory = QStringLiteral("category_id");
+
+} // namespace
+
 Technique::Technique(QObject* parent) : MainRecord(parent) {}
+
+Technique::~Technique() = default;
 
 bool Technique::validate()
 {
-    return validateName(twErrTechniqueNoName);
+    if (!validateName(twErrTechniqueNoName))
+        return false;
+    return basServer::ValidateField(basServer::valNotZero, basServer::NzVariant(value(kCategory)),
+                                    twErrTechniqueNoCategory, m_status);
+}
+
+qint32 Technique::Save()
+{
+    try {
+        if (!validate())
+            return m_status;
+        applyDefaultTechniqueTemplate();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return m_status = twRecordNotUpdated;
+    }
+    return MainRecord::Save();
+}
+
+void Technique::applyDefaultTechniqueTemplate()
+{
+    if (!m_application || !Template().trimmed().isEmpty())
+        return;
+    const QString file = m_application->Options()->DefaultTemplate(twItemType::Technique);
+    if (!file.trimmed().isEmpty() && basServer::FileExists(file))
+        setTemplate(file);
+}
+
+qint32 Technique::SaveAs(const QString& NewName)
+{
+    try {
+        // Steps not read yet must come along to be stored under the new technique.
+        if (ID() > 0 && NewName != Name())
+            Items();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return m_status = twRecordNotInserted;
+    }
+    return MainRecord::SaveAs(NewName);
+}
+
+qint32 Technique::Delete()
+{
+    KvADO::Database* db = nullptr;
+    bool began = false;
+    try {
+        if (deleteCancelled() || ID() <= 0)
+            return m_status = twRecordNotDeleted;
+        db = database();
+        const qint32 id = ID();
+        began = db->SetTransaction(KvADO::Database::ttBegin);
+        bool deleted =
+            began &&
+            db->ExecuteSQL(
+                QStringLiteral("DELETE FROM techniques_links WHERE text_id IN "
+                               "(SELECT id FROM techniques_text WHERE technique_id = ?)"),
+                {id}) &&
+            db->ExecuteSQL(QStringLiteral("DELETE FROM techniques_text WHERE technique_id = ?"),
+                           {id}) &&
+            db->ExecuteSQL(QStringLiteral("DELETE FROM recipes_techniques WHERE technique_id = ?"),
+                           {id}) &&
+            db->Delete(tableName(), id, false);
+        if (deleted)
+            deleted = db->SetTransaction(KvADO::Database::ttCommit);
+        else if (began)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        began = false;
+        m_status = deleted ? twRecordSuccess : twRecordNotDeleted;
+        if (deleted && Results()) {
+            Results()->setRaiseRemoveEvent(true);
+            Results()->Remove(QStringLiteral("O") + QString::number(id));
+            Results()->setRaiseRemoveEvent(false);
+        }
+        return m_status;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+        if (began && db)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        return m_status = twRecordNotDeleted;
+    }
+}
+
+TW3Lib::TechniqueItems* Technique::Items()
+{
+    if (!m_items) {
+        m_items = new TW3Lib::TechniqueItems();
+        m_items->Init(m_application);
+        adoptChildren(m_items);
+        // A technique never stored has no steps to read, and once it is stored the steps it
+        // was given are the stored ones: reading them again would list them twice.
+        m_itemsLoaded = ID() <= 0;
+    }
+    if (ID() > 0 && !m_itemsLoaded)
+        m_itemsLoaded = m_items->Load(ID());
+    return m_items;
+}
+
+TW3Lib::Category* Technique::Category()
+{
+    if (!m_category) {
+        auto* category = new TW3Lib::Category(this);
+        category->Init(m_application);
+        m_category = category;
+    }
+    if (m_category->ID() == 0 && CategoryID() > 0)
+        m_category->Load(CategoryID());
+    return m_category;
+}
+
+void Technique::setCategory(TW3Lib::Category* category)
+{
+    m_category = category;
+    writeProperty(kCategory, category ? category->ID() : 0, QStringLiteral("Category"));
+}
+
+qint32 Technique::CategoryID() const
+{
+    return longValue(kCategory);
+}
+
+void Technique::setCategoryID(qint32 id)
+{
+    storeValue(kCategory, id);
+}
+
+QString Technique::Template() const
+{
+    return textValue(kTemplate);
+}
+
+void Technique::setTemplate(const QString& path)
+{
+    writeProperty(kTemplate, path, QStringLiteral("Template"));
+}
+
+QString Technique::Source() const
+{
+    return textValue(QStringLiteral("source"));
+}
+
+void Technique::setSource(const QString& source)
+{
+    writeProperty(QStringLiteral("source"), source, QStringLiteral("Source"));
+}
+
+QString Technique::WebSite() const
+{
+    return textValue(QStringLiteral("website"));
+}
+
+void Technique::setWebSite(const QString& address)
+{
+    writeProperty(QStringLiteral("website"), address, QStringLiteral("WebSite"));
+}
+
+QString Technique::Notes() const
+{
+    return textValue(QStringLiteral("notes"));
+}
+
+void Technique::setNotes(const QString& notes)
+{
+    writeProperty(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
+}
+
+qint16 Technique::PreparationTime() const
+{
+    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("prep_time"))));
+}
+
+void Technique::setPreparationTime(qint16 minutes)
+{
+    writeProperty(QStringLiteral("prep_time"), minutes, QStringLiteral("PreparationTime"));
+}
+
+qint32 Technique::Effort() const
+{
+    return longValue(QStringLiteral("effort"));
+}
+
+void Technique::setEffort(qint32 effort)
+{
+    writeProperty(QStringLiteral("effort"), effort, QStringLiteral("Effort"));
+}
+
+qint32 Technique::BulletStyle() const
+{
+    return longValue(QStringLiteral("bullet_style"));
+}
+
+void Technique::setBulletStyle(qint32 style)
+{
+    writeProperty(QStringLiteral("bullet_style"), style, QStringLiteral("BulletStyle"));
+}
+
+// --- Printing ---
+
+void Technique::raise(const QString& event, QVariantList& arguments)
+{
+    if (m_application)
+        m_application->EventRaise(event, arguments);
+}
+
+bool Technique::progress(qint32 step)
+{
+    QVariantList arguments{step, false};
+    raise(QStringLiteral("PrintProgress"), arguments);
+    return arguments.value(1).toBool();
+}
+
+qint32 Technique::PrintTo(int ToWhere)
+{
+    if (Template().isEmpty())
+        return twErrPrintNoTemplate;
+    QString sendTo;
+    QString subject;
+    QString message;
+    if ((ToWhere & ~twPrintToMail) == 0) {
+        QVariantList ask{ToWhere, sendTo, subject, message, false};
+        raise(QStringLiteral("AskRecipient"), ask);
+        if (ask.value(4).toBool())
+            return twErrSuccess;
+        sendTo = ask.value(1).toString();
+        subject = ask.value(2).toString();
+        message = ask.value(3).toString();
+    }
+    qint32 status = twErrSuccess;
+    QString path;
+    bool started = false;
+    try {
+        QVariantList before{ToWhere, QString(), 3, false};
+        raise(QStringLiteral("BeforePrint"), before);
+        if (!before.value(3).toBool())
+            status = printDocument(ToWhere, before.value(1).toString(), path, sendTo, subject,
+                                   message, started);
+    } catch (const std::exception&) {
+        status = twErrPrintFailed;
+    }
+    try {
+        if (started)
+            basServer::QuitWord(true);
+    } catch (const std::exception&) {
+    }
+    QVariantList after{ToWhere, path, 0, status};
+    raise(QStringLiteral("AfterPrint"), after);
+    return status;
+}
+
+qint32 Technique::printDocument(int ToWhere, const QString& name, QString& path,
+                                const QString& sendTo, const QString& subject,
+                                const QString& message, bool& started)
+{
+    QPointer<Documents::Document> document;
+    qint32 status = basServer::OpenWordDocument(Template(), document, started);
+    if (status != twErrSuccess)
+        return status;
+    try {
+        // The output is only the sections filled below.
+        document->clear();
+        if (!progress(1)) {
+            basServer::FillWordBookmarks(m_application, document, Template(),
+                                         twSectionTechniqueDetails, QStringLiteral("TechniqueID"),
+                                         ID());
+            if (!progress(2)) {
+                TW3Lib::TechniqueItems* steps = Items();
+                for (TechniqueItem* step : *steps) {
+                    basServer::FillWordBookmarks(m_application, document, Template(),
+                                                 twSectionTechniqueSteps,
+                                                 QStringLiteral("TechniqueStepID"), step->ID());
+                }
+                if (!progress(3))
+                    status = basServer::DispatchPrint(document, ToWhere, name, path, sendTo,
+                                                      subject, message);
+            }
+        }
+    } catch (const std::exception&) {
+        status = twErrPrintFailed;
+    }
+    try {
+        basServer::CloseWordDocument(document, ToWhere);
+    } catch (const std::exception&) {
+    }
+    return status;
 }
 
 } // namespace TW3Lib

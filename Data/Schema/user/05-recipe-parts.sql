@@ -1,11 +1,14 @@
--- Cuisines, equipment and techniques.
+-- Cuisines, equipment and techniques; the procedure steps, techniques and equipment of
+-- recipes; the purchase measures of ingredients.
 
+-- A cuisine may be grouped under a parent cuisine (parent_id 0 for none).
 CREATE TABLE cuisine (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
     system_yn YESNO DEFAULT 0,
     create_date DATETIME,
-    modify_date DATETIME
+    modify_date DATETIME,
+    parent_id LONG DEFAULT 0 REFERENCES cuisine (id)
 );
 
 CREATE TABLE equipment (
@@ -15,7 +18,9 @@ CREATE TABLE equipment (
     create_date DATETIME,
     modify_date DATETIME,
     exercise_yn YESNO DEFAULT 0,
-    location_id LONG REFERENCES locations (id)
+    location_id LONG REFERENCES locations (id),
+    notes MEMO COLLATE JET,
+    resource_yn YESNO DEFAULT 0
 );
 
 -- Exercises that use a piece of equipment.
@@ -67,6 +72,48 @@ CREATE TABLE recipes_items_preparation (
     counter LONG DEFAULT 0
 );
 
+-- The procedure steps of a recipe: headers (type 3) and text steps (4), with a media path.
+CREATE TABLE recipes_procedures (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    recipe_id LONG REFERENCES recipes (id),
+    counter LONG DEFAULT 0,
+    "type" LONG DEFAULT 4,
+    "text" MEMO COLLATE JET,
+    path TEXT COLLATE JET
+);
+CREATE INDEX recipes_procedures_recipe ON recipes_procedures (recipe_id);
+
+CREATE TABLE recipes_techniques (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    recipe_id LONG REFERENCES recipes (id),
+    counter LONG DEFAULT 0,
+    technique_id LONG REFERENCES techniques (id),
+    notes MEMO COLLATE JET
+);
+CREATE INDEX recipes_techniques_recipe ON recipes_techniques (recipe_id);
+
+CREATE TABLE recipes_equipment (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    recipe_id LONG REFERENCES recipes (id),
+    counter LONG DEFAULT 0,
+    equipment_id LONG REFERENCES equipment (id),
+    notes MEMO COLLATE JET
+);
+CREATE INDEX recipes_equipment_recipe ON recipes_equipment (recipe_id);
+
+-- One unit of an ingredient (unit_id) holds `weight` of the actual unit and costs `cost`.
+CREATE TABLE ingredients_measures (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    ingredient_id LONG REFERENCES ingredients (id),
+    unit_id LONG REFERENCES units (id),
+    actualunit_id LONG REFERENCES units (id),
+    weight DOUBLE DEFAULT 0,
+    cost DOUBLE DEFAULT 0,
+    default_yn YESNO DEFAULT 0
+);
+CREATE INDEX ingredients_measures_ingredient ON ingredients_measures (ingredient_id);
+
+-- Techniques are deleted for good, with their steps, links and recipe rows.
 CREATE TABLE techniques (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
@@ -75,11 +122,47 @@ CREATE TABLE techniques (
     deleted_date DATETIME,
     create_date DATETIME,
     modify_date DATETIME,
-    category_id LONG REFERENCES categories (id)
+    category_id LONG REFERENCES categories (id),
+    "template" TEXT COLLATE JET,
+    source TEXT COLLATE JET,
+    website TEXT COLLATE JET,
+    notes MEMO COLLATE JET,
+    prep_time LONG DEFAULT 0,
+    effort LONG DEFAULT 0,
+    bullet_style LONG DEFAULT 0
 );
 
-CREATE VIEW search_cuisines AS SELECT id, name, system_yn FROM cuisine;
+-- The steps of a technique, in their order.
+CREATE TABLE techniques_text (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    technique_id LONG REFERENCES techniques (id),
+    counter LONG DEFAULT 0,
+    notes MEMO COLLATE JET
+);
+CREATE INDEX techniques_text_technique ON techniques_text (technique_id);
 
-CREATE VIEW search_equipment AS SELECT id, name, exercise_yn, system_yn FROM equipment;
+-- The media files that illustrate a step, in the order they were stored.
+CREATE TABLE techniques_links (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    text_id LONG REFERENCES techniques_text (id),
+    path TEXT COLLATE JET
+);
+CREATE INDEX techniques_links_text ON techniques_links (text_id);
+
+CREATE VIEW search_cuisines AS SELECT id, name, parent_id, system_yn FROM cuisine;
+
+CREATE VIEW search_equipment AS
+    SELECT id, name, location_id, resource_yn, exercise_yn, system_yn FROM equipment;
 
 CREATE VIEW search_techniques AS SELECT id, name, category_id FROM techniques WHERE deleted_yn = 0;
+
+-- The print sections of a technique: its details once, then each step.
+CREATE VIEW template_techniques AS
+    SELECT t.id AS "TechniqueID", t.name AS "Name", c.name AS "Category", t.source AS "Source",
+           t.website AS "WebSite", t.notes AS "Notes", t.prep_time AS "PreparationTime"
+    FROM techniques t LEFT JOIN categories c ON c.id = t.category_id;
+
+CREATE VIEW template_technique_steps AS
+    SELECT s.id AS "TechniqueStepID", s.technique_id AS technique_id, s.counter AS "Order",
+           s.notes AS "Text"
+    FROM techniques_text s;

@@ -1,0 +1,169 @@
+#include "IngredientMeasure.h"
+
+#include "Application.h"
+#include "Conversion.h"
+#include "IngredientMeasures.h"
+#include "Quantities.h"
+
+namespace TW3Lib {
+
+namespace {
+
+const QString kWeight = QStringLiteral("weight");
+const QString kUnit = QStringLiteral("unit_id");
+const QString kActualUnit = QStringLiteral("actualunit_id");
+
+// Read without rounding: a number stays as it is, a legacy text becomes its value.
+constexpr int kFullPrecision = 6;
+
+} // namespace
+
+IngredientMeasure::IngredientMeasure(QObject* parent) : ChildRecord(parent) {}
+
+IngredientMeasure::~IngredientMeasure() = default;
+
+double IngredientMeasure::Weight()
+{
+    return basServer::ParseQuantity(value(kWeight), ActualUnit()->Decimals());
+}
+
+void IngredientMeasure::setWeight(double weight)
+{
+    writeColumn(kWeight, weight);
+}
+
+QString IngredientMeasure::Capacity()
+{
+    if (!m_application)
+        return QString();
+    try {
+        const double weight = Weight();
+        Conversion* unit = ActualUnit();
+        const QString shown = m_application->ConvertToDefault(weight, unit->Decimals()).toString();
+        return unit->Capacity(shown, weight, false, true);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+double IngredientMeasure::Cost() const
+{
+    return doubleValue(QStringLiteral("cost"));
+}
+
+void IngredientMeasure::setCost(double cost)
+{
+    writeColumn(QStringLiteral("cost"), cost);
+}
+
+bool IngredientMeasure::IsDefault() const
+{
+    return flagValue(QStringLiteral("default_yn"));
+}
+
+void IngredientMeasure::setIsDefault(bool isDefault)
+{
+    if (isDefault) {
+        if (auto* siblings = qobject_cast<IngredientMeasures*>(Parent())) {
+            for (IngredientMeasure* measure : *siblings)
+                measure->setIsDefault(false);
+        }
+    }
+    writeColumn(QStringLiteral("default_yn"), isDefault);
+}
+
+Conversion* IngredientMeasure::cachedUnit(QPointer<Conversion>& cache, qint32 unitId)
+{
+    if (!cache) {
+        auto* unit = new Conversion(this);
+        unit->Init(m_application);
+        cache = unit;
+    }
+    if (cache->ID() == 0 && unitId > 0)
+        cache->Load(unitId);
+    return cache;
+}
+
+Conversion* IngredientMeasure::Unit()
+{
+    return cachedUnit(m_unit, UnitID());
+}
+
+void IngredientMeasure::setUnit(Conversion* unit)
+{
+    m_unit = unit;
+    writeColumn(kUnit, unit ? unit->ID() : 0);
+}
+
+Conversion* IngredientMeasure::ActualUnit()
+{
+    return cachedUnit(m_actualUnit, ActualUnitID());
+}
+
+void IngredientMeasure::setActualUnit(Conversion* unit)
+{
+    m_actualUnit = unit;
+    writeColumn(kActualUnit, unit ? unit->ID() : 0);
+}
+
+qint32 IngredientMeasure::UnitID() const
+{
+    return longValue(kUnit);
+}
+
+void IngredientMeasure::setUnitID(qint32 unitId)
+{
+    if (unitId != UnitID())
+        m_unit.clear();
+    writeColumn(kUnit, unitId);
+}
+
+qint32 IngredientMeasure::ActualUnitID() const
+{
+    return longValue(kActualUnit);
+}
+
+void IngredientMeasure::setActualUnitID(qint32 unitId)
+{
+    if (unitId != ActualUnitID())
+        m_actualUnit.clear();
+    writeColumn(kActualUnit, unitId);
+}
+
+bool IngredientMeasure::Load(qint32 ID)
+{
+    bool found = false;
+    try {
+        found = loadRow(ID);
+        if (found) {
+            m_unit.clear();
+            m_actualUnit.clear();
+            convertToUsersSystem();
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        found = false;
+    }
+    // What loading converted is for display: the measure is not changed by it.
+    m_changed = false;
+    return found;
+}
+
+void IngredientMeasure::convertToUsersSystem()
+{
+    const qint32 unitId = ActualUnitID();
+    if (unitId <= 0)
+        return;
+    const double stored = basServer::ParseQuantity(value(kWeight), kFullPrecision);
+    storeValue(kWeight, stored);
+    QVariant shown = stored;
+    qint32 target = unitId;
+    Conversion* unit = ActualUnit();
+    unit->ConvertToDefault(shown, target, false);
+    if (target == unitId)
+        return;
+    storeValue(kWeight, stored * unit->GetFactor(unitId, target, false));
+    setActualUnitID(target);
+}
+
+} // namespace TW3Lib

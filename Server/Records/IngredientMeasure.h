@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ChildRecord.h"
+
+#include <QPointer>
+
+namespace TW3Lib {
+
+class Conversion;
+
+// How an ingredient is bought or measured in one unit: one Unit holds Weight of the
+// ActualUnit and costs Cost; one measure of an ingredient may be its default. A row of the
+// table "ingredients_measures"; its Parent is its IngredientMeasures.
+//
+// Loading brings the weight into the user's measure system. The weight column stays a number
+// at full precision: rounding and fraction texts belong to the getters, so that a measure
+// saved for another reason stores no rounded or text value.
+class IngredientMeasure : public ChildRecord
+{
+    Q_OBJECT
+    Q_PROPERTY(double Weight READ Weight WRITE setWeight)
+    Q_PROPERTY(QString Capacity READ Capacity)
+    Q_PROPERTY(double Cost READ Cost WRITE setCost)
+    Q_PROPERTY(bool IsDefault READ IsDefault WRITE setIsDefault)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
+    Q_PROPERTY(TW3Lib::Conversion* ActualUnit READ ActualUnit WRITE setActualUnit)
+    Q_MOC_INCLUDE("Conversion.h")
+
+public:
+    explicit IngredientMeasure(QObject* parent = nullptr);
+    ~IngredientMeasure() override;
+
+    int Class() const override { return twIngredientMeasure; }
+
+    // The weight rounded to the actual unit's decimal places.
+    double Weight();
+    void setWeight(double weight);
+    // The weight in the user's quantity form with the actual unit's plural (above 1) or
+    // abbreviation; empty when the unit cannot be read.
+    QString Capacity();
+    double Cost() const;
+    void setCost(double cost);
+    bool IsDefault() const;
+    // True first takes the flag from every measure of the collection.
+    void setIsDefault(bool isDefault);
+    // The units, read on first use; an empty unit for id 0, never none. The lets keep the
+    // given unit (a caller's stays the caller's) and store its id, 0 for none.
+    TW3Lib::Conversion* Unit();
+    void setUnit(TW3Lib::Conversion* unit);
+    TW3Lib::Conversion* ActualUnit();
+    void setActualUnit(TW3Lib::Conversion* unit);
+
+    // Library-internal. The id setters drop the cached unit when the id changes.
+    bool Load(qint32 ID) override;
+    qint32 IngredientID() const { return ParentID(); }
+    void setIngredientID(qint32 ingredientId) { setParentID(ingredientId); }
+    qint32 UnitID() const;
+    void setUnitID(qint32 unitId);
+    qint32 ActualUnitID() const;
+    void setActualUnitID(qint32 unitId);
+
+protected:
+    QString tableName() const override { return QStringLiteral("ingredients_measures"); }
+    QString parentColumn() const override { return QStringLiteral("ingredient_id"); }
+
+private:
+    // The stored weight and actual unit in the user's measure system; unchanged when no
+    // conversion applies or no factor is stored for the pair.
+    void convertToUsersSystem();
+    TW3Lib::Conversion* cachedUnit(QPointer<TW3Lib::Conversion>& cache, qint32 unitId);
+
+    QPointer<TW3Lib::Conversion> m_unit;
+    QPointer<TW3Lib::Conversion> m_actualUnit;
+};
+
+} // namespace TW3Lib

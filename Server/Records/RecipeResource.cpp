@@ -1,0 +1,50 @@
+#include "RecipeResource.h"
+
+#include "Application.h"
+#include "Equipment.h"
+
+namespace TW3Lib {
+
+RecipeResource::RecipeResource(QObject* parent) : RecipeChildRecord(parent) {}
+
+RecipeResource::~RecipeResource() = default;
+
+TW3Lib::Equipment* RecipeResource::Resource()
+{
+    if (!m_equipment) {
+        auto* equipment = new TW3Lib::Equipment(this);
+        equipment->Init(m_application);
+        m_equipment = equipment;
+    }
+    if (m_equipment->ID() == 0 && ResourceID() > 0)
+        m_equipment->Load(ResourceID());
+    return m_equipment;
+}
+
+void RecipeResource::setResource(TW3Lib::Equipment* equipment)
+{
+    m_equipment = equipment;
+    writeColumn(QStringLiteral("equipment_id"), equipment ? equipment->ID() : 0);
+}
+
+QString RecipeResource::Notes() const
+{
+    return textValue(QStringLiteral("notes"));
+}
+
+void RecipeResource::setNotes(const QString& notes)
+{
+    writeColumn(QStringLiteral("notes"), notes);
+}
+
+qint32 RecipeResource::ResourceID() const
+{
+    return longValue(QStringLiteral("equipment_id"));
+}
+
+void RecipeResource::setResourceID(qint32 equipmentId)
+{
+    writeColumn(QStringLiteral("equipment_id"), equipmentId);
+}
+
+} // namespace TW3Lib
