@@ -1,0 +1,182 @@
+#include "DistributionList.h"
+#include "Application.h"
+#include "Database.h"
+#include "DistributionListMembers.h"
+#include "Field.h"
+#include "Fields.h"
+#include "Namespace.h"
+#include "Recordset.h"
+#include "SessionFixture.h"
+#include "twEnums.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+class DistributionListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
+
+    KvADO::Database* database() { return m_fixture.application().Session()->Database(); }
+    std::unique_ptr<DistributionList> newList(const QString& name)
+    {
+        std::unique_ptr<DistributionList> list(qobject_cast<DistributionList*>(
+            m_fixture.application().CreateItem(twItemType::DistributionList)));
+        list->setName(name);
+        return list;
+    }
+    std::unique_ptr<DistributionList> loadList(qint32 id)
+    {
+        return std::unique_ptr<DistributionList>(qobject_cast<DistributionList*>(
+            m_fixture.application().GetItem(twItemType::DistributionList, id)));
+    }
+    void execute(const QString& statement)
+    {
+        ASSERT_TRUE(database()->ExecuteSQL(statement)) << statement.toStdString();
+    }
+    // "name <email>" of the stored members of a list, in id order.
+    QStringList storedMembers(qint32 listId)
+    {
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
+            QStringLiteral("SELECT name, email FROM distributionlists_members WHERE list_id = ? "
+                           "ORDER BY id"),
+            QVariantList{listId}));
+        QStringList members;
+        for (; rows && !rows->isEOF(); rows->MoveNext()) {
+            members.append(rows->Fields()->Item(1)->Value().toString() + QStringLiteral(" <") +
+                           rows->Fields()->Item(2)->Value().toString() + QLatin1Char('>'));
+        }
+        return members;
+    }
+
+private:
+    SessionFixture m_fixture;
+};
+
+} // namespace
+
+TEST_F(DistributionListTest, AddFilesMembersUnderTheirKeyAndReusesAnAddressOfTheSameCase)
+{
+    auto list = newList(QStringLiteral("Friends"));
+    DistributionListMembers* members = list->Members();
+    ASSERT_TRUE(members);
+
+    QString key;
+    DistributionListMember* ann =
+        members->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"), &key);
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(key, ann->Key());
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_EQ(members->Item(key.toLower()), ann); // keys compare without case
+
+    QString untouched = QStringLiteral("kept");
+    EXPECT_EQ(members->Add(QStringLiteral("ann@example.org"), QString(), &untouched), ann);
+    EXPECT_EQ(ann->Name(), QString()); // an omitted name empties it
+    EXPECT_EQ(untouched, QStringLiteral("kept"));
+    EXPECT_EQ(members->Count(), 1);
+
+    QString own = QStringLiteral("ANN-2");
+    ASSERT_TRUE(members->Add(QStringLiteral("ANN@example.org"), QStringLiteral("Ann 2"), &own));
+    EXPECT_EQ(members->Count(), 2);
+    EXPECT_EQ(members->Exists(QStringLiteral("ANN@example.org")), 2);
+
+    // A key already taken (in any case) adds nothing.
+    QString taken = QStringLiteral("ann-2");
+    EXPECT_EQ(members->Add(QStringLiteral("bob@example.org"), QString(), &taken), nullptr);
+    EXPECT_EQ(members->Count(), 2);
+}
+
+TEST_F(DistributionListTest, MembersAreSavedWithTheListAndReadBackUnderNewKeys)
+{
+    auto list = newList(QStringLiteral("Team"));
+    EXPECT_EQ(list->Save(), twErrDistributionListNoMembers);
+    list->setName(QString());
+    EXPECT_EQ(list->Save(), twErrDistributionListNoName);
+    list->setName(QStringLiteral("Team"));
+
+    DistributionListMembers* members = list->Members();
+    QString annKey;
+    members->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"), &annKey);
+    members->Add(QStringLiteral("bob@example.org"), QStringLiteral("Bob"))->setIsSuspended(true);
+    members->Add(QStringLiteral("cy@example.org"), QStringLiteral("Cy"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    const qint32 id = list->ID();
+    EXPECT_EQ(storedMembers(id), QStringList({"Ann <ann@example.org>", "Bob <bob@example.org>",
+                                              "Cy <cy@example.org>"}));
+    // Saved members keep their key for as long as the collection lives, and are not read again.
+    EXPECT_EQ(members->Item(annKey), members->item(1));
+    EXPECT_EQ(list->Members()->Count(), 3);
+    EXPECT_EQ(list->GetRecipients(), QStringLiteral("ann@example.org;cy@example.org"));
+
+    auto again = loadList(id);
+    DistributionListMembers* loaded = again->Members();
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_FALSE(loaded->Item(annKey));
+    EXPECT_TRUE(loaded->item(2)->IsSuspended());
+    EXPECT_FALSE(loaded->item(2)->IsChanged());
+    EXPECT_EQ(loaded->item(2)->ListID(), id);
+}
+
+TEST_F(DistributionListTest, OnlyChangedMembersAreWrittenAndRemovedOnesGoAtTheSave)
+{
+    auto list = newList(QStringLiteral("Club"));
+    list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    list->Members()->Add(QStringLiteral("bob@example.org"), QStringLiteral("Bob"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    const qint32 id = list->ID();
+
+    // Unchanged members are not written: a refused update does not matter.
+    execute(QStringLiteral("CREATE TRIGGER no_member_update BEFORE UPDATE ON "
+                           "distributionlists_members BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    auto again = loadList(id);
+    DistributionListMembers* members = again->Members();
+    EXPECT_EQ(again->Save(), twRecordSuccess);
+    execute(QStringLiteral("DROP TRIGGER no_member_update"));
+
+    members->Remove(QStringLiteral("1"));
+    EXPECT_EQ(members->Count(), 2); // flagged, still listed until the save
+    EXPECT_TRUE(members->item(1)->ToDelete());
+    members->Remove(2);
+    members->Add(QStringLiteral("bob@example.org"), QStringLiteral("Robert")); // taken back
+    members->Add(QStringLiteral("cy@example.org"), QStringLiteral("Cy"));
+    ASSERT_EQ(again->Save(), twRecordSuccess);
+    EXPECT_EQ(members->Count(), 2);
+    EXPECT_EQ(storedMembers(id), QStringList({"Robert <bob@example.org>", "Cy <cy@example.org>"}));
+
+    // A new member removed before any save leaves at once.
+    members->Add(QStringLiteral("dee@example.org"));
+    members->Remove(3);
+    EXPECT_EQ(members->Count(), 2);
+}
+
+TEST_F(DistributionListTest, AFailedSaveKeepsEveryMemberForTheRetryAndACopyTakesThemAll)
+{
+    auto list = newList(QStringLiteral("Neighbours"));
+    list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    list->Members()->Add(QStringLiteral("refused@example.org"), QStringLiteral("Zed"));
+    execute(QStringLiteral("CREATE TRIGGER refuse_member BEFORE INSERT ON "
+                           "distributionlists_members WHEN NEW.email LIKE 'refused%' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_EQ(list->Save(), twRecordNotInserted);
+    EXPECT_EQ(list->ID(), 0);
+    EXPECT_EQ(list->Members()->item(1)->ID(), 0);
+    EXPECT_TRUE(list->Members()->item(1)->IsChanged());
+
+    execute(QStringLiteral("DROP TRIGGER refuse_member"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    EXPECT_EQ(storedMembers(list->ID()).size(), 2);
+
+    const qint32 original = list->ID();
+    ASSERT_EQ(list->SaveAs(QStringLiteral("Neighbours 2")), twRecordSuccess);
+    EXPECT_NE(list->ID(), original);
+    EXPECT_EQ(storedMembers(list->ID()), storedMembers(original));
+}
+
+#pragma pop_macro("EOF")
