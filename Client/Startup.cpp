@@ -226,6 +226,10 @@ bool Startup::createApplication()
         return false;
     }
     values.Application->setTitle(basMain::ProgramTitle());
+    // The library builds its settings key from title, version and edition; the update check
+    // reads its settings before the database opening sets them again.
+    values.Application->setVersion(values.VersionText);
+    values.Application->setEdition(values.Edition);
     return true;
 }
 

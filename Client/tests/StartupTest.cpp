@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 #include "Registry.h"
 #include "SingleInstance.h"
+#include "UpdateUtility.h"
 #include "basMain.h"
 
 #include <QApplication>
@@ -242,4 +243,38 @@ TEST_F(StartupTest, OpenDatabaseDropsATrailingNulAndReplacesTheSession)
 
     // Only the emptiness test trims: leading blanks stay part of the path.
     EXPECT_FALSE(basMain::OpenDatabase(QStringLiteral(" ") + defaultDatabase()));
+}
+
+TEST_F(StartupTest, TheUpdateCheckRunsOnlyWhenCheckOnStartReadsAsANumberOtherThanZero)
+{
+    QList<QUrl> opened;
+    const UpdateUtility::UrlOpener previous =
+        UpdateUtility::setUrlOpener([&opened](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+    const QString checkKey = QStringLiteral("Software\\") + basMain::CompanyName() +
+                             QStringLiteral("\\Update Utility\\Pantrio");
+    Registry::write(Registry::LocalMachine,
+                    basMain::AppKeyFor(QStringLiteral("3.0")) + QStringLiteral("\\Update"),
+                    QStringLiteral("URL"), QStringLiteral("https://updates.example.com/"));
+    const struct
+    {
+        const char* value;
+        int pages;
+    } cases[] = {{"", 0}, {"0", 0}, {"no", 0}, {" 1 ", 1}, {"-1", 1}};
+    for (const auto& check : cases) {
+        opened.clear();
+        Registry::write(Registry::LocalMachine, checkKey, QStringLiteral("CheckOnStart"),
+                        QString::fromLatin1(check.value));
+        start();
+        // The utility is not installed, so a check opens the update page instead.
+        ASSERT_EQ(opened.size(), check.pages) << check.value;
+        if (check.pages) {
+            EXPECT_EQ(opened.first(), QUrl(QStringLiteral("https://updates.example.com/")));
+        }
+        m_startup.reset();
+        basMain::ReleaseAll();
+    }
+    UpdateUtility::setUrlOpener(previous);
 }
