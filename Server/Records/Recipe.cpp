@@ -8,6 +8,9 @@
 #include "KvError.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
+#include "RecipeProcedures.h"
+#include "RecipeResources.h"
+#include "RecipeTechniques.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -104,6 +107,80 @@ TW3Lib::RecipeIngredients* Recipe::Ingredients()
         traceError(QStringLiteral("GetAllIngredients"), error);
     }
     return m_ingredients.get();
+}
+
+// Adopted in the order in which a save stores them after the lines: steps, equipment,
+// techniques.
+void Recipe::makeCollections()
+{
+    if (m_procedures)
+        return;
+    m_procedures = new TW3Lib::RecipeProcedures();
+    m_resources = new TW3Lib::RecipeResources();
+    m_techniques = new TW3Lib::RecipeTechniques();
+    for (RecordCollectionBase* collection : {static_cast<RecordCollectionBase*>(m_procedures),
+                                             static_cast<RecordCollectionBase*>(m_resources),
+                                             static_cast<RecordCollectionBase*>(m_techniques)}) {
+        collection->Init(m_application);
+        collection->setParentObject(this);
+        adoptChildren(collection);
+    }
+}
+
+template <class Collection> Collection* Recipe::loaded(Collection* collection, bool& loadedMark)
+{
+    if (collection->Count() == 0 && ID() > 0 && !loadedMark)
+        loadedMark = collection->Load(ID());
+    return collection;
+}
+
+TW3Lib::RecipeProcedures* Recipe::Procedures()
+{
+    makeCollections();
+    return loaded(m_procedures, m_proceduresLoaded);
+}
+
+TW3Lib::RecipeTechniques* Recipe::Techniques()
+{
+    makeCollections();
+    return loaded(m_techniques, m_techniquesLoaded);
+}
+
+TW3Lib::RecipeResources* Recipe::Resources()
+{
+    makeCollections();
+    return loaded(m_resources, m_resourcesLoaded);
+}
+
+qint32 Recipe::SaveAs(const QString& NewName)
+{
+    try {
+        // The rows not read yet must come along to be stored under the new id.
+        if (ID() > 0 && NewName != Name()) {
+            Procedures();
+            Resources();
+            Techniques();
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveAs"), error);
+        return m_status = twRecordNotInserted;
+    }
+    return MainRecord::SaveAs(NewName);
+}
+
+void Recipe::EventRaise(const QString& EventName, const QVariant& Argument, QObject* Item)
+{
+    const bool isNew = Argument.toBool();
+    if (EventName == QLatin1String("ProcedureAdded"))
+        Q_EMIT ProcedureAdded(isNew, qobject_cast<RecipeProcedure*>(Item));
+    else if (EventName == QLatin1String("ResourceAdded"))
+        Q_EMIT ResourceAdded(isNew, qobject_cast<RecipeResource*>(Item));
+    else if (EventName == QLatin1String("TechniqueAdded"))
+        Q_EMIT TechniqueAdded(isNew, qobject_cast<RecipeTechnique*>(Item));
+    else if (EventName == QLatin1String("RetrieveStarted"))
+        Q_EMIT RetrieveStarted(Vb::CLng(Argument));
+    else if (EventName == QLatin1String("RetrieveEnded"))
+        Q_EMIT RetrieveEnded(Vb::CLng(Argument));
 }
 
 void Recipe::addIngredientsOf(qint32 recipeId, quint8 daysOffset, QSet<qint32>& path,
