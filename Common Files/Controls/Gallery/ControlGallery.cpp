@@ -75,6 +75,10 @@ void ControlGallery::placeWidget(QWidget* section, const QString& caption, QWidg
 
 void ControlGallery::addFloating(const QString& caption, QWidget* window)
 {
+    for (const Placed& item : std::as_const(m_placed)) {
+        if (item.widget == window)
+            return;
+    }
     m_placed.append({caption, window, true});
 }
 

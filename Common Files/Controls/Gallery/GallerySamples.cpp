@@ -2,9 +2,13 @@
 
 #include "vbalImageList.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 namespace GallerySamples {
 
@@ -129,6 +133,19 @@ QPixmap largePicture(const QSize& size)
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Sample picture"));
     return picture;
+}
+
+void pointAt(QWidget* control, const QPoint& point)
+{
+    const QPointF local(point);
+    const QPointF global(control->mapToGlobal(point));
+    // Some controls ask where the pointer is rather than reading the event.
+    QCursor::setPos(global.toPoint());
+    QEnterEvent enter(local, local, global);
+    QCoreApplication::sendEvent(control, &enter);
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
 }
 
 QString sourceFile(const QString& relative)
