@@ -27,12 +27,30 @@ namespace TW3Lib {
 using basServer::WriteTrace;
 
 namespace {
-QString originLetter(const QString& table);
-}
-
-namespace {
 
 const QString kDefinitionTable = QStringLiteral("nutrients");
+
+// Tables whose owners delete all their rows before they save the set again: their values are
+// always written as new rows.
+bool isRewrittenWhole(const QString& table)
+{
+    static const QStringList tables = {QStringLiteral("mealplans_nutrients"),
+                                       QStringLiteral("cookbooks_nutrients"),
+                                       QStringLiteral("shopping_nutrients")};
+    return tables.contains(table, Qt::CaseInsensitive);
+}
+
+// The letter of the rows a table holds; a row of another origin is inserted as a new row.
+QString originLetter(const QString& table)
+{
+    if (table.compare(QLatin1String("ingredients_nutrients"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("I");
+    if (table.compare(QLatin1String("recipes_nutrients"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("R");
+    if (table.compare(QLatin1String("mealplans_nutrients"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("M");
+    return QString();
+}
 
 KvADO::Database* databaseOf(Application* application)
 {
@@ -333,32 +351,6 @@ bool Nutrient::Load(qint32 id)
         return false;
     }
 }
-
-namespace {
-
-// Tables whose owners delete all their rows before they save the set again: their values are
-// always written as new rows.
-bool isRewrittenWhole(const QString& table)
-{
-    static const QStringList tables = {QStringLiteral("mealplans_nutrients"),
-                                       QStringLiteral("cookbooks_nutrients"),
-                                       QStringLiteral("shopping_nutrients")};
-    return tables.contains(table, Qt::CaseInsensitive);
-}
-
-// The letter of the rows a table holds; a row of another origin is inserted as a new row.
-QString originLetter(const QString& table)
-{
-    if (table.compare(QLatin1String("ingredients_nutrients"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("I");
-    if (table.compare(QLatin1String("recipes_nutrients"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("R");
-    if (table.compare(QLatin1String("mealplans_nutrients"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("M");
-    return QString();
-}
-
-} // namespace
 
 bool Nutrient::Save()
 {
