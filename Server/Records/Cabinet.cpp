@@ -1,15 +1,36 @@
 #include "Cabinet.h"
 
+#include "ActiveReport.h"
 #include "Application.h"
 #include "CabinetItems.h"
+#include "Connection.h"
 #include "Database.h"
+#include "DatabaseReportSource.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
+#include "ItemFactory.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "Options.h"
+#include "PrintDispatch.h"
+#include "Report.h"
+#include "ReportSection.h"
+#include "Scheduler.h"
+#include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
+#include "Variant.h"
 #include "basServer.h"
+
+#include <QDateTime>
+#include <memory>
 
 namespace TW3Lib {
 
 namespace {
+
+// The category of the shopping lists made from the pantry.
+constexpr qint32 kPantryListCategory = 177;
 
 void traceFailure(const QString& member, const std::exception& error)
 {
@@ -47,6 +68,234 @@ bool Cabinet::Load()
                               QStringLiteral("The pantry items could not be read"));
     }
     return loaded;
+}
+
+QString Cabinet::Name() const
+{
+    try {
+        if (m_application) {
+            std::unique_ptr<QObject> report(m_application->GetItem(twItemType::Report, 1));
+            auto* definition = qobject_cast<TW3Lib::Report*>(report.get());
+            if (definition && definition->ID() > 0)
+                return definition->Name();
+        }
+    } catch (const std::exception&) {
+    }
+    return QStringLiteral("Cabinet");
+}
+
+CabinetItem* Cabinet::Add(qint32 IngredientID, double Cost, const QVariant& Quantity, qint32 UnitID,
+                          const QVariant& DatePurchased, const QVariant& DateExpires,
+                          qint32 LocationID)
+{
+    CabinetItem* item = Item(IngredientID);
+    const bool isNew = !item;
+    try {
+        if (isNew) {
+            item = new CabinetItem();
+            item->Init(m_application);
+            item->setIngredientID(IngredientID);
+            item->setQuantity(0);
+        }
+        // Adding what was removed but not yet saved away keeps it.
+        if (item->ToDelete())
+            item->setToDelete(false);
+        item->setCost(Cost);
+        if (!Vb::isNull(Quantity) && !Vb::isEmpty(Quantity))
+            item->setQuantity(Quantity);
+        item->setUnitID(UnitID);
+        if (!Vb::isNull(DatePurchased) && !Vb::isEmpty(DatePurchased))
+            item->setDatePurchased(DatePurchased);
+        if (!Vb::isNull(DateExpires) && !Vb::isEmpty(DateExpires))
+            item->setDateExpires(DateExpires);
+        item->setLocationID(LocationID);
+        item->setHistoryStatus(QStringLiteral("A"));
+        if (isNew)
+            AddItem(item, keyOf(IngredientID));
+    } catch (const std::exception&) {
+        if (isNew && item && !Item(IngredientID)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    return item;
+}
+
+void Cabinet::flagOrDrop(CabinetItem* item)
+{
+    if (item->ID() > 0) {
+        item->setToDelete(true);
+        item->setHistoryStatus(QStringLiteral("D"));
+        return;
+    }
+    const int position = m_items->indexOfKey(keyOf(item->IngredientID()));
+    if (position > 0)
+        m_items->removeAt(position);
+}
+
+void Cabinet::Remove(qint32 IngredientID)
+{
+    try {
+        if (CabinetItem* item = Item(IngredientID))
+            flagOrDrop(item);
+    } catch (const std::exception& error) {
+        traceFailure(QStringLiteral("Remove()"), error);
+    }
+}
+
+void Cabinet::RemoveAll()
+{
+    try {
+        for (int position = m_items->Count(); position >= 1; --position)
+            flagOrDrop(m_items->item(position));
+    } catch (const std::exception& error) {
+        traceFailure(QStringLiteral("RemoveAll()"), error);
+    }
+}
+
+bool Cabinet::HasLowMinimumLevels()
+{
+    try {
+        for (CabinetItem* item : *m_items) {
+            if (item->IsBelowMinimumLevel())
+                return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+bool Cabinet::addShoppingLines(ShoppingList* list, bool forceIngredients)
+{
+    bool added = false;
+    for (int position = 1; position <= m_items->Count(); ++position) {
+        CabinetItem* item = m_items->item(position);
+        if (!forceIngredients && item->ShoppingListID() != 0)
+            continue;
+        TW3Lib::Ingredient* ingredient = item->Ingredient();
+        IngredientMeasure* measure = ingredient->Measures()->ItemByUnitID(item->UnitID());
+        const double weight = measure ? measure->Weight() : -1;
+        const qint32 actualUnit = measure ? measure->ActualUnitID() : -1;
+        // The stored quantity's value: a fraction text shown to the user is no number.
+        const double quantity = basServer::ParseQuantity(item->Quantity(), 2);
+        if (list->Ingredients()->Add(ingredient, item->Cost(), quantity, item->UnitID(), nullptr,
+                                     nullptr, nullptr, weight, actualUnit, false, false))
+            added = true;
+    }
+    return added;
+}
+
+ShoppingList* Cabinet::CreateShoppingList(const QString& Name, const QVariant& StartDate,
+                                          bool ForceIngredients)
+{
+    try {
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::ShoppingList));
+        auto* list = qobject_cast<ShoppingList*>(made.get());
+        if (!list)
+            return nullptr;
+        list->setName(Name);
+        list->setTemplate(m_application->Options()->Path(twPathTemplates) +
+                          QStringLiteral("Shopping Lists/A4 Standard.dot"));
+        list->setCategoryID(kPantryListCategory);
+        if (!Vb::isNull(StartDate) && !Vb::isEmpty(StartDate) && list->Scheduler())
+            list->Scheduler()->CreateOneOccurrence(basServer::toDateTime(StartDate).date());
+        if (!addShoppingLines(list, ForceIngredients) || list->Save() != twRecordSuccess)
+            return nullptr;
+        for (CabinetItem* item : *m_items) {
+            if (item->ShoppingListID() == 0)
+                item->setShoppingListID(list->ID());
+        }
+        if (Save(0) != twRecordSuccess)
+            return nullptr;
+        made.release();
+        return list;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool Cabinet::raisePrintEvent(const QString& name, QVariantList& arguments, int cancelAt)
+{
+    if (m_application)
+        m_application->EventRaise(name, arguments);
+    return cancelAt >= 0 && arguments.value(cancelAt).toBool();
+}
+
+qint32 Cabinet::PrintTo(int ToWhere)
+{
+    qint32 status = twErrSuccess;
+    qint32 reportId = 0;
+    QString path;
+    try {
+        QString sendTo;
+        QString subject;
+        QString message;
+        if ((ToWhere & twPrintToMail) == ToWhere) {
+            QVariantList ask{ToWhere, sendTo, subject, message, false};
+            if (raisePrintEvent(QStringLiteral("AskRecipient"), ask, 4))
+                return twErrSuccess;
+            sendTo = ask.value(1).toString();
+            subject = ask.value(2).toString();
+            message = ask.value(3).toString();
+        }
+        QVariantList before{ToWhere, QString(), 3, false};
+        bool cancelled = raisePrintEvent(QStringLiteral("BeforePrint"), before, 3);
+        const QString name = before.value(1).toString();
+        std::unique_ptr<QObject> made;
+        TW3Lib::Report* report = nullptr;
+        if (!cancelled) {
+            made.reset(m_application->GetItem(twItemType::Report, 1));
+            report = qobject_cast<TW3Lib::Report*>(made.get());
+            if (report && report->ID() > 0)
+                reportId = report->ID();
+        }
+        QVariantList progress{1, false};
+        if (reportId > 0 && !raisePrintEvent(QStringLiteral("PrintProgress"), progress, 1)) {
+            KvADO::Database* database = m_application->Session()->Database();
+            Reports::ActiveReport engine;
+            engine.setDataSource(std::make_shared<DatabaseReportSource>(database));
+            const QString layout = m_application->Options()->Path(twPathTemplates) +
+                                   QStringLiteral("Standard/") + report->TemplateFilename();
+            if (!engine.LoadLayout(layout))
+                throw KvError(twErrPrintFailed, QStringLiteral("Cabinet"), engine.LastError());
+            progress = {2, false};
+            if (raisePrintEvent(QStringLiteral("PrintProgress"), progress, 1))
+                cancelled = true;
+            if (!cancelled) {
+                // The engine reads the session's open database: the connection text names
+                // the file and carries no credentials.
+                auto* detail = qobject_cast<Reports::ReportSection*>(
+                    engine.Sections(QStringLiteral("Detail")));
+                if (QObject* control =
+                        detail ? detail->Controls(QStringLiteral("DataCtl")) : nullptr) {
+                    control->setProperty(
+                        "Provider",
+                        KvADO::Connection::valueOf(database->Connection()
+                                                       ? database->Connection()->ConnectionString()
+                                                       : QString(),
+                                                   QStringLiteral("Provider")));
+                    control->setProperty("ConnectionString", QStringLiteral("Data Source=") +
+                                                                 database->ServerDB() +
+                                                                 QLatin1Char(';'));
+                    control->setProperty("Source", report->SQL());
+                }
+                progress = {3, false};
+                cancelled = raisePrintEvent(QStringLiteral("PrintProgress"), progress, 1);
+            }
+            if (!cancelled) {
+                // The printer runs the report itself when it prints.
+                if (ToWhere != twPrintToPrinter && !engine.Run(false))
+                    throw KvError(twErrPrintFailed, QStringLiteral("Cabinet"), engine.LastError());
+                status = basServer::DispatchPrint(&engine, ToWhere, name, path, sendTo, subject,
+                                                  message);
+            }
+        }
+    } catch (const std::exception&) {
+        status = twErrPrintFailed;
+    }
+    QVariantList after{ToWhere, path, reportId, status};
+    raisePrintEvent(QStringLiteral("AfterPrint"), after, -1);
+    return status;
 }
 
 CabinetItem* Cabinet::Item(qint32 IngredientID) const

@@ -11,6 +11,7 @@ namespace TW3Lib {
 class Application;
 class CabinetItem;
 class CabinetItems;
+class ShoppingList;
 
 // The pantry: every pantry item of the open database, one per ingredient, keyed "I" + the
 // ingredient id. Application holds the one pantry (Application.Cabinet). Changes are stored
@@ -20,17 +21,42 @@ class Cabinet : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int Count READ Count)
+    Q_PROPERTY(QString Name READ Name)
     Q_PROPERTY(int Class READ Class)
 
 public:
     explicit Cabinet(QObject* parent = nullptr);
     ~Cabinet() override;
 
+    // True as soon as one item is at or below its ingredient's minimum level.
+    Q_INVOKABLE bool HasLowMinimumLevels();
+    // Prints the pantry report (report 1) to a twPrintToEnum target, raising the print events
+    // of the Application: the dispatcher's code, 0 when cancelled or without the report,
+    // -999901 on a failure.
+    Q_INVOKABLE qint32 PrintTo(int ToWhere);
+    // A saved shopping list that restocks the items not yet on a list (every item when
+    // ForceIngredients); the items without a list are then put on it. None when no line was
+    // made or a save failed. The caller owns the list.
+    Q_INVOKABLE TW3Lib::ShoppingList* CreateShoppingList(const QString& Name,
+                                                         const QVariant& StartDate = QVariant(),
+                                                         bool ForceIngredients = false);
+    // The item of an ingredient with the given values and the letter "A", made when the
+    // pantry has none; nothing is saved. An omitted quantity leaves the stored one.
+    Q_INVOKABLE TW3Lib::CabinetItem* Add(qint32 IngredientID, double Cost = 0,
+                                         const QVariant& Quantity = QVariant(), qint32 UnitID = 0,
+                                         const QVariant& DatePurchased = QVariant(),
+                                         const QVariant& DateExpires = QVariant(),
+                                         qint32 LocationID = 0);
+    // A stored item is flagged (letter "D") until the next Save, an unsaved one leaves at once.
+    Q_INVOKABLE void Remove(qint32 IngredientID);
+    Q_INVOKABLE void RemoveAll();
     // The item of an ingredient; none when the pantry has no item of it.
     Q_INVOKABLE TW3Lib::CabinetItem* Item(qint32 IngredientID) const;
     int Count() const;
     // The items in order, for enumeration by late-bound callers.
     Q_INVOKABLE QVariantList NewEnum() const;
+    // The name of the pantry report; "Cabinet" without it.
+    QString Name() const;
     int Class() const { return twCabinet; }
     // Stores the flagged deletions and every changed item, or only the item of the given
     // ingredient: 0, -100002 when a step failed, -100001 on a run-time error.
@@ -77,6 +103,11 @@ Q_SIGNALS:
 private:
     static QString keyOf(qint32 ingredientId);
     bool saveItems(qint32 ingredientId);
+    void flagOrDrop(TW3Lib::CabinetItem* item);
+    bool addShoppingLines(TW3Lib::ShoppingList* list, bool forceIngredients);
+    // Raises an Application print event; true when a handler cancelled (the Cancel argument
+    // at `cancelAt`).
+    bool raisePrintEvent(const QString& name, QVariantList& arguments, int cancelAt);
 
     QPointer<TW3Lib::Application> m_application;
     TW3Lib::CabinetItems* m_items;

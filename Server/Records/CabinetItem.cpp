@@ -1,17 +1,66 @@
 #include "CabinetItem.h"
 
 #include "Application.h"
+#include "Calendar.h"
 #include "Conversion.h"
 #include "Database.h"
+#include "Field.h"
 #include "Fields.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
+#include "ItemFactory.h"
 #include "KvError.h"
+#include "Location.h"
 #include "Options.h"
+#include "Recordset.h"
+#include "Results.h"
+#include "Search.h"
+#include "ShoppingList.h"
 #include "Variant.h"
 #include "basServer.h"
 
+#include <QDateTime>
+
+#pragma push_macro("EOF")
+#undef EOF
+
 namespace TW3Lib {
 
+namespace {
+
+const QString kIngredientColumn = QStringLiteral("ing_id");
+const QString kUnitColumn = QStringLiteral("unit_id");
+const QString kActualUnitColumn = QStringLiteral("run_unit_id");
+const QString kLocationColumn = QStringLiteral("location_id");
+const QString kShoppingListColumn = QStringLiteral("shop_id");
+
+// A record of the related kind, made and given the application on first use and loaded
+// whenever it is still empty while the item names one.
+template <class T> T* related(std::unique_ptr<T>& cache, Application* application, qint32 id)
+{
+    if (!cache) {
+        auto made = std::make_unique<T>();
+        made->Init(application);
+        cache = std::move(made);
+    }
+    if (cache->ID() == 0 && id > 0)
+        cache->Load(id);
+    return cache.get();
+}
+
+QDate dateOf(const QVariant& value)
+{
+    if (Vb::isNull(value) || Vb::isEmpty(value))
+        return {};
+    return basServer::toDateTime(value).date();
+}
+
+} // namespace
+
 CabinetItem::CabinetItem(QObject* parent) : ChildRecord(parent) {}
+
+CabinetItem::~CabinetItem() = default;
 
 void CabinetItem::Init(TW3Lib::Application* application)
 {
@@ -33,10 +82,7 @@ bool CabinetItem::Load(qint32 ID)
         if (UnitID() > 0) {
             QVariant quantity = value(QStringLiteral("qty"));
             qint32 unit = UnitID();
-            Conversion conversion;
-            conversion.Init(m_application);
-            if (conversion.Load(UnitID()) == twRecordSuccess)
-                conversion.ConvertToDefault(quantity, unit, false);
+            Unit()->ConvertToDefault(quantity, unit, false);
             setQuantity(quantity);
             setUnitID(unit);
         }
@@ -47,6 +93,44 @@ bool CabinetItem::Load(qint32 ID)
         return false;
     }
 }
+
+void CabinetItem::Refresh()
+{
+    try {
+        m_ingredient.reset();
+        m_unit.reset();
+        m_actualUnit.reset();
+        m_location.reset();
+        m_shoppingList.reset();
+        Load(ID());
+    } catch (const std::exception&) {
+    }
+}
+
+TW3Lib::Results* CabinetItem::GetHistory()
+{
+    try {
+        if (!m_application)
+            return nullptr;
+        std::unique_ptr<Search> search(m_application->NewSearch(
+            twSearchCustom,
+            QStringLiteral("SELECT * FROM search_cabinet_history WHERE ing_id = ") +
+                QString::number(IngredientID()),
+            false));
+        if (!search)
+            return nullptr;
+        search->StartSearch(true, true);
+        TW3Lib::Results* history = search->Results();
+        // The rows outlive the search: the caller owns them.
+        history->setParent(nullptr);
+        return history;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetHistory"), error);
+        return nullptr;
+    }
+}
+
+// --- Columns ---
 
 QVariant CabinetItem::DatePurchased() const
 {
@@ -91,6 +175,17 @@ void CabinetItem::setQuantity(const QVariant& quantity)
     writeColumn(QStringLiteral("qty_dec"), basServer::ParseQuantity(quantity, 2));
 }
 
+QString CabinetItem::Capacity()
+{
+    try {
+        const QVariant stored = value(QStringLiteral("qty"));
+        const QString quantity = Vb::isNull(stored) ? QString() : Vb::CStr(stored);
+        return Unit()->Capacity(quantity, doubleValue(QStringLiteral("qty_dec")));
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 double CabinetItem::ActualQuantity() const
 {
     return doubleValue(QStringLiteral("run_qty"));
@@ -111,60 +206,133 @@ bool CabinetItem::IsInShoppingList() const
     return ShoppingListID() > 0;
 }
 
+// --- Ids and related records ---
+
 qint32 CabinetItem::IngredientID() const
 {
-    return longValue(QStringLiteral("ing_id"));
+    return longValue(kIngredientColumn);
 }
 
 void CabinetItem::setIngredientID(qint32 id)
 {
-    writeId(QStringLiteral("ing_id"), id);
+    writeId(kIngredientColumn, id);
 }
 
 qint32 CabinetItem::UnitID() const
 {
-    return longValue(QStringLiteral("unit_id"));
+    return longValue(kUnitColumn);
 }
 
 void CabinetItem::setUnitID(qint32 id)
 {
-    writeId(QStringLiteral("unit_id"), id);
+    writeId(kUnitColumn, id);
 }
 
 qint32 CabinetItem::ActualUnitID() const
 {
-    return longValue(QStringLiteral("run_unit_id"));
+    return longValue(kActualUnitColumn);
 }
 
 void CabinetItem::setActualUnitID(qint32 id)
 {
-    writeId(QStringLiteral("run_unit_id"), id);
+    writeId(kActualUnitColumn, id);
 }
 
 qint32 CabinetItem::LocationID() const
 {
-    return longValue(QStringLiteral("location_id"));
+    return longValue(kLocationColumn);
 }
 
 void CabinetItem::setLocationID(qint32 id)
 {
-    writeId(QStringLiteral("location_id"), id);
+    writeId(kLocationColumn, id);
 }
 
 qint32 CabinetItem::ShoppingListID() const
 {
-    return longValue(QStringLiteral("shop_id"));
+    return longValue(kShoppingListColumn);
 }
 
 void CabinetItem::setShoppingListID(qint32 id)
 {
-    writeId(QStringLiteral("shop_id"), id);
+    writeId(kShoppingListColumn, id);
 }
 
 void CabinetItem::writeId(const QString& column, qint32 id)
 {
+    if (longValue(column) != id)
+        dropRelated(column);
     writeColumn(column, id);
 }
+
+void CabinetItem::dropRelated(const QString& column)
+{
+    if (column == kIngredientColumn)
+        m_ingredient.reset();
+    else if (column == kUnitColumn)
+        m_unit.reset();
+    else if (column == kActualUnitColumn)
+        m_actualUnit.reset();
+    else if (column == kLocationColumn)
+        m_location.reset();
+    else if (column == kShoppingListColumn)
+        m_shoppingList.reset();
+}
+
+TW3Lib::Ingredient* CabinetItem::Ingredient()
+{
+    return related(m_ingredient, m_application, IngredientID());
+}
+
+void CabinetItem::setIngredient(TW3Lib::Ingredient* ingredient)
+{
+    try {
+        const qint32 id = ingredient ? ingredient->ID() : 0;
+        // The replaced ingredient keys the item until the pantry has saved it.
+        if (m_ingredient && ingredient && m_ingredient->ID() != id)
+            m_oldIngredientId = m_ingredient->ID();
+        setIngredientID(id);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Ingredient"), error);
+    }
+}
+
+TW3Lib::Conversion* CabinetItem::Unit()
+{
+    return related(m_unit, m_application, UnitID());
+}
+
+void CabinetItem::setUnit(TW3Lib::Conversion* unit)
+{
+    setUnitID(unit ? unit->ID() : 0);
+}
+
+TW3Lib::Conversion* CabinetItem::ActualUnit()
+{
+    return related(m_actualUnit, m_application, ActualUnitID());
+}
+
+void CabinetItem::setActualUnit(TW3Lib::Conversion* unit)
+{
+    setActualUnitID(unit ? unit->ID() : 0);
+}
+
+TW3Lib::Location* CabinetItem::Location()
+{
+    return related(m_location, m_application, LocationID());
+}
+
+void CabinetItem::setLocation(TW3Lib::Location* location)
+{
+    setLocationID(location ? location->ID() : 0);
+}
+
+TW3Lib::ShoppingList* CabinetItem::ShoppingList()
+{
+    return related(m_shoppingList, m_application, ShoppingListID());
+}
+
+// --- Stock ---
 
 qint32 CabinetItem::Decrease(double& Quantity, qint32& UnitID, double Weight, qint32 ActualUnitID,
                              double& Cost)
@@ -183,20 +351,38 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
 {
     const qint32 failure = sign < 0 ? twErrCabinetNotDecreased : twErrCabinetNotIncreased;
     try {
-        if (UnitID != this->UnitID() || ActualUnitID != this->ActualUnitID())
-            return failure;
-        // The shown quantity must be a plain number (a fraction text is not).
-        const double newQuantity = Vb::CDbl(this->Quantity()) + sign * Quantity;
-        const double newRunning = ActualQuantity() + sign * Weight * Quantity;
-        const double newCost = this->Cost() + sign * Quantity * Cost;
+        double newQuantity = 0;
+        double newRunning = 0;
+        double newCost = 0;
+        qint32 newUnit = UnitID;
+        qint32 newActualUnit = ActualUnitID;
+        if (UnitID == this->UnitID() && ActualUnitID == this->ActualUnitID()) {
+            // The stored quantity, not its shown form: a fraction text reads as its value.
+            const QVariant stored = value(QStringLiteral("qty"));
+            const double current = basServer::ParseQuantity(stored, 2);
+            if (current < 0 && !Vb::CStr(stored).trimmed().startsWith(QLatin1Char('-')))
+                return failure;
+            newQuantity = current + sign * Quantity;
+            newRunning = ActualQuantity() + sign * Weight * Quantity;
+            newCost = this->Cost() + sign * Quantity * Cost;
+        } else {
+            IngredientMeasure* measure = measureFor(UnitID, Weight, ActualUnitID, Cost);
+            if (!measure)
+                return failure;
+            newRunning = runningIn(measure, ActualQuantity()) + sign * measure->Weight() * Quantity;
+            newQuantity = newRunning;
+            newCost = this->Cost() + sign * measure->Cost() * Quantity;
+            newUnit = newActualUnit = measure->ActualUnitID();
+        }
         Quantity = newQuantity;
+        UnitID = newUnit;
         Cost = newCost;
         if (!m_estimateOnly) {
             setQuantity(newQuantity);
             setActualQuantity(newRunning);
             setCost(newCost);
-            setUnitID(UnitID);
-            setActualUnitID(ActualUnitID);
+            setUnitID(newUnit);
+            setActualUnitID(newActualUnit);
             if (sign < 0)
                 m_historyStatus = QStringLiteral("M");
         }
@@ -206,22 +392,152 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
     }
 }
 
+IngredientMeasure* CabinetItem::measureFor(qint32 unitId, double weight, qint32 actualUnitId,
+                                           double cost)
+{
+    IngredientMeasures* measures = Ingredient()->Measures();
+    if (IngredientMeasure* measure = measures->ItemByUnitID(unitId))
+        return measure;
+    std::unique_ptr<QObject> actualUnit(
+        m_application->GetItem(twItemType::Conversion, actualUnitId));
+    auto* unit = qobject_cast<Conversion*>(actualUnit.get());
+    if (!unit || unit->ID() <= 0 || !unit->IsConvertable())
+        return nullptr;
+    IngredientMeasure* measure = measures->Add(unitId, weight, actualUnitId, cost, false);
+    if (measure && m_saveNewMeasure) {
+        measure->setIngredientID(IngredientID());
+        measure->Save();
+        m_saveNewMeasure = false;
+    }
+    return measure;
+}
+
+double CabinetItem::runningIn(IngredientMeasure* measure, double running)
+{
+    if (measure->ActualUnitID() == ActualUnitID())
+        return running;
+    return running * measure->ActualUnit()->GetFactor(ActualUnitID(), measure->ActualUnitID());
+}
+
+bool CabinetItem::IsBelowMinimumLevel()
+{
+    try {
+        TW3Lib::Ingredient* ingredient = Ingredient();
+        const qint32 minimumUnit = ingredient->MinimumUnitID();
+        if (minimumUnit <= 0 || ActualUnitID() <= 0)
+            return false;
+        IngredientMeasure* measure = ingredient->Measures()->ItemByUnitID(minimumUnit);
+        if (!measure)
+            return false;
+        const double running = runningIn(measure, basServer::ParseQuantity(ActualQuantity(), 2));
+        const double minimum = basServer::ParseQuantity(ingredient->MinimumQuantity(), 2);
+        // The minimum counts minimum units; the measure gives their weight in its actual unit.
+        return running <= minimum * measure->Weight();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("IsBelowMinimumLevel"), error);
+        return false;
+    }
+}
+
+// --- Storage ---
+
 bool CabinetItem::Save()
 {
     try {
         if (!m_changed)
             return true;
         bool saved = database()->Save(tableName(), m_row.get(), false);
-        if (saved && !m_historyStatus.isEmpty()) {
-            saved = SaveCabinetHistory();
-            m_historyStatus.clear();
+        if (saved) {
+            giveIngredientDefaults();
+            const bool letterWanted =
+                !m_historyStatus.isEmpty() && m_historyStatus != QLatin1String("D");
+            if (letterWanted && m_application->Options()->PerishableCalendar() &&
+                (dateOf(DateExpires()).isValid() || Ingredient()->IsPerishable()))
+                putExpiryReminder();
+            if (!m_historyStatus.isEmpty()) {
+                saved = SaveCabinetHistory();
+                m_historyStatus.clear();
+            }
         }
-        m_changed = false;
+        announceStock();
+        // A failed save stays changed; the pantry restores the rest after its rollback.
+        if (saved)
+            m_changed = false;
         return saved;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
         return false;
     }
+}
+
+void CabinetItem::giveIngredientDefaults()
+{
+    TW3Lib::Ingredient* ingredient = Ingredient();
+    if (ingredient->ID() <= 0)
+        return;
+    bool given = false;
+    if (ingredient->Measures()->ItemByUnitID(UnitID())) {
+        const QVariant quantity = value(QStringLiteral("qty"));
+        if (ingredient->MinimumUnitID() == 0) {
+            ingredient->setMinimumUnitID(UnitID());
+            ingredient->setMinimumQuantity(quantity);
+            given = true;
+        }
+        if (ingredient->ReorderUnitID() == 0) {
+            ingredient->setReorderUnitID(UnitID());
+            ingredient->setReorderQuantity(quantity);
+            given = true;
+        }
+    }
+    if (ingredient->LocationID() == 0 && LocationID() > 0) {
+        ingredient->setLocationID(LocationID());
+        given = true;
+    }
+    if (given)
+        ingredient->Save();
+}
+
+// One open reminder per ingredient: a later save moves it instead of adding another.
+void CabinetItem::putExpiryReminder()
+{
+    TW3Lib::Ingredient* ingredient = Ingredient();
+    QDate entryDate = dateOf(DateExpires());
+    if (entryDate.isValid()) {
+        entryDate = entryDate.addDays(-1);
+    } else {
+        const QDate purchased = dateOf(DatePurchased());
+        if (!purchased.isValid())
+            return;
+        const qint32 life = ingredient->Life();
+        entryDate = purchased.addDays(life > 0 ? life - 1 : life);
+    }
+    qint32 openId = 0;
+    {
+        std::unique_ptr<KvADO::Recordset> open(database()->OpenRecordset(
+            QStringLiteral("SELECT id FROM calendar WHERE parent_table = 'ingredients' AND "
+                           "parent_id = ? AND completed_yn = 0 AND deleted_yn = 0 ORDER BY id"),
+            QVariantList{ingredient->ID()}));
+        if (open && !open->isEOF())
+            openId = Vb::CLng(open->Fields()->Item(QStringLiteral("id"))->Value());
+    }
+    std::unique_ptr<QObject> made(openId > 0 ? m_application->GetItem(twItemType::Calendar, openId)
+                                             : m_application->CreateItem(twItemType::Calendar));
+    auto* entry = qobject_cast<Calendar*>(made.get());
+    if (!entry)
+        return;
+    entry->setName(ingredient->Name());
+    entry->setParentTable(QStringLiteral("ingredients"));
+    entry->setParentID(ingredient->ID());
+    entry->setEntryDate(QDateTime(entryDate, QTime(0, 0)));
+    // Inside the pantry's transaction; a reminder that cannot be stored fails nothing else.
+    entry->setUseTransaction(false);
+    entry->Save();
+}
+
+void CabinetItem::announceStock()
+{
+    if (IngredientID() > 0)
+        Ingredient()->EventRaise(QStringLiteral("PropertyChange"), QStringLiteral("IsInCabinet"));
 }
 
 bool CabinetItem::Delete()
@@ -234,6 +550,7 @@ bool CabinetItem::Delete()
             deleted = SaveCabinetHistory();
             m_historyStatus.clear();
         }
+        announceStock();
         m_toDelete = true;
         return deleted;
     } catch (const std::exception& error) {
@@ -287,6 +604,10 @@ void CabinetItem::restoreState(const QVariantList& state)
         return;
     m_historyStatus = state.at(0).toString();
     m_oldIngredientId = state.at(1).toInt();
+    // The ingredient's pantry defaults went with the rollback; read them again.
+    m_ingredient.reset();
 }
 
 } // namespace TW3Lib
+
+#pragma pop_macro("EOF")

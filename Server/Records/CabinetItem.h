@@ -2,12 +2,22 @@
 
 #include "ChildRecord.h"
 
+#include <QPointer>
+#include <memory>
+
 namespace TW3Lib {
 
+class Conversion;
+class Ingredient;
+class IngredientMeasure;
+class Location;
+class Results;
+class ShoppingList;
+
 // The pantry stock of one ingredient (a row of "cabinet"): the quantity in the unit it was
-// bought in, the same stock as a running quantity in a measuring unit, its cost, dates and
-// place. Every saved change writes a row of "cabinet_history" marked with a letter: "A" added,
-// "C" changed, "D" removed, "M" used by a meal plan, "R" restocked.
+// bought in, the same stock as a running quantity in a measuring unit (the actual unit), its
+// cost, dates and place. Every saved change writes a row of "cabinet_history" marked with a
+// letter: "A" added, "C" changed, "D" removed, "M" used by a meal plan, "R" restocked.
 class CabinetItem : public ChildRecord
 {
     Q_OBJECT
@@ -15,14 +25,33 @@ class CabinetItem : public ChildRecord
     Q_PROPERTY(QVariant DateExpires READ DateExpires WRITE setDateExpires)
     Q_PROPERTY(double Cost READ Cost WRITE setCost)
     Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
-    Q_PROPERTY(double ActualQuantity READ ActualQuantity WRITE setActualQuantity)
+    Q_PROPERTY(QString Capacity READ Capacity)
     Q_PROPERTY(double Total READ Total)
+    Q_PROPERTY(double ActualQuantity READ ActualQuantity WRITE setActualQuantity)
+    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
+    Q_PROPERTY(TW3Lib::Conversion* ActualUnit READ ActualUnit WRITE setActualUnit)
+    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation)
+    Q_PROPERTY(TW3Lib::ShoppingList* ShoppingList READ ShoppingList)
     Q_PROPERTY(bool IsInShoppingList READ IsInShoppingList)
+    Q_MOC_INCLUDE("Conversion.h")
+    Q_MOC_INCLUDE("Ingredient.h")
+    Q_MOC_INCLUDE("Location.h")
+    Q_MOC_INCLUDE("ShoppingList.h")
 
 public:
     explicit CabinetItem(QObject* parent = nullptr);
+    ~CabinetItem() override;
 
     int Class() const override { return twCabinetItem; }
+
+    // True when the running stock is at or below the ingredient's minimum level (the
+    // minimum taken in the actual unit of the minimum unit's measure).
+    Q_INVOKABLE bool IsBelowMinimumLevel();
+    // Drops the related objects and reads the row again.
+    Q_INVOKABLE void Refresh();
+    // The history rows of the item's ingredient; the caller owns them. None on a failure.
+    Q_INVOKABLE TW3Lib::Results* GetHistory();
 
     QVariant DatePurchased() const;
     void setDatePurchased(const QVariant& date);
@@ -33,23 +62,42 @@ public:
     // The stored quantity in the user's quantity system.
     QVariant Quantity() const;
     void setQuantity(const QVariant& quantity);
+    // The stored quantity as entered with the unit's abbreviation (1 or less) or plural.
+    QString Capacity();
+    double Total() const;
     double ActualQuantity() const;
     void setActualQuantity(double quantity);
-    double Total() const;
     bool IsInShoppingList() const;
 
-    // Takes a quantity of a unit out of the stock (Increase puts it in): Quantity, UnitID and
-    // Cost come back as the item's new quantity, unit and cost. Stock may go below zero.
-    // Only the item's own unit and running unit are handled so far: another unit needs the
-    // ingredient's measures, and gives -80 (-81) with nothing changed.
-    qint32 Decrease(double& Quantity, qint32& UnitID, double Weight, qint32 ActualUnitID,
-                    double& Cost);
-    qint32 Increase(double& Quantity, qint32& UnitID, double Weight, qint32 ActualUnitID,
-                    double& Cost);
+    // The related records, read on first use; an empty record (id 0) when none is set, never
+    // none. The item owns them. A let stores the given record's id (0 for none); the record
+    // itself stays the caller's.
+    TW3Lib::Ingredient* Ingredient();
+    void setIngredient(TW3Lib::Ingredient* ingredient);
+    TW3Lib::Conversion* Unit();
+    void setUnit(TW3Lib::Conversion* unit);
+    TW3Lib::Conversion* ActualUnit();
+    void setActualUnit(TW3Lib::Conversion* unit);
+    TW3Lib::Location* Location();
+    void setLocation(TW3Lib::Location* location);
+    TW3Lib::ShoppingList* ShoppingList();
+
+    // Takes a quantity of a unit out of the stock (Increase puts it in). Quantity is in
+    // UnitID; Weight is the weight of one UnitID in ActualUnitID and Cost the cost of one
+    // UnitID. Quantity, UnitID and Cost come back as the item's new quantity, unit and cost.
+    // Another unit than the item's goes through the ingredient's measure of that unit (made
+    // when missing and the actual unit converts). Stock may go below zero; nothing is saved.
+    // -80 (-81) with nothing changed when the stock cannot take the unit.
+    Q_INVOKABLE qint32 Decrease(double& Quantity, qint32& UnitID, double Weight,
+                                qint32 ActualUnitID, double& Cost);
+    Q_INVOKABLE qint32 Increase(double& Quantity, qint32& UnitID, double Weight,
+                                qint32 ActualUnitID, double& Cost);
 
     // Library-internal.
     void Init(TW3Lib::Application* application) override;
     bool Load(qint32 ID) override;
+    // Stores a changed row (in the pantry's transaction), the ingredient's pantry defaults,
+    // the expiry reminder and the pending history row.
     bool Save() override;
     bool Delete() override;
     bool SaveCabinetHistory();
@@ -80,13 +128,28 @@ protected:
 private:
     qint32 changeStock(int sign, double& Quantity, qint32& UnitID, double Weight,
                        qint32 ActualUnitID, double& Cost);
+    // The ingredient's measure of a unit; made (and saved at once when asked) when missing
+    // and the actual unit converts. None when the stock cannot take the unit.
+    TW3Lib::IngredientMeasure* measureFor(qint32 unitId, double weight, qint32 actualUnitId,
+                                          double cost);
+    // The running stock brought into the actual unit of a measure.
+    double runningIn(TW3Lib::IngredientMeasure* measure, double running);
     void writeId(const QString& column, qint32 id);
+    void dropRelated(const QString& column);
+    void giveIngredientDefaults();
+    void putExpiryReminder();
+    void announceStock();
 
     std::unique_ptr<KvADO::Fields> m_history;
     QString m_historyStatus;
     qint32 m_oldIngredientId = 0;
     bool m_estimateOnly = false;
     bool m_saveNewMeasure = false;
+    std::unique_ptr<TW3Lib::Ingredient> m_ingredient;
+    std::unique_ptr<TW3Lib::Conversion> m_unit;
+    std::unique_ptr<TW3Lib::Conversion> m_actualUnit;
+    std::unique_ptr<TW3Lib::Location> m_location;
+    std::unique_ptr<TW3Lib::ShoppingList> m_shoppingList;
 };
 
 } // namespace TW3Lib

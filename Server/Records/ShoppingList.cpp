@@ -1,12 +1,47 @@
 #include "ShoppingList.h"
 
+#include "Application.h"
 #include "ItemFactory.h"
+#include "ShoppingListIngredients.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::ShoppingList, TW3Lib::ShoppingList);
 
 namespace TW3Lib {
 
 ShoppingList::ShoppingList(QObject* parent) : MainRecord(parent) {}
+
+QString ShoppingList::Template() const
+{
+    return textValue(QStringLiteral("template"));
+}
+
+void ShoppingList::setTemplate(const QString& path)
+{
+    storeValue(QStringLiteral("template"), path);
+}
+
+qint32 ShoppingList::CategoryID() const
+{
+    return longValue(QStringLiteral("category_id"));
+}
+
+void ShoppingList::setCategoryID(qint32 id)
+{
+    storeValue(QStringLiteral("category_id"), id);
+}
+
+TW3Lib::ShoppingListIngredients* ShoppingList::Ingredients()
+{
+    if (!m_ingredients) {
+        auto* lines = new ShoppingListIngredients();
+        lines->Init(m_application);
+        adoptChildren(lines);
+        m_ingredients = lines;
+        if (ID() > 0)
+            m_ingredients->Load(ID());
+    }
+    return m_ingredients;
+}
 
 bool ShoppingList::validate()
 {

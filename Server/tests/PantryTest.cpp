@@ -201,7 +201,8 @@ TEST_F(PantryTest, AMealPlanBooksItsIngredientsAgainstThePantry)
 TEST_F(PantryTest, ThePantryChangesStockInItsOwnUnitsAndSavesWhatChanged)
 {
     const qint32 gram = unit(QStringLiteral("gram"), 1);
-    const qint32 cup = unit(QStringLiteral("cup"), 3);
+    // A unit the ingredient has no measure of, and that converts to nothing.
+    const qint32 cup = unit(QStringLiteral("cup"), 3, false);
     const qint32 sugar = ingredient(QStringLiteral("Sugar"));
     const qint32 rice = ingredient(QStringLiteral("Rice"));
     stock(sugar, QStringLiteral("5"), gram);

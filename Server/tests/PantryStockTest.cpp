@@ -1,0 +1,520 @@
+#include "Application.h"
+#include "Cabinet.h"
+#include "CabinetItem.h"
+#include "Category.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "Glossary.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
+#include "Namespace.h"
+#include "Options.h"
+#include "Paths.h"
+#include "Recordset.h"
+#include "Registry.h"
+#include "Results.h"
+#include "Search.h"
+#include "SessionFixture.h"
+#include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
+#include "basServer.h"
+#include "twEnums.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+// A pantry over a copy of the shipped database with units of its own: gram (metric), kilogram
+// and a US cup, all convertible, and a "pinch" that converts to nothing.
+class PantryStockTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_fixture.logon());
+        application().Options()->setQuantitySystem(2);
+        application().Options()->setMeasureSystem(1);
+        gram = unit(QStringLiteral("gram"), 1);
+        kilogram = unit(QStringLiteral("kilogram"), 1);
+        cup = unit(QStringLiteral("cup"), 3);
+        pinch = unit(QStringLiteral("pinch"), 0, false);
+        database()->ExecuteSQL(QStringLiteral("INSERT INTO units_conversions (from_id, to_id, "
+                                              "factor, inverse) VALUES (?, ?, 1000, 0.001)"),
+                               {kilogram, gram});
+    }
+
+    Application& application() { return m_fixture.application(); }
+    KvADO::Database* database() { return application().Session()->Database(); }
+    Cabinet* cabinet() { return qobject_cast<Cabinet*>(application().Cabinet()); }
+
+    qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
+    {
+        EXPECT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
+        return database()->GetMax(table, QStringLiteral("id"));
+    }
+    qint32 unit(const QString& name, int system, bool convertable = true)
+    {
+        return insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", "
+                                     "convert_yn) VALUES (?, ?, ?, ?, ?)"),
+                      {name, name.left(2), name + QLatin1Char('s'), system, convertable ? 1 : 0},
+                      QStringLiteral("units"));
+    }
+    qint32 ingredient(const QString& name, int life = -1)
+    {
+        return insert(QStringLiteral("INSERT INTO ingredients (name, perish_yn, perish_life) "
+                                     "VALUES (?, ?, ?)"),
+                      {name, life >= 0 ? 1 : 0, qMax(life, 0)}, QStringLiteral("ingredients"));
+    }
+    void measure(qint32 ingredientId, qint32 unitId, double weight, qint32 actualUnitId,
+                 double cost = 0)
+    {
+        insert(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                              "actualunit_id, weight, cost) VALUES (?, ?, ?, ?, ?)"),
+               {ingredientId, unitId, actualUnitId, weight, cost},
+               QStringLiteral("ingredients_measures"));
+    }
+    // A stored item: quantity in a unit, running quantity in an actual unit, cost.
+    void stock(qint32 ingredientId, double quantity, qint32 unitId, double running,
+               qint32 actualUnitId, double cost = 10)
+    {
+        insert(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, "
+                              "run_qty, cost) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {ingredientId, quantity, quantity, unitId, actualUnitId, running, cost},
+               QStringLiteral("cabinet"));
+    }
+    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
+    {
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
+        if (!rows || rows->isEOF())
+            return {};
+        return rows->Fields()->Item(1)->Value();
+    }
+    int count(const QString& table, const QString& where = QStringLiteral("1"),
+              const QVariantList& parameters = {})
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                          where,
+                      parameters)
+            .toInt();
+    }
+
+    qint32 gram = 0;
+    qint32 kilogram = 0;
+    qint32 cup = 0;
+    qint32 pinch = 0;
+    SessionFixture m_fixture;
+};
+
+struct StockChange
+{
+    const char* name;
+    int sign;        // +1 Increase, -1 Decrease
+    bool hasMeasure; // the ingredient has a cup measure of 120 g costing 0.5
+    double quantity; // cups
+    double running;  // expected running stock and quantity, in grams
+    double cost;     // expected cost
+};
+
+} // namespace
+
+// The item holds 2 kg bought for 10 (running 2000 g). A quantity in cups goes through the cup's
+// measure: the item passes to grams, quantity and running stock become equal.
+TEST_F(PantryStockTest, StockChangesInAnotherUnitGoThroughTheIngredientsMeasure)
+{
+    const StockChange cases[] = {
+        {"decrease by a stored measure", -1, true, 3, 2000 - 360, 10 - 1.5},
+        {"increase by a stored measure", 1, true, 2, 2000 + 240, 10 + 1},
+        {"decrease adds the measure it lacks", -1, false, 1, 2000 - 100, 10 - 0.25},
+    };
+    for (const StockChange& change : cases) {
+        SCOPED_TRACE(change.name);
+        const qint32 flour = ingredient(QString::fromLatin1(change.name));
+        if (change.hasMeasure)
+            measure(flour, cup, 120, gram, 0.5);
+        stock(flour, 2, kilogram, 2000, gram);
+        cabinet()->Load();
+        CabinetItem* item = cabinet()->Item(flour);
+        ASSERT_TRUE(item);
+
+        double quantity = change.quantity;
+        qint32 unitId = cup;
+        double cost = 0.25;
+        item->setSaveNewMeasure(true);
+        const qint32 status = change.sign < 0 ? item->Decrease(quantity, unitId, 100, gram, cost)
+                                              : item->Increase(quantity, unitId, 100, gram, cost);
+        ASSERT_EQ(status, twErrSuccess);
+        EXPECT_DOUBLE_EQ(quantity, change.running);
+        EXPECT_EQ(unitId, gram);
+        EXPECT_DOUBLE_EQ(cost, change.cost);
+        EXPECT_DOUBLE_EQ(item->ActualQuantity(), change.running);
+        EXPECT_EQ(item->UnitID(), gram);
+        EXPECT_EQ(item->ActualUnitID(), gram);
+        EXPECT_EQ(item->HistoryStatus(), change.sign < 0 ? QStringLiteral("M") : QString());
+        EXPECT_EQ(count(QStringLiteral("ingredients_measures"),
+                        QStringLiteral("ingredient_id = ? AND unit_id = ?"), {flour, cup}),
+                  1);
+    }
+}
+
+TEST_F(PantryStockTest, AStockChangeThatCannotBeMadeChangesNothing)
+{
+    const qint32 salt = ingredient(QStringLiteral("Salt"));
+    stock(salt, 5, gram, 5, gram);
+    CabinetItem* item = cabinet()->Item(salt);
+    ASSERT_TRUE(item);
+
+    // A pinch has no measure and converts to nothing.
+    double quantity = 2;
+    qint32 unitId = pinch;
+    double cost = 1;
+    EXPECT_EQ(item->Decrease(quantity, unitId, 1, pinch, cost), twErrCabinetNotDecreased);
+    EXPECT_EQ(item->Increase(quantity, unitId, 1, pinch, cost), twErrCabinetNotIncreased);
+    EXPECT_DOUBLE_EQ(quantity, 2);
+    EXPECT_EQ(unitId, pinch);
+    EXPECT_FALSE(item->IsChanged());
+
+    // An estimate computes the results and leaves the item alone.
+    unitId = gram;
+    item->setEstimateOnly(true);
+    EXPECT_EQ(item->Decrease(quantity, unitId, 1, gram, cost), twErrSuccess);
+    EXPECT_DOUBLE_EQ(quantity, 3);
+    EXPECT_FALSE(item->IsChanged());
+    EXPECT_TRUE(item->HistoryStatus().isEmpty());
+
+    // Under the fraction display the stored quantity still counts, and stock may go negative.
+    item->setEstimateOnly(false);
+    application().Options()->setQuantitySystem(3);
+    quantity = 5.5;
+    EXPECT_EQ(item->Decrease(quantity, unitId, 1, gram, cost), twErrSuccess);
+    EXPECT_DOUBLE_EQ(quantity, -0.5);
+    EXPECT_DOUBLE_EQ(item->ActualQuantity(), -0.5);
+}
+
+TEST_F(PantryStockTest, EverySavedChangeWritesAHistoryRowThatTheItemReadsBack)
+{
+    const qint32 rice = ingredient(QStringLiteral("Rice"));
+    Cabinet* pantry = cabinet();
+    QSignalSpy added(pantry, &Cabinet::IngredientAdded);
+    CabinetItem* item = pantry->Add(rice, 3, 1, gram, QDate(2024, 3, 1));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(pantry->Add(rice, 4, 2, gram), item);
+    item->setActualUnitID(gram);
+    item->setActualQuantity(2);
+    EXPECT_EQ(pantry->Count(), 1);
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    EXPECT_EQ(added.count(), 1);
+
+    double quantity = 0.5;
+    qint32 unitId = gram;
+    double cost = 0;
+    ASSERT_EQ(item->Decrease(quantity, unitId, 1, gram, cost), twErrSuccess);
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess); // nothing changed: no row
+
+    std::unique_ptr<Results> history(item->GetHistory());
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->Count(), 2);
+    const char* letters[] = {"A", "M"};
+    const double quantities[] = {2, 1.5};
+    for (int row = 1; row <= 2; ++row) {
+        KvADO::Fields* fields = history->Item(row);
+        ASSERT_TRUE(fields);
+        EXPECT_EQ(fields->Item(QStringLiteral("status"))->Value().toString(),
+                  QLatin1String(letters[row - 1]));
+        EXPECT_DOUBLE_EQ(fields->Item(QStringLiteral("qty_dec"))->Value().toDouble(),
+                         quantities[row - 1]);
+        EXPECT_EQ(fields->Item(QStringLiteral("unit_name"))->Value().toString(),
+                  QStringLiteral("gram"));
+    }
+    EXPECT_EQ(item->Capacity(), QStringLiteral("1.5 grams"));
+
+    // A removed item is deleted by the next save, with a "D" row.
+    QSignalSpy removed(pantry, &Cabinet::IngredientRemoved);
+    pantry->Remove(rice);
+    EXPECT_EQ(pantry->Count(), 1);
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(pantry->Count(), 0);
+    EXPECT_EQ(count(QStringLiteral("cabinet")), 0);
+    EXPECT_EQ(count(QStringLiteral("cabinet_history"), QStringLiteral("status = 'D'")), 1);
+
+    // An item never saved leaves at once.
+    pantry->Add(rice, 1, 1, gram);
+    pantry->Remove(rice);
+    EXPECT_FALSE(pantry->Item(rice));
+}
+
+TEST_F(PantryStockTest, APerishableItemKeepsOneExpiryReminderOnTheCalendar)
+{
+    const qint32 milk = ingredient(QStringLiteral("Milk"), 3);
+    const qint32 cheese = ingredient(QStringLiteral("Cheese"));
+    const auto reminders = [this](qint32 id) {
+        return count(QStringLiteral("calendar"),
+                     QStringLiteral("parent_table = 'ingredients' AND parent_id = ? AND "
+                                    "deleted_yn = 0"),
+                     {id});
+    };
+    const auto reminderDate = [this](qint32 id) {
+        return basServer::toDateTime(
+                   scalar(QStringLiteral("SELECT date FROM calendar WHERE parent_id = ? AND "
+                                         "parent_table = 'ingredients'"),
+                          {id}))
+            .date();
+    };
+    Cabinet* pantry = cabinet();
+
+    application().Options()->setPerishableCalendar(false);
+    pantry->Add(milk, 1, 1, gram, QDate(2024, 5, 10));
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    EXPECT_EQ(reminders(milk), 0);
+
+    application().Options()->setPerishableCalendar(true);
+    pantry->Add(milk, 1, 2, gram, QDate(2024, 5, 10));
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    ASSERT_EQ(reminders(milk), 1);
+    EXPECT_EQ(reminderDate(milk), QDate(2024, 5, 12)); // purchase + life - 1
+
+    // A later save with an expiry date moves the same reminder to the day before it.
+    pantry->Add(milk, 1, 3, gram, QDate(2024, 5, 10), QDate(2024, 5, 20));
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    ASSERT_EQ(reminders(milk), 1);
+    EXPECT_EQ(reminderDate(milk), QDate(2024, 5, 19));
+
+    // Neither perishable nor an expiry date: no reminder.
+    pantry->Add(cheese, 1, 1, gram, QDate(2024, 5, 10));
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    EXPECT_EQ(reminders(cheese), 0);
+}
+
+TEST_F(PantryStockTest, LowLevelsCompareTheRunningStockWithTheMinimumInItsMeasure)
+{
+    const qint32 oil = ingredient(QStringLiteral("Oil"));
+    const qint32 sugar = ingredient(QStringLiteral("Sugar"));
+    measure(oil, kilogram, 1000, gram);
+    stock(oil, 3, kilogram, 3000, gram);
+    stock(sugar, 1, gram, 1, gram);
+    CabinetItem* item = cabinet()->Item(oil);
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->IsBelowMinimumLevel()); // no minimum unit
+    EXPECT_FALSE(cabinet()->HasLowMinimumLevels());
+
+    database()->ExecuteSQL(QStringLiteral("UPDATE ingredients SET minimum_unit_id = ?, "
+                                          "minimum_qty = '3' WHERE id = ?"),
+                           {kilogram, oil});
+    item->Refresh();
+    EXPECT_TRUE(item->IsBelowMinimumLevel()); // 3000 g against 3 kg
+    EXPECT_TRUE(cabinet()->HasLowMinimumLevels());
+
+    double quantity = 1;
+    qint32 unitId = gram;
+    double cost = 0;
+    item->Increase(quantity, unitId, 1, gram, cost);
+    EXPECT_FALSE(item->IsBelowMinimumLevel());
+
+    // A minimum unit without a measure tells nothing.
+    database()->ExecuteSQL(
+        QStringLiteral("UPDATE ingredients SET minimum_unit_id = ? WHERE id = ?"), {cup, oil});
+    item->Refresh();
+    EXPECT_FALSE(item->IsBelowMinimumLevel());
+}
+
+TEST_F(PantryStockTest, AShoppingListIsMadeForTheItemsNotYetOnAList)
+{
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    const qint32 eggs = ingredient(QStringLiteral("Eggs"));
+    measure(flour, kilogram, 1000, gram, 2);
+    stock(flour, 2, kilogram, 2000, gram, 4);
+    stock(eggs, 6, pinch, 6, pinch, 3);
+
+    std::unique_ptr<ShoppingList> list(cabinet()->CreateShoppingList(QStringLiteral("Restock")));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->ID(), 0);
+    ASSERT_EQ(list->Ingredients()->Count(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT category_id FROM shopping WHERE id = ?"), {list->ID()})
+                  .toInt(),
+              177);
+    EXPECT_TRUE(list->Template().endsWith(QStringLiteral("Shopping Lists/A4 Standard.dot")));
+    EXPECT_EQ(count(QStringLiteral("shopping_ingredients"), QStringLiteral("shopping_id = ?"),
+                    {list->ID()}),
+              2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT actual_weight FROM shopping_ingredients WHERE "
+                                           "ing_id = ?"),
+                            {flour})
+                         .toDouble(),
+                     1000);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT actual_unit_id FROM shopping_ingredients WHERE "
+                                    "ing_id = ?"),
+                     {eggs})
+                  .toInt(),
+              -1);
+    EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("shop_id = ?"), {list->ID()}), 2);
+    EXPECT_TRUE(cabinet()->Item(eggs)->IsInShoppingList());
+
+    // Everything is on a list now: nothing more to buy, unless forced.
+    EXPECT_FALSE(cabinet()->CreateShoppingList(QStringLiteral("Again")));
+    std::unique_ptr<ShoppingList> forced(
+        cabinet()->CreateShoppingList(QStringLiteral("Everything"), QVariant(), true));
+    ASSERT_TRUE(forced);
+    EXPECT_EQ(forced->Ingredients()->Count(), 2);
+    EXPECT_EQ(cabinet()->Item(flour)->ShoppingListID(), list->ID());
+}
+
+// A save that fails half-way leaves nothing stored and nothing lost: the retry stores it all.
+TEST_F(PantryStockTest, AFailedSaveKeepsEveryChangeForTheRetry)
+{
+    const qint32 tea = ingredient(QStringLiteral("Tea"));
+    const qint32 jam = ingredient(QStringLiteral("Jam"));
+    stock(tea, 4, gram, 4, gram);
+    Cabinet* pantry = cabinet();
+    double quantity = 1;
+    qint32 unitId = gram;
+    double cost = 0;
+    ASSERT_EQ(pantry->Item(tea)->Decrease(quantity, unitId, 1, gram, cost), twErrSuccess);
+    pantry->Add(jam, 2, 1, gram);
+
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER refuse_history BEFORE INSERT ON cabinet_history WHEN "
+                       "NEW.status = 'A' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QSignalSpy written(pantry, &Cabinet::WriteItem);
+    EXPECT_EQ(pantry->Save(0), twRecordNotUpdated);
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {tea}).toDouble(),
+        4);
+    EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {jam}), 0);
+    EXPECT_EQ(count(QStringLiteral("cabinet_history")), 0);
+    EXPECT_TRUE(pantry->Item(tea)->IsChanged());
+    EXPECT_EQ(pantry->Item(tea)->HistoryStatus(), QStringLiteral("M"));
+    EXPECT_EQ(pantry->Item(jam)->ID(), 0);
+
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_history")));
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {tea}).toDouble(),
+        3);
+    EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {jam}), 1);
+    EXPECT_EQ(count(QStringLiteral("cabinet_history")), 2);
+}
+
+TEST_F(PantryStockTest, PrintingWithoutThePantryReportPrintsNothing)
+{
+    QStringList events;
+    QObject::connect(&application(), &Application::AskRecipient, &application(),
+                     [&events](auto&&...) { events << QStringLiteral("AskRecipient"); });
+    QObject::connect(&application(), &Application::BeforePrint, &application(),
+                     [&events](auto&&...) { events << QStringLiteral("BeforePrint"); });
+    QObject::connect(&application(), &Application::AfterPrint, &application(),
+                     [&events](auto&&...) { events << QStringLiteral("AfterPrint"); });
+    EXPECT_EQ(cabinet()->Name(), QStringLiteral("Cabinet"));
+    EXPECT_EQ(cabinet()->PrintTo(twPrintToScreen), twErrSuccess);
+    EXPECT_EQ(events, QStringList({QStringLiteral("BeforePrint"), QStringLiteral("AfterPrint")}));
+    events.clear();
+    cabinet()->PrintTo(twPrintToFax);
+    EXPECT_EQ(events.value(0), QStringLiteral("AskRecipient"));
+}
+
+// The glossary ships without entries: every lookup finds nothing and fails nothing, with the
+// shipped glossary database linked and with none installed.
+TEST(PantryGlossaryTest, LookupsOnTheEmptyGlossaryFindNothing)
+{
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "linked" : "not installed");
+        SessionFixture fixture;
+        if (!installed) {
+            Platform::Registry::write(
+                Platform::Registry::LocalMachine,
+                QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Database"),
+                QStringLiteral("GLS_PATH"),
+                QDir(fixture.dataFolder()).filePath(QStringLiteral("none.abz")));
+            fixture.application().setEdition(4);
+        }
+        ASSERT_TRUE(fixture.logon());
+        Application& application = fixture.application();
+        EXPECT_EQ(application.IsGlossaryInstalled(), installed);
+        KvADO::Database* database = application.Session()->Database();
+        ASSERT_TRUE(database->ExecuteSQL(
+            QStringLiteral("INSERT INTO ingredients (name, glossary_id) VALUES ('Gin', 7)")));
+        std::unique_ptr<QObject> made(application.GetItem(
+            twItemType::Ingredient,
+            database->GetMax(QStringLiteral("ingredients"), QStringLiteral("id"))));
+        auto* spirit = qobject_cast<Ingredient*>(made.get());
+        ASSERT_TRUE(spirit);
+        Glossary* entry = spirit->Glossary();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->ID(), 0);
+        EXPECT_EQ(entry->Class(), twGlossary);
+        EXPECT_TRUE(entry->Description().isEmpty());
+        EXPECT_TRUE(entry->Picture().isNull());
+        ASSERT_TRUE(entry->Category());
+        EXPECT_EQ(entry->Category()->ID(), 0);
+        EXPECT_FALSE(entry->Load(7));
+
+        std::unique_ptr<Search> list(application.NewSearch(twSearchGlossary, QString(), false));
+        ASSERT_TRUE(list);
+        list->StartSearch(true, false);
+        EXPECT_EQ(list->Results()->Count(), 0);
+    }
+}
+
+// The shipped glossary file links in place of the stand-in views, and its entries are read.
+TEST(PantryGlossaryTest, TheShippedGlossaryIsLinkedAndRead)
+{
+    SessionFixture fixture;
+    const QString shipped =
+        QDir(Platform::Paths::dataFolder()).filePath(QStringLiteral("GlossUS.abz"));
+    ASSERT_TRUE(QFile::exists(shipped));
+    const QString copy = QDir(fixture.dataFolder()).filePath(QStringLiteral("GlossUS.abz"));
+    ASSERT_TRUE(QFile::copy(shipped, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QImage dot(2, 2, QImage::Format_RGB32);
+        dot.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        dot.save(&buffer, "PNG");
+        KvADO::Database glossary;
+        glossary.setServerDB(copy);
+        ASSERT_TRUE(glossary.OpenDatabase());
+        ASSERT_TRUE(glossary.ExecuteSQL(
+            QStringLiteral("INSERT INTO glossary_ingredients (id, ing_desc, picture) VALUES "
+                           "(1, 'Juniper spirit', ?)"),
+            {png}));
+        glossary.CloseDatabase();
+    }
+    Platform::Registry::write(Platform::Registry::LocalMachine,
+                              QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Database"),
+                              QStringLiteral("GLS_PATH"), copy);
+    fixture.application().setEdition(4); // reads the paths again
+    ASSERT_TRUE(fixture.logon());
+    Application& application = fixture.application();
+    EXPECT_TRUE(application.IsGlossaryInstalled());
+
+    Glossary entry;
+    entry.Init(&application);
+    ASSERT_TRUE(entry.Load(1));
+    EXPECT_EQ(entry.Description(), QStringLiteral("Juniper spirit"));
+    const QImage picture = entry.Picture();
+    EXPECT_EQ(picture.size(), QSize(2, 2));
+    EXPECT_EQ(entry.Picture(), picture);
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("pic.tmp"))));
+    std::unique_ptr<Search> list(application.NewSearch(twSearchGlossary, QString(), false));
+    ASSERT_TRUE(list);
+    list->StartSearch(true, false);
+    EXPECT_EQ(list->Results()->Count(), 1);
+}
+
+#pragma pop_macro("EOF")
