@@ -22,6 +22,12 @@ IngredientMeasure::IngredientMeasure(QObject* parent) : ChildRecord(parent) {}
 
 IngredientMeasure::~IngredientMeasure() = default;
 
+void IngredientMeasure::Init(Application* application)
+{
+    if (application)
+        ChildRecord::Init(application);
+}
+
 double IngredientMeasure::Weight()
 {
     return basServer::ParseQuantity(value(kWeight), ActualUnit()->Decimals());

@@ -50,7 +50,9 @@ public:
     TW3Lib::Conversion* ActualUnit();
     void setActualUnit(TW3Lib::Conversion* unit);
 
-    // Library-internal. The id setters drop the cached unit when the id changes.
+    // Library-internal. Init without an application is ignored. The id setters drop the
+    // cached unit when the id changes.
+    void Init(TW3Lib::Application* application) override;
     bool Load(qint32 ID) override;
     qint32 IngredientID() const { return ParentID(); }
     void setIngredientID(qint32 ingredientId) { setParentID(ingredientId); }
