@@ -200,12 +200,19 @@ bool Conversion::validate()
     return true;
 }
 
-// Every row that names a unit keeps it: recipe and meal plan lines, the pantry and its
-// history, and the units that take it as their equivalent in another system.
+// Every row that names a unit keeps it: recipe, meal plan and shopping list lines, ingredient
+// measures and pantry levels, the pantry and its history, and the units that take it as their
+// equivalent in another system.
 QList<UsageCheck> Conversion::usageChecks() const
 {
     return {{QStringLiteral("recipes_items"), QStringLiteral("unit_id")},
             {QStringLiteral("mealplans_items"), QStringLiteral("unit_id")},
+            {QStringLiteral("shopping_ingredients"), QStringLiteral("unit_id")},
+            {QStringLiteral("shopping_ingredients"), QStringLiteral("actual_unit_id")},
+            {QStringLiteral("ingredients_measures"), QStringLiteral("unit_id")},
+            {QStringLiteral("ingredients_measures"), QStringLiteral("actualunit_id")},
+            {QStringLiteral("ingredients"), QStringLiteral("reorder_unit_id")},
+            {QStringLiteral("ingredients"), QStringLiteral("minimum_unit_id")},
             {QStringLiteral("cabinet"), QStringLiteral("unit_id")},
             {QStringLiteral("cabinet"), QStringLiteral("run_unit_id")},
             {QStringLiteral("cabinet_history"), QStringLiteral("unit_id")},

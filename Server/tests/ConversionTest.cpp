@@ -275,8 +275,18 @@ TEST_F(ConversionTest, UnitsInUseOrShippedAreNotDeleted)
         const char* table;
         const char* column;
     } users[] = {
-        {"recipes_items", "unit_id"}, {"mealplans_items", "unit_id"}, {"cabinet", "unit_id"},
-        {"cabinet", "run_unit_id"},   {"cabinet_history", "unit_id"}, {"units", "metric_id"},
+        {"recipes_items", "unit_id"},
+        {"mealplans_items", "unit_id"},
+        {"shopping_ingredients", "unit_id"},
+        {"shopping_ingredients", "actual_unit_id"},
+        {"ingredients_measures", "unit_id"},
+        {"ingredients_measures", "actualunit_id"},
+        {"ingredients", "reorder_unit_id"},
+        {"ingredients", "minimum_unit_id"},
+        {"cabinet", "unit_id"},
+        {"cabinet", "run_unit_id"},
+        {"cabinet_history", "unit_id"},
+        {"units", "metric_id"},
     };
     for (const auto& user : users) {
         const QString table = QLatin1String(user.table);
