@@ -147,8 +147,19 @@ void addOutsideControls(ControlGallery& gallery)
     notice->label()->setText(QStringLiteral("<a href=\"help\">No recipes yet: how to add one</a>"));
     gallery.place(section, QString(), notice, QRect(90, 255, 217, 45));
 
-    gallery.place(section, QStringLiteral("vbalExplorerBarCtl"), sampleTaskPane(section, icons),
+    vbalExplorerBarCtl* pane = sampleTaskPane(section, icons);
+    gallery.place(section, QStringLiteral("vbalExplorerBarCtl, item hovered"), pane,
                   QRect(430, 40, 200, 285));
+    gallery.addStaging([pane]() {
+        ExplorerBarItem* item = pane->Bars()->Item(QStringLiteral("Tasks"))->Items()->Item(1);
+        for (int y = 0; y < pane->height(); ++y) {
+            const QPoint point(60, y);
+            if (pane->itemAt(point) == item) {
+                GallerySamples::pointAt(pane->widget(), pane->widget()->mapFrom(pane, point));
+                return;
+            }
+        }
+    });
 
     auto* mainMenu = new MainMenu(section);
     mainMenu->setMenuImageList(icons);
