@@ -113,6 +113,33 @@ CREATE TABLE ingredients_measures (
 );
 CREATE INDEX ingredients_measures_ingredient ON ingredients_measures (ingredient_id);
 
+-- What may be used in place of an ingredient: another ingredient (type 1, alternative_id) or a
+-- named combination of ingredients (type 2) whose components are ingredients_multiples rows.
+CREATE TABLE ingredients_alternatives (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    ingredient_id LONG REFERENCES ingredients (id) ON DELETE CASCADE,
+    "type" LONG DEFAULT 1,
+    alternative_id LONG DEFAULT 0 REFERENCES ingredients (id),
+    counter LONG DEFAULT 0,
+    name TEXT COLLATE JET,
+    qty TEXT COLLATE JET,
+    qty_dec DOUBLE DEFAULT 0,
+    unit_id LONG DEFAULT 0 REFERENCES units (id),
+    notes MEMO COLLATE JET
+);
+CREATE INDEX ingredients_alternatives_ingredient ON ingredients_alternatives (ingredient_id);
+
+-- The components of a multiple alternative; alternative_id is the ingredients_alternatives row.
+CREATE TABLE ingredients_multiples (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    alternative_id LONG REFERENCES ingredients_alternatives (id) ON DELETE CASCADE,
+    ingredient_id LONG REFERENCES ingredients (id),
+    qty TEXT COLLATE JET,
+    qty_dec DOUBLE DEFAULT 0,
+    unit_id LONG DEFAULT 0 REFERENCES units (id)
+);
+CREATE INDEX ingredients_multiples_alternative ON ingredients_multiples (alternative_id);
+
 -- Techniques are deleted for good, with their steps, links and recipe rows.
 CREATE TABLE techniques (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -21,6 +21,35 @@ CREATE TABLE ingredients (
     minimum_qty TEXT COLLATE JET,
     minimum_unit_id LONG REFERENCES units (id),
     glossary_id LONG DEFAULT 0,        -- an entry of the glossary database (another file)
+    plural TEXT COLLATE JET,
+    purchase_as TEXT COLLATE JET,
+    notes MEMO COLLATE JET,
+    tag TEXT COLLATE JET,
+    upc_code TEXT COLLATE JET,
+    categories TEXT COLLATE JET,       -- further category ids joined with ","
+    asked_yn YESNO DEFAULT 0,
+    alcohol_yn YESNO DEFAULT 0,
+    favorite_yn YESNO DEFAULT 0,
+    fluid_yn YESNO DEFAULT 0,
+    healthy_yn YESNO DEFAULT 0,
+    ndb_origin LONG DEFAULT 0,         -- where the nutrient values come from (twNutrientOrigin)
+    ndb_no TEXT COLLATE JET,           -- the USDA number or the recipe id of that source
+    serving_qty TEXT COLLATE JET,
+    serving_unit_id LONG DEFAULT 0 REFERENCES units (id),
+    calories DOUBLE DEFAULT 0,         -- the summary of the nutrient values, kept on save
+    fat DOUBLE DEFAULT 0,
+    carbs DOUBLE DEFAULT 0,
+    proteins DOUBLE DEFAULT 0,
+    gl_index DOUBLE DEFAULT 0,
+    gl_load DOUBLE DEFAULT 0,
+    allergy_type LONG DEFAULT 0,
+    exchanges_starch DOUBLE DEFAULT 0,
+    exchanges_leanmeat DOUBLE DEFAULT 0,
+    exchanges_vegetable DOUBLE DEFAULT 0,
+    exchanges_fruit DOUBLE DEFAULT 0,
+    exchanges_nonfatmilk DOUBLE DEFAULT 0,
+    exchanges_fat DOUBLE DEFAULT 0,
+    exchanges_othercarbs DOUBLE DEFAULT 0,
     freq_setup_yn YESNO DEFAULT 0,
     freq_pattern LONG DEFAULT -1,
     freq_interval LONG DEFAULT 0,
@@ -33,6 +62,16 @@ CREATE TABLE ingredients (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+
+-- The wines and grape varietals suggested for an ingredient.
+CREATE TABLE ingredients_pairings (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    ingredient_id LONG REFERENCES ingredients (id) ON DELETE CASCADE,
+    "type" LONG DEFAULT 0,
+    varietal_id LONG DEFAULT 0 REFERENCES varietals (id),
+    wine_id LONG DEFAULT 0 REFERENCES wines (id)
+);
+CREATE INDEX ingredients_pairings_ingredient ON ingredients_pairings (ingredient_id);
 
 CREATE TABLE units (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

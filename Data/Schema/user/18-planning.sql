@@ -119,7 +119,8 @@ CREATE TABLE tasks (
 CREATE TABLE dietplans_items (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     category_id LONG REFERENCES categories (id),
-    counter LONG DEFAULT 0
+    counter LONG DEFAULT 0,
+    ingredient_id LONG REFERENCES ingredients (id)
 );
 
 -- The lines of a meal plan: ingredients (type 1), recipes (2), headers (3), texts (4) and
