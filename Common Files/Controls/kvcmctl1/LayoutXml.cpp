@@ -60,8 +60,12 @@ bool toBoolean(const QString& text, bool& value)
 
 void showParseError(const QString& path, const QString& reason, qint64 line)
 {
+    // The reason ends in a line break, so the line number starts a line of its own.
+    QString reasonLine = reason;
+    if (!reasonLine.endsWith(QLatin1Char('\n')))
+        reasonLine += QStringLiteral("\r\n");
     Platform::MessageRequest request;
-    request.text = QStringLiteral("File:  ") + path + QStringLiteral("\r\nError: ") + reason +
+    request.text = QStringLiteral("File:  ") + path + QStringLiteral("\r\nError: ") + reasonLine +
                    QStringLiteral("Line:  ") + QString::number(line);
     request.icon = Platform::MessageRequest::Icon::Warning;
     Platform::MessageSink::show(request);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST(NeobarLayoutFile, ReadsByPositionAndStopsAtTheFirstFault)
     ASSERT_EQ(messages.messages().size(), 1);
     const auto& message = messages.messages().first();
     EXPECT_TRUE(message.text.startsWith(QStringLiteral("File:  ") + path + "\r\nError: "));
-    EXPECT_TRUE(message.text.endsWith(QStringLiteral("Line:  3")));
+    EXPECT_TRUE(message.text.endsWith(QStringLiteral("\r\nLine:  3")));
     EXPECT_EQ(message.icon, Platform::MessageRequest::Icon::Warning);
     // The bar keeps working after a failed read.
     fresh.Items().Add(QStringLiteral("still"), 0);
@@ -228,6 +229,10 @@ TEST_F(NeobarWidget, HitsCaptionsFromEitherEdgeAndEveryOverlappingItem)
     off->setEnabled(false);
     bar.Items().Add(QString(), 200, -1, QStringLiteral("sep"))->setItemStyle(itmSeparator);
     EventLog log(bar);
+    QList<qint16> buttons;
+    QObject::connect(&bar, &Neobar::MouseUp, [&buttons](qint16 button, qint16 shift, float, float) {
+        buttons << button << shift;
+    });
 
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(260, 12));
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(259, 12));
@@ -239,6 +244,8 @@ TEST_F(NeobarWidget, HitsCaptionsFromEitherEdgeAndEveryOverlappingItem)
     QTest::mouseClick(&bar, Qt::RightButton, {}, inCaption(101, 10));
     EXPECT_EQ(log.entries, QStringList({"Over:a:1", "Over:b:1", "Click:a:1", "Click:b:1",
                                         "Right:a:1", "Right:b:1"}));
+    QTest::mouseClick(&bar, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
+    EXPECT_EQ(buttons.mid(buttons.size() - 2), QList<qint16>({2, 1}));
     EXPECT_TRUE(bar.Items().Item(QStringLiteral("a"))->isHovered());
 
     log.entries.clear();
@@ -318,6 +325,12 @@ TEST_F(NeobarWidget, PaintsTheTintedTemplateAndKeepsThePictureWhileRedrawIsOff)
     EXPECT_EQ(bar.grab().toImage(), bordered);
     bar.setRedraw(true);
     EXPECT_EQ(bar.grab().toImage().pixelColor(0, 30), QColor(0, 255, 0));
+
+    // The host paints over every drawing pass while OwnerDraw is on.
+    QObject::connect(&bar, &Neobar::OwnerDraw,
+                     [](QPainter* painter) { painter->fillRect(40, 20, 5, 5, Qt::blue); });
+    bar.setOwnerDraw(true);
+    EXPECT_EQ(bar.grab().toImage().pixelColor(42, 22), QColor(Qt::blue));
 }
 
 TEST(Neobar, SavesOnlyWhatDiffersFromItsDefaults)
