@@ -350,3 +350,38 @@ TEST(Neobar, SavesOnlyWhatDiffersFromItsDefaults)
     EXPECT_EQ(loaded.backStyle(), int(Neobar::LeftRight));
     EXPECT_FALSE(loaded.ShowCursor());
 }
+
+TEST_F(NeobarWidget, CentresIconsOfEmptyCaptionsAndItemsBelowTheBar)
+{
+    vbalImageList icons;
+    icons.setImageWidth(16);
+    icons.setImageHeight(16);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    icons.AddPixmap(picture);
+    bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    NeobarItem* icon = bar.Items().Add(QString(), 10, 0, QStringLiteral("icon"));
+    icon->setTop(30);
+    NeobarItem* low = bar.Items().Add(QStringLiteral("Low"), 100, -1, QStringLiteral("low"));
+    low->setTop(200);
+    EventLog log(bar);
+    bar.Refresh();
+    const QFontMetrics metrics(*icon->Font());
+    const int textHeight = metrics.height();
+    // Centred over the caption measured on "Temp".
+    const int x =
+        int(std::nearbyint(metrics.horizontalAdvance(QStringLiteral("Temp")) / 2.0 + 10 - 8)) + 1;
+
+    // Measured on "Temp": the icon moves down by half the text height plus one, to even.
+    const int above = 30 - 16 - 1;
+    const int centredTop = int(std::nearbyint((30 + textHeight - above) / 2.0 + above - 8 + 1));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, centredTop));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, centredTop - 1));
+    bar.setCenterIcon(false);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, above));
+
+    const int lowTop = int(std::nearbyint((60 - textHeight) / 2.0));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(101, lowTop));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(101, lowTop - 1));
+    EXPECT_EQ(log.entries, QStringList({"Click:icon:2", "Click:icon:2", "Click:low:1"}));
+}
