@@ -428,6 +428,36 @@ enum twNutrientOrigin {
     twOriginIngredient = 4,
 };
 
+// What may be used in place of an ingredient: one other ingredient, or a named combination.
+enum twAlternativeType {
+    twAlternativeQuick = 1,
+    twAlternativeMultiple = 2,
+};
+
+// Whether an ingredient is a drink, a food or both.
+enum twIngredientType {
+    twIngredientDrink = 1,
+    twIngredientMeal = 2,
+    twIngredientBoth = 3,
+};
+
+// The diabetic food exchange groups of an ingredient.
+enum twFoodExchanges {
+    twExchangesStarch = 1,
+    twExchangesLeanMeat = 2,
+    twExchangesVegetables = 3,
+    twExchangesFruit = 4,
+    twExchangesNonfatMilk = 5,
+    twExchangesFat = 6,
+    twExchangesOtherCarbs = 7,
+};
+
+// Which supplier of an ingredient is asked for.
+enum twIngredientDetailsEnum {
+    twDetailsFirst = 0,
+    twDetailsCheapest = 1,
+};
+
 // The flag of a record; every value above twFlagNone counts as flagged.
 enum twFlagStatus {
     twFlagNone = 0,
