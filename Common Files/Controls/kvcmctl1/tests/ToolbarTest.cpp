@@ -301,3 +301,27 @@ TEST_F(ToolbarWidget, PaintsTheTintedBackgroundAndHoldsThePictureWithoutRedraw)
     toolbar.WriteProperties(bag);
     EXPECT_EQ(bag.values().keys(), QStringList({"BackColor"}));
 }
+
+TEST(Toolbar, WithoutTabsOnlyTheBackgroundIsDrawnAndNothingIsClicked)
+{
+    Toolbar toolbar;
+    toolbar.resize(200, 94); // twice the background's height: stretched
+    toolbar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
+    int clicks = 0;
+    QObject::connect(&toolbar, &Toolbar::TabClick, [&clicks] { ++clicks; });
+    QObject::connect(&toolbar, &Toolbar::ItemClick, [&clicks] { ++clicks; });
+    QCursor::setPos(toolbar.mapToGlobal(QPoint(20, 10)));
+    QTest::mouseClick(&toolbar, Qt::LeftButton, {}, QPoint(20, 10));
+    toolbar.Tabs(); // an empty list
+    QTest::mouseClick(&toolbar, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(clicks, 0);
+
+    // Row 23 of the background is the dividing line; stretched twice it lies at rows 46-47.
+    const QImage tall = toolbar.grab().toImage();
+    EXPECT_EQ(tall.pixelColor(100, 47), tall.pixelColor(100, 46));
+    EXPECT_NE(tall.pixelColor(100, 47), tall.pixelColor(100, 44));
+    toolbar.resize(200, 30); // lower: the top rows, cut
+    const QImage low = toolbar.grab().toImage();
+    EXPECT_EQ(low.pixelColor(100, 23), tall.pixelColor(100, 46));
+}
