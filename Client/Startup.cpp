@@ -5,6 +5,7 @@
 #include "Component.h"
 #include "Helper.h"
 #include "MessageSink.h"
+#include "Paths.h"
 #include "Registry.h"
 #include "RegistryAccess.h"
 #include "Results.h"
@@ -279,7 +280,8 @@ void Startup::runUpdateCheck()
     RegistryAccess registry;
     QString path;
     registry.ReadValue(kLocalMachine, utilityKey, QStringLiteral("Path"), path);
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\')))
+    path = Platform::Paths::toInternal(path);
+    if (!path.trimmed().isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     values.UpdateUtilityPath = path;
     QString checkOnStart;

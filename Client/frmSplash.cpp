@@ -49,6 +49,7 @@ frmSplash::frmSplash(Resource::Helper* helper, QWidget* parent)
 
     m_picture = new QLabel(this);
     m_picture->setGeometry(0, 0, 450, 300);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEdition = addLabel({180, 3600, 6435, 375}, editionFont(), Qt::AlignRight | Qt::AlignVCenter);
     lblWarning =
         addLabel({180, 3930, 4335, 195}, smallPrint(), Qt::AlignLeft, QStringLiteral("9004"));

@@ -69,7 +69,8 @@ TEST(SplashTest, ShowsTheTranslatedLinesOverThePicture)
     splash->show();
     const QImage picture = splash->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(450, 300));
-    picture.save(QStringLiteral("Pantrio-frmSplash.png"));
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/frmSplash.png");
+    ASSERT_TRUE(picture.save(path, "PNG"));
     splash->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull()) << "unloading forgets the window";
