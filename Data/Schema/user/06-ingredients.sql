@@ -217,6 +217,21 @@ CREATE VIEW search_locations AS SELECT id, name, exercise_yn, system_yn FROM loc
 
 CREATE VIEW search_cabinet AS SELECT cabinet.id AS id, ingredients.name AS name, cabinet.ing_id AS ing_id, cabinet.qty AS qty, cabinet.qty_dec AS qty_dec, cabinet.unit_id AS unit_id, cabinet.cost AS cost, cabinet.date_purchased AS date_purchased, cabinet.date_expires AS date_expires, cabinet.location_id AS location_id, cabinet.shop_id AS shop_id FROM cabinet LEFT JOIN ingredients ON ingredients.id = cabinet.ing_id ORDER BY ingredients.name;
 
+-- The pantry as its report prints it, and the report (id 1, the pantry report).
+CREATE VIEW template_cabinet AS
+    SELECT cabinet.id AS id, ingredients.name AS name, cabinet.qty AS qty,
+           cabinet.qty_dec AS qty_dec, units.name AS unit_name, units.plural AS unit_plural,
+           cabinet.run_qty AS run_qty, cabinet.cost AS cost,
+           cabinet.date_purchased AS date_purchased, cabinet.date_expires AS date_expires,
+           locations.name AS location_name
+    FROM cabinet
+    LEFT JOIN ingredients ON ingredients.id = cabinet.ing_id
+    LEFT JOIN units ON units.id = cabinet.unit_id
+    LEFT JOIN locations ON locations.id = cabinet.location_id;
+INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
+    VALUES (1, 'Pantry', 'Every pantry item with its stock, dates and cost', 'rptCabinet.xml',
+            'SELECT * FROM template_cabinet ORDER BY name', 1, 1, 1);
+
 CREATE VIEW search_cabinet_history AS SELECT cabinet_history.*, units.name AS unit_name, units.plural AS unit_plural FROM cabinet_history LEFT JOIN units ON units.id = cabinet_history.unit_id;
 
 CREATE VIEW search_units_conversions AS SELECT from_id, to_id, factor, inverse FROM units_conversions;
