@@ -2,22 +2,89 @@
 
 #include "MainRecord.h"
 
+#include <QPointer>
+
 namespace TW3Lib {
 
+class Aisle;
+class Category;
+class Conversion;
 class Glossary;
+class IngredientAlternatives;
 class IngredientMeasures;
+class Location;
+class Nutrients;
+class Pairings;
 
-// An entry of the ingredient catalogue: a row of the table "ingredients".
+// An entry of the ingredient catalogue: a row of the table "ingredients" with its names,
+// classification, flags, pantry levels, serving size, nutrient source and summary, diet data
+// and glossary link. It owns, and makes on first use, its purchase measures, alternatives,
+// nutrient value set and wine pairings, and saves them with its row in one transaction.
+//
+// The lets store in memory only and raise PropertyChange when the stored value changes;
+// nothing reaches the database before Save.
 class Ingredient : public MainRecord
 {
     Q_OBJECT
+    Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+    Q_PROPERTY(bool Asked READ Asked WRITE setAsked)
+    Q_PROPERTY(bool IsAlcoholic READ IsAlcoholic WRITE setIsAlcoholic)
+    Q_PROPERTY(bool IsFavorite READ IsFavorite WRITE setIsFavorite)
+    Q_PROPERTY(bool IsFluid READ IsFluid WRITE setIsFluid)
+    Q_PROPERTY(bool IsPerishable READ IsPerishable WRITE setIsPerishable)
+    Q_PROPERTY(qint32 Life READ Life WRITE setLife)
+    Q_PROPERTY(QString UPCCode READ UPCCode WRITE setUPCCode)
+    Q_PROPERTY(QString PurchaseAs READ PurchaseAs WRITE setPurchaseAs)
+    Q_PROPERTY(QString SoundEx READ SoundEx)
+    Q_PROPERTY(QString Plural READ Plural WRITE setPlural)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(qint32 NutrientOrigin READ NutrientOrigin WRITE setNutrientOrigin)
+    Q_PROPERTY(QString NutrientNo READ NutrientNo WRITE setNutrientNo)
+    Q_PROPERTY(qint32 DailyValue READ DailyValue WRITE setDailyValue)
+    Q_PROPERTY(QVariant ServingQuantity READ ServingQuantity WRITE setServingQuantity)
+    Q_PROPERTY(QString ServingCapacity READ ServingCapacity)
+    Q_PROPERTY(TW3Lib::Conversion* ServingUnit READ ServingUnit WRITE setServingUnit)
+    Q_PROPERTY(QVariant ReorderQuantity READ ReorderQuantity WRITE setReorderQuantity)
+    Q_PROPERTY(QString ReorderCapacity READ ReorderCapacity)
+    Q_PROPERTY(TW3Lib::Conversion* ReorderUnit READ ReorderUnit WRITE setReorderUnit)
+    Q_PROPERTY(QVariant MinimumQuantity READ MinimumQuantity WRITE setMinimumQuantity)
+    Q_PROPERTY(QString MinimumCapacity READ MinimumCapacity)
+    Q_PROPERTY(TW3Lib::Conversion* MinimumUnit READ MinimumUnit WRITE setMinimumUnit)
+    Q_PROPERTY(TW3Lib::Aisle* Aisle READ Aisle WRITE setAisle)
+    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation)
+    Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory)
+    Q_PROPERTY(QString Categories READ Categories WRITE setCategories)
+    Q_PROPERTY(bool IsInCabinet READ IsInCabinet)
+    Q_PROPERTY(bool IsInInventory READ IsInInventory)
+    Q_PROPERTY(bool HasSupplier READ HasSupplier)
+    Q_PROPERTY(bool IsInShoppingList READ IsInShoppingList)
+    Q_PROPERTY(qint32 IngredientType READ IngredientType WRITE setIngredientType)
+    Q_PROPERTY(TW3Lib::Glossary* Glossary READ Glossary)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
+    Q_PROPERTY(TW3Lib::IngredientMeasures* Measures READ Measures)
+    Q_PROPERTY(TW3Lib::IngredientAlternatives* Alternatives READ Alternatives)
+    Q_PROPERTY(TW3Lib::Pairings* Pairings READ Pairings)
     Q_PROPERTY(double ProFactor READ ProFactor)
     Q_PROPERTY(double FatFactor READ FatFactor)
     Q_PROPERTY(double CHOFactor READ CHOFactor)
-    Q_PROPERTY(bool IsPerishable READ IsPerishable WRITE setIsPerishable)
-    Q_PROPERTY(qint32 Life READ Life WRITE setLife)
-    Q_PROPERTY(QVariant ReorderQuantity READ ReorderQuantity WRITE setReorderQuantity)
-    Q_PROPERTY(QVariant MinimumQuantity READ MinimumQuantity WRITE setMinimumQuantity)
+    Q_PROPERTY(double GlycemicIndex READ GlycemicIndex WRITE setGlycemicIndex)
+    Q_PROPERTY(double GlycemicLoad READ GlycemicLoad WRITE setGlycemicLoad)
+    Q_PROPERTY(qint32 AllergyType READ AllergyType WRITE setAllergyType)
+    Q_PROPERTY(double Calories READ Calories)
+    Q_PROPERTY(double Fat READ Fat)
+    Q_PROPERTY(double Carbs READ Carbs)
+    Q_PROPERTY(double Proteins READ Proteins)
+    Q_PROPERTY(bool IsHealthy READ IsHealthy WRITE setIsHealthy)
+    Q_PROPERTY(bool IsSilent READ IsSilent WRITE setIsSilent)
+    Q_MOC_INCLUDE("Aisle.h")
+    Q_MOC_INCLUDE("Category.h")
+    Q_MOC_INCLUDE("Conversion.h")
+    Q_MOC_INCLUDE("Glossary.h")
+    Q_MOC_INCLUDE("IngredientAlternatives.h")
+    Q_MOC_INCLUDE("IngredientMeasures.h")
+    Q_MOC_INCLUDE("Location.h")
+    Q_MOC_INCLUDE("Nutrients.h")
+    Q_MOC_INCLUDE("Pairings.h")
 
 public:
     explicit Ingredient(QObject* parent = nullptr);
@@ -27,57 +94,225 @@ public:
     // factors (kilocalories per gram of protein, fat and carbohydrate).
     void Init(TW3Lib::Application* application) override;
     int Class() const override { return twIngredient; }
-    double ProFactor() const { return m_proteinFactor; }
-    double FatFactor() const { return m_fatFactor; }
-    double CHOFactor() const { return m_carbohydrateFactor; }
 
-    // --- What the pantry reads and writes (each let raises PropertyChange when it changes
-    // the stored value) ---
+    // Library-internal: 0 when the row was found, else -100004. Found or not, every cached
+    // child is dropped, so that the children of the loaded id are read next.
+    qint32 Load(qint32 ID);
+
+    // The row with its alternatives, measures, nutrient values and pairings in one
+    // transaction: 0, -36 (blank name), -999997 (a parenthesis in the name, plural or
+    // purchase name), -100001 (insert failed) or -100002. A failed save stores nothing and
+    // leaves the ingredient and its children as they were, so that it can be tried again.
+    Q_INVOKABLE qint32 Save() override;
+    // A copy under a new name, with its own measures, alternatives and components.
+    Q_INVOKABLE qint32 SaveAs(const QString& NewName) override;
+    // Deletes the ingredient with its own rows (measures, alternatives, nutrient values and
+    // pairings) once nothing uses it: 0, -100003 (cancelled, never stored or failed) or
+    // -100097 (in use by a recipe line, the pantry, a shopping list, a supplier, a meal plan,
+    // another ingredient's alternative or component, or a diet plan).
+    Q_INVOKABLE qint32 Delete() override;
+    // True when the ingredient has a purchase measure for the unit.
+    Q_INVOKABLE bool HasCustomMeasure(qint32 UnitID);
+
+    // --- Texts and flags ---
+    QString Tag() const;
+    void setTag(const QString& tag);
+    bool Asked() const;
+    void setAsked(bool asked);
+    bool IsAlcoholic() const;
+    void setIsAlcoholic(bool alcoholic);
+    bool IsFavorite() const;
+    void setIsFavorite(bool favorite);
+    bool IsFluid() const;
+    void setIsFluid(bool fluid);
     bool IsPerishable() const;
     void setIsPerishable(bool perishable);
     // Shelf life in days.
     qint32 Life() const;
     void setLife(qint32 days);
-    // The pantry levels: shown in the user's quantity system, stored as entered.
+    QString UPCCode() const;
+    void setUPCCode(const QString& code);
+    // A new name also gets its Soundex code.
+    void setName(const QString& name) override;
+    // The purchase name and the plural fall back to the name when blank.
+    QString PurchaseAs() const;
+    void setPurchaseAs(const QString& name);
+    QString Plural() const;
+    void setPlural(const QString& plural);
+    // The stored code; an empty one is made from the name first (without an event).
+    QString SoundEx();
+    QString Notes() const;
+    void setNotes(const QString& notes);
+    // twIngredientType; the event comes before the write, so a handler sees the old value.
+    qint32 IngredientType() const;
+    void setIngredientType(qint32 type);
+    bool IsHealthy() const;
+    void setIsHealthy(bool healthy);
+    QString Categories() const;
+    void setCategories(const QString& categories);
+    bool IsSilent() const { return m_isSilent; }
+    void setIsSilent(bool silent) { m_isSilent = silent; }
+
+    // --- Nutrient source and summary ---
+    // twNutrientOrigin; setting it makes the next save write the nutrient set.
+    qint32 NutrientOrigin() const;
+    void setNutrientOrigin(qint32 origin);
+    // The USDA number or the recipe id of the source; setting it lets the next save write
+    // the set only when the set changed.
+    QString NutrientNo() const;
+    void setNutrientNo(const QString& number);
+    // Never below 1.
+    qint32 DailyValue() const;
+    void setDailyValue(qint32 value);
+    double Calories() const;
+    double Fat() const;
+    double Carbs() const;
+    double Proteins() const;
+    // Library-internal: the summary of the nutrient set, copied on save. A change raises
+    // PropertyChange with the name and then "Nutrients".
+    void setCalories(double value);
+    void setFat(double value);
+    void setCarbs(double value);
+    void setProteins(double value);
+    // The values by the nutrient source: the ingredient's own values, a USDA food's or a
+    // recipe's; read once and reused while the set holds values. None without a source.
+    TW3Lib::Nutrients* Nutrients();
+    // The macro factors of the linked USDA food; the defaults 4, 9 and 4 without one.
+    double ProFactor();
+    double FatFactor();
+    double CHOFactor();
+
+    // --- Diet data ---
+    // twFoodExchanges 1 to 7; any other group reads 0 and stores nothing. The let always
+    // raises "FoodExchanges".
+    Q_INVOKABLE double FoodExchanges(qint32 eType) const;
+    Q_INVOKABLE void setFoodExchanges(qint32 eType, double value);
+    double GlycemicIndex() const;
+    void setGlycemicIndex(double value);
+    double GlycemicLoad() const;
+    void setGlycemicLoad(double value);
+    qint32 AllergyType() const;
+    void setAllergyType(qint32 type);
+
+    // --- Quantities: shown in the user's quantity system, stored as entered ---
+    QVariant ServingQuantity() const;
+    void setServingQuantity(const QVariant& quantity);
     QVariant ReorderQuantity() const;
     void setReorderQuantity(const QVariant& quantity);
     QVariant MinimumQuantity() const;
     void setMinimumQuantity(const QVariant& quantity);
+    // The shown quantity, a blank and the unit's plural (above 1) or abbreviation; not
+    // trimmed, so an empty quantity without a unit gives " ".
+    QString ServingCapacity();
+    QString ReorderCapacity();
+    QString MinimumCapacity();
+
+    // --- Related records, read on first use; empty ones (id 0) when unset, never none. A
+    // record handed in stays the caller's; its id is stored. ---
+    TW3Lib::Conversion* ServingUnit();
+    void setServingUnit(TW3Lib::Conversion* unit);
+    TW3Lib::Conversion* ReorderUnit();
+    void setReorderUnit(TW3Lib::Conversion* unit);
+    TW3Lib::Conversion* MinimumUnit();
+    void setMinimumUnit(TW3Lib::Conversion* unit);
+    TW3Lib::Aisle* Aisle();
+    void setAisle(TW3Lib::Aisle* aisle);
+    TW3Lib::Location* Location();
+    void setLocation(TW3Lib::Location* location);
+    TW3Lib::Category* Category();
+    void setCategory(TW3Lib::Category* category);
+    // The ingredient's glossary entry, read on first use; an empty entry (id 0) without one.
+    TW3Lib::Glossary* Glossary();
+    Q_INVOKABLE void SetGlossary(qint32 ID);
+
+    // --- Children, made on first use and, for a stored ingredient, loaded once (a failed
+    // load is tried again by the next get). The ingredient owns them. ---
+    TW3Lib::IngredientMeasures* Measures();
+    TW3Lib::IngredientAlternatives* Alternatives();
+    TW3Lib::Pairings* Pairings();
+
+    // --- Usage ---
+    // The pantry of the application holds an item of the ingredient.
+    bool IsInCabinet();
+    // Both pantry levels have a unit and a quantity.
+    bool IsInInventory() const;
+    bool HasSupplier();
+    bool IsInShoppingList();
+
     // Raises an event on behalf of another class: "BeforeDelete" (true when cancelled),
     // "PropertyChange" with Argument as the name, "WriteItem"; other names do nothing.
     Q_INVOKABLE bool EventRaise(const QString& EventName, const QVariant& Argument = QVariant());
-
-    // The purchase measures, made on first use and loaded for a stored ingredient; a failed
-    // load is tried again by the next get. The ingredient owns them.
-    TW3Lib::IngredientMeasures* Measures();
-
-    // The ingredient's glossary entry, read on first use; an empty entry (id 0) without one.
-    TW3Lib::Glossary* Glossary();
 
     // Library-internal.
     qint32 ReorderUnitID() const;
     void setReorderUnitID(qint32 id);
     qint32 MinimumUnitID() const;
     void setMinimumUnitID(qint32 id);
+    qint32 ServingUnitID() const;
+    void setServingUnitID(qint32 id);
     qint32 LocationID() const;
     void setLocationID(qint32 id);
+    qint32 AisleID() const;
+    void setAisleID(qint32 id);
+    qint32 CategoryID() const;
+    void setCategoryID(qint32 id);
+    qint32 GlossaryID() const;
+    void setGlossaryID(qint32 id);
+    bool ForceNutrientSave() const { return m_forceNutrientSave; }
+    void HasSupplierChanged();
+    void IsInShoppingListChanged();
+    // Reads the macro factors of the linked USDA food.
+    void LoadNutrientsData();
+    // Drops every cached child object.
+    void ReleaseChildren();
 
 protected:
     QString tableName() const override { return QStringLiteral("ingredients"); }
-    // A loaded row gets its children anew.
-    void rowLoaded() override;
     QString listView() const override { return QStringLiteral("search_ingredients"); }
     int cachedListKind() const override { return twSearchIngredients; }
     bool validate() override;
+    // The alternatives, measures, nutrient values and pairings, then the pantry levels.
+    bool saveValueSets(qint32 id) override;
 
 private:
-    // Stores and raises PropertyChange only when the value differs from the stored one.
-    void letColumn(const QString& column, const QVariant& value, const QString& propertyName);
-    QVariant shownQuantity(const QString& column) const;
+    struct NutrientSaveState;
 
-    TW3Lib::IngredientMeasures* m_measures = nullptr;
+    // The standard let rule: compare with the stored value (read null-safe), and only when
+    // they differ store and raise PropertyChange.
+    void letText(const QString& column, const QString& value, const QString& propertyName);
+    void letLong(const QString& column, qint32 value, const QString& propertyName);
+    void letDouble(const QString& column, double value, const QString& propertyName);
+    void letFlag(const QString& column, bool value, const QString& propertyName);
+    // Compares as text and stores the value as given.
+    void letQuantity(const QString& column, const QVariant& value, const QString& propertyName);
+    void letSummary(const QString& column, double value, const QString& propertyName);
+    QVariant shownQuantity(const QString& column) const;
+    QString capacity(const QString& column, TW3Lib::Conversion* unit) const;
+    TW3Lib::Conversion* unit(QPointer<TW3Lib::Conversion>& cache, qint32 id);
+    void copyNutrientSummary();
+    bool saveNutrients(qint32 id);
+    bool clearPantryLevelsWithoutMeasure();
+    void endSave(bool committed);
+    void refreshPantryItem();
+    bool queryCount(const QString& table);
+    bool deleteOwnRows(qint32 id);
+
+    QPointer<TW3Lib::Conversion> m_servingUnit;
+    QPointer<TW3Lib::Conversion> m_reorderUnit;
+    QPointer<TW3Lib::Conversion> m_minimumUnit;
+    QPointer<TW3Lib::Aisle> m_aisle;
+    QPointer<TW3Lib::Location> m_location;
+    QPointer<TW3Lib::Category> m_category;
     std::unique_ptr<TW3Lib::Glossary> m_glossary;
+    TW3Lib::IngredientMeasures* m_measures = nullptr;
+    TW3Lib::IngredientAlternatives* m_alternatives = nullptr;
+    std::unique_ptr<TW3Lib::Pairings> m_pairings;
+    std::unique_ptr<TW3Lib::Nutrients> m_nutrients;
+    std::unique_ptr<NutrientSaveState> m_nutrientSave;
     bool m_measuresLoaded = false;
+    bool m_alternativesLoaded = false;
+    bool m_forceNutrientSave = false;
+    bool m_isSilent = false;
     double m_proteinFactor = 4;
     double m_fatFactor = 9;
     double m_carbohydrateFactor = 4;
