@@ -364,6 +364,7 @@ enum twObjectClass {
     twCoupon = 79,
     twSupplierCoupons = 80,
     twWine = 81,
+    twCookbookItems = 83,
     twCalendar = 84,
     twLocation = 85,
     twEquipment = 86,

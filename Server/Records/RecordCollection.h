@@ -104,7 +104,7 @@ protected:
     // 1-based position of a row, 0 when it is not listed.
     int indexOfItem(const TW3Lib::ChildRecord* item) const;
     // The class name of the trace lines ("RecipeProcedures" in "RecipeProcedures.Save()").
-    QString className() const;
+    virtual QString className() const;
     void traceError(const QString& member, const std::exception& error) const;
     // The statement of the owner's row ids, with one parameter for the owner's id.
     virtual QString loadStatement() const = 0;

@@ -147,19 +147,44 @@ CREATE TABLE recipes (
     freq_range_noend_yn YESNO DEFAULT 0
 );
 
+-- A recipe quiz taken by one user, and its answers.
 CREATE TABLE tests (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    name TEXT COLLATE JET,
-    system_yn YESNO DEFAULT 0,
+    test_name TEXT COLLATE JET,
+    test_type LONG DEFAULT 0,
+    test_date DATETIME,
+    test_result BYTE DEFAULT 0,
+    user_id LONG DEFAULT 0 REFERENCES users (id),
     deleted_yn YESNO DEFAULT 0,
     deleted_date DATETIME,
     create_date DATETIME,
     modify_date DATETIME
 );
 
+CREATE TABLE tests_results (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    test_id LONG REFERENCES tests (id),
+    recipe_id LONG DEFAULT 0 REFERENCES recipes (id),
+    answer_user TEXT COLLATE JET,
+    answer_correct TEXT COLLATE JET,
+    correct_yn YESNO DEFAULT 0
+);
+CREATE INDEX tests_results_test ON tests_results (test_id);
+
 CREATE TABLE cookbooks (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
+    "template" TEXT COLLATE JET,
+    author TEXT COLLATE JET,
+    publisher TEXT COLLATE JET,
+    publish_date DATETIME,
+    isbn TEXT COLLATE JET,
+    source TEXT COLLATE JET,
+    web_site TEXT COLLATE JET,
+    picture TEXT COLLATE JET,         -- the cover picture's file name
+    rating BYTE DEFAULT 0,
+    notes MEMO COLLATE JET,
+    favorite_yn YESNO DEFAULT 0,
     system_yn YESNO DEFAULT 0,
     deleted_yn YESNO DEFAULT 0,
     deleted_date DATETIME,
@@ -169,28 +194,36 @@ CREATE TABLE cookbooks (
 
 CREATE TABLE cookbooks_nutrients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    cookbook_id LONG REFERENCES cookbooks (id),
-    counter LONG DEFAULT 0
+    cookbook_id LONG REFERENCES cookbooks (id) ON DELETE CASCADE,
+    nutrient_id LONG REFERENCES nutrients (id),
+    value DOUBLE DEFAULT 0,
+    value_per DOUBLE DEFAULT 0
 );
+CREATE INDEX cookbooks_nutrients_owner ON cookbooks_nutrients (cookbook_id);
 
-CREATE TABLE cookbook_chapters (
+-- The chapters of a cookbook form a tree: a top chapter has parent_chapter 0 and level 1.
+CREATE TABLE cookbooks_chapters (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    name TEXT COLLATE JET,
     cookbook_id LONG REFERENCES cookbooks (id),
     parent_chapter LONG DEFAULT 0,
-    counter LONG DEFAULT 0
+    name TEXT COLLATE JET,
+    level BYTE DEFAULT 1
 );
+CREATE INDEX cookbooks_chapters_owner ON cookbooks_chapters (cookbook_id);
 
--- What a cookbook chapter holds: recipes, meal plans, headings and texts.
+-- What a cookbook chapter holds: recipes, meal plans, wines, headings and texts.
 CREATE TABLE cookbooks_items (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
-    cookbook_id LONG REFERENCES cookbooks (id),
-    chapter_id LONG REFERENCES cookbook_chapters (id),
-    "type" LONG DEFAULT 0,
-    recipe_id LONG REFERENCES recipes (id),
-    mealplan_id LONG REFERENCES mealplans (id),
-    counter LONG DEFAULT 0
+    chapter_id LONG REFERENCES cookbooks_chapters (id),
+    "type" LONG DEFAULT 0,            -- 1 recipe, 2 meal plan, 3 header, 4 text, 5 wine
+    recipe_id LONG DEFAULT 0 REFERENCES recipes (id),
+    mealplan_id LONG DEFAULT 0 REFERENCES mealplans (id),
+    wine_id LONG DEFAULT 0 REFERENCES wines (id),
+    header MEMO COLLATE JET,
+    counter SMALLINT DEFAULT 0
 );
+CREATE INDEX cookbooks_items_chapter ON cookbooks_items (chapter_id);
+CREATE INDEX cookbooks_items_recipe ON cookbooks_items (recipe_id);
 
 CREATE VIEW search_categories AS
     SELECT id, name, "type", parent_id, system_yn FROM categories;
@@ -207,8 +240,34 @@ CREATE VIEW search_mealtypes AS
 
 CREATE VIEW search_recipes AS SELECT id, name, category_id, glass_id, deleted_yn FROM recipes WHERE deleted_yn = 0;
 
-CREATE VIEW search_tests AS SELECT id, name FROM tests WHERE deleted_yn = 0;
+CREATE VIEW search_tests AS
+    SELECT id, test_name AS name, test_type, test_date, test_result, user_id
+    FROM tests WHERE deleted_yn = 0;
 
-CREATE VIEW search_cookbooks AS SELECT id, name FROM cookbooks WHERE deleted_yn = 0;
+-- The quiz report: one row per answer; the report's statement is filtered by TestID.
+CREATE VIEW template_tests AS
+    SELECT t.id AS "TestID", t.test_name AS "TestName", t.test_type AS "TestType",
+           t.test_date AS "TestDate", t.test_result AS "TestResult", u.name AS "UserName",
+           r.id AS "ID", r.recipe_id AS "RecipeID", p.name AS "RecipeName",
+           r.answer_user AS "UserAnswer", r.answer_correct AS "CorrectAnswer",
+           r.correct_yn AS "IsCorrect"
+    FROM tests t
+    LEFT JOIN users u ON u.id = t.user_id
+    LEFT JOIN tests_results r ON r.test_id = t.id
+    LEFT JOIN recipes p ON p.id = r.recipe_id;
+INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
+    VALUES (23, 'Recipe Quiz', 'The answers of a recipe quiz', 'rptTest.xml',
+            'SELECT * FROM template_tests', 1, 1, 0);
 
-CREATE VIEW search_cookbook_chapters AS SELECT id, name, parent_chapter, cookbook_id FROM cookbook_chapters ORDER BY counter;
+CREATE VIEW search_cookbooks AS
+    SELECT id, name, author, publisher, rating, favorite_yn, deleted_yn
+    FROM cookbooks WHERE deleted_yn = 0;
+
+-- Parents before their children: a loaded chapter finds its parent already listed.
+CREATE VIEW search_cookbook_chapters AS
+    SELECT id, name, parent_chapter, cookbook_id, level FROM cookbooks_chapters
+    ORDER BY level, id;
+
+CREATE VIEW search_cookbook_items AS
+    SELECT id, chapter_id, "type", recipe_id, mealplan_id, wine_id, header, counter
+    FROM cookbooks_items ORDER BY counter, id;
