@@ -1,0 +1,705 @@
+#include "frmMainMenu.h"
+
+#include "Application.h"
+#include "Cmn.h"
+#include "CommandBar.h"
+#include "CommandBarButton.h"
+#include "CommandBarButtons.h"
+#include "CommandBars.h"
+#include "Component.h"
+#include "Database.h"
+#include "FlatControl.h"
+#include "HelpPanePlaceholder.h"
+#include "Helper.h"
+#include "History.h"
+#include "ItemStyle.h"
+#include "MainMenu.h"
+#include "Namespace.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "Options.h"
+#include "PanelContract.h"
+#include "PanelMap.h"
+#include "Parameters.h"
+#include "Splitter.h"
+#include "Ticker.h"
+#include "Toolbar.h"
+#include "Variant.h"
+#include "basMain.h"
+#include "basMenu.h"
+#include "twEnums.h"
+#include "vbalCommandBar.h"
+#include "vbalImageList.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+PANTRIO_COMPONENT("Pantrio.frmMainMenu", frmMainMenu);
+
+namespace {
+
+using TW3Lib::Application;
+
+constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
+constexpr quint32 kLocalMachine = kvcmnfnc::Cmn::rrkHKeyLocalMachine;
+constexpr int kModuleAdvisors = 4;
+constexpr int kAdvisorCoupon = 1;
+constexpr int kAdvisorDownload = 5;
+constexpr int kAdvisorInventory = 6;
+constexpr int kSchemeToolbar = 0;
+constexpr int kWizardBackupRestore = 5;
+// Design heights of the bars, in pixels (315, 795 and 705 twips).
+constexpr int kMenuHeight = 21;
+constexpr int kNavigationBarHeight = 53;
+constexpr int kToolbarHeight = 47;
+constexpr int kStatusBarHeight = 20;
+constexpr qint16 kDesignSplitterLeft = 7000;
+constexpr qint16 kDesignSplitterTop = 1110;
+
+Application* application()
+{
+    return basMain::Globals().Application.data();
+}
+
+TW3Lib::Options* options()
+{
+    Application* app = application();
+    return app ? app->Options() : nullptr;
+}
+
+QString optionsKey()
+{
+    return basMain::Globals().AppKey + QStringLiteral("\\Options");
+}
+
+QString firstStartKey()
+{
+    return basMain::Globals().AppKey + QStringLiteral("\\FirstStart");
+}
+
+QString uiFolder()
+{
+    TW3Lib::Options* settings = options();
+    return settings ? settings->Path(TW3Lib::twPathUI) : QString();
+}
+
+// Keeps the hourglass while a command runs; every way out of it puts the pointer back.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+bool isNumberedFolderName(const QString& name)
+{
+    bool isNumber = false;
+    name.toDouble(&isNumber);
+    return isNumber;
+}
+
+} // namespace
+
+frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMainMenu"));
+    // Created before the window loads; nothing here may stop the window from opening.
+    m_moParameters = std::make_unique<Parameters>();
+    m_moEvents = application();
+    buildControls();
+}
+
+frmMainMenu::~frmMainMenu()
+{
+    if (m_loaded && !m_unloaded)
+        Form_Unload();
+    m_flatAddress.reset();
+    m_panelCache.clear();
+    m_moPlayer = nullptr;
+    m_moEvents = nullptr;
+}
+
+void frmMainMenu::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_imgList16 = new vbalImageList(this);
+    m_imgList16->setImageWidth(16);
+    m_imgList16->setImageHeight(16);
+    m_imgList16->setColourDepth(32);
+    m_imgMain30 = new vbalImageList(this);
+    m_imgMain30Grey = new vbalImageList(this);
+    for (vbalImageList* list : {m_imgMain30, m_imgMain30Grey}) {
+        list->setImageWidth(32);
+        list->setImageHeight(32);
+        list->setColourDepth(32);
+    }
+    m_imgStatus16 = new vbalImageList(this);
+    m_imgStatus16->setImageWidth(16);
+    m_imgStatus16->setImageHeight(16);
+    m_imgStatus16->setColourDepth(32);
+
+    m_mnuMain = new MainMenu(this);
+    m_mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    m_mnuMain->setMinimumHeight(kMenuHeight);
+    layout->addWidget(m_mnuMain);
+    connect(m_mnuMain, &vbalCommandBar::ButtonClick, this, &frmMainMenu::runMenuCommand);
+
+    m_barMain = new Neobar(this);
+    m_barMain->setObjectName(QStringLiteral("barMain"));
+    m_barMain->setFixedHeight(kNavigationBarHeight);
+    m_barMain->setDrawBorderRectangle(false);
+    m_barMain->setBackStyle(Neobar::SmoothAll);
+    m_barMain->setCenterIcon(false);
+    layout->addWidget(m_barMain);
+    m_cboAddress = new QComboBox(m_barMain);
+    m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    m_cboAddress->setEditable(true);
+    m_cboAddress->setInsertPolicy(QComboBox::InsertAlphabetically);
+
+    m_tlbMain = new Toolbar(this);
+    m_tlbMain->setObjectName(QStringLiteral("tlbMain"));
+    m_tlbMain->setFixedHeight(kToolbarHeight);
+    m_tlbMain->setBackColor(11913133);
+    m_tlbMain->setDefaultForeColor(5932618);
+    layout->addWidget(m_tlbMain);
+
+    m_vbuMain = new Splitter(this);
+    m_vbuMain->setObjectName(QStringLiteral("vbuMain"));
+    m_vbuMain->setSplitterOrientation(Splitter::vbuVertical);
+    m_vbuMain->setStyle(Splitter::vbuDoublePane);
+    m_vbuMain->setSplitterLeft(kDesignSplitterLeft);
+    m_vbuMain->setSplitterTop(kDesignSplitterTop);
+    layout->addWidget(m_vbuMain, 1);
+    placeContentArea();
+}
+
+void frmMainMenu::placeContentArea()
+{
+    m_pbxMain = new QWidget(m_vbuMain);
+    m_pbxMain->setObjectName(QStringLiteral("pbxMain"));
+    m_pbxMain->setAutoFillBackground(true);
+    m_pbxMain->setBackgroundRole(QPalette::Base);
+    m_pbxMain->installEventFilter(this);
+    m_pTmp = new QLabel(m_pbxMain);
+    m_pTmp->setObjectName(QStringLiteral("pTmp"));
+    m_pTmp->hide();
+    m_barStatus = new Neobar(m_pbxMain);
+    m_barStatus->setObjectName(QStringLiteral("barStatus"));
+    m_barStatus->setDrawBorderRectangle(false);
+    m_barStatus->resize(m_barStatus->width(), kStatusBarHeight);
+    m_barMenu = new vbalCommandBar(m_pbxMain);
+    m_barMenu->setObjectName(QStringLiteral("barMenu"));
+    m_barMenu->setMainMenu(true);
+    m_barMenu->setStyle(2);
+    m_barMenu->hide();
+    m_linSeparator = new QFrame(m_pbxMain);
+    m_linSeparator->setObjectName(QStringLiteral("linSeparator"));
+    m_linSeparator->setFrameShape(QFrame::VLine);
+    m_linSeparator->setFrameShadow(QFrame::Plain);
+
+    m_pbxHelp = new QWidget(m_vbuMain);
+    m_pbxHelp->setObjectName(QStringLiteral("pbxHelp"));
+    m_pbxHelp->setAutoFillBackground(true);
+    m_pbxHelp->setBackgroundRole(QPalette::Base);
+    m_pbxHelp->installEventFilter(this);
+}
+
+vbalCommandBar* frmMainMenu::panelMenu() const
+{
+    return m_barMenu;
+}
+
+QList<Ticker*> frmMainMenu::advisorTimers() const
+{
+    QList<Ticker*> timers;
+    for (const auto* timer : {&m_moTimerCoupons, &m_moTimerInventory, &m_moTimerDownload})
+        if (*timer)
+            timers.append(timer->get());
+    return timers;
+}
+
+// ---- Load --------------------------------------------------------------------------------
+
+void frmMainMenu::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    QWidget::showEvent(event);
+}
+
+void frmMainMenu::Form_Load()
+{
+    BusyPointer busy;
+    // Stretches one, three and five end the load at their first failure; what was set up
+    // stays and the window opens with it.
+    if (!loadStretchOne())
+        return;
+    loadStretchTwo();
+    if (!loadStretchThree())
+        return;
+    loadStretchFour();
+    loadStretchFive();
+}
+
+bool frmMainMenu::loadStretchOne()
+{
+    try {
+        if (auto* helper = basMain::Globals().Helper.data())
+            helper->TranslateForm(this);
+        setWindowTitle(basMain::ProgramTitle());
+        LoadSplitterSettings();
+        decorateAddressBox();
+        loadImageStrips();
+        loadNavigationBar();
+        placeAddressBox();
+        loadToolbar();
+        fillStatusBar();
+        loadMainMenu();
+        loadVisitedAddresses();
+        m_history = std::make_unique<History>();
+        PanelMap::LoadPanelMap(m_imgList16);
+        if (!createHelpPane())
+            return false;
+        showFirstPanel();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmMainMenu::decorateAddressBox()
+{
+    TW3Lib::Options* settings = options();
+    if (!settings || !settings->PerformanceFlatCombos())
+        return;
+    m_flatAddress = std::make_unique<kvcmctl1::FlatControl>();
+    m_flatAddress->Attach(m_cboAddress, false, false, QString(), QString());
+}
+
+void frmMainMenu::loadImageStrips()
+{
+    const QString folder = uiFolder();
+    m_imgMain30->LoadFromFile(folder + QStringLiteral("mnustd30.dat"));
+    m_imgMain30Grey->LoadFromFile(folder + QStringLiteral("mnugry30.dat"));
+}
+
+void frmMainMenu::loadNavigationBar()
+{
+    TW3Lib::Options* settings = options();
+    m_barMain->setRedraw(false);
+    m_barMain->setImageList(QVariant::fromValue<QObject*>(m_imgMain30));
+    m_barMain->setImageListDisabled(QVariant::fromValue<QObject*>(m_imgMain30Grey));
+    m_barMain->setImageListHot(QVariant::fromValue<QObject*>(m_imgMain30));
+    m_barMain->Clear();
+    if (settings) {
+        m_barMain->ReadXML(uiFolder() + settings->ClientLanguage() + QStringLiteral("/neobar.xml"));
+        m_barMain->setBackColor(static_cast<quint32>(settings->ColorSchemeColor(kSchemeToolbar)));
+    }
+    m_barMain->setRedraw(true);
+}
+
+void frmMainMenu::placeAddressBox()
+{
+    NeobarItem* address = m_barMain->Items().Item(QStringLiteral("itmAddress"));
+    if (!address)
+        throw std::runtime_error("no address item");
+    const int left = address->Left() + 50;
+    const int top = address->Top() - 2;
+    m_cboAddress->setGeometry(left, qMax(0, top), qMax(120, width() / 3), 22);
+}
+
+void frmMainMenu::loadToolbar()
+{
+    TW3Lib::Options* settings = options();
+    m_tlbMain->setRedraw(false);
+    m_tlbMain->Clear();
+    if (settings)
+        m_tlbMain->ReadXML(uiFolder() + settings->ClientLanguage() +
+                           QStringLiteral("/toolbar_pt.xml"));
+    m_tlbMain->setRedraw(true);
+}
+
+void frmMainMenu::fillStatusBar()
+{
+    // Without an open database the box name stays empty; the window still opens whole.
+    QString boxName;
+    try {
+        auto* cmn = basMain::Globals().Cmn.data();
+        Application* app = application();
+        if (cmn && app && app->Session() && app->Session()->Database())
+            boxName = cmn->StripPath(app->Session()->Database()->ServerDB());
+    } catch (const std::exception&) {
+        boxName.clear();
+    }
+    m_barStatus->setRedraw(false);
+    m_barStatus->Clear();
+    m_barStatus->setImageList(QVariant::fromValue<QObject*>(m_imgStatus16));
+    m_barStatus->setBackColor(m_barMain->BackColor());
+    NeobarItems& items = m_barStatus->Items();
+    items.Add(QStringLiteral("Offline"), 20)->setHitStyle(0);
+    items.Add(QString(), 80)->setItemStyle(itmSeparator);
+    items.Add(boxName, 100, -1, QStringLiteral("itmBox"))->setHitStyle(0);
+    items.Add(QString(), 230)->setItemStyle(itmSeparator);
+    items.Add(QString(), 225, -1, QStringLiteral("itmIcon"));
+    items.Add(QString(), 260, -1, QStringLiteral("itmStatus"))->setHitStyle(0);
+    m_barStatus->setRedraw(true);
+}
+
+void frmMainMenu::loadMainMenu()
+{
+    basMenu::LoadMenuFile(QStringLiteral("frmMainMenu"), m_mnuMain, m_imgList16, false);
+    m_mnuMain->setMainMenu(true);
+    if (CommandBar* bar = m_mnuMain->CommandBars()->Item(QStringLiteral("mnuMain")))
+        m_mnuMain->setToolbar(bar);
+    m_mnuMain->setStyle(2);
+}
+
+void frmMainMenu::loadVisitedAddresses()
+{
+    TW3Lib::Options* settings = options();
+    if (!settings)
+        return;
+    const QStringList parts = settings->VisitedURLs().split(QLatin1Char('|'));
+    QStringList addresses;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            addresses.append(part);
+    addresses.sort(Qt::CaseInsensitive);
+    m_cboAddress->addItems(addresses);
+    m_cboAddress->setCurrentIndex(-1);
+}
+
+bool frmMainMenu::createHelpPane()
+{
+    QWidget* pane = PanelContract::createWidget(QStringLiteral("pnlCommon.HelpView"));
+    // Until the help pane's library is installed a plain pane stands in, so the window
+    // opens whole.
+    if (!pane)
+        pane = new HelpPanePlaceholder();
+    pane->setParent(m_pbxHelp);
+    pane->setObjectName(QStringLiteral("pnlHelp"));
+    m_oHelp = pane;
+    auto& values = basMain::Globals();
+    PanelContract::trySet(pane, QStringLiteral("Server"),
+                          QVariant::fromValue<QObject*>(values.Application.data()));
+    if (values.Helper) {
+        PanelContract::trySet(pane, QStringLiteral("LanguageFile"), values.Helper->DLLName());
+        PanelContract::trySet(pane, QStringLiteral("ResourceFile"), values.Helper->PicDLLName());
+    }
+    PanelContract::trySet(pane, QStringLiteral("AppKey"), values.AppKey);
+    pane->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());
+    pane->show();
+    return true;
+}
+
+void frmMainMenu::showFirstPanel()
+{
+    TW3Lib::Options* settings = options();
+    const QString lastPanel = settings ? settings->LastPanel() : QString();
+    if (!lastPanel.trimmed().isEmpty() && !m_firstStart)
+        ShowPanel(QString(lastPanel).replace(QLatin1Char('_'), QLatin1Char('.')));
+    else
+        ShowHomePage();
+}
+
+void frmMainMenu::setMenuButton(const QString& key,
+                                const std::function<void(CommandBarButton*)>& change)
+{
+    if (CommandBarButton* button = m_mnuMain->Buttons()->Item(key))
+        change(button);
+}
+
+void frmMainMenu::loadStretchTwo()
+{
+    const bool learning = basMain::Globals().HasLearningModule;
+    setMenuButton(QStringLiteral("mnuTools_Learning"),
+                  [learning](CommandBarButton* button) { button->setVisible(learning); });
+    setMenuButton(QStringLiteral("mnuHelp_Updates"),
+                  [](CommandBarButton* button) { button->setVisible(true); });
+    Application* app = application();
+    if (app && !app->HasModule(kModuleAdvisors))
+        setMenuButton(QStringLiteral("mnuTools_Advisors"),
+                      [](CommandBarButton* button) { button->setEnabled(false); });
+}
+
+bool frmMainMenu::loadStretchThree()
+{
+    try {
+        LoadVideoMenu();
+        for (int kind :
+             {TW3Lib::twRecipe, TW3Lib::twBarMenu, TW3Lib::twShoppingList, TW3Lib::twSupplier,
+              TW3Lib::twMealPlan, TW3Lib::twCookbook, TW3Lib::twWine, TW3Lib::twOutlet})
+            GetTop10Items(kind);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmMainMenu::loadStretchFour()
+{
+    probeOptionalLibraries();
+    removeEmptyNumberedPanelFolders();
+}
+
+void frmMainMenu::probeOptionalLibraries()
+{
+    if (!Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"))) {
+        setMenuButton(QStringLiteral("mnuView_Glossary"),
+                      [](CommandBarButton* button) { button->setEnabled(false); });
+        if (ToolbarTab* tab = m_tlbMain->Tabs().Item(QStringLiteral("tabRecipes")))
+            if (ToolbarItem* item = tab->Items().Item(QStringLiteral("pnlGlossary.GlossaryList")))
+                item->setEnabled(false);
+    }
+    if (!Platform::Component::canCreate(QStringLiteral("pnlReports.Dialog")))
+        setMenuButton(QStringLiteral("mnuView_Reports"),
+                      [](CommandBarButton* button) { button->setEnabled(false); });
+}
+
+void frmMainMenu::removeEmptyNumberedPanelFolders()
+{
+    const QDir panels(basMain::ProgramFolder() + QStringLiteral("/Panels"));
+    for (const QString& name : panels.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (isNumberedFolderName(name))
+            panels.rmdir(name); // only an empty folder goes
+    }
+}
+
+void frmMainMenu::loadStretchFive()
+{
+    try {
+        startAdvisorTimers();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::startAdvisorTimers()
+{
+    Application* app = application();
+    TW3Lib::Options* settings = options();
+    if (!app || !settings || !app->HasModule(kModuleAdvisors))
+        return;
+    auto start = [](std::unique_ptr<Ticker>& timer, int interval) {
+        timer = std::make_unique<Ticker>();
+        timer->setInterval(interval);
+    };
+    if (settings->HasAdvisor(kAdvisorCoupon))
+        start(m_moTimerCoupons, 300000);
+    if (settings->HasAdvisor(kAdvisorInventory))
+        start(m_moTimerInventory, 600000);
+    if (!basMain::Globals().UpdateUtilityPath.trimmed().isEmpty() &&
+        settings->HasAdvisor(kAdvisorDownload))
+        start(m_moTimerDownload, 60000);
+}
+
+void frmMainMenu::LoadVideoMenu()
+{
+    // The clip list fills this menu once the clip player ships; until then "no clips" stays.
+}
+
+void frmMainMenu::GetTop10Items(int ItemType)
+{
+    Q_UNUSED(ItemType);
+    // The favourites come from the favourites search of the business library; until it is
+    // there each submenu keeps its "_0" placeholder from the menu file.
+}
+
+// ---- Splitter settings ---------------------------------------------------------------------
+
+void frmMainMenu::LoadSplitterSettings()
+{
+    auto* cmn = basMain::Globals().Cmn.data();
+    if (!cmn)
+        return;
+    bool isNumber = false;
+    const QString flag =
+        cmn->GetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"), QString())
+            .toString();
+    const double value = flag.trimmed().toDouble(&isNumber);
+    m_firstStart = !isNumber || value != 0;
+
+    const QString left =
+        cmn->GetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"), QString())
+            .toString();
+    double twips = Vb::Val(left);
+    if (twips <= 0) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const double screenTwips =
+            screen ? screen->geometry().width() * m_vbuMain->twipsPerPixelX() : 0;
+        twips = 0.725 * screenTwips;
+    }
+    m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0.0, twips, 32767.0)));
+}
+
+void frmMainMenu::SaveSplitterSettings()
+{
+    auto* cmn = basMain::Globals().Cmn.data();
+    if (!cmn)
+        return;
+    cmn->SetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"),
+                        m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
+    cmn->SetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"),
+                        QString::number(m_vbuMain->SplitterLeft()));
+}
+
+// ---- Unload --------------------------------------------------------------------------------
+
+void frmMainMenu::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    if (!m_unloaded)
+        Form_Unload();
+    event->accept();
+}
+
+void frmMainMenu::Form_QueryUnload()
+{
+    try {
+        PromptBackupIfDue();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::PromptBackupIfDue()
+{
+    // The prompt belongs to the backup wizard; without it there is nothing to ask.
+    Application* app = application();
+    if (!app || !app->HasWizard(kWizardBackupRestore))
+        return;
+    QObject* wizard = Platform::Component::create(QStringLiteral("kvbakres.Wizard"));
+    if (!wizard)
+        return;
+    PanelContract::trySet(wizard, QStringLiteral("Application"),
+                          QVariant::fromValue<QObject*>(app));
+    PanelContract::trySet(wizard, QStringLiteral("Language"), basMain::Globals().LanguageCode);
+    PanelContract::tryCall(wizard, QStringLiteral("Prompt"));
+    delete wizard;
+}
+
+void frmMainMenu::Form_Unload()
+{
+    m_unloaded = true;
+    // Every step goes on when the one before it failed.
+    auto step = [](const auto& action) {
+        try {
+            action();
+        } catch (const std::exception&) {
+        }
+    };
+    step([this] { rememberLastPanel(); });
+    step([this] { disposePanels(); });
+    step([this] { removeTemporaryFiles(); });
+    step([this] { SaveSplitterSettings(); });
+    m_history.reset();
+    m_callback = nullptr;
+    m_moParameters.reset();
+    basMain::Globals().TaskMap.reset();
+    step([] {
+        if (auto* session = basMain::Globals().Namespace.data())
+            session->Logoff();
+    });
+    m_moTimerCoupons.reset();
+    m_moTimerInventory.reset();
+    m_moTimerDownload.reset();
+}
+
+void frmMainMenu::rememberLastPanel()
+{
+    TW3Lib::Options* settings = options();
+    if (!settings || m_currentPanel.isEmpty())
+        return;
+    const bool isList = m_currentPanel.right(4).toLower() == QLatin1String("list") &&
+                        m_currentPanel != QLatin1String("pnlIngredients_NutrientList");
+    settings->setLastPanel(isList ? m_currentPanel : QString());
+}
+
+void frmMainMenu::disposePanels()
+{
+    QList<QWidget*> panels;
+    for (QWidget* area : {m_pbxMain, m_pbxHelp})
+        for (QWidget* child : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->objectName().startsWith(QLatin1String("pnl")))
+                panels.append(child);
+    for (auto it = panels.crbegin(); it != panels.crend(); ++it) {
+        PanelContract::tryCall(*it, QStringLiteral("Dispose"));
+        delete *it;
+    }
+    m_oPanel = nullptr;
+    m_oHelp = nullptr;
+}
+
+void frmMainMenu::removeTemporaryFiles()
+{
+    auto& values = basMain::Globals();
+    if (!values.Cmn)
+        return;
+    // Another running instance may still use its own temporary files in the same folder.
+    const QString allowed =
+        values.Cmn
+            ->GetRegKeyValue(kLocalMachine, optionsKey(), QStringLiteral("MultipleInstances"),
+                             QStringLiteral("0"))
+            .toString();
+    if (Vb::Val(allowed) != 0)
+        return;
+    QDir folder(values.Cmn->GetTempDir());
+    for (const QString& name :
+         folder.entryList({QStringLiteral("_kvtmp*.*")}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
+// ---- Activate and resize -------------------------------------------------------------------
+
+void frmMainMenu::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    QWidget::changeEvent(event);
+}
+
+void frmMainMenu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!isMinimized())
+        layoutContentArea();
+}
+
+void frmMainMenu::layoutContentArea()
+{
+    if (m_cboAddress && m_barMain->Items().Item(QStringLiteral("itmAddress"))) {
+        try {
+            placeAddressBox();
+        } catch (const std::exception&) {
+        }
+    }
+    const int w = m_pbxMain->width();
+    const int h = m_pbxMain->height();
+    m_barStatus->setGeometry(0, h - m_barStatus->height(), qMax(0, w - 1), m_barStatus->height());
+    if (m_oPanel)
+        m_oPanel->setGeometry(0, 0, qMax(0, w - 1), qMax(0, h - m_barStatus->height()));
+    m_linSeparator->setGeometry(w - 1, 0, 1, h);
+    m_linSeparator->raise();
+    if (m_oHelp)
+        m_oHelp->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());
+}
+
+bool frmMainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_pbxMain || watched == m_pbxHelp) && event->type() == QEvent::Resize)
+        layoutContentArea();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class CommandBarButton;
+namespace kvcmctl1 {
+class FlatControl;
+}
+class History;
+class MainMenu;
+class Neobar;
+class Parameters;
+class QComboBox;
+class QFrame;
+class QLabel;
+class Splitter;
+class Ticker;
+class Toolbar;
+class vbalCommandBar;
+class vbalImageList;
+
+// The main window: menu bar, navigation bar with the address box, tabbed toolbar and, below
+// them, the splitter between the content area (where panels are shown) and the help pane.
+// Panels, dialogs and the help pane reach it through window() and the members below, by name.
+class frmMainMenu : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* HelpPanel READ HelpPanel)
+    Q_PROPERTY(QObject* ActivePanel READ ActivePanel)
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+    Q_PROPERTY(QObject* Callback READ Callback WRITE setCallback)
+
+public:
+    explicit frmMainMenu(QWidget* parent = nullptr);
+    ~frmMainMenu() override;
+
+    // The help pane, the shown panel and what that panel has selected; null when none.
+    QObject* HelpPanel() const;
+    QObject* ActivePanel() const;
+    QObject* ActiveObject() const;
+    QObject* Callback() const { return m_callback; }
+    void setCallback(QObject* callback) { m_callback = callback; }
+
+    // "mnuFile_PrintPreview" previews the shown panel, "GoHome" shows the home page, any other
+    // name is a full dialog name ("library.Dialog.Form"), which gets `parameters` to read and
+    // fill; `cancel` changes only when the dialog answered.
+    Q_INVOKABLE void EventRaise(const QString& FormName, QObject* parameters = nullptr,
+                                bool* cancel = nullptr, const QVariant& RecordMode = QVariant());
+    // Runs the command of a main menu button by its key, enabled or not; an unknown key does
+    // nothing at all.
+    Q_INVOKABLE void MenuClick(const QString& ItemName);
+    // The favourites submenu of one kind of record; kept for the callers until favourites
+    // are filled from the database.
+    Q_INVOKABLE void GetTop10Items(int ItemType);
+
+    // Shows a panel by "library.Class" or "library_Class" in the content area.
+    void ShowPanel(const QString& PanelName, Parameters* parameters = nullptr);
+    // Opens "library.Dialog.Form"; `cancel` keeps its value when the dialog cannot be shown.
+    void ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
+                    const QVariant& RecordMode = QVariant());
+    void ShowHomePage();
+    void SetStatus(const QString& text, int picture);
+
+    // What the window placed, for the window's own parts and its tests.
+    MainMenu* mainMenu() const { return m_mnuMain; }
+    Neobar* navigationBar() const { return m_barMain; }
+    Neobar* statusBar() const { return m_barStatus; }
+    Toolbar* toolbar() const { return m_tlbMain; }
+    Splitter* splitter() const { return m_vbuMain; }
+    QComboBox* addressBox() const { return m_cboAddress; }
+    QWidget* contentArea() const { return m_pbxMain; }
+    QWidget* helpArea() const { return m_pbxHelp; }
+    vbalCommandBar* panelMenu() const;
+    vbalImageList* imageList16() const { return m_imgList16; }
+    vbalImageList* images30() const { return m_imgMain30; }
+    kvcmctl1::FlatControl* addressDecoration() const { return m_flatAddress.get(); }
+    History* history() const { return m_history.get(); }
+    QString currentPanel() const { return m_currentPanel; }
+    bool isFirstStart() const { return m_firstStart; }
+    QList<Ticker*> advisorTimers() const;
+
+Q_SIGNALS:
+    // A menu command ran: the key of its button (for the commands still to come and tests).
+    void MenuCommand(const QString& key);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void placeNavigationBar(QWidget* top);
+    void placeContentArea();
+    void Form_Load();
+    bool loadStretchOne();
+    void loadStretchTwo();
+    bool loadStretchThree();
+    void loadStretchFour();
+    void loadStretchFive();
+    void Form_QueryUnload();
+    void Form_Unload();
+
+    void decorateAddressBox();
+    void loadImageStrips();
+    void loadNavigationBar();
+    void placeAddressBox();
+    void loadToolbar();
+    void fillStatusBar();
+    void loadMainMenu();
+    void loadVisitedAddresses();
+    bool createHelpPane();
+    void showFirstPanel();
+    void setMenuButton(const QString& key, const std::function<void(CommandBarButton*)>& change);
+    void probeOptionalLibraries();
+    void removeEmptyNumberedPanelFolders();
+    void startAdvisorTimers();
+    void LoadSplitterSettings();
+    void SaveSplitterSettings();
+    void PromptBackupIfDue();
+    void LoadVideoMenu();
+    void rememberLastPanel();
+    void disposePanels();
+    void removeTemporaryFiles();
+    void layoutContentArea();
+
+    void runMenuCommand(CommandBarButton* button);
+    bool runPanelCommand(const QString& key);
+    bool runDialogCommand(const QString& key);
+    void PrintActivePanel(int target);
+    void showNotFoundPage(const QString& className);
+    QWidget* loadedPanel(const QString& instanceName) const;
+    QWidget* createPanel(const QString& className, const QString& instanceName);
+    void updateBackForward();
+
+    MainMenu* m_mnuMain = nullptr;
+    Neobar* m_barMain = nullptr;
+    QComboBox* m_cboAddress = nullptr;
+    Toolbar* m_tlbMain = nullptr;
+    Splitter* m_vbuMain = nullptr;
+    QWidget* m_pbxMain = nullptr;
+    QLabel* m_pTmp = nullptr;
+    Neobar* m_barStatus = nullptr;
+    vbalCommandBar* m_barMenu = nullptr;
+    QFrame* m_linSeparator = nullptr;
+    QWidget* m_pbxHelp = nullptr;
+    vbalImageList* m_imgList16 = nullptr;
+    vbalImageList* m_imgMain30 = nullptr;
+    vbalImageList* m_imgMain30Grey = nullptr;
+    vbalImageList* m_imgStatus16 = nullptr;
+
+    QPointer<QWidget> m_oPanel;
+    QPointer<QWidget> m_oHelp;
+    QString m_currentPanel;
+    std::unique_ptr<Parameters> m_moParameters;
+    QPointer<QObject> m_moPrintObject;
+    QPointer<QObject> m_callback;
+    QPointer<QObject> m_moEvents;
+    QPointer<QObject> m_moPlayer;
+    std::unique_ptr<Ticker> m_moTimerCoupons;
+    std::unique_ptr<Ticker> m_moTimerInventory;
+    std::unique_ptr<Ticker> m_moTimerDownload;
+    QStringList m_panelCache;
+    std::unique_ptr<History> m_history;
+    std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
+    bool m_firstStart = true;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+};

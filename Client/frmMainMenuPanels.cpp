@@ -1,0 +1,354 @@
+// The main window's members that panels, dialogs and the help pane use, and the hosting of
+// panels in the content area.
+#include "frmMainMenu.h"
+
+#include "Application.h"
+#include "CommandBarButton.h"
+#include "CommandBarButtons.h"
+#include "Component.h"
+#include "Helper.h"
+#include "History.h"
+#include "MainMenu.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "Options.h"
+#include "PanelContract.h"
+#include "Parameters.h"
+#include "Toolbar.h"
+#include "basMain.h"
+#include "twEnums.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace {
+
+constexpr int kEdition = 4;
+constexpr int kPrintToScreen = 4;
+const QString kIntranet = QStringLiteral("pnlCommon.Intranet");
+
+// Keeps the hourglass while a command runs; every way out of it puts the pointer back.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+const QHash<QString, QString>& panelCommands()
+{
+    static const QHash<QString, QString> commands{
+        {QStringLiteral("mnuFileNew_MealPlan"), QStringLiteral("pnlMealPlans.MealPlanDetails")},
+        {QStringLiteral("mnuFileNew_Cookbook"), QStringLiteral("pnlCookbooks.CookbookDetails")},
+        {QStringLiteral("mnuFileNew_ShopList"), QStringLiteral("pnlShopping.ShoppingDetails")},
+        {QStringLiteral("mnuFileNew_Supplier"), QStringLiteral("pnlSuppliers.SupplierDetails")},
+        {QStringLiteral("mnuFileNew_Menu"), QStringLiteral("pnlMenus.MenuDetails")},
+        {QStringLiteral("mnuFileNew_Outlet"), QStringLiteral("pnlMenus.OutletDetails")},
+        {QStringLiteral("mnuFileNew_Ingredient"),
+         QStringLiteral("pnlIngredients.IngredientDetails")},
+        {QStringLiteral("mnuFileNew_Technique"), QStringLiteral("pnlMealPlans.TechniqueDetails")},
+        {QStringLiteral("mnuFileNew_Wine"), QStringLiteral("pnlCorkvale.WineDetails")},
+        {QStringLiteral("mnuFileNewRecipe_Standard"), QStringLiteral("pnlRecipes.RecipeDetails")},
+        {QStringLiteral("mnuFileNewRecipe_Scan"), QStringLiteral("pnlRecipes.RecipeScan")},
+        {QStringLiteral("mnuFileNewRecipe_Simple"), QStringLiteral("pnlRecipes.RecipeSimple")},
+        {QStringLiteral("mnuView_Calendar"), QStringLiteral("pnlCalendar.CalendarList")},
+        {QStringLiteral("mnuView_Glossary"), QStringLiteral("pnlGlossary.GlossaryList")},
+        {QStringLiteral("mnuView_Reports"), QStringLiteral("pnlReports.ReportList")},
+        {QStringLiteral("mnuView_DistributionLists"),
+         QStringLiteral("pnlCommon.DistributionLists")},
+        {QStringLiteral("mnuView_Newsgroups"), QStringLiteral("pnlNewsgroups.NewsgroupList")},
+        {QStringLiteral("mnuTools_Designer"), QStringLiteral("pnlReports.ReportDesigner")},
+    };
+    return commands;
+}
+
+const QHash<QString, QString>& dialogCommands()
+{
+    static const QHash<QString, QString> commands{
+        {QStringLiteral("mnuTools_Advisors"), QStringLiteral("pnlAdvisors.Dialog.OptionsAdvisors")},
+        {QStringLiteral("popCustomize_Recipes"), QStringLiteral("pnlCommon.Dialog.OptionsRecipes")},
+        {QStringLiteral("popCustomize_Ingredients"),
+         QStringLiteral("pnlCommon.Dialog.OptionsIngredients")},
+        {QStringLiteral("popCustomize_Calendar"),
+         QStringLiteral("pnlCalendar.Dialog.OptionsCalendar")},
+        {QStringLiteral("popCustomize_Program"), QStringLiteral("pnlCommon.Dialog.OptionsProgram")},
+    };
+    return commands;
+}
+
+// Panels shown without an entry in the back and forward list.
+bool keepsOutOfHistory(const QString& instanceName)
+{
+    return instanceName == QLatin1String("pnlIngredients_NutrientList") ||
+           instanceName == QLatin1String("pnlCommon_Links") ||
+           instanceName == QLatin1String("pnlCommon_Properties");
+}
+
+} // namespace
+
+// ---- Members read by panels ----------------------------------------------------------------
+
+QObject* frmMainMenu::HelpPanel() const
+{
+    return m_oHelp.data();
+}
+
+QObject* frmMainMenu::ActivePanel() const
+{
+    return m_oPanel.data();
+}
+
+QObject* frmMainMenu::ActiveObject() const
+{
+    return PanelContract::objectProperty(m_oPanel.data(), QStringLiteral("ActiveObject"));
+}
+
+void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool* cancel,
+                             const QVariant& RecordMode)
+{
+    try {
+        if (FormName == QLatin1String("mnuFile_PrintPreview")) {
+            PrintActivePanel(kPrintToScreen);
+        } else if (FormName == QLatin1String("GoHome")) {
+            ShowHomePage();
+        } else {
+            bool answer = cancel ? *cancel : false;
+            ShowDialog(FormName, answer, qobject_cast<Parameters*>(parameters), RecordMode);
+            if (cancel)
+                *cancel = answer;
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::MenuClick(const QString& ItemName)
+{
+    CommandBarButton* button = m_mnuMain ? m_mnuMain->Buttons()->Item(ItemName) : nullptr;
+    if (!button)
+        return;
+    runMenuCommand(button);
+}
+
+// ---- Main menu commands --------------------------------------------------------------------
+
+void frmMainMenu::runMenuCommand(CommandBarButton* button)
+{
+    if (!button)
+        return;
+    BusyPointer busy;
+    const QString key = button->Key();
+    try {
+        if (auto* app = basMain::Globals().Application.data())
+            app->PlaySound(TW3Lib::twSoundClickMenu);
+        Q_EMIT MenuCommand(key);
+        if (runPanelCommand(key) || runDialogCommand(key))
+            return;
+        if (key == QLatin1String("mnuFile_Exit"))
+            close();
+        else if (key == QLatin1String("mnuFile_Preview"))
+            PrintActivePanel(kPrintToScreen);
+        else if (key == QLatin1String("mnuView_Toolbar"))
+            m_barMain->setVisible(!m_barMain->isVisible());
+        else if (key == QLatin1String("mnuView_Navbar"))
+            m_tlbMain->setVisible(!m_tlbMain->isVisible());
+        else if (key == QLatin1String("mnuToolsFind_Quickfind"))
+            PanelContract::tryCall(QApplication::focusWidget() ? m_oPanel.data() : nullptr,
+                                   QStringLiteral("ShowQuickFind"));
+    } catch (const std::exception&) {
+        // A failed command ends quietly; the pointer comes back all the same.
+    }
+}
+
+bool frmMainMenu::runPanelCommand(const QString& key)
+{
+    const auto found = panelCommands().constFind(key);
+    if (found == panelCommands().constEnd())
+        return false;
+    ShowPanel(found.value());
+    return true;
+}
+
+bool frmMainMenu::runDialogCommand(const QString& key)
+{
+    const auto found = dialogCommands().constFind(key);
+    if (found == dialogCommands().constEnd())
+        return false;
+    bool cancel = false;
+    ShowDialog(found.value(), cancel, nullptr);
+    return true;
+}
+
+void frmMainMenu::PrintActivePanel(int target)
+{
+    // The shown panel hands out what it can print; a panel with nothing to print ends here.
+    QVariant printObject;
+    if (!PanelContract::tryCall(m_oPanel.data(), QStringLiteral("PrintTo"), {QVariant()},
+                                &printObject))
+        return;
+    m_moPrintObject = printObject.value<QObject*>();
+    if (m_moPrintObject)
+        PanelContract::tryCall(m_moPrintObject.data(), QStringLiteral("PrintTo"), {target});
+}
+
+// ---- Panels and dialogs --------------------------------------------------------------------
+
+QWidget* frmMainMenu::loadedPanel(const QString& instanceName) const
+{
+    for (QWidget* child : m_pbxMain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->objectName().compare(instanceName, Qt::CaseInsensitive) == 0)
+            return child;
+    return nullptr;
+}
+
+QWidget* frmMainMenu::createPanel(const QString& className, const QString& instanceName)
+{
+    QWidget* panel = PanelContract::createWidget(className);
+    if (!panel)
+        return nullptr;
+    panel->setParent(m_pbxMain);
+    panel->setObjectName(instanceName);
+    panel->hide();
+    auto& values = basMain::Globals();
+    const bool bound =
+        PanelContract::trySet(panel, QStringLiteral("EDITION"), kEdition) &&
+        PanelContract::trySet(panel, QStringLiteral("Server"),
+                              QVariant::fromValue<QObject*>(values.Application.data())) &&
+        PanelContract::trySet(panel, QStringLiteral("AppKey"), values.AppKey) &&
+        PanelContract::trySet(panel, QStringLiteral("LanguageFile"),
+                              values.Helper ? values.Helper->DLLName() : QString()) &&
+        PanelContract::trySet(panel, QStringLiteral("ResourceFile"),
+                              values.Helper ? values.Helper->PicDLLName() : QString()) &&
+        PanelContract::tryCall(panel, QStringLiteral("CreatePanel"));
+    // A panel whose binding failed stays loaded under its name, out of the cache.
+    if (!bound)
+        return nullptr;
+    auto* app = values.Application.data();
+    const int cacheSize = app && app->Options() ? app->Options()->PanelCache() : 9;
+    if (m_panelCache.size() > cacheSize) {
+        delete loadedPanel(m_panelCache.takeFirst());
+    }
+    m_panelCache.append(instanceName);
+    return panel;
+}
+
+void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
+{
+    QString className = PanelName;
+    className.replace(QLatin1Char('_'), QLatin1Char('.'));
+    QString instanceName = className;
+    instanceName.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const bool force = parameters && parameters->valueOr(QStringLiteral("Force")).toBool();
+
+    QWidget* previous = m_oPanel.data();
+    const bool alreadyShown = !force && previous && previous->objectName() == instanceName &&
+                              !className.endsWith(QLatin1String(".Intranet")) &&
+                              !className.endsWith(QLatin1String(".Internet"));
+    if (!alreadyShown) {
+        QWidget* panel = loadedPanel(instanceName);
+        if (!panel)
+            panel = createPanel(className, instanceName);
+        if (!panel) {
+            showNotFoundPage(className);
+            updateBackForward();
+            SetStatus(QString(), -1);
+            return;
+        }
+        m_oPanel = panel;
+        if (previous && previous != panel)
+            previous->hide();
+        layoutContentArea();
+        panel->show();
+        PanelContract::tryCall(panel, QStringLiteral("Refresh"),
+                               {QVariant::fromValue<QObject*>(parameters)});
+        if (m_history && !keepsOutOfHistory(instanceName))
+            m_history->Add(instanceName, parameters);
+        m_currentPanel = instanceName;
+    }
+    updateBackForward();
+    SetStatus(QString(), -1);
+}
+
+void frmMainMenu::showNotFoundPage(const QString& className)
+{
+    // When the intranet panel itself cannot be shown, nothing more is tried.
+    if (className.compare(kIntranet, Qt::CaseInsensitive) == 0 || !m_moParameters)
+        return;
+    m_moParameters->Clear();
+    m_moParameters->Add(QStringLiteral("Link"), QStringLiteral("_itemnotfound.htm"));
+    ShowPanel(kIntranet, m_moParameters.get());
+}
+
+void frmMainMenu::updateBackForward()
+{
+    const bool back = m_history && m_history->Position() > 1;
+    const bool forward = m_history && m_history->Position() < m_history->Count();
+    NeobarItem* backItem = m_barMain->Items().Item(QStringLiteral("itmBack"));
+    NeobarItem* forwardItem = m_barMain->Items().Item(QStringLiteral("itmForward"));
+    if (!backItem || !forwardItem)
+        return;
+    if (backItem->Enabled() == back && forwardItem->Enabled() == forward)
+        return;
+    m_barMain->setRedraw(false);
+    backItem->setEnabled(back);
+    forwardItem->setEnabled(forward);
+    m_barMain->setRedraw(true);
+}
+
+void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
+                             const QVariant& RecordMode)
+{
+    const QStringList parts = DialogName.split(QLatin1Char('.'));
+    if (parts.size() != 3 || parts.at(1) != QLatin1String("Dialog"))
+        return;
+    const QString className = parts.at(0) + QStringLiteral(".Dialog");
+    if (!Platform::Component::canCreate(className))
+        return;
+    std::unique_ptr<QObject> dialog(Platform::Component::create(className));
+    if (!dialog)
+        return;
+    auto& values = basMain::Globals();
+    PanelContract::trySet(dialog.get(), QStringLiteral("Server"),
+                          QVariant::fromValue<QObject*>(values.Application.data()));
+    if (values.Helper) {
+        PanelContract::trySet(dialog.get(), QStringLiteral("LanguageFile"),
+                              values.Helper->DLLName());
+        PanelContract::trySet(dialog.get(), QStringLiteral("ResourceFile"),
+                              values.Helper->PicDLLName());
+    }
+    if (RecordMode.isValid())
+        PanelContract::trySet(dialog.get(), QStringLiteral("RecordMode"), RecordMode);
+    QVariant answer;
+    if (!PanelContract::tryCall(dialog.get(), QStringLiteral("Show"),
+                                {parts.at(2), QVariant::fromValue<QObject*>(parameters)}, &answer))
+        return;
+    cancel = answer.toBool();
+}
+
+void frmMainMenu::ShowHomePage()
+{
+    if (m_moParameters) {
+        m_moParameters->Clear();
+        m_moParameters->Add(QStringLiteral("Link"),
+                            m_firstStart ? QStringLiteral("gettingstarted_home_pt.htm")
+                                         : QStringLiteral("taskbased_home_pt.htm"));
+        m_firstStart = false;
+        ShowPanel(kIntranet, m_moParameters.get());
+    }
+    PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
+                           {QStringLiteral("PT20US.CHM"), 1000, 0});
+    if (!m_tlbMain->SelectedTab())
+        m_tlbMain->SelectTab(QStringLiteral("tabHome"));
+    m_tlbMain->SelectItem(QStringLiteral("itmHome"));
+}
+
+void frmMainMenu::SetStatus(const QString& text, int picture)
+{
+    Q_UNUSED(picture);
+    if (NeobarItem* status = m_barStatus->Items().Item(QStringLiteral("itmStatus"))) {
+        status->setCaption(text);
+        m_barStatus->Draw();
+    }
+}
