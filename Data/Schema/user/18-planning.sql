@@ -120,7 +120,8 @@ CREATE TABLE dietplans_items (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     category_id LONG REFERENCES categories (id),
     counter LONG DEFAULT 0,
-    ingredient_id LONG REFERENCES ingredients (id)
+    ingredient_id LONG REFERENCES ingredients (id),
+    recipe_id LONG REFERENCES recipes (id)
 );
 
 -- The lines of a meal plan: ingredients (type 1), recipes (2), headers (3), texts (4) and
