@@ -324,9 +324,11 @@ bool Application::UpdateCabinet()
         if (!cabinet)
             return false;
         const qint32 saved = cabinet->Save(0);
+        if (saved != twRecordSuccess)
+            return false; // the items keep their changes for the next save
         for (CabinetItem* item : *cabinet)
             item->MarkSaved();
-        return saved == twRecordSuccess;
+        return true;
     } catch (const std::exception&) {
         return false;
     }

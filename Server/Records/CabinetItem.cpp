@@ -78,13 +78,17 @@ bool CabinetItem::Load(qint32 ID)
         if (!loadRow(ID))
             return false;
         // The stock shows in the user's measure system; the converted values reach the
-        // database only with a later change.
+        // database only with a later change. A quantity that stays in its unit keeps the
+        // form it was entered in, so that a later save does not round it or turn a fraction
+        // into a decimal.
         if (UnitID() > 0) {
             QVariant quantity = value(QStringLiteral("qty"));
             qint32 unit = UnitID();
             Unit()->ConvertToDefault(quantity, unit, false);
-            setQuantity(quantity);
-            setUnitID(unit);
+            if (unit != UnitID()) {
+                setQuantity(quantity);
+                setUnitID(unit);
+            }
         }
         m_changed = false;
         return true;

@@ -9,6 +9,8 @@
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "MealPlan.h"
+#include "MealPlanItems.h"
 #include "Namespace.h"
 #include "Options.h"
 #include "Paths.h"
@@ -26,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -201,6 +204,25 @@ TEST_F(PantryStockTest, AStockChangeThatCannotBeMadeChangesNothing)
     EXPECT_EQ(item->Decrease(quantity, unitId, 1, gram, cost), twErrSuccess);
     EXPECT_DOUBLE_EQ(quantity, -0.5);
     EXPECT_DOUBLE_EQ(item->ActualQuantity(), -0.5);
+}
+
+// A quantity that needs no conversion keeps the form it was entered in; a save for another
+// reason stores it unchanged.
+TEST_F(PantryStockTest, ALoadedQuantityKeepsItsEnteredForm)
+{
+    const qint32 oats = ingredient(QStringLiteral("Oats"));
+    insert(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, "
+                          "run_qty) VALUES (?, '1 1/2', 1.5, ?, ?, 1.5)"),
+           {oats, gram, gram}, QStringLiteral("cabinet"));
+    CabinetItem* item = cabinet()->Item(oats);
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->IsChanged());
+    EXPECT_EQ(item->Capacity(), QStringLiteral("1 1/2 grams"));
+    EXPECT_DOUBLE_EQ(item->Quantity().toDouble(), 1.5);
+    item->setCost(2);
+    ASSERT_EQ(cabinet()->Save(0), twRecordSuccess);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT qty FROM cabinet WHERE ing_id = ?"), {oats}).toString(),
+              QStringLiteral("1 1/2"));
 }
 
 TEST_F(PantryStockTest, EverySavedChangeWritesAHistoryRowThatTheItemReadsBack)
@@ -409,21 +431,87 @@ TEST_F(PantryStockTest, AFailedSaveKeepsEveryChangeForTheRetry)
     EXPECT_EQ(count(QStringLiteral("cabinet_history")), 2);
 }
 
-TEST_F(PantryStockTest, PrintingWithoutThePantryReportPrintsNothing)
+// Meal plans that fell due book their ingredients; when the pantry cannot be saved, the items
+// keep what was booked for the next save.
+TEST_F(PantryStockTest, AFailedBookingOfMealPlansLosesNoStockChange)
 {
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    stock(flour, 500, gram, 500, gram);
+    auto plan = std::unique_ptr<MealPlan>(
+        qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
+    plan->setName(QStringLiteral("Baking day"));
+    auto* line = new MealPlanItem();
+    line->Init(&application());
+    line->setItemType(twMealPlanIngredient);
+    line->setIngredientID(flour);
+    line->setServings(100);
+    line->setUnitID(gram);
+    plan->Items()->AddItem(line, QString());
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    database()->ExecuteSQL(QStringLiteral("INSERT INTO calendar (name, date, parent_table, "
+                                          "parent_id) VALUES ('Baking day', ?, 'mealplans', ?)"),
+                           {QDateTime(QDate(2024, 5, 1), QTime(0, 0)), plan->ID()});
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER refuse_history BEFORE INSERT ON cabinet_history BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END")));
+
+    EXPECT_FALSE(application().UpdateCabinet());
+    CabinetItem* item = cabinet()->Item(flour);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->IsChanged());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM cabinet")).toDouble(), 500);
+
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_history")));
+    ASSERT_EQ(cabinet()->Save(0), twRecordSuccess);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM cabinet")).toDouble(), 400);
+    EXPECT_EQ(count(QStringLiteral("cabinet_history"), QStringLiteral("status = 'M'")), 1);
+}
+
+TEST_F(PantryStockTest, ThePantryReportPrintsToAFileAndNothingWithoutIt)
+{
+    const qint32 rice = ingredient(QStringLiteral("Rice"));
+    stock(rice, 2, gram, 2, gram);
+    const QString file = QDir(m_fixture.dataFolder()).filePath(QStringLiteral("pantry.pdf"));
     QStringList events;
+    qint32 printedReport = -1;
     QObject::connect(&application(), &Application::AskRecipient, &application(),
-                     [&events](auto&&...) { events << QStringLiteral("AskRecipient"); });
+                     [&events](int, QString*, QString*, QString*, bool*) {
+                         events << QStringLiteral("AskRecipient");
+                     });
     QObject::connect(&application(), &Application::BeforePrint, &application(),
-                     [&events](auto&&...) { events << QStringLiteral("BeforePrint"); });
+                     [&events, file](int, QString* name, qint32 steps, bool*) {
+                         events << QStringLiteral("BeforePrint %1").arg(steps);
+                         *name = file;
+                     });
+    QObject::connect(
+        &application(), &Application::PrintProgress, &application(),
+        [&events](qint32 step, bool*) { events << QStringLiteral("PrintProgress %1").arg(step); });
     QObject::connect(&application(), &Application::AfterPrint, &application(),
-                     [&events](auto&&...) { events << QStringLiteral("AfterPrint"); });
-    EXPECT_EQ(cabinet()->Name(), QStringLiteral("Cabinet"));
-    EXPECT_EQ(cabinet()->PrintTo(twPrintToScreen), twErrSuccess);
-    EXPECT_EQ(events, QStringList({QStringLiteral("BeforePrint"), QStringLiteral("AfterPrint")}));
+                     [&events, &printedReport](int, const QString&, qint32 report, qint32) {
+                         events << QStringLiteral("AfterPrint");
+                         printedReport = report;
+                     });
+    EXPECT_EQ(cabinet()->Name(), QStringLiteral("Pantry"));
+    EXPECT_EQ(cabinet()->PrintTo(twPrintToFile), twErrSuccess);
+    EXPECT_EQ(events,
+              QStringList({QStringLiteral("BeforePrint 3"), QStringLiteral("PrintProgress 1"),
+                           QStringLiteral("PrintProgress 2"), QStringLiteral("PrintProgress 3"),
+                           QStringLiteral("AfterPrint")}));
+    EXPECT_EQ(printedReport, 1);
+    EXPECT_GT(QFileInfo(file).size(), 0);
+
+    // A fax target asks for the recipient first.
     events.clear();
     cabinet()->PrintTo(twPrintToFax);
     EXPECT_EQ(events.value(0), QStringLiteral("AskRecipient"));
+
+    // Without the report definition nothing is printed, and that is no failure.
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DELETE FROM reports WHERE id = 1")));
+    events.clear();
+    EXPECT_EQ(cabinet()->Name(), QStringLiteral("Cabinet"));
+    EXPECT_EQ(cabinet()->PrintTo(twPrintToScreen), twErrSuccess);
+    EXPECT_EQ(events, QStringList({QStringLiteral("BeforePrint 3"), QStringLiteral("AfterPrint")}));
+    EXPECT_EQ(printedReport, 0);
 }
 
 // The glossary ships without entries: every lookup finds nothing and fails nothing, with the
