@@ -4,20 +4,87 @@
 
 namespace TW3Lib {
 
-// A cookbook of chapters of recipes, meal plans and texts. A row of the table "cookbooks".
+class CookbookChapters;
+class Nutrients;
+
+// A cookbook of chapters of recipes, meal plans, wines and texts, with its bibliographic
+// fields and its nutrient values. A row of the table "cookbooks".
 class Cookbook : public MainRecord
 {
     Q_OBJECT
+    Q_PROPERTY(QString Template READ Template WRITE setTemplate)
+    Q_PROPERTY(QString Author READ Author WRITE setAuthor)
+    Q_PROPERTY(QString Publisher READ Publisher WRITE setPublisher)
+    Q_PROPERTY(QVariant DatePublished READ DatePublished WRITE setDatePublished)
+    Q_PROPERTY(QString ISBN READ ISBN WRITE setISBN)
+    Q_PROPERTY(QString Source READ Source WRITE setSource)
+    Q_PROPERTY(QString WebSite READ WebSite WRITE setWebSite)
+    Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(int Rating READ Rating WRITE setRating)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(bool IsFavorite READ IsFavorite WRITE setIsFavorite)
+    Q_PROPERTY(TW3Lib::CookbookChapters* Chapters READ Chapters)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
+    Q_PROPERTY(qint32 TotalItems READ TotalItems)
+    Q_MOC_INCLUDE("CookbookChapters.h")
+    Q_MOC_INCLUDE("Nutrients.h")
 
 public:
     explicit Cookbook(QObject* parent = nullptr);
+    ~Cookbook() override;
 
     int Class() const override { return twCookbook; }
+
+    // A copy of the cookbook with every chapter, line and nutrient value (read first when
+    // they were not), saved as new rows under the new name.
+    Q_INVOKABLE qint32 SaveAs(const QString& NewName) override;
+
+    QString Template() const;
+    void setTemplate(const QString& value);
+    QString Author() const;
+    void setAuthor(const QString& value);
+    QString Publisher() const;
+    void setPublisher(const QString& value);
+    QVariant DatePublished() const;
+    void setDatePublished(const QVariant& value);
+    QString ISBN() const;
+    void setISBN(const QString& value);
+    QString Source() const;
+    void setSource(const QString& value);
+    QString WebSite() const;
+    void setWebSite(const QString& value);
+    // The cover picture's file name; the cookbook reads no picture itself.
+    QString Picture() const;
+    void setPicture(const QString& value);
+    int Rating() const;
+    void setRating(int value);
+    QString Notes() const;
+    void setNotes(const QString& value);
+    bool IsFavorite() const;
+    void setIsFavorite(bool value);
+
+    // The chapters, made on first read and loaded while the cookbook is stored and has not
+    // loaded them yet (a cookbook never stored has none to load). None after an error.
+    TW3Lib::CookbookChapters* Chapters();
+    // The nutrient values, made and loaded the same way. None after an error.
+    TW3Lib::Nutrients* Nutrients();
+    // The lines of every chapter, flagged ones included; 0 after an error.
+    qint32 TotalItems();
 
 protected:
     QString tableName() const override { return QStringLiteral("cookbooks"); }
     QString listView() const override { return QStringLiteral("search_cookbooks"); }
+    int templateItemKind() const override { return twItemType::Cookbook; }
+    QString templateColumn() const override { return QStringLiteral("template"); }
     bool validate() override;
+    // The nutrient values are written whole again: the stored ones go first.
+    bool saveValueSets(qint32 id) override;
+
+private:
+    TW3Lib::CookbookChapters* m_chapters = nullptr;
+    bool m_chaptersLoaded = false;
+    TW3Lib::Nutrients* m_nutrients = nullptr;
+    bool m_nutrientsLoaded = false;
 };
 
 } // namespace TW3Lib

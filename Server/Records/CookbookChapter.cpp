@@ -1,0 +1,117 @@
+#include "CookbookChapter.h"
+
+#include "Application.h"
+#include "CookbookItems.h"
+#include "Database.h"
+
+namespace TW3Lib {
+
+namespace {
+
+const QString kParent = QStringLiteral("parent_chapter");
+const QString kLevel = QStringLiteral("level");
+
+} // namespace
+
+CookbookChapter::CookbookChapter(QObject* parent) : ChildRecord(parent) {}
+
+CookbookChapter::~CookbookChapter() = default;
+
+CookbookItems* CookbookChapter::Items()
+{
+    try {
+        if (!m_items) {
+            auto* items = new CookbookItems();
+            items->Init(m_application);
+            items->setParentObject(this);
+            adoptChildren(items);
+            m_items = items;
+            // Lines added before the first save are the only ones: a later read must not
+            // load their stored rows beside them.
+            m_itemsLoaded = ID() <= 0;
+        }
+        if (!m_itemsLoaded && ID() > 0)
+            m_itemsLoaded = m_items->Load(ID());
+        return m_items;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Items_Get"), error);
+        return nullptr;
+    }
+}
+
+void CookbookChapter::setParentChapter(CookbookChapter* parent)
+{
+    m_parentChapter = parent;
+    writeColumn(kParent, parent ? parent->ID() : 0);
+    m_path.clear();
+}
+
+void CookbookChapter::setName(const QString& name)
+{
+    writeColumn(QStringLiteral("name"), name);
+    m_path.clear();
+}
+
+int CookbookChapter::Level() const
+{
+    return longValue(kLevel);
+}
+
+void CookbookChapter::setLevel(int level)
+{
+    storeValue(kLevel, level);
+}
+
+QString CookbookChapter::Path()
+{
+    if (m_path.isEmpty()) {
+        m_path = m_parentChapter ? m_parentChapter->Path() + QLatin1Char('\\') + Name() : Name();
+    }
+    return m_path;
+}
+
+qint32 CookbookChapter::ParentChapterID() const
+{
+    return longValue(kParent);
+}
+
+void CookbookChapter::setParentChapterID(qint32 id)
+{
+    writeColumn(kParent, id);
+    m_path.clear();
+}
+
+bool CookbookChapter::IsChangedWithLines() const
+{
+    return IsChanged() || (m_items && m_items->IsChanged());
+}
+
+bool CookbookChapter::Save()
+{
+    try {
+        // A parent saved earlier in this save has its id only now.
+        if (m_parentChapter)
+            storeValue(kParent, m_parentChapter->ID());
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+    return ChildRecord::Save();
+}
+
+bool CookbookChapter::Delete()
+{
+    try {
+        // Lines left behind would keep counting as uses of their recipes.
+        if (ID() > 0 && !database()->ExecuteSQL(
+                            QStringLiteral("DELETE FROM cookbooks_items WHERE chapter_id = ?"),
+                            QVariantList{ID()}))
+            return false;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+        return false;
+    }
+    return ChildRecord::Delete();
+}
+
+} // namespace TW3Lib

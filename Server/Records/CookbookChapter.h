@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ChildRecord.h"
+
+#include <QPointer>
+
+namespace TW3Lib {
+
+class CookbookItems;
+
+// A chapter of a cookbook (a row of "cookbooks_chapters"): a node of the chapter tree with its
+// name, its parent chapter, its level (1 at the top) and its ordered lines.
+class CookbookChapter : public ChildRecord
+{
+    Q_OBJECT
+    Q_PROPERTY(TW3Lib::CookbookItems* Items READ Items)
+    Q_PROPERTY(TW3Lib::CookbookChapter* ParentChapter READ ParentChapter WRITE setParentChapter)
+    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(int Level READ Level)
+    Q_PROPERTY(QString Path READ Path)
+    Q_PROPERTY(bool ToDelete READ ToDelete)
+    Q_MOC_INCLUDE("CookbookItems.h")
+
+public:
+    explicit CookbookChapter(QObject* parent = nullptr);
+    ~CookbookChapter() override;
+
+    int Class() const override { return twCookbookChapter; }
+
+    // The chapter's lines, made on first read and loaded while the chapter is stored and has
+    // not loaded them yet; a chapter never stored has none to load. None after an error.
+    TW3Lib::CookbookItems* Items();
+    // The parent chapter, held without ownership: none for a top chapter and once the parent
+    // is gone.
+    TW3Lib::CookbookChapter* ParentChapter() const { return m_parentChapter; }
+    // Stores the parent's id (0 for none) and forgets the cached path; the level stays.
+    void setParentChapter(TW3Lib::CookbookChapter* parent);
+    // Marks the chapter changed and forgets the cached path.
+    void setName(const QString& name) override;
+    int Level() const;
+    // The names from the top chapter down, joined by "\". Computed once and kept: a change
+    // of an ancestor does not reach the kept text.
+    QString Path();
+
+    // Library-internal.
+    void setLevel(int level);
+    qint32 CookbookID() const { return ParentID(); }
+    void setCookbookID(qint32 id) { setParentID(id); }
+    // The parent's id column; a write forgets the cached path.
+    qint32 ParentChapterID() const;
+    void setParentChapterID(qint32 id);
+    // Links a loaded chapter to its listed parent without marking it changed.
+    void linkParent(TW3Lib::CookbookChapter* parent) { m_parentChapter = parent; }
+    // Changed itself, or one of its lines is.
+    bool IsChangedWithLines() const;
+    // The parent's id as it is now goes into the row first.
+    bool Save() override;
+    // The chapter's lines go with its row.
+    bool Delete() override;
+
+protected:
+    QString tableName() const override { return QStringLiteral("cookbooks_chapters"); }
+    QString parentColumn() const override { return QStringLiteral("cookbook_id"); }
+
+private:
+    TW3Lib::CookbookItems* m_items = nullptr;
+    bool m_itemsLoaded = false;
+    QPointer<TW3Lib::CookbookChapter> m_parentChapter;
+    QString m_path;
+};
+
+} // namespace TW3Lib

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ChildRecord.h"
+
+#include <memory>
+
+namespace TW3Lib {
+
+// The kinds of cookbook lines.
+enum twCookbookItemType {
+    twCookbookRecipe = 1,
+    twCookbookMealPlan = 2,
+    twCookbookHeader = 3,
+    twCookbookText = 4,
+    twCookbookWine = 5,
+};
+
+// One line of a cookbook chapter (a row of "cookbooks_items"): a recipe, a meal plan or a wine,
+// or a header or text line of its own, with its order number.
+class CookbookItem : public ChildRecord
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
+    Q_PROPERTY(bool IsEdible READ IsEdible)
+    Q_PROPERTY(int ItemType READ ItemType)
+    Q_PROPERTY(QObject* Item READ Item)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(qint32 ItemID READ ItemID)
+    Q_PROPERTY(bool ToDelete READ ToDelete)
+
+public:
+    explicit CookbookItem(QObject* parent = nullptr);
+    ~CookbookItem() override;
+
+    int Class() const override { return twCookbookItem; }
+
+    qint16 Order() const;
+    void setOrder(qint16 order);
+    // False for header and text lines only.
+    bool IsEdible() const;
+    int ItemType() const;
+    // The line's Recipe, MealPlan or Wine, made on first read and loaded while its id is 0 (a
+    // failed load is tried again at the next read); none for header and text lines or after
+    // an error.
+    QObject* Item();
+    // The stored text of a header or text line, else the name of the line's record.
+    QString Text();
+    void setText(const QString& text);
+    // The id of the line's record; for header and text lines a stamp of this object (not
+    // stored), given on first need and unique among the lines of this run.
+    qint32 ItemID();
+
+    // Library-internal.
+    void setItemType(int type);
+    qint32 ChapterID() const { return ParentID(); }
+    void setChapterID(qint32 id) { setParentID(id); }
+    qint32 RecipeID() const;
+    void setRecipeID(qint32 id);
+    qint32 MealPlanID() const;
+    void setMealPlanID(qint32 id);
+    qint32 WineID() const;
+    void setWineID(qint32 id);
+    void setStamp(quint32 stamp) { m_stamp = stamp; }
+    // A new stamp from the millisecond clock, above every stamp handed out before.
+    static quint32 nextStamp();
+
+protected:
+    QString tableName() const override { return QStringLiteral("cookbooks_items"); }
+    QString parentColumn() const override { return QStringLiteral("chapter_id"); }
+    void rowLoaded() override { m_item.reset(); }
+
+private:
+    // The reference column of a kind of line; empty for header and text lines.
+    static QString referenceColumn(int type);
+    void setReference(int type, qint32 id);
+
+    std::unique_ptr<QObject> m_item;
+    quint32 m_stamp = 0;
+};
+
+} // namespace TW3Lib

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ChildRecord.h"
+
+#include <memory>
+
+namespace TW3Lib {
+
+class Recipe;
+
+// One answer of a recipe quiz (a row of "tests_results"): the recipe the question was about,
+// the user's answer, the correct one and whether the user was right. Written at every save of
+// its quiz.
+class TestResult : public ChildRecord
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsCorrect READ IsCorrect WRITE setIsCorrect)
+    Q_PROPERTY(QString CorrectAnswer READ CorrectAnswer WRITE setCorrectAnswer)
+    Q_PROPERTY(QString UserAnswer READ UserAnswer WRITE setUserAnswer)
+    Q_PROPERTY(TW3Lib::Recipe* Recipe READ Recipe WRITE setRecipe)
+    Q_MOC_INCLUDE("Recipe.h")
+
+public:
+    explicit TestResult(QObject* parent = nullptr);
+    ~TestResult() override;
+
+    int Class() const override { return twTestResult; }
+
+    bool IsCorrect() const;
+    void setIsCorrect(bool value);
+    QString CorrectAnswer() const;
+    void setCorrectAnswer(const QString& value);
+    QString UserAnswer() const;
+    void setUserAnswer(const QString& value);
+    // The recipe, made on first read and loaded while its id is 0.
+    TW3Lib::Recipe* Recipe();
+    // Keeps the recipe (a caller's stays the caller's) and stores its id, 0 for none.
+    void setRecipe(TW3Lib::Recipe* recipe);
+
+    // Library-internal.
+    qint32 RecipeID() const;
+    void setRecipeID(qint32 id);
+    qint32 TestID() const { return ParentID(); }
+    void setTestID(qint32 id) { setParentID(id); }
+
+protected:
+    QString tableName() const override { return QStringLiteral("tests_results"); }
+    QString parentColumn() const override { return QStringLiteral("test_id"); }
+
+private:
+    std::unique_ptr<TW3Lib::Recipe> m_ownRecipe;
+    QPointer<TW3Lib::Recipe> m_recipe;
+};
+
+} // namespace TW3Lib

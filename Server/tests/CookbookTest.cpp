@@ -1,0 +1,356 @@
+#include "Cookbook.h"
+#include "Application.h"
+#include "CookbookChapters.h"
+#include "CookbookItems.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "KvError.h"
+#include "Namespace.h"
+#include "Nutrients.h"
+#include "Recipe.h"
+#include "Recordset.h"
+#include "SessionFixture.h"
+#include "twEnums.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+class CookbookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
+
+    KvADO::Database* database() { return m_fixture.application().Session()->Database(); }
+    std::unique_ptr<Cookbook> newCookbook(const QString& name)
+    {
+        std::unique_ptr<Cookbook> book(
+            qobject_cast<Cookbook*>(m_fixture.application().CreateItem(twItemType::Cookbook)));
+        book->setName(name);
+        return book;
+    }
+    std::unique_ptr<Cookbook> loadCookbook(qint32 id)
+    {
+        return std::unique_ptr<Cookbook>(
+            qobject_cast<Cookbook*>(m_fixture.application().GetItem(twItemType::Cookbook, id)));
+    }
+    void execute(const QString& statement)
+    {
+        ASSERT_TRUE(database()->ExecuteSQL(statement)) << statement.toStdString();
+    }
+    QVariant scalar(const QString& statement, const QVariantList& values = {})
+    {
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, values));
+        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
+    }
+    qint32 addRecipe(const QString& name)
+    {
+        database()->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES (?)"), {name});
+        return scalar(QStringLiteral("SELECT MAX(id) FROM recipes")).toInt();
+    }
+    // "type:text-or-id" of each stored line of a chapter, in their order.
+    QStringList storedLines(qint32 chapterId)
+    {
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
+            QStringLiteral("SELECT \"type\", header, recipe_id, counter FROM cookbooks_items "
+                           "WHERE chapter_id = ? ORDER BY counter"),
+            QVariantList{chapterId}));
+        QStringList lines;
+        for (; rows && !rows->isEOF(); rows->MoveNext()) {
+            const KvADO::Fields* row = rows->Fields();
+            const int type = row->Item(1)->Value().toInt();
+            lines.append(QString::number(type) + QLatin1Char(':') +
+                         (type == twCookbookRecipe ? row->Item(3)->Value().toString()
+                                                   : row->Item(2)->Value().toString()));
+        }
+        return lines;
+    }
+    qint32 count(const QString& table, const QString& where = QStringLiteral("1"))
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                      where)
+            .toInt();
+    }
+
+private:
+    SessionFixture m_fixture;
+};
+
+} // namespace
+
+TEST_F(CookbookTest, LinesOfRecordsAreListedOnceAndHeadersAsOftenAsAdded)
+{
+    auto book = newCookbook(QStringLiteral("Winter"));
+    CookbookChapter* soups = book->Chapters()->Add(QStringLiteral("Soups"), nullptr);
+    ASSERT_TRUE(soups);
+    CookbookItems* lines = soups->Items();
+    const qint32 leek = addRecipe(QStringLiteral("Leek soup"));
+
+    QString key;
+    CookbookItem* first = lines->Add(twCookbookRecipe, QString(), leek, 0, &key);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(key, first->Key());
+    QString untouched = QStringLiteral("kept");
+    EXPECT_EQ(lines->Add(twCookbookRecipe, QString(), leek, 0, &untouched), first);
+    EXPECT_EQ(untouched, QStringLiteral("kept"));
+    EXPECT_EQ(lines->Count(), 1);
+    EXPECT_EQ(lines->Exists(twCookbookRecipe, leek), 1);
+    EXPECT_EQ(first->Text(), QStringLiteral("Leek soup"));
+    EXPECT_TRUE(first->IsEdible());
+
+    CookbookItem* heading = lines->Add(twCookbookHeader, QStringLiteral("Hot"));
+    CookbookItem* again = lines->Add(twCookbookHeader, QStringLiteral("Hot"));
+    ASSERT_TRUE(heading && again);
+    EXPECT_NE(heading, again);
+    EXPECT_EQ(lines->Exists(twCookbookHeader, heading->ItemID()), 0);
+    EXPECT_EQ(lines->Exists(twCookbookText, 0), 0);
+    EXPECT_EQ(heading->Item(), nullptr);
+    EXPECT_FALSE(heading->IsEdible());
+    EXPECT_EQ(heading->Text(), QStringLiteral("Hot"));
+    // The stamp stays, and lines made in the same millisecond still differ.
+    EXPECT_EQ(heading->ItemID(), heading->ItemID());
+    EXPECT_NE(heading->ItemID(), again->ItemID());
+
+    lines->Add(twCookbookText, QStringLiteral("Serve with bread"));
+    EXPECT_EQ(lines->item(4)->Order(), 4);
+    // A reused line without an order moves to the end of the numbering.
+    lines->Add(twCookbookRecipe, QString(), leek);
+    EXPECT_EQ(first->Order(), 4);
+    EXPECT_EQ(lines->Add(twCookbookWine, QString(), 7, 9)->Order(), 9);
+
+    EXPECT_THROW(lines->Item(QStringLiteral("absent")), KvError);
+    EXPECT_THROW(lines->Item(99), KvError);
+    EXPECT_EQ(book->Chapters()->Item(QStringLiteral("absent")), nullptr);
+    EXPECT_EQ(book->TotalItems(), 5);
+}
+
+TEST_F(CookbookTest, ARemovedLineTakenBackIsKeptAndOrderSurvivesTheRoundTrip)
+{
+    auto book = newCookbook(QStringLiteral("Summer"));
+    CookbookChapter* chapter = book->Chapters()->Add(QStringLiteral("Salads"), nullptr);
+    CookbookItems* lines = chapter->Items();
+    const qint32 tomato = addRecipe(QStringLiteral("Tomato salad"));
+    const qint32 bean = addRecipe(QStringLiteral("Bean salad"));
+    lines->Add(twCookbookHeader, QStringLiteral("Fresh"), 0, 3);
+    lines->Add(twCookbookRecipe, QString(), tomato, 1);
+    lines->Add(twCookbookRecipe, QString(), bean, 2);
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    const qint32 chapterId = chapter->ID();
+    EXPECT_EQ(storedLines(chapterId),
+              (QStringList{QStringLiteral("1:%1").arg(tomato), QStringLiteral("1:%1").arg(bean),
+                           QStringLiteral("3:Fresh")}));
+
+    auto loaded = loadCookbook(book->ID());
+    CookbookItems* reread = loaded->Chapters()->item(1)->Items();
+    ASSERT_EQ(reread->Count(), 3);
+    EXPECT_EQ(reread->item(1)->ItemID(), tomato);
+    EXPECT_EQ(reread->item(3)->Text(), QStringLiteral("Fresh"));
+
+    reread->Remove(1);
+    EXPECT_EQ(reread->Count(), 3); // flagged until the save
+    EXPECT_TRUE(reread->item(1)->ToDelete());
+    reread->Add(twCookbookRecipe, QString(), tomato, 1);
+    EXPECT_FALSE(reread->item(1)->ToDelete());
+    reread->Remove(2);
+    ASSERT_EQ(loaded->Save(), twRecordSuccess);
+    EXPECT_EQ(reread->Count(), 2);
+    EXPECT_EQ(storedLines(chapterId),
+              (QStringList{QStringLiteral("1:%1").arg(tomato), QStringLiteral("3:Fresh")}));
+
+    // Clear flags nothing: the stored lines come back with the next reading.
+    reread->Clear();
+    EXPECT_EQ(reread->Count(), 0);
+    ASSERT_EQ(loaded->Save(), twRecordSuccess);
+    EXPECT_EQ(storedLines(chapterId).size(), 2);
+}
+
+TEST_F(CookbookTest, TheChapterTreeKeepsLevelsPathsAndParentsThroughSaveAndLoad)
+{
+    auto book = newCookbook(QStringLiteral("Everyday"));
+    CookbookChapters* chapters = book->Chapters();
+    CookbookChapter* mains = chapters->Add(QStringLiteral("Mains"), nullptr);
+    CookbookChapter* desserts = chapters->Add(QStringLiteral("Desserts"), nullptr);
+    CookbookChapter* fish = chapters->Add(QStringLiteral("Fish"), mains);
+    CookbookChapter* quick = chapters->Add(QStringLiteral("Quick"), mains);
+    CookbookChapter* quickDesserts = chapters->Add(QStringLiteral("Quick"), desserts);
+    CookbookChapter* fried = chapters->Add(QStringLiteral("Fried"), fish);
+    ASSERT_TRUE(mains && desserts && fish && quick && quickDesserts && fried);
+
+    EXPECT_EQ(chapters->Add(QStringLiteral("Mains"), nullptr), mains);
+    EXPECT_NE(chapters->Add(QStringLiteral("mains"), nullptr), mains); // paths compare exactly
+    chapters->Remove(chapters->Count());                               // never stored: gone
+    EXPECT_EQ(chapters->Count(), 6);
+    EXPECT_NE(quick, quickDesserts);
+    EXPECT_EQ(quickDesserts->Path(), QStringLiteral("Desserts\\Quick"));
+    EXPECT_EQ(fried->Path(), QStringLiteral("Mains\\Fish\\Fried"));
+    EXPECT_EQ(fried->Level(), 3);
+    EXPECT_EQ(chapters->ItemByPath(QStringLiteral("Mains\\Fish")), fish);
+    EXPECT_EQ(chapters->ItemByPath(QStringLiteral("Mains\\fish")), nullptr);
+    EXPECT_TRUE(chapters->Item(1));
+    EXPECT_EQ(chapters->Item(99), nullptr);
+
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(fried->Key().left(1), QStringLiteral("C"));
+    const qint32 bookId = book->ID();
+
+    // A row read before its parent's still finds its parent.
+    execute(QStringLiteral("UPDATE cookbooks_chapters SET level = 1 WHERE name = 'Fried'"));
+    auto loaded = loadCookbook(bookId);
+    CookbookChapters* reread = loaded->Chapters();
+    ASSERT_EQ(reread->Count(), 6);
+    CookbookChapter* friedAgain = reread->ItemByPath(QStringLiteral("Mains\\Fish\\Fried"));
+    ASSERT_TRUE(friedAgain);
+    EXPECT_EQ(friedAgain->Key(), QStringLiteral("C") + QString::number(fried->ID()));
+    EXPECT_EQ(reread->Item(friedAgain->Key()), friedAgain);
+    ASSERT_TRUE(friedAgain->ParentChapter());
+    EXPECT_EQ(friedAgain->ParentChapter()->Name(), QStringLiteral("Fish"));
+    EXPECT_EQ(reread->ItemByPath(QStringLiteral("Desserts\\Quick"))->Level(), 2);
+
+    // A child keeps its path text until its own name or parent is set again.
+    CookbookChapter* fishAgain = friedAgain->ParentChapter();
+    fishAgain->setName(QStringLiteral("Seafood"));
+    EXPECT_EQ(fishAgain->Path(), QStringLiteral("Mains\\Seafood"));
+    EXPECT_EQ(friedAgain->Path(), QStringLiteral("Mains\\Fish\\Fried"));
+    friedAgain->setName(QStringLiteral("Fried"));
+    EXPECT_EQ(friedAgain->Path(), QStringLiteral("Mains\\Seafood\\Fried"));
+    ASSERT_EQ(loaded->Save(), twRecordSuccess);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT parent_chapter FROM cookbooks_chapters WHERE id = ?"),
+                     {fried->ID()})
+                  .toInt(),
+              fish->ID());
+
+    // Reading the chapters again after the first save lists every row once.
+    EXPECT_EQ(book->Chapters()->Count(), 6);
+    EXPECT_EQ(
+        count(QStringLiteral("cookbooks_chapters"), QStringLiteral("cookbook_id = %1").arg(bookId)),
+        6);
+}
+
+TEST_F(CookbookTest, ARemovedChapterTakesItsSubChaptersAndLinesAlong)
+{
+    auto book = newCookbook(QStringLiteral("Party"));
+    CookbookChapter* drinks = book->Chapters()->Add(QStringLiteral("Drinks"), nullptr);
+    CookbookChapter* cocktails = book->Chapters()->Add(QStringLiteral("Cocktails"), drinks);
+    book->Chapters()->Add(QStringLiteral("Snacks"), nullptr);
+    const qint32 punch = addRecipe(QStringLiteral("Punch"));
+    cocktails->Items()->Add(twCookbookRecipe, QString(), punch);
+    drinks->Items()->Add(twCookbookText, QStringLiteral("Cheers"));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+
+    book->Chapters()->Remove(drinks->Key());
+    EXPECT_TRUE(cocktails->ToDelete());
+    EXPECT_EQ(book->Chapters()->Count(), 3);
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(book->Chapters()->Count(), 1);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters"),
+                    QStringLiteral("cookbook_id = %1").arg(book->ID())),
+              1);
+    // No line is left behind to keep the recipe in use.
+    EXPECT_EQ(count(QStringLiteral("cookbooks_items")), 0);
+    EXPECT_THROW(book->Chapters()->Remove(QStringLiteral("absent")), KvError);
+}
+
+TEST_F(CookbookTest, AFailedSaveLeavesNothingAndARetryStoresEverything)
+{
+    auto book = newCookbook(QStringLiteral("Baking"));
+    CookbookChapter* bread = book->Chapters()->Add(QStringLiteral("Bread"), nullptr);
+    CookbookChapter* rolls = book->Chapters()->Add(QStringLiteral("Rolls"), bread);
+    bread->Items()->Add(twCookbookHeader, QStringLiteral("Yeast"));
+    rolls->Items()->Add(twCookbookText, QStringLiteral("refused"));
+    execute(QStringLiteral("CREATE TRIGGER refuse_line BEFORE INSERT ON cookbooks_items "
+                           "WHEN NEW.header = 'refused' BEGIN SELECT RAISE(ABORT, 'no'); END"));
+
+    EXPECT_EQ(book->Save(), twRecordNotInserted);
+    EXPECT_EQ(book->ID(), 0);
+    EXPECT_EQ(bread->ID(), 0);
+    EXPECT_EQ(bread->Items()->item(1)->ID(), 0);
+    EXPECT_TRUE(bread->IsChanged());
+    EXPECT_EQ(count(QStringLiteral("cookbooks")), 0);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters")), 0);
+
+    execute(QStringLiteral("DROP TRIGGER refuse_line"));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters")), 2);
+    EXPECT_EQ(storedLines(bread->ID()), QStringList{QStringLiteral("3:Yeast")});
+    EXPECT_EQ(storedLines(rolls->ID()), QStringList{QStringLiteral("4:refused")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT parent_chapter FROM cookbooks_chapters WHERE id = ?"),
+                     {rolls->ID()})
+                  .toInt(),
+              bread->ID());
+
+    // An existing cookbook reports a failed update.
+    rolls->Items()->Add(twCookbookText, QStringLiteral("late"));
+    execute(QStringLiteral("CREATE TRIGGER refuse_late BEFORE INSERT ON cookbooks_items "
+                           "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    EXPECT_EQ(book->Save(), twRecordNotUpdated);
+    execute(QStringLiteral("DROP TRIGGER refuse_late"));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(storedLines(rolls->ID()).size(), 2);
+}
+
+TEST_F(CookbookTest, TheCookbookKeepsItsFieldsNutrientsAndCopiesEverything)
+{
+    auto book = newCookbook(QString());
+    QStringList changes;
+    QObject::connect(book.get(), &Record::PropertyChange,
+                     [&changes](const QString& name) { changes.append(name); });
+    int writes = 0;
+    QObject::connect(book.get(), &Record::WriteItem, [&writes] { ++writes; });
+    EXPECT_EQ(book->Save(), twErrCookbookNoName);
+    EXPECT_EQ(writes, 0);
+
+    book->setName(QStringLiteral("Grandma's"));
+    book->setAuthor(QStringLiteral("Ann"));
+    book->setISBN(QStringLiteral("978-3-16-148410-0"));
+    book->setRating(4);
+    book->setIsFavorite(true);
+    EXPECT_EQ(changes,
+              (QStringList{QStringLiteral("Name"), QStringLiteral("Author"), QStringLiteral("ISBN"),
+                           QStringLiteral("Rating"), QStringLiteral("IsFavorite")}));
+    CookbookChapter* cakes = book->Chapters()->Add(QStringLiteral("Cakes"), nullptr);
+    cakes->Items()->Add(twCookbookRecipe, QString(), addRecipe(QStringLiteral("Sponge")));
+    const qint32 energy = scalar(QStringLiteral("SELECT MIN(id) FROM nutrients")).toInt();
+    ASSERT_GT(energy, 0);
+    ASSERT_TRUE(book->Nutrients()->Add(energy, 250.0));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(book->DateCreated().toString().isEmpty());
+    EXPECT_TRUE(book->DateModified().toString().isEmpty());
+    ASSERT_EQ(book->Save(), twRecordSuccess); // the values are written again, not lost
+    EXPECT_FALSE(book->DateModified().toString().isEmpty());
+
+    auto loaded = loadCookbook(book->ID());
+    EXPECT_EQ(loaded->Author(), QStringLiteral("Ann"));
+    EXPECT_EQ(loaded->ISBN(), QStringLiteral("978-3-16-148410-0"));
+    EXPECT_EQ(loaded->Rating(), 4);
+    EXPECT_TRUE(loaded->IsFavorite());
+    EXPECT_EQ(loaded->Nutrients()->Count(), 1);
+    EXPECT_EQ(loaded->TotalItems(), 1);
+
+    // The copy has chapters, lines and values of its own; the original keeps its rows.
+    auto copy = loadCookbook(book->ID());
+    EXPECT_EQ(copy->SaveAs(QStringLiteral("Grandma's")), twRecordNotInserted);
+    ASSERT_EQ(copy->SaveAs(QStringLiteral("grandma's")), twRecordSuccess);
+    EXPECT_NE(copy->ID(), book->ID());
+    auto copied = loadCookbook(copy->ID());
+    EXPECT_EQ(copied->TotalItems(), 1);
+    EXPECT_EQ(copied->Nutrients()->Count(), 1);
+    EXPECT_EQ(loadCookbook(book->ID())->TotalItems(), 1);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_nutrients")), 2);
+
+    ASSERT_EQ(copied->Delete(), twRecordSuccess);
+    EXPECT_TRUE(loadCookbook(copy->ID())->IsDeleted());
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters")), 2); // a soft delete keeps them
+    auto unsaved = newCookbook(QStringLiteral("Draft"));
+    EXPECT_EQ(unsaved->Delete(), twRecordNotDeleted);
+    EXPECT_EQ(unsaved->TotalItems(), 0);
+}
+
+#pragma pop_macro("EOF")
