@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "HtmlDocument.h"
 #include "LibraryState.h"
 #include "Namespace.h"
 #include "Nutrient.h"
@@ -9,6 +10,7 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "SessionFixture.h"
+#include "TestSupport.h"
 #include "twEnums.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,27 @@ TEST_F(UsdaNutrientTest, ARealFoodGivesItsValuesPer100Grams)
     butter->Servings(1, tablespoon, 71, false);
     EXPECT_NEAR(butter->ItemByNutrient(TotalFat)->Value(), 11.52, 0.005);
     EXPECT_NEAR(butter->ItemByNutrient(Energy)->Value(), 101.81, 0.005);
+}
+
+TEST_F(UsdaNutrientTest, TheNutritionLabelShowsARealFood)
+{
+    ASSERT_TRUE(logon());
+    std::unique_ptr<Nutrients> butter = foodValues(kButter);
+    Documents::HtmlDocument page;
+    ASSERT_TRUE(page.load(
+        TestSupport::sourcePath(QStringLiteral("Data/Templates/Nutrition/nut_1033_b.htm"))));
+    application().InsertNutrientsHTML(&page, butter.get());
+    const auto shown = [&page](const char* id) {
+        return page.elementById(QString::fromLatin1(id)).innerText().simplified();
+    };
+    EXPECT_EQ(shown("=TF_W"), QStringLiteral("81.1g"));
+    EXPECT_EQ(shown("=TF_P"), QStringLiteral("125%"));
+    EXPECT_EQ(shown("=SF_W"), QStringLiteral("51.4g"));
+    EXPECT_EQ(shown("=CH_W"), QStringLiteral("215mg"));
+    EXPECT_EQ(shown("=CH_P"), QStringLiteral("72%"));
+    EXPECT_EQ(shown("=SO_W"), QStringLiteral("576mg"));
+    EXPECT_EQ(shown("=P_W"), QStringLiteral("0.9g"));
+    EXPECT_EQ(shown("=DF_W"), QStringLiteral("-")); // no fibre in butter
 }
 
 TEST_F(UsdaNutrientTest, AnUnknownNumberGivesNothing)
