@@ -388,9 +388,12 @@ TEST_F(PantryStockTest, AShoppingListIsMadeForTheItemsNotYetOnAList)
     // Everything is on a list now: nothing more to buy, unless forced.
     EXPECT_FALSE(cabinet()->CreateShoppingList(QStringLiteral("Again")));
     std::unique_ptr<ShoppingList> forced(
-        cabinet()->CreateShoppingList(QStringLiteral("Everything"), QVariant(), true));
+        cabinet()->CreateShoppingList(QStringLiteral("Everything"), QDate(2024, 6, 1), true));
     ASSERT_TRUE(forced);
     EXPECT_EQ(forced->Ingredients()->Count(), 2);
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_table = 'shopping' AND parent_id = ?"), {forced->ID()}),
+              1);
     EXPECT_EQ(cabinet()->Item(flour)->ShoppingListID(), list->ID());
 }
 
