@@ -48,9 +48,9 @@ QString supportEmail()
     return QStringLiteral("support@example.com");
 }
 
-template <typename T> T* createByName(const QString& className)
+// An object of another class than asked for counts as none.
+template <typename T> T* typedOrNone(QObject* created)
 {
-    QObject* created = Platform::Component::create(className);
     T* typed = qobject_cast<T*>(created);
     if (!typed)
         delete created;
@@ -80,8 +80,15 @@ private:
 } // namespace
 
 Startup::Startup(const QStringList& arguments)
-    : m_arguments(arguments), m_createMainWindow(&Startup::CreateMainWindowByClass)
+    : m_arguments(arguments), m_createMainWindow(&Startup::CreateMainWindowByClass),
+      m_createComponent(
+          [](const QString& className) { return Platform::Component::create(className); })
 {
+}
+
+template <typename T> T* Startup::createByName(const QString& className) const
+{
+    return typedOrNone<T>(m_createComponent ? m_createComponent(className) : nullptr);
 }
 
 Startup::~Startup()
@@ -98,7 +105,7 @@ QWidget* Startup::CreateMainWindowByClass()
 {
     if (!Platform::Component::canCreate(MainWindowClass()))
         return nullptr;
-    return createByName<QWidget>(MainWindowClass());
+    return typedOrNone<QWidget>(Platform::Component::create(MainWindowClass()));
 }
 
 QString Startup::DatabaseFromCommandLine(const QStringList& arguments)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 class SingleInstance;
 class frmSplash;
@@ -36,6 +37,9 @@ public:
     {
         m_createMainWindow = std::move(factory);
     }
+    // How components are created by name ("Library.Class"); tests leave some out.
+    using ComponentCreator = std::function<QObject*(const QString& className)>;
+    void setComponentCreator(ComponentCreator creator) { m_createComponent = std::move(creator); }
 
     Outcome Run();
     int exitCode() const { return m_exitCode; }
@@ -66,10 +70,12 @@ private:
 
     void fatalMissingComponent(const QString& what);
     QString translate(int id, const QString& param = QString()) const;
+    template <typename T> T* createByName(const QString& className) const;
 
     QStringList m_arguments;
     QString m_lockFolder;
     MainWindowFactory m_createMainWindow;
+    ComponentCreator m_createComponent;
     std::unique_ptr<SingleInstance> m_instance;
     QPointer<frmSplash> m_splash;
     QPointer<QWidget> m_mainWindow;

@@ -1,5 +1,6 @@
 #include "Startup.h"
 #include "Application.h"
+#include "Component.h"
 #include "Database.h"
 #include "Helper.h"
 #include "Namespace.h"
@@ -277,4 +278,40 @@ TEST_F(StartupTest, TheUpdateCheckRunsOnlyWhenCheckOnStartReadsAsANumberOtherTha
         basMain::ReleaseAll();
     }
     UpdateUtility::setUrlOpener(previous);
+}
+
+TEST_F(StartupTest, AMissingComponentEndsStartUpWithItsMessage)
+{
+    const struct
+    {
+        const char* missing;
+        MessageRequest::Icon icon;
+        const char* text;
+    } cases[] = {
+        {"kvcmnfnc.Cmn", MessageRequest::Icon::Critical, "Common Functions Component missing. "},
+        {"Resource.Helper", MessageRequest::Icon::Critical, "Resource Helper Component missing. "},
+        {"TW3Lib.Application", MessageRequest::Icon::Warning, "could not be started"},
+    };
+    for (const auto& component : cases) {
+        m_messages.clear();
+        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+        m_startup->setLockFolder(lockFolder());
+        m_startup->setMainWindowFactory([] { return nullptr; });
+        const QString missing = QString::fromLatin1(component.missing);
+        m_startup->setComponentCreator([missing](const QString& className) -> QObject* {
+            return className == missing ? nullptr : Platform::Component::create(className);
+        });
+
+        EXPECT_EQ(m_startup->Run(), Startup::Outcome::Ended) << component.missing;
+        EXPECT_EQ(m_startup->exitCode(), 1);
+        ASSERT_EQ(m_messages.messages().size(), 1) << texts(m_messages);
+        const MessageRequest& message = m_messages.messages().first();
+        EXPECT_EQ(message.icon, component.icon) << component.missing;
+        EXPECT_EQ(message.caption, QStringLiteral("Pantrio"));
+        EXPECT_TRUE(message.text.contains(QString::fromLatin1(component.text)))
+            << qPrintable(message.text);
+        EXPECT_EQ(basMain::Globals().Namespace, nullptr);
+        m_startup.reset();
+        basMain::ReleaseAll();
+    }
 }
