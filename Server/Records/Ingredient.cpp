@@ -995,7 +995,7 @@ qint32 Ingredient::Save()
         if (!validate())
             return m_status;
         copyNutrientSummary();
-        if (m_measures && m_measuresLoaded && m_measures->Count() == 1)
+        if (m_measures && m_measures->Count() == 1)
             m_measures->item(1)->setIsDefault(true);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
@@ -1010,9 +1010,9 @@ qint32 Ingredient::Save()
 
 bool Ingredient::saveValueSets(qint32 id)
 {
-    if (m_alternatives && m_alternativesLoaded && !m_alternatives->Save(id))
+    if (m_alternatives && !m_alternatives->Save(id))
         return false;
-    if (m_measures && m_measuresLoaded && !m_measures->Save(id))
+    if (m_measures && !m_measures->Save(id))
         return false;
     if (!saveNutrients(id))
         return false;
