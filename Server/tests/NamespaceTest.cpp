@@ -73,7 +73,8 @@ TEST(Namespace, VersionsOfTheSystemsDatabases)
     EXPECT_EQ(session->Version(twDatabaseEmpty), QStringLiteral("40"));
     EXPECT_EQ(session->Version(twDatabaseStandard), QStringLiteral("40"));
     EXPECT_EQ(session->Version(twDatabaseResource), QStringLiteral("40"));
-    EXPECT_EQ(session->Version(twDatabaseGlossary), QStringLiteral("-1"));
+    // The glossary database ships (without entries) beside the others.
+    EXPECT_EQ(session->Version(twDatabaseGlossary), QStringLiteral("40"));
     EXPECT_EQ(session->Version(9), QStringLiteral("-1"));
 }
 
