@@ -4,12 +4,37 @@
 #include "CookbookChapters.h"
 #include "CookbookItems.h"
 #include "Database.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
 #include "ItemFactory.h"
+#include "MealPlan.h"
+#include "MealPlanItem.h"
+#include "MealPlanItems.h"
 #include "Nutrients.h"
+#include "Options.h"
+#include "Quantities.h"
+#include "Recipe.h"
+#include "RecipeIngredient.h"
+#include "RecipeIngredients.h"
+#include "Scheduler.h"
+#include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <memory>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Cookbook, TW3Lib::Cookbook);
 
 namespace TW3Lib {
+
+namespace {
+
+// The category of the shopping lists made from a cookbook.
+constexpr qint32 kCookbookListCategory = 125;
+
+} // namespace
 
 Cookbook::Cookbook(QObject* parent) : MainRecord(parent) {}
 
@@ -217,6 +242,87 @@ bool Cookbook::saveValueSets(qint32 id)
             QStringLiteral("DELETE FROM cookbooks_nutrients WHERE cookbook_id = ?"), {id}))
         return false;
     return m_nutrients->Save(id);
+}
+
+bool Cookbook::addIngredient(ShoppingList* list, TW3Lib::Ingredient* ingredient, qint32 unitId,
+                             double quantity)
+{
+    if (!ingredient)
+        return false;
+    IngredientMeasure* measure = ingredient->Measures()->ItemByUnitID(unitId);
+    const double cost = measure ? measure->Cost() : 0;
+    const double weight = measure ? measure->Weight() : -1;
+    const qint32 actualUnit = measure ? measure->ActualUnitID() : -1;
+    return list->Ingredients()->Add(ingredient, cost, quantity, unitId, nullptr, nullptr, nullptr,
+                                    weight, actualUnit, false, false) != nullptr;
+}
+
+bool Cookbook::addRecipeIngredients(ShoppingList* list, TW3Lib::Recipe* recipe)
+{
+    RecipeIngredients* uses = recipe ? recipe->Ingredients() : nullptr;
+    bool added = false;
+    for (int position = 1; uses && position <= uses->Count(); ++position) {
+        RecipeIngredient* use = uses->Item(position);
+        // The recipe's quantities as they stand, unscaled.
+        if (addIngredient(list, use->Ingredient(), use->UnitID(),
+                          basServer::ParseQuantity(use->Quantity(), 2)))
+            added = true;
+    }
+    return added;
+}
+
+bool Cookbook::addShoppingLines(ShoppingList* list, QObject* record, int itemType)
+{
+    if (itemType == twCookbookRecipe)
+        return addRecipeIngredients(list, qobject_cast<TW3Lib::Recipe*>(record));
+    auto* plan = itemType == twCookbookMealPlan ? qobject_cast<MealPlan*>(record) : nullptr;
+    MealPlanItems* planLines = plan ? plan->Items() : nullptr;
+    bool added = false;
+    for (int position = 1; planLines && position <= planLines->Count(); ++position) {
+        MealPlanItem* line = planLines->item(position);
+        if (line->ItemType() == twMealPlanRecipe) {
+            added =
+                addRecipeIngredients(list, qobject_cast<TW3Lib::Recipe*>(line->Item())) || added;
+        } else if (line->ItemType() == twMealPlanIngredient) {
+            added = addIngredient(list, qobject_cast<TW3Lib::Ingredient*>(line->Item()),
+                                  line->UnitID(), basServer::ParseQuantity(line->Servings(), 2)) ||
+                    added;
+        }
+    }
+    return added;
+}
+
+ShoppingList* Cookbook::CreateShoppingList(const QString& Name, const QVariant& StartDate)
+{
+    try {
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::ShoppingList));
+        auto* list = qobject_cast<ShoppingList*>(made.get());
+        CookbookChapters* chapters = Chapters();
+        if (!list || !chapters)
+            return nullptr;
+        list->setName(Name);
+        list->setTemplate(m_application->Options()->Path(twPathTemplates) +
+                          QStringLiteral("Shopping Lists/A4 Standard.dot"));
+        list->setCategoryID(kCookbookListCategory);
+        if (!Vb::isNull(StartDate) && !Vb::isEmpty(StartDate) && list->Scheduler())
+            list->Scheduler()->CreateOneOccurrence(basServer::toDateTime(StartDate).date());
+        bool added = false;
+        for (CookbookChapter* chapter : *chapters) {
+            CookbookItems* lines = chapter->Items();
+            for (int position = 1; lines && position <= lines->Count(); ++position) {
+                CookbookItem* line = lines->item(position);
+                if (line->IsEdible() && line->ItemType() != twCookbookWine)
+                    added = addShoppingLines(list, line->Item(), line->ItemType()) || added;
+            }
+        }
+        if (!added || list->Save() != twRecordSuccess)
+            return nullptr;
+        made.release();
+        return list;
+    } catch (const std::exception&) {
+        // A list that could not be made is not stored.
+        return nullptr;
+    }
 }
 
 } // namespace TW3Lib

@@ -5,7 +5,10 @@
 namespace TW3Lib {
 
 class CookbookChapters;
+class Ingredient;
 class Nutrients;
+class Recipe;
+class ShoppingList;
 
 // A cookbook of chapters of recipes, meal plans, wines and texts, with its bibliographic
 // fields and its nutrient values. A row of the table "cookbooks".
@@ -38,6 +41,12 @@ public:
     // A copy of the cookbook with every chapter, line and nutrient value (read first when
     // they were not), saved as new rows under the new name.
     Q_INVOKABLE qint32 SaveAs(const QString& NewName) override;
+    // A new shopping list of every ingredient of the cookbook's recipes (sub-recipes
+    // included) and of its meal plans' recipe and ingredient lines, in chapter and line order,
+    // scheduled once on StartDate when one is given. Saved and handed to the caller only
+    // when it holds an ingredient; none otherwise or after an error.
+    Q_INVOKABLE TW3Lib::ShoppingList* CreateShoppingList(const QString& Name,
+                                                         const QVariant& StartDate = QVariant());
 
     QString Template() const;
     void setTemplate(const QString& value);
@@ -81,6 +90,12 @@ protected:
     bool saveValueSets(qint32 id) override;
 
 private:
+    // The lines of one cookbook line; true when an ingredient was added.
+    bool addShoppingLines(TW3Lib::ShoppingList* list, QObject* record, int itemType);
+    bool addRecipeIngredients(TW3Lib::ShoppingList* list, TW3Lib::Recipe* recipe);
+    bool addIngredient(TW3Lib::ShoppingList* list, TW3Lib::Ingredient* ingredient, qint32 unitId,
+                       double quantity);
+
     TW3Lib::CookbookChapters* m_chapters = nullptr;
     bool m_chaptersLoaded = false;
     TW3Lib::Nutrients* m_nutrients = nullptr;

@@ -11,6 +11,7 @@
 #include "Recipe.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShoppingList.h"
 #include "twEnums.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,38 @@ TEST_F(CookbookTest, TheCookbookKeepsItsFieldsNutrientsAndCopiesEverything)
     auto unsaved = newCookbook(QStringLiteral("Draft"));
     EXPECT_EQ(unsaved->Delete(), twRecordNotDeleted);
     EXPECT_EQ(unsaved->TotalItems(), 0);
+}
+
+TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)
+{
+    execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')"));
+    const qint32 flour = scalar(QStringLiteral("SELECT MAX(id) FROM ingredients")).toInt();
+    const qint32 bread = addRecipe(QStringLiteral("Bread"));
+    database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty, unit_id, "
+                       "counter) VALUES (?, 1, ?, '1 1/2', 71, 1)"),
+        {bread, flour});
+
+    auto book = newCookbook(QStringLiteral("Bakery"));
+    CookbookChapter* loaves = book->Chapters()->Add(QStringLiteral("Loaves"), nullptr);
+    CookbookChapter* again = book->Chapters()->Add(QStringLiteral("Again"), nullptr);
+    loaves->Items()->Add(twCookbookHeader, QStringLiteral("Daily"));
+    loaves->Items()->Add(twCookbookWine, QString(), 3);
+    EXPECT_EQ(book->CreateShoppingList(QStringLiteral("Nothing to buy")), nullptr);
+    EXPECT_EQ(count(QStringLiteral("shopping")), 0);
+
+    loaves->Items()->Add(twCookbookRecipe, QString(), bread);
+    again->Items()->Add(twCookbookRecipe, QString(), bread);
+    std::unique_ptr<ShoppingList> list(book->CreateShoppingList(QStringLiteral("Weekend")));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->ID(), 0);
+    EXPECT_EQ(list->CategoryID(), 125);
+    // The same recipe twice: its ingredient twice, merged into one line.
+    EXPECT_EQ(count(QStringLiteral("shopping_ingredients"),
+                    QStringLiteral("shopping_id = %1").arg(list->ID())),
+              1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM shopping_ingredients")).toDouble(),
+                     3.0);
 }
 
 #pragma pop_macro("EOF")
