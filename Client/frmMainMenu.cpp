@@ -112,6 +112,7 @@ bool isNumberedFolderName(const QString& name)
 frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMainMenu"));
+    setWindowState(windowState() | Qt::WindowMaximized);
     // Created before the window loads; nothing here may stop the window from opening.
     m_moParameters = std::make_unique<Parameters>();
     m_moEvents = application();
@@ -335,13 +336,15 @@ void frmMainMenu::loadToolbar()
 
 void frmMainMenu::fillStatusBar()
 {
-    // Without an open database the box name stays empty; the window still opens whole.
+    // Without an open database the box name stays empty (a file that failed to open is not
+    // named as if it were open); the window still opens whole.
     QString boxName;
     try {
         auto* cmn = basMain::Globals().Cmn.data();
         Application* app = application();
-        if (cmn && app && app->Session() && app->Session()->Database())
-            boxName = cmn->StripPath(app->Session()->Database()->ServerDB());
+        KvADO::Database* database = app && app->Session() ? app->Session()->Database() : nullptr;
+        if (cmn && database && database->ServerState() != 0)
+            boxName = cmn->StripPath(database->ServerDB());
     } catch (const std::exception&) {
         boxName.clear();
     }

@@ -1,0 +1,398 @@
+#include "Application.h"
+#include "CommandBar.h"
+#include "CommandBarButton.h"
+#include "CommandBarButtons.h"
+#include "CommandBars.h"
+#include "Component.h"
+#include "History.h"
+#include "MainMenu.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "Options.h"
+#include "Parameters.h"
+#include "ProgramFixture.h"
+#include "Registry.h"
+#include "Splitter.h"
+#include "Startup.h"
+#include "Toolbar.h"
+#include "ToolbarItem.h"
+#include "ToolbarItems.h"
+#include "ToolbarTab.h"
+#include "ToolbarTabs.h"
+#include "basMain.h"
+#include "frmMainMenu.h"
+#include "vbalImageList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <cstdio>
+
+using Platform::Registry;
+
+namespace {
+
+// Stands in for the panels of libraries not built here: records what the window asks of it.
+class SamplePanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int EDITION MEMBER m_edition)
+    Q_PROPERTY(QObject* Server MEMBER m_server)
+    Q_PROPERTY(QString AppKey MEMBER m_appKey)
+    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
+    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+
+public:
+    static inline QStringList links;    // the "Link" of every Refresh, in order
+    static inline QStringList disposed; // the panels disposed, in order
+    static inline bool intranetInstalled = true;
+
+    Q_INVOKABLE void CreatePanel() {}
+    Q_INVOKABLE void Refresh(QObject* parameters)
+    {
+        auto* bag = qobject_cast<Parameters*>(parameters);
+        links << (bag ? bag->valueOr(QStringLiteral("Link")).toString() : QString());
+    }
+    Q_INVOKABLE void Dispose() { disposed << objectName(); }
+    QObject* ActiveObject() const { return const_cast<SamplePanel*>(this); }
+
+private:
+    int m_edition = 0;
+    QObject* m_server = nullptr;
+    QString m_appKey;
+    QString m_languageFile;
+    QString m_resourceFile;
+};
+
+// A dialog library: "Form" answers not cancelled and writes to the bag; other forms cancel.
+class SampleDialog : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* Server MEMBER m_server)
+    Q_PROPERTY(QVariant RecordMode MEMBER m_recordMode)
+
+public:
+    static inline QVariant recordMode;
+
+    Q_INVOKABLE bool Show(const QString& form, QObject* parameters)
+    {
+        recordMode = m_recordMode;
+        if (auto* bag = qobject_cast<Parameters*>(parameters))
+            bag->Add(QStringLiteral("Answer"), form);
+        return form != QLatin1String("Form");
+    }
+
+private:
+    QObject* m_server = nullptr;
+    QVariant m_recordMode;
+};
+
+const bool registered = [] {
+    Platform::Component::registerClass(QStringLiteral("pnlCommon.Intranet"), []() -> QObject* {
+        return SamplePanel::intranetInstalled ? new SamplePanel() : nullptr;
+    });
+    Platform::Component::registerClass(QStringLiteral("pnlSample.SampleList"),
+                                       []() -> QObject* { return new SamplePanel(); });
+    Platform::Component::registerClass(QStringLiteral("pnlSample.SampleDetails"),
+                                       []() -> QObject* { return new SamplePanel(); });
+    Platform::Component::registerClass(QStringLiteral("pnlSample.Dialog"),
+                                       []() -> QObject* { return new SampleDialog(); });
+    return true;
+}();
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+class MainWindowTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        for (const char* folder : {"Media/UI", "Media/Menus"})
+            copyFolder(m_builtProgram + QLatin1Char('/') + QLatin1String(folder),
+                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        SamplePanel::links.clear();
+        SamplePanel::disposed.clear();
+        SamplePanel::intranetInstalled = true;
+    }
+    void TearDown() override
+    {
+        delete m_window.data();
+        m_startup.reset();
+        ProgramFixture::TearDown();
+    }
+
+    // Runs the program's start-up, which creates the main window by its class name.
+    frmMainMenu* start()
+    {
+        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+        m_startup->setLockFolder(lockFolder());
+        EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
+        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
+        QCoreApplication::processEvents();
+        return m_window.data();
+    }
+    // Closes the window as the user does and lets start-up's objects go.
+    void closeWindow()
+    {
+        m_window->close();
+        delete m_window.data();
+        m_startup.reset();
+        basMain::ReleaseAll();
+        basMain::Globals() = basMain::ProgramValues();
+    }
+    QString optionsKey() const { return basMain::AppKeyFor("3.0") + QStringLiteral("\\Options"); }
+    QString read(const QString& key, const QString& name) const
+    {
+        QString value;
+        Registry::read(Registry::CurrentUser, key, name, value);
+        return value;
+    }
+    void write(const QString& key, const QString& name, const QString& value)
+    {
+        Registry::write(Registry::CurrentUser, key, name, value);
+    }
+    QString firstStartKey() const
+    {
+        return basMain::AppKeyFor("3.0") + QStringLiteral("\\FirstStart");
+    }
+
+    const QString m_builtProgram = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+    std::unique_ptr<Startup> m_startup;
+    QPointer<frmMainMenu> m_window;
+};
+
+TEST_F(MainWindowTest, LoadsWithEveryPlacedControlAndShowsTheHomePage)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), basMain::ProgramTitle());
+
+    MainMenu* menu = window->mainMenu();
+    EXPECT_TRUE(menu->isMainMenu());
+    EXPECT_EQ(menu->Style(), 2);
+    ASSERT_TRUE(menu->Toolbar());
+    EXPECT_EQ(menu->Toolbar()->Key(), QStringLiteral("mnuMain"));
+    for (const char* bar :
+         {"mnuMain", "mnuFile", "mnuEdit", "mnuView", "mnuFavorites", "mnuToolsFind",
+          "mnuHelpVideos", "mnuFavorites_Recipes", "mnuFavorites_Outlets", "popCustomize"})
+        EXPECT_TRUE(menu->CommandBars()->Exists(QLatin1String(bar))) << bar;
+    EXPECT_EQ(menu->MenuImageList(), window->imageList16());
+
+    Neobar* bar = window->navigationBar();
+    for (const char* key : {"itmBack", "itmForward", "itmHome", "itmGo", "itmRefresh", "itmStop",
+                            "itmHelp", "itmAddress"})
+        EXPECT_TRUE(bar->Items().Item(key)) << key;
+    EXPECT_EQ(window->images30()->ImageCount(), 7);
+    EXPECT_EQ(window->addressBox()->parentWidget(), bar);
+    EXPECT_EQ(window->addressBox()->x(), bar->Items().Item("itmAddress")->Left() + 50);
+    EXPECT_TRUE(window->toolbar()->Tabs().Item("tabHome"));
+    EXPECT_EQ(window->toolbar()->SelectedTab()->Key(), QStringLiteral("tabHome"));
+
+    NeobarItems& status = window->statusBar()->Items();
+    ASSERT_EQ(status.Count(), 6);
+    EXPECT_EQ(status.Item(1)->Caption(), QStringLiteral("Offline"));
+    EXPECT_EQ(status.Item("itmBox")->Caption(), QStringLiteral("Resource.box"));
+    EXPECT_EQ(window->statusBar()->parentWidget(), window->contentArea());
+
+    EXPECT_EQ(window->splitter()->SplitterOrientation(), Splitter::vbuVertical);
+    EXPECT_EQ(window->contentArea()->parentWidget(), window->splitter());
+    ASSERT_TRUE(window->HelpPanel());
+    EXPECT_EQ(window->HelpPanel()->objectName(), QStringLiteral("pnlHelp"));
+    EXPECT_EQ(window->HelpPanel()->parent(), window->helpArea());
+    EXPECT_TRUE(window->history());
+    EXPECT_TRUE(basMain::Globals().TaskMap);
+
+    // First start: the getting-started page, and the flag is spent.
+    EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("gettingstarted_home_pt.htm")});
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+    EXPECT_FALSE(window->isFirstStart());
+
+    // Libraries not built here only disable their entries.
+    EXPECT_FALSE(menu->Buttons()->Item("mnuView_Glossary")->isEnabled());
+    EXPECT_FALSE(menu->Buttons()->Item("mnuView_Reports")->isEnabled());
+    EXPECT_FALSE(menu->Buttons()->Item("mnuTools_Advisors")->isEnabled());
+    EXPECT_FALSE(window->toolbar()
+                     ->Tabs()
+                     .Item("tabRecipes")
+                     ->Items()
+                     .Item("pnlGlossary.GlossaryList")
+                     ->Enabled());
+    EXPECT_TRUE(window->advisorTimers().isEmpty()) << "no advisors module";
+
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu.png");
+    ASSERT_TRUE(window->grab().save(path, "PNG"));
+    std::printf("main window picture: %s\n", qPrintable(path));
+}
+
+TEST_F(MainWindowTest, StartsWithoutADatabaseAndStillOpensWhole)
+{
+    QFile broken(defaultDatabase());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a database");
+    broken.close();
+
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->statusBar()->Items().Item("itmBox")->Caption().isEmpty());
+    EXPECT_TRUE(window->mainMenu()->CommandBars()->Exists("mnuMain"));
+    EXPECT_TRUE(window->HelpPanel());
+    EXPECT_TRUE(window->history());
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+}
+
+TEST_F(MainWindowTest, TheSplitterAndTheFirstStartFlagAreKeptAcrossRuns)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    const double screenTwips =
+        window->screen()->geometry().width() * window->splitter()->twipsPerPixelX();
+    EXPECT_EQ(window->splitter()->SplitterLeft(), static_cast<qint16>(0.725 * screenTwips))
+        << "nothing stored yet";
+    window->splitter()->setSplitterLeft(5000);
+    closeWindow();
+    EXPECT_EQ(read(optionsKey(), QStringLiteral("SplitterLeft")), QStringLiteral("5000"));
+    EXPECT_EQ(read(firstStartKey(), QStringLiteral("0")), QStringLiteral("0"));
+
+    window = start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->splitter()->SplitterLeft(), 5000);
+    EXPECT_EQ(SamplePanel::links.last(), QStringLiteral("taskbased_home_pt.htm"));
+}
+
+TEST_F(MainWindowTest, TheLastListPanelOpensAgainAndClosingRemembersOnlyListPanels)
+{
+    write(firstStartKey(), QStringLiteral("0"), QStringLiteral("0"));
+    write(optionsKey(), QStringLiteral("LastPanel"), QStringLiteral("pnlSample_SampleList"));
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlSample_SampleList"));
+    EXPECT_EQ(SamplePanel::links, QStringList{QString()}) << "refreshed without parameters";
+
+    const struct
+    {
+        const char* shown;
+        const char* remembered;
+    } cases[] = {
+        {"pnlSample.SampleDetails", ""},
+        {"pnlSample.SampleList", "pnlSample_SampleList"},
+    };
+    for (const auto& item : cases) {
+        if (!m_window)
+            window = start();
+        window->ShowPanel(QLatin1String(item.shown));
+        closeWindow();
+        EXPECT_EQ(read(optionsKey(), QStringLiteral("LastPanel")), QLatin1String(item.remembered))
+            << item.shown;
+    }
+    EXPECT_TRUE(SamplePanel::disposed.contains(QStringLiteral("pnlSample_SampleDetails")));
+}
+
+TEST_F(MainWindowTest, APanelWhoseLibraryIsMissingShowsTheNotFoundPage)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    SamplePanel::links.clear();
+    window->ShowPanel(QStringLiteral("pnlRecipes.RecipeList"));
+    EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("_itemnotfound.htm")});
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+
+    // Without the intranet panel either, nothing more is tried and nothing breaks.
+    window->ShowPanel(QStringLiteral("pnlSample.SampleList"));
+    SamplePanel::intranetInstalled = false;
+    delete window->findChild<QWidget*>(QStringLiteral("pnlCommon_Intranet"));
+    SamplePanel::links.clear();
+    window->ShowPanel(QStringLiteral("pnlRecipes_RecipeList"));
+    EXPECT_TRUE(SamplePanel::links.isEmpty());
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlSample_SampleList"));
+}
+
+TEST_F(MainWindowTest, MenuClicksRouteByKeyEvenForDisabledButtons)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    QSignalSpy commands(window, &frmMainMenu::MenuCommand);
+
+    window->MenuClick(QStringLiteral("mnuNothing_Here"));
+    EXPECT_EQ(commands.count(), 0) << "an unknown key does nothing at all";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const bool toolbarShown = window->navigationBar()->isVisible();
+    Platform::Component::call(window, QStringLiteral("MenuClick"),
+                              {QStringLiteral("mnuView_Toolbar")});
+    EXPECT_EQ(window->navigationBar()->isVisible(), !toolbarShown) << "reached by name";
+
+    SamplePanel::links.clear();
+    ASSERT_FALSE(window->mainMenu()->Buttons()->Item("mnuView_Glossary")->isEnabled());
+    window->MenuClick(QStringLiteral("mnuView_Glossary"));
+    EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("_itemnotfound.htm")});
+
+    window->mainMenu()->Buttons()->Item("mnuView_Navbar")->trigger();
+    EXPECT_FALSE(window->toolbar()->isVisible()) << "a click on the menu runs the same dispatch";
+    EXPECT_EQ(commands.count(), 3);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    window->MenuClick(QStringLiteral("mnuFile_Exit"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, PanelsReachTheWindowByName)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    QWidget* host = window;
+    EXPECT_EQ(host->property("HelpPanel").value<QObject*>(), window->HelpPanel());
+    window->ShowPanel(QStringLiteral("pnlSample_SampleList"));
+    QObject* panel = host->property("ActivePanel").value<QObject*>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->objectName(), QStringLiteral("pnlSample_SampleList"));
+    EXPECT_EQ(host->property("ActiveObject").value<QObject*>(), panel);
+    host->setProperty("Callback", QVariant::fromValue<QObject*>(panel));
+    EXPECT_EQ(window->Callback(), panel);
+
+    Parameters bag;
+    bool cancel = true;
+    window->EventRaise(QStringLiteral("FormAddIngredient"), &bag, &cancel);
+    EXPECT_TRUE(cancel) << "not a full dialog name: Cancel keeps its value";
+    window->EventRaise(QStringLiteral("pnlMissing.Dialog.Form"), &bag, &cancel);
+    EXPECT_TRUE(cancel);
+    window->EventRaise(QStringLiteral("pnlSample.Dialog.Form"), &bag, &cancel, 16);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(bag.valueOr(QStringLiteral("Answer")).toString(), QStringLiteral("Form"));
+    EXPECT_EQ(SampleDialog::recordMode.toInt(), 16);
+    window->EventRaise(QStringLiteral("GoHome"), &bag, &cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+}
+
+TEST_F(MainWindowTest, ActiveObjectIsNullBeforeAnyPanelOrForAPanelWithoutOne)
+{
+    SamplePanel::intranetInstalled = false;
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ActivePanel(), nullptr);
+    EXPECT_EQ(window->ActiveObject(), nullptr);
+    EXPECT_EQ(window->currentPanel(), QString());
+}
+
+#include "MainWindowTest.moc"
