@@ -59,6 +59,8 @@ qint32 MainRecord::Save()
             saved = saveChildren(ID());
         if (saved && !IsDeleted())
             saved = saveOccurrences();
+        if (saved && IsDeleted())
+            saveDeletion(ID());
         if (saved)
             saved = db->SetTransaction(KvADO::Database::ttCommit);
         else if (began)

@@ -84,6 +84,9 @@ protected:
     // Stores value sets inside the save's transaction (delete the owner's rows, then insert
     // the set again); false stops the save.
     virtual bool saveValueSets(qint32 id);
+    // Runs inside the save's transaction when a deleted record is saved (its child collections
+    // are not saved then); it cannot fail the save.
+    virtual void saveDeletion(qint32) {}
 
     // A child collection saved with the record; the record owns it.
     void adoptChildren(TW3Lib::RecordCollectionBase* collection);

@@ -1,11 +1,15 @@
 #include "Recipe.h"
 
 #include "Application.h"
+#include "Component.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
 #include "ItemFactory.h"
 #include "KvError.h"
+#include "Links.h"
+#include "Options.h"
+#include "Properties.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
 #include "RecipeProcedures.h"
@@ -14,6 +18,10 @@
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
+
+#include <QDateTime>
+#include <memory>
+#include <type_traits>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -86,7 +94,230 @@ Recipe::~Recipe() = default;
 
 bool Recipe::validate()
 {
-    return validateName(twErrRecipeNoName);
+    using basServer::ValidateField;
+    if (!ValidateField(basServer::valNotBlank, Name(), twErrRecipeNoName, m_status) ||
+        !ValidateField(basServer::valNotZero, CategoryID(), twErrRecipeNoCategory, m_status))
+        return false;
+    if (RecipeType() == twRecipeStandard &&
+        !ValidateField(basServer::valNotZero, lineCount(), twErrRecipeNoIngredients, m_status))
+        return false;
+    // A valid row is stored with its hash: a new recipe (or one without) gets one now.
+    if (Hash().isEmpty() || ID() == 0)
+        setHash(makeHash());
+    return true;
+}
+
+// The lines are counted as stored until the recipe keeps them as a collection of its own.
+int Recipe::lineCount()
+{
+    if (ID() <= 0)
+        return 0;
+    const qint32 count =
+        database()->GetCount(QStringLiteral("recipes_items"), QStringLiteral("recipe_id"), ID());
+    // A count that cannot be read proves no line.
+    return qMax(count, 0);
+}
+
+QString Recipe::makeHash() const
+{
+    const QString user = m_application ? m_application->Options()->UserGUID() : QString();
+    std::unique_ptr<QObject> digest(Platform::Component::create(QStringLiteral("kvcmnfnc.MD5")));
+    if (digest) {
+        QString hash;
+        if (QMetaObject::invokeMethod(digest.get(), "DigestStrToHexStr", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QString, hash), Q_ARG(QString, Name() + user)))
+            return hash;
+    }
+    return basServer::NewGuidText().left(8) + user.mid(9);
+}
+
+qint32 Recipe::Save()
+{
+    m_pictureWritten = false;
+    const qint32 status = MainRecord::Save();
+    // The picture file stays pending until the save that wrote it committed.
+    if (status == twRecordSuccess && m_pictureWritten)
+        m_pictureChanged = false;
+    m_pictureWritten = false;
+    return status;
+}
+
+bool Recipe::saveValueSets(qint32)
+{
+    if (m_picture.isNull() || !m_pictureChanged)
+        return true;
+    if (!writePicture())
+        return false;
+    m_pictureWritten = true;
+    return true;
+}
+
+void Recipe::saveDeletion(qint32 id)
+{
+    // The recipe's calendar entries, and those that point at it, are deleted with it.
+    database()->ExecuteSQL(
+        QStringLiteral("UPDATE calendar SET deleted_yn = 1, deleted_date = ? WHERE "
+                       "(parent_table = 'recipes' AND parent_id = ?) OR "
+                       "(link_table = 'recipes' AND link_id = ?)"),
+        QVariantList{QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     id, id});
+}
+
+QList<UsageCheck> Recipe::usageChecks() const
+{
+    const QString recipe = QStringLiteral("recipe_id");
+    return {{QStringLiteral("barmenus_items"), recipe},
+            {QStringLiteral("cookbooks_items"), recipe},
+            {QStringLiteral("daybook_recipes"), recipe},
+            {QStringLiteral("mealplans_items"), recipe},
+            {QStringLiteral("recipes_items"), QStringLiteral("rcp_id")},
+            {QStringLiteral("shopping_recipes"), recipe},
+            {QStringLiteral("tasks_recipes"), recipe},
+            {QStringLiteral("tests_results"), recipe},
+            {QStringLiteral("dietplans_items"), recipe}};
+}
+
+qint32 Recipe::Delete()
+{
+    const qint32 id = ID();
+    const qint32 status = MainRecord::Delete();
+    if (status != twRecordSuccess)
+        return status;
+    try {
+        // Open occurrences go; completed ones keep the deleted mark the save gave them.
+        database()->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
+                                              "parent_table = 'recipes' AND parent_id = ?"),
+                               QVariantList{id});
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+    }
+    return status;
+}
+
+qint32 Recipe::Rename(const QString& NewName)
+{
+    try {
+        if (database()->GetCount(QStringLiteral("recipes"), QStringLiteral("name"), NewName) != 0)
+            return twErrRecipeDuplicateName;
+        setName(NewName);
+        return database()->ExecuteSQL(QStringLiteral("UPDATE recipes SET name = ? WHERE id = ?"),
+                                      QVariantList{NewName, ID()})
+                   ? twRecordSuccess
+                   : twRecordNotRenamed;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Rename"), error);
+        return twRecordNotRenamed;
+    }
+}
+
+bool Recipe::IsNameUnique()
+{
+    try {
+        const qint32 count =
+            database()->GetCount(QStringLiteral("recipes"), QStringLiteral("name"), Name());
+        // A count that cannot be read (-1) proves nothing unique.
+        return count == 1;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("IsNameUnique"), error);
+        return false;
+    }
+}
+
+bool Recipe::HasIngredient(qint32 IngredientID)
+{
+    try {
+        if (ID() <= 0)
+            return false;
+        for (const Line& line : readLines(database(), ID())) {
+            if (line.ingredientId == IngredientID)
+                return true;
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("HasIngredient"), error);
+    }
+    return false;
+}
+
+template <class Collection> void Recipe::copyRowsInto(Collection* source, Collection* target) const
+{
+    for (auto* row : *source) {
+        // A row waiting to be deleted has no place in the copy.
+        if (row->ToDelete())
+            continue;
+        auto copy = std::make_unique<std::remove_pointer_t<decltype(row)>>();
+        copy->Init(m_application);
+        copy->setParentObject(target->Parent());
+        copy->setFields(row->Fields());
+        // Stored as a row of its own when the copy is saved.
+        copy->setID(0);
+        copy->setIsChanged(true);
+        target->AddItem(copy.release(), row->Key(), true);
+    }
+}
+
+TW3Lib::Recipe* Recipe::Clone()
+{
+    try {
+        std::unique_ptr<Recipe> copy(
+            qobject_cast<Recipe*>(m_application->CreateItem(twItemType::Recipe)));
+        if (!copy)
+            return nullptr;
+        copy->m_row.reset(m_row->Clone(true));
+        copy->setID(0);
+        copy->m_picture = m_picture;
+        copy->m_pictureChanged = m_pictureChanged;
+        // Once the recipe keeps its lines as a collection, they are copied here first.
+        copyRowsInto(Procedures(), copy->Procedures());
+        copyRowsInto(Techniques(), copy->Techniques());
+        copyRowsInto(Resources(), copy->Resources());
+        TW3Lib::Links* links = UserLinks();
+        for (int position = 1; position <= links->Count(); ++position) {
+            const Link* link = links->item(position);
+            if (!link->ToDelete())
+                copy->UserLinks()->Add(link->Name(), link->Value(), link->Notes());
+        }
+        TW3Lib::Properties* properties = UserProperties();
+        for (int position = 1; position <= properties->Count(); ++position) {
+            const TW3Lib::Property* property = properties->item(position);
+            if (!property->ToDelete())
+                copy->UserProperties()->Add(property->Name(), property->Value());
+        }
+        return copy.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void Recipe::Refresh(qint32 RefreshType)
+{
+    Q_EMIT RetrieveStarted(RefreshType);
+    try {
+        RecordCollectionBase* collection = nullptr;
+        if (RefreshType == twRecipeProcedures)
+            collection = Procedures();
+        else if (RefreshType == twRecipeTechniques)
+            collection = Techniques();
+        else if (RefreshType == twRecipeResources)
+            collection = Resources();
+        if (!collection)
+            throw KvError(5, QStringLiteral("Recipe"),
+                          QStringLiteral("No list of that kind: %1").arg(RefreshType));
+        const QString event = RefreshType == twRecipeProcedures   ? QStringLiteral("ProcedureAdded")
+                              : RefreshType == twRecipeTechniques ? QStringLiteral("TechniqueAdded")
+                                                                  : QStringLiteral("ResourceAdded");
+        for (const QVariant& row : collection->NewEnum())
+            EventRaise(event, true, row.value<QObject*>());
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Refresh"), error);
+    }
+    Q_EMIT RetrieveEnded(RefreshType);
+}
+
+void Recipe::rowLoaded()
+{
+    dropIngredients();
+    m_picture = QImage();
+    m_pictureChanged = false;
 }
 
 void Recipe::dropIngredients()
@@ -109,8 +340,9 @@ TW3Lib::RecipeIngredients* Recipe::Ingredients()
     return m_ingredients.get();
 }
 
-// Adopted in the order in which a save stores them after the lines: steps, equipment,
-// techniques.
+// Adopted in the order in which a save stores them: the lines first (once the recipe keeps
+// them as a collection they go in front of the steps, so that they are stored before anything
+// that refers to them), then steps, equipment, techniques, properties and links.
 void Recipe::makeCollections()
 {
     if (m_procedures)
@@ -118,13 +350,20 @@ void Recipe::makeCollections()
     m_procedures = new TW3Lib::RecipeProcedures();
     m_resources = new TW3Lib::RecipeResources();
     m_techniques = new TW3Lib::RecipeTechniques();
+    m_properties = new TW3Lib::Properties();
+    m_links = new TW3Lib::Links();
     for (RecordCollectionBase* collection : {static_cast<RecordCollectionBase*>(m_procedures),
                                              static_cast<RecordCollectionBase*>(m_resources),
-                                             static_cast<RecordCollectionBase*>(m_techniques)}) {
+                                             static_cast<RecordCollectionBase*>(m_techniques),
+                                             static_cast<RecordCollectionBase*>(m_properties),
+                                             static_cast<RecordCollectionBase*>(m_links)}) {
         collection->Init(m_application);
         collection->setParentObject(this);
         adoptChildren(collection);
     }
+    for (AttachedRows* attached :
+         {static_cast<AttachedRows*>(m_properties), static_cast<AttachedRows*>(m_links)})
+        attached->setParentTable(tableName());
 }
 
 template <class Collection> Collection* Recipe::loaded(Collection* collection, bool& loadedMark)
@@ -152,6 +391,26 @@ TW3Lib::RecipeResources* Recipe::Resources()
     return loaded(m_resources, m_resourcesLoaded);
 }
 
+TW3Lib::Links* Recipe::UserLinks()
+{
+    makeCollections();
+    m_links->setParentID(ID());
+    // Made for a new recipe, the list holds all there is: it is never read on top of itself.
+    if (!m_linksLoaded)
+        m_linksLoaded = ID() > 0 ? m_links->Load(ID()) : true;
+    return m_links;
+}
+
+TW3Lib::Properties* Recipe::UserProperties()
+{
+    makeCollections();
+    m_properties->setParentID(ID());
+    // Made for a new recipe, the list holds all there is: it is never read on top of itself.
+    if (!m_propertiesLoaded)
+        m_propertiesLoaded = ID() > 0 ? m_properties->Load(ID()) : true;
+    return m_properties;
+}
+
 qint32 Recipe::SaveAs(const QString& NewName)
 {
     try {
@@ -160,6 +419,8 @@ qint32 Recipe::SaveAs(const QString& NewName)
             Procedures();
             Resources();
             Techniques();
+            UserProperties();
+            UserLinks();
         }
     } catch (const std::exception& error) {
         traceError(QStringLiteral("SaveAs"), error);
@@ -186,8 +447,16 @@ void Recipe::EventRaise(const QString& EventName, const QVariant& Argument, QObj
 void Recipe::addIngredientsOf(qint32 recipeId, quint8 daysOffset, QSet<qint32>& path,
                               TW3Lib::RecipeIngredients& list)
 {
-    if (recipeId <= 0 || path.contains(recipeId))
+    if (recipeId <= 0)
         return;
+    if (path.contains(recipeId)) {
+        // Following the sub-recipe again would never end: it is left out, and said so.
+        basServer::WriteTrace(
+            -1, QStringLiteral("Recipe.GetAllIngredients()"), 5,
+            QStringLiteral("Recipe %1 contains itself through its sub-recipes").arg(recipeId));
+        m_status = twErrRecipeIngredientNotSet;
+        return;
+    }
     path.insert(recipeId);
     for (const Line& line : readLines(database(), recipeId)) {
         // The days add up in 8 bits, wrapping above 255.

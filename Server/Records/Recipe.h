@@ -3,11 +3,14 @@
 #include "RecipeFields.h"
 #include "RecordOwner.h"
 
+#include <QImage>
 #include <QSet>
 #include <memory>
 
 namespace TW3Lib {
 
+class Links;
+class Properties;
 class RecipeIngredients;
 class RecipeProcedure;
 class RecipeProcedures;
@@ -25,6 +28,11 @@ class Recipe : public RecipeFields, public RecordOwner
     Q_PROPERTY(TW3Lib::RecipeProcedures* Procedures READ Procedures)
     Q_PROPERTY(TW3Lib::RecipeTechniques* Techniques READ Techniques)
     Q_PROPERTY(TW3Lib::RecipeResources* Resources READ Resources)
+    Q_PROPERTY(TW3Lib::Links* UserLinks READ UserLinks)
+    Q_PROPERTY(TW3Lib::Properties* UserProperties READ UserProperties)
+    Q_PROPERTY(QImage Picture READ Picture)
+    Q_MOC_INCLUDE("Links.h")
+    Q_MOC_INCLUDE("Properties.h")
     Q_MOC_INCLUDE("RecipeIngredients.h")
     Q_MOC_INCLUDE("RecipeProcedures.h")
     Q_MOC_INCLUDE("RecipeResources.h")
@@ -46,9 +54,46 @@ public:
     TW3Lib::RecipeProcedures* Procedures();
     TW3Lib::RecipeTechniques* Techniques();
     TW3Lib::RecipeResources* Resources();
+    // The user's links and properties of the recipe, read while none were read before.
+    TW3Lib::Links* UserLinks();
+    TW3Lib::Properties* UserProperties();
 
+    // Validation (-10 name, -12 category, -13 a standard recipe without lines), the hash of a
+    // new recipe, then the row with every child collection, the nutrients and a new picture in
+    // one transaction (see MainRecord::Save).
+    qint32 Save() override;
     // The rows not read yet come along, so that the copy carries them all.
     qint32 SaveAs(const QString& NewName) override;
+    // Soft delete, refused while another record uses the recipe; the recipe's open calendar
+    // entries go with it.
+    qint32 Delete() override;
+    // Gives the recipe another name at once (only that column is written): 0, -18 when the
+    // name is taken (or cannot be checked), -100005 when it cannot be stored.
+    Q_INVOKABLE qint32 Rename(const QString& NewName);
+    // True when exactly one stored recipe has the name; false when it cannot be counted.
+    Q_INVOKABLE bool IsNameUnique();
+    // True when a stored line of the recipe names the ingredient (0: a line without one).
+    Q_INVOKABLE bool HasIngredient(qint32 IngredientID);
+    // An unsaved copy with copies of every row of the recipe, each to be stored as a new row;
+    // none after an error. The caller owns it.
+    Q_INVOKABLE TW3Lib::Recipe* Clone();
+    // Announces the rows of one collection again (twRecipeProcedures, twRecipeResources,
+    // twRecipeTechniques) between RetrieveStarted and RetrieveEnded of that kind.
+    Q_INVOKABLE void Refresh(qint32 RefreshType);
+
+    // --- Picture ---
+    // The recipe's picture from its file, its picture library or its own row, read once and
+    // kept; a null image when there is none or it cannot be read.
+    QImage Picture();
+    // Keeps the picture to be written at the next Save. Without a file name the picture goes
+    // into the user's picture folder under a name made from the recipe's name (blanks become
+    // "_"), never over a file that is there already; the name recorded comes back through
+    // Filename. 0, or -14 for a null picture or an error.
+    Q_INVOKABLE qint32 SetPicture(const QImage& Picture, QString* Filename = nullptr);
+    // Stores the picture in the recipe's own row: an image, or the file at a path (deleted
+    // afterwards when RemoveSource is set). A missing file changes nothing and gives 0; a file
+    // that is no readable picture gives -14 and changes nothing.
+    Q_INVOKABLE qint32 EmbedPicture(const QVariant& Source, bool RemoveSource = false);
 
     // Library-internal: raises the recipe's event of that name for its collections.
     void EventRaise(const QString& EventName, const QVariant& Argument, QObject* Item) override;
@@ -66,7 +111,10 @@ protected:
     bool validate() override;
     int templateItemKind() const override { return twItemType::Recipe; }
     QString templateColumn() const override { return QStringLiteral("template"); }
-    void rowLoaded() override { dropIngredients(); }
+    void rowLoaded() override;
+    QList<UsageCheck> usageChecks() const override;
+    bool saveValueSets(qint32 id) override;
+    void saveDeletion(qint32 id) override;
 
 private:
     // Appends the ingredient lines of one recipe, and those of its sub-recipes in their place,
@@ -76,6 +124,20 @@ private:
                           TW3Lib::RecipeIngredients& list);
     void makeCollections();
     template <class Collection> Collection* loaded(Collection* collection, bool& loadedMark);
+    template <class Collection> void copyRowsInto(Collection* source, Collection* target) const;
+    // The number of ingredient lines the recipe has.
+    int lineCount();
+    // The MD5 digest of the name followed by the user's identifier; without the digest
+    // component, 8 characters of a new GUID followed by the identifier from its 10th
+    // character.
+    QString makeHash() const;
+    QImage readPicture();
+    QImage libraryPicture(const QString& recorded, qint32 index) const;
+    // Where a picture named `filename` is written: a bare or relative name goes into the
+    // user's picture folder, reduced to a safe file name.
+    QString picturePath(const QString& filename) const;
+    // Writes the held picture to its file (replacing it whole); false when it cannot.
+    bool writePicture() const;
 
     std::unique_ptr<TW3Lib::RecipeIngredients> m_ingredients;
     TW3Lib::RecipeProcedures* m_procedures = nullptr;
@@ -84,6 +146,13 @@ private:
     bool m_proceduresLoaded = false;
     bool m_resourcesLoaded = false;
     bool m_techniquesLoaded = false;
+    TW3Lib::Links* m_links = nullptr;
+    TW3Lib::Properties* m_properties = nullptr;
+    bool m_linksLoaded = false;
+    bool m_propertiesLoaded = false;
+    QImage m_picture;
+    bool m_pictureChanged = false;
+    bool m_pictureWritten = false;
 };
 
 } // namespace TW3Lib

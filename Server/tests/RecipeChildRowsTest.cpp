@@ -69,6 +69,7 @@ protected:
     {
         auto stored = recipe();
         stored->setName(name);
+        stored->setCategoryID(125); // a category the shipped database holds
         EXPECT_EQ(stored->Save(), twRecordSuccess);
         return stored;
     }

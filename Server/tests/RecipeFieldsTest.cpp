@@ -158,6 +158,8 @@ TEST_F(RecipeFieldsTest, EveryPropertyIsStoredInItsColumnAndReadBackAfterASave)
     recipe->setIsPrinted(true);
     recipe->setCalories(250.5);
     recipe->setIsIncomplete(true);
+    ASSERT_EQ(recipe->Save(), twRecordSuccess);
+    // The first save hashes the name; a stored recipe keeps the hash it is given.
     recipe->setHash(QStringLiteral("0A1B"));
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
 

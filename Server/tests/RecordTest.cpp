@@ -209,6 +209,7 @@ TEST_F(RecordTest, AMainRecordIsStampedAndDeletedSoftly)
     auto recipe = create<Recipe>(twItemType::Recipe);
     EXPECT_EQ(recipe->Save(), twErrRecipeNoName);
     recipe->setName(QStringLiteral("Soup"));
+    recipe->setCategoryID(125);
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
     const qint32 id = recipe->ID();
     EXPECT_FALSE(
@@ -327,6 +328,7 @@ TEST_F(RecordTest, AMainRecordKeepsTheListItWasHandedCurrent)
 {
     auto recipe = create<Recipe>(twItemType::Recipe);
     recipe->setName(QStringLiteral("Bread"));
+    recipe->setCategoryID(125);
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
     std::unique_ptr<Search> search(
         application().NewSearch(twSearchCustom, QStringLiteral("SELECT * FROM search_recipes")));
