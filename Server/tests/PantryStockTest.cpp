@@ -279,6 +279,29 @@ TEST_F(PantryStockTest, EverySavedChangeWritesAHistoryRowThatTheItemReadsBack)
     EXPECT_FALSE(pantry->Item(rice));
 }
 
+TEST_F(PantryStockTest, AnItemWhoseIngredientWasReplacedIsFiledUnderTheNewOne)
+{
+    const qint32 butter = ingredient(QStringLiteral("Butter"));
+    const qint32 margarine = ingredient(QStringLiteral("Margarine"));
+    stock(butter, 1, gram, 1, gram);
+    Cabinet* pantry = cabinet();
+    CabinetItem* item = pantry->Item(butter);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Ingredient()->ID(), butter);
+    std::unique_ptr<QObject> replacement(application().GetItem(twItemType::Ingredient, margarine));
+    item->setIngredient(qobject_cast<Ingredient*>(replacement.get()));
+    EXPECT_EQ(item->OldIngredientID(), butter);
+
+    QSignalSpy changed(pantry, &Cabinet::IngredientChanged);
+    ASSERT_EQ(pantry->Save(0), twRecordSuccess);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().value(0).toInt(), margarine);
+    EXPECT_EQ(changed.first().value(1).toInt(), butter);
+    EXPECT_EQ(pantry->Item(margarine), item);
+    EXPECT_FALSE(pantry->Item(butter));
+    EXPECT_EQ(item->Ingredient()->Name(), QStringLiteral("Margarine"));
+}
+
 TEST_F(PantryStockTest, APerishableItemKeepsOneExpiryReminderOnTheCalendar)
 {
     const qint32 milk = ingredient(QStringLiteral("Milk"), 3);

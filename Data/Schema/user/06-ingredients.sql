@@ -182,6 +182,8 @@ CREATE TABLE cabinet (
     location_id LONG REFERENCES locations (id),
     shop_id LONG REFERENCES shopping (id)
 );
+-- One item per ingredient.
+CREATE UNIQUE INDEX cabinet_ingredient ON cabinet (ing_id);
 
 -- One row per saved change of a pantry item; status: A added, C changed, D removed, M used by
 -- a meal plan, R restocked.
