@@ -184,6 +184,8 @@ CREATE TABLE cabinet (
 );
 -- One item per ingredient.
 CREATE UNIQUE INDEX cabinet_ingredient ON cabinet (ing_id);
+-- The category of the shopping lists made from the pantry.
+INSERT INTO categories (id, name, system_yn, "type") VALUES (177, 'Pantry', 1, 7);
 
 -- One row per saved change of a pantry item; status: A added, C changed, D removed, M used by
 -- a meal plan, R restocked.
