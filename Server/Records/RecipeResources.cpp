@@ -11,7 +11,7 @@ QString RecipeResources::loadStatement() const
     return QStringLiteral("SELECT id FROM recipes_equipment WHERE recipe_id = ? ORDER BY counter");
 }
 
-int RecipeResources::IndexOfResource(qint32 ResourceID) const
+int RecipeResources::Exists(qint32 ResourceID) const
 {
     for (int position = 1; position <= Count(); ++position) {
         if (item(position)->ResourceID() == ResourceID)
@@ -25,7 +25,7 @@ RecipeResource* RecipeResources::Add(qint32 ResourceID, const QString& Notes, qi
 {
     RecipeResource* row = nullptr;
     try {
-        if (const int listed = IndexOfResource(ResourceID); listed > 0) {
+        if (const int listed = Exists(ResourceID); listed > 0) {
             row = item(listed);
             row->setToDelete(false);
             row->setResourceID(ResourceID);
@@ -46,6 +46,12 @@ RecipeResource* RecipeResources::Add(qint32 ResourceID, const QString& Notes, qi
         return nullptr;
     }
     return static_cast<RecipeResource*>(appendNew(row, Key));
+}
+
+void RecipeResources::Clear()
+{
+    for (int position = Count(); position >= 1; --position)
+        takeOut(position);
 }
 
 QVariant RecipeResources::Refresh()

@@ -23,8 +23,10 @@ public:
                                 qint16 Order = 0, QString* Key = nullptr);
     // Announces every row again, flagged rows included, between the retrieve events.
     Q_INVOKABLE QVariant Refresh();
+    // Empties the list without flagging anything: stored rows stay in the database.
+    Q_INVOKABLE void Clear();
     // Library-internal: the 1-based position of the equipment's first row, 0 when none.
-    int IndexOfResource(qint32 ResourceID) const;
+    int Exists(qint32 ResourceID) const;
 
 protected:
     QString loadStatement() const override;

@@ -259,7 +259,7 @@ TEST_F(RecipeChildRowsTest, ATechniqueOrPieceOfEquipmentIsListedOnceAndUsedAgain
     log.take();
     RecipeResource* oven = resources->Add(4, QStringLiteral("hot"));
     EXPECT_EQ(resources->Add(4), oven);
-    EXPECT_EQ(resources->IndexOfResource(4), 1);
+    EXPECT_EQ(resources->Exists(4), 1);
     EXPECT_EQ(oven->Notes(), QString());
     EXPECT_EQ(log.take(), (QStringList{"Resource new 4", "Resource old 4"}));
     Q_UNUSED(rest);

@@ -2,6 +2,8 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "File.h"
+#include "Libraries.h"
 #include "Links.h"
 #include "Namespace.h"
 #include "Options.h"
@@ -343,7 +345,68 @@ TEST_F(RecipeRecordTest, RefreshAnnouncesTheRowsOfOneKind)
     EXPECT_EQ(heard, (QStringList{"start 104", "1", "end 104", "start 12345", "end 12345"}));
 }
 
+TEST_F(RecipeRecordTest, TheEquipmentListCountsFlaggedLinesAndClearsWithoutDeleting)
+{
+    auto stored = savedRecipe(QStringLiteral("Roast"));
+    RecipeResources* equipment = stored->Resources();
+    equipment->Add(1);
+    equipment->Add(2);
+    equipment->Add(3);
+    ASSERT_EQ(stored->Save(), twRecordSuccess);
+    equipment->Remove(2);
+    EXPECT_EQ(equipment->Count(), 3);
+    EXPECT_EQ(equipment->Add(4)->Order(), 4);
+
+    // A flagged line that cannot be deleted stops the save before any changed line is written.
+    execute(QStringLiteral("CREATE TRIGGER keep_equipment BEFORE DELETE ON recipes_equipment "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_EQ(stored->Save(), twRecordNotUpdated);
+    EXPECT_EQ(rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("equipment_id"), 4), 0);
+    execute(QStringLiteral("DROP TRIGGER keep_equipment"));
+    ASSERT_EQ(stored->Save(), twRecordSuccess);
+    EXPECT_EQ(rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("recipe_id"),
+                     stored->ID()),
+              3);
+
+    // Clear only empties the list; the stored lines come back with the recipe.
+    equipment->Clear();
+    EXPECT_EQ(equipment->Count(), 0);
+    ASSERT_EQ(stored->Save(), twRecordSuccess);
+    EXPECT_EQ(recipe(stored->ID())->Resources()->Count(), 3);
+}
+
 // --- Picture ---
+
+TEST_F(RecipeRecordTest, APictureComesFromItsPictureLibraryFile)
+{
+    const QString folder = m_fixture.dataFolder() + QStringLiteral("/Library/");
+    QDir().mkpath(folder);
+    const QString libraryFile = folder + QStringLiteral("Breads.BIN");
+    ASSERT_TRUE(QFile::copy(Platform::Paths::programFolder() +
+                                QStringLiteral("/../schema/picture-library.BIN"),
+                            libraryFile));
+    QFile::setPermissions(libraryFile, QFile::ReadOwner | QFile::WriteOwner);
+    const QString source = picturesFolder() + QStringLiteral("/rye.png");
+    ASSERT_TRUE(square(Qt::magenta).save(source));
+    application().Libraries()->Add(folder);
+    TW3Lib::File* file = application().Libraries()->File(libraryFile);
+    ASSERT_TRUE(file);
+    const qint32 index = file->Add(source);
+    ASSERT_GT(index, 0);
+    file->DisconnectFromDatabase();
+
+    for (const QString& recorded : {libraryFile, QStringLiteral("Breads.BIN")}) {
+        SCOPED_TRACE(recorded.toStdString());
+        auto made = newRecipe(QStringLiteral("Rye"));
+        made->setFilename(recorded);
+        made->setLibraryIndex(index);
+        EXPECT_EQ(made->Picture().pixelColor(0, 0), QColor(Qt::magenta));
+    }
+    auto elsewhere = newRecipe(QStringLiteral("Rye"));
+    elsewhere->setFilename(QStringLiteral("Missing.BIN"));
+    elsewhere->setLibraryIndex(index);
+    EXPECT_TRUE(elsewhere->Picture().isNull());
+}
 
 TEST_F(RecipeRecordTest, APictureThatCannotBeReadGivesACodeOrNoPicture)
 {
