@@ -353,12 +353,12 @@ void frmMainMenu::fillStatusBar()
     m_barStatus->setImageList(QVariant::fromValue<QObject*>(m_imgStatus16));
     m_barStatus->setBackColor(m_barMain->BackColor());
     NeobarItems& items = m_barStatus->Items();
-    items.Add(QStringLiteral("Offline"), 20)->setHitStyle(0);
+    items.Add(QStringLiteral("Offline"), 20)->setHitStyle(itmNone);
     items.Add(QString(), 80)->setItemStyle(itmSeparator);
-    items.Add(boxName, 100, -1, QStringLiteral("itmBox"))->setHitStyle(0);
+    items.Add(boxName, 100, -1, QStringLiteral("itmBox"))->setHitStyle(itmNone);
     items.Add(QString(), 230)->setItemStyle(itmSeparator);
     items.Add(QString(), 225, -1, QStringLiteral("itmIcon"));
-    items.Add(QString(), 260, -1, QStringLiteral("itmStatus"))->setHitStyle(0);
+    items.Add(QString(), 260, -1, QStringLiteral("itmStatus"))->setHitStyle(itmNone);
     m_barStatus->setRedraw(true);
 }
 

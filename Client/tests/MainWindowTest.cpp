@@ -15,6 +15,7 @@
 #include "Registry.h"
 #include "Splitter.h"
 #include "Startup.h"
+#include "Ticker.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "ToolbarItems.h"
@@ -103,6 +104,9 @@ const bool registered = [] {
     Platform::Component::registerClass(QStringLiteral("pnlSample.SampleDetails"),
                                        []() -> QObject* { return new SamplePanel(); });
     Platform::Component::registerClass(QStringLiteral("pnlSample.Dialog"),
+                                       []() -> QObject* { return new SampleDialog(); });
+    // The advisors module counts as installed when its dialog library can be created.
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"),
                                        []() -> QObject* { return new SampleDialog(); });
     return true;
 }();
@@ -230,19 +234,53 @@ TEST_F(MainWindowTest, LoadsWithEveryPlacedControlAndShowsTheHomePage)
     // Libraries not built here only disable their entries.
     EXPECT_FALSE(menu->Buttons()->Item("mnuView_Glossary")->isEnabled());
     EXPECT_FALSE(menu->Buttons()->Item("mnuView_Reports")->isEnabled());
-    EXPECT_FALSE(menu->Buttons()->Item("mnuTools_Advisors")->isEnabled());
     EXPECT_FALSE(window->toolbar()
                      ->Tabs()
                      .Item("tabRecipes")
                      ->Items()
                      .Item("pnlGlossary.GlossaryList")
                      ->Enabled());
-    EXPECT_TRUE(window->advisorTimers().isEmpty()) << "no advisors module";
+    EXPECT_TRUE(window->advisorTimers().isEmpty()) << "no advisor is switched on";
+    EXPECT_TRUE(window->addressDecoration()) << "flat combos are on by default";
 
     const QString path =
         QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu.png");
     ASSERT_TRUE(window->grab().save(path, "PNG"));
     std::printf("main window picture: %s\n", qPrintable(path));
+}
+
+TEST_F(MainWindowTest, SettingsAndFoldersShapeTheLoad)
+{
+    const QString appKey = basMain::AppKeyFor("3.0");
+    write(appKey + QStringLiteral("\\Options\\Performance"), QStringLiteral("FlatCombos"),
+          QStringLiteral("0"));
+    write(optionsKey(), QStringLiteral("VisitedURLs"), QStringLiteral("|b.com| |a.com"));
+    for (const char* advisor : {"1", "5", "6"})
+        write(appKey + QStringLiteral("\\Advisors"), QLatin1String(advisor), QStringLiteral("-1"));
+    const QString panels = programFolder() + QStringLiteral("/Panels/");
+    for (const char* folder : {"123", "456", "Recipes"})
+        QDir().mkpath(panels + QLatin1String(folder));
+    QFile kept(panels + QStringLiteral("456/kept.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->addressDecoration());
+    QStringList addresses;
+    for (int i = 0; i < window->addressBox()->count(); ++i)
+        addresses << window->addressBox()->itemText(i);
+    EXPECT_EQ(addresses, (QStringList{"a.com", "b.com"}));
+    EXPECT_FALSE(QFileInfo::exists(panels + QStringLiteral("123")));
+    EXPECT_TRUE(QFileInfo::exists(panels + QStringLiteral("456")));
+    EXPECT_TRUE(QFileInfo::exists(panels + QStringLiteral("Recipes")));
+
+    // Coupons and inventory tick; the download advisor needs the update utility.
+    QList<qint32> intervals;
+    for (Ticker* timer : window->advisorTimers())
+        intervals << timer->Interval();
+    EXPECT_EQ(intervals, (QList<qint32>{300000, 600000}));
+    EXPECT_TRUE(window->mainMenu()->Buttons()->Item("mnuTools_Advisors")->isEnabled());
 }
 
 TEST_F(MainWindowTest, StartsWithoutADatabaseAndStillOpensWhole)
