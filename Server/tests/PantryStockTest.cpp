@@ -236,8 +236,11 @@ TEST_F(PantryStockTest, EverySavedChangeWritesAHistoryRowThatTheItemReadsBack)
     item->setActualUnitID(gram);
     item->setActualQuantity(2);
     EXPECT_EQ(pantry->Count(), 1);
+    QSignalSpy announced(item->Ingredient(), &Ingredient::PropertyChange);
     ASSERT_EQ(pantry->Save(0), twRecordSuccess);
     EXPECT_EQ(added.count(), 1);
+    ASSERT_FALSE(announced.isEmpty());
+    EXPECT_EQ(announced.last().value(0).toString(), QStringLiteral("IsInCabinet"));
 
     double quantity = 0.5;
     qint32 unitId = gram;
