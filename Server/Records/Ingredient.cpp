@@ -591,6 +591,9 @@ void Ingredient::setAllergyType(qint32 type)
 
 QVariant Ingredient::shownQuantity(const QString& column) const
 {
+    // No quantity shows as none, not as 0.
+    if (basServer::NzString(value(column)).trimmed().isEmpty())
+        return QString();
     const int system =
         m_application ? m_application->Options()->QuantitySystem() : basServer::twQuantityDecimal;
     return basServer::FormatQuantity(value(column), 2, system);
@@ -1086,7 +1089,11 @@ void Ingredient::endSave(bool committed)
             TW3Lib::Nutrient* value = m_nutrients->Item(position);
             for (const NutrientSaveState::Value& before : std::as_const(m_nutrientSave->values)) {
                 if (before.nutrient == value) {
+                    // The id is written only while the value counts as new.
+                    const bool isNew = value->IsNew();
+                    value->setIsNew(true);
                     value->setID(before.id);
+                    value->setIsNew(isNew);
                     value->setOrigin(before.origin);
                 }
             }
@@ -1125,6 +1132,19 @@ qint32 Ingredient::SaveAs(const QString& NewName)
         for (IngredientAlternative* alternative : *alternatives)
             alternative->Multiples();
         alternatives->markAllNew();
+        // Values and pairings that were read are the original's rows: the copy gets rows of
+        // its own instead of taking those over.
+        if (m_pairings)
+            m_pairings->markAllNew();
+        if (m_nutrients) {
+            for (int position = 1; position <= m_nutrients->Count(); ++position) {
+                TW3Lib::Nutrient* value = m_nutrients->Item(position);
+                const bool isNew = value->IsNew();
+                value->setIsNew(true);
+                value->setID(0);
+                value->setIsNew(isNew);
+            }
+        }
         m_forceNutrientSave = true;
         setID(0);
         setName(NewName);

@@ -1,0 +1,372 @@
+#include "Ingredient.h"
+#include "Application.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "IngredientAlternatives.h"
+#include "IngredientMeasures.h"
+#include "IngredientMultiples.h"
+#include "Namespace.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
+#include "Pairings.h"
+#include "Recordset.h"
+#include "SessionFixture.h"
+#include "twEnums.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+// Shipped units and nutrient definitions.
+enum Unit { Ounce = 17, Gram = 71, Can = 125 };
+enum NutrientId { Protein = 1, TotalFat = 2, Carbohydrate = 3 };
+
+class IngredientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
+
+    Application& application() { return m_fixture.application(); }
+    KvADO::Database* database() { return application().Session()->Database(); }
+
+    std::unique_ptr<Ingredient> newIngredient(const QString& name)
+    {
+        auto ingredient = std::make_unique<Ingredient>();
+        ingredient->Init(&application());
+        ingredient->setName(name);
+        return ingredient;
+    }
+    std::unique_ptr<Ingredient> loaded(qint32 id)
+    {
+        auto ingredient = std::make_unique<Ingredient>();
+        ingredient->Init(&application());
+        EXPECT_EQ(ingredient->Load(id), twRecordSuccess);
+        return ingredient;
+    }
+    qint32 stored(const QString& name)
+    {
+        auto ingredient = newIngredient(name);
+        EXPECT_EQ(ingredient->Save(), twRecordSuccess);
+        return ingredient->ID();
+    }
+    qint32 count(const QString& statement, const QVariantList& parameters = {})
+    {
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
+        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : -1;
+    }
+    qint32 rowsOf(const QString& table, const QString& column, qint32 id)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                         column + QStringLiteral(" = ?"),
+                     {id});
+    }
+    void execute(const QString& statement, const QVariantList& parameters = {})
+    {
+        ASSERT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
+    }
+
+    // Every kind of child: a measure, a quick and a multiple alternative with a component,
+    // own nutrient values and a pairing.
+    std::unique_ptr<Ingredient> fullIngredient(const QString& name)
+    {
+        const qint32 other = stored(name + QStringLiteral(" substitute"));
+        auto ingredient = newIngredient(name);
+        ingredient->Measures()->Add(Can, 400, Gram, 1.5);
+        IngredientAlternatives* alternatives = ingredient->Alternatives();
+        alternatives->Add(twAlternativeQuick, other);
+        alternatives->Add(twAlternativeMultiple, 0, 0, QStringLiteral("Mix"), 2, Gram)
+            ->Multiples()
+            ->Add(other, 1, Gram);
+        ingredient->setNutrientOrigin(twOriginCustom);
+        Nutrients* values = ingredient->Nutrients();
+        EXPECT_TRUE(values);
+        if (values) {
+            values->Add(Protein, 10);
+            values->Add(TotalFat, 5);
+            values->Recalculate(true);
+        }
+        ingredient->Pairings()->Add(1, 7);
+        return ingredient;
+    }
+    // The stored child rows of an ingredient: measures, alternatives, components, values,
+    // pairings.
+    QList<qint32> childRows(qint32 id)
+    {
+        return {
+            rowsOf(QStringLiteral("ingredients_measures"), QStringLiteral("ingredient_id"), id),
+            rowsOf(QStringLiteral("ingredients_alternatives"), QStringLiteral("ingredient_id"), id),
+            count(QStringLiteral("SELECT COUNT(*) FROM ingredients_multiples m JOIN "
+                                 "ingredients_alternatives a ON a.id = m.alternative_id "
+                                 "WHERE a.ingredient_id = ?"),
+                  {id}),
+            rowsOf(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), id),
+            rowsOf(QStringLiteral("ingredients_pairings"), QStringLiteral("ingredient_id"), id)};
+    }
+
+private:
+    SessionFixture m_fixture;
+};
+
+} // namespace
+
+TEST_F(IngredientTest, LetsRaisePropertyChangeOnlyForAChangedValue)
+{
+    auto ingredient = newIngredient(QStringLiteral("Flour"));
+    QSignalSpy changes(ingredient.get(), &Record::PropertyChange);
+    ingredient->setTag(QString());
+    ingredient->setIsFluid(false);
+    ingredient->setLife(0);
+    ingredient->setServingQuantity(QString());
+    ingredient->setName(QStringLiteral("Flour"));
+    EXPECT_EQ(changes.count(), 0);
+
+    ingredient->setTag(QStringLiteral("baking"));
+    ingredient->setIsFluid(true);
+    ingredient->setServingQuantity(1.5);
+    // The same quantity as text is no change; another form of it is.
+    ingredient->setServingQuantity(QStringLiteral("1.5"));
+    ingredient->setServingQuantity(QStringLiteral("1 1/2"));
+    QStringList names;
+    for (const QList<QVariant>& change : changes)
+        names.append(change.at(0).toString());
+    EXPECT_EQ(names, QStringList({"Tag", "IsFluid", "ServingQuantity", "ServingQuantity"}));
+
+    changes.clear();
+    // Food exchanges always raise; a group outside 1 to 7 stores nothing.
+    ingredient->setFoodExchanges(twExchangesFruit, 2);
+    ingredient->setFoodExchanges(twExchangesFruit, 2);
+    ingredient->setFoodExchanges(9, 3);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(ingredient->FoodExchanges(twExchangesFruit), 2);
+    EXPECT_EQ(ingredient->FoodExchanges(9), 0);
+
+    // The type's handler still sees the old value.
+    qint32 seen = -1;
+    QObject::connect(ingredient.get(), &Record::PropertyChange, [&](const QString& name) {
+        if (name == QLatin1String("IngredientType"))
+            seen = ingredient->IngredientType();
+    });
+    ingredient->setIngredientType(twIngredientMeal);
+    ingredient->setIngredientType(twIngredientBoth);
+    EXPECT_EQ(seen, twIngredientMeal);
+    EXPECT_EQ(ingredient->IngredientType(), twIngredientBoth);
+}
+
+TEST_F(IngredientTest, DerivedValuesAndTheNutrientSaveFlag)
+{
+    auto ingredient = newIngredient(QStringLiteral("Tomato"));
+    EXPECT_EQ(ingredient->SoundEx(), QStringLiteral("T5300"));
+    ingredient->setName(QStringLiteral("Potato"));
+    EXPECT_EQ(ingredient->SoundEx(), QStringLiteral("P3300"));
+    ingredient->setPlural(QStringLiteral("  "));
+    EXPECT_EQ(ingredient->Plural(), QStringLiteral("Potato"));
+    EXPECT_EQ(ingredient->PurchaseAs(), QStringLiteral("Potato"));
+    for (qint32 given : {0, -5}) {
+        ingredient->setDailyValue(given);
+        EXPECT_EQ(ingredient->DailyValue(), 1);
+    }
+    ingredient->setNutrientOrigin(twOriginUSDA);
+    ingredient->setNutrientNo(QStringLiteral("11352"));
+    EXPECT_FALSE(ingredient->ForceNutrientSave());
+    ingredient->setNutrientOrigin(twOriginUSDA);
+    EXPECT_TRUE(ingredient->ForceNutrientSave());
+    // Without a USDA number the factors are the defaults.
+    auto plain = newIngredient(QStringLiteral("Plain"));
+    EXPECT_EQ(plain->ProFactor(), 4);
+    EXPECT_EQ(plain->FatFactor(), 9);
+    EXPECT_EQ(plain->CHOFactor(), 4);
+    EXPECT_EQ(plain->ServingCapacity(), QStringLiteral(" "));
+    EXPECT_FALSE(plain->HasCustomMeasure(0));
+}
+
+TEST_F(IngredientTest, CapacitiesNameTheUnitByTheShownQuantity)
+{
+    auto ingredient = newIngredient(QStringLiteral("Rice"));
+    Conversion* can = qobject_cast<Conversion*>(application().GetItem(twItemType::Conversion, Can));
+    ASSERT_TRUE(can);
+    std::unique_ptr<Conversion> owned(can);
+    ingredient->setServingUnit(can);
+    for (const auto& [quantity, text] :
+         {std::pair{QVariant(QStringLiteral("1 1/2")), "1.5 cans"},
+          std::pair{QVariant(1.5), "1.5 cans"}, std::pair{QVariant(1), "1 can"}}) {
+        ingredient->setServingQuantity(quantity);
+        EXPECT_EQ(ingredient->ServingCapacity(), QString::fromLatin1(text));
+    }
+}
+
+TEST_F(IngredientTest, SaveReloadSaveKeepsEveryChild)
+{
+    auto ingredient = fullIngredient(QStringLiteral("Butter"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+    const QList<qint32> expected{1, 2, 1, 2, 1};
+    EXPECT_EQ(childRows(id), expected);
+    // The only measure is the default; the pantry levels without a measure are cleared.
+    EXPECT_TRUE(ingredient->Measures()->item(1)->IsDefault());
+    EXPECT_EQ(ingredient->ReorderUnitID(), 0);
+    EXPECT_FALSE(ingredient->IsInInventory());
+    // The summary of the values is kept in the row.
+    EXPECT_EQ(ingredient->Calories(), ingredient->Nutrients()->Calories());
+    EXPECT_EQ(ingredient->Fat(), ingredient->Nutrients()->Fat(twAmountPercentage));
+
+    auto again = loaded(id);
+    EXPECT_EQ(again->Measures()->Count(), 1);
+    EXPECT_EQ(again->Alternatives()->Count(), 2);
+    EXPECT_EQ(again->Alternatives()->item(2)->Multiples()->Count(), 1);
+    ASSERT_TRUE(again->Nutrients());
+    EXPECT_EQ(again->Nutrients()->Count(), 2);
+    EXPECT_EQ(again->Pairings()->Count(), 1);
+    again->setNotes(QStringLiteral("salted"));
+    ASSERT_EQ(again->Save(), twRecordSuccess);
+    EXPECT_EQ(childRows(id), expected);
+    EXPECT_EQ(loaded(id)->Notes(), QStringLiteral("salted"));
+}
+
+TEST_F(IngredientTest, AFailedSaveStoresNothingAndTheRetryStoresEverything)
+{
+    auto ingredient = fullIngredient(QStringLiteral("Cream"));
+    execute(QStringLiteral("CREATE TRIGGER no_pairing BEFORE INSERT ON ingredients_pairings "
+                           "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    QSignalSpy written(ingredient.get(), &Record::WriteItem);
+    EXPECT_EQ(ingredient->Save(), twRecordNotInserted);
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_EQ(ingredient->ID(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Cream'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients_nutrients")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients_multiples")), 0);
+
+    execute(QStringLiteral("DROP TRIGGER no_pairing"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    EXPECT_EQ(childRows(ingredient->ID()), QList<qint32>({1, 2, 1, 2, 1}));
+
+    // A stored ingredient whose save fails keeps its changes for the retry as well.
+    ingredient->Measures()->Add(Ounce, 1, Gram);
+    ingredient->Alternatives()->Clear();
+    execute(QStringLiteral("CREATE TRIGGER no_measure BEFORE INSERT ON ingredients_measures "
+                           "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    EXPECT_EQ(ingredient->Save(), twRecordNotUpdated);
+    EXPECT_EQ(childRows(ingredient->ID()), QList<qint32>({1, 2, 1, 2, 1}));
+    execute(QStringLiteral("DROP TRIGGER no_measure"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    EXPECT_EQ(childRows(ingredient->ID()), QList<qint32>({2, 0, 0, 2, 1}));
+}
+
+TEST_F(IngredientTest, BadNamesGiveTheirCodeAndWriteNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* plural;
+        qint32 status;
+    };
+    for (const Case& test :
+         {Case{"", "", twErrIngredientNoName}, Case{"   ", "", twErrIngredientNoName},
+          Case{"Salt (coarse)", "", twErrInvalidCharacter},
+          Case{"Salt", "salts)", twErrInvalidCharacter}}) {
+        auto ingredient = newIngredient(QString::fromLatin1(test.name));
+        ingredient->setPlural(QString::fromLatin1(test.plural));
+        QSignalSpy written(ingredient.get(), &Record::WriteItem);
+        EXPECT_EQ(ingredient->Save(), test.status) << test.name;
+        EXPECT_EQ(written.count(), 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients")), 0);
+}
+
+TEST_F(IngredientTest, SaveAsMakesACopyWithItsOwnChildren)
+{
+    auto ingredient = fullIngredient(QStringLiteral("Milk"));
+    EXPECT_EQ(ingredient->SaveAs(QStringLiteral("Milk 2")), twRecordNotInserted);
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 original = ingredient->ID();
+    EXPECT_EQ(ingredient->SaveAs(QStringLiteral("Milk")), twRecordNotInserted);
+
+    auto copy = loaded(original);
+    // Values and pairings go with the copy once they were read.
+    ASSERT_EQ(copy->Nutrients()->Count(), 2);
+    ASSERT_EQ(copy->Pairings()->Count(), 1);
+    ASSERT_EQ(copy->SaveAs(QStringLiteral("milk")), twRecordSuccess);
+    EXPECT_NE(copy->ID(), original);
+    EXPECT_EQ(childRows(copy->ID()), QList<qint32>({1, 2, 1, 2, 1}));
+    EXPECT_EQ(childRows(original), QList<qint32>({1, 2, 1, 2, 1}));
+    EXPECT_EQ(loaded(copy->ID())->Name(), QStringLiteral("milk"));
+}
+
+TEST_F(IngredientTest, DeleteIsRefusedWhileAnythingUsesTheIngredient)
+{
+    auto ingredient = fullIngredient(QStringLiteral("Egg"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+    struct Use
+    {
+        const char* table;
+        const char* column;
+    };
+    for (const Use& use :
+         {Use{"recipes_items", "ing_id"}, Use{"cabinet", "ing_id"},
+          Use{"shopping_ingredients", "ing_id"}, Use{"suppliers_ingredients", "ing_id"},
+          Use{"mealplans_items", "ingredient_id"},
+          Use{"ingredients_alternatives", "alternative_id"},
+          Use{"ingredients_multiples", "ingredient_id"}, Use{"dietplans_items", "ingredient_id"}}) {
+        const QString table = QString::fromLatin1(use.table);
+        const QString column = QString::fromLatin1(use.column);
+        execute(QStringLiteral("INSERT INTO ") + table + QLatin1String(" (") + column +
+                    QStringLiteral(") VALUES (?)"),
+                {id});
+        EXPECT_EQ(ingredient->Delete(), twRecordInUse) << use.table;
+        execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + column +
+                    QStringLiteral(" = ? AND id = (SELECT MAX(id) FROM ") + table +
+                    QLatin1Char(')'),
+                {id});
+    }
+    EXPECT_EQ(rowsOf(QStringLiteral("ingredients"), QStringLiteral("id"), id), 1);
+
+    QObject::connect(ingredient.get(), &Record::BeforeDelete,
+                     [](QObject*, bool* cancel) { *cancel = true; });
+    EXPECT_EQ(ingredient->Delete(), twRecordNotDeleted);
+    EXPECT_EQ(newIngredient(QStringLiteral("Never stored"))->Delete(), twRecordNotDeleted);
+
+    auto deletable = loaded(id);
+    execute(QStringLiteral("INSERT INTO calendar (name, completed_yn, parent_table, parent_id) "
+                           "VALUES ('Buy eggs', 0, 'ingredients', ?)"),
+            {id});
+    ASSERT_EQ(deletable->Delete(), twRecordSuccess);
+    EXPECT_EQ(rowsOf(QStringLiteral("ingredients"), QStringLiteral("id"), id), 0);
+    EXPECT_EQ(childRows(id), QList<qint32>({0, 0, 0, 0, 0}));
+    EXPECT_EQ(rowsOf(QStringLiteral("calendar"), QStringLiteral("parent_id"), id), 0);
+}
+
+TEST_F(IngredientTest, SavedValuesBecomeTheSourceOfRecipeLinesWithoutOne)
+{
+    auto ingredient = newIngredient(QStringLiteral("Oats"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+    execute(QStringLiteral("INSERT INTO recipes_items (type, ing_id, ndb_origin) VALUES (1, ?, 0)"),
+            {id});
+    execute(QStringLiteral("INSERT INTO recipes_items (type, ing_id, ndb_origin, ndb_no) VALUES "
+                           "(1, ?, 1, '01001')"),
+            {id});
+    ingredient->setNutrientOrigin(twOriginCustom);
+    ingredient->Nutrients()->Add(Carbohydrate, 60);
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE ndb_origin = 4 AND "
+                                   "ndb_no = ?"),
+                    {QString::number(id)}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE ndb_no = '01001'")),
+              1);
+    // Custom values without a number stay bound to the ingredient's own rows.
+    EXPECT_EQ(ingredient->Nutrients()->TableName(), QStringLiteral("ingredients_nutrients"));
+    EXPECT_EQ(rowsOf(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), id),
+              1);
+}
+
+#pragma pop_macro("EOF")
