@@ -138,6 +138,9 @@ private:
     void showNotFoundPage(const QString& className);
     QWidget* loadedPanel(const QString& instanceName) const;
     QWidget* createPanel(const QString& className, const QString& instanceName);
+    bool mayEvict(QWidget* panel) const;
+    void evictOldestPanel();
+    QWidget* focusedPanel() const;
     void updateBackForward();
 
     MainMenu* m_mnuMain = nullptr;

@@ -155,8 +155,7 @@ void frmMainMenu::runMenuCommand(CommandBarButton* button)
         else if (key == QLatin1String("mnuView_Navbar"))
             m_tlbMain->setVisible(!m_tlbMain->isVisible());
         else if (key == QLatin1String("mnuToolsFind_Quickfind"))
-            PanelContract::tryCall(QApplication::focusWidget() ? m_oPanel.data() : nullptr,
-                                   QStringLiteral("ShowQuickFind"));
+            PanelContract::tryCall(focusedPanel(), QStringLiteral("ShowQuickFind"));
     } catch (const std::exception&) {
         // A failed command ends quietly; the pointer comes back all the same.
     }
@@ -222,16 +221,53 @@ QWidget* frmMainMenu::createPanel(const QString& className, const QString& insta
         PanelContract::trySet(panel, QStringLiteral("ResourceFile"),
                               values.Helper ? values.Helper->PicDLLName() : QString()) &&
         PanelContract::tryCall(panel, QStringLiteral("CreatePanel"));
-    // A panel whose binding failed stays loaded under its name, out of the cache.
-    if (!bound)
+    // A half-bound panel would fail on every later show: it goes at once.
+    if (!bound) {
+        delete panel;
         return nullptr;
+    }
     auto* app = values.Application.data();
     const int cacheSize = app && app->Options() ? app->Options()->PanelCache() : 9;
-    if (m_panelCache.size() > cacheSize) {
-        delete loadedPanel(m_panelCache.takeFirst());
-    }
+    if (m_panelCache.size() > cacheSize)
+        evictOldestPanel();
     m_panelCache.append(instanceName);
     return panel;
+}
+
+bool frmMainMenu::mayEvict(QWidget* panel) const
+{
+    QVariant changed;
+    if (PanelContract::tryGet(panel, QStringLiteral("HasChanged"), &changed) && changed.toBool())
+        return false; // its unsaved edits wait in the hidden panel
+    for (QWidget* other : m_pbxMain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != panel &&
+            PanelContract::objectProperty(other, QStringLiteral("Parent")) == panel)
+            return false; // another loaded panel still works on it
+    return true;
+}
+
+void frmMainMenu::evictOldestPanel()
+{
+    for (int i = 0; i < m_panelCache.size(); ++i) {
+        QWidget* panel = loadedPanel(m_panelCache.at(i));
+        if (panel && (panel == m_oPanel || !mayEvict(panel)))
+            continue;
+        m_panelCache.removeAt(i);
+        if (panel) {
+            PanelContract::tryCall(panel, QStringLiteral("Dispose"));
+            delete panel;
+        }
+        return;
+    }
+}
+
+QWidget* frmMainMenu::focusedPanel() const
+{
+    // The focus sits on a control inside the panel: walk up to the panel itself.
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (widget->parentWidget() == m_pbxMain)
+            return widget;
+    return nullptr;
 }
 
 void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
@@ -243,7 +279,8 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     const bool force = parameters && parameters->valueOr(QStringLiteral("Force")).toBool();
 
     QWidget* previous = m_oPanel.data();
-    const bool alreadyShown = !force && previous && previous->objectName() == instanceName &&
+    const QWidget* focused = focusedPanel();
+    const bool alreadyShown = !force && focused && focused->objectName() == instanceName &&
                               !className.endsWith(QLatin1String(".Intranet")) &&
                               !className.endsWith(QLatin1String(".Internet"));
     if (!alreadyShown) {

@@ -103,6 +103,11 @@ const bool registered = [] {
                                        []() -> QObject* { return new SamplePanel(); });
     Platform::Component::registerClass(QStringLiteral("pnlSample.SampleDetails"),
                                        []() -> QObject* { return new SamplePanel(); });
+    Platform::Component::registerClass(QStringLiteral("pnlSample.OtherList"),
+                                       []() -> QObject* { return new SamplePanel(); });
+    // No panel contract at all: binding it fails.
+    Platform::Component::registerClass(QStringLiteral("pnlSample.Unbound"),
+                                       []() -> QObject* { return new QWidget(); });
     Platform::Component::registerClass(QStringLiteral("pnlSample.Dialog"),
                                        []() -> QObject* { return new SampleDialog(); });
     // The advisors module counts as installed when its dialog library can be created.
@@ -363,6 +368,33 @@ TEST_F(MainWindowTest, APanelWhoseLibraryIsMissingShowsTheNotFoundPage)
     window->ShowPanel(QStringLiteral("pnlRecipes_RecipeList"));
     EXPECT_TRUE(SamplePanel::links.isEmpty());
     EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlSample_SampleList"));
+}
+
+TEST_F(MainWindowTest, TheCacheKeepsPanelsWithUnsavedEditsAndDropsHalfBoundOnes)
+{
+    write(optionsKey(), QStringLiteral("PanelCache"), QStringLiteral("1"));
+    frmMainMenu* window = start(); // the intranet panel is the first in the cache
+    ASSERT_TRUE(window);
+    window->ShowPanel(QStringLiteral("pnlSample.SampleDetails"));
+    QPointer<QWidget> details =
+        window->findChild<QWidget*>(QStringLiteral("pnlSample_SampleDetails"));
+    ASSERT_TRUE(details);
+    details->setProperty("HasChanged", true);
+    window->ShowPanel(QStringLiteral("pnlSample.SampleList"));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("pnlCommon_Intranet")));
+    EXPECT_TRUE(SamplePanel::disposed.contains(QStringLiteral("pnlCommon_Intranet")));
+
+    window->ShowPanel(QStringLiteral("pnlSample.SampleDetails"));
+    window->ShowPanel(QStringLiteral("pnlSample.OtherList"));
+    EXPECT_TRUE(details) << "unsaved edits are never thrown away";
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("pnlSample_SampleList")));
+    window->ShowPanel(QStringLiteral("pnlSample.SampleDetails"));
+    EXPECT_EQ(window->ActivePanel(), details.data());
+
+    SamplePanel::links.clear();
+    window->ShowPanel(QStringLiteral("pnlSample.Unbound"));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("pnlSample_Unbound")));
+    EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("_itemnotfound.htm")});
 }
 
 TEST_F(MainWindowTest, MenuClicksRouteByKeyEvenForDisabledButtons)
