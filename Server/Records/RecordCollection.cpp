@@ -136,6 +136,7 @@ bool RecordCollectionBase::Load(qint32 ParentID)
         raiseOwnerEvent(QStringLiteral("RetrieveStarted"), Class(), nullptr);
     KvADO::Recordset* rows = nullptr;
     bool loaded = true;
+    const QPointer<RecordCollectionBase> alive(this);
     try {
         rows = database->OpenRecordset(loadStatement(), QVariantList{ParentID});
         if (!rows)
@@ -154,8 +155,15 @@ bool RecordCollectionBase::Load(qint32 ParentID)
                 throw;
             }
             rows->MoveNext();
-            if (yieldsWhileLoading())
-                QCoreApplication::processEvents();
+            if (yieldsWhileLoading()) {
+                // Only what the user did waits: nothing typed or clicked can change the rows
+                // or take their owner away while they are read.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                if (!alive) {
+                    database->CloseRecordset(rows);
+                    return false;
+                }
+            }
         }
     } catch (const std::exception& error) {
         loaded = false;

@@ -14,6 +14,7 @@
 #include "ShoppingList.h"
 #include "twEnums.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -80,7 +81,6 @@ protected:
             .toInt();
     }
 
-private:
     SessionFixture m_fixture;
 };
 
@@ -352,6 +352,19 @@ TEST_F(CookbookTest, TheCookbookKeepsItsFieldsNutrientsAndCopiesEverything)
     auto unsaved = newCookbook(QStringLiteral("Draft"));
     EXPECT_EQ(unsaved->Delete(), twRecordNotDeleted);
     EXPECT_EQ(unsaved->TotalItems(), 0);
+}
+
+TEST_F(CookbookTest, ALoadStopsWhenItsCollectionIsDestroyedBetweenRows)
+{
+    auto book = newCookbook(QStringLiteral("Short-lived"));
+    book->Chapters()->Add(QStringLiteral("One"), nullptr);
+    book->Chapters()->Add(QStringLiteral("Two"), nullptr);
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+
+    auto* chapters = new CookbookChapters();
+    chapters->Init(&m_fixture.application());
+    QTimer::singleShot(0, chapters, [chapters] { delete chapters; });
+    EXPECT_FALSE(chapters->Load(book->ID()));
 }
 
 TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)
