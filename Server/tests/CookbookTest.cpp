@@ -8,12 +8,14 @@
 #include "KvError.h"
 #include "Namespace.h"
 #include "Nutrients.h"
+#include "Options.h"
 #include "Recipe.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
 #include "ShoppingList.h"
 #include "twEnums.h"
 
+#include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -352,6 +354,33 @@ TEST_F(CookbookTest, TheCookbookKeepsItsFieldsNutrientsAndCopiesEverything)
     auto unsaved = newCookbook(QStringLiteral("Draft"));
     EXPECT_EQ(unsaved->Delete(), twRecordNotDeleted);
     EXPECT_EQ(unsaved->TotalItems(), 0);
+}
+
+TEST_F(CookbookTest, ABlankTemplateTakesTheDefaultOnlyWhenItsFileExists)
+{
+    Options* options = m_fixture.application().Options();
+    const QString missing = m_fixture.dataFolder() + QStringLiteral("/missing.html");
+    options->setDefaultTemplate(twItemType::Cookbook, missing);
+    auto book = newCookbook(QStringLiteral("Plain"));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(book->Template(), QString());
+
+    const QString present = m_fixture.dataFolder() + QStringLiteral("/Cookbook.html");
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    options->setDefaultTemplate(twItemType::Cookbook, present);
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(book->Template(), present);
+    book->setTemplate(QStringLiteral("Own.html"));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    EXPECT_EQ(book->Template(), QStringLiteral("Own.html"));
+
+    // A delete whose save is refused leaves the cookbook as it was.
+    book->setName(QStringLiteral(" "));
+    EXPECT_EQ(book->Delete(), twRecordNotDeleted);
+    EXPECT_FALSE(book->IsDeleted());
+    EXPECT_EQ(count(QStringLiteral("cookbooks"), QStringLiteral("deleted_yn = 1")), 0);
 }
 
 TEST_F(CookbookTest, ALoadStopsWhenItsCollectionIsDestroyedBetweenRows)
