@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -55,6 +56,7 @@ constexpr int kAdvisorDownload = 5;
 constexpr int kAdvisorInventory = 6;
 constexpr int kSchemeToolbar = 0;
 constexpr int kWizardBackupRestore = 5;
+constexpr int kBackupReminderDays = 21;
 // Design heights of the bars, in pixels (315, 795 and 705 twips).
 constexpr int kMenuHeight = 21;
 constexpr int kNavigationBarHeight = 53;
@@ -563,9 +565,11 @@ void frmMainMenu::SaveSplitterSettings()
 
 void frmMainMenu::closeEvent(QCloseEvent* event)
 {
-    Form_QueryUnload();
-    if (!m_unloaded)
+    // Closing is never refused; a window already unloaded asks nothing again.
+    if (!m_unloaded) {
+        Form_QueryUnload();
         Form_Unload();
+    }
     event->accept();
 }
 
@@ -577,20 +581,40 @@ void frmMainMenu::Form_QueryUnload()
     }
 }
 
+int frmMainMenu::dueBackupDestination()
+{
+    TW3Lib::Options* settings = options();
+    if (!settings)
+        return -1;
+    if (settings->BackupEnabled(TW3Lib::twBackupCD)) {
+        // Settings dates are "YYYY-MM-DD HH:MM:SS"; one that cannot be read counts as none.
+        const QDate last =
+            QDate::fromString(settings->BackupLastDate(TW3Lib::twBackupCD).left(10), Qt::ISODate);
+        if (!last.isValid() || last.daysTo(QDate::currentDate()) >= kBackupReminderDays)
+            return TW3Lib::twBackupCD;
+    }
+    if (settings->BackupPrompt(TW3Lib::twBackupHD) && settings->BackupEnabled(TW3Lib::twBackupHD))
+        return TW3Lib::twBackupHD;
+    return -1;
+}
+
 void frmMainMenu::PromptBackupIfDue()
 {
-    // The prompt belongs to the backup wizard; without it there is nothing to ask.
     Application* app = application();
     if (!app || !app->HasWizard(kWizardBackupRestore))
         return;
-    QObject* wizard = Platform::Component::create(QStringLiteral("kvbakres.Wizard"));
+    const int destination = dueBackupDestination();
+    if (destination < 0)
+        return;
+    std::unique_ptr<QObject> wizard(Platform::Component::create(QStringLiteral("kvbakres.Wizard")));
     if (!wizard)
         return;
-    PanelContract::trySet(wizard, QStringLiteral("Application"),
+    PanelContract::trySet(wizard.get(), QStringLiteral("Application"),
                           QVariant::fromValue<QObject*>(app));
-    PanelContract::trySet(wizard, QStringLiteral("Language"), basMain::Globals().LanguageCode);
-    PanelContract::tryCall(wizard, QStringLiteral("Prompt"));
-    delete wizard;
+    PanelContract::trySet(wizard.get(), QStringLiteral("Language"),
+                          basMain::Globals().LanguageCode);
+    PanelContract::trySet(wizard.get(), QStringLiteral("Destination"), destination);
+    PanelContract::tryCall(wizard.get(), QStringLiteral("Prompt"));
 }
 
 void frmMainMenu::Form_Unload()

@@ -125,6 +125,8 @@ private:
     void LoadSplitterSettings();
     void SaveSplitterSettings();
     void PromptBackupIfDue();
+    // The backup destination whose reminder is due, or -1.
+    static int dueBackupDestination();
     void LoadVideoMenu();
     void rememberLastPanel();
     void disposePanels();

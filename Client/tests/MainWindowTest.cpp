@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -95,7 +96,23 @@ private:
     QVariant m_recordMode;
 };
 
+// The backup wizard: records the destination it was asked to prompt for.
+class SampleWizard : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Destination MEMBER m_destination)
+
+public:
+    static inline QList<int> prompts;
+    Q_INVOKABLE void Prompt() { prompts << m_destination; }
+
+private:
+    int m_destination = -1;
+};
+
 const bool registered = [] {
+    Platform::Component::registerClass(QStringLiteral("kvbakres.Wizard"),
+                                       []() -> QObject* { return new SampleWizard(); });
     Platform::Component::registerClass(QStringLiteral("pnlCommon.Intranet"), []() -> QObject* {
         return SamplePanel::intranetInstalled ? new SamplePanel() : nullptr;
     });
@@ -395,6 +412,39 @@ TEST_F(MainWindowTest, TheCacheKeepsPanelsWithUnsavedEditsAndDropsHalfBoundOnes)
     window->ShowPanel(QStringLiteral("pnlSample.Unbound"));
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("pnlSample_Unbound")));
     EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("_itemnotfound.htm")});
+}
+
+TEST_F(MainWindowTest, ClosingRemindsOfADueBackupAndNeverStaysOpen)
+{
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString longAgo = QDate::currentDate().addDays(-21).toString(Qt::ISODate);
+    const struct
+    {
+        bool disc;
+        QString lastDisc;
+        bool folderPrompt;
+        bool folder;
+        QList<int> prompts;
+    } cases[] = {
+        {true, QString(), false, false, {1}},
+        {true, longAgo + QStringLiteral(" 10:00:00"), true, true, {1}},
+        {true, today, true, true, {0}},
+        {false, QString(), true, false, {}},
+        {false, QString(), false, true, {}},
+    };
+    for (const auto& item : cases) {
+        frmMainMenu* window = start();
+        ASSERT_TRUE(window);
+        TW3Lib::Options* settings = basMain::Globals().Application->Options();
+        settings->setBackupEnabled(1, item.disc);
+        settings->setBackupLastDate(1, item.lastDisc);
+        settings->setBackupPrompt(0, item.folderPrompt);
+        settings->setBackupEnabled(0, item.folder);
+        SampleWizard::prompts.clear();
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(SampleWizard::prompts, item.prompts) << item.lastDisc.toStdString();
+        closeWindow();
+    }
 }
 
 TEST_F(MainWindowTest, MenuClicksRouteByKeyEvenForDisabledButtons)
