@@ -8,6 +8,8 @@
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "Links.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
 #include "Options.h"
 #include "Properties.h"
 #include "RecipeIngredient.h"
@@ -31,6 +33,15 @@ TW3LIB_ITEM_KIND(TW3Lib::twItemType::Recipe, TW3Lib::Recipe);
 namespace TW3Lib {
 
 namespace {
+
+// A nutrient takes another row id only while it is marked new.
+void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
+{
+    const bool wasNew = nutrient->IsNew();
+    nutrient->setIsNew(true);
+    nutrient->setID(id);
+    nutrient->setIsNew(wasNew);
+}
 
 enum RecipeLineKind { IngredientLine = 1, SubRecipeLine = 2 };
 
@@ -134,16 +145,59 @@ QString Recipe::makeHash() const
 qint32 Recipe::Save()
 {
     m_pictureWritten = false;
+    m_nutrientIdsBeforeSave.clear();
     const qint32 status = MainRecord::Save();
-    // The picture file stays pending until the save that wrote it committed.
-    if (status == twRecordSuccess && m_pictureWritten)
-        m_pictureChanged = false;
+    if (status == twRecordSuccess) {
+        // The picture file stays pending until the save that wrote it committed.
+        if (m_pictureWritten)
+            m_pictureChanged = false;
+        if (!m_nutrientIdsBeforeSave.isEmpty() || m_nutrientsToSave)
+            m_nutrientsToSave = false;
+    } else {
+        restoreNutrientIds();
+    }
+    m_nutrientIdsBeforeSave.clear();
     m_pictureWritten = false;
     return status;
 }
 
-bool Recipe::saveValueSets(qint32)
+// A value added to the set since it was read has no row yet: saved, or it would be lost.
+bool Recipe::hasNewNutrient() const
 {
+    for (int position = 1; position <= m_nutrients->Count(); ++position) {
+        if (m_nutrients->Item(position)->ID() <= 0)
+            return true;
+    }
+    return false;
+}
+
+// A rolled-back save leaves no rows behind: values it inserted are new again, so that a retry
+// inserts them once more.
+void Recipe::restoreNutrientIds()
+{
+    if (!m_nutrients)
+        return;
+    for (int position = 1; position <= m_nutrients->Count(); ++position) {
+        TW3Lib::Nutrient* nutrient = m_nutrients->Item(position);
+        for (const auto& [saved, id] : std::as_const(m_nutrientIdsBeforeSave)) {
+            if (saved == nutrient)
+                setNutrientRowId(nutrient, id);
+        }
+    }
+}
+
+bool Recipe::saveValueSets(qint32 id)
+{
+    if (m_nutrients && (m_nutrients->IsChanged() || m_nutrientsToSave || hasNewNutrient())) {
+        for (int position = 1; position <= m_nutrients->Count(); ++position) {
+            TW3Lib::Nutrient* nutrient = m_nutrients->Item(position);
+            m_nutrientIdsBeforeSave.append({nutrient, nutrient->ID()});
+        }
+        // Marks the set as written by this save, even when it holds nothing.
+        m_nutrientIdsBeforeSave.append({nullptr, 0});
+        if (!m_nutrients->Save(id))
+            return false;
+    }
     if (m_picture.isNull() || !m_pictureChanged)
         return true;
     if (!writePicture())
@@ -401,6 +455,31 @@ TW3Lib::Links* Recipe::UserLinks()
     return m_links;
 }
 
+TW3Lib::Nutrients* Recipe::Nutrients()
+{
+    try {
+        if (!m_nutrients) {
+            TW3Lib::Nutrients* values = m_application->GetNutrients();
+            if (!values)
+                return nullptr;
+            values->setParent(this);
+            values->SetParent(this);
+            values->setTableName(QStringLiteral("recipes_nutrients"));
+            values->setForeignKey(QStringLiteral("recipe_id"));
+            values->setIsSilent(true);
+            m_nutrients = values;
+            // Made for a new recipe, the set holds all there is.
+            m_nutrientsLoaded = ID() <= 0;
+        }
+        if (!m_nutrientsLoaded)
+            m_nutrientsLoaded = m_nutrients->Load(ID());
+        return m_nutrients;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Nutrients_Get"), error);
+        return nullptr;
+    }
+}
+
 TW3Lib::Properties* Recipe::UserProperties()
 {
     makeCollections();
@@ -421,6 +500,12 @@ qint32 Recipe::SaveAs(const QString& NewName)
             Techniques();
             UserProperties();
             UserLinks();
+            // The copy's nutrient rows are written as new rows of its own.
+            if (TW3Lib::Nutrients* values = Nutrients()) {
+                for (int position = 1; position <= values->Count(); ++position)
+                    setNutrientRowId(values->Item(position), 0);
+                m_nutrientsToSave = true;
+            }
         }
     } catch (const std::exception& error) {
         traceError(QStringLiteral("SaveAs"), error);

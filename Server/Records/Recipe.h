@@ -10,6 +10,8 @@
 namespace TW3Lib {
 
 class Links;
+class Nutrient;
+class Nutrients;
 class Properties;
 class RecipeIngredients;
 class RecipeProcedure;
@@ -31,7 +33,9 @@ class Recipe : public RecipeFields, public RecordOwner
     Q_PROPERTY(TW3Lib::Links* UserLinks READ UserLinks)
     Q_PROPERTY(TW3Lib::Properties* UserProperties READ UserProperties)
     Q_PROPERTY(QImage Picture READ Picture)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
     Q_MOC_INCLUDE("Links.h")
+    Q_MOC_INCLUDE("Nutrients.h")
     Q_MOC_INCLUDE("Properties.h")
     Q_MOC_INCLUDE("RecipeIngredients.h")
     Q_MOC_INCLUDE("RecipeProcedures.h")
@@ -57,6 +61,9 @@ public:
     // The user's links and properties of the recipe, read while none were read before.
     TW3Lib::Links* UserLinks();
     TW3Lib::Properties* UserProperties();
+    // The recipe's nutrient values (rows of "recipes_nutrients"), read once; none after an
+    // error. Save writes them when they changed or a copy must take them along.
+    TW3Lib::Nutrients* Nutrients();
 
     // Validation (-10 name, -12 category, -13 a standard recipe without lines), the hash of a
     // new recipe, then the row with every child collection, the nutrients and a new picture in
@@ -131,6 +138,8 @@ private:
     // component, 8 characters of a new GUID followed by the identifier from its 10th
     // character.
     QString makeHash() const;
+    bool hasNewNutrient() const;
+    void restoreNutrientIds();
     QImage readPicture();
     QImage libraryPicture(const QString& recorded, qint32 index) const;
     // Where a picture named `filename` is written: a bare or relative name goes into the
@@ -150,6 +159,11 @@ private:
     TW3Lib::Properties* m_properties = nullptr;
     bool m_linksLoaded = false;
     bool m_propertiesLoaded = false;
+    TW3Lib::Nutrients* m_nutrients = nullptr;
+    bool m_nutrientsLoaded = false;
+    bool m_nutrientsToSave = false;
+    // The nutrient row ids before a save, given back when it rolls back.
+    QList<QPair<TW3Lib::Nutrient*, qint32>> m_nutrientIdsBeforeSave;
     QImage m_picture;
     bool m_pictureChanged = false;
     bool m_pictureWritten = false;

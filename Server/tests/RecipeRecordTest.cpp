@@ -6,6 +6,7 @@
 #include "Libraries.h"
 #include "Links.h"
 #include "Namespace.h"
+#include "Nutrients.h"
 #include "Options.h"
 #include "Paths.h"
 #include "Properties.h"
@@ -98,7 +99,8 @@ protected:
                       {id})
             .toInt();
     }
-    // A recipe with a step, a piece of equipment, a link and a property, not saved yet.
+    // A recipe with a step, a piece of equipment, a link, a property and two nutrient values,
+    // not saved yet.
     std::unique_ptr<Recipe> fullRecipe(const QString& name)
     {
         auto made = newRecipe(name);
@@ -106,6 +108,8 @@ protected:
         made->Resources()->Add(3, QStringLiteral("large"));
         made->UserLinks()->Add(QStringLiteral("Video"), QStringLiteral("https://x.example/v"));
         made->UserProperties()->Add(QStringLiteral("Origin"), QStringLiteral("Grandma"));
+        made->Nutrients()->Add(1, 5);  // protein
+        made->Nutrients()->Add(2, 10); // fat
         return made;
     }
 
@@ -180,8 +184,10 @@ TEST_F(RecipeRecordTest, SavedReloadedAndSavedAgainKeepsEveryRowOnce)
         ASSERT_EQ(loaded->UserProperties()->Count(), 1);
         EXPECT_EQ(loaded->UserProperties()->item(1)->Value().toString(), QStringLiteral("Grandma"));
         EXPECT_EQ(loaded->Picture().pixelColor(2, 2), QColor(Qt::red));
+        EXPECT_EQ(loaded->Nutrients()->Count(), 2);
         ASSERT_EQ(loaded->Save(), twRecordSuccess);
     }
+    EXPECT_EQ(rowsOf(QStringLiteral("recipes_nutrients"), QStringLiteral("recipe_id"), id), 2);
     EXPECT_EQ(rowsOf(QStringLiteral("recipes_procedures"), QStringLiteral("recipe_id"), id), 1);
     EXPECT_EQ(rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("recipe_id"), id), 1);
     EXPECT_EQ(attachedRows(QStringLiteral("links"), id), 1);
@@ -204,6 +210,7 @@ TEST_F(RecipeRecordTest, AFailedSaveStoresNothingAndARetryStoresEverything)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM recipes")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM recipes_procedures")).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM properties")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM recipes_nutrients")).toInt(), 0);
     EXPECT_EQ(made->UserProperties()->item(1)->ID(), 0);
     EXPECT_FALSE(QFileInfo::exists(pictureFile));
 
@@ -214,7 +221,24 @@ TEST_F(RecipeRecordTest, AFailedSaveStoresNothingAndARetryStoresEverything)
     EXPECT_EQ(rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("recipe_id"), id), 1);
     EXPECT_EQ(attachedRows(QStringLiteral("links"), id), 1);
     EXPECT_EQ(attachedRows(QStringLiteral("properties"), id), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("recipes_nutrients"), QStringLiteral("recipe_id"), id), 2);
     EXPECT_EQ(QImage(pictureFile).pixelColor(1, 1), QColor(Qt::blue));
+}
+
+TEST_F(RecipeRecordTest, NutrientValuesStoredByAFailedSaveAreStoredAgainByTheRetry)
+{
+    auto stored = savedRecipe(QStringLiteral("Soup"));
+    stored->Nutrients()->Add(1, 5);
+    stored->Nutrients()->Add(2, 10);
+    execute(QStringLiteral("CREATE TRIGGER refuse_fat BEFORE INSERT ON recipes_nutrients "
+                           "WHEN NEW.nutrient_id = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_EQ(stored->Save(), twRecordNotUpdated);
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("recipes_nutrients"), QStringLiteral("recipe_id"), stored->ID()), 0);
+
+    execute(QStringLiteral("DROP TRIGGER refuse_fat"));
+    ASSERT_EQ(stored->Save(), twRecordSuccess);
+    EXPECT_EQ(recipe(stored->ID())->Nutrients()->Count(), 2);
 }
 
 TEST_F(RecipeRecordTest, ACloneAndACopyAreStoredWithRowsOfTheirOwn)
@@ -241,6 +265,11 @@ TEST_F(RecipeRecordTest, ACloneAndACopyAreStoredWithRowsOfTheirOwn)
         EXPECT_EQ(attachedRows(QStringLiteral("links"), id), 1);
         EXPECT_EQ(attachedRows(QStringLiteral("properties"), id), 1);
     }
+    // The nutrient values go with a copy, not with a clone, which calculates its own.
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("recipes_nutrients"), QStringLiteral("recipe_id"), source->ID()), 2);
+    EXPECT_EQ(rowsOf(QStringLiteral("recipes_nutrients"), QStringLiteral("recipe_id"), sourceId),
+              2);
 }
 
 TEST_F(RecipeRecordTest, DeleteIsRefusedWhenCancelledUnsavedOrInUse)
@@ -364,9 +393,8 @@ TEST_F(RecipeRecordTest, TheEquipmentListCountsFlaggedLinesAndClearsWithoutDelet
     EXPECT_EQ(rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("equipment_id"), 4), 0);
     execute(QStringLiteral("DROP TRIGGER keep_equipment"));
     ASSERT_EQ(stored->Save(), twRecordSuccess);
-    EXPECT_EQ(rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("recipe_id"),
-                     stored->ID()),
-              3);
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("recipes_equipment"), QStringLiteral("recipe_id"), stored->ID()), 3);
 
     // Clear only empties the list; the stored lines come back with the recipe.
     equipment->Clear();
