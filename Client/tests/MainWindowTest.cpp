@@ -500,8 +500,12 @@ TEST_F(MainWindowTest, PanelsReachTheWindowByName)
     EXPECT_FALSE(cancel);
     EXPECT_EQ(bag.valueOr(QStringLiteral("Answer")).toString(), QStringLiteral("Form"));
     EXPECT_EQ(SampleDialog::recordMode.toInt(), 16);
+    cancel = true;
+    window->EventRaise(QStringLiteral("mnuFile_PrintPreview"), &bag, &cancel);
+    EXPECT_TRUE(cancel) << "a panel with nothing to print: nothing happens";
     window->EventRaise(QStringLiteral("GoHome"), &bag, &cancel);
-    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(bag.Count(), 1) << "the bag is left as it was";
     EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
 }
 
