@@ -409,11 +409,19 @@ TEST_F(CachedListTest, ListsOfKindsWithoutRecordsYetAreEmpty)
 {
     for (Results* list :
          {application().MonitoringTypes(), application().Activities(), application().Goals(),
-          application().Exercises(), application().Cellars(), application().Reports()}) {
+          application().Exercises(), application().Cellars()}) {
         ASSERT_TRUE(list);
         EXPECT_EQ(list->Count(), 0);
         EXPECT_EQ(list->Filter(), QStringLiteral("0")); // the view exists
     }
+}
+
+TEST_F(CachedListTest, TheReportListHoldsTheShippedReports)
+{
+    Results* reports = application().Reports();
+    ASSERT_TRUE(reports);
+    EXPECT_GT(reports->Count(), 0);
+    EXPECT_EQ(reports->Count(), rowCount(QStringLiteral("reports")));
 }
 
 TEST_F(CachedListTest, SavesAndDeletesKeepTheListCurrent)
