@@ -506,10 +506,12 @@ qint32 Recipe::SaveAs(const QString& NewName)
                     setNutrientRowId(values->Item(position), 0);
                 m_nutrientsToSave = true;
             }
+            // The copy has not been printed yet.
+            setIsPrinted(false);
         }
     } catch (const std::exception& error) {
         traceError(QStringLiteral("SaveAs"), error);
-        return m_status = twRecordNotInserted;
+        return m_status = twRecordNotUpdated;
     }
     return MainRecord::SaveAs(NewName);
 }

@@ -255,8 +255,10 @@ TEST_F(RecipeRecordTest, ACloneAndACopyAreStoredWithRowsOfTheirOwn)
     ASSERT_EQ(clone->Save(), twRecordSuccess);
     ASSERT_NE(clone->ID(), sourceId);
 
+    source->setIsPrinted(true);
     ASSERT_EQ(source->SaveAs(QStringLiteral("Bread copy")), twRecordSuccess);
     ASSERT_NE(source->ID(), sourceId);
+    EXPECT_FALSE(source->IsPrinted());
 
     for (const qint32 id : {sourceId, clone->ID(), source->ID()}) {
         SCOPED_TRACE(id);
