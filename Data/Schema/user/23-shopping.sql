@@ -86,7 +86,11 @@ CREATE TABLE suppliers_ingredients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     supp_id LONG REFERENCES suppliers (id),
     ing_id LONG REFERENCES ingredients (id),
-    department_id LONG REFERENCES departments (id)
+    department_id LONG REFERENCES departments (id),
+    unit_id LONG DEFAULT 0 REFERENCES units (id),  -- the supplier's price is for qty of unit_id
+    qty TEXT COLLATE JET,
+    qty_dec DOUBLE DEFAULT 0,
+    cost DOUBLE DEFAULT 0
 );
 
 CREATE VIEW search_shoppinglists AS SELECT id, name, category_id FROM shopping WHERE deleted_yn = 0;
