@@ -21,6 +21,7 @@
 #include "Quantities.h"
 #include "Recordset.h"
 #include "Results.h"
+#include "Search.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -955,6 +956,188 @@ void Ingredient::HasSupplierChanged()
 void Ingredient::IsInShoppingListChanged()
 {
     Q_EMIT PropertyChange(QStringLiteral("IsInShoppingList"));
+}
+
+QString Ingredient::GetCategoryNames()
+{
+    try {
+        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
+        if (ids.isEmpty() || !list)
+            return QString();
+        QString names;
+        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
+            const qint32 rowId =
+                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
+            for (const QString& id : ids) {
+                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
+                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
+                             QStringLiteral(", ");
+                    break;
+                }
+            }
+        }
+        if (names.size() > 2)
+            names.chop(2);
+        return names;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetCategoryNames"), error);
+        return QString();
+    }
+}
+
+namespace {
+
+// The columns, view and order of the uses of an ingredient by item kind; empty for others.
+struct UseQuery
+{
+    const char* columns;
+    const char* counted;
+    const char* view;
+    const char* order;
+};
+
+const UseQuery* useQuery(qint32 item)
+{
+    static const UseQuery recipes{"recipe_id, recipe_name, qty, capacity", "recipe_id",
+                                  "search_recipe_ingredients", "recipe_name"};
+    static const UseQuery lists{"shopping_id, shop_name, supplier_name, aisle_name, cost, capacity",
+                                "shopping_id", "search_shopping_ingredients", "shop_name"};
+    static const UseQuery suppliers{"supplier_id, supplier_name, cost, qty, capacity, aisle_name",
+                                    "supplier_id", "search_supplier_ingredients", "supplier_name"};
+    switch (item) {
+    case twItemType::Recipe:
+        return &recipes;
+    case twItemType::ShoppingList:
+        return &lists;
+    case twItemType::Supplier:
+        return &suppliers;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32 MaxResults)
+{
+    return GetDetails(Item, &MaxResults);
+}
+
+TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32* MaxResults)
+{
+    const qint32 limit = MaxResults ? *MaxResults : 0;
+    const UseQuery* query = useQuery(Item);
+    KvADO::Database* db = nullptr;
+    KvADO::Recordset* rows = nullptr;
+    TW3Lib::Search* search = nullptr;
+    try {
+        if (!query) {
+            if (limit == -1 && MaxResults)
+                *MaxResults = 0;
+            return nullptr;
+        }
+        const QString where = QStringLiteral(" FROM ") + QLatin1String(query->view) +
+                              QStringLiteral(" WHERE deleted_yn = FALSE AND ingredients.id = ?");
+        if (limit == -1) {
+            db = database();
+            rows =
+                db->OpenRecordset(QStringLiteral("SELECT COUNT(") + QLatin1String(query->counted) +
+                                      QStringLiteral(") AS Total") + where,
+                                  QVariantList{ID()});
+            *MaxResults = rows && !rows->isEOF()
+                              ? Vb::CLng(basServer::NzVariant(
+                                    rows->Fields()->Item(QStringLiteral("Total"))->Value()))
+                              : 0;
+            if (rows)
+                db->CloseRecordset(rows);
+            return nullptr;
+        }
+        const QString top = limit > 0
+                                ? QStringLiteral("TOP ") + QString::number(limit) + QLatin1Char(' ')
+                                : QString();
+        search = m_application->NewSearch(
+            twSearchCustom,
+            QStringLiteral("SELECT ") + top + QLatin1String(query->columns) + where +
+                QStringLiteral(" ORDER BY ") + QLatin1String(query->order),
+            true);
+        if (search) {
+            search->setParameters({ID()});
+            search->setProgressWithFields(true);
+            search->setCacheResults(false);
+        }
+        return search;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetDetails"), error);
+        if (db && rows)
+            db->CloseRecordset(rows);
+        return search;
+    }
+}
+
+QObject* Ingredient::GetSupplier(qint32 DetailsType)
+{
+    if (DetailsType != twDetailsFirst && DetailsType != twDetailsCheapest)
+        return nullptr;
+    KvADO::Database* db = nullptr;
+    KvADO::Recordset* rows = nullptr;
+    QObject* supplier = nullptr;
+    try {
+        db = database();
+        QString statement = QStringLiteral(
+            "SELECT TOP 1 supplier_id FROM search_supplier_ingredients WHERE id = ?");
+        if (DetailsType == twDetailsCheapest)
+            statement += QStringLiteral(" ORDER BY cost");
+        rows = db->OpenRecordset(statement, QVariantList{ID()});
+        if (rows && !rows->isEOF())
+            supplier = m_application->GetItem(
+                twItemType::Supplier,
+                Vb::CLng(basServer::NzVariant(
+                    rows->Fields()->Item(QStringLiteral("supplier_id"))->Value())));
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetSupplier"), error);
+    }
+    if (db && rows)
+        db->CloseRecordset(rows);
+    return supplier;
+}
+
+bool Ingredient::GetStock(double& Quantity, qint32& UnitID, double& Cost, QString& Capacity,
+                          double& ActualWeight, qint32& ActualUnitID)
+{
+    try {
+        const qint32 reorderUnit = ReorderUnit()->ID();
+        if (reorderUnit > 0) {
+            if (!HasCustomMeasure(reorderUnit))
+                return false;
+            // The stored level, so that a level shown as a fraction reads as well.
+            const double level = basServer::ParseQuantity(value(kReorderQuantity), 2);
+            if (level < 0)
+                return false;
+            IngredientMeasure* measure = Measures()->ItemByUnitID(reorderUnit);
+            ActualWeight = measure->Weight();
+            ActualUnitID = measure->ActualUnitID();
+            Cost = measure->Cost();
+            Quantity = level;
+            UnitID = reorderUnit;
+            Capacity = ReorderCapacity();
+            return true;
+        }
+        auto* cabinet = qobject_cast<Cabinet*>(m_application->Cabinet());
+        CabinetItem* item = cabinet ? cabinet->Item(ID()) : nullptr;
+        if (!item || !HasCustomMeasure(item->UnitID()))
+            return false;
+        IngredientMeasure* measure = Measures()->ItemByUnitID(item->UnitID());
+        ActualWeight = measure->Weight();
+        ActualUnitID = measure->ActualUnit()->ID();
+        Quantity = 1;
+        UnitID = item->UnitID();
+        Cost = item->Cost();
+        Capacity = item->Capacity();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool Ingredient::EventRaise(const QString& EventName, const QVariant& Argument)

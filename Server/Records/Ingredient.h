@@ -15,6 +15,7 @@ class IngredientMeasures;
 class Location;
 class Nutrients;
 class Pairings;
+class Search;
 
 // An entry of the ingredient catalogue: a row of the table "ingredients" with its names,
 // classification, flags, pantry levels, serving size, nutrient source and summary, diet data
@@ -85,6 +86,7 @@ class Ingredient : public MainRecord
     Q_MOC_INCLUDE("Location.h")
     Q_MOC_INCLUDE("Nutrients.h")
     Q_MOC_INCLUDE("Pairings.h")
+    Q_MOC_INCLUDE("Search.h")
 
 public:
     explicit Ingredient(QObject* parent = nullptr);
@@ -238,6 +240,22 @@ public:
     bool IsInInventory() const;
     bool HasSupplier();
     bool IsInShoppingList();
+
+    // The names of the further categories, in the order of the category list, joined with
+    // ", "; ids the list does not hold are skipped.
+    Q_INVOKABLE QString GetCategoryNames();
+    // The recipes (item kind 3), shopping lists (4) or suppliers (5) that use the ingredient:
+    // an unstarted search (the first MaxResults rows when it is above 0), or with MaxResults
+    // -1 no search and their count in MaxResults.
+    TW3Lib::Search* GetDetails(qint32 Item, qint32* MaxResults = nullptr);
+    Q_INVOKABLE TW3Lib::Search* GetDetails(qint32 Item, qint32 MaxResults);
+    // The first supplier of the ingredient (twDetailsFirst) or the cheapest one
+    // (twDetailsCheapest); none without one. The caller owns it.
+    Q_INVOKABLE QObject* GetSupplier(qint32 DetailsType);
+    // What goes on a shopping list: the reorder level through its purchase measure, else one
+    // of the pantry item's unit through its measure; false when neither applies.
+    bool GetStock(double& Quantity, qint32& UnitID, double& Cost, QString& Capacity,
+                  double& ActualWeight, qint32& ActualUnitID);
 
     // Raises an event on behalf of another class: "BeforeDelete" (true when cancelled),
     // "PropertyChange" with Argument as the name, "WriteItem"; other names do nothing.

@@ -12,6 +12,8 @@
 #include "Nutrients.h"
 #include "Pairings.h"
 #include "Recordset.h"
+#include "Results.h"
+#include "Search.h"
 #include "SessionFixture.h"
 #include "twEnums.h"
 
@@ -110,6 +112,12 @@ protected:
                   {id}),
             rowsOf(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), id),
             rowsOf(QStringLiteral("ingredients_pairings"), QStringLiteral("ingredient_id"), id)};
+    }
+
+    Search* ingredient_details(qint32 id, qint32 item, qint32& max)
+    {
+        auto ingredient = loaded(id);
+        return ingredient->GetDetails(item, &max);
     }
 
 private:
@@ -367,6 +375,101 @@ TEST_F(IngredientTest, SavedValuesBecomeTheSourceOfRecipeLinesWithoutOne)
     EXPECT_EQ(ingredient->Nutrients()->TableName(), QStringLiteral("ingredients_nutrients"));
     EXPECT_EQ(rowsOf(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), id),
               1);
+}
+
+TEST_F(IngredientTest, UsesAreCountedOrListedByKind)
+{
+    const qint32 id = stored(QStringLiteral("Basil"));
+    execute(QStringLiteral("INSERT INTO recipes (id, name, deleted_yn) VALUES (501, 'Pesto', 0), "
+                           "(502, 'Old pesto', 1), (503, 'Caprese', 0)"));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, type, ing_id, qty, qty_dec, "
+                           "unit_id) VALUES (501, 1, ?, '2', 2, 71), (502, 1, ?, '1', 1, 71), "
+                           "(503, 1, ?, '1', 1, 71)"),
+            {id, id, id});
+    qint32 max = -1;
+    EXPECT_EQ(ingredient_details(id, twItemType::Recipe, max), nullptr);
+    EXPECT_EQ(max, 2);
+    max = -1;
+    EXPECT_EQ(ingredient_details(id, 7, max), nullptr);
+    EXPECT_EQ(max, 0);
+
+    max = 1;
+    std::unique_ptr<Search> search(ingredient_details(id, twItemType::Recipe, max));
+    ASSERT_TRUE(search);
+    // The first rows only, by recipe name; a deleted recipe is left out.
+    search->StartSearch(true, false);
+    ASSERT_EQ(search->Results()->Count(), 1);
+    EXPECT_EQ(search->Results()->GetFirst()->Item(QStringLiteral("recipe_name"))->Value(),
+              QStringLiteral("Caprese"));
+    EXPECT_EQ(search->Results()->GetFirst()->Item(QStringLiteral("capacity"))->Value(),
+              QStringLiteral("1 g"));
+}
+
+TEST_F(IngredientTest, TheSupplierAndTheStockForAShoppingList)
+{
+    auto ingredient = newIngredient(QStringLiteral("Coffee"));
+    ingredient->Measures()->Add(Can, 250, Gram, 4.5);
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+    EXPECT_EQ(ingredient->GetSupplier(twDetailsCheapest), nullptr);
+    execute(QStringLiteral("INSERT INTO suppliers (id, name, deleted_yn) VALUES (61, 'Corner', 0), "
+                           "(62, 'Market', 0)"));
+    execute(QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, cost) VALUES "
+                           "(61, ?, 3.10), (62, ?, 2.90)"),
+            {id, id});
+    std::unique_ptr<QObject> cheapest(ingredient->GetSupplier(twDetailsCheapest));
+    ASSERT_TRUE(cheapest);
+    EXPECT_EQ(cheapest->property("ID").toInt(), 62);
+    EXPECT_EQ(ingredient->GetSupplier(2), nullptr);
+    EXPECT_TRUE(ingredient->HasSupplier());
+    EXPECT_FALSE(ingredient->IsInShoppingList());
+
+    double quantity = -1, cost = -1, weight = -1;
+    qint32 unit = -1, actualUnit = -1;
+    QString capacity;
+    EXPECT_FALSE(ingredient->GetStock(quantity, unit, cost, capacity, weight, actualUnit));
+    EXPECT_EQ(quantity, -1);
+    // A reorder level kept as a fraction reads as well.
+    ingredient->setReorderUnitID(Can);
+    ingredient->setReorderQuantity(QStringLiteral("1 1/2"));
+    ASSERT_TRUE(ingredient->GetStock(quantity, unit, cost, capacity, weight, actualUnit));
+    EXPECT_EQ(quantity, 1.5);
+    EXPECT_EQ(unit, Can);
+    EXPECT_EQ(cost, 4.5);
+    EXPECT_EQ(weight, 250);
+    EXPECT_EQ(actualUnit, Gram);
+    EXPECT_EQ(capacity, QStringLiteral("1.5 cans"));
+    ingredient->setReorderUnitID(Ounce);
+    EXPECT_FALSE(ingredient->GetStock(quantity, unit, cost, capacity, weight, actualUnit));
+}
+
+TEST_F(IngredientTest, CategoryNamesComeInTheOrderOfTheCategoryList)
+{
+    execute(QStringLiteral("INSERT INTO categories (id, name, type) VALUES (905, 'Herbs', 2), "
+                           "(912, 'Spices', 2)"));
+    auto ingredient = newIngredient(QStringLiteral("Thyme"));
+    ingredient->setCategories(QStringLiteral("912,905,999"));
+    EXPECT_EQ(ingredient->GetCategoryNames(), QStringLiteral("Herbs, Spices"));
+    ingredient->setCategories(QStringLiteral("912"));
+    EXPECT_EQ(ingredient->GetCategoryNames(), QStringLiteral("Spices"));
+    ingredient->setCategories(QString());
+    EXPECT_EQ(ingredient->GetCategoryNames(), QString());
+}
+
+TEST_F(IngredientTest, NutrientValuesComeFromTheSourceTheOriginNames)
+{
+    auto ingredient = newIngredient(QStringLiteral("Lentils"));
+    ingredient->setNutrientOrigin(twOriginCustom);
+    ingredient->Nutrients()->Add(Protein, 9);
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+    execute(QStringLiteral("UPDATE ingredients SET ndb_no = '16069' WHERE id = ?"), {id});
+    // Custom with a number: its own values.
+    ASSERT_TRUE(loaded(id)->Nutrients());
+    EXPECT_EQ(loaded(id)->Nutrients()->Count(), 1);
+    // No source at all: no values.
+    execute(QStringLiteral("UPDATE ingredients SET ndb_origin = 0 WHERE id = ?"), {id});
+    EXPECT_EQ(loaded(id)->Nutrients(), nullptr);
 }
 
 #pragma pop_macro("EOF")
