@@ -312,6 +312,8 @@ template <class Collection> void Recipe::copyRowsInto(Collection* source, Collec
 TW3Lib::Recipe* Recipe::Clone()
 {
     try {
+        if (!m_application)
+            return nullptr;
         std::unique_ptr<Recipe> copy(
             qobject_cast<Recipe*>(m_application->CreateItem(twItemType::Recipe)));
         if (!copy)
@@ -459,7 +461,7 @@ TW3Lib::Nutrients* Recipe::Nutrients()
 {
     try {
         if (!m_nutrients) {
-            TW3Lib::Nutrients* values = m_application->GetNutrients();
+            TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
             if (!values)
                 return nullptr;
             values->setParent(this);
