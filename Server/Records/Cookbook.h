@@ -47,6 +47,10 @@ public:
     // when it holds an ingredient; none otherwise or after an error.
     Q_INVOKABLE TW3Lib::ShoppingList* CreateShoppingList(const QString& Name,
                                                          const QVariant& StartDate = QVariant());
+    // The whole cookbook as one document made from its template: its own sections, then each
+    // chapter with its lines, every recipe (and every recipe of a meal plan) as a full recipe
+    // block. 0, -999900 without a template, or the codes of opening and dispatching it.
+    Q_INVOKABLE qint32 PrintTo(int ToWhere);
 
     QString Template() const;
     void setTemplate(const QString& value);

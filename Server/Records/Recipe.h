@@ -87,6 +87,11 @@ public:
     // Announces the rows of one collection again (twRecipeProcedures, twRecipeResources,
     // twRecipeTechniques) between RetrieveStarted and RetrieveEnded of that kind.
     Q_INVOKABLE void Refresh(qint32 RefreshType);
+    // The recipe as a document made from its template (details, picture, lines, equipment,
+    // steps, techniques, nutrition label), handed to a print target; a delivered print marks
+    // the stored row printed. 0, -999900 without a template, or the codes of opening and
+    // dispatching the document.
+    Q_INVOKABLE qint32 PrintTo(int ToWhere);
 
     // --- Picture ---
     // The recipe's picture from its file, its picture library or its own row, read once and
