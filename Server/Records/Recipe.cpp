@@ -344,6 +344,29 @@ TW3Lib::Recipe* Recipe::Clone()
     }
 }
 
+qint32 Recipe::ScaleTo(double NewServing)
+{
+    try {
+        if (!(NewServing > 0))
+            return m_status = twErrRecipeScaleTo;
+        if (NewServing != Serves()) {
+            if (ID() > 0) {
+                for (const Line& line : readLines(database(), ID())) {
+                    if (line.kind == IngredientLine)
+                        return m_status = twErrRecipeScaleTo;
+                }
+            }
+            setServes(NewServing);
+            dropIngredients();
+        }
+        markScaled();
+        return m_status = twRecordSuccess;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("ScaleTo"), error);
+        return m_status = twErrRecipeScaleTo;
+    }
+}
+
 void Recipe::Refresh(qint32 RefreshType)
 {
     Q_EMIT RetrieveStarted(RefreshType);

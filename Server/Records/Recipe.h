@@ -84,6 +84,11 @@ public:
     // An unsaved copy with copies of every row of the recipe, each to be stored as a new row;
     // none after an error. The caller owns it.
     Q_INVOKABLE TW3Lib::Recipe* Clone();
+    // Gives the recipe NewServing servings: 0, or -17 for no servings or fewer (every quantity
+    // would be lost) and for a recipe whose stored ingredient lines would have to be scaled too
+    // (the recipe does not hold its lines in memory yet, and only half of it would change).
+    // IsScaled is set also when the servings stay the same.
+    Q_INVOKABLE qint32 ScaleTo(double NewServing);
     // Announces the rows of one collection again (twRecipeProcedures, twRecipeResources,
     // twRecipeTechniques) between RetrieveStarted and RetrieveEnded of that kind.
     Q_INVOKABLE void Refresh(qint32 RefreshType);

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -359,6 +360,28 @@ TEST_F(RecipeRecordTest, ARecipeThatContainsItselfIsWalkedOnceAndReported)
     EXPECT_TRUE(loaded->HasIngredient(7));
     EXPECT_TRUE(loaded->HasIngredient(0));
     EXPECT_FALSE(loaded->HasIngredient(8));
+}
+
+TEST_F(RecipeRecordTest, ScalingRefusesNoServingsAndLinesItCannotScale)
+{
+    auto soup = savedRecipe(QStringLiteral("Soup"));
+    soup->setServes(4);
+    for (const double bad : {0.0, -2.0, std::nan("")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(soup->ScaleTo(bad), twErrRecipeScaleTo);
+        EXPECT_EQ(soup->Serves(), 4);
+        EXPECT_FALSE(soup->IsScaled());
+    }
+    EXPECT_EQ(soup->ScaleTo(4), twRecordSuccess);
+    EXPECT_TRUE(soup->IsScaled());
+    EXPECT_EQ(soup->ScaleTo(8), twRecordSuccess);
+    EXPECT_EQ(soup->Serves(), 8);
+
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty) "
+                           "VALUES (?, 1, 7, '2')"),
+            {soup->ID()});
+    EXPECT_EQ(soup->ScaleTo(2), twErrRecipeScaleTo);
+    EXPECT_EQ(soup->Serves(), 8);
 }
 
 TEST_F(RecipeRecordTest, RefreshAnnouncesTheRowsOfOneKind)
