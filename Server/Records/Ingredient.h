@@ -13,6 +13,7 @@ class Glossary;
 class IngredientAlternatives;
 class IngredientMeasures;
 class Location;
+class Nutrient;
 class Nutrients;
 class Pairings;
 class Search;
@@ -293,7 +294,21 @@ protected:
     bool saveValueSets(qint32 id) override;
 
 private:
-    struct NutrientSaveState;
+    // What a save changes of the nutrient set, given back when the save rolls back: the set
+    // has no journal of its own.
+    struct NutrientSaveState
+    {
+        struct Value
+        {
+            TW3Lib::Nutrient* nutrient;
+            qint32 id;
+            QString origin;
+        };
+        QString tableName;
+        QString foreignKey;
+        bool forceSave = false;
+        QList<Value> values;
+    };
 
     // The standard let rule: compare with the stored value (read null-safe), and only when
     // they differ store and raise PropertyChange.

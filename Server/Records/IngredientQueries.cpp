@@ -1,0 +1,401 @@
+#include "Ingredient.h"
+
+#include "Application.h"
+#include "Cabinet.h"
+#include "CabinetItem.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "IngredientMeasures.h"
+#include "Nutrients.h"
+#include "Quantities.h"
+#include "Recordset.h"
+#include "Results.h"
+#include "Search.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#pragma push_macro("EOF")
+#undef EOF
+
+// What an ingredient answers about itself: its nutrient values by source and macro factors,
+// its purchase measures, pantry levels, uses, suppliers and categories.
+
+namespace TW3Lib {
+
+namespace {
+
+const QString kReorderQuantity = QStringLiteral("reorder_qty");
+// The table of the ingredient's own nutrient values and its owner column.
+const QString kOwnValues = QStringLiteral("ingredients_nutrients");
+const QString kOwnValuesKey = QStringLiteral("ingredient_id");
+
+} // namespace
+
+TW3Lib::Nutrients* Ingredient::Nutrients()
+{
+    try {
+        if (m_nutrients && m_nutrients->Count() > 0)
+            return m_nutrients.get();
+        QString statement;
+        QVariantList parameters;
+        const QString number = NutrientNo();
+        const qint32 origin = NutrientOrigin();
+        if (number.isEmpty() || origin == twOriginCustom) {
+            statement = QStringLiteral("SELECT * FROM search_ingredients_nutrients WHERE value "
+                                       "<> 0 AND ingredient_id = ?");
+            parameters = {ID()};
+        } else if (origin == twOriginUSDA) {
+            statement = QStringLiteral(
+                "SELECT * FROM search_usda_nutritiondata WHERE value <> 0 AND ndb_no = ?");
+            parameters = {number};
+        } else if (origin == twOriginRecipe) {
+            statement = QStringLiteral(
+                "SELECT * FROM search_recipe_nutrients WHERE value <> 0 AND recipe_id = ?");
+            parameters = {Vb::CLng(Vb::Val(number))};
+        } else {
+            return m_nutrients.get();
+        }
+        std::unique_ptr<TW3Lib::Nutrients> set(m_application->GetNutrients());
+        if (!set)
+            return m_nutrients.get();
+        set->SetParent(this);
+        set->setIsSilent(true);
+        if (origin == twOriginUSDA && !number.isEmpty() && origin != twOriginCustom) {
+            set->setNutrientNo(number);
+        } else {
+            set->setTableName(kOwnValues);
+            set->setForeignKey(kOwnValuesKey);
+        }
+        m_nutrients = std::move(set);
+        KvADO::Database* db = database();
+        KvADO::Recordset* rows = db->OpenRecordset(statement, parameters);
+        if (rows) {
+            try {
+                while (!rows->isEOF()) {
+                    m_nutrients->Copy(rows->Fields());
+                    rows->MoveNext();
+                }
+            } catch (...) {
+                db->CloseRecordset(rows);
+                throw;
+            }
+            db->CloseRecordset(rows);
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Nutrients_Get"), error);
+    }
+    return m_nutrients.get();
+}
+
+void Ingredient::LoadNutrientsData()
+{
+    const QString number = NutrientNo();
+    if (number.isEmpty())
+        return;
+    try {
+        KvADO::Database* db = database();
+        KvADO::Recordset* rows =
+            db->OpenRecordset(QStringLiteral("SELECT Pro_Factor, Fat_Factor, CHO_Factor FROM "
+                                             "search_usda_ingredients WHERE id = ?"),
+                              QVariantList{number});
+        if (!rows)
+            return;
+        if (!rows->isEOF()) {
+            KvADO::Fields* row = rows->Fields();
+            m_proteinFactor = basServer::NzDouble(row->Item(QStringLiteral("Pro_Factor"))->Value());
+            m_fatFactor = basServer::NzDouble(row->Item(QStringLiteral("Fat_Factor"))->Value());
+            m_carbohydrateFactor =
+                basServer::NzDouble(row->Item(QStringLiteral("CHO_Factor"))->Value());
+        }
+        db->CloseRecordset(rows);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("LoadNutrientsData"), error);
+    }
+}
+
+double Ingredient::ProFactor()
+{
+    if (m_proteinFactor == 0) {
+        if (!NutrientNo().isEmpty())
+            LoadNutrientsData();
+        else
+            m_proteinFactor = 4;
+    }
+    return m_proteinFactor;
+}
+
+double Ingredient::FatFactor()
+{
+    if (m_fatFactor == 0) {
+        if (!NutrientNo().isEmpty())
+            LoadNutrientsData();
+        else
+            m_fatFactor = 9;
+    }
+    return m_fatFactor;
+}
+
+double Ingredient::CHOFactor()
+{
+    if (m_carbohydrateFactor == 0) {
+        if (!NutrientNo().isEmpty())
+            LoadNutrientsData();
+        else
+            m_carbohydrateFactor = 4;
+    }
+    return m_carbohydrateFactor;
+}
+
+// --- Usage ---
+
+bool Ingredient::HasCustomMeasure(qint32 UnitID)
+{
+    return Measures()->Exists(UnitID) > 0;
+}
+
+bool Ingredient::IsInCabinet()
+{
+    auto* cabinet = m_application ? qobject_cast<Cabinet*>(m_application->Cabinet()) : nullptr;
+    return cabinet && cabinet->Item(ID()) != nullptr;
+}
+
+bool Ingredient::IsInInventory() const
+{
+    return MinimumUnitID() != 0 && !Vb::CStr(MinimumQuantity()).trimmed().isEmpty() &&
+           ReorderUnitID() != 0 && !Vb::CStr(ReorderQuantity()).trimmed().isEmpty();
+}
+
+bool Ingredient::queryCount(const QString& table)
+{
+    KvADO::Database* db = nullptr;
+    KvADO::Recordset* rows = nullptr;
+    bool found = false;
+    try {
+        db = database();
+        // The table name is one of ours, never a caller's text.
+        rows = db->OpenRecordset(QStringLiteral("SELECT COUNT(ing_id) AS Total FROM ") + table +
+                                     QStringLiteral(" WHERE ing_id = ?"),
+                                 QVariantList{ID()});
+        found =
+            rows && !rows->isEOF() &&
+            Vb::CLng(basServer::NzVariant(rows->Fields()->Item(QStringLiteral("Total"))->Value())) >
+                0;
+    } catch (const std::exception& error) {
+        traceError(table == QLatin1String("suppliers_ingredients")
+                       ? QStringLiteral("HasSupplier_Get")
+                       : QStringLiteral("IsInShoppingList_Get"),
+                   error);
+        found = false;
+    }
+    if (db && rows)
+        db->CloseRecordset(rows);
+    return found;
+}
+
+bool Ingredient::HasSupplier()
+{
+    return queryCount(QStringLiteral("suppliers_ingredients"));
+}
+
+bool Ingredient::IsInShoppingList()
+{
+    return queryCount(QStringLiteral("shopping_ingredients"));
+}
+
+void Ingredient::HasSupplierChanged()
+{
+    Q_EMIT PropertyChange(QStringLiteral("HasSupplier"));
+}
+
+void Ingredient::IsInShoppingListChanged()
+{
+    Q_EMIT PropertyChange(QStringLiteral("IsInShoppingList"));
+}
+
+QString Ingredient::GetCategoryNames()
+{
+    try {
+        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
+        if (ids.isEmpty() || !list)
+            return QString();
+        QString names;
+        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
+            const qint32 rowId =
+                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
+            for (const QString& id : ids) {
+                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
+                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
+                             QStringLiteral(", ");
+                    break;
+                }
+            }
+        }
+        if (names.size() > 2)
+            names.chop(2);
+        return names;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetCategoryNames"), error);
+        return QString();
+    }
+}
+
+namespace {
+
+// The columns, view and order of the uses of an ingredient by item kind; empty for others.
+struct UseQuery
+{
+    const char* columns;
+    const char* counted;
+    const char* view;
+    const char* order;
+};
+
+const UseQuery* useQuery(qint32 item)
+{
+    static const UseQuery recipes{"recipe_id, recipe_name, qty, capacity", "recipe_id",
+                                  "search_recipe_ingredients", "recipe_name"};
+    static const UseQuery lists{"shopping_id, shop_name, supplier_name, aisle_name, cost, capacity",
+                                "shopping_id", "search_shopping_ingredients", "shop_name"};
+    static const UseQuery suppliers{"supplier_id, supplier_name, cost, qty, capacity, aisle_name",
+                                    "supplier_id", "search_supplier_ingredients", "supplier_name"};
+    switch (item) {
+    case twItemType::Recipe:
+        return &recipes;
+    case twItemType::ShoppingList:
+        return &lists;
+    case twItemType::Supplier:
+        return &suppliers;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32 MaxResults)
+{
+    return GetDetails(Item, &MaxResults);
+}
+
+TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32* MaxResults)
+{
+    const qint32 limit = MaxResults ? *MaxResults : 0;
+    const UseQuery* query = useQuery(Item);
+    KvADO::Database* db = nullptr;
+    KvADO::Recordset* rows = nullptr;
+    TW3Lib::Search* search = nullptr;
+    try {
+        if (!query) {
+            if (limit == -1 && MaxResults)
+                *MaxResults = 0;
+            return nullptr;
+        }
+        const QString where = QStringLiteral(" FROM ") + QLatin1String(query->view) +
+                              QStringLiteral(" WHERE deleted_yn = FALSE AND ingredients.id = ?");
+        if (limit == -1) {
+            db = database();
+            rows =
+                db->OpenRecordset(QStringLiteral("SELECT COUNT(") + QLatin1String(query->counted) +
+                                      QStringLiteral(") AS Total") + where,
+                                  QVariantList{ID()});
+            *MaxResults = rows && !rows->isEOF()
+                              ? Vb::CLng(basServer::NzVariant(
+                                    rows->Fields()->Item(QStringLiteral("Total"))->Value()))
+                              : 0;
+            if (rows)
+                db->CloseRecordset(rows);
+            return nullptr;
+        }
+        const QString top = limit > 0
+                                ? QStringLiteral("TOP ") + QString::number(limit) + QLatin1Char(' ')
+                                : QString();
+        search = m_application->NewSearch(
+            twSearchCustom,
+            QStringLiteral("SELECT ") + top + QLatin1String(query->columns) + where +
+                QStringLiteral(" ORDER BY ") + QLatin1String(query->order),
+            true);
+        if (search) {
+            search->setParameters({ID()});
+            search->setProgressWithFields(true);
+            search->setCacheResults(false);
+        }
+        return search;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetDetails"), error);
+        if (db && rows)
+            db->CloseRecordset(rows);
+        return search;
+    }
+}
+
+QObject* Ingredient::GetSupplier(qint32 DetailsType)
+{
+    if (DetailsType != twDetailsFirst && DetailsType != twDetailsCheapest)
+        return nullptr;
+    KvADO::Database* db = nullptr;
+    KvADO::Recordset* rows = nullptr;
+    QObject* supplier = nullptr;
+    try {
+        db = database();
+        QString statement = QStringLiteral(
+            "SELECT TOP 1 supplier_id FROM search_supplier_ingredients WHERE id = ?");
+        if (DetailsType == twDetailsCheapest)
+            statement += QStringLiteral(" ORDER BY cost");
+        rows = db->OpenRecordset(statement, QVariantList{ID()});
+        if (rows && !rows->isEOF())
+            supplier = m_application->GetItem(
+                twItemType::Supplier,
+                Vb::CLng(basServer::NzVariant(
+                    rows->Fields()->Item(QStringLiteral("supplier_id"))->Value())));
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetSupplier"), error);
+    }
+    if (db && rows)
+        db->CloseRecordset(rows);
+    return supplier;
+}
+
+bool Ingredient::GetStock(double& Quantity, qint32& UnitID, double& Cost, QString& Capacity,
+                          double& ActualWeight, qint32& ActualUnitID)
+{
+    try {
+        const qint32 reorderUnit = ReorderUnit()->ID();
+        if (reorderUnit > 0) {
+            if (!HasCustomMeasure(reorderUnit))
+                return false;
+            // The stored level, so that a level shown as a fraction reads as well.
+            const double level = basServer::ParseQuantity(value(kReorderQuantity), 2);
+            if (level < 0)
+                return false;
+            IngredientMeasure* measure = Measures()->ItemByUnitID(reorderUnit);
+            ActualWeight = measure->Weight();
+            ActualUnitID = measure->ActualUnitID();
+            Cost = measure->Cost();
+            Quantity = level;
+            UnitID = reorderUnit;
+            Capacity = ReorderCapacity();
+            return true;
+        }
+        auto* cabinet = qobject_cast<Cabinet*>(m_application->Cabinet());
+        CabinetItem* item = cabinet ? cabinet->Item(ID()) : nullptr;
+        if (!item || !HasCustomMeasure(item->UnitID()))
+            return false;
+        IngredientMeasure* measure = Measures()->ItemByUnitID(item->UnitID());
+        ActualWeight = measure->Weight();
+        ActualUnitID = measure->ActualUnit()->ID();
+        Quantity = 1;
+        UnitID = item->UnitID();
+        Cost = item->Cost();
+        Capacity = item->Capacity();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace TW3Lib
+
+#pragma pop_macro("EOF")

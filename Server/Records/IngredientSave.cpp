@@ -1,0 +1,292 @@
+#include "Ingredient.h"
+
+#include "Application.h"
+#include "Cabinet.h"
+#include "CabinetItem.h"
+#include "Database.h"
+#include "IngredientAlternatives.h"
+#include "IngredientMeasures.h"
+#include "IngredientMultiples.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
+#include "Pairings.h"
+#include "Results.h"
+#include "basServer.h"
+
+// Saving an ingredient with its children in one transaction, copying it and deleting it.
+
+namespace TW3Lib {
+
+namespace {
+
+// The table of the ingredient's own nutrient values and its owner column.
+const QString kOwnValues = QStringLiteral("ingredients_nutrients");
+const QString kOwnValuesKey = QStringLiteral("ingredient_id");
+
+// The tables whose rows name an ingredient in use, in the order they are counted.
+const QList<UsageCheck>& ingredientUses()
+{
+    static const QList<UsageCheck> uses = {
+        {QStringLiteral("recipes_items"), QStringLiteral("ing_id")},
+        {QStringLiteral("cabinet"), QStringLiteral("ing_id")},
+        {QStringLiteral("shopping_ingredients"), QStringLiteral("ing_id")},
+        {QStringLiteral("suppliers_ingredients"), QStringLiteral("ing_id")},
+        {QStringLiteral("mealplans_items"), QStringLiteral("ingredient_id")},
+        {QStringLiteral("ingredients_alternatives"), QStringLiteral("alternative_id")},
+        {QStringLiteral("ingredients_multiples"), QStringLiteral("ingredient_id")},
+        {QStringLiteral("dietplans_items"), QStringLiteral("ingredient_id")},
+    };
+    return uses;
+}
+
+} // namespace
+
+bool Ingredient::validate()
+{
+    if (!validateName(twErrIngredientNoName))
+        return false;
+    for (const QString& text : {Name(), Plural(), PurchaseAs()}) {
+        if (!basServer::ValidateField(basServer::valNoParentheses, text, twErrInvalidCharacter,
+                                      m_status))
+            return false;
+    }
+    return true;
+}
+
+void Ingredient::copyNutrientSummary()
+{
+    if (!m_nutrients)
+        return;
+    setCalories(m_nutrients->Calories());
+    setFat(m_nutrients->Fat(twAmountPercentage));
+    setCarbs(m_nutrients->Carbs(twAmountPercentage));
+    setProteins(m_nutrients->Proteins(twAmountPercentage));
+}
+
+qint32 Ingredient::Save()
+{
+    try {
+        if (!validate())
+            return m_status;
+        copyNutrientSummary();
+        if (m_measures && m_measures->Count() == 1)
+            m_measures->item(1)->setIsDefault(true);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return m_status = twRecordNotUpdated;
+    }
+    const qint32 status = MainRecord::Save();
+    endSave(status == twRecordSuccess);
+    if (status == twRecordSuccess)
+        refreshPantryItem();
+    return status;
+}
+
+bool Ingredient::saveValueSets(qint32 id)
+{
+    if (m_alternatives && !m_alternatives->Save(id))
+        return false;
+    if (m_measures && !m_measures->Save(id))
+        return false;
+    if (!saveNutrients(id))
+        return false;
+    if (m_pairings && !m_pairings->Save(id))
+        return false;
+    return clearPantryLevelsWithoutMeasure();
+}
+
+bool Ingredient::saveNutrients(qint32 id)
+{
+    if (!m_nutrients || (!m_nutrients->IsChanged() && !m_forceNutrientSave))
+        return true;
+    auto state = std::make_unique<NutrientSaveState>();
+    state->tableName = m_nutrients->TableName();
+    state->foreignKey = m_nutrients->ForeignKey();
+    state->forceSave = m_forceNutrientSave;
+    for (int position = 1; position <= m_nutrients->Count(); ++position) {
+        TW3Lib::Nutrient* value = m_nutrients->Item(position);
+        state->values.append({value, value->ID(), value->Origin()});
+    }
+    m_nutrientSave = std::move(state);
+
+    const qint32 origin = NutrientOrigin();
+    if (origin != twOriginNone && origin != twOriginUSDA) {
+        m_nutrients->setTableName(kOwnValues);
+        m_nutrients->setForeignKey(kOwnValuesKey);
+    }
+    if (!m_nutrients->Save(id))
+        return false;
+    if (!(NutrientNo().isEmpty() && origin == twOriginCustom)) {
+        m_nutrients->setTableName(QString());
+        m_nutrients->setForeignKey(QString());
+    }
+    m_forceNutrientSave = false;
+    // Recipe lines of the ingredient without a nutrient source take it from the ingredient.
+    database()->ExecuteSQL(
+        QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? WHERE (ndb_origin = 0 "
+                       "OR ndb_origin IS NULL) AND type = ? AND ing_id = ?"),
+        QVariantList{QString::number(id), static_cast<qint32>(twOriginIngredient),
+                     static_cast<qint32>(twRecipeIngredient), id});
+    return true;
+}
+
+bool Ingredient::clearPantryLevelsWithoutMeasure()
+{
+    IngredientMeasures* measures = Measures();
+    if (measures->Exists(ReorderUnitID()) > 0 && measures->Exists(MinimumUnitID()) > 0)
+        return true;
+    setReorderQuantity(0);
+    setReorderUnitID(0);
+    setMinimumQuantity(0);
+    setMinimumUnitID(0);
+    return database()->Save(tableName(), m_row.get(), false);
+}
+
+void Ingredient::endSave(bool committed)
+{
+    for (RecordCollectionBase* children : {static_cast<RecordCollectionBase*>(m_alternatives),
+                                           static_cast<RecordCollectionBase*>(m_measures),
+                                           static_cast<RecordCollectionBase*>(m_pairings.get())}) {
+        if (!children)
+            continue;
+        if (committed)
+            children->acceptSave();
+        else
+            children->restoreAfterRollback();
+    }
+    if (m_nutrientSave && !committed && m_nutrients) {
+        // The values whose rows were rolled back are stored again by the next save.
+        for (int position = 1; position <= m_nutrients->Count(); ++position) {
+            TW3Lib::Nutrient* value = m_nutrients->Item(position);
+            for (const NutrientSaveState::Value& before : std::as_const(m_nutrientSave->values)) {
+                if (before.nutrient == value) {
+                    // The id is written only while the value counts as new.
+                    const bool isNew = value->IsNew();
+                    value->setIsNew(true);
+                    value->setID(before.id);
+                    value->setIsNew(isNew);
+                    value->setOrigin(before.origin);
+                }
+            }
+        }
+        m_nutrients->setTableName(m_nutrientSave->tableName);
+        m_nutrients->setForeignKey(m_nutrientSave->foreignKey);
+        m_forceNutrientSave = m_nutrientSave->forceSave;
+    }
+    m_nutrientSave.reset();
+}
+
+void Ingredient::refreshPantryItem()
+{
+    try {
+        auto* cabinet = m_application ? qobject_cast<Cabinet*>(m_application->Cabinet()) : nullptr;
+        CabinetItem* item = cabinet ? cabinet->Item(ID()) : nullptr;
+        if (!item)
+            return;
+        TW3Lib::Ingredient* shown = item->Ingredient();
+        // The pantry's own copy is read again; this object is already current.
+        if (shown && shown != this)
+            shown->Load(ID());
+    } catch (const std::exception& error) {
+        // The ingredient is saved; keeping the pantry current never fails the save.
+        traceError(QStringLiteral("Save"), error);
+    }
+}
+
+qint32 Ingredient::SaveAs(const QString& NewName)
+{
+    try {
+        if (ID() <= 0 || NewName == Name())
+            return m_status = twRecordNotInserted;
+        Measures()->markAllNew();
+        IngredientAlternatives* alternatives = Alternatives();
+        for (IngredientAlternative* alternative : *alternatives)
+            alternative->Multiples();
+        alternatives->markAllNew();
+        // Values and pairings that were read are the original's rows: the copy gets rows of
+        // its own instead of taking those over.
+        if (m_pairings)
+            m_pairings->markAllNew();
+        if (m_nutrients) {
+            for (int position = 1; position <= m_nutrients->Count(); ++position) {
+                TW3Lib::Nutrient* value = m_nutrients->Item(position);
+                const bool isNew = value->IsNew();
+                value->setIsNew(true);
+                value->setID(0);
+                value->setIsNew(isNew);
+            }
+        }
+        m_forceNutrientSave = true;
+        setID(0);
+        setName(NewName);
+        return Save();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveAs"), error);
+        return m_status = twRecordNotUpdated;
+    }
+}
+
+bool Ingredient::deleteOwnRows(qint32 id)
+{
+    // No foreign keys are enforced, so the rows that belong to the ingredient alone go here.
+    KvADO::Database* db = database();
+    const QVariantList owner{id};
+    return db->ExecuteSQL(QStringLiteral("DELETE FROM ingredients_multiples WHERE alternative_id "
+                                         "IN (SELECT id FROM ingredients_alternatives WHERE "
+                                         "ingredient_id = ?)"),
+                          owner) &&
+           db->ExecuteSQL(
+               QStringLiteral("DELETE FROM ingredients_alternatives WHERE ingredient_id = ?"),
+               owner) &&
+           db->ExecuteSQL(
+               QStringLiteral("DELETE FROM ingredients_measures WHERE ingredient_id = ?"), owner) &&
+           db->ExecuteSQL(
+               QStringLiteral("DELETE FROM ingredients_nutrients WHERE ingredient_id = ?"),
+               owner) &&
+           db->ExecuteSQL(
+               QStringLiteral("DELETE FROM ingredients_pairings WHERE ingredient_id = ?"), owner);
+}
+
+qint32 Ingredient::Delete()
+{
+    KvADO::Database* db = nullptr;
+    bool began = false;
+    try {
+        if (deleteCancelled() || ID() <= 0)
+            return m_status = twRecordNotDeleted;
+        if (isInUse(ingredientUses()))
+            return m_status = twRecordInUse;
+        const qint32 id = ID();
+        db = database();
+        began = db->SetTransaction(KvADO::Database::ttBegin);
+        bool deleted = began && deleteOwnRows(id) && db->Delete(tableName(), id, false);
+        if (deleted)
+            deleted = db->SetTransaction(KvADO::Database::ttCommit);
+        else if (began)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        began = false;
+        if (!deleted)
+            return m_status = twRecordNotDeleted;
+        m_status = twRecordSuccess;
+        db->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
+                                      "parent_table = ? AND parent_id = ?"),
+                       QVariantList{QStringLiteral("ingredients"), id});
+        if (TW3Lib::Results* list = Results()) {
+            list->setRaiseRemoveEvent(true);
+            list->Remove(QStringLiteral("O") + QString::number(id));
+            list->setRaiseRemoveEvent(false);
+        }
+        if (m_application) {
+            m_application->Ingredients();
+            m_application->removeCachedRow(twSearchIngredients, id);
+        }
+        return m_status;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Delete"), error);
+        if (began && db)
+            db->SetTransaction(KvADO::Database::ttRollback);
+        return m_status = twRecordNotDeleted;
+    }
+}
+
+} // namespace TW3Lib
