@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Parameters.h"
+
+#include <QDialog>
+#include <QPointer>
+
+namespace Panels {
+
+class LibraryContext;
+
+// A dialog window of a panel library, as its Dialog opens it: it reads its inputs from
+// Parameters and RecordMode in ShowForm, runs modally, and on completion writes its results
+// into the bag; a cancel sets the library's DialogCancelled.
+class DialogWindow : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(int RecordMode READ RecordMode WRITE setRecordMode)
+    Q_PROPERTY(::Parameters* Parameters READ parameters WRITE setParameters)
+
+public:
+    explicit DialogWindow(LibraryContext& library, QWidget* parent = nullptr);
+
+    LibraryContext& library() const { return m_library; }
+    int RecordMode() const { return m_recordMode; }
+    void setRecordMode(int mode) { m_recordMode = mode; }
+    ::Parameters* parameters() const { return m_parameters; }
+    void setParameters(::Parameters* parameters) { m_parameters = parameters; }
+
+    // Reads the inputs, shows the window modally and returns once it was closed.
+    Q_INVOKABLE void ShowForm();
+
+protected:
+    // Fills the window from Parameters and RecordMode; raising an error ends the show as a
+    // failure.
+    virtual void readInputs() {}
+    // Clears the library's flag on OK; Esc, Cancel and the close box set it.
+    void done(int result) override;
+
+private:
+    LibraryContext& m_library;
+    int m_recordMode = 0;
+    QPointer<::Parameters> m_parameters;
+};
+
+} // namespace Panels

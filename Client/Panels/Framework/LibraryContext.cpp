@@ -1,0 +1,68 @@
+#include "LibraryContext.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "Helper.h"
+
+#include <QStringList>
+
+namespace Panels {
+
+LibraryContext::LibraryContext(QString product, QString group, QString version)
+    : m_product(std::move(product)), m_group(std::move(group)), m_version(plainVersion(version))
+{
+}
+
+LibraryContext::~LibraryContext()
+{
+    delete m_helper.data();
+}
+
+TW3Lib::Application* LibraryContext::application() const
+{
+    return qobject_cast<TW3Lib::Application*>(m_application.data());
+}
+
+void LibraryContext::setApplication(QObject* application)
+{
+    m_application = application;
+}
+
+Resource::Helper* LibraryContext::helper() const
+{
+    return qobject_cast<Resource::Helper*>(m_helper.data());
+}
+
+Resource::Helper* LibraryContext::ensureHelper()
+{
+    return m_helper ? helper() : renewHelper();
+}
+
+Resource::Helper* LibraryContext::renewHelper()
+{
+    auto* created = qobject_cast<Resource::Helper*>(
+        Platform::Component::create(QStringLiteral("Resource.Helper")));
+    if (!created) {
+        delete m_helper.data();
+        return nullptr;
+    }
+    created->setDLLName(languageFile);
+    created->setPicDLLName(resourceFile);
+    delete m_helper.data();
+    m_helper = created;
+    return created;
+}
+
+QString plainVersion(const QString& version)
+{
+    QStringList parts = version.split(QLatin1Char('.'));
+    for (QString& part : parts) {
+        bool ok = false;
+        const qlonglong number = part.trimmed().toLongLong(&ok);
+        if (ok)
+            part = QString::number(number);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+} // namespace Panels

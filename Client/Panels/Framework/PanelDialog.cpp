@@ -1,0 +1,90 @@
+#include "PanelDialog.h"
+
+#include "Application.h"
+#include "CrashReport.h"
+#include "DialogWindow.h"
+#include "LibraryContext.h"
+#include "Parameters.h"
+
+#include <exception>
+#include <memory>
+
+namespace Panels {
+
+PanelDialog::PanelDialog(LibraryContext& library, std::vector<Form> forms, QObject* parent)
+    : QObject(parent), m_library(library), m_forms(std::move(forms))
+{
+    CrashReport::install();
+}
+
+PanelDialog::~PanelDialog()
+{
+    CrashReport::remove();
+}
+
+QString PanelDialog::VERSION() const
+{
+    return m_library.version();
+}
+
+QString PanelDialog::languageFile() const
+{
+    return m_library.languageFile;
+}
+
+void PanelDialog::setLanguageFile(const QString& file)
+{
+    m_library.languageFile = file;
+}
+
+QString PanelDialog::resourceFile() const
+{
+    return m_library.resourceFile;
+}
+
+void PanelDialog::setResourceFile(const QString& file)
+{
+    m_library.resourceFile = file;
+}
+
+QObject* PanelDialog::server() const
+{
+    return m_library.application();
+}
+
+void PanelDialog::setServer(QObject* application)
+{
+    m_library.setApplication(application);
+}
+
+DialogWindow* PanelDialog::createWindow(const QString& name) const
+{
+    for (const Form& form : m_forms) {
+        if (form.name == name)
+            return form.create ? form.create(m_library) : nullptr;
+    }
+    return nullptr;
+}
+
+bool PanelDialog::Show(const QString& FormName, ::Parameters* Parameters)
+{
+    try {
+        const bool hasHelper = m_library.renewHelper() != nullptr;
+        std::unique_ptr<DialogWindow> window(createWindow(FormName));
+        m_parameters = Parameters;
+        if (!hasHelper || !window) {
+            m_library.dialogCancelled = true;
+            return true;
+        }
+        m_library.dialogCancelled = false;
+        window->setRecordMode(m_recordMode);
+        window->setParameters(Parameters);
+        window->ShowForm();
+        return m_library.dialogCancelled;
+    } catch (const std::exception&) {
+        m_library.dialogCancelled = true;
+        return true;
+    }
+}
+
+} // namespace Panels

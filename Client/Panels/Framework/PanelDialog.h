@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Parameters.h"
+
+#include "RecordMode.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace Panels {
+
+class DialogWindow;
+class LibraryContext;
+
+// The creatable "<library>.Dialog" of a panel library: opens the library's dialog windows by
+// form name for the main window and for panels of other libraries. Each library derives its
+// Dialog with its own table of form names, compared exactly.
+class PanelDialog : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString VERSION READ VERSION)
+    Q_PROPERTY(QString LanguageFile READ languageFile WRITE setLanguageFile)
+    Q_PROPERTY(QString ResourceFile READ resourceFile WRITE setResourceFile)
+    Q_PROPERTY(QObject* Server READ server WRITE setServer)
+    Q_PROPERTY(int RecordMode READ RecordMode WRITE setRecordMode)
+    Q_PROPERTY(::Parameters* Parameters READ parameters)
+
+public:
+    using WindowFactory = std::function<DialogWindow*(LibraryContext&)>;
+    struct Form
+    {
+        QString name;
+        WindowFactory create;
+    };
+
+    PanelDialog(LibraryContext& library, std::vector<Form> forms, QObject* parent = nullptr);
+    ~PanelDialog() override;
+
+    QString VERSION() const;
+    QString languageFile() const;
+    void setLanguageFile(const QString& file);
+    QString resourceFile() const;
+    void setResourceFile(const QString& file);
+    QObject* server() const;
+    void setServer(QObject* application);
+    int RecordMode() const { return m_recordMode; }
+    void setRecordMode(int mode) { m_recordMode = mode; }
+    ::Parameters* parameters() const { return m_parameters; }
+
+    // Shows the window of that form modally with the caller's bag. True when it was
+    // cancelled, failed or the name is unknown; the bag then holds what it held before.
+    Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
+
+private:
+    DialogWindow* createWindow(const QString& name) const;
+
+    LibraryContext& m_library;
+    std::vector<Form> m_forms;
+    int m_recordMode = RecordAdd;
+    QPointer<::Parameters> m_parameters;
+};
+
+} // namespace Panels

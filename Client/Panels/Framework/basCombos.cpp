@@ -1,0 +1,100 @@
+#include "basCombos.h"
+
+#include "Component.h"
+#include "Field.h"
+#include "Fields.h"
+#include "Results.h"
+#include "SortedComboBox.h"
+#include "Variant.h"
+#include "VbControls.h"
+
+#include <QComboBox>
+#include <exception>
+
+namespace Panels::basCombos {
+
+namespace {
+
+void addEntry(QComboBox* combo, const QString& text, qint32 id)
+{
+    if (auto* sorted = qobject_cast<SortedComboBox*>(combo))
+        sorted->AddItem(text, id);
+    else
+        combo->addItem(text, id);
+}
+
+QVariant column(KvADO::Fields* row, const QString& name)
+{
+    KvADO::Field* field = row->Item(name);
+    return field ? field->Value() : QVariant();
+}
+
+int findItemValue(QComboBox* combo, qint32 value, bool ownerDrawn)
+{
+    for (int position = 0; position < combo->count(); ++position) {
+        const qint32 itemValue =
+            ownerDrawn
+                ? Platform::Component::call(combo, QStringLiteral("ItemData"), {position}).toInt()
+                : combo->itemData(position).toInt();
+        if (itemValue == value)
+            return position;
+    }
+    return -1;
+}
+
+int findText(QComboBox* combo, const QString& text, bool exact)
+{
+    for (int position = 0; position < combo->count(); ++position) {
+        const QString entry = combo->itemText(position);
+        if (exact ? entry.compare(text, Qt::CaseInsensitive) == 0
+                  : entry.startsWith(text, Qt::CaseInsensitive))
+            return position;
+    }
+    return -1;
+}
+
+} // namespace
+
+void FillCombo(QComboBox* combo, TW3Lib::Results* results)
+{
+    if (!combo)
+        return;
+    const bool updates = combo->updatesEnabled();
+    combo->setUpdatesEnabled(false);
+    combo->blockSignals(true);
+    combo->clear();
+    try {
+        for (KvADO::Fields* row = results ? results->GetFirst() : nullptr; row;
+             row = results->GetNext()) {
+            const QVariant name = column(row, QStringLiteral("Name"));
+            const QVariant id = column(row, QStringLiteral("ID"));
+            if (name.isNull() || !name.isValid())
+                break; // a row without a name ends the list there
+            addEntry(combo, Vb::CStr(name), Vb::CLng(id));
+        }
+    } catch (const std::exception&) {
+        // the entries added so far stay
+    }
+    combo->blockSignals(false);
+    combo->setUpdatesEnabled(updates);
+}
+
+int FindComboItem(QObject* control, const QVariant& value, bool exact)
+{
+    try {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        if (!combo)
+            return -1;
+        if (control->inherits("OwnerDrawComboList"))
+            return Vb::isNumeric(value) ? findItemValue(combo, Vb::CLng(value), true) : -1;
+        if (VbControls::typeName(control) != QLatin1String("ComboBox"))
+            return -1;
+        if (Vb::isNumeric(value))
+            return findItemValue(combo, Vb::CLng(value), false);
+        return findText(combo, Vb::CStr(value), exact);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+} // namespace Panels::basCombos
