@@ -196,6 +196,33 @@ TEST_F(IngredientTest, DerivedValuesAndTheNutrientSaveFlag)
     EXPECT_FALSE(plain->HasCustomMeasure(0));
 }
 
+TEST_F(IngredientTest, RelatedRecordsAndChildrenAreReadForTheStoredIds)
+{
+    auto ingredient = newIngredient(QStringLiteral("Jam"));
+    // A new ingredient's measures are not read from the database.
+    ingredient->Measures()->Add(Can, 300, Gram);
+    EXPECT_EQ(ingredient->Measures()->Count(), 1);
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+
+    std::unique_ptr<Conversion> ounce(
+        qobject_cast<Conversion*>(application().GetItem(twItemType::Conversion, Ounce)));
+    QSignalSpy changes(ingredient.get(), &Record::PropertyChange);
+    ingredient->setReorderUnit(ounce.get());
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toString(), QStringLiteral("ReorderUnit"));
+    // The unit handed in had another id: the next get reads the stored one.
+    EXPECT_NE(ingredient->ReorderUnit(), ounce.get());
+    EXPECT_EQ(ingredient->ReorderUnit()->ID(), Ounce);
+
+    auto again = loaded(ingredient->ID());
+    EXPECT_EQ(again->Measures()->Count(), 1);
+    EXPECT_EQ(again->Measures()->Count(), 1);
+    // A missing id leaves the row as it was and drops the children.
+    EXPECT_EQ(again->Load(999999), twRecordNotLoaded);
+    EXPECT_EQ(again->Name(), QStringLiteral("Jam"));
+    EXPECT_EQ(again->Measures()->Count(), 1);
+}
+
 TEST_F(IngredientTest, CapacitiesNameTheUnitByTheShownQuantity)
 {
     auto ingredient = newIngredient(QStringLiteral("Rice"));
