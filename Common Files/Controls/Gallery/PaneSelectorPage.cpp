@@ -29,6 +29,11 @@ void addPaneSelector(ControlGallery& gallery)
     disabled->InitProperties();
     disabled->setEnabledProperty(false);
     gallery.place(section, QString(), disabled, QRect(12, 42 + 3 * rowHeight, 256, rowHeight + 2));
+    auto* note = new QLabel(QStringLiteral("PaneSelector: hovered over the second row,\n"
+                                           "disabled over the fourth"),
+                            section);
+    note->setGeometry(290, 40, 260, 40);
+    section->setMinimumWidth(560);
 }
 
 } // namespace GalleryPages
