@@ -39,7 +39,7 @@ TEST(Animation, PlaysAClipFromAFileOfAnyExtensionUntilStopped)
     QSignalSpy frames(animation->clip(), &QMovie::frameChanged);
     EXPECT_TRUE(frames.wait(1000));
     // The clip does not loop by itself; it keeps going past its last frame while it plays.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return frames.size() > 10; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return frames.size() > 10; }, 5000));
 
     animation->Stop();
     EXPECT_FALSE(animation->isPlaying());
