@@ -1,0 +1,756 @@
+#include "RecipeItem.h"
+
+#include "Application.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Fields.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
+#include "KvError.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
+#include "Options.h"
+#include "Preparation.h"
+#include "Quantities.h"
+#include "Recipe.h"
+#include "Recordset.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <QSet>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+namespace TW3Lib {
+
+namespace {
+
+const QString qtyColumn = QStringLiteral("qty");
+const QString qtyDecColumn = QStringLiteral("qty_dec");
+
+// The recipes whose nutrients are being gathered through sub-recipe lines right now: a recipe
+// met again on that path contains itself and would be followed for ever.
+QSet<qint32>& recipesInCalculation()
+{
+    static QSet<qint32> recipes;
+    return recipes;
+}
+
+} // namespace
+
+RecipeItem::RecipeItem(QObject* parent) : RecipeChildRecord(parent) {}
+
+RecipeItem::~RecipeItem() = default;
+
+void RecipeItem::dropRecipeIngredients() const
+{
+    if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(Parent()))
+        recipe->dropIngredients();
+}
+
+void RecipeItem::dropNutrients()
+{
+    delete m_nutrients;
+    m_nutrients = nullptr;
+}
+
+// A stored Null counts as unchanged, so a fresh line drops nothing.
+bool RecipeItem::idChanged(const QString& column, qint32 id) const
+{
+    const QVariant stored = value(column);
+    if (Vb::isNull(stored) || Vb::isEmpty(stored))
+        return false;
+    return Vb::CLng(stored) != id;
+}
+
+// --- Quantity, cost and capacity ---
+
+QVariant RecipeItem::Quantity() const
+{
+    const QVariant stored = value(qtyColumn);
+    if (Vb::isNull(stored) || Vb::isEmpty(stored))
+        return QString();
+    const int system =
+        m_application ? m_application->Options()->QuantitySystem() : basServer::twQuantityDecimal;
+    const QString shown = Vb::CStr(basServer::FormatQuantity(stored, 2, system)).trimmed();
+    if (Vb::isNumeric(shown) && Vb::CDbl(shown) == 0)
+        return QString();
+    return shown;
+}
+
+void RecipeItem::setQuantity(const QVariant& quantity)
+{
+    const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
+    if (basServer::ParseQuantity(quantity, 2) != basServer::ParseQuantity(value(qtyColumn), 2)) {
+        dropRecipeIngredients();
+        dropNutrients();
+    }
+    // A line without a quantity stores none, and 0 as its value.
+    writeColumn(qtyColumn, none ? QVariant() : quantity);
+    writeColumn(qtyDecColumn, none ? 0.0 : basServer::ParseQuantity(quantity, 2));
+}
+
+double RecipeItem::Cost() const
+{
+    return doubleValue(QStringLiteral("cost"));
+}
+
+void RecipeItem::setCost(double cost)
+{
+    try {
+        writeColumn(QStringLiteral("cost"), cost);
+    } catch (const std::exception&) {
+    }
+}
+
+double RecipeItem::Total() const
+{
+    return doubleValue(qtyDecColumn) * Cost();
+}
+
+QString RecipeItem::Capacity()
+{
+    if (!IsEdible())
+        return QString();
+    QString text;
+    try {
+        text = Vb::CStr(Quantity()).trimmed();
+        TW3Lib::Conversion* unit = Unit();
+        if (!unit || unit->ID() <= 0)
+            return text;
+        return unit->Capacity(text, doubleValue(qtyDecColumn));
+    } catch (const std::exception&) {
+        return text;
+    }
+}
+
+// --- Planner settings and plain columns ---
+
+quint8 RecipeItem::PreparationDays() const
+{
+    return static_cast<quint8>(longValue(QStringLiteral("prep_days")));
+}
+
+void RecipeItem::setPreparationDays(quint8 days)
+{
+    writeColumn(QStringLiteral("prep_days"), days);
+}
+
+quint8 RecipeItem::PreparationTime() const
+{
+    return static_cast<quint8>(longValue(QStringLiteral("prep_time")));
+}
+
+void RecipeItem::setPreparationTime(quint8 time)
+{
+    writeColumn(QStringLiteral("prep_time"), time);
+}
+
+quint8 RecipeItem::ReadyInTime() const
+{
+    return static_cast<quint8>(longValue(QStringLiteral("ready_time")));
+}
+
+void RecipeItem::setReadyInTime(quint8 time)
+{
+    writeColumn(QStringLiteral("ready_time"), time);
+}
+
+qint32 RecipeItem::StartTimeType() const
+{
+    return longValue(QStringLiteral("start_time_type"));
+}
+
+void RecipeItem::setStartTimeType(qint32 type)
+{
+    writeColumn(QStringLiteral("start_time_type"), type);
+}
+
+QVariant RecipeItem::StartTime() const
+{
+    return value(QStringLiteral("start_time"));
+}
+
+void RecipeItem::setStartTime(const QVariant& time)
+{
+    writeColumn(QStringLiteral("start_time"), time);
+}
+
+qint16 RecipeItem::ReminderTime() const
+{
+    return static_cast<qint16>(longValue(QStringLiteral("reminder_time")));
+}
+
+void RecipeItem::setReminderTime(qint16 time)
+{
+    writeColumn(QStringLiteral("reminder_time"), time);
+}
+
+bool RecipeItem::HasReminder() const
+{
+    return flagValue(QStringLiteral("reminder_yn"));
+}
+
+void RecipeItem::setHasReminder(bool reminder)
+{
+    writeColumn(QStringLiteral("reminder_yn"), reminder);
+}
+
+qint32 RecipeItem::CalendarColor() const
+{
+    return longValue(QStringLiteral("calendar_color"));
+}
+
+void RecipeItem::setCalendarColor(qint32 color)
+{
+    writeColumn(QStringLiteral("calendar_color"), color);
+}
+
+QString RecipeItem::Notes() const
+{
+    return textValue(QStringLiteral("notes"));
+}
+
+void RecipeItem::setNotes(const QString& notes)
+{
+    writeColumn(QStringLiteral("notes"), notes);
+}
+
+bool RecipeItem::IsMainIngredient() const
+{
+    return flagValue(QStringLiteral("main_yn"));
+}
+
+void RecipeItem::setIsMainIngredient(bool main)
+{
+    writeColumn(QStringLiteral("main_yn"), main);
+}
+
+bool RecipeItem::ShowInCookingPlanner() const
+{
+    return flagValue(QStringLiteral("show_planner_yn"));
+}
+
+void RecipeItem::setShowInCookingPlanner(bool show)
+{
+    writeColumn(QStringLiteral("show_planner_yn"), show);
+}
+
+double RecipeItem::ScaleTo() const
+{
+    return doubleValue(QStringLiteral("scale_to"));
+}
+
+void RecipeItem::setScaleTo(double value)
+{
+    writeColumn(QStringLiteral("scale_to"), value);
+}
+
+// --- Kind of line and what it names ---
+
+qint32 RecipeItem::ItemType() const
+{
+    return longValue(QStringLiteral("type"));
+}
+
+void RecipeItem::setItemType(qint32 type)
+{
+    writeColumn(QStringLiteral("type"), type);
+}
+
+bool RecipeItem::IsEdible() const
+{
+    const qint32 type = ItemType();
+    return type == twRecipeIngredient || type == twRecipeRecipe;
+}
+
+qint32 RecipeItem::ItemID() const
+{
+    switch (ItemType()) {
+    case twRecipeIngredient:
+        return IngredientID();
+    case twRecipeRecipe:
+        return SubRecipeID();
+    default:
+        return 0;
+    }
+}
+
+qint32 RecipeItem::IngredientID() const
+{
+    return longValue(QStringLiteral("ing_id"));
+}
+
+void RecipeItem::setIngredientID(qint32 id)
+{
+    if (idChanged(QStringLiteral("ing_id"), id)) {
+        m_ingredient.reset();
+        dropRecipeIngredients();
+    }
+    writeColumn(QStringLiteral("ing_id"), id);
+}
+
+qint32 RecipeItem::SubRecipeID() const
+{
+    return longValue(QStringLiteral("rcp_id"));
+}
+
+void RecipeItem::setSubRecipeID(qint32 id)
+{
+    if (idChanged(QStringLiteral("rcp_id"), id)) {
+        m_subRecipe.reset();
+        dropRecipeIngredients();
+    }
+    writeColumn(QStringLiteral("rcp_id"), id);
+}
+
+qint32 RecipeItem::UnitID() const
+{
+    return longValue(QStringLiteral("unit_id"));
+}
+
+void RecipeItem::setUnitID(qint32 id)
+{
+    if (idChanged(QStringLiteral("unit_id"), id)) {
+        m_unit.reset();
+        dropNutrients();
+        dropRecipeIngredients();
+    }
+    writeColumn(QStringLiteral("unit_id"), id);
+}
+
+qint32 RecipeItem::PreparationID() const
+{
+    return longValue(QStringLiteral("prep_id"));
+}
+
+void RecipeItem::setPreparationID(qint32 id)
+{
+    if (idChanged(QStringLiteral("prep_id"), id))
+        m_preparation.reset();
+    writeColumn(QStringLiteral("prep_id"), id);
+}
+
+TW3Lib::Ingredient* RecipeItem::ingredient()
+{
+    if (!m_ingredient) {
+        auto made = std::make_unique<TW3Lib::Ingredient>();
+        made->Init(m_application);
+        m_ingredient = std::move(made);
+    }
+    if (m_ingredient->ID() == 0 && IngredientID() > 0)
+        m_ingredient->Load(IngredientID());
+    return m_ingredient.get();
+}
+
+TW3Lib::Recipe* RecipeItem::subRecipe()
+{
+    if (!m_subRecipe) {
+        auto made = std::make_unique<TW3Lib::Recipe>();
+        made->Init(m_application);
+        m_subRecipe = std::move(made);
+    }
+    if (m_subRecipe->ID() == 0 && SubRecipeID() > 0) {
+        m_subRecipe->Load(SubRecipeID());
+        m_subRecipe->setIsSubRecipe(true);
+    }
+    return m_subRecipe.get();
+}
+
+QObject* RecipeItem::Item()
+{
+    switch (ItemType()) {
+    case twRecipeIngredient:
+        return ingredient();
+    case twRecipeRecipe:
+        return subRecipe();
+    default:
+        return nullptr;
+    }
+}
+
+void RecipeItem::setItem(QObject* item)
+{
+    if (!item)
+        return;
+    m_ingredient.reset();
+    m_subRecipe.reset();
+    auto* record = qobject_cast<Record*>(item);
+    if (record && record->Class() == twIngredient) {
+        setItemType(twRecipeIngredient);
+        setIngredientID(record->ID());
+        setSubRecipeID(0);
+    } else if (record && record->Class() == twRecipe) {
+        setItemType(twRecipeRecipe);
+        setSubRecipeID(record->ID());
+        setIngredientID(0);
+    }
+    m_changed = true;
+}
+
+QString RecipeItem::Text()
+{
+    if (!IsEdible())
+        return textValue(QStringLiteral("header"));
+    auto* record = qobject_cast<Record*>(Item());
+    return record ? record->Name() : QString();
+}
+
+void RecipeItem::setText(const QString& text)
+{
+    writeColumn(QStringLiteral("header"), text);
+}
+
+TW3Lib::Conversion* RecipeItem::Unit()
+{
+    if (!m_unit) {
+        auto made = std::make_unique<TW3Lib::Conversion>();
+        made->Init(m_application);
+        m_unit = std::move(made);
+    }
+    if (m_unit->ID() == 0 && UnitID() > 0)
+        m_unit->Load(UnitID());
+    return m_unit.get();
+}
+
+void RecipeItem::setUnit(TW3Lib::Conversion* unit)
+{
+    // The line keeps a unit of its own: the caller's object stays the caller's.
+    const qint32 id = unit ? unit->ID() : 0;
+    setUnitID(id);
+    m_unit.reset();
+}
+
+TW3Lib::Preparation* RecipeItem::Preparation()
+{
+    if (!m_preparation) {
+        auto made = std::make_unique<TW3Lib::Preparation>();
+        made->Init(m_application);
+        m_preparation = std::move(made);
+    }
+    if (m_preparation->ID() == 0 && PreparationID() > 0)
+        m_preparation->Load(PreparationID());
+    return m_preparation.get();
+}
+
+void RecipeItem::setPreparation(TW3Lib::Preparation* preparation)
+{
+    setPreparationID(preparation ? preparation->ID() : 0);
+    m_preparation.reset();
+}
+
+bool RecipeItem::ConvertTo(qint32 vData)
+{
+    try {
+        if (vData == ItemType())
+            return true;
+        const QString text = Text();
+        if (vData == twRecipeHeader || vData == twRecipeText) {
+            setSubRecipeID(0);
+            setIngredientID(0);
+            setNutrientOrigin(twOriginNone);
+            setNutrientNo(QStringLiteral("0"));
+            setPreparationID(0);
+            setPreparationDays(0);
+            setUnitID(0);
+            setCost(0);
+            setQuantity(QString());
+            setIsMainIngredient(false);
+            setText(text);
+        }
+        setItemType(vData);
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("ConvertTo"), error);
+        return false;
+    }
+}
+
+// --- Nutrient source ---
+
+QString RecipeItem::NutrientNo() const
+{
+    return textValue(QStringLiteral("ndb_no"));
+}
+
+void RecipeItem::setNutrientNo(const QString& number)
+{
+    const QVariant stored = value(QStringLiteral("ndb_no"));
+    if (!Vb::isNull(stored) && !Vb::isEmpty(stored) && Vb::CStr(stored) != number) {
+        dropNutrients();
+        dropRecipeIngredients();
+    }
+    writeColumn(QStringLiteral("ndb_no"), number);
+}
+
+qint32 RecipeItem::NutrientOrigin() const
+{
+    return longValue(QStringLiteral("ndb_origin"));
+}
+
+void RecipeItem::setNutrientOrigin(qint32 origin)
+{
+    if (idChanged(QStringLiteral("ndb_origin"), origin)) {
+        dropNutrients();
+        dropRecipeIngredients();
+    }
+    writeColumn(QStringLiteral("ndb_origin"), origin);
+}
+
+bool RecipeItem::IsLinked()
+{
+    if (ItemType() != twRecipeIngredient)
+        return false;
+    if (!NutrientNo().isEmpty())
+        return true;
+    TW3Lib::Ingredient* item = ingredient();
+    if (!item->NutrientNo().isEmpty())
+        return true;
+    // Values typed in by hand link the ingredient too.
+    if (item->NutrientOrigin() != twOriginCustom)
+        return false;
+    TW3Lib::Nutrients* values = item->Nutrients();
+    return values && values->Count() > 0;
+}
+
+TW3Lib::Nutrients* RecipeItem::newNutrientSet()
+{
+    TW3Lib::Nutrients* set = m_application->GetNutrients();
+    if (!set)
+        throw KvError(91, className(), QStringLiteral("No nutrient set can be made"));
+    set->setParent(this);
+    set->SetParent(this);
+    return set;
+}
+
+void RecipeItem::nutrientsFromUSDA()
+{
+    m_nutrients = newNutrientSet();
+    m_nutrients->setNutrientNo(NutrientNo());
+    KvADO::Database* db = database();
+    KvADO::Recordset* rows =
+        db->OpenRecordset(QStringLiteral("SELECT * FROM search_usda_nutritiondata "
+                                         "WHERE ndb_no = ? AND value <> 0"),
+                          QVariantList{NutrientNo()});
+    if (!rows)
+        throw KvError(3021, className(), db->Error());
+    try {
+        for (; !rows->isEOF(); rows->MoveNext())
+            m_nutrients->Copy(rows->Fields());
+    } catch (...) {
+        db->CloseRecordset(rows);
+        throw;
+    }
+    db->CloseRecordset(rows);
+}
+
+void RecipeItem::nutrientsFromIngredient()
+{
+    const qint32 id = NutrientOrigin() == twOriginIngredient ? Vb::CLng(NutrientNo()) : ItemID();
+    std::unique_ptr<QObject> made(m_application->GetItem(twItemType::Ingredient, id));
+    auto* source = qobject_cast<TW3Lib::Ingredient*>(made.get());
+    if (!source)
+        return;
+    m_nutrients = newNutrientSet();
+    if (TW3Lib::Nutrients* values = source->Nutrients()) {
+        for (int position = 1; position <= values->Count(); ++position)
+            m_nutrients->Copy(values->Item(position));
+    }
+    if (NutrientOrigin() != twOriginNone || m_nutrients->Count() == 0)
+        return;
+    // The line takes its ingredient as its source. Only those two columns are written: the
+    // rest of the line may hold edits the user has not kept yet.
+    const bool wasChanged = IsChanged();
+    setNutrientOrigin(twOriginIngredient);
+    setNutrientNo(QString::number(ItemID()));
+    dropNutrients();
+    if (ID() > 0 &&
+        database()->ExecuteSQL(
+            QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? WHERE id = ?"),
+            QVariantList{NutrientNo(), NutrientOrigin(), ID()}))
+        m_changed = wasChanged;
+    buildNutrients();
+}
+
+void RecipeItem::nutrientsFromRecipe()
+{
+    const qint32 id = Vb::CLng(NutrientNo());
+    std::unique_ptr<QObject> made(m_application->GetItem(twItemType::Recipe, id));
+    if (!made)
+        return;
+    m_nutrients = newNutrientSet();
+    auto* owner = qobject_cast<TW3Lib::Recipe*>(Parent());
+    const qint32 ownerId = owner ? owner->ID() : 0;
+    QSet<qint32>& active = recipesInCalculation();
+    if (id == ownerId || active.contains(id)) {
+        basServer::WriteTrace(
+            -1, QStringLiteral("RecipeItem.Nutrients_Get()"), 5,
+            QStringLiteral("Recipe %1 contains itself through its sub-recipes").arg(id));
+        return;
+    }
+    const bool ownerAdded = ownerId > 0 && !active.contains(ownerId);
+    if (ownerAdded)
+        active.insert(ownerId);
+    active.insert(id);
+    // The recipe's own calculation is reached by name: recipes that cannot calculate give an
+    // empty set.
+    qint32 status = -1;
+    const bool called = QMetaObject::invokeMethod(
+        made.get(), "CalculateNutrients", Qt::DirectConnection, Q_RETURN_ARG(qint32, status));
+    active.remove(id);
+    if (ownerAdded)
+        active.remove(ownerId);
+    if (!called || status != twErrSuccess)
+        return;
+    auto* values = made->property("Nutrients").value<TW3Lib::Nutrients*>();
+    if (!values)
+        return;
+    for (int position = 1; position <= values->Count(); ++position)
+        m_nutrients->Copy(values->Item(position));
+}
+
+bool RecipeItem::buildNutrients()
+{
+    const QString number = NutrientNo();
+    const qint32 origin = NutrientOrigin();
+    if (!number.isEmpty() && origin == twOriginUSDA)
+        nutrientsFromUSDA();
+    else if ((!number.isEmpty() && origin == twOriginIngredient) ||
+             (ItemType() == twRecipeIngredient && origin == twOriginNone))
+        nutrientsFromIngredient();
+    else if (!number.isEmpty() && origin == twOriginRecipe)
+        nutrientsFromRecipe();
+    return m_nutrients != nullptr;
+}
+
+TW3Lib::Nutrients* RecipeItem::Nutrients()
+{
+    if (m_nutrients)
+        return m_nutrients;
+    try {
+        if (buildNutrients() && !m_calculating)
+            CalculateNutrients(true);
+        return m_nutrients;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Nutrients_Get"), error);
+        return nullptr;
+    }
+}
+
+void RecipeItem::CalculateNutrients(bool Recalculate)
+{
+    struct Mark
+    {
+        bool& flag;
+        explicit Mark(bool& f) : flag(f) { flag = true; }
+        ~Mark() { flag = false; }
+    } mark(m_calculating);
+    try {
+        TW3Lib::Nutrients* values = Nutrients();
+        if (!values || NutrientOrigin() == twOriginNone)
+            return;
+        const bool isFluid =
+            ItemType() == twRecipeRecipe ? subRecipe()->IsDrink() : ingredient()->IsFluid();
+        if (UnitID() != 0) {
+            IngredientMeasure* measure = nullptr;
+            if (IngredientID() >= 1) {
+                if (IngredientMeasures* measures = ingredient()->Measures())
+                    measure = measures->ItemByUnitID(UnitID());
+            }
+            if (measure)
+                values->Servings(value(qtyColumn), measure->Weight(), measure->ActualUnitID(),
+                                 isFluid);
+            else if (Unit()->IsConvertable())
+                values->Servings(value(qtyColumn), 1, UnitID(), isFluid);
+        }
+        if (Recalculate)
+            values->Recalculate(true);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CalculateNutrients"), error);
+    }
+}
+
+// --- Load and save ---
+
+bool RecipeItem::Load(qint32 ID)
+{
+    try {
+        const bool found = loadRow(ID);
+        if (found) {
+            m_ingredient.reset();
+            m_subRecipe.reset();
+            m_unit.reset();
+            m_preparation.reset();
+            dropNutrients();
+        }
+        if (UnitID() > 0) {
+            QVariant quantity = value(qtyColumn);
+            qint32 unitId = UnitID();
+            Unit()->ConvertToDefault(quantity, unitId, false);
+            setQuantity(quantity);
+            setUnitID(unitId);
+        }
+        if (found)
+            m_changed = false;
+        return found;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        return false;
+    }
+}
+
+void RecipeItem::handLinkOn()
+{
+    if (ItemType() == twRecipeIngredient && ItemID() > 0 && NutrientOrigin() == twOriginUSDA) {
+        TW3Lib::Ingredient* item = ingredient();
+        if (item->ID() > 0 && item->NutrientOrigin() == twOriginNone) {
+            // The number before the origin: the ingredient's origin setting relies on it.
+            item->setNutrientNo(NutrientNo());
+            item->setNutrientOrigin(twOriginUSDA);
+            item->setIsSilent(true);
+            item->Save();
+        }
+    }
+    if (!IsEdible() || NutrientOrigin() == twOriginNone)
+        return;
+    const QString itemColumn =
+        ItemType() == twRecipeIngredient ? QStringLiteral("ing_id") : QStringLiteral("rcp_id");
+    database()->ExecuteSQL(QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
+                                          "WHERE (ndb_origin = 0 OR ndb_origin IS NULL) "
+                                          "AND \"type\" = ? AND ") +
+                               itemColumn + QStringLiteral(" = ?"),
+                           QVariantList{NutrientNo(), NutrientOrigin(), ItemType(), ItemID()});
+}
+
+bool RecipeItem::Save()
+{
+    try {
+        if (NutrientOrigin() == twOriginNone && IsEdible()) {
+            QObject* item = Item();
+            if (item && Vb::CLng(item->property("NutrientOrigin")) != twOriginNone) {
+                setNutrientOrigin(ItemType() == twRecipeRecipe ? twOriginRecipe
+                                                               : twOriginIngredient);
+                setNutrientNo(QString::number(ItemID()));
+            }
+        }
+        if (!database()->Save(tableName(), m_row.get(), false))
+            return false;
+        handLinkOn();
+        m_changed = false;
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+}
+
+bool RecipeItem::Delete()
+{
+    return ChildRecord::Delete();
+}
+
+} // namespace TW3Lib
+
+#pragma pop_macro("EOF")

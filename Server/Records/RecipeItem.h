@@ -1,0 +1,168 @@
+#pragma once
+
+#include "RecipeChildRecord.h"
+
+#include <memory>
+
+namespace TW3Lib {
+
+class Conversion;
+class Ingredient;
+class Nutrients;
+class Preparation;
+class Recipe;
+
+// One line of a recipe's ingredient list, a row of "recipes_items": an ingredient with its
+// quantity, unit and preparation, a sub-recipe, a header or a line of text. Besides what it
+// names it keeps a cost, the cooking planner's settings and the source of its nutrient values,
+// from which it builds its own value set for its quantity.
+class RecipeItem : public RecipeChildRecord
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
+    Q_PROPERTY(double Cost READ Cost WRITE setCost)
+    Q_PROPERTY(double Total READ Total)
+    Q_PROPERTY(QString Capacity READ Capacity)
+    Q_PROPERTY(quint8 PreparationDays READ PreparationDays WRITE setPreparationDays)
+    Q_PROPERTY(quint8 PreparationTime READ PreparationTime WRITE setPreparationTime)
+    Q_PROPERTY(quint8 ReadyInTime READ ReadyInTime WRITE setReadyInTime)
+    Q_PROPERTY(qint32 StartTimeType READ StartTimeType WRITE setStartTimeType)
+    Q_PROPERTY(QVariant StartTime READ StartTime WRITE setStartTime)
+    Q_PROPERTY(qint16 ReminderTime READ ReminderTime WRITE setReminderTime)
+    Q_PROPERTY(bool HasReminder READ HasReminder WRITE setHasReminder)
+    Q_PROPERTY(qint32 CalendarColor READ CalendarColor WRITE setCalendarColor)
+    Q_PROPERTY(qint32 ItemType READ ItemType)
+    Q_PROPERTY(QObject* Item READ Item WRITE setItem)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(bool IsMainIngredient READ IsMainIngredient WRITE setIsMainIngredient)
+    Q_PROPERTY(bool IsEdible READ IsEdible)
+    Q_PROPERTY(bool IsLinked READ IsLinked)
+    Q_PROPERTY(bool ShowInCookingPlanner READ ShowInCookingPlanner WRITE setShowInCookingPlanner)
+    Q_PROPERTY(QString NutrientNo READ NutrientNo WRITE setNutrientNo)
+    Q_PROPERTY(qint32 NutrientOrigin READ NutrientOrigin WRITE setNutrientOrigin)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
+    Q_PROPERTY(qint32 ItemID READ ItemID)
+    Q_PROPERTY(TW3Lib::Preparation* Preparation READ Preparation WRITE setPreparation)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
+    Q_PROPERTY(bool ToDelete READ ToDelete)
+    Q_MOC_INCLUDE("Conversion.h")
+    Q_MOC_INCLUDE("Nutrients.h")
+    Q_MOC_INCLUDE("Preparation.h")
+
+public:
+    explicit RecipeItem(QObject* parent = nullptr);
+    ~RecipeItem() override;
+
+    int Class() const override { return twRecipeItem; }
+
+    // Changes the kind of line; a header or text line keeps the former item's name as its
+    // text and loses quantity, unit, preparation, cost, main mark and nutrient source.
+    Q_INVOKABLE bool ConvertTo(qint32 vData);
+
+    // The quantity as entered goes into qty, its value rounded to 2 places into qty_dec. The
+    // get shows it in the user's quantity system; 0 and no quantity show as "".
+    QVariant Quantity() const;
+    void setQuantity(const QVariant& value);
+    double Cost() const;
+    void setCost(double cost);
+    double Total() const;
+    // Quantity and unit as one text; "" for a header or text line.
+    QString Capacity();
+    quint8 PreparationDays() const;
+    void setPreparationDays(quint8 days);
+    quint8 PreparationTime() const;
+    void setPreparationTime(quint8 time);
+    quint8 ReadyInTime() const;
+    void setReadyInTime(quint8 time);
+    qint32 StartTimeType() const;
+    void setStartTimeType(qint32 type);
+    QVariant StartTime() const;
+    void setStartTime(const QVariant& time);
+    qint16 ReminderTime() const;
+    void setReminderTime(qint16 time);
+    bool HasReminder() const;
+    void setHasReminder(bool reminder);
+    qint32 CalendarColor() const;
+    void setCalendarColor(qint32 color);
+    qint32 ItemType() const;
+    // The ingredient of an ingredient line or the recipe of a sub-recipe line, loaded on first
+    // read (a failed load is tried again next time); none for headers and text lines.
+    QObject* Item();
+    // An Ingredient or a Recipe makes the line of that kind; any other object only drops the
+    // cached item. The nutrient source stays as it is.
+    void setItem(QObject* value);
+    // The header of a header or text line, else the name of the line's item.
+    QString Text();
+    void setText(const QString& text);
+    QString Notes() const;
+    void setNotes(const QString& notes);
+    bool IsMainIngredient() const;
+    void setIsMainIngredient(bool main);
+    bool IsEdible() const;
+    bool IsLinked();
+    bool ShowInCookingPlanner() const;
+    void setShowInCookingPlanner(bool show);
+    QString NutrientNo() const;
+    void setNutrientNo(const QString& number);
+    qint32 NutrientOrigin() const;
+    void setNutrientOrigin(qint32 origin);
+    // The line's nutrient values for its quantity, built once from its source (a USDA food,
+    // an ingredient or a sub-recipe); none for a line without a source or after an error.
+    TW3Lib::Nutrients* Nutrients();
+    qint32 ItemID() const;
+    // Never none while there is a session: without an id the object is new and empty.
+    TW3Lib::Preparation* Preparation();
+    void setPreparation(TW3Lib::Preparation* value);
+    TW3Lib::Conversion* Unit();
+    void setUnit(TW3Lib::Conversion* value);
+
+    // Library-internal.
+    void setItemType(qint32 type);
+    qint32 IngredientID() const;
+    void setIngredientID(qint32 id);
+    qint32 SubRecipeID() const;
+    void setSubRecipeID(qint32 id);
+    qint32 UnitID() const;
+    void setUnitID(qint32 id);
+    qint32 PreparationID() const;
+    void setPreparationID(qint32 id);
+    double ScaleTo() const;
+    void setScaleTo(double value);
+    // Reads the row, then brings its quantity into the user's measure system without marking
+    // the line changed.
+    bool Load(qint32 ID) override;
+    // Stores the row (inheriting a nutrient source from its item), hands a USDA link on to
+    // the ingredient and to every line of the same item without a source.
+    bool Save() override;
+    bool Delete() override;
+    // Scales the line's nutrient set to its quantity and unit.
+    void CalculateNutrients(bool Recalculate);
+
+protected:
+    QString tableName() const override { return QStringLiteral("recipes_items"); }
+    QString rowEvent() const override { return QStringLiteral("ItemAdded"); }
+
+private:
+    // The owning recipe drops its flattened ingredient list.
+    void dropRecipeIngredients() const;
+    void dropNutrients();
+    TW3Lib::Ingredient* ingredient();
+    TW3Lib::Recipe* subRecipe();
+    bool buildNutrients();
+    void nutrientsFromUSDA();
+    void nutrientsFromIngredient();
+    void nutrientsFromRecipe();
+    void handLinkOn();
+    TW3Lib::Nutrients* newNutrientSet();
+    bool idChanged(const QString& column, qint32 id) const;
+
+    std::unique_ptr<TW3Lib::Ingredient> m_ingredient;
+    std::unique_ptr<TW3Lib::Recipe> m_subRecipe;
+    std::unique_ptr<TW3Lib::Conversion> m_unit;
+    std::unique_ptr<TW3Lib::Preparation> m_preparation;
+    TW3Lib::Nutrients* m_nutrients = nullptr;
+    bool m_calculating = false;
+};
+
+} // namespace TW3Lib

@@ -1,0 +1,236 @@
+#include "RecipeItems.h"
+
+#include "Application.h"
+#include "Field.h"
+#include "Fields.h"
+#include "KvError.h"
+#include "Quantities.h"
+#include "Recipe.h"
+#include "Results.h"
+#include "Variant.h"
+
+namespace TW3Lib {
+
+namespace {
+
+// The id of the first row of a cached list whose name is the given one, compared whole and
+// without regard to case; 0 when there is none. Pasted text is only ever compared here, never
+// made part of a statement or a filter.
+qint32 idByName(TW3Lib::Results* list, const QString& name)
+{
+    if (!list)
+        return 0;
+    const QString folded = name.toCaseFolded();
+    for (qint32 position = 1; position <= list->Count(); ++position) {
+        KvADO::Fields* row = list->Item(position);
+        if (!row)
+            continue;
+        const KvADO::Field* nameField = row->Item(QStringLiteral("name"));
+        if (nameField && Vb::CStr(nameField->Value()).toCaseFolded() == folded) {
+            const KvADO::Field* idField = row->Item(QStringLiteral("ID"));
+            return idField ? Vb::CLng(idField->Value()) : 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+RecipeItems::RecipeItems(QObject* parent) : RecordCollection<RecipeItem>(parent) {}
+
+TW3Lib::RecipeItems* RecipeItems::of(TW3Lib::Recipe* recipe)
+{
+    if (!recipe)
+        return nullptr;
+    // The recipe makes its collections together, on the first read of any of them.
+    recipe->Procedures();
+    auto* items = recipe->findChild<RecipeItems*>(QString(), Qt::FindDirectChildrenOnly);
+    if (items && items->Count() == 0 && recipe->ID() > 0 && !items->m_loaded)
+        items->m_loaded = items->Load(recipe->ID());
+    return items;
+}
+
+TW3Lib::RecipeItems* RecipeItems::made(TW3Lib::Application* application, QObject* recipe)
+{
+    auto* items = new RecipeItems();
+    items->Init(application);
+    items->setParentObject(recipe);
+    return items;
+}
+
+QString RecipeItems::loadStatement() const
+{
+    return QStringLiteral(
+        "SELECT id, rcp_id, ing_id FROM recipes_items WHERE recipe_id = ? ORDER BY counter");
+}
+
+void RecipeItems::dropRecipeIngredients() const
+{
+    if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_owner.data()))
+        recipe->dropIngredients();
+}
+
+bool RecipeItems::Load(qint32 RecipeID)
+{
+    const bool loaded = RecordCollectionBase::Load(RecipeID);
+    dropRecipeIngredients();
+    return loaded;
+}
+
+RecipeItem* RecipeItems::Add(qint32 ItemType, qint32 ItemID, const QVariant& Quantity,
+                             qint32 UnitID, qint32 PreparationID, const QString& Header,
+                             qint16 Order, QString* Key)
+{
+    auto* line = new RecipeItem();
+    try {
+        line->Init(m_application);
+        line->setParentObject(m_owner);
+        line->setItemType(ItemType);
+        line->setUnitID(UnitID);
+        line->setQuantity(Quantity);
+        line->setPreparationID(PreparationID);
+        line->setOrder(Order > 0 ? Order : static_cast<qint16>(Count() + 1));
+        const QString number = QString::number(ItemID);
+        switch (ItemType) {
+        case twRecipeIngredient:
+            line->setIngredientID(ItemID);
+            line->setSubRecipeID(0);
+            line->setNutrientOrigin(twOriginIngredient);
+            line->setNutrientNo(number);
+            line->setText(QString());
+            break;
+        case twRecipeRecipe:
+            line->setSubRecipeID(ItemID);
+            line->setIngredientID(0);
+            line->setNutrientOrigin(twOriginRecipe);
+            line->setNutrientNo(number);
+            line->setText(QString());
+            break;
+        default:
+            line->setSubRecipeID(0);
+            line->setIngredientID(0);
+            line->setNutrientOrigin(twOriginNone);
+            line->setNutrientNo(QStringLiteral("0"));
+            line->setText(Header);
+        }
+    } catch (const std::exception& error) {
+        delete line;
+        traceError(QStringLiteral("Add"), error);
+        return nullptr;
+    }
+    auto* added = static_cast<RecipeItem*>(appendNew(line, Key));
+    if (added && added->IsEdible())
+        dropRecipeIngredients();
+    return added;
+}
+
+RecipeItem* RecipeItems::Add(qint32 ItemType, qint32 ItemID, const QVariant& Quantity,
+                             qint32 UnitID, qint32 PreparationID, const QString& Header,
+                             qint16 Order, const QString& Key)
+{
+    QString key = Key;
+    return Add(ItemType, ItemID, Quantity, UnitID, PreparationID, Header, Order, &key);
+}
+
+void RecipeItems::Remove(const QVariant& Index)
+{
+    RecordCollectionBase::Remove(Index);
+    dropRecipeIngredients();
+}
+
+void RecipeItems::Clear()
+{
+    RecordCollectionBase::Clear();
+    dropRecipeIngredients();
+}
+
+QVariant RecipeItems::Refresh()
+{
+    announceAll();
+    return {};
+}
+
+RecipeItem* RecipeItems::MainIngredient() const
+{
+    for (RecipeItem* line : *this) {
+        if (line->IsMainIngredient())
+            return line;
+    }
+    return nullptr;
+}
+
+bool RecipeItems::SetMainIngredient(RecipeItem* RecipeItem)
+{
+    try {
+        if (!RecipeItem || RecipeItem->ItemType() != twRecipeIngredient)
+            return false;
+        for (TW3Lib::RecipeItem* line : *this)
+            line->setIsMainIngredient(false);
+        RecipeItem->setIsMainIngredient(true);
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SetMainIngredient"), error);
+        return false;
+    }
+}
+
+qint32 RecipeItems::SetIngredients(const QString& Ingredients, const QString& RowDelimiter,
+                                   QStringList* Unknown)
+{
+    QStringList unknown{QString()};
+    try {
+        const QStringList rows =
+            RowDelimiter.isEmpty()
+                ? QStringList{Ingredients}
+                : Ingredients.split(RowDelimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
+        for (const QString& row : rows)
+            readPastedRow(row, unknown);
+    } catch (const std::exception&) {
+        // The lines added so far stay; the caller hears that the text was not read whole.
+        return twErrRecipeIngredientNotSet;
+    }
+    if (Unknown)
+        *Unknown = unknown;
+    return twErrSuccess;
+}
+
+void RecipeItems::readPastedRow(const QString& row, QStringList& unknown)
+{
+    const auto placeNowhere = [&unknown, &row]() {
+        if (!unknown.last().isEmpty())
+            unknown.append(QString());
+        unknown.last() = row;
+    };
+    if (row.size() < 6)
+        return;
+    // A fraction within the first 8 characters belongs to the quantity ("1 1/2 cups").
+    const qsizetype slash = row.left(8).indexOf(QLatin1Char('/'));
+    const qsizetype quantityEnd = row.indexOf(QLatin1Char(' '), slash >= 0 ? slash + 1 : 0);
+    if (quantityEnd < 0)
+        return;
+    const QString quantity = row.left(quantityEnd).trimmed();
+    if (!quantity.isEmpty() && !Vb::isNumeric(quantity) &&
+        basServer::ParseQuantity(quantity, 2) == -1) {
+        placeNowhere();
+        return;
+    }
+    qint32 unitId = 0;
+    qsizetype nameStart = quantityEnd + 1;
+    const qsizetype unitEnd = row.indexOf(QLatin1Char(' '), quantityEnd + 1);
+    if (unitEnd >= 0 && unitEnd != quantityEnd + 1) {
+        // The second word is the unit whenever a third follows, matched or not.
+        const QString unitWord = row.mid(quantityEnd + 1, unitEnd - quantityEnd - 1).trimmed();
+        unitId = idByName(m_application ? m_application->Conversions() : nullptr, unitWord);
+        nameStart = unitEnd + 1;
+    }
+    const QString name = row.mid(nameStart).trimmed();
+    const qint32 ingredientId =
+        idByName(m_application ? m_application->Ingredients() : nullptr, name);
+    if (ingredientId <= 0) {
+        placeNowhere();
+        return;
+    }
+    Add(twRecipeIngredient, ingredientId, quantity, unitId, 0, QString(), 0, nullptr);
+}
+
+} // namespace TW3Lib
