@@ -14,6 +14,7 @@
 #include "Properties.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
+#include "RecipeItems.h"
 #include "RecipeProcedures.h"
 #include "RecipeResources.h"
 #include "RecipeTechniques.h"
@@ -426,6 +427,7 @@ void Recipe::makeCollections()
 {
     if (m_procedures)
         return;
+    adoptChildren(TW3Lib::RecipeItems::made(m_application, this));
     m_procedures = new TW3Lib::RecipeProcedures();
     m_resources = new TW3Lib::RecipeResources();
     m_techniques = new TW3Lib::RecipeTechniques();
