@@ -15,9 +15,12 @@
 #include "Options.h"
 #include "Recipe.h"
 #include "RecipeProcedures.h"
+#include "RecipeTechniques.h"
 #include "Recordset.h"
 #include "Registry.h"
 #include "SessionFixture.h"
+#include "Technique.h"
+#include "TechniqueItems.h"
 #include "TestSupport.h"
 #include "WordDocuments.h"
 #include "twEnums.h"
@@ -103,6 +106,19 @@ protected:
         return made;
     }
 
+    // A stored technique with its steps, named after its first step.
+    qint32 savedTechnique(const QStringList& steps)
+    {
+        std::unique_ptr<Technique> made(
+            qobject_cast<Technique*>(application().CreateItem(twItemType::Technique)));
+        made->setName(QStringLiteral("Technique of ") + steps.value(0));
+        made->setCategoryID(kCategory);
+        for (const QString& step : steps)
+            made->Items()->Add(step);
+        EXPECT_EQ(made->Save(), twRecordSuccess);
+        return made->ID();
+    }
+
     void connectEvents()
     {
         Application& app = application();
@@ -160,6 +176,9 @@ private:
 TEST_F(RecipePrintingTest, ARecipePrintsItsDetailsLinesStepsAndLabelAndIsMarkedPrinted)
 {
     auto printed = savedRecipe(QStringLiteral("Farmhouse loaf"));
+    printed->Techniques()->Add(savedTechnique({QStringLiteral("Fold"), QStringLiteral("Turn")}));
+    printed->Techniques()->Add(savedTechnique({QStringLiteral("Score"), QStringLiteral("Slash")}));
+    ASSERT_EQ(printed->Save(), twRecordSuccess);
     m_fileName = file(QStringLiteral("loaf.doc"));
 
     ASSERT_EQ(printed->PrintTo(twPrintToFile), twErrSuccess);
@@ -170,7 +189,10 @@ TEST_F(RecipePrintingTest, ARecipePrintsItsDetailsLinesStepsAndLabelAndIsMarkedP
                          QStringLiteral("For the dough"), QStringLiteral("250 grams"),
                          QStringLiteral("Farmhouse loaf flour"), QStringLiteral("Procedure"),
                          QStringLiteral("heat the oven"), QStringLiteral("bake for an hour"),
-                         QStringLiteral("Nutrition Facts"), QStringLiteral("10g")});
+                         QStringLiteral("Nutrition Facts"), QStringLiteral("10g"),
+                         QStringLiteral("Technique of Fold"), QStringLiteral("1. Fold"),
+                         QStringLiteral("2. Turn"), QStringLiteral("Technique of Score"),
+                         QStringLiteral("1. Score"), QStringLiteral("2. Slash")});
     // Every place the template leaves for a list or the picture is filled or emptied.
     for (const char* place : {"RecipeIngredients", "RecipeProcedure", "RecipePicture",
                               "RecipeEquipment", "RecipeNutrition", "{{"})
@@ -240,6 +262,21 @@ TEST_F(RecipePrintingTest, ACookbookPrintsItsChaptersWithTheirLinesAndWholeRecip
     soups->Items()->Add(twCookbookText, QStringLiteral("Serve them hot."));
     soups->Items()->Add(twCookbookRecipe, QString(), soup->ID());
     soups->Items()->Add(twCookbookRecipe, QString(), bread->ID());
+    // A meal plan prints only its recipe lines; a wine prints nothing.
+    auto stew = savedRecipe(QStringLiteral("Bean stew"));
+    execute(QStringLiteral("INSERT INTO mealplans (name) VALUES ('Sunday lunch')"));
+    const qint32 plan = database()->GetMax(QStringLiteral("mealplans"), QStringLiteral("id"));
+    execute(QStringLiteral("INSERT INTO mealplans_items (mealplan_id, \"type\", header, counter) "
+                           "VALUES (?, 3, 'Plan heading', 1)"),
+            {plan});
+    execute(
+        QStringLiteral("INSERT INTO mealplans_items (mealplan_id, \"type\", recipe_id, counter) "
+                       "VALUES (?, 2, ?, 2)"),
+        {plan, stew->ID()});
+    soups->Items()->Add(twCookbookMealPlan, QString(), plan);
+    execute(QStringLiteral("INSERT INTO wines (name) VALUES ('House red')"));
+    soups->Items()->Add(twCookbookWine, QString(),
+                        database()->GetMax(QStringLiteral("wines"), QStringLiteral("id")));
     ASSERT_EQ(book->Save(), twRecordSuccess);
     m_fileName = file(QStringLiteral("winter.doc"));
 
@@ -254,9 +291,14 @@ TEST_F(RecipePrintingTest, ACookbookPrintsItsChaptersWithTheirLinesAndWholeRecip
                    QStringLiteral("Rye bread: bake for an hour"), QStringLiteral("Nutrition Facts"),
                    QStringLiteral("Soups"), QStringLiteral("Serve them hot."),
                    QStringLiteral("Onion soup flour"), QStringLiteral("Onion soup: heat the oven"),
-                   QStringLiteral("Nutrition Facts"), QStringLiteral("Rye bread flour")});
+                   QStringLiteral("Nutrition Facts"), QStringLiteral("Rye bread flour"),
+                   QStringLiteral("Nutrition Facts"), QStringLiteral("Bean stew flour"),
+                   QStringLiteral("Nutrition Facts")});
     // Each recipe block fills its own places.
-    EXPECT_EQ(text.count(QStringLiteral("Nutrition Facts")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("Nutrition Facts")), 4);
+    EXPECT_FALSE(text.contains(QStringLiteral("Sunday lunch")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Plan heading")));
+    EXPECT_FALSE(text.contains(QStringLiteral("House red")));
     EXPECT_FALSE(text.contains(QStringLiteral("RecipeIngredients")));
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
 
