@@ -17,6 +17,7 @@
 #include "Variant.h"
 #include "twEnums.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -527,3 +528,29 @@ TEST_F(RecipeLinesTest, ALineWithoutSourceTakesItsIngredientsValuesAndOnlyThoseC
 }
 
 #pragma pop_macro("EOF")
+
+TEST_F(RecipeLinesTest, ARecipeSavesItsLinesAndReadsThemBackOnFirstUse)
+{
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    auto pie = savedRecipe(QStringLiteral("Pie"));
+    RecipeItems* items = RecipeItems::of(pie.get());
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->Parent(), pie.get());
+    EXPECT_EQ(items->Count(), 0);
+    items->Add(twRecipeIngredient, flour, 2, Gram);
+    items->Add(twRecipeText, 0, {}, 0, 0, QStringLiteral("Bake"));
+    ASSERT_EQ(pie->Save(), twRecordSuccess);
+    EXPECT_EQ(storedLines(pie->ID()), 2);
+    EXPECT_EQ(pie->Ingredients()->Count(), 1);
+
+    auto again = recipe(pie->ID());
+    QSignalSpy started(again.get(), &Recipe::RetrieveStarted);
+    RecipeItems* read = RecipeItems::of(again.get());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Count(), 2);
+    EXPECT_EQ(read->item(2)->Text(), QStringLiteral("Bake"));
+    ASSERT_GE(started.count(), 1);
+    EXPECT_EQ(started.last().at(0).toInt(), twRecipeItems);
+    // Read once: a second use does not read on top of the first.
+    EXPECT_EQ(RecipeItems::of(again.get())->Count(), 2);
+}
