@@ -6,7 +6,6 @@
 #include "Results.h"
 #include "SortedComboBox.h"
 #include "Variant.h"
-#include "VbControls.h"
 
 #include <QComboBox>
 #include <exception>
@@ -87,8 +86,6 @@ int FindComboItem(QObject* control, const QVariant& value, bool exact)
             return -1;
         if (control->inherits("OwnerDrawComboList"))
             return Vb::isNumeric(value) ? findItemValue(combo, Vb::CLng(value), true) : -1;
-        if (VbControls::typeName(control) != QLatin1String("ComboBox"))
-            return -1;
         if (Vb::isNumeric(value))
             return findItemValue(combo, Vb::CLng(value), false);
         return findText(combo, Vb::CStr(value), exact);

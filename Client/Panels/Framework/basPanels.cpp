@@ -248,8 +248,6 @@ void SetNumbersOnly(QObject* textBox, bool on)
 
 void SelectText(QObject* control)
 {
-    if (!control || VbControls::typeName(control) != QLatin1String("TextBox"))
-        return;
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
     else if (auto* edit = qobject_cast<QTextEdit*>(control))
