@@ -554,3 +554,36 @@ TEST_F(RecipeLinesTest, ARecipeSavesItsLinesAndReadsThemBackOnFirstUse)
     // Read once: a second use does not read on top of the first.
     EXPECT_EQ(RecipeItems::of(again.get())->Count(), 2);
 }
+
+TEST_F(RecipeLinesTest, AUsdaSourceGoesToTheIngredientAndToEveryLineOfItWithoutOne)
+{
+    const qint32 butter = ingredient(QStringLiteral("Butter"));
+    auto cake = savedRecipe(QStringLiteral("Cake"));
+    auto cookies = savedRecipe(QStringLiteral("Cookies"));
+    auto cookieLines = lines(cookies.get());
+    RecipeItem* unlinked = cookieLines->Add(twRecipeIngredient, butter, 50, Gram);
+    unlinked->setNutrientOrigin(twOriginNone);
+    unlinked->setNutrientNo(QString());
+    ASSERT_TRUE(cookieLines->Save(cookies->ID()));
+
+    auto cakeLines = lines(cake.get());
+    RecipeItem* linked = cakeLines->Add(twRecipeIngredient, butter, 100, Gram);
+    linked->setNutrientNo(QStringLiteral("01001"));
+    linked->setNutrientOrigin(twOriginUSDA);
+    ASSERT_TRUE(cakeLines->Save(cake->ID()));
+
+    auto stored = std::unique_ptr<Ingredient>(
+        qobject_cast<Ingredient*>(application().GetItem(twItemType::Ingredient, butter)));
+    EXPECT_EQ(stored->NutrientOrigin(), twOriginUSDA);
+    EXPECT_EQ(stored->NutrientNo(), QStringLiteral("01001"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ndb_no || '/' || ndb_origin FROM recipes_items "
+                                    "WHERE id = ?"),
+                     {unlinked->ID()})
+                  .toString(),
+              QStringLiteral("01001/1"));
+
+    // The values of a USDA food for the line's 100 g.
+    Nutrients* values = linked->Nutrients();
+    ASSERT_TRUE(values);
+    EXPECT_GT(values->Count(), 0);
+}
