@@ -15,6 +15,18 @@ constexpr int kColumns = 7;
 constexpr int kWeekRows = 6;
 constexpr int kTitleRows = 1; // the weekday titles
 
+// The one-letter name of a weekday. Some locales (the C locale among them) give digits as
+// narrow names, so fall back to the short name's first letter, then to the English name's.
+QString weekdayLetter(const QLocale& locale, Qt::DayOfWeek day)
+{
+    for (const QString& name :
+         {locale.dayName(day, QLocale::NarrowFormat), locale.dayName(day, QLocale::ShortFormat)}) {
+        if (!name.isEmpty() && name.front().isLetter())
+            return name.left(1);
+    }
+    return QLocale(QLocale::English).dayName(day, QLocale::NarrowFormat).left(1);
+}
+
 QColor colourOf(quint32 colour)
 {
     return OleColour::toColor(qint64(colour));
@@ -111,7 +123,7 @@ QString MonthView::weekdayTitle(Qt::DayOfWeek day) const
     case StyleFull:
         return locale.dayName(day, QLocale::LongFormat);
     case StyleLetter:
-        return locale.dayName(day, QLocale::NarrowFormat).left(1);
+        return weekdayLetter(locale, day);
     default:
         return locale.dayName(day, QLocale::ShortFormat);
     }

@@ -94,6 +94,8 @@ public:
     QRect dayRect(int day) const;
     // The day of the shown month under the point, 0 when there is none.
     int dayAt(const QPoint& point) const;
+    // The title drawn over a weekday's column in the current weekday style.
+    QString weekdayTitle(Qt::DayOfWeek day) const;
 
 Q_SIGNALS:
     void DayClicked(qint16 day);
@@ -107,7 +109,6 @@ protected:
 private:
     void rebuildWeeks();
     Qt::DayOfWeek firstDay() const;
-    QString weekdayTitle(Qt::DayOfWeek day) const;
     QRect cell(int row, int column) const;
     void changed(const char* name);
 

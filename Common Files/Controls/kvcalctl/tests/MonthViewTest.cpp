@@ -44,3 +44,25 @@ TEST(MonthView, ClickingADaySetsTheValueBeforeDayClicked)
     EXPECT_EQ(seen, QDate(2005, 3, 10));
     EXPECT_EQ(view.Value().time(), QTime(9, 30));
 }
+
+TEST(MonthView, LetterStyleShowsALetterForEveryWeekdayInEveryLocale)
+{
+    const QLocale saved;
+    MonthView view;
+    view.setWeekdayStyle(MonthView::StyleLetter);
+    struct Case
+    {
+        QLocale locale;
+        QString letters;
+    };
+    // The C locale gives digits as narrow day names; the titles must still be letters.
+    for (const Case& c : {Case{QLocale::c(), "MTWTFSS"}, Case{QLocale(QLocale::English), "MTWTFSS"},
+                          Case{QLocale(QLocale::German), "MDMDFSS"}}) {
+        QLocale::setDefault(c.locale);
+        QString shown;
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+            shown += view.weekdayTitle(Qt::DayOfWeek(day));
+        EXPECT_EQ(shown.toStdString(), c.letters.toStdString()) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+}
