@@ -128,9 +128,10 @@ protected:
                              *Cancel = true;
                          });
         QObject::connect(&app, &Application::BeforePrint,
-                         [this](int, QString* Name, qint32 Max, bool*) {
+                         [this](int, QString* Name, qint32 Max, bool* Cancel) {
                              m_events << QStringLiteral("Before %1").arg(Max);
                              *Name = m_fileName;
+                             *Cancel = m_cancelBefore;
                          });
         QObject::connect(&app, &Application::PrintProgress, [this](qint32 Progress, bool* Cancel) {
             m_events << QStringLiteral("Progress %1").arg(Progress);
@@ -168,6 +169,7 @@ protected:
     QStringList m_events;
     QString m_fileName;
     qint32 m_cancelAt = 0;
+    bool m_cancelBefore = false;
 
 private:
     SessionFixture m_fixture;
@@ -222,6 +224,12 @@ TEST_F(RecipePrintingTest, NoTemplateRecipientsAndCancelsEndThePrintWithoutDeliv
         EXPECT_EQ(m_events, QStringList{QStringLiteral("Ask")}) << target;
     }
 
+    // A cancel before printing or at a step delivers nothing and still ends with AfterPrint.
+    m_events.clear();
+    m_cancelBefore = true;
+    EXPECT_EQ(printed->PrintTo(twPrintToFile), twErrSuccess);
+    EXPECT_EQ(m_events, (QStringList{QStringLiteral("Before 14"), QStringLiteral("After 0 ")}));
+    m_cancelBefore = false;
     m_events.clear();
     m_cancelAt = 5;
     EXPECT_EQ(printed->PrintTo(twPrintToFile), twErrSuccess);
