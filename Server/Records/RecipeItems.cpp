@@ -42,8 +42,9 @@ TW3Lib::RecipeItems* RecipeItems::of(TW3Lib::Recipe* recipe)
 {
     if (!recipe)
         return nullptr;
-    // The recipe makes its collections together, on the first read of any of them.
-    recipe->Procedures();
+    // The recipe makes its collections together, on the first read of any of them; its
+    // properties are read without announcing anything to the recipe's listeners.
+    recipe->UserProperties();
     auto* items = recipe->findChild<RecipeItems*>(QString(), Qt::FindDirectChildrenOnly);
     if (items && items->Count() == 0 && recipe->ID() > 0 && !items->m_loaded)
         items->m_loaded = items->Load(recipe->ID());
