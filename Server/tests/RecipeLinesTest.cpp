@@ -6,6 +6,7 @@
 #include "Namespace.h"
 #include "Nutrients.h"
 #include "Options.h"
+#include "Quantities.h"
 #include "Recipe.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
@@ -586,4 +587,33 @@ TEST_F(RecipeLinesTest, AUsdaSourceGoesToTheIngredientAndToEveryLineOfItWithoutO
     Nutrients* values = linked->Nutrients();
     ASSERT_TRUE(values);
     EXPECT_GT(values->Count(), 0);
+}
+
+TEST_F(RecipeLinesTest, LoadedLinesComeInTheUsersMeasureSystemWithoutBeingChanged)
+{
+    constexpr qint32 Cup = 13;
+    constexpr qint32 Millilitre = 52;
+    const qint32 milk = ingredient(QStringLiteral("Milk"));
+    auto pie = savedRecipe(QStringLiteral("Pie"));
+    auto added = lines(pie.get());
+    added->Add(twRecipeIngredient, milk, 1, Cup);
+    added->Add(twRecipeIngredient, milk, QStringLiteral("1/2"), Gram);
+    added->Add(twRecipeIngredient, milk, QStringLiteral("1/2"));
+    ASSERT_TRUE(added->Save(pie->ID()));
+
+    auto loaded = loadedLines(pie.get(), pie->ID());
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_FALSE(loaded->IsChanged());
+    EXPECT_EQ(loaded->item(1)->UnitID(), Millilitre);
+    EXPECT_GT(basServer::ParseQuantity(column(loaded->item(1), "qty"), 2), 200);
+    // In the user's own system only the value is read, and a line without a unit keeps its
+    // text.
+    EXPECT_DOUBLE_EQ(column(loaded->item(2), "qty").toDouble(), 0.5);
+    EXPECT_EQ(column(loaded->item(3), "qty").toString(), QStringLiteral("1/2"));
+    // Stored as they were until the line is saved for another reason.
+    ASSERT_TRUE(loaded->Save(pie->ID()));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT unit_id FROM recipes_items WHERE id = ?"),
+                     {loaded->item(1)->ID()})
+                  .toInt(),
+              Cup);
 }
