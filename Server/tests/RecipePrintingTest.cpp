@@ -26,6 +26,7 @@
 #include "twEnums.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -180,6 +181,9 @@ TEST_F(RecipePrintingTest, ARecipePrintsItsDetailsLinesStepsAndLabelAndIsMarkedP
     auto printed = savedRecipe(QStringLiteral("Farmhouse loaf"));
     printed->Techniques()->Add(savedTechnique({QStringLiteral("Fold"), QStringLiteral("Turn")}));
     printed->Techniques()->Add(savedTechnique({QStringLiteral("Score"), QStringLiteral("Slash")}));
+    QImage picture(5, 5, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_EQ(printed->EmbedPicture(QVariant::fromValue(picture)), twRecordSuccess);
     ASSERT_EQ(printed->Save(), twRecordSuccess);
     m_fileName = file(QStringLiteral("loaf.doc"));
 
@@ -195,6 +199,9 @@ TEST_F(RecipePrintingTest, ARecipePrintsItsDetailsLinesStepsAndLabelAndIsMarkedP
                          QStringLiteral("Technique of Fold"), QStringLiteral("1. Fold"),
                          QStringLiteral("2. Turn"), QStringLiteral("Technique of Score"),
                          QStringLiteral("1. Score"), QStringLiteral("2. Slash")});
+    QFile page(m_fileName);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("data:image/png;base64,"));
     // Every place the template leaves for a list or the picture is filled or emptied.
     for (const char* place : {"RecipeIngredients", "RecipeProcedure", "RecipePicture",
                               "RecipeEquipment", "RecipeNutrition", "{{"})
