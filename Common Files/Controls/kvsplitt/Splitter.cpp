@@ -152,8 +152,8 @@ void Splitter::setStyle(qint32 style)
 
     // Both bar positions back inside the control. The left position is held against the
     // vertical minimum and the top against the horizontal one, as the control always did.
-    const double width = widthTwips();
-    const double height = heightTwips();
+    const double width = clientWidthTwips();
+    const double height = clientHeightTwips();
     if (m_splitterLeft < m_minVerticalSize)
         m_splitterLeft = m_minVerticalSize;
     else if (m_splitterLeft > width - m_minVerticalSize)
@@ -353,8 +353,8 @@ void Splitter::mouseDoubleClickEvent(QMouseEvent*)
 
 void Splitter::layoutPanes()
 {
-    const double width = widthTwips();
-    const double height = heightTwips();
+    const double width = clientWidthTwips();
+    const double height = clientHeightTwips();
     const double barWidth = m_splitterWidth;
     const double barHeight = m_splitterHeight;
 
@@ -466,7 +466,7 @@ void Splitter::choosePanes(QWidget** pane0, QWidget** pane1) const
 void Splitter::setPaneGeometry(QWidget* pane, double left, double top, double width, double height)
 {
     // Each value is set on its own; a negative size is skipped and the rest still placed.
-    const int origin = m_borderStyle == FixedSingle ? 1 : 0;
+    const int origin = borderPixels();
     const double twipsX = twipsPerPixelX();
     const double twipsY = twipsPerPixelY();
     QRect geometry = pane->geometry();
@@ -524,6 +524,21 @@ double Splitter::heightTwips() const
     return height() * twipsPerPixelY();
 }
 
+int Splitter::borderPixels() const
+{
+    return m_borderStyle == FixedSingle ? 1 : 0;
+}
+
+double Splitter::clientWidthTwips() const
+{
+    return (width() - 2 * borderPixels()) * twipsPerPixelX();
+}
+
+double Splitter::clientHeightTwips() const
+{
+    return (height() - 2 * borderPixels()) * twipsPerPixelY();
+}
+
 double Splitter::leftInParentTwips() const
 {
     return x() * twipsPerPixelX();
@@ -555,8 +570,9 @@ Splitter::DragRange Splitter::dragRange() const
     default:
         if (dragsVertically())
             return {double(m_splitterLeft), double(m_minHorizontalSize),
-                    width - m_minHorizontalSize};
-        return {double(m_splitterTop), double(m_minVerticalSize), height - m_minVerticalSize};
+                    clientWidthTwips() - m_minHorizontalSize};
+        return {double(m_splitterTop), double(m_minVerticalSize),
+                clientHeightTwips() - m_minVerticalSize};
     }
 }
 
@@ -626,12 +642,15 @@ void Splitter::applyDrag()
     case vbuSinglePaneRight:
         m_splitterLeft = clampToInt16(position - x);
         Q_EMIT propertyChanged(QStringLiteral("SplitterLeft"));
-        resize(roundToInt((m_splitterLeft + m_splitterWidth) / twipsPerPixelX()), height());
+        resize(roundToInt((m_splitterLeft + m_splitterWidth) / twipsPerPixelX()) +
+                   2 * borderPixels(),
+               height());
         break;
     case vbuSinglePaneBottom:
         m_splitterTop = clampToInt16(position - y);
         Q_EMIT propertyChanged(QStringLiteral("SplitterTop"));
-        resize(width(), roundToInt((m_splitterTop + m_splitterHeight) / twipsPerPixelY()));
+        resize(width(), roundToInt((m_splitterTop + m_splitterHeight) / twipsPerPixelY()) +
+                            2 * borderPixels());
         break;
     case vbuSinglePaneLeft:
         // The left edge follows the bar; the right edge stays.
@@ -644,7 +663,7 @@ void Splitter::applyDrag()
         break;
     default:
         if (dragsVertically()) {
-            const double width = widthTwips();
+            const double width = clientWidthTwips();
             m_splitterLeft = clampToInt16(position);
             if (m_splitterLeft < m_minHorizontalSize)
                 m_splitterLeft = m_minHorizontalSize;
@@ -652,7 +671,7 @@ void Splitter::applyDrag()
                 m_splitterLeft = clampToInt16(width - m_minHorizontalSize);
             Q_EMIT propertyChanged(QStringLiteral("SplitterLeft"));
         } else {
-            const double height = heightTwips();
+            const double height = clientHeightTwips();
             m_splitterTop = clampToInt16(position);
             if (m_splitterTop < m_minVerticalSize)
                 m_splitterTop = m_minVerticalSize;
@@ -668,7 +687,7 @@ void Splitter::moveFeedbackBarTo(double leadingEdge)
 {
     // In the control's coordinates for the double pane, in the parent's for the edge styles.
     const bool inControl = m_feedbackBar->parentWidget() == this;
-    const int origin = inControl && m_borderStyle == FixedSingle ? 1 : 0;
+    const int origin = inControl ? borderPixels() : 0;
     if (dragsVertically())
         m_feedbackBar->move(origin + roundToInt(leadingEdge / twipsPerPixelX()),
                             m_feedbackBar->y());

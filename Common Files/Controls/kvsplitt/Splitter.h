@@ -125,9 +125,13 @@ private:
     void applyBackColor();
 
     bool dragsVertically() const;
-    // The control's width and height, and its left and top in its parent, in twips.
+    // The control's outer width and height, and its left and top in its parent, in twips.
     double widthTwips() const;
     double heightTwips() const;
+    // The width and height inside the border, where the panes and the bar are laid out.
+    int borderPixels() const;
+    double clientWidthTwips() const;
+    double clientHeightTwips() const;
     double leftInParentTwips() const;
     double topInParentTwips() const;
     DragRange dragRange() const;

@@ -88,6 +88,25 @@ TEST_F(SplitterTest, HorizontalDoublePaneStacksThePanes)
     EXPECT_EQ(upper->pos(), QPoint(1, 1));
 }
 
+TEST_F(SplitterTest, ABorderedControlLaysOutInsideItsBorder)
+{
+    QWidget* first = childWithTag(splitter, nullptr);
+    QWidget* second = childWithTag(splitter, nullptr);
+    splitter->Size(6000, 3000);
+    splitter->setBorderStyle(Splitter::FixedSingle);
+    const QRect inside = splitter->rect().adjusted(1, 1, -1, -1);
+    for (int orientation : {Splitter::vbuHorizontal, Splitter::vbuVertical}) {
+        splitter->setSplitterOrientation(orientation);
+        for (QWidget* element : {first, second, splitter->hitBand(), splitter->feedbackBar()})
+            EXPECT_TRUE(inside.contains(element->geometry()))
+                << orientation << " " << element->geometry().right() << ","
+                << element->geometry().bottom();
+    }
+    // The far pane reaches the border on the far side.
+    EXPECT_EQ(second->geometry().right(), inside.right());
+    EXPECT_EQ(second->geometry().bottom(), inside.bottom());
+}
+
 TEST_F(SplitterTest, TagsChooseThePanesCaseSensitivelyAndOrderFillsTheRest)
 {
     splitter->setSplitterOrientation(Splitter::vbuVertical);
