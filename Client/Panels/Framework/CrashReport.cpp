@@ -1,12 +1,13 @@
 #include "CrashReport.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Panels::CrashReport {
@@ -49,6 +50,7 @@ constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 int g_installCount = 0;
 struct sigaction g_previous[sizeof(kSignals) / sizeof(kSignals[0])];
+char g_noteFolder[4096] = {};
 char g_notePath[4096] = {};
 char g_alternateStack[64 * 1024];
 
@@ -168,6 +170,7 @@ void handleSignal(int signal, siginfo_t* info, void* context)
     writeAll(STDERR_FILENO, text, length);
     writeAll(STDERR_FILENO, "\n", 1);
     if (g_notePath[0]) {
+        ::mkdir(g_noteFolder, 0700); // the folder is made only when there is something to note
         const int note = ::open(g_notePath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         writeAll(note, text, length);
         if (note >= 0)
@@ -178,12 +181,21 @@ void handleSignal(int signal, siginfo_t* info, void* context)
     ::raise(signal);
 }
 
+bool copyPath(const QString& path, char* target, size_t size)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.isEmpty() || static_cast<size_t>(bytes.size()) >= size)
+        return false;
+    std::memcpy(target, bytes.constData(), static_cast<size_t>(bytes.size()) + 1);
+    return true;
+}
+
 void rememberNotePath()
 {
-    const QByteArray path = QFile::encodeName(crashNotePath());
-    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(g_notePath))
-        return;
-    std::memcpy(g_notePath, path.constData(), static_cast<size_t>(path.size()) + 1);
+    const QString path = crashNotePath();
+    g_notePath[0] = '\0';
+    if (copyPath(QFileInfo(path).path(), g_noteFolder, sizeof(g_noteFolder)))
+        copyPath(path, g_notePath, sizeof(g_notePath));
 }
 
 } // namespace
@@ -243,7 +255,7 @@ bool isInstalled()
 QString crashNotePath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("/crash-note.txt");
 }

@@ -1,7 +1,9 @@
 #include "CrashReport.h"
+#include "TestSupport.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Panels::CrashReport;
 
@@ -52,6 +54,18 @@ TEST(CrashReport, AnAccessViolationSaysWhereAndHowAndANestedChainReportsItsLastR
 TEST(CrashReportDeathTest, AFaultIsReportedAndTheProcessStillEndsBySignal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The note for the next start goes to a folder of this test only; the child process that
+    // runs the statement again finds the same folder through the environment.
+    const char* const marker = "PANTRIO_TEST_CRASH_FOLDER";
+    std::unique_ptr<TestSupport::TempFolder> data;
+    QByteArray folder = qgetenv(marker);
+    if (folder.isEmpty()) {
+        data = std::make_unique<TestSupport::TempFolder>();
+        folder = data->path().toUtf8();
+        qputenv(marker, folder);
+    }
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", folder);
     EXPECT_EXIT(
         {
             install();
@@ -61,4 +75,8 @@ TEST(CrashReportDeathTest, AFaultIsReportedAndTheProcessStillEndsBySignal)
         testing::KilledBySignal(SIGSEGV),
         "Access Violation: .*attempted to 'write' data at "
         "address '0x0'");
+    EXPECT_TRUE(takeCrashNote().startsWith(QStringLiteral("Access Violation: ")));
+    EXPECT_TRUE(takeCrashNote().isEmpty());
+    qputenv("XDG_DATA_HOME", previous);
+    qunsetenv(marker);
 }

@@ -1,12 +1,15 @@
 #include "basMenu.h"
+#include "Application.h"
 #include "CommandBar.h"
 #include "CommandBarButton.h"
 #include "CommandBarButtons.h"
 #include "CommandBars.h"
 #include "Helper.h"
 #include "LibraryContext.h"
+#include "Options.h"
 #include "TestPanel.h"
 #include "TestSupport.h"
+#include "twEnums.h"
 #include "vbalCommandBar.h"
 #include "vbalImageList.h"
 
@@ -193,4 +196,19 @@ TEST_F(MenuFile, KeyLevelsAndAPopupAtAPointOfThePanel)
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->pos(), panel->mapToGlobal(QPoint(5, 5)));
     menu->hide();
+}
+
+TEST_F(MenuFile, APanelLoadsItsFileFromTheMenusFolderByItsLibraryName)
+{
+    TestSupport::TempRegistry registry;
+    TW3Lib::Application application;
+    library.setApplication(&application);
+    application.Options()->setPath(TW3Lib::twPathMenus, folder.path());
+    load("popPanel_Open,-1,Open,0\npopPanel\n");
+    vbalCommandBar fresh;
+    basMenu::LoadMenuFile(library, QStringLiteral("Missing"), &fresh, &images, false);
+    EXPECT_EQ(fresh.CommandBars()->Count(), 0);
+    EXPECT_EQ(fresh.MenuImageList(), nullptr);
+    basMenu::LoadMenuFile(library, QStringLiteral("Menu"), &fresh, &images, false);
+    EXPECT_TRUE(fresh.CommandBars()->Exists(QStringLiteral("popPanel")));
 }
