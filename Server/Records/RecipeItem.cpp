@@ -38,6 +38,13 @@ QSet<qint32>& recipesInCalculation()
     return recipes;
 }
 
+// Whether a record answers CalculateNutrients() by name.
+bool canCalculate(const QObject* record)
+{
+    const QMetaObject* meta = record->metaObject();
+    return meta->indexOfMethod("CalculateNutrients()") >= 0;
+}
+
 } // namespace
 
 RecipeItem::RecipeItem(QObject* parent) : RecipeChildRecord(parent) {}
@@ -590,18 +597,30 @@ void RecipeItem::nutrientsFromRecipe()
             QStringLiteral("Recipe %1 contains itself through its sub-recipes").arg(id));
         return;
     }
-    const bool ownerAdded = ownerId > 0 && !active.contains(ownerId);
-    if (ownerAdded)
-        active.insert(ownerId);
-    active.insert(id);
+    // The marks go again however the calculation ends.
+    struct OnPath
+    {
+        QSet<qint32>& active;
+        QList<qint32> added;
+        ~OnPath()
+        {
+            for (qint32 recipeId : std::as_const(added))
+                active.remove(recipeId);
+        }
+    } onPath{active, {}};
+    for (qint32 recipeId : {ownerId, id}) {
+        if (recipeId > 0 && !active.contains(recipeId)) {
+            active.insert(recipeId);
+            onPath.added.append(recipeId);
+        }
+    }
     // The recipe's own calculation is reached by name: recipes that cannot calculate give an
     // empty set.
     qint32 status = -1;
-    const bool called = QMetaObject::invokeMethod(
-        made.get(), "CalculateNutrients", Qt::DirectConnection, Q_RETURN_ARG(qint32, status));
-    active.remove(id);
-    if (ownerAdded)
-        active.remove(ownerId);
+    const bool called =
+        canCalculate(made.get()) &&
+        QMetaObject::invokeMethod(made.get(), "CalculateNutrients", Qt::DirectConnection,
+                                  Q_RETURN_ARG(qint32, status));
     if (!called || status != twErrSuccess)
         return;
     auto* values = made->property("Nutrients").value<TW3Lib::Nutrients*>();
