@@ -267,12 +267,12 @@ void ScrollBox::Refresh()
 
 float ScrollBox::ScaleWidth() const
 {
-    return float(viewport()->width());
+    return float(scaleSize().width());
 }
 
 float ScrollBox::ScaleHeight() const
 {
-    return float(viewport()->height());
+    return float(scaleSize().height());
 }
 
 QString ScrollBox::Version() const
@@ -506,5 +506,12 @@ void ScrollBox::failedAssignment()
 
 QSize ScrollBox::scaleSize() const
 {
-    return {roundToInt(ScaleWidth()), roundToInt(ScaleHeight())};
+    // Worked out from the box's own size and bars: the viewport is only laid out once the box
+    // is shown, and a box is often sized and given its picture before that.
+    QSize size = contentsRect().size().shrunkBy(viewportMargins());
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        size.rwidth() -= verticalScrollBar()->sizeHint().width();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        size.rheight() -= horizontalScrollBar()->sizeHint().height();
+    return size.expandedTo(QSize(0, 0));
 }

@@ -59,6 +59,24 @@ TEST_F(ScrollBoxTest, WiderPictureShowsOnlyTheHorizontalBarWithHalfTheHeightAsPa
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST_F(ScrollBoxTest, BoxGivenItsPictureBeforeItIsShownSetsItsBarsForItsOwnSize)
+{
+    ScrollBox hidden;
+    hidden.resize(200, 200);
+    hidden.setPicture(QVariant::fromValue(gradient(300, 150)));
+    clsScrollbars& bars = hidden.scrollBars();
+    EXPECT_TRUE(bars.Visible(0));
+    EXPECT_EQ(bars.Max(0), 100);
+    EXPECT_FALSE(bars.Visible(1));
+    EXPECT_EQ(hidden.ScaleWidth(), 200);
+
+    // Once shown, the inner size is the one the viewport gets.
+    hidden.show();
+    EXPECT_EQ(hidden.ScaleWidth(), hidden.viewport()->width());
+    EXPECT_EQ(hidden.ScaleHeight(), hidden.viewport()->height());
+    EXPECT_EQ(hidden.ScaleHeight(), 200 - hidden.horizontalScrollBar()->height());
+}
+
 TEST_F(ScrollBoxTest, PictureShowsAtTheScrollPositionInsideABlackFrame)
 {
     box.setPicture(QVariant::fromValue(gradient(300, 200)));
