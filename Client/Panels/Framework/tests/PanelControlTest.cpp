@@ -1,6 +1,8 @@
+#include "Application.h"
 #include "Component.h"
 #include "CrashReport.h"
 #include "TestPanel.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -25,7 +27,11 @@ TEST(PanelControl, BindingByNameFillsTheLibraryValuesAndTheSettingsKey)
 {
     TestPanel first(library());
     TestPanel second(library());
-    QObject application;
+    TestSupport::TempRegistry registry;
+    TW3Lib::Application application;
+    Component::setProperty(&second, QStringLiteral("Server"), QVariant::fromValue(&application));
+    EXPECT_EQ(library().application(), &application);
+    EXPECT_EQ(first.server(), &application);
     Component::setProperty(&first, QStringLiteral("EDITION"), 4);
     Component::setProperty(&first, QStringLiteral("AppKey"),
                            QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0"));

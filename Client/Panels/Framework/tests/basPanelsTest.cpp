@@ -1,14 +1,17 @@
 #include "basPanels.h"
 #include "Application.h"
+#include "HelpViewer.h"
 #include "LibraryContext.h"
 #include "Options.h"
 #include "TestSupport.h"
 #include "VbControls.h"
+#include "twEnums.h"
 #include "vbalGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +202,36 @@ TEST(basPanels, IsURLWantsAnAddressWithItsScheme)
                  {"stew", false}};
     for (const auto& entry : cases)
         EXPECT_EQ(basPanels::IsURL(QString::fromLatin1(entry.text)), entry.url) << entry.text;
+}
+
+TEST(basPanels, ContextHelpOpensTheTopicInTheLibrarysCurrentHelpFile)
+{
+    TestSupport::TempRegistry registry;
+    TestSupport::TempFolder help;
+    TW3Lib::Application application;
+    application.Options()->setPath(TW3Lib::twPathHelp, help.path());
+    LibraryContext library(QStringLiteral("pnlTest"), QStringLiteral("Test"));
+    library.setApplication(&application);
+    QList<kvcmnfnc::HelpRequest> requests;
+    const auto previous =
+        kvcmnfnc::HelpViewer::setHandler([&requests](const kvcmnfnc::HelpRequest& request) {
+            requests.append(request);
+            return true;
+        });
+
+    basPanels::ShowContextHelp(library, 0, 1262);
+    library.helpFile = QStringLiteral("Wizard_RecipeLibrary_US.chm");
+    basPanels::ShowContextHelp(library, 0, 5010);
+    kvcmnfnc::HelpViewer::setHandler(previous);
+
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(QDir::cleanPath(requests.at(0).file),
+              QDir::cleanPath(help.file(QStringLiteral("PT20US.CHM"))));
+    EXPECT_EQ(requests.at(0).windowType, QStringLiteral("Dialog"));
+    EXPECT_EQ(requests.at(0).command, 15);
+    EXPECT_EQ(requests.at(0).data, 1262);
+    EXPECT_TRUE(requests.at(1).file.endsWith(QStringLiteral("/Wizard_RecipeLibrary_US.chm")));
+    EXPECT_EQ(requests.at(1).data, 5010);
 }
 
 #include "basPanelsTest.moc"
