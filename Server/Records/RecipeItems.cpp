@@ -13,25 +13,25 @@ namespace TW3Lib {
 
 namespace {
 
-// The id of the first row of a cached list whose name is the given one, compared whole and
-// without regard to case; 0 when there is none. Pasted text is only ever compared here, never
-// made part of a statement or a filter.
-qint32 idByName(TW3Lib::Results* list, const QString& name)
+// The ids of a cached list by name, folded for comparing without regard to case; the first
+// row of a name wins. Pasted text is only ever looked up here, never made part of a statement
+// or a filter.
+QHash<QString, qint32> idsByName(TW3Lib::Results* list)
 {
+    QHash<QString, qint32> ids;
     if (!list)
-        return 0;
-    const QString folded = name.toCaseFolded();
+        return ids;
     for (qint32 position = 1; position <= list->Count(); ++position) {
         KvADO::Fields* row = list->Item(position);
-        if (!row)
-            continue;
-        const KvADO::Field* nameField = row->Item(QStringLiteral("name"));
-        if (nameField && Vb::CStr(nameField->Value()).toCaseFolded() == folded) {
-            const KvADO::Field* idField = row->Item(QStringLiteral("ID"));
-            return idField ? Vb::CLng(idField->Value()) : 0;
+        const KvADO::Field* name = row ? row->Item(QStringLiteral("name")) : nullptr;
+        const KvADO::Field* id = row ? row->Item(QStringLiteral("ID")) : nullptr;
+        if (name && id) {
+            const QString folded = Vb::CStr(name->Value()).toCaseFolded();
+            if (!ids.contains(folded))
+                ids.insert(folded, Vb::CLng(id->Value()));
         }
     }
-    return 0;
+    return ids;
 }
 
 } // namespace
@@ -180,6 +180,8 @@ qint32 RecipeItems::SetIngredients(const QString& Ingredients, const QString& Ro
 {
     QStringList unknown{QString()};
     try {
+        m_unitIds = idsByName(m_application ? m_application->Conversions() : nullptr);
+        m_ingredientIds = idsByName(m_application ? m_application->Ingredients() : nullptr);
         const QStringList rows =
             RowDelimiter.isEmpty()
                 ? QStringList{Ingredients}
@@ -187,9 +189,13 @@ qint32 RecipeItems::SetIngredients(const QString& Ingredients, const QString& Ro
         for (const QString& row : rows)
             readPastedRow(row, unknown);
     } catch (const std::exception&) {
+        m_unitIds.clear();
+        m_ingredientIds.clear();
         // The lines added so far stay; the caller hears that the text was not read whole.
         return twErrRecipeIngredientNotSet;
     }
+    m_unitIds.clear();
+    m_ingredientIds.clear();
     if (Unknown)
         *Unknown = unknown;
     return twErrSuccess;
@@ -221,12 +227,11 @@ void RecipeItems::readPastedRow(const QString& row, QStringList& unknown)
     if (unitEnd >= 0 && unitEnd != quantityEnd + 1) {
         // The second word is the unit whenever a third follows, matched or not.
         const QString unitWord = row.mid(quantityEnd + 1, unitEnd - quantityEnd - 1).trimmed();
-        unitId = idByName(m_application ? m_application->Conversions() : nullptr, unitWord);
+        unitId = m_unitIds.value(unitWord.toCaseFolded());
         nameStart = unitEnd + 1;
     }
     const QString name = row.mid(nameStart).trimmed();
-    const qint32 ingredientId =
-        idByName(m_application ? m_application->Ingredients() : nullptr, name);
+    const qint32 ingredientId = m_ingredientIds.value(name.toCaseFolded());
     if (ingredientId <= 0) {
         placeNowhere();
         return;

@@ -3,6 +3,7 @@
 #include "RecipeItem.h"
 #include "RecordCollection.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace TW3Lib {
@@ -66,6 +67,9 @@ private:
     // One pasted row: added, handed to `unknown`, or skipped.
     void readPastedRow(const QString& row, QStringList& unknown);
     bool m_loaded = false;
+    // The cached unit and ingredient lists by name while pasted text is read.
+    QHash<QString, qint32> m_unitIds;
+    QHash<QString, qint32> m_ingredientIds;
 };
 
 } // namespace TW3Lib
