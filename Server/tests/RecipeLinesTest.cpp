@@ -416,7 +416,9 @@ TEST_F(RecipeLinesTest, TheFlattenedListFollowsSubRecipesWithTheirPreparationDay
     const qint32 d = ingredient(QStringLiteral("Dates"));
     auto sauce = savedRecipe(QStringLiteral("Sauce"));
     auto sauceLines = lines(sauce.get());
-    sauceLines->Add(twRecipeIngredient, c, QStringLiteral("1/2"), Gram)->setPreparationDays(1);
+    RecipeItem* cream = sauceLines->Add(twRecipeIngredient, c, QStringLiteral("1/2"), Gram);
+    cream->setPreparationDays(1);
+    cream->setCost(4);
     sauceLines->Add(twRecipeIngredient, d, 1, Gram);
     ASSERT_TRUE(sauceLines->Save(sauce->ID()));
 
@@ -449,7 +451,13 @@ TEST_F(RecipeLinesTest, TheFlattenedListFollowsSubRecipesWithTheirPreparationDay
                                         .arg(sauceLines->item(1)->ID())
                                         .arg(sauceLines->item(2)->ID())
                                         .arg(tartLines->item(4)->ID()));
-    EXPECT_DOUBLE_EQ(all->Item(2)->Total(), 0);
+    EXPECT_DOUBLE_EQ(all->Item(2)->Total(), 2);
+    // Another list takes the entries themselves; an object of another kind adds nothing.
+    RecipeIngredients shared;
+    shared.Add(all);
+    shared.Add(tart.get());
+    ASSERT_EQ(shared.Count(), 4);
+    EXPECT_EQ(shared.Item(3), all->Item(3));
     EXPECT_EQ(all->Item(1)->Capacity(), QStringLiteral("1 g"));
     EXPECT_EQ(all->Item(4)->Capacity(), QStringLiteral("2 grams"));
 
