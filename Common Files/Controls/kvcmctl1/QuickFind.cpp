@@ -4,7 +4,10 @@
 #include "FlatControl.h"
 #include "Hyperlink.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,13 +24,44 @@ constexpr OleColor kLinkColour = 16744576; // RGB(128, 128, 255)
 constexpr int kLinkTop = 8;
 constexpr int kCloseMargin = 5;
 
-QLabel* addLabel(QWidget* parent, const QString& text, int left, int top)
+// The designed row, for the 8 pt design font.
+constexpr QRect kLookForLabel(4, 8, 65, 17);
+constexpr QRect kLookForBox(76, 4, 169, 0);
+constexpr QRect kSearchInLabel(232, 8, 65, 17);
+constexpr QRect kSearchInBox(304, 4, 125, 0);
+constexpr int kFindLeft = 432;
+constexpr int kClearLeft = 484;
+// The "Search in:" text's least distance from the look-for box, and the designed gap between
+// "Find Now" (47 wide) and "Clear".
+constexpr int kLabelClearance = 4;
+constexpr int kLinkGap = kClearLeft - (kFindLeft + 47);
+
+QFont designFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(left, top, 65, 17);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
+}
+
+int textWidth(const QLabel* label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text());
+}
+
+// A right-aligned label ending where the designed one ends, shifted, and wide enough for its text.
+QRect labelGeometry(const QRect& design, int shift, int width)
+{
+    const int right = design.right() + shift;
+    const int labelWidth = std::max(design.width(), width);
+    return QRect(right - labelWidth + 1, design.top(), labelWidth, design.height());
 }
 
 bool isEnter(const QEvent* event)
@@ -41,18 +75,18 @@ bool isEnter(const QEvent* event)
 } // namespace
 
 QuickFind::QuickFind(QWidget* parent)
-    : QWidget(parent), m_lookForLabel(addLabel(this, QStringLiteral("Look for:"), 4, 8)),
-      m_lookFor(new QComboBox(this)),
-      m_searchInLabel(addLabel(this, QStringLiteral("Search in:"), 232, 8)),
-      m_searchIn(new QComboBox(this)), m_find(addLink(QStringLiteral("Find Now"), 432)),
-      m_clear(addLink(QStringLiteral("Clear"), 484)), m_close(addLink(QStringLiteral("Close"), 0)),
+    : QWidget(parent), m_lookForLabel(addLabel(this, QStringLiteral("Look for:"))),
+      m_lookFor(new QComboBox(this)), m_searchInLabel(addLabel(this, QStringLiteral("Search in:"))),
+      m_searchIn(new QComboBox(this)), m_find(addLink(QStringLiteral("Find Now"))),
+      m_clear(addLink(QStringLiteral("Clear"))), m_close(addLink(QStringLiteral("Close"))),
       m_lookForFrame(new FlatControl(this)), m_searchInFrame(new FlatControl(this))
 {
+    // The labels and boxes take the links' design font, not the wider application font.
+    setFont(designFont());
     resize(kDesignSize);
     m_lookFor->setEditable(true);
     m_lookFor->setInsertPolicy(QComboBox::NoInsert);
-    m_lookFor->setGeometry(76, 4, 169, m_lookFor->sizeHint().height());
-    m_searchIn->setGeometry(304, 4, 125, m_searchIn->sizeHint().height());
+    placeRow();
     m_lookFor->installEventFilter(this);
     m_lookFor->lineEdit()->installEventFilter(this);
     m_searchIn->installEventFilter(this);
@@ -70,16 +104,35 @@ QuickFind::~QuickFind()
     delete m_searchInFrame;
 }
 
-Hyperlink* QuickFind::addLink(const QString& text, int left)
+Hyperlink* QuickFind::addLink(const QString& text)
 {
     auto* link = new Hyperlink(this);
     link->setText(text);
     link->setLinkColor(kLinkColour);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    link->setFontProperty(font);
-    link->move(left, kLinkTop);
+    link->setFontProperty(designFont());
     return link;
+}
+
+void QuickFind::placeRow()
+{
+    // Where the font's texts are wider than designed, the rest of the row moves right by what
+    // they need, so that no text runs over the control before it.
+    int shift = std::max(textWidth(m_lookForLabel) - kLookForLabel.width(), 0);
+    m_lookForLabel->setGeometry(labelGeometry(kLookForLabel, shift, textWidth(m_lookForLabel)));
+    m_lookFor->setGeometry(kLookForBox.left() + shift, kLookForBox.top(), kLookForBox.width(),
+                           m_lookFor->sizeHint().height());
+
+    const int searchInText = textWidth(m_searchInLabel);
+    const int textLeft = kSearchInLabel.right() + shift - searchInText + 1;
+    shift += std::max(m_lookFor->geometry().right() + 1 + kLabelClearance - textLeft, 0);
+    m_searchInLabel->setGeometry(labelGeometry(kSearchInLabel, shift, searchInText));
+    m_searchIn->setGeometry(kSearchInBox.left() + shift, kSearchInBox.top(), kSearchInBox.width(),
+                            m_searchIn->sizeHint().height());
+
+    m_find->move(kFindLeft + shift, kLinkTop);
+    shift += std::max(m_find->geometry().right() + 1 + kLinkGap - (kClearLeft + shift), 0);
+    m_clear->move(kClearLeft + shift, kLinkTop);
+    placeCloseLink();
 }
 
 void QuickFind::FillWith(const QStringList& lookFor)

@@ -48,7 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Hyperlink* addLink(const QString& text, int left);
+    Hyperlink* addLink(const QString& text);
+    void placeRow();
     void requestFind();
     void onClear();
     void placeCloseLink();

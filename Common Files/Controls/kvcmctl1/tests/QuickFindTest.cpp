@@ -1,7 +1,9 @@
 #include "QuickFind.h"
 #include "Hyperlink.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,4 +128,31 @@ TEST(QuickFind, FrameIsTheApplicationWorkspaceColour)
     EXPECT_EQ(picture.pixelColor(0, 0), frame);
     EXPECT_EQ(picture.pixelColor(650, 30), frame);
     EXPECT_EQ(picture.pixelColor(300, 30), frame);
+}
+
+TEST(QuickFind, TextsStayClearOfTheirNeighboursWhateverTheApplicationFont)
+{
+    const QFont saved = QApplication::font();
+    QFont wide = saved;
+    wide.setPointSizeF(12);
+    QApplication::setFont(wide);
+    QuickFind strip;
+    QApplication::setFont(saved);
+    strip.show();
+
+    const QLabel* searchIn = nullptr;
+    for (const QLabel* label : strip.findChildren<QLabel*>()) {
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+        if (label->text() == "Search in:")
+            searchIn = label;
+    }
+    ASSERT_NE(searchIn, nullptr);
+    // The right-aligned text starts after the look-for box's button.
+    const int textLeft =
+        searchIn->geometry().right() + 1 - searchIn->fontMetrics().horizontalAdvance("Search in:");
+    EXPECT_GT(textLeft, strip.lookForBox()->geometry().right() + 1);
+    EXPECT_GT(strip.searchInBox()->x(), searchIn->geometry().right());
+    EXPECT_GT(strip.findLink()->x(), strip.searchInBox()->geometry().right());
+    EXPECT_GT(strip.clearLink()->x(), strip.findLink()->geometry().right() + 1);
+    EXPECT_GT(strip.closeLink()->x(), strip.clearLink()->geometry().right() + 1);
 }
