@@ -42,10 +42,8 @@ Resource::Helper* LibraryContext::renewHelper()
 {
     auto* created = qobject_cast<Resource::Helper*>(
         Platform::Component::create(QStringLiteral("Resource.Helper")));
-    if (!created) {
-        delete m_helper.data();
-        return nullptr;
-    }
+    if (!created)
+        return nullptr; // the previous Helper, if any, keeps serving the panels
     created->setDLLName(languageFile);
     created->setPicDLLName(resourceFile);
     delete m_helper.data();

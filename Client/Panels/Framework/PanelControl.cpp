@@ -153,7 +153,8 @@ void PanelControl::CreatePanel()
     if (m_created)
         return;
     try {
-        m_library.ensureHelper();
+        if (!m_library.ensureHelper())
+            return; // without texts the panel cannot show itself
         createContent();
         m_created = true;
         m_disposed = false;
