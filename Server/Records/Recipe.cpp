@@ -119,15 +119,16 @@ bool Recipe::validate()
     return true;
 }
 
-// The lines are counted as stored until the recipe keeps them as a collection of its own.
+// The lines as the recipe holds them, so that a new recipe with lines in memory can be saved.
 int Recipe::lineCount()
 {
-    if (ID() <= 0)
-        return 0;
-    const qint32 count =
-        database()->GetCount(QStringLiteral("recipes_items"), QStringLiteral("recipe_id"), ID());
-    // A count that cannot be read proves no line.
-    return qMax(count, 0);
+    TW3Lib::RecipeItems* lines = Items();
+    return lines ? lines->Count() : 0;
+}
+
+TW3Lib::RecipeItems* Recipe::Items()
+{
+    return TW3Lib::RecipeItems::of(this);
 }
 
 QString Recipe::makeHash() const

@@ -15,6 +15,7 @@ class Nutrients;
 class Properties;
 class RecipeIngredients;
 class RecipeProcedure;
+class RecipeItems;
 class RecipeProcedures;
 class RecipeResource;
 class RecipeResources;
@@ -26,6 +27,7 @@ class RecipeTechniques;
 class Recipe : public RecipeFields, public RecordOwner
 {
     Q_OBJECT
+    Q_PROPERTY(TW3Lib::RecipeItems* Items READ Items)
     Q_PROPERTY(TW3Lib::RecipeIngredients* Ingredients READ Ingredients)
     Q_PROPERTY(TW3Lib::RecipeProcedures* Procedures READ Procedures)
     Q_PROPERTY(TW3Lib::RecipeTechniques* Techniques READ Techniques)
@@ -35,6 +37,7 @@ class Recipe : public RecipeFields, public RecordOwner
     Q_PROPERTY(QImage Picture READ Picture)
     Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
     Q_MOC_INCLUDE("Links.h")
+    Q_MOC_INCLUDE("RecipeItems.h")
     Q_MOC_INCLUDE("Nutrients.h")
     Q_MOC_INCLUDE("Properties.h")
     Q_MOC_INCLUDE("RecipeIngredients.h")
@@ -49,6 +52,8 @@ public:
     int Class() const override { return twRecipe; }
     // Every ingredient the recipe needs, sub-recipes included, built on first read and kept;
     // none when it cannot be built.
+    // The recipe's lines, read on first use.
+    TW3Lib::RecipeItems* Items();
     TW3Lib::RecipeIngredients* Ingredients();
     // Library-internal: drops the kept list, so that the next read builds it again.
     void dropIngredients();

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "LibraryState.h"
 #include "Ingredient.h"
 #include "Namespace.h"
 #include "Nutrients.h"
@@ -21,6 +22,27 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace {
+
+// Error trace lines as message requests: with the error-reporting library loaded they would go
+// to its report window instead, so it is set aside while the recorder lives.
+class ErrorTraces
+{
+public:
+    ErrorTraces() : m_trace(TW3Lib::library().TraceLog) { TW3Lib::library().TraceLog = nullptr; }
+    ~ErrorTraces() { TW3Lib::library().TraceLog = m_trace; }
+    ErrorTraces(const ErrorTraces&) = delete;
+    ErrorTraces& operator=(const ErrorTraces&) = delete;
+    const QList<Platform::MessageRequest>& messages() const { return m_recorder.messages(); }
+    void clear() { m_recorder.clear(); }
+
+private:
+    QPointer<QObject> m_trace;
+    TestSupport::MessageRecorder m_recorder;
+};
+
+} // namespace
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -277,7 +299,7 @@ TEST_F(RecipeLinesTest, AddRemoveClearAndTheMainIngredient)
 
     // A key that is taken adds nothing and is traced.
     {
-        TestSupport::MessageRecorder traces;
+        ErrorTraces traces;
         QString taken = flourLine->Key();
         EXPECT_EQ(added->Add(twRecipeIngredient, sugar, 1, Gram, 0, QString(), 0, &taken), nullptr);
         ASSERT_EQ(traces.messages().size(), 1);
@@ -481,7 +503,7 @@ TEST_F(RecipeLinesTest, ARecipeThatContainsItselfIsTracedNotFollowed)
     innerLines->Add(twRecipeRecipe, loop->ID(), 1, Serving);
     ASSERT_TRUE(innerLines->Save(inner->ID()));
 
-    TestSupport::MessageRecorder traces;
+    ErrorTraces traces;
     RecipeIngredients* all = loop->Ingredients();
     ASSERT_TRUE(all);
     EXPECT_EQ(all->Count(), 1);
