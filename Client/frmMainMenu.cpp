@@ -370,7 +370,10 @@ void frmMainMenu::fillStatusBar()
 
 void frmMainMenu::loadMainMenu()
 {
-    basMenu::LoadMenuFile(QStringLiteral("frmMainMenu"), m_mnuMain, m_imgList16, false);
+    const basMain::ProgramValues& globals = basMain::Globals();
+    Panels::basMenu::LoadMenuFile(
+        {globals.Application.data(), basMain::ProductName(), globals.Helper.data()},
+        QStringLiteral("frmMainMenu"), m_mnuMain, m_imgList16, false);
     m_mnuMain->setMainMenu(true);
     if (CommandBar* bar = m_mnuMain->CommandBars()->Item(QStringLiteral("mnuMain")))
         m_mnuMain->setToolbar(bar);

@@ -45,13 +45,12 @@ const QString& fieldAt(const QStringList& fields, int index)
     return fields.at(index);
 }
 
-QString caption(LibraryContext& library, const QString& field)
+QString caption(Resource::Helper* helper, const QString& field)
 {
     bool isNumber = false;
     const int id = field.toInt(&isNumber);
     if (!isNumber)
         return field;
-    Resource::Helper* helper = library.helper();
     if (!helper)
         throw KvError(91, kSource,
                       QStringLiteral("Object variable or With block variable not set"));
@@ -79,14 +78,14 @@ void applyShortcut(CommandBarButton* button, const QString& field)
         button->setShortcutKey(key);
 }
 
-void addButton(LibraryContext& library, vbalCommandBar* control, const QStringList& fields,
+void addButton(Resource::Helper* helper, vbalCommandBar* control, const QStringList& fields,
                vbalImageList* images, bool skipExisting)
 {
     const QString& key = fields.at(0);
     if (skipExisting && control->Buttons()->Exists(key))
         return;
     const int picture = pictureIndex(fieldAt(fields, 1).trimmed(), images);
-    const QString text = caption(library, fieldAt(fields, 2).trimmed());
+    const QString text = caption(helper, fieldAt(fields, 2).trimmed());
     const qint16 style = shortField(fieldAt(fields, 3));
     CommandBarButton* button = control->Buttons()->Add(key, picture, text, style);
     if (!button)
@@ -111,7 +110,7 @@ void attach(vbalCommandBar* control, const QStringList& fields)
     button->setBar(bar);
 }
 
-void readLine(LibraryContext& library, vbalCommandBar* control, const QString& line,
+void readLine(Resource::Helper* helper, vbalCommandBar* control, const QString& line,
               vbalImageList* images, bool skipExisting)
 {
     const QStringList fields = line.split(QLatin1Char(','));
@@ -125,7 +124,7 @@ void readLine(LibraryContext& library, vbalCommandBar* control, const QString& l
         if (!(skipExisting && control->CommandBars()->Exists(kind)))
             AddSubBars(control, kind, nullptr);
     } else {
-        addButton(library, control, fields, images, skipExisting);
+        addButton(helper, control, fields, images, skipExisting);
     }
 }
 
@@ -181,7 +180,7 @@ void AddSubBars(vbalCommandBar* control, const QString& key, CommandBarButton* p
     }
 }
 
-void LoadMenuFromPath(LibraryContext& library, const QString& path, vbalCommandBar* control,
+void LoadMenuFromPath(Resource::Helper* helper, const QString& path, vbalCommandBar* control,
                       vbalImageList* images, bool skipExisting)
 {
     if (!control || !FileExists(path))
@@ -198,7 +197,7 @@ void LoadMenuFromPath(LibraryContext& library, const QString& path, vbalCommandB
                 line.chop(1);
             if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('\'')))
                 continue;
-            readLine(library, control, line, images, skipExisting);
+            readLine(helper, control, line, images, skipExisting);
         }
     } catch (const std::exception&) {
         return; // what was built stays; image list and toolbar are left as they were
@@ -208,20 +207,32 @@ void LoadMenuFromPath(LibraryContext& library, const QString& path, vbalCommandB
         control->setToolbar(control->CommandBars()->Item(last->Key()));
 }
 
-void LoadMenuFile(LibraryContext& library, const QString& name, vbalCommandBar* control,
+void LoadMenuFromPath(LibraryContext& library, const QString& path, vbalCommandBar* control,
+                      vbalImageList* images, bool skipExisting)
+{
+    LoadMenuFromPath(library.helper(), path, control, images, skipExisting);
+}
+
+void LoadMenuFile(const MenuReader& reader, const QString& name, vbalCommandBar* control,
                   vbalImageList* images, bool skipExisting)
 {
     try {
-        TW3Lib::Options* options =
-            library.application() ? library.application()->Options() : nullptr;
+        TW3Lib::Options* options = reader.application ? reader.application->Options() : nullptr;
         if (!options)
             return;
         const QString folder = options->Path(TW3Lib::twPathMenus);
-        LoadMenuFromPath(
-            library, folder + library.product() + QLatin1Char('_') + name + QStringLiteral(".mnu"),
-            control, images, skipExisting);
+        LoadMenuFromPath(reader.helper,
+                         folder + reader.product + QLatin1Char('_') + name + QStringLiteral(".mnu"),
+                         control, images, skipExisting);
     } catch (const std::exception&) {
     }
+}
+
+void LoadMenuFile(LibraryContext& library, const QString& name, vbalCommandBar* control,
+                  vbalImageList* images, bool skipExisting)
+{
+    LoadMenuFile({library.application(), library.product(), library.helper()}, name, control,
+                 images, skipExisting);
 }
 
 void ShowPopupAt(QObject* container, vbalCommandBar* control, double x, double y,
