@@ -5,7 +5,7 @@
 using namespace kvcmctl1;
 
 ToolbarItems::ToolbarItems(const pcMetrics* metrics)
-    : m_metrics(metrics), m_items(QStringLiteral("ToolbarItems"))
+    : KeyedItemList(QStringLiteral("ToolbarItems")), m_metrics(metrics)
 {
 }
 
@@ -41,37 +41,8 @@ ToolbarItem* ToolbarItems::Add(const QString& caption, int itemStyle, const QStr
     item->Font().setBold(false);
     item->setItemStyle(itemStyle);
     item->setCaption(caption);
-    item->setKey(key.isEmpty() ? QStringLiteral("itm") + QString::number(Count() + 1) : key);
-
-    int beforePosition = 0;
-    if (before.isValid()) {
-        beforePosition = positionOf(before);
-        if (beforePosition == 0)
-            return nullptr;
-    }
-    if (m_items.Exists(item->Key()))
-        return nullptr;
-    m_items.Add(item, item->Key(), beforePosition);
-    return item.get();
-}
-
-void ToolbarItems::Clear()
-{
-    for (int position = m_items.Count(); position >= 1; --position)
-        m_items.Remove(position);
-}
-
-ToolbarItem* ToolbarItems::Item(const QVariant& index) const
-{
-    const int position = positionOf(index);
-    return position == 0 ? nullptr : m_items.Item(position).get();
-}
-
-void ToolbarItems::Remove(const QVariant& index)
-{
-    const int position = positionOf(index);
-    if (position != 0)
-        m_items.Remove(position);
+    item->setKey(keyFor(key, "itm"));
+    return insert(std::move(item), before);
 }
 
 QString ToolbarItems::ToXML() const
@@ -80,13 +51,4 @@ QString ToolbarItems::ToXML() const
     for (const ToolbarItem* item : *this)
         xml += item->ToXML() + LayoutXml::lineEnd;
     return xml;
-}
-
-int ToolbarItems::positionOf(const QVariant& index) const
-{
-    if (index.typeId() == QMetaType::QString)
-        return m_items.IndexOf(index.toString());
-    bool numeric = false;
-    const int position = index.toInt(&numeric);
-    return numeric && position >= 1 && position <= m_items.Count() ? position : 0;
 }

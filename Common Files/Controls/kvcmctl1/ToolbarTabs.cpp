@@ -5,8 +5,8 @@
 using namespace kvcmctl1;
 
 ToolbarTabs::ToolbarTabs(const pcMetrics* metrics, OleColor defaultForeColor)
-    : m_metrics(metrics), m_defaultForeColor(defaultForeColor),
-      m_tabs(QStringLiteral("ToolbarTabs"))
+    : KeyedItemList(QStringLiteral("ToolbarTabs")), m_metrics(metrics),
+      m_defaultForeColor(defaultForeColor)
 {
 }
 
@@ -44,37 +44,8 @@ ToolbarTab* ToolbarTabs::Add(const QString& caption, const QString& key, const Q
     }
     tab->Font().setBold(true);
     tab->setCaption(caption);
-    tab->setKey(key.isEmpty() ? QStringLiteral("tab") + QString::number(Count() + 1) : key);
-
-    int beforePosition = 0;
-    if (before.isValid()) {
-        beforePosition = positionOf(before);
-        if (beforePosition == 0)
-            return nullptr;
-    }
-    if (m_tabs.Exists(tab->Key()))
-        return nullptr;
-    m_tabs.Add(tab, tab->Key(), beforePosition);
-    return tab.get();
-}
-
-void ToolbarTabs::Clear()
-{
-    for (int position = m_tabs.Count(); position >= 1; --position)
-        m_tabs.Remove(position);
-}
-
-ToolbarTab* ToolbarTabs::Item(const QVariant& index) const
-{
-    const int position = positionOf(index);
-    return position == 0 ? nullptr : m_tabs.Item(position).get();
-}
-
-void ToolbarTabs::Remove(const QVariant& index)
-{
-    const int position = positionOf(index);
-    if (position != 0)
-        m_tabs.Remove(position);
+    tab->setKey(keyFor(key, "tab"));
+    return insert(std::move(tab), before);
 }
 
 QString ToolbarTabs::ToXML() const
@@ -83,13 +54,4 @@ QString ToolbarTabs::ToXML() const
     for (const ToolbarTab* tab : *this)
         xml += tab->ToXML() + LayoutXml::lineEnd;
     return xml + QStringLiteral("</tabs>");
-}
-
-int ToolbarTabs::positionOf(const QVariant& index) const
-{
-    if (index.typeId() == QMetaType::QString)
-        return m_tabs.IndexOf(index.toString());
-    bool numeric = false;
-    const int position = index.toInt(&numeric);
-    return numeric && position >= 1 && position <= m_tabs.Count() ? position : 0;
 }
