@@ -1,12 +1,13 @@
 #pragma once
 
+#include "RecipeLinkedRows.h"
 #include "RecipeResource.h"
-#include "RecordCollection.h"
 
 namespace TW3Lib {
 
 // The equipment a recipe needs, in its order; a piece of equipment is listed once.
-class RecipeResources : public RecordCollection<RecipeResource>
+class RecipeResources : public RecipeLinkedRows<RecipeResource, &RecipeResource::ResourceID,
+                                                &RecipeResource::setResourceID>
 {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ public:
     // Empties the list without flagging anything: stored rows stay in the database.
     Q_INVOKABLE void Clear();
     // Library-internal: the 1-based position of the equipment's first row, 0 when none.
-    int Exists(qint32 ResourceID) const;
+    int Exists(qint32 ResourceID) const { return positionOfLinked(ResourceID); }
 
 protected:
     QString loadStatement() const override;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "RecipeLinkedRows.h"
 #include "RecipeTechnique.h"
-#include "RecordCollection.h"
 
 namespace TW3Lib {
 
 // The techniques a recipe uses, in their order; a technique is listed once.
-class RecipeTechniques : public RecordCollection<RecipeTechnique>
+class RecipeTechniques : public RecipeLinkedRows<RecipeTechnique, &RecipeTechnique::TechniqueID,
+                                                 &RecipeTechnique::setTechniqueID>
 {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ public:
     // Announces every row again, flagged rows included, between the retrieve events.
     Q_INVOKABLE QVariant Refresh();
     // Library-internal: the 1-based position of the technique's first row, 0 when none.
-    int IndexOfTechnique(qint32 TechniqueID) const;
+    int IndexOfTechnique(qint32 TechniqueID) const { return positionOfLinked(TechniqueID); }
 
 protected:
     QString loadStatement() const override;
