@@ -1,19 +1,11 @@
 // Units on the shipped factors: 100,000 stored quantities brought into the user's measure
 // system (as rows convert on load), and 100,000 factor lookups. Prints the time of each and
 // the quantities per second.
-#include "Application.h"
+#include "BenchSession.h"
 #include "Conversion.h"
-#include "LibraryState.h"
-#include "Namespace.h"
 #include "Options.h"
-#include "Registry.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -21,42 +13,7 @@ namespace {
 
 constexpr int kQuantities = 100000;
 
-struct Setup
-{
-    QTemporaryDir folder;
-    std::unique_ptr<TW3Lib::Application> application;
-};
-
-Setup& setup()
-{
-    static Setup instance;
-    return instance;
-}
-
-// An application with settings of its own, logged on to a copy of the shipped databases.
-bool logon()
-{
-    Setup& state = setup();
-    const QString shipped = QStringLiteral(PANTRIO_BUILD_PROGRAM_DIR) + QStringLiteral("/Data/");
-    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
-        if (!QFile::copy(shipped + QLatin1String(name), state.folder.filePath(QLatin1String(name))))
-            return false;
-    }
-    qputenv("PANTRIO_REGISTRY", state.folder.filePath(QStringLiteral("registry")).toLocal8Bit());
-    state.application = std::make_unique<TW3Lib::Application>();
-    state.application->setTitle(QStringLiteral("Pantrio"));
-    state.application->setVersion(QStringLiteral("4.0"));
-    const QString key = QStringLiteral("Software\\") + TW3Lib::companyName() +
-                        QStringLiteral("\\Pantrio\\4.0\\Database");
-    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("STD_PATH"),
-                              state.folder.filePath(QStringLiteral("Standard.abz")));
-    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
-                              state.folder.filePath(QStringLiteral("Common.abz")));
-    state.application->setEdition(4);
-    TW3Lib::Namespace* session =
-        state.application->GetNamespace(state.folder.filePath(QStringLiteral("Resource.box")));
-    return session && session->Logon();
-}
+using BenchSession::setup;
 
 // The convertible shipped units of the three systems: US, imperial and metric.
 const qint32 kUnits[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 30, 31, 32, 33,
@@ -118,18 +75,5 @@ BENCHMARK(GetFactor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    if (qEnvironmentVariableIsEmpty("PANTRIO_PROGRAM_DIR"))
-        qputenv("PANTRIO_PROGRAM_DIR", PANTRIO_BUILD_PROGRAM_DIR);
-    if (qEnvironmentVariableIsEmpty("PANTRIO_COMPONENTS"))
-        qputenv("PANTRIO_COMPONENTS", PANTRIO_BUILD_PROGRAM_DIR "/components.ini");
-    if (!logon()) {
-        std::fprintf(stderr, "Could not log on to a copy of the shipped databases.\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setup().application.reset();
-    return 0;
+    return BenchSession::run(argc, argv);
 }

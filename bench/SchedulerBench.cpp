@@ -1,63 +1,20 @@
 // The recurrence engine on an owner's row: a year of daily, weekly and monthly occurrences
 // computed from the pattern, and the same series written as calendar entries by the owner's
 // save (one transaction per save). Prints the time of each and the occurrences per second.
-#include "Application.h"
+#include "BenchSession.h"
 #include "Fields.h"
-#include "LibraryState.h"
-#include "Namespace.h"
 #include "OccurrenceDates.h"
-#include "Registry.h"
 #include "Scheduler.h"
 #include "ShoppingList.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QDate kYearStart(2024, 1, 1);
 
-struct Setup
-{
-    QTemporaryDir folder;
-    std::unique_ptr<TW3Lib::Application> application;
-};
-
-Setup& setup()
-{
-    static Setup instance;
-    return instance;
-}
-
-// An application with settings of its own, logged on to a copy of the shipped databases.
-bool logon()
-{
-    Setup& state = setup();
-    const QString shipped = QStringLiteral(PANTRIO_BUILD_PROGRAM_DIR) + QStringLiteral("/Data/");
-    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
-        if (!QFile::copy(shipped + QLatin1String(name), state.folder.filePath(QLatin1String(name))))
-            return false;
-    }
-    qputenv("PANTRIO_REGISTRY", state.folder.filePath(QStringLiteral("registry")).toLocal8Bit());
-    state.application = std::make_unique<TW3Lib::Application>();
-    state.application->setTitle(QStringLiteral("Pantrio"));
-    state.application->setVersion(QStringLiteral("4.0"));
-    const QString key = QStringLiteral("Software\\") + TW3Lib::companyName() +
-                        QStringLiteral("\\Pantrio\\4.0\\Database");
-    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("STD_PATH"),
-                              state.folder.filePath(QStringLiteral("Standard.abz")));
-    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
-                              state.folder.filePath(QStringLiteral("Common.abz")));
-    state.application->setEdition(4);
-    TW3Lib::Namespace* session =
-        state.application->GetNamespace(state.folder.filePath(QStringLiteral("Resource.box")));
-    return session && session->Logon();
-}
+using BenchSession::setup;
 
 // A year of each kind: every day, every Monday, the first of every month.
 enum Series { Daily, Weekly, Monthly };
@@ -144,18 +101,5 @@ BENCHMARK(SaveAsEntries)->Apply(names)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    if (qEnvironmentVariableIsEmpty("PANTRIO_PROGRAM_DIR"))
-        qputenv("PANTRIO_PROGRAM_DIR", PANTRIO_BUILD_PROGRAM_DIR);
-    if (qEnvironmentVariableIsEmpty("PANTRIO_COMPONENTS"))
-        qputenv("PANTRIO_COMPONENTS", PANTRIO_BUILD_PROGRAM_DIR "/components.ini");
-    if (!logon()) {
-        std::fprintf(stderr, "Could not log on to a copy of the shipped databases.\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setup().application.reset();
-    return 0;
+    return BenchSession::run(argc, argv);
 }
