@@ -1,11 +1,8 @@
 #include "Cabinet.h"
 
-#include "ActiveReport.h"
 #include "Application.h"
 #include "CabinetItems.h"
-#include "Connection.h"
 #include "Database.h"
-#include "DatabaseReportSource.h"
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
@@ -13,9 +10,8 @@
 #include "KvError.h"
 #include "Namespace.h"
 #include "Options.h"
-#include "PrintDispatch.h"
 #include "Report.h"
-#include "ReportSection.h"
+#include "ReportPrint.h"
 #include "Scheduler.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredients.h"
@@ -31,6 +27,7 @@ namespace {
 
 // The category of the shopping lists made from the pantry.
 constexpr qint32 kPantryListCategory = 177;
+constexpr qint32 kPantryReport = 1;
 
 void traceFailure(const QString& member, const std::exception& error)
 {
@@ -74,7 +71,8 @@ QString Cabinet::Name() const
 {
     try {
         if (m_application) {
-            std::unique_ptr<QObject> report(m_application->GetItem(twItemType::Report, 1));
+            std::unique_ptr<QObject> report(
+                m_application->GetItem(twItemType::Report, kPantryReport));
             auto* definition = qobject_cast<TW3Lib::Report*>(report.get());
             if (definition && definition->ID() > 0)
                 return definition->Name();
@@ -214,88 +212,9 @@ ShoppingList* Cabinet::CreateShoppingList(const QString& Name, const QVariant& S
     }
 }
 
-bool Cabinet::raisePrintEvent(const QString& name, QVariantList& arguments, int cancelAt)
-{
-    if (m_application)
-        m_application->EventRaise(name, arguments);
-    return cancelAt >= 0 && arguments.value(cancelAt).toBool();
-}
-
 qint32 Cabinet::PrintTo(int ToWhere)
 {
-    qint32 status = twErrSuccess;
-    qint32 reportId = 0;
-    QString path;
-    try {
-        QString sendTo;
-        QString subject;
-        QString message;
-        if ((ToWhere & twPrintToMail) == ToWhere) {
-            QVariantList ask{ToWhere, sendTo, subject, message, false};
-            if (raisePrintEvent(QStringLiteral("AskRecipient"), ask, 4))
-                return twErrSuccess;
-            sendTo = ask.value(1).toString();
-            subject = ask.value(2).toString();
-            message = ask.value(3).toString();
-        }
-        QVariantList before{ToWhere, QString(), 3, false};
-        bool cancelled = raisePrintEvent(QStringLiteral("BeforePrint"), before, 3);
-        const QString name = before.value(1).toString();
-        std::unique_ptr<QObject> made;
-        TW3Lib::Report* report = nullptr;
-        if (!cancelled) {
-            made.reset(m_application->GetItem(twItemType::Report, 1));
-            report = qobject_cast<TW3Lib::Report*>(made.get());
-            if (report && report->ID() > 0)
-                reportId = report->ID();
-        }
-        QVariantList progress{1, false};
-        if (reportId > 0 && !raisePrintEvent(QStringLiteral("PrintProgress"), progress, 1)) {
-            KvADO::Database* database = m_application->Session()->Database();
-            Reports::ActiveReport engine;
-            engine.setDataSource(std::make_shared<DatabaseReportSource>(database));
-            const QString layout = m_application->Options()->Path(twPathTemplates) +
-                                   QStringLiteral("Standard/") + report->TemplateFilename();
-            if (!engine.LoadLayout(layout))
-                throw KvError(twErrPrintFailed, QStringLiteral("Cabinet"), engine.LastError());
-            progress = {2, false};
-            if (raisePrintEvent(QStringLiteral("PrintProgress"), progress, 1))
-                cancelled = true;
-            if (!cancelled) {
-                // The engine reads the session's open database: the connection text names
-                // the file and carries no credentials.
-                auto* detail = qobject_cast<Reports::ReportSection*>(
-                    engine.Sections(QStringLiteral("Detail")));
-                if (QObject* control =
-                        detail ? detail->Controls(QStringLiteral("DataCtl")) : nullptr) {
-                    control->setProperty(
-                        "Provider",
-                        KvADO::Connection::valueOf(database->Connection()
-                                                       ? database->Connection()->ConnectionString()
-                                                       : QString(),
-                                                   QStringLiteral("Provider")));
-                    control->setProperty("ConnectionString", QStringLiteral("Data Source=") +
-                                                                 database->ServerDB() +
-                                                                 QLatin1Char(';'));
-                    control->setProperty("Source", report->SQL());
-                }
-                progress = {3, false};
-                cancelled = raisePrintEvent(QStringLiteral("PrintProgress"), progress, 1);
-            }
-            if (!cancelled) {
-                // The printer runs the report itself when it prints.
-                if (ToWhere != twPrintToPrinter && !engine.Run(false))
-                    throw KvError(twErrPrintFailed, QStringLiteral("Cabinet"), engine.LastError());
-                status = basServer::DispatchPrint(&engine, ToWhere, name, path, sendTo, subject,
-                                                  message);
-            }
-        }
-    } catch (const std::exception&) {
-        status = twErrPrintFailed;
-    }
-    QVariantList after{ToWhere, path, reportId, status};
-    raisePrintEvent(QStringLiteral("AfterPrint"), after, -1);
-    return status;
+    return ReportPrint(m_application, ToWhere).run(kPantryReport);
 }
 
 CabinetItem* Cabinet::Item(qint32 IngredientID) const

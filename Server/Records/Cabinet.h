@@ -105,9 +105,6 @@ private:
     bool saveItems(qint32 ingredientId);
     void flagOrDrop(TW3Lib::CabinetItem* item);
     bool addShoppingLines(TW3Lib::ShoppingList* list, bool forceIngredients);
-    // Raises an Application print event; true when a handler cancelled (the Cancel argument
-    // at `cancelAt`).
-    bool raisePrintEvent(const QString& name, QVariantList& arguments, int cancelAt);
 
     QPointer<TW3Lib::Application> m_application;
     TW3Lib::CabinetItems* m_items;

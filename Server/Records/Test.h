@@ -73,8 +73,6 @@ protected:
     bool validate() override;
 
 private:
-    bool raisePrintEvent(const QString& name, QVariantList& arguments, int cancelAt);
-
     std::unique_ptr<TW3Lib::User> m_ownUser;
     QPointer<TW3Lib::User> m_user;
     TW3Lib::TestResults* m_answers = nullptr;
