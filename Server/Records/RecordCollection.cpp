@@ -354,6 +354,14 @@ void RecordCollectionBase::restoreAfterRollback()
     m_marksBeforeSave.clear();
 }
 
+void RecordCollectionBase::releaseAll()
+{
+    acceptSave();
+    for (const Entry& entry : std::as_const(m_entries))
+        entry.item->deleteLater();
+    m_entries.clear();
+}
+
 QString RecordCollectionBase::nextKey(const QString& prefix)
 {
     m_lastKeyNumber = qMax(m_lastKeyNumber, Count());

@@ -77,6 +77,10 @@ public:
     int indexOfKey(const QString& key) const;
     // Files a row under another key; a row the key held before leaves the list.
     void rekey(TW3Lib::ChildRecord* item, const QString& key);
+    // Lets every row go without storing or deleting anything: the list is empty afterwards.
+    // The rows are deleted once control returns to the event loop (or with the collection),
+    // so that a caller still holding one can finish with it.
+    void releaseAll();
 
 protected:
     explicit RecordCollectionBase(QObject* parent = nullptr);
