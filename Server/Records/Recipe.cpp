@@ -2,9 +2,13 @@
 
 #include "Application.h"
 #include "Component.h"
+#include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "Links.h"
@@ -12,8 +16,10 @@
 #include "Nutrients.h"
 #include "Options.h"
 #include "Properties.h"
+#include "Quantities.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
+#include "RecipeItem.h"
 #include "RecipeItems.h"
 #include "RecipeProcedures.h"
 #include "RecipeResources.h"
@@ -23,6 +29,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -44,58 +51,20 @@ void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
     nutrient->setIsNew(wasNew);
 }
 
-enum RecipeLineKind { IngredientLine = 1, SubRecipeLine = 2 };
+// The unit whose quantity counts servings of a sub-recipe.
+constexpr qint32 kServingUnit = 118;
 
-struct Line
+// A line's quantity as entered (the line's own get gives it formatted for display).
+QVariant storedQuantity(const TW3Lib::RecipeItem& line)
 {
-    qint32 id = 0;
-    int kind = 0;
-    qint32 ingredientId = 0;
-    qint32 subRecipeId = 0;
-    qint32 unitId = 0;
-    qint32 preparationId = 0;
-    QVariant quantity;
-    double cost = 0;
-    quint8 preparationDays = 0;
-    QString notes;
-};
-
-QVariant column(KvADO::Recordset* rows, const char* name)
-{
-    return rows->Fields()->Item(QString::fromLatin1(name))->Value();
+    return line.fields()->Item(QStringLiteral("qty"))->Value();
 }
 
-QList<Line> readLines(KvADO::Database* database, qint32 recipeId)
+// A quantity as a number at full precision: scaling works from the value the user gave, not
+// from a rounded one. -1 for a text that names no amount.
+double exactQuantity(const QVariant& quantity)
 {
-    KvADO::Recordset* rows = database->OpenRecordset(
-        QStringLiteral("SELECT id, \"type\", ing_id, rcp_id, unit_id, prep_id, qty, cost, "
-                       "prep_days, notes FROM recipes_items WHERE recipe_id = ? ORDER BY counter"),
-        QVariantList{recipeId});
-    if (!rows)
-        throw KvError(3021, QStringLiteral("Recipe"), database->Error());
-    QList<Line> lines;
-    try {
-        for (; !rows->isEOF(); rows->MoveNext()) {
-            Line line;
-            line.id = Vb::CLng(basServer::NzVariant(column(rows, "id")));
-            line.kind = Vb::CLng(basServer::NzVariant(column(rows, "type")));
-            line.ingredientId = Vb::CLng(basServer::NzVariant(column(rows, "ing_id")));
-            line.subRecipeId = Vb::CLng(basServer::NzVariant(column(rows, "rcp_id")));
-            line.unitId = Vb::CLng(basServer::NzVariant(column(rows, "unit_id")));
-            line.preparationId = Vb::CLng(basServer::NzVariant(column(rows, "prep_id")));
-            line.quantity = column(rows, "qty");
-            line.cost = basServer::NzDouble(column(rows, "cost"));
-            line.preparationDays =
-                static_cast<quint8>(Vb::CLng(basServer::NzVariant(column(rows, "prep_days"))));
-            line.notes = basServer::NzString(column(rows, "notes"));
-            lines.append(line);
-        }
-    } catch (...) {
-        database->CloseRecordset(rows);
-        throw;
-    }
-    database->CloseRecordset(rows);
-    return lines;
+    return basServer::ParseQuantity(quantity, 6);
 }
 
 } // namespace
@@ -150,6 +119,12 @@ qint32 Recipe::Save()
     m_nutrientIdsBeforeSave.clear();
     const qint32 status = MainRecord::Save();
     if (status == twRecordSuccess) {
+        // Only once everything committed: a rolled-back save keeps the lines for the retry.
+        if (!IsDeleted()) {
+            if (auto* lines =
+                    findChild<TW3Lib::RecipeItems*>(QString(), Qt::FindDirectChildrenOnly))
+                lines->release();
+        }
         // The picture file stays pending until the save that wrote it committed.
         if (m_pictureWritten)
             m_pictureChanged = false;
@@ -282,10 +257,8 @@ bool Recipe::IsNameUnique()
 bool Recipe::HasIngredient(qint32 IngredientID)
 {
     try {
-        if (ID() <= 0)
-            return false;
-        for (const Line& line : readLines(database(), ID())) {
-            if (line.ingredientId == IngredientID)
+        for (const TW3Lib::RecipeItem* line : *Items()) {
+            if (line->IngredientID() == IngredientID)
                 return true;
         }
     } catch (const std::exception& error) {
@@ -324,7 +297,7 @@ TW3Lib::Recipe* Recipe::Clone()
         copy->setID(0);
         copy->m_picture = m_picture;
         copy->m_pictureChanged = m_pictureChanged;
-        // Once the recipe keeps its lines as a collection, they are copied here first.
+        copyRowsInto(Items(), copy->Items());
         copyRowsInto(Procedures(), copy->Procedures());
         copyRowsInto(Techniques(), copy->Techniques());
         copyRowsInto(Resources(), copy->Resources());
@@ -346,17 +319,192 @@ TW3Lib::Recipe* Recipe::Clone()
     }
 }
 
+// --- Nutrients and cost ---
+
+QList<TW3Lib::RecipeItem*> Recipe::edibleLines()
+{
+    QList<TW3Lib::RecipeItem*> lines;
+    for (TW3Lib::RecipeItem* line : *Items()) {
+        if (line->IsEdible() && !line->ToDelete())
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool Recipe::progressCancelled(qint32 calculationType, TW3Lib::RecipeItem* line)
+{
+    bool cancel = false;
+    Q_EMIT CalculateProgress(calculationType, line, &cancel);
+    return cancel;
+}
+
+qint32 Recipe::CalculateNutrients()
+{
+    Q_EMIT CalculateStarted(twCalculationNutrients);
+    m_status = twErrSuccess;
+    try {
+        TW3Lib::Nutrients* values = Nutrients();
+        if (!values)
+            throw KvError(91, QStringLiteral("Recipe"), QStringLiteral("No nutrient values"));
+        const bool typedByUser = NutrientOrigin() == twOriginCustom;
+        if (!typedByUser)
+            gatherLineNutrients(*values);
+        values->setIsCumulative(false);
+        values->Recalculate(true);
+        // Values typed by the user stay as typed: dividing them again with every calculation
+        // would shrink them each time.
+        if (!typedByUser && Serves() != 1) {
+            const double factor = servingFactor();
+            for (int position = 1; position <= values->Count(); ++position) {
+                TW3Lib::Nutrient* nutrient = values->Item(position);
+                if (nutrient->Value() != 0)
+                    nutrient->setValue(nutrient->Value() * factor);
+            }
+            values->Recalculate(true);
+            values->setServingQuantity(factor);
+            values->setServingWeight(100);
+        }
+        storeNutrientTotals(*values);
+        m_nutrientsToSave = true;
+    } catch (const std::exception&) {
+        m_status = twErrRecipeCalcNutrients;
+    }
+    Q_EMIT CalculateEnded(twCalculationNutrients, m_status);
+    return m_status;
+}
+
+void Recipe::gatherLineNutrients(TW3Lib::Nutrients& values)
+{
+    values.Reset(true);
+    values.setIsCumulative(true);
+    setIsIncomplete(false);
+    for (TW3Lib::RecipeItem* line : edibleLines()) {
+        if (progressCancelled(twCalculationNutrients, line))
+            break;
+        TW3Lib::Nutrients* lineValues =
+            line->NutrientOrigin() != twOriginNone ? line->Nutrients() : nullptr;
+        if (!lineValues) {
+            setIsIncomplete(true);
+            continue;
+        }
+        line->CalculateNutrients(false);
+        if (lineValues->IsZero())
+            continue;
+        for (int position = 1; position <= lineValues->Count(); ++position)
+            values.Copy(lineValues->Item(position));
+    }
+}
+
+void Recipe::storeNutrientTotals(TW3Lib::Nutrients& values)
+{
+    setCalories(values.Calories());
+    setFat(values.Fat(twAmountPercentage));
+    setCarbs(values.Carbs(twAmountPercentage));
+    setProteins(values.Proteins(twAmountPercentage));
+    setFlexPoints(values.CalculatePoints());
+}
+
+double Recipe::CalculateCost()
+{
+    QSet<qint32> path;
+    return calculateCost(path);
+}
+
+double Recipe::calculateCost(QSet<qint32>& path)
+{
+    Q_EMIT CalculateStarted(twCalculationCost);
+    qint32 status = twErrSuccess;
+    double total = 0;
+    if (ID() > 0)
+        path.insert(ID());
+    try {
+        for (TW3Lib::RecipeItem* line : edibleLines()) {
+            if (progressCancelled(twCalculationCost, line))
+                break;
+            const double cost = line->ItemType() == twRecipeRecipe ? subRecipeLineCost(*line, path)
+                                                                   : ingredientLineCost(*line);
+            if (cost > 0)
+                total += cost;
+            else
+                status = twErrRecipeCalcCostMissing;
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CalculateCost"), error);
+        status = twErrRecipeCalcCost;
+    }
+    path.remove(ID());
+    Q_EMIT CalculateEnded(twCalculationCost, status);
+    return total;
+}
+
+double Recipe::ingredientLineCost(TW3Lib::RecipeItem& line)
+{
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
+    TW3Lib::IngredientMeasures* measures = ingredient ? ingredient->Measures() : nullptr;
+    if (!measures)
+        return 0;
+    TW3Lib::Conversion* unit = line.Unit();
+    const QVariant quantity = storedQuantity(line);
+    const auto costOf = [](TW3Lib::IngredientMeasure& measure, double amount) {
+        const double weight = measure.Weight();
+        if (weight == 0)
+            throw KvError(11, QStringLiteral("Recipe"),
+                          QStringLiteral("A measure of the ingredient weighs nothing"));
+        return amount * measure.Cost() / weight;
+    };
+    if (TW3Lib::IngredientMeasure* measure = measures->ItemByUnitID(line.UnitID())) {
+        TW3Lib::Conversion* actual = measure->ActualUnit();
+        // A quantity typed as a fraction ("1 1/2") is read as its value.
+        if (actual->MeasureSystemType() == unit->MeasureSystemType())
+            return costOf(*measure, basServer::ParseQuantity(quantity, 2));
+        return costOf(*measure, Vb::CDbl(actual->ConvertFromUnit(quantity, line.UnitID(), false)));
+    }
+    TW3Lib::IngredientMeasure* alike =
+        measures->FindByMeasure(unit->MeasureSystemType(), unit->MeasureType());
+    if (!alike)
+        return 0;
+    return costOf(*alike,
+                  Vb::CDbl(alike->ActualUnit()->ConvertFromUnit(quantity, line.UnitID(), false)));
+}
+
+// The line takes its share of the sub-recipe's cost: quantity / Serves of it when the line
+// counts servings, else quantity whole recipes (one when no quantity is given). Nothing is
+// stored from inside the calculation.
+double Recipe::subRecipeLineCost(TW3Lib::RecipeItem& line, QSet<qint32>& path)
+{
+    auto* subRecipe = qobject_cast<Recipe*>(line.Item());
+    if (!subRecipe || subRecipe->ID() <= 0)
+        throw KvError(3021, QStringLiteral("Recipe"),
+                      QStringLiteral("The sub-recipe %1 cannot be read").arg(line.SubRecipeID()));
+    if (path.contains(subRecipe->ID()))
+        throw KvError(5, QStringLiteral("Recipe"),
+                      QStringLiteral("Recipe %1 contains itself through its sub-recipes")
+                          .arg(subRecipe->ID()));
+    const double wholeCost =
+        subRecipe->Cost() > 0 ? subRecipe->Cost() : subRecipe->calculateCost(path);
+    const double quantity = exactQuantity(storedQuantity(line));
+    if (quantity < 0)
+        return 0;
+    if (line.UnitID() == kServingUnit)
+        return wholeCost * quantity / subRecipe->Serves();
+    return quantity > 0 ? wholeCost * quantity : wholeCost;
+}
+
 qint32 Recipe::ScaleTo(double NewServing)
 {
     try {
-        if (!(NewServing > 0))
+        // No servings (or fewer) would leave every quantity at nothing for good.
+        if (!(NewServing > 0) || !std::isfinite(NewServing))
             return m_status = twErrRecipeScaleTo;
-        if (NewServing != Serves()) {
-            if (ID() > 0) {
-                for (const Line& line : readLines(database(), ID())) {
-                    if (line.kind == IngredientLine)
-                        return m_status = twErrRecipeScaleTo;
-                }
+        const double serves = Serves();
+        if (NewServing != serves) {
+            for (TW3Lib::RecipeItem* line : *Items()) {
+                if (line->ItemType() != twRecipeIngredient)
+                    continue;
+                // "A few" or no quantity at all has no amount to scale.
+                const double quantity = exactQuantity(storedQuantity(*line));
+                if (quantity > 0)
+                    line->setQuantity(NewServing * quantity / serves);
             }
             setServes(NewServing);
             dropIngredients();
@@ -374,7 +522,9 @@ void Recipe::Refresh(qint32 RefreshType)
     Q_EMIT RetrieveStarted(RefreshType);
     try {
         RecordCollectionBase* collection = nullptr;
-        if (RefreshType == twRecipeProcedures)
+        if (RefreshType == twRecipeItems)
+            collection = Items();
+        else if (RefreshType == twRecipeProcedures)
             collection = Procedures();
         else if (RefreshType == twRecipeTechniques)
             collection = Techniques();
@@ -383,7 +533,8 @@ void Recipe::Refresh(qint32 RefreshType)
         if (!collection)
             throw KvError(5, QStringLiteral("Recipe"),
                           QStringLiteral("No list of that kind: %1").arg(RefreshType));
-        const QString event = RefreshType == twRecipeProcedures   ? QStringLiteral("ProcedureAdded")
+        const QString event = RefreshType == twRecipeItems        ? QStringLiteral("ItemAdded")
+                              : RefreshType == twRecipeProcedures ? QStringLiteral("ProcedureAdded")
                               : RefreshType == twRecipeTechniques ? QStringLiteral("TechniqueAdded")
                                                                   : QStringLiteral("ResourceAdded");
         for (const QVariant& row : collection->NewEnum())
@@ -413,7 +564,7 @@ TW3Lib::RecipeIngredients* Recipe::Ingredients()
     try {
         auto list = std::make_unique<TW3Lib::RecipeIngredients>();
         QSet<qint32> path;
-        addIngredientsOf(ID(), 0, path, *list);
+        addIngredientsOf(*this, 0, path, *list);
         m_ingredients = std::move(list);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetAllIngredients"), error);
@@ -421,9 +572,9 @@ TW3Lib::RecipeIngredients* Recipe::Ingredients()
     return m_ingredients.get();
 }
 
-// Adopted in the order in which a save stores them: the lines first (once the recipe keeps
-// them as a collection they go in front of the steps, so that they are stored before anything
-// that refers to them), then steps, equipment, techniques, properties and links.
+// Adopted in the order in which a save stores them: the lines first, so that they are stored
+// before anything that refers to them, then steps, equipment, techniques, properties and
+// links.
 void Recipe::makeCollections()
 {
     if (m_procedures)
@@ -523,6 +674,7 @@ qint32 Recipe::SaveAs(const QString& NewName)
     try {
         // The rows not read yet must come along to be stored under the new id.
         if (ID() > 0 && NewName != Name()) {
+            Items();
             Procedures();
             Resources();
             Techniques();
@@ -547,7 +699,9 @@ qint32 Recipe::SaveAs(const QString& NewName)
 void Recipe::EventRaise(const QString& EventName, const QVariant& Argument, QObject* Item)
 {
     const bool isNew = Argument.toBool();
-    if (EventName == QLatin1String("ProcedureAdded"))
+    if (EventName == QLatin1String("ItemAdded"))
+        Q_EMIT ItemAdded(isNew, qobject_cast<RecipeItem*>(Item));
+    else if (EventName == QLatin1String("ProcedureAdded"))
         Q_EMIT ProcedureAdded(isNew, qobject_cast<RecipeProcedure*>(Item));
     else if (EventName == QLatin1String("ResourceAdded"))
         Q_EMIT ResourceAdded(isNew, qobject_cast<RecipeResource*>(Item));
@@ -559,11 +713,10 @@ void Recipe::EventRaise(const QString& EventName, const QVariant& Argument, QObj
         Q_EMIT RetrieveEnded(Vb::CLng(Argument));
 }
 
-void Recipe::addIngredientsOf(qint32 recipeId, quint8 daysOffset, QSet<qint32>& path,
+void Recipe::addIngredientsOf(Recipe& recipe, quint8 daysOffset, QSet<qint32>& path,
                               TW3Lib::RecipeIngredients& list)
 {
-    if (recipeId <= 0)
-        return;
+    const qint32 recipeId = recipe.ID();
     if (path.contains(recipeId)) {
         // Following the sub-recipe again would never end: it is left out, and said so.
         basServer::WriteTrace(
@@ -572,25 +725,30 @@ void Recipe::addIngredientsOf(qint32 recipeId, quint8 daysOffset, QSet<qint32>& 
         m_status = twErrRecipeIngredientNotSet;
         return;
     }
-    path.insert(recipeId);
-    for (const Line& line : readLines(database(), recipeId)) {
+    if (recipeId > 0)
+        path.insert(recipeId);
+    for (TW3Lib::RecipeItem* line : *recipe.Items()) {
+        if (line->ToDelete())
+            continue;
         // The days add up in 8 bits, wrapping above 255.
-        const auto days = static_cast<quint8>(daysOffset + line.preparationDays);
-        if (line.kind == IngredientLine) {
+        const auto days = static_cast<quint8>(daysOffset + line->PreparationDays());
+        if (line->ItemType() == twRecipeIngredient) {
             auto entry = std::make_shared<RecipeIngredient>();
             entry->Init(m_application);
-            entry->setRecipeItemID(line.id);
+            entry->setRecipeItemID(line->ID());
             entry->setRecipeID(recipeId);
-            entry->setIngredientID(line.ingredientId);
-            entry->setUnitID(line.unitId);
-            entry->setPreparationID(line.preparationId);
-            entry->setQuantity(line.quantity);
-            entry->setCost(line.cost);
+            entry->setIngredientID(line->IngredientID());
+            entry->setQuantity(line->Quantity());
+            entry->setUnitID(line->UnitID());
+            entry->setCost(line->Cost());
+            entry->setPreparationID(line->PreparationID());
             entry->setPreparationDays(days);
-            entry->setNotes(line.notes);
+            entry->setNotes(line->Notes());
             list.append(entry);
-        } else if (line.kind == SubRecipeLine) {
-            addIngredientsOf(line.subRecipeId, days, path, list);
+        } else if (line->ItemType() == twRecipeRecipe) {
+            if (auto* subRecipe = qobject_cast<Recipe*>(line->Item());
+                subRecipe && subRecipe->ID() > 0)
+                addIngredientsOf(*subRecipe, days, path, list);
         }
     }
     path.remove(recipeId);

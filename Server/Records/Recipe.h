@@ -14,6 +14,7 @@ class Nutrient;
 class Nutrients;
 class Properties;
 class RecipeIngredients;
+class RecipeItem;
 class RecipeProcedure;
 class RecipeItems;
 class RecipeProcedures;
@@ -21,6 +22,12 @@ class RecipeResource;
 class RecipeResources;
 class RecipeTechnique;
 class RecipeTechniques;
+
+// What a recipe's calculation events are about.
+enum twRecipeCalculationType {
+    twCalculationNutrients = 1,
+    twCalculationCost = 2,
+};
 
 // A recipe: a row of the table "recipes" with its lines (rows of "recipes_items"), its steps,
 // techniques and equipment.
@@ -50,10 +57,12 @@ public:
     ~Recipe() override;
 
     int Class() const override { return twRecipe; }
-    // Every ingredient the recipe needs, sub-recipes included, built on first read and kept;
-    // none when it cannot be built.
-    // The recipe's lines, read on first use.
+    // The recipe's lines, read on first use while there are none and no read succeeded.
     TW3Lib::RecipeItems* Items();
+    // Every ingredient the recipe needs, sub-recipes included, built on first read and kept:
+    // the lines as the recipe holds them (unsaved ones too, those marked for deletion not),
+    // and the stored lines of its sub-recipes. A sub-recipe that contains the recipe again
+    // adds nothing a second time (a trace line and the status -15). None after an error.
     TW3Lib::RecipeIngredients* Ingredients();
     // Library-internal: drops the kept list, so that the next read builds it again.
     void dropIngredients();
@@ -72,9 +81,10 @@ public:
 
     // Validation (-10 name, -12 category, -13 a standard recipe without lines), the hash of a
     // new recipe, then the row with every child collection, the nutrients and a new picture in
-    // one transaction (see MainRecord::Save).
+    // one transaction (see MainRecord::Save). Once stored, the lines are let go, so that the
+    // next read of Items loads them again as they were stored.
     qint32 Save() override;
-    // The rows not read yet come along, so that the copy carries them all.
+    // The rows not read yet (lines included) come along, so that the copy carries them all.
     qint32 SaveAs(const QString& NewName) override;
     // Soft delete, refused while another record uses the recipe; the recipe's open calendar
     // entries go with it.
@@ -84,18 +94,39 @@ public:
     Q_INVOKABLE qint32 Rename(const QString& NewName);
     // True when exactly one stored recipe has the name; false when it cannot be counted.
     Q_INVOKABLE bool IsNameUnique();
-    // True when a stored line of the recipe names the ingredient (0: a line without one).
+    // True when a line of the recipe names the ingredient, lines marked for deletion included
+    // (0: a line without one).
     Q_INVOKABLE bool HasIngredient(qint32 IngredientID);
-    // An unsaved copy with copies of every row of the recipe, each to be stored as a new row;
-    // none after an error. The caller owns it.
+    // An unsaved copy with copies of every row of the recipe (lines first), each to be stored
+    // as a new row; rows marked for deletion stay behind. None after an error. The caller owns
+    // it.
     Q_INVOKABLE TW3Lib::Recipe* Clone();
-    // Gives the recipe NewServing servings: 0, or -17 for no servings or fewer (every quantity
-    // would be lost) and for a recipe whose stored ingredient lines would have to be scaled too
-    // (the recipe does not hold its lines in memory yet, and only half of it would change).
-    // IsScaled is set also when the servings stay the same.
+
+    // --- Nutrients, cost and scaling ---
+    // Rebuilds the nutrient values from the edible lines (each line's values for its quantity
+    // added up), then gives them per serving (exactly 1 / Serves of the whole) and stores the
+    // totals (calories, fat, carbohydrate and protein shares, points) in the row. A line
+    // without values marks the recipe incomplete. Values typed by the user (NutrientOrigin
+    // custom) are kept as they are: only the totals are computed from them. The set is
+    // written by the next Save. 0, or -16 after an error (what was done before it stays).
+    // Raises CalculateStarted, CalculateProgress per line (Cancel ends the walk) and
+    // CalculateEnded.
+    Q_INVOKABLE qint32 CalculateNutrients();
+    // The cost of the edible lines, summed: an ingredient line through the ingredient's
+    // measure of the line's unit (or one of the same kind of measure), a sub-recipe line as its
+    // share of the sub-recipe's cost. Nothing is written. The status arrives only with
+    // CalculateEnded: 0, -20 when a line has no cost (the others are summed), -19 after an
+    // error or at a sub-recipe that contains the recipe again (the lines summed so far are
+    // returned).
+    Q_INVOKABLE double CalculateCost();
+    // Gives the recipe NewServing servings, scaling the quantity of every ingredient line
+    // (a quantity that names no amount stays as it is). 0, or -17 for no servings or fewer
+    // (every quantity would be lost) and after an error. IsScaled is set also when the
+    // servings stay the same. Nutrients and cost are not recalculated.
     Q_INVOKABLE qint32 ScaleTo(double NewServing);
-    // Announces the rows of one collection again (twRecipeProcedures, twRecipeResources,
-    // twRecipeTechniques) between RetrieveStarted and RetrieveEnded of that kind.
+    // Announces the rows of one collection again (twRecipeItems, twRecipeProcedures,
+    // twRecipeResources, twRecipeTechniques) between RetrieveStarted and RetrieveEnded of that
+    // kind.
     Q_INVOKABLE void Refresh(qint32 RefreshType);
     // The recipe as a document made from its template (details, picture, lines, equipment,
     // steps, techniques, nutrition label), handed to a print target; a delivered print marks
@@ -121,6 +152,10 @@ public:
     void EventRaise(const QString& EventName, const QVariant& Argument, QObject* Item) override;
 
 Q_SIGNALS:
+    void CalculateStarted(qint32 CalculationType);
+    void CalculateProgress(qint32 CalculationType, TW3Lib::RecipeItem* RecipeItem, bool* Cancel);
+    void CalculateEnded(qint32 CalculationType, qint32 Status);
+    void ItemAdded(bool IsNew, TW3Lib::RecipeItem* Item);
     void ProcedureAdded(bool IsNew, TW3Lib::RecipeProcedure* Item);
     void ResourceAdded(bool IsNew, TW3Lib::RecipeResource* Item);
     void TechniqueAdded(bool IsNew, TW3Lib::RecipeTechnique* Item);
@@ -142,8 +177,19 @@ private:
     // Appends the ingredient lines of one recipe, and those of its sub-recipes in their place,
     // with the preparation days summed along the way. A recipe already on the path (a recipe
     // that reaches itself) adds nothing again.
-    void addIngredientsOf(qint32 recipeId, quint8 daysOffset, QSet<qint32>& path,
+    void addIngredientsOf(Recipe& recipe, quint8 daysOffset, QSet<qint32>& path,
                           TW3Lib::RecipeIngredients& list);
+    // The lines a calculation walks: edible and not marked for deletion.
+    QList<TW3Lib::RecipeItem*> edibleLines();
+    // Raises CalculateProgress; true when a listener cancelled.
+    bool progressCancelled(qint32 calculationType, TW3Lib::RecipeItem* line);
+    // The line values added up, then made per serving and stored as totals.
+    void gatherLineNutrients(TW3Lib::Nutrients& values);
+    void storeNutrientTotals(TW3Lib::Nutrients& values);
+    // CalculateCost with the recipes being costed on the way; `path` holds them.
+    double calculateCost(QSet<qint32>& path);
+    double ingredientLineCost(TW3Lib::RecipeItem& line);
+    double subRecipeLineCost(TW3Lib::RecipeItem& line, QSet<qint32>& path);
     void makeCollections();
     template <class Collection> Collection* loaded(Collection* collection, bool& loadedMark);
     template <class Collection> void copyRowsInto(Collection* source, Collection* target) const;

@@ -59,6 +59,13 @@ TW3Lib::RecipeItems* RecipeItems::made(TW3Lib::Application* application, QObject
     return items;
 }
 
+void RecipeItems::release()
+{
+    releaseAll();
+    m_loaded = false;
+    dropRecipeIngredients();
+}
+
 QString RecipeItems::loadStatement() const
 {
     return QStringLiteral(

@@ -29,6 +29,9 @@ public:
     static TW3Lib::RecipeItems* of(TW3Lib::Recipe* recipe);
     // Library-internal: a new, empty collection for a recipe, which adopts it.
     static TW3Lib::RecipeItems* made(TW3Lib::Application* application, QObject* recipe);
+    // Library-internal: after the recipe's save the lines are let go (see releaseAll), so
+    // that the next read loads them again as they were stored.
+    void release();
 
     // Clears the main mark of every listed line, then marks the given ingredient line (which
     // need not be listed). False for a line of another kind or after an error.

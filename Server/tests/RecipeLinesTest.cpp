@@ -445,7 +445,7 @@ TEST_F(RecipeLinesTest, TheFlattenedListFollowsSubRecipesWithTheirPreparationDay
     ASSERT_TRUE(sauceLines->Save(sauce->ID()));
 
     auto tart = savedRecipe(QStringLiteral("Tart"));
-    auto tartLines = lines(tart.get());
+    RecipeItems* tartLines = tart->Items();
     tartLines->Add(twRecipeIngredient, a, 1, Gram)->setCost(4);
     tartLines->Add(twRecipeHeader, 0, {}, 0, 0, QStringLiteral("Filling"));
     tartLines->Add(twRecipeRecipe, sauce->ID(), 1, Serving)->setPreparationDays(2);

@@ -12,6 +12,7 @@
 #include "Properties.h"
 #include "Recipe.h"
 #include "RecipeIngredients.h"
+#include "RecipeItems.h"
 #include "RecipeProcedures.h"
 #include "RecipeResources.h"
 #include "Recordset.h"
@@ -362,11 +363,11 @@ TEST_F(RecipeRecordTest, ARecipeThatContainsItselfIsWalkedOnceAndReported)
     EXPECT_FALSE(loaded->HasIngredient(8));
 }
 
-TEST_F(RecipeRecordTest, ScalingRefusesNoServingsAndLinesItCannotScale)
+TEST_F(RecipeRecordTest, ScalingRefusesNoServingsAndScalesTheStoredIngredientLines)
 {
     auto soup = savedRecipe(QStringLiteral("Soup"));
     soup->setServes(4);
-    for (const double bad : {0.0, -2.0, std::nan("")}) {
+    for (const double bad : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(soup->ScaleTo(bad), twErrRecipeScaleTo);
         EXPECT_EQ(soup->Serves(), 4);
@@ -374,14 +375,15 @@ TEST_F(RecipeRecordTest, ScalingRefusesNoServingsAndLinesItCannotScale)
     }
     EXPECT_EQ(soup->ScaleTo(4), twRecordSuccess);
     EXPECT_TRUE(soup->IsScaled());
-    EXPECT_EQ(soup->ScaleTo(8), twRecordSuccess);
-    EXPECT_EQ(soup->Serves(), 8);
 
-    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty) "
-                           "VALUES (?, 1, 7, '2')"),
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty) "
+                           "VALUES (?, 1, 1, 7, '1 1/2')"),
             {soup->ID()});
-    EXPECT_EQ(soup->ScaleTo(2), twErrRecipeScaleTo);
-    EXPECT_EQ(soup->Serves(), 8);
+    auto stored = recipe(soup->ID());
+    stored->setServes(4);
+    EXPECT_EQ(stored->ScaleTo(8), twRecordSuccess);
+    EXPECT_EQ(stored->Serves(), 8);
+    EXPECT_EQ(stored->Items()->item(1)->Quantity().toString(), QStringLiteral("3"));
 }
 
 TEST_F(RecipeRecordTest, RefreshAnnouncesTheRowsOfOneKind)
