@@ -1,6 +1,9 @@
 #include "Supplier.h"
 
+#include "Application.h"
 #include "ItemFactory.h"
+#include "SupplierAisles.h"
+#include "SupplierIngredients.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Supplier, TW3Lib::Supplier);
 
@@ -11,6 +14,36 @@ Supplier::Supplier(QObject* parent) : MainRecord(parent) {}
 bool Supplier::validate()
 {
     return validateName(twErrSupplierNoName);
+}
+
+TW3Lib::SupplierIngredients* Supplier::Ingredients()
+{
+    if (!m_ingredients) {
+        auto* lines = new SupplierIngredients();
+        lines->Init(m_application);
+        lines->setParentObject(this);
+        adoptChildren(lines);
+        m_ingredients = lines;
+        // A supplier not yet stored has no lines to read, also after its first save.
+        m_ingredientsRead = ID() <= 0;
+    }
+    if (!m_ingredientsRead)
+        m_ingredientsRead = m_ingredients->Load(ID());
+    return m_ingredients;
+}
+
+TW3Lib::SupplierAisles* Supplier::Aisles()
+{
+    if (!m_aisles) {
+        auto* aisles = new SupplierAisles();
+        aisles->Init(m_application);
+        aisles->setParentObject(this);
+        adoptChildren(aisles);
+        m_aisles = aisles;
+        if (ID() > 0)
+            m_aisles->Load(ID());
+    }
+    return m_aisles;
 }
 
 } // namespace TW3Lib

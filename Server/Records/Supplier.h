@@ -4,20 +4,38 @@
 
 namespace TW3Lib {
 
-// A supplier of ingredients and wines. A row of the table "suppliers".
+class SupplierAisles;
+class SupplierIngredients;
+
+// A supplier of ingredients and wines. A row of the table "suppliers" with the ingredients it
+// sells and the aisles of its shop, both saved with it.
 class Supplier : public MainRecord
 {
     Q_OBJECT
+    Q_PROPERTY(TW3Lib::SupplierIngredients* Ingredients READ Ingredients)
+    Q_PROPERTY(TW3Lib::SupplierAisles* Aisles READ Aisles)
+    Q_MOC_INCLUDE("SupplierAisles.h")
+    Q_MOC_INCLUDE("SupplierIngredients.h")
 
 public:
     explicit Supplier(QObject* parent = nullptr);
 
     int Class() const override { return twSupplier; }
 
+    // The price list, made on first use and read for a stored supplier until a read succeeds.
+    TW3Lib::SupplierIngredients* Ingredients();
+    // The aisles of the shop, made and read on first use.
+    TW3Lib::SupplierAisles* Aisles();
+
 protected:
     QString tableName() const override { return QStringLiteral("suppliers"); }
     QString listView() const override { return QStringLiteral("search_suppliers"); }
     bool validate() override;
+
+private:
+    TW3Lib::SupplierIngredients* m_ingredients = nullptr;
+    bool m_ingredientsRead = false;
+    TW3Lib::SupplierAisles* m_aisles = nullptr;
 };
 
 } // namespace TW3Lib

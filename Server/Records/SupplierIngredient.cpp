@@ -1,0 +1,276 @@
+#include "SupplierIngredient.h"
+
+#include "Aisle.h"
+#include "Application.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Ingredient.h"
+#include "IngredientMeasures.h"
+#include "KvError.h"
+#include "Quantities.h"
+#include "Variant.h"
+
+namespace TW3Lib {
+
+namespace {
+
+const QString kQuantity = QStringLiteral("qty");
+const QString kIngredientColumn = QStringLiteral("ing_id");
+const QString kAisleColumn = QStringLiteral("department_id");
+const QString kUnitColumn = QStringLiteral("unit_id");
+
+// A converted quantity is kept unrounded: only its display is rounded.
+constexpr int kFullPrecision = 6;
+
+// A record of the related kind, made on first use and loaded while it is empty and the line
+// names one.
+template <class T>
+T* related(QPointer<T>& cache, QObject* owner, Application* application, qint32 id)
+{
+    if (!cache) {
+        auto* made = new T(owner);
+        made->Init(application);
+        cache = made;
+    }
+    if (cache->ID() == 0 && id > 0)
+        cache->Load(id);
+    return cache;
+}
+
+} // namespace
+
+SupplierIngredient::SupplierIngredient(QObject* parent) : ChildRecord(parent) {}
+
+SupplierIngredient::~SupplierIngredient() = default;
+
+// --- Columns ---
+
+double SupplierIngredient::Cost() const
+{
+    return doubleValue(QStringLiteral("cost"));
+}
+
+void SupplierIngredient::setCost(double cost)
+{
+    writeColumn(QStringLiteral("cost"), cost, QStringLiteral("Cost"));
+}
+
+QVariant SupplierIngredient::Quantity() const
+{
+    const QVariant stored = value(kQuantity);
+    return m_application ? m_application->ConvertToDefault(stored, 2) : stored;
+}
+
+void SupplierIngredient::setQuantity(const QVariant& quantity)
+{
+    try {
+        storeValue(kQuantity, quantity);
+        writeColumn(QStringLiteral("qty_dec"), basServer::ParseQuantity(quantity, 2),
+                    QStringLiteral("Quantity"));
+    } catch (const std::exception&) {
+    }
+}
+
+QString SupplierIngredient::Capacity()
+{
+    try {
+        const QVariant shown = Quantity();
+        const QString text = Vb::isNull(shown) ? QString() : Vb::CStr(shown);
+        return Unit()->Capacity(text, basServer::ParseQuantity(shown, 2));
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+bool SupplierIngredient::quantityReads() const
+{
+    const QVariant stored = value(kQuantity);
+    return basServer::ParseQuantity(stored, 2) != -1 || Vb::isNumeric(stored);
+}
+
+// --- Ids and related records ---
+
+qint32 SupplierIngredient::IngredientID() const
+{
+    return longValue(kIngredientColumn);
+}
+
+void SupplierIngredient::setIngredientID(qint32 ingredientId)
+{
+    if (ingredientId != IngredientID())
+        m_ingredient.clear();
+    writeColumn(kIngredientColumn, ingredientId);
+}
+
+qint32 SupplierIngredient::AisleID() const
+{
+    return longValue(kAisleColumn);
+}
+
+void SupplierIngredient::setAisleID(qint32 aisleId)
+{
+    if (aisleId != AisleID())
+        m_aisle.clear();
+    writeColumn(kAisleColumn, aisleId);
+}
+
+qint32 SupplierIngredient::UnitID() const
+{
+    return longValue(kUnitColumn);
+}
+
+void SupplierIngredient::setUnitID(qint32 unitId)
+{
+    if (unitId != UnitID())
+        m_unit.clear();
+    writeColumn(kUnitColumn, unitId);
+}
+
+TW3Lib::Ingredient* SupplierIngredient::Ingredient()
+{
+    return related(m_ingredient, this, m_application, IngredientID());
+}
+
+void SupplierIngredient::setIngredient(TW3Lib::Ingredient* ingredient)
+{
+    setIngredientID(ingredient ? ingredient->ID() : 0);
+    m_ingredient = ingredient;
+    Q_EMIT PropertyChange(QStringLiteral("Ingredient"));
+}
+
+TW3Lib::Aisle* SupplierIngredient::Aisle()
+{
+    return related(m_aisle, this, m_application, AisleID());
+}
+
+void SupplierIngredient::setAisle(TW3Lib::Aisle* aisle)
+{
+    setAisleID(aisle ? aisle->ID() : 0);
+    m_aisle = aisle;
+    Q_EMIT PropertyChange(QStringLiteral("Aisle"));
+}
+
+TW3Lib::Conversion* SupplierIngredient::Unit()
+{
+    return related(m_unit, this, m_application, UnitID());
+}
+
+void SupplierIngredient::setUnit(TW3Lib::Conversion* unit)
+{
+    setUnitID(unit ? unit->ID() : 0);
+    m_unit = unit;
+    Q_EMIT PropertyChange(QStringLiteral("Unit"));
+}
+
+// --- Storage ---
+
+bool SupplierIngredient::Load(qint32 ID)
+{
+    bool found = false;
+    try {
+        found = loadRow(ID);
+        if (found && UnitID() > 0)
+            convertToUsersSystem();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        found = false;
+    }
+    // What loading converted is for display: the line is not changed by it.
+    if (found)
+        m_changed = false;
+    return found;
+}
+
+void SupplierIngredient::convertToUsersSystem()
+{
+    const qint32 unitId = UnitID();
+    QVariant shown = value(kQuantity);
+    qint32 target = unitId;
+    Conversion* unit = Unit();
+    unit->ConvertToDefault(shown, target, false);
+    if (target == unitId)
+        return;
+    const double stored = basServer::ParseQuantity(value(kQuantity), kFullPrecision);
+    setQuantity(stored * unit->GetFactor(unitId, target, false));
+    setUnitID(target);
+}
+
+bool SupplierIngredient::Save()
+{
+    try {
+        if (!quantityReads()) {
+            throw KvError(13, className(),
+                          QStringLiteral("The quantity \"%1\" is not a number")
+                              .arg(Vb::CStr(value(kQuantity))));
+        }
+        if (!database()->Save(tableName(), m_row.get(), false))
+            return false;
+        ++m_saves;
+        giveIngredientDefaults();
+        m_changed = false;
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+}
+
+void SupplierIngredient::giveIngredientDefaults()
+{
+    TW3Lib::Ingredient* ingredient = Ingredient();
+    // A line without a stored ingredient has nobody to give levels to.
+    if (ingredient->ID() <= 0)
+        return;
+    const IngredientBefore before{ingredient,
+                                  ingredient->MinimumUnitID(),
+                                  ingredient->MinimumQuantity(),
+                                  ingredient->ReorderUnitID(),
+                                  ingredient->ReorderQuantity(),
+                                  ingredient->AisleID(),
+                                  m_saves};
+    bool given = false;
+    if (ingredient->Measures()->ItemByUnitID(UnitID())) {
+        const QVariant quantity = value(kQuantity);
+        if (ingredient->MinimumUnitID() == 0) {
+            ingredient->setMinimumUnitID(UnitID());
+            ingredient->setMinimumQuantity(quantity);
+            given = true;
+        }
+        if (ingredient->ReorderUnitID() == 0) {
+            ingredient->setReorderUnitID(UnitID());
+            ingredient->setReorderQuantity(quantity);
+            given = true;
+        }
+    }
+    if (ingredient->AisleID() == 0 && AisleID() > 0) {
+        ingredient->setAisleID(AisleID());
+        given = true;
+    }
+    if (!given)
+        return;
+    m_ingredientBefore = before;
+    // Inside the supplier's transaction: a failure here makes the supplier's save fail.
+    ingredient->Save();
+}
+
+QVariantList SupplierIngredient::savedState() const
+{
+    return {m_saves};
+}
+
+void SupplierIngredient::restoreState(const QVariantList& state)
+{
+    if (state.size() != 1 || !m_ingredientBefore)
+        return;
+    const IngredientBefore before = *std::exchange(m_ingredientBefore, std::nullopt);
+    // Only what a save inside the rolled-back one gave is taken back.
+    if (before.save <= state.at(0).toLongLong() || !before.ingredient)
+        return;
+    before.ingredient->setMinimumUnitID(before.minimumUnit);
+    before.ingredient->setMinimumQuantity(before.minimumQuantity);
+    before.ingredient->setReorderUnitID(before.reorderUnit);
+    before.ingredient->setReorderQuantity(before.reorderQuantity);
+    before.ingredient->setAisleID(before.aisle);
+}
+
+} // namespace TW3Lib
