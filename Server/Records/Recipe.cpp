@@ -321,9 +321,9 @@ TW3Lib::Recipe* Recipe::Clone()
 
 // --- Nutrients and cost ---
 
-QList<TW3Lib::RecipeItem*> Recipe::edibleLines()
+QList<QPointer<TW3Lib::RecipeItem>> Recipe::edibleLines()
 {
-    QList<TW3Lib::RecipeItem*> lines;
+    QList<QPointer<TW3Lib::RecipeItem>> lines;
     for (TW3Lib::RecipeItem* line : *Items()) {
         if (line->IsEdible() && !line->ToDelete())
             lines.append(line);
@@ -367,6 +367,9 @@ qint32 Recipe::CalculateNutrients()
         storeNutrientTotals(*values);
         m_nutrientsToSave = true;
     } catch (const std::exception&) {
+        // The set must not go on adding up what is copied into it later.
+        if (m_nutrients)
+            m_nutrients->setIsCumulative(false);
         m_status = twErrRecipeCalcNutrients;
     }
     Q_EMIT CalculateEnded(twCalculationNutrients, m_status);
@@ -378,9 +381,12 @@ void Recipe::gatherLineNutrients(TW3Lib::Nutrients& values)
     values.Reset(true);
     values.setIsCumulative(true);
     setIsIncomplete(false);
-    for (TW3Lib::RecipeItem* line : edibleLines()) {
+    for (const QPointer<TW3Lib::RecipeItem>& line : edibleLines()) {
         if (progressCancelled(twCalculationNutrients, line))
             break;
+        // A listener may have removed the line meanwhile.
+        if (!line)
+            continue;
         TW3Lib::Nutrients* lineValues =
             line->NutrientOrigin() != twOriginNone ? line->Nutrients() : nullptr;
         if (!lineValues) {
@@ -418,9 +424,11 @@ double Recipe::calculateCost(QSet<qint32>& path)
     if (ID() > 0)
         path.insert(ID());
     try {
-        for (TW3Lib::RecipeItem* line : edibleLines()) {
+        for (const QPointer<TW3Lib::RecipeItem>& line : edibleLines()) {
             if (progressCancelled(twCalculationCost, line))
                 break;
+            if (!line)
+                continue;
             const double cost = line->ItemType() == twRecipeRecipe ? subRecipeLineCost(*line, path)
                                                                    : ingredientLineCost(*line);
             if (cost > 0)

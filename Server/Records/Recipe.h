@@ -180,7 +180,7 @@ private:
     void addIngredientsOf(Recipe& recipe, quint8 daysOffset, QSet<qint32>& path,
                           TW3Lib::RecipeIngredients& list);
     // The lines a calculation walks: edible and not marked for deletion.
-    QList<TW3Lib::RecipeItem*> edibleLines();
+    QList<QPointer<TW3Lib::RecipeItem>> edibleLines();
     // Raises CalculateProgress; true when a listener cancelled.
     bool progressCancelled(qint32 calculationType, TW3Lib::RecipeItem* line);
     // The line values added up, then made per serving and stored as totals.

@@ -296,6 +296,17 @@ TEST_F(RecipeNutritionTest, CostSumsThePricedLinesAndReportsTheOthers)
     EXPECT_DOUBLE_EQ(cake->CalculateCost(), 0.25 * 3 / 1000);
     EXPECT_EQ(cancelled.heard.last(), QStringLiteral("ended 2 0"));
 
+    // A listener that removes the line it is told about leaves it out.
+    auto tart = newRecipe(QStringLiteral("Tart"));
+    tart->Items()->Add(twRecipeIngredient, flour, 250, Gram);
+    tart->Items()->Add(twRecipeIngredient, sugar, 100, Gram);
+    QObject::connect(tart.get(), &Recipe::CalculateProgress, [&](qint32, RecipeItem* line, bool*) {
+        if (line == tart->Items()->item(2))
+            tart->Items()->Remove(2);
+    });
+    EXPECT_DOUBLE_EQ(tart->CalculateCost(), 0.75);
+    EXPECT_EQ(tart->Items()->Count(), 1);
+
     // A measure that weighs nothing ends the calculation with what was summed before it.
     const qint32 air = ingredient(QStringLiteral("Air"), {}, {{Gram, 0, Gram, 1}});
     auto souffle = newRecipe(QStringLiteral("Souffle"));
