@@ -180,6 +180,26 @@ TEST_F(RecipeNutritionTest, LinesAreAnnouncedStoredWithTheRecipeAndReadAgainAfte
     EXPECT_EQ(heard, (QStringList{"start 16", "1 Knead", "end 16"}));
 }
 
+TEST_F(RecipeNutritionTest, ARolledBackSaveKeepsTheLinesForTheRetry)
+{
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    auto bread = newRecipe(QStringLiteral("Bread"));
+    RecipeItem* line = bread->Items()->Add(twRecipeIngredient, flour, 500, Gram);
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER refuse_lines BEFORE INSERT ON recipes_items "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_EQ(bread->Save(), twRecordNotInserted);
+    EXPECT_EQ(bread->ID(), 0);
+    ASSERT_EQ(bread->Items()->Count(), 1);
+    EXPECT_EQ(bread->Items()->item(1), line);
+    EXPECT_EQ(line->ID(), 0);
+    EXPECT_TRUE(line->IsChanged());
+
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_lines")));
+    ASSERT_EQ(bread->Save(), twRecordSuccess);
+    EXPECT_EQ(storedLines(bread->ID()), 1);
+}
+
 TEST_F(RecipeNutritionTest, CopiesTakeTheLinesAlongAsRowsOfTheirOwn)
 {
     const qint32 flour = ingredient(QStringLiteral("Flour"));
