@@ -51,7 +51,7 @@ int RecordCollectionBase::indexOfKey(const QString& key) const
         return 0;
     const QString folded = key.toCaseFolded();
     for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).key.toCaseFolded() == folded)
+        if (m_entries.at(i).foldedKey == folded)
             return i + 1;
     }
     return 0;
@@ -65,6 +65,7 @@ void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
     for (Entry& entry : m_entries) {
         if (entry.item == item) {
             entry.key = key;
+            entry.foldedKey = key.toCaseFolded();
             item->setKey(key);
         }
     }
@@ -184,7 +185,7 @@ void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool I
     if (!key.isEmpty())
         item->setKey(key);
     item->setParent(this);
-    m_entries.append(Entry{item, key});
+    m_entries.append(Entry{item, key, key.toCaseFolded()});
     const QString event = rowEvent();
     if (!event.isEmpty())
         raiseOwnerEvent(event, IsNew, item);

@@ -126,6 +126,7 @@ private:
     {
         TW3Lib::ChildRecord* item;
         QString key;
+        QString foldedKey; // folded once: key lookups run for every row a load or paste adds
     };
     struct Marks
     {
