@@ -7,12 +7,15 @@
 #include "Recipe.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "TestSupport.h"
 #include "Test.h"
 #include "TestResults.h"
 #include "User.h"
 #include "twEnums.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,6 +58,8 @@ protected:
         return std::unique_ptr<TW3Lib::Test>(
             qobject_cast<TW3Lib::Test*>(application().GetItem(twItemType::Test, id)));
     }
+
+    TestSupport::TempFolder m_folder;
 
 private:
     SessionFixture m_fixture;
@@ -180,6 +185,29 @@ TEST_F(QuizTest, PrintingEndsWithAfterPrintUnlessTheRecipientIsNotGiven)
     EXPECT_EQ(quiz->PrintTo(twPrintToPrinter), twErrSuccess);
     EXPECT_EQ(events,
               (QStringList{QStringLiteral("BeforePrint 3"), QStringLiteral("AfterPrint 0 0")}));
+}
+
+TEST_F(QuizTest, AQuizPrintsItsAnswersToAFile)
+{
+    const qint32 ann = insert(QStringLiteral("users"), QStringLiteral("Ann"));
+    const qint32 soup = insert(QStringLiteral("recipes"), QStringLiteral("Soup"));
+    auto quiz = newQuiz(ann);
+    ASSERT_TRUE(quiz->Results()->Add(soup, QStringLiteral("Stew"), QStringLiteral("Soup"), false));
+    ASSERT_EQ(quiz->Save(), twRecordSuccess);
+    const QString file = QDir(m_folder.path()).filePath(QStringLiteral("quiz.pdf"));
+    qint32 printed = -1;
+    qint32 status = -1;
+    QObject::connect(&application(), &Application::BeforePrint,
+                     [&](int, QString* name, qint32, bool*) { *name = file; });
+    QObject::connect(&application(), &Application::AfterPrint,
+                     [&](int, const QString&, qint32 report, qint32 result) {
+                         printed = report;
+                         status = result;
+                     });
+    EXPECT_EQ(quiz->PrintTo(twPrintToFile), twErrSuccess);
+    EXPECT_EQ(printed, 23);
+    EXPECT_EQ(status, twErrSuccess);
+    EXPECT_GT(QFileInfo(file).size(), 0);
 }
 
 #pragma pop_macro("EOF")
