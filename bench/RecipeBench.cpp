@@ -1,5 +1,5 @@
 // A recipe with 30 ingredient lines: saved with its lines in one transaction, loaded back with
-// its lines, its nutrient values and cost calculated, and scaled to another number of servings;
+// its lines, its nutrient values (also through two levels of sub-recipes) and cost calculated, and scaled to another number of servings;
 // and 10,000 stored recipes loaded one after another. Prints the time of each.
 #include "BenchSession.h"
 #include "Database.h"
@@ -22,6 +22,7 @@ constexpr int kLines = 30;
 constexpr int kRecipes = 10000;
 constexpr qint32 kCategory = 125;
 constexpr qint32 kGram = 71;
+constexpr qint32 kServing = 118;
 
 using BenchSession::setup;
 
@@ -119,6 +120,52 @@ void CalculateNutrients(benchmark::State& state)
     }
 }
 
+// A stored recipe of `ingredientLines` ingredient lines and one serving of each given
+// sub-recipe.
+qint32 storedRecipeOf(const QString& name, int ingredientLines, const QList<qint32>& subRecipes)
+{
+    std::unique_ptr<TW3Lib::Recipe> recipe(
+        qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
+    recipe->setName(name);
+    recipe->setCategoryID(kCategory);
+    recipe->setRecipeType(TW3Lib::twRecipeStandard);
+    recipe->setServes(4);
+    for (int i = 0; i < ingredientLines; ++i)
+        recipe->Items()->Add(TW3Lib::twRecipeIngredient, ingredients().at(i), 40 + 5 * i, kGram);
+    for (qint32 sub : subRecipes)
+        recipe->Items()->Add(TW3Lib::twRecipeRecipe, sub, 1, kServing);
+    return recipe->Save() == TW3Lib::twRecordSuccess ? recipe->ID() : 0;
+}
+
+// 30 lines, two of them sub-recipes that each hold a sub-recipe of their own.
+qint32 storedRecipeWithSubRecipes()
+{
+    static const qint32 id = [] {
+        const qint32 stockA = storedRecipeOf(QStringLiteral("Bench stock A"), 10, {});
+        const qint32 stockB = storedRecipeOf(QStringLiteral("Bench stock B"), 10, {});
+        const qint32 sauce = storedRecipeOf(QStringLiteral("Bench sauce"), 10, {stockA});
+        const qint32 dough = storedRecipeOf(QStringLiteral("Bench dough"), 10, {stockB});
+        return storedRecipeOf(QStringLiteral("Bench pie"), kLines - 2, {sauce, dough});
+    }();
+    return id;
+}
+
+void CalculateNutrientsThroughSubRecipes(benchmark::State& state)
+{
+    const qint32 id = storedRecipeWithSubRecipes();
+    if (id == 0)
+        state.SkipWithError("the recipes were not stored");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto recipe = loaded(id);
+        recipe->Items();
+        state.ResumeTiming();
+        if (recipe->CalculateNutrients() != TW3Lib::twErrSuccess)
+            state.SkipWithError("the nutrient calculation failed");
+    }
+    state.counters["lines"] = kLines;
+}
+
 void CalculateCost(benchmark::State& state)
 {
     const qint32 id = storedRecipe();
@@ -189,6 +236,7 @@ void Load10000Recipes(benchmark::State& state)
 BENCHMARK(SaveWith30Lines)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(LoadWith30Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculateNutrients)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateNutrientsThroughSubRecipes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculateCost)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScaleTo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Load10000Recipes)->Unit(benchmark::kMillisecond)->Iterations(3);
