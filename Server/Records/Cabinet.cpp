@@ -1,6 +1,7 @@
 #include "Cabinet.h"
 
 #include "Application.h"
+#include "Aisle.h"
 #include "CabinetItems.h"
 #include "Database.h"
 #include "Ingredient.h"
@@ -15,6 +16,7 @@
 #include "Scheduler.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredients.h"
+#include "Supplier.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -176,8 +178,12 @@ bool Cabinet::addShoppingLines(ShoppingList* list, bool forceIngredients)
         const qint32 actualUnit = measure ? measure->ActualUnitID() : -1;
         // The stored quantity's value: a fraction text shown to the user is no number.
         const double quantity = basServer::ParseQuantity(item->Quantity(), 2);
-        if (list->Ingredients()->Add(ingredient, item->Cost(), quantity, item->UnitID(), nullptr,
-                                     nullptr, nullptr, weight, actualUnit, false, false))
+        // Bought where it is cheapest, found in that shop's aisle.
+        std::unique_ptr<QObject> cheapest(ingredient->GetSupplier(twDetailsCheapest));
+        auto* supplier = qobject_cast<TW3Lib::Supplier*>(cheapest.get());
+        QObject* aisle = supplier ? supplier->GetIngredientAisle(ingredient->ID()) : nullptr;
+        if (list->Ingredients()->Add(ingredient, item->Cost(), quantity, item->UnitID(), supplier,
+                                     aisle, nullptr, weight, actualUnit, false, false))
             added = true;
     }
     return added;

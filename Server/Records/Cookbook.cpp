@@ -1,5 +1,6 @@
 #include "Cookbook.h"
 
+#include "Aisle.h"
 #include "Application.h"
 #include "CookbookChapters.h"
 #include "CookbookItems.h"
@@ -20,6 +21,7 @@
 #include "Scheduler.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredients.h"
+#include "Supplier.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -253,7 +255,11 @@ bool Cookbook::addIngredient(ShoppingList* list, TW3Lib::Ingredient* ingredient,
     const double cost = measure ? measure->Cost() : 0;
     const double weight = measure ? measure->Weight() : -1;
     const qint32 actualUnit = measure ? measure->ActualUnitID() : -1;
-    return list->Ingredients()->Add(ingredient, cost, quantity, unitId, nullptr, nullptr, nullptr,
+    // Bought where it is cheapest, found in that shop's aisle.
+    std::unique_ptr<QObject> cheapest(ingredient->GetSupplier(twDetailsCheapest));
+    auto* supplier = qobject_cast<TW3Lib::Supplier*>(cheapest.get());
+    QObject* aisle = supplier ? supplier->GetIngredientAisle(ingredient->ID()) : nullptr;
+    return list->Ingredients()->Add(ingredient, cost, quantity, unitId, supplier, aisle, nullptr,
                                     weight, actualUnit, false, false) != nullptr;
 }
 

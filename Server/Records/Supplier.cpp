@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ItemFactory.h"
 #include "SupplierAisles.h"
+#include "SupplierIngredient.h"
 #include "SupplierIngredients.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Supplier, TW3Lib::Supplier);
@@ -44,6 +45,16 @@ TW3Lib::SupplierAisles* Supplier::Aisles()
             m_aisles->Load(ID());
     }
     return m_aisles;
+}
+
+TW3Lib::Aisle* Supplier::GetIngredientAisle(qint32 IngredientID)
+{
+    try {
+        SupplierIngredient* line = Ingredients()->ItemByIngredientID(IngredientID);
+        return line && line->AisleID() > 0 ? line->Aisle() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 } // namespace TW3Lib

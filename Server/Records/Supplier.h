@@ -4,6 +4,7 @@
 
 namespace TW3Lib {
 
+class Aisle;
 class SupplierAisles;
 class SupplierIngredients;
 
@@ -14,6 +15,7 @@ class Supplier : public MainRecord
     Q_OBJECT
     Q_PROPERTY(TW3Lib::SupplierIngredients* Ingredients READ Ingredients)
     Q_PROPERTY(TW3Lib::SupplierAisles* Aisles READ Aisles)
+    Q_MOC_INCLUDE("Aisle.h")
     Q_MOC_INCLUDE("SupplierAisles.h")
     Q_MOC_INCLUDE("SupplierIngredients.h")
 
@@ -26,6 +28,9 @@ public:
     TW3Lib::SupplierIngredients* Ingredients();
     // The aisles of the shop, made and read on first use.
     TW3Lib::SupplierAisles* Aisles();
+    // The aisle in which the supplier shelves the ingredient (kept by the supplier's line for
+    // it); none when the supplier does not sell it or shelves it nowhere.
+    Q_INVOKABLE TW3Lib::Aisle* GetIngredientAisle(qint32 IngredientID);
 
 protected:
     QString tableName() const override { return QStringLiteral("suppliers"); }

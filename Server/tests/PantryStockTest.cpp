@@ -387,10 +387,34 @@ TEST_F(PantryStockTest, AShoppingListIsMadeForTheItemsNotYetOnAList)
     stock(flour, 2, kilogram, 2000, gram, 4);
     stock(eggs, 6, pinch, 6, pinch, 3);
 
+    // Flour is sold in two shops: the list takes the cheaper one and the aisle it keeps it in.
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral(
+        "INSERT INTO departments (id, name) VALUES (901, 'Baking'), (902, 'Dry goods')")));
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral(
+        "INSERT INTO suppliers (id, name, deleted_yn) VALUES (801, 'Corner shop', 0), "
+        "(802, 'Market', 0)")));
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, department_id, cost) "
+                       "VALUES (801, ?, 902, 3.5), (802, ?, 901, 2.25)"),
+        {flour, flour}));
+
     std::unique_ptr<ShoppingList> list(cabinet()->CreateShoppingList(QStringLiteral("Restock")));
     ASSERT_TRUE(list);
     EXPECT_GT(list->ID(), 0);
     ASSERT_EQ(list->Ingredients()->Count(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT supp_id FROM shopping_ingredients WHERE ing_id = ?"),
+                     {flour})
+                  .toInt(),
+              802);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT department_id FROM shopping_ingredients WHERE "
+                                    "ing_id = ?"),
+                     {flour})
+                  .toInt(),
+              901);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT supp_id FROM shopping_ingredients WHERE ing_id = ?"),
+                     {eggs})
+                  .toInt(),
+              0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT category_id FROM shopping WHERE id = ?"), {list->ID()})
                   .toInt(),
               177);
