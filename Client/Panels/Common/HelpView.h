@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QTextBrowser;
+class QLabel;
+class QToolButton;
+class Parameters;
+class CommandBarButton;
+
+// The help pane beside the main window's content area: the help topics viewer or one of the
+// side panes, created by class name on first use and kept until the pane ends.
+class HelpView : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 HelpID READ HelpID)
+    Q_PROPERTY(QObject* Favorites READ Favorites)
+    Q_PROPERTY(int Pane READ pane)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(int ActivePane READ pane)
+    Q_PROPERTY(int EDITION WRITE setEdition READ edition)
+    Q_PROPERTY(QString LanguageFile WRITE setLanguageFile READ languageFile)
+    Q_PROPERTY(QString ResourceFile WRITE setResourceFile READ resourceFile)
+    Q_PROPERTY(QObject* Server WRITE setServer READ server)
+    Q_PROPERTY(QString AppKey WRITE setAppKey READ appKey)
+    Q_PROPERTY(qint64 hWnd READ hWnd)
+    Q_PROPERTY(QObject* Parent READ Parent)
+    Q_PROPERTY(int ScaleMode READ ScaleMode)
+
+public:
+    enum twHelpPane {
+        twPaneHelp = 0,
+        twPaneCapture,
+        twPaneList,
+        twPaneNutrition,
+        twPaneFavorites,
+        twPaneCookingPlanner,
+        twPaneIngredientGallery,
+        twPaneToDo
+    };
+    Q_ENUM(twHelpPane)
+
+    explicit HelpView(QWidget* parent = nullptr);
+    ~HelpView() override;
+
+    qint32 HelpID() const { return m_helpId; }
+    QObject* Favorites() const;
+    int pane() const { return m_pane; }
+    QString Title() const;
+    void setTitle(const QString& title);
+    int edition() const;
+    void setEdition(int edition);
+    QString languageFile() const;
+    void setLanguageFile(const QString& file);
+    QString resourceFile() const;
+    void setResourceFile(const QString& file);
+    QObject* server() const;
+    void setServer(QObject* application);
+    QString appKey() const { return m_appKey; }
+    void setAppKey(const QString& key);
+    qint64 hWnd() const { return static_cast<qint64>(winId()); }
+    QObject* Parent() const { return parentWidget(); }
+    int ScaleMode() const { return 3; }
+
+    Q_INVOKABLE double ScaleX(double width, int fromScale = 1, int toScale = 3) const;
+    Q_INVOKABLE double ScaleY(double height, int fromScale = 1, int toScale = 3) const;
+    Q_INVOKABLE void SetFocus() { setFocus(); }
+    Q_INVOKABLE void ButtonClick(QObject* button);
+    Q_INVOKABLE void ShowFavorites(int ItemType, QObject* Callback = nullptr);
+    Q_INVOKABLE void ShowRecipeCapture();
+    Q_INVOKABLE void ShowGenericList(QObject* SourceGrid);
+    Q_INVOKABLE void ShowNutritionInfo(QObject* Nutrients);
+    Q_INVOKABLE void ShowCookingPlanner(QObject* Item);
+    Q_INVOKABLE void ShowIngredientGallery(QObject* Item);
+    Q_INVOKABLE void ShowTodoPanel();
+    Q_INVOKABLE void ShowHelp(const QString& HelpFile, qint32 TopicID,
+                              const QString& InformationType);
+
+    // The help folder; the application's help path unless set (tests, no database).
+    QString helpFolder() const;
+    void setHelpFolder(const QString& folder) { m_helpFolder = folder; }
+    // The information-type switches set by the last topic filter, in the order set.
+    const QVector<QPair<QString, int>>& topicSwitches() const { return m_switches; }
+    QTextBrowser* viewer() const { return m_viewer; }
+    QString settingsKey() const;
+
+Q_SIGNALS:
+    void Task(const QString& TaskName, ::Parameters* Parameters);
+    void Form(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
+              QVariant* RecordMode);
+    void Help(const QString& HelpFile, qint32 ContextID, QObject* UserObject,
+              const QString& PanelName);
+    void Done();
+    void Stat(const QString& Description, qint16 Icon);
+    void Tool(const QString& ItemKey);
+    void Pane(int HelpPane);
+    void Info(int Action);
+    void Paste(const QVariant& Data, bool* Success);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct SidePane
+    {
+        const char* instanceName;
+        const char* className;
+        bool takesAppKey;
+        bool forwardsEvents;
+        QPointer<QWidget> widget;
+    };
+
+    bool showSidePane(int pane, const QVariantList& refreshArguments, QObject* callback = nullptr,
+                      bool setCallback = false);
+    QWidget* createSidePane(SidePane& side, const QString& instanceName);
+    void forwardEvents(QObject* paneObject);
+    void switchTo(int pane);
+    bool confirmLeaveCapture();
+    void openTopic(const QString& file);
+    void applyHelpTopicFilter(const QString& html);
+    void startGettingStartedDemo();
+    void loadHelpViewSettings();
+    void saveHelpViewSettings() const;
+    void initializeHelpView();
+    void layoutBackArea();
+    QString text(int id) const;
+    QObject* mainWindowProperty(const char* name) const;
+
+    QWidget* m_header;
+    QLabel* m_lnkTitle;
+    QWidget* m_back;
+    QToolButton* m_cmdBack;
+    QToolButton* m_cmdNext;
+    QTextBrowser* m_viewer;
+    SidePane m_panes[8];
+    int m_pane = twPaneHelp;
+    qint32 m_helpId = 0;
+    QString m_informationType;
+    QString m_appKey;
+    QString m_helpFolder;
+    bool m_fullCacheWarning = true;
+    bool m_fullCacheClear = false;
+    bool m_initialized = false;
+    QVector<QPair<QString, int>> m_switches;
+    Parameters* m_parameters;
+};

@@ -1,0 +1,219 @@
+#include "HelpView.h"
+#include "Parameters.h"
+
+#include <Component.h>
+#include <TestSupport.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A side pane that records what the help pane asks of it.
+class RecordingPane : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString AppKey READ appKey WRITE setAppKey)
+    Q_PROPERTY(QObject* Callback READ callback WRITE setCallback)
+    Q_PROPERTY(QObject* Server MEMBER server)
+    Q_PROPERTY(QString LanguageFile MEMBER languageFile)
+    Q_PROPERTY(QString ResourceFile MEMBER resourceFile)
+
+public:
+    QString appKey() const { return m_appKey; }
+    void setAppKey(const QString& key)
+    {
+        m_appKey = key;
+        ++appKeys;
+    }
+    QObject* callback() const { return m_callback; }
+    void setCallback(QObject* callback) { m_callback = callback; }
+    Q_INVOKABLE void CreatePanel() { ++creations; }
+    Q_INVOKABLE void Refresh(int argument = -1)
+    {
+        ++refreshes;
+        lastArgument = argument;
+    }
+
+    QObject* server = nullptr;
+    QString languageFile;
+    QString resourceFile;
+    int appKeys = 0;
+    int creations = 0;
+    int refreshes = 0;
+    int lastArgument = -1;
+
+Q_SIGNALS:
+    void Task(const QString& TaskName, ::Parameters* Parameters);
+
+private:
+    QString m_appKey;
+    QObject* m_callback = nullptr;
+};
+
+PANTRIO_COMPONENT("pnlCommon.Favorites", RecordingPane);
+PANTRIO_COMPONENT("pnlCommon.ToDo", RecordingPane);
+
+RecordingPane* paneNamed(HelpView& view, const char* name)
+{
+    return view.findChild<RecordingPane*>(QString::fromLatin1(name));
+}
+
+class HelpViewTopics : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(folder.file("PT20US"));
+        QFile page(folder.file("PT20US/12.htm"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(R"(<html><body><p>Everyone</p>
+<div id="pnlRecipes_1">Recipe help<div>nested</div></div>
+<div id="pnlRecipes_2">More recipe help</div>
+<div id="pnlMealPlans_1">Meal plan help</div>
+<div id="ednT_1">This edition</div><div id="ednX_1">Other edition</div>
+<div id="pnlNotes">No mark</div><div>No id</div></body></html>)");
+        page.close();
+        view.setHelpFolder(folder.path());
+        view.resize(300, 400);
+    }
+
+    QString shownText() const { return view.viewer()->toPlainText(); }
+
+    TestSupport::TempFolder folder;
+    HelpView view;
+};
+
+} // namespace
+
+TEST_F(HelpViewTopics, showsOnlyTheAskingLibraryAndEditionBlocks)
+{
+    view.ShowHelp(QStringLiteral("PT20US"), 12, QStringLiteral("pnlRecipes"));
+
+    const QVector<QPair<QString, int>> expected{{QStringLiteral("pnlRecipes"), 1},
+                                                {QStringLiteral("pnlMealPlans"), 0},
+                                                {QStringLiteral("ednT"), 1},
+                                                {QStringLiteral("ednX"), 0}};
+    EXPECT_EQ(view.topicSwitches(), expected);
+    EXPECT_EQ(view.HelpID(), 12);
+    for (const char* shown : {"Everyone", "Recipe help", "nested", "More recipe help",
+                              "This edition", "No mark", "No id"})
+        EXPECT_TRUE(shownText().contains(QLatin1String(shown))) << shown;
+    for (const char* hidden : {"Meal plan help", "Other edition"})
+        EXPECT_FALSE(shownText().contains(QLatin1String(hidden))) << hidden;
+}
+
+TEST_F(HelpViewTopics, comparesTheInformationTypeWithCase)
+{
+    view.ShowHelp(QStringLiteral("PT20US"), 12, QStringLiteral("pnlrecipes"));
+    EXPECT_EQ(view.topicSwitches().value(0), qMakePair(QStringLiteral("pnlRecipes"), 0));
+    EXPECT_FALSE(shownText().contains(QLatin1String("Recipe help")));
+}
+
+TEST_F(HelpViewTopics, helpWithoutFileKeepsTheTopicAndShowsTheViewer)
+{
+    view.ShowHelp(QStringLiteral("PT20US"), 12, QString());
+    view.ShowTodoPanel();
+    QSignalSpy panes(&view, &HelpView::Pane);
+
+    view.ShowHelp(QString(), 0, QStringLiteral("pnlCommon"));
+
+    EXPECT_EQ(view.HelpID(), 12);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Everyone")));
+    ASSERT_EQ(panes.count(), 1);
+    EXPECT_EQ(panes.at(0).at(0).toInt(), HelpView::twPaneHelp);
+    EXPECT_FALSE(paneNamed(view, "pnlTodoPanel")->isVisibleTo(&view));
+    EXPECT_TRUE(view.viewer()->isVisibleTo(&view));
+}
+
+TEST_F(HelpViewTopics, aMissingTopicLeavesTheShownPage)
+{
+    view.ShowHelp(QStringLiteral("PT20US"), 12, QString());
+    view.ShowHelp(QStringLiteral("PT20US"), 99, QString());
+    EXPECT_EQ(view.HelpID(), 99);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Everyone")));
+}
+
+TEST(HelpViewPanes, createsASidePaneOnceAndRefreshesItOnEveryShow)
+{
+    HelpView view;
+    view.setAppKey(QStringLiteral("Software\\Test"));
+    QSignalSpy panes(&view, &HelpView::Pane);
+    QObject callback;
+
+    EXPECT_EQ(view.Favorites(), nullptr);
+    view.ShowFavorites(81, &callback);
+    view.ShowFavorites(14, nullptr);
+
+    RecordingPane* favorites = paneNamed(view, "pnlFavorites");
+    ASSERT_NE(favorites, nullptr);
+    EXPECT_EQ(view.Favorites(), favorites);
+    EXPECT_EQ(favorites->creations, 1);
+    EXPECT_EQ(favorites->appKeys, 0);
+    EXPECT_EQ(favorites->refreshes, 2);
+    EXPECT_EQ(favorites->lastArgument, 14);
+    EXPECT_EQ(favorites->callback(), nullptr);
+    EXPECT_EQ(panes.count(), 2);
+
+    view.ShowTodoPanel();
+    RecordingPane* toDo = paneNamed(view, "pnlTodoPanel");
+    ASSERT_NE(toDo, nullptr);
+    EXPECT_EQ(toDo->appKey(), QStringLiteral("Software\\Test"));
+    EXPECT_FALSE(favorites->isVisibleTo(&view));
+    EXPECT_EQ(view.pane(), HelpView::twPaneToDo);
+    EXPECT_EQ(view.property("ActivePane").toInt(), HelpView::twPaneToDo);
+}
+
+TEST(HelpViewPanes, aPaneThatCannotBeCreatedChangesNothing)
+{
+    HelpView view;
+    QSignalSpy panes(&view, &HelpView::Pane);
+    view.ShowCookingPlanner(nullptr);
+    EXPECT_EQ(panes.count(), 0);
+    EXPECT_EQ(view.pane(), HelpView::twPaneHelp);
+}
+
+TEST(HelpViewMenu, titleMenuCommandsAndForwardedKeys)
+{
+    HelpView view;
+    QStringList tasks;
+    QString link;
+    QObject::connect(&view, &HelpView::Task, [&](const QString& name, Parameters* parameters) {
+        tasks.append(name);
+        link = parameters ? parameters->valueOr(QStringLiteral("Link")).toString() : QString();
+    });
+    QObject button;
+
+    // Keys of panes that do not exist yet, and unknown title keys, do nothing.
+    for (const char* key :
+         {"popFavorites_Open", "popHelpViewTitle_Unknown", "popHelpViewtitle_Wines"}) {
+        button.setProperty("Key", QString::fromLatin1(key));
+        view.ButtonClick(&button);
+    }
+    EXPECT_EQ(paneNamed(view, "pnlFavorites"), nullptr);
+
+    button.setProperty("Key", QStringLiteral("popHelpViewTitle_Wines"));
+    view.ButtonClick(&button);
+    ASSERT_NE(paneNamed(view, "pnlFavorites"), nullptr);
+    EXPECT_EQ(paneNamed(view, "pnlFavorites")->lastArgument, 81);
+
+    // Without the getting-started demo the intranet's not-found page is asked for.
+    button.setProperty("Key", QStringLiteral("popHelpViewTitle_Started"));
+    view.ButtonClick(&button);
+    EXPECT_EQ(tasks, QStringList{QStringLiteral("TaskIntranet")});
+    EXPECT_EQ(link, QStringLiteral("_itemnotfound.htm"));
+}
+
+TEST(HelpViewPanes, forwardsAPanesTaskAsItsOwn)
+{
+    HelpView view;
+    view.ShowTodoPanel();
+    QSignalSpy tasks(&view, &HelpView::Task);
+    Q_EMIT paneNamed(view, "pnlTodoPanel")->Task(QStringLiteral("TaskRecipes"), nullptr);
+    ASSERT_EQ(tasks.count(), 1);
+    EXPECT_EQ(tasks.at(0).at(0).toString(), QStringLiteral("TaskRecipes"));
+}
+
+#include "HelpViewTest.moc"
