@@ -405,6 +405,7 @@ bool frmMainMenu::createHelpPane()
     pane->setParent(m_pbxHelp);
     pane->setObjectName(QStringLiteral("pnlHelp"));
     m_oHelp = pane;
+    bindHelpEvents(pane);
     auto& values = basMain::Globals();
     PanelContract::trySet(pane, QStringLiteral("Server"),
                           QVariant::fromValue<QObject*>(values.Application.data()));
@@ -720,15 +721,26 @@ void frmMainMenu::layoutContentArea()
         } catch (const std::exception&) {
         }
     }
+    if (m_oHelp)
+        m_oHelp->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());
+    // A content area narrower than the threshold keeps its layout until it is wide again.
+    if (!isWideEnough())
+        return;
     const int w = m_pbxMain->width();
     const int h = m_pbxMain->height();
     m_barStatus->setGeometry(0, h - m_barStatus->height(), qMax(0, w - 1), m_barStatus->height());
-    if (m_oPanel)
-        m_oPanel->setGeometry(0, 0, qMax(0, w - 1), qMax(0, h - m_barStatus->height()));
+    if (QWidget* panel = m_oPanel.data()) {
+        // Browser panels repaint themselves as they go; the others repaint once.
+        const bool browser = panel->objectName().endsWith(QLatin1String("_Intranet")) ||
+                             panel->objectName().endsWith(QLatin1String("_Internet"));
+        if (!browser)
+            m_pbxMain->setUpdatesEnabled(false);
+        panel->resize(qMax(0, w - 1), qMax(0, h - m_barStatus->height()));
+        if (!browser)
+            m_pbxMain->setUpdatesEnabled(true);
+    }
     m_linSeparator->setGeometry(w - 1, 0, 1, h);
     m_linSeparator->raise();
-    if (m_oHelp)
-        m_oHelp->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());
 }
 
 bool frmMainMenu::eventFilter(QObject* watched, QEvent* event)

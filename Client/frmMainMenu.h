@@ -14,6 +14,7 @@ class FlatControl;
 class History;
 class MainMenu;
 class Neobar;
+class PanelEvent;
 class Parameters;
 class QComboBox;
 class QFrame;
@@ -61,10 +62,19 @@ public:
     // Shows a panel by "library.Class" or "library_Class" in the content area.
     void ShowPanel(const QString& PanelName, Parameters* parameters = nullptr);
     // Opens "library.Dialog.Form"; `cancel` keeps its value when the dialog cannot be shown.
+    // Without `RecordMode` the dialog's own record mode stays; a given one is set, even Empty.
     void ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
-                    const QVariant& RecordMode = QVariant());
+                    const QVariant* RecordMode = nullptr);
     void ShowHomePage();
     void SetStatus(const QString& text, int picture);
+    // Re-applies the look of every loaded panel and of the bars after the settings changed.
+    Q_INVOKABLE void Redraw();
+    // Hides the help pane, or shows it again at the width it had.
+    Q_INVOKABLE void ToggleHelpPane();
+
+    // The handlers of every event of the shown panel and of the help pane.
+    void PanelEventDispatch(const PanelEvent& event);
+    void HelpEventDispatch(const PanelEvent& event);
 
     // What the window placed, for the window's own parts and its tests.
     MainMenu* mainMenu() const { return m_mnuMain; }
@@ -81,6 +91,10 @@ public:
     kvcmctl1::FlatControl* addressDecoration() const { return m_flatAddress.get(); }
     History* history() const { return m_history.get(); }
     QString currentPanel() const { return m_currentPanel; }
+    // The class name of the panel last shown in full, and the loaded panels, oldest first.
+    QString panelName() const { return m_msPanelName; }
+    QStringList panelCache() const { return m_panelCache; }
+    vbalImageList* statusImages() const { return m_imgStatus16; }
     bool isFirstStart() const { return m_firstStart; }
     QList<Ticker*> advisorTimers() const;
 
@@ -144,6 +158,24 @@ private:
     void evictOldestPanel();
     QWidget* focusedPanel() const;
     void updateBackForward();
+    bool isWideEnough() const;
+    void placePanel(QWidget* panel);
+    void makeCurrent(QWidget* panel);
+    bool showInFull(const QString& className, const QString& instanceName, const QString& typeName,
+                    Parameters* parameters);
+    void bindPanelEvents(QWidget* panel);
+    void bindHelpEvents(QWidget* pane);
+    void ApplyPanelColors(QWidget* panel);
+    void updateFavoritesCallback();
+    QString taskTarget(const QString& typeName, const QString& name) const;
+    void dispatchPanelEvent(const PanelEvent& event);
+    void showHelpView(const PanelEvent& event);
+    void goToPreviousStep(Parameters* parameters);
+    void backToPanel(const QString& previous);
+    void selectNavigationItem(const QString& key);
+    void showDialogFor(const QString& typeName, const PanelEvent& event);
+    bool pasteIntoActiveControl(const QVariant& data);
+    void resizeHiddenPanels();
 
     MainMenu* m_mnuMain = nullptr;
     Neobar* m_barMain = nullptr;
@@ -164,6 +196,11 @@ private:
     QPointer<QWidget> m_oPanel;
     QPointer<QWidget> m_oHelp;
     QString m_currentPanel;
+    QString m_msPanelName;
+    // Owns the connections to the shown panel's and the help pane's events.
+    std::unique_ptr<QObject> m_panelEvents;
+    std::unique_ptr<QObject> m_helpEvents;
+    int m_savedSplit = 0;
     std::unique_ptr<Parameters> m_moParameters;
     QPointer<QObject> m_moPrintObject;
     QPointer<QObject> m_callback;

@@ -16,16 +16,25 @@
 #include "PanelContract.h"
 #include "Parameters.h"
 #include "Toolbar.h"
+#include "ToolbarTabs.h"
 #include "basMain.h"
 #include "twEnums.h"
+#include "vbalImageList.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
 
 constexpr int kEdition = 4;
 constexpr int kPrintToScreen = 4;
+constexpr int kLoadingIcon = 16040;
+constexpr int kExclamation = 48;
+constexpr int kExclamationPicture = 16018;
+constexpr double kLayoutThreshold = 0.635;
+constexpr int kPaneFavorites = 4;
 const QString kIntranet = QStringLiteral("pnlCommon.Intranet");
 
 // Keeps the hourglass while a command runs; every way out of it puts the pointer back.
@@ -79,6 +88,13 @@ const QHash<QString, QString>& dialogCommands()
     return commands;
 }
 
+bool isBrowserPanel(const QString& instanceName)
+{
+    const QString typeName = instanceName.section(QLatin1Char('_'), 1);
+    return typeName.compare(QLatin1String("Intranet"), Qt::CaseInsensitive) == 0 ||
+           typeName.compare(QLatin1String("Internet"), Qt::CaseInsensitive) == 0;
+}
+
 // Panels shown without an entry in the back and forward list.
 bool keepsOutOfHistory(const QString& instanceName)
 {
@@ -116,7 +132,8 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
             ShowHomePage();
         } else {
             bool answer = cancel ? *cancel : false;
-            ShowDialog(FormName, answer, qobject_cast<Parameters*>(parameters), RecordMode);
+            ShowDialog(FormName, answer, qobject_cast<Parameters*>(parameters),
+                       RecordMode.isValid() ? &RecordMode : nullptr);
             if (cancel)
                 *cancel = answer;
         }
@@ -272,40 +289,156 @@ QWidget* frmMainMenu::focusedPanel() const
 
 void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
 {
+    BusyPointer busy;
+    auto* helper = basMain::Globals().Helper.data();
+    SetStatus(helper ? helper->Translate(7524) : QString(), kLoadingIcon);
+    QCoreApplication::processEvents();
+
     QString className = PanelName;
     className.replace(QLatin1Char('_'), QLatin1Char('.'));
     QString instanceName = className;
     instanceName.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString typeName = className.section(QLatin1Char('.'), 1);
     const bool force = parameters && parameters->valueOr(QStringLiteral("Force")).toBool();
 
-    QWidget* previous = m_oPanel.data();
     const QWidget* focused = focusedPanel();
     const bool alreadyShown = !force && focused && focused->objectName() == instanceName &&
-                              !className.endsWith(QLatin1String(".Intranet")) &&
-                              !className.endsWith(QLatin1String(".Internet"));
-    if (!alreadyShown) {
-        QWidget* panel = loadedPanel(instanceName);
-        if (!panel)
-            panel = createPanel(className, instanceName);
-        if (!panel) {
-            showNotFoundPage(className);
-            updateBackForward();
-            SetStatus(QString(), -1);
-            return;
-        }
-        m_oPanel = panel;
-        if (previous && previous != panel)
-            previous->hide();
-        layoutContentArea();
-        panel->show();
-        PanelContract::tryCall(panel, QStringLiteral("Refresh"),
-                               {QVariant::fromValue<QObject*>(parameters)});
-        if (m_history && !keepsOutOfHistory(instanceName))
-            m_history->Add(instanceName, parameters);
-        m_currentPanel = instanceName;
-    }
+                              !isBrowserPanel(focused->objectName());
+    if (!alreadyShown && !showInFull(className, instanceName, typeName, parameters))
+        showNotFoundPage(className);
     updateBackForward();
+    updateFavoritesCallback();
     SetStatus(QString(), -1);
+}
+
+bool frmMainMenu::showInFull(const QString& className, const QString& instanceName,
+                             const QString& typeName, Parameters* parameters)
+{
+    QWidget* previous = m_oPanel.data();
+    QWidget* panel = loadedPanel(instanceName);
+    if (!panel)
+        panel = createPanel(className, instanceName);
+    if (!panel)
+        return false;
+    makeCurrent(panel);
+    // A panel of the same type stays up under the new one.
+    if (previous && previous != panel &&
+        previous->objectName().section(QLatin1Char('_'), 1) != typeName)
+        previous->hide();
+    if (isWideEnough())
+        placePanel(panel);
+    panel->show();
+    panel->raise();
+    ApplyPanelColors(panel);
+    if (!PanelContract::tryCall(panel, QStringLiteral("Refresh"),
+                                {QVariant::fromValue<QObject*>(parameters)}))
+        return false;
+    if (m_history && !keepsOutOfHistory(instanceName))
+        m_history->Add(instanceName, parameters);
+    m_msPanelName = className;
+    return true;
+}
+
+void frmMainMenu::makeCurrent(QWidget* panel)
+{
+    m_oPanel = panel;
+    m_currentPanel = panel ? panel->objectName() : QString();
+    bindPanelEvents(panel);
+}
+
+bool frmMainMenu::isWideEnough() const
+{
+    const QScreen* display = screen();
+    const int screenWidth = display ? display->geometry().width() : 0;
+    return m_pbxMain->width() > kLayoutThreshold * screenWidth;
+}
+
+void frmMainMenu::placePanel(QWidget* panel)
+{
+    panel->setGeometry(0, 0, qMax(0, m_pbxMain->width() - 1),
+                       qMax(0, m_pbxMain->height() - m_barStatus->height()));
+}
+
+void frmMainMenu::ApplyPanelColors(QWidget* panel)
+{
+    // A panel that names no colours leaves the bars as they are.
+    QVariant barBack;
+    if (PanelContract::tryGet(panel, QStringLiteral("BarBackColor"), &barBack) &&
+        barBack.isValid() && barBack.toUInt() != m_barMain->BackColor()) {
+        m_barMain->setRedraw(false);
+        m_barMain->setBackColor(barBack.toUInt());
+        m_barMain->setRedraw(true);
+    }
+    if (m_barStatus->BackColor() != m_barMain->BackColor()) {
+        m_barStatus->setRedraw(false);
+        m_barStatus->setBackColor(m_barMain->BackColor());
+        m_barStatus->setRedraw(true);
+    }
+    QVariant titleFore;
+    if (!PanelContract::tryGet(panel, QStringLiteral("TitleForeColor"), &titleFore) ||
+        !titleFore.isValid())
+        return;
+    if (titleFore.toUInt() != m_tlbMain->Tabs().ForeColor() ||
+        m_tlbMain->BackColor() != m_barMain->BackColor()) {
+        m_tlbMain->setRedraw(false);
+        m_tlbMain->setBackColor(m_barMain->BackColor());
+        m_tlbMain->Tabs().setForeColor(titleFore.toUInt());
+        m_tlbMain->setRedraw(true);
+    }
+}
+
+void frmMainMenu::updateFavoritesCallback()
+{
+    QVariant pane;
+    if (!PanelContract::tryGet(m_oHelp.data(), QStringLiteral("Pane"), &pane) ||
+        pane.toInt() != kPaneFavorites)
+        return;
+    QVariant favorites;
+    PanelContract::tryCall(m_oHelp.data(), QStringLiteral("Favorites"), {}, &favorites);
+    QObject* favoritesPane = favorites.value<QObject*>();
+    if (!PanelContract::trySet(favoritesPane, QStringLiteral("Callback"),
+                               QVariant::fromValue<QObject*>(m_oPanel.data())))
+        PanelContract::trySet(favoritesPane, QStringLiteral("Callback"),
+                              QVariant::fromValue<QObject*>(nullptr));
+}
+
+void frmMainMenu::Redraw()
+{
+    for (QWidget* area : {m_pbxMain, m_pbxHelp})
+        for (QWidget* child : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->objectName().startsWith(QLatin1String("pnl")))
+                PanelContract::tryCall(child, QStringLiteral("Redraw"));
+    QWidget* panel = focusedPanel();
+    if (!panel)
+        return;
+    auto* app = basMain::Globals().Application.data();
+    TW3Lib::Options* settings = app ? app->Options() : nullptr;
+    const bool showToolbar = settings ? settings->ShowToolbar() : m_barMain->isVisible();
+    const bool showNavigation = settings ? settings->ShowNavigationbar() : m_tlbMain->isVisible();
+    const bool drawBorder =
+        settings ? settings->DrawToolbarBorder() : m_barMain->DrawBorderRectangle();
+    QVariant barBack;
+    const bool hasBack = PanelContract::tryGet(panel, QStringLiteral("BarBackColor"), &barBack);
+    m_barMain->setRedraw(false);
+    m_barMain->setVisible(showToolbar);
+    if (hasBack)
+        m_barMain->setBackColor(barBack.toUInt());
+    m_barMain->setDrawBorderRectangle(drawBorder);
+    m_barMain->setRedraw(true);
+    if (m_barStatus->BackColor() != m_barMain->BackColor()) {
+        m_barStatus->setRedraw(false);
+        m_barStatus->setBackColor(m_barMain->BackColor());
+        m_barStatus->setRedraw(true);
+    }
+    QVariant titleFore;
+    const bool hasFore = PanelContract::tryGet(panel, QStringLiteral("TitleForeColor"), &titleFore);
+    m_tlbMain->setRedraw(false);
+    m_tlbMain->setVisible(showNavigation);
+    if (hasFore) {
+        m_tlbMain->setBackColor(m_barMain->BackColor());
+        m_tlbMain->Tabs().setForeColor(titleFore.toUInt());
+    }
+    m_tlbMain->setRedraw(true);
 }
 
 void frmMainMenu::showNotFoundPage(const QString& className)
@@ -335,7 +468,7 @@ void frmMainMenu::updateBackForward()
 }
 
 void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
-                             const QVariant& RecordMode)
+                             const QVariant* RecordMode)
 {
     const QStringList parts = DialogName.split(QLatin1Char('.'));
     if (parts.size() != 3 || parts.at(1) != QLatin1String("Dialog"))
@@ -355,8 +488,8 @@ void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters
         PanelContract::trySet(dialog.get(), QStringLiteral("ResourceFile"),
                               values.Helper->PicDLLName());
     }
-    if (RecordMode.isValid())
-        PanelContract::trySet(dialog.get(), QStringLiteral("RecordMode"), RecordMode);
+    if (RecordMode)
+        PanelContract::trySet(dialog.get(), QStringLiteral("RecordMode"), *RecordMode);
     QVariant answer;
     if (!PanelContract::tryCall(dialog.get(), QStringLiteral("Show"),
                                 {parts.at(2), QVariant::fromValue<QObject*>(parameters)}, &answer))
@@ -383,9 +516,23 @@ void frmMainMenu::ShowHomePage()
 
 void frmMainMenu::SetStatus(const QString& text, int picture)
 {
-    Q_UNUSED(picture);
-    if (NeobarItem* status = m_barStatus->Items().Item(QStringLiteral("itmStatus"))) {
-        status->setCaption(text);
-        m_barStatus->Draw();
+    m_imgStatus16->Clear();
+    m_barStatus->setRedraw(false);
+    try {
+        if (NeobarItem* status = m_barStatus->Items().Item(QStringLiteral("itmStatus")))
+            status->setCaption(text);
+        auto* helper = basMain::Globals().Helper.data();
+        const int id = picture == kExclamation ? kExclamationPicture : picture;
+        QVariant icon;
+        if (helper && picture != -1)
+            icon = helper->LoadPictureFromDLL(id, 1);
+        // A picture the resource file lacks leaves the text without an icon.
+        if (icon.isValid())
+            m_imgStatus16->AddFromHandle(icon, 1, QStringLiteral("status"));
+        if (NeobarItem* iconItem = m_barStatus->Items().Item(QStringLiteral("itmIcon")))
+            iconItem->setIconIndex(m_imgStatus16->ImageCount() > 0 ? 0 : -1);
+    } catch (const std::exception&) {
     }
+    m_pTmp->clear();
+    m_barStatus->setRedraw(true);
 }

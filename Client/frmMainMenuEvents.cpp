@@ -1,0 +1,515 @@
+// The main window's handlers of the events of the shown panel and of the help pane: tasks
+// and dialogs routed through the task map, going back, the status bar, the navigation bar,
+// help views, pasting from the help pane and hiding or showing the help pane.
+#include "frmMainMenu.h"
+
+#include "Application.h"
+#include "Helper.h"
+#include "History.h"
+#include "MessageSink.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "PanelContract.h"
+#include "PanelEvent.h"
+#include "Parameters.h"
+#include "Splitter.h"
+#include "Toolbar.h"
+#include "ToolbarItem.h"
+#include "basCombos.h"
+#include "basMain.h"
+#include "twEnums.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaClassInfo>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kDeleted = 1;
+constexpr int kPaneHelp = 0;
+constexpr int kPaneNutrition = 3;
+const QString kHelpViewType = QStringLiteral("HelpView");
+
+const QStringList& panelEventNames()
+{
+    static const QStringList names{
+        QStringLiteral("Task"),
+        QStringLiteral("Form"),
+        QStringLiteral("Help"),
+        QStringLiteral("Pane"),
+        QStringLiteral("Prnt"),
+        QStringLiteral("Done"),
+        QStringLiteral("Back"),
+        QStringLiteral("Stat"),
+        QStringLiteral("Info"),
+        QStringLiteral("Tool"),
+        QStringLiteral("NavigateComplete2"),
+        QStringLiteral("ProgressChange"),
+        QStringLiteral("StatusTextChange"),
+    };
+    return names;
+}
+
+const QStringList& helpEventNames()
+{
+    static const QStringList names{QStringLiteral("Task"), QStringLiteral("Form"),
+                                   QStringLiteral("Done"), QStringLiteral("Stat"),
+                                   QStringLiteral("Pane"), QStringLiteral("Paste")};
+    return names;
+}
+
+// A request the main window cannot route (a key missing from the task map, a help view the
+// help pane does not offer).
+class RoutingFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QString typeNameOf(const QWidget* panel)
+{
+    return panel ? panel->objectName().section(QLatin1Char('_'), 1) : QString();
+}
+
+bool isBrowserType(const QString& typeName)
+{
+    return typeName.compare(QLatin1String("Intranet"), Qt::CaseInsensitive) == 0 ||
+           typeName.compare(QLatin1String("Internet"), Qt::CaseInsensitive) == 0;
+}
+
+void playSound(int sound)
+{
+    if (auto* app = basMain::Globals().Application.data())
+        app->PlaySound(sound);
+}
+
+void showRoutingWarning()
+{
+    Platform::MessageRequest request;
+    auto* helper = basMain::Globals().Helper.data();
+    request.text = helper ? helper->Translate(4252) : QString();
+    request.caption = basMain::ProgramTitle();
+    request.icon = Platform::MessageRequest::Icon::Warning;
+    Platform::MessageSink::show(request);
+}
+
+void callHelp(QObject* help, const QString& member, const QVariantList& arguments = {})
+{
+    if (!PanelContract::tryCall(help, member, arguments))
+        throw RoutingFailure("help view not offered");
+}
+
+// The control's type name as the panels' code knows it.
+QString controlTypeName(const QObject* control)
+{
+    const QVariant declared = control->property("vbType");
+    if (declared.isValid())
+        return declared.toString();
+    const int info = control->metaObject()->indexOfClassInfo("TypeName");
+    if (info >= 0)
+        return QString::fromLatin1(control->metaObject()->classInfo(info).value());
+    if (qobject_cast<const QComboBox*>(control))
+        return QStringLiteral("ComboBox");
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
+        qobject_cast<const QTextEdit*>(control))
+        return QStringLiteral("TextBox");
+    if (qobject_cast<const QLabel*>(control))
+        return QStringLiteral("Label");
+    return QString::fromLatin1(control->metaObject()->className()).section(QLatin1String("::"), -1);
+}
+
+bool isPicture(const QVariant& data)
+{
+    const QMetaType type = data.metaType();
+    return type == QMetaType::fromType<QPixmap>() || type == QMetaType::fromType<QImage>() ||
+           type == QMetaType::fromType<QIcon>();
+}
+
+QSize pictureSize(const QVariant& data)
+{
+    if (data.metaType() == QMetaType::fromType<QImage>())
+        return data.value<QImage>().size();
+    if (data.metaType() == QMetaType::fromType<QIcon>()) {
+        const QIcon icon = data.value<QIcon>();
+        const QList<QSize> sizes = icon.availableSizes();
+        return sizes.isEmpty() ? QSize() : sizes.first();
+    }
+    return data.value<QPixmap>().size();
+}
+
+int controlExtent(QObject* control, const char* name, int fallback)
+{
+    QVariant value;
+    if (PanelContract::tryGet(control, QString::fromLatin1(name), &value) && value.isValid())
+        return value.toInt();
+    return fallback;
+}
+
+bool pastePicture(QObject* target, const QString& type, const QVariant& data)
+{
+    if (type == QLatin1String("Image")) {
+        auto* widget = qobject_cast<QWidget*>(target);
+        const QSize size = pictureSize(data);
+        const int width = controlExtent(target, "Width", widget ? widget->width() : 0);
+        const int height = controlExtent(target, "Height", widget ? widget->height() : 0);
+        // A small picture keeps its own size rather than being blown up to the control's.
+        if (size.height() < height && size.width() < width)
+            PanelContract::trySet(target, QStringLiteral("Stretch"), false);
+        PanelContract::trySet(target, QStringLiteral("Picture"), data);
+        return true;
+    }
+    if (type == QLatin1String("ScrollBox") || type == QLatin1String("PictureBox")) {
+        PanelContract::trySet(target, QStringLiteral("Tag"), QString());
+        if (type == QLatin1String("ScrollBox"))
+            PanelContract::trySet(target, QStringLiteral("ItemData"), 0);
+        PanelContract::trySet(target, QStringLiteral("Picture"), data);
+        return true;
+    }
+    return false;
+}
+
+void appendLine(QPlainTextEdit* box, const QString& text)
+{
+    const QString old = box->toPlainText();
+    box->setPlainText(old.isEmpty() ? text : old + QStringLiteral("\r\n") + text);
+    box->moveCursor(QTextCursor::End);
+}
+
+void appendLine(QTextEdit* box, const QString& text)
+{
+    const QString old = box->toPlainText();
+    box->setPlainText(old.isEmpty() ? text : old + QStringLiteral("\r\n") + text);
+    box->moveCursor(QTextCursor::End);
+}
+
+void pasteIntoTextBox(QObject* target, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        line->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
+        appendLine(plain, text);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(target)) {
+        appendLine(rich, text);
+    } else {
+        QVariant multiLine;
+        QVariant old;
+        PanelContract::tryGet(target, QStringLiteral("MultiLine"), &multiLine);
+        PanelContract::tryGet(target, QStringLiteral("Text"), &old);
+        const QString oldText = old.toString();
+        const QString newText = !multiLine.toBool() || oldText.isEmpty()
+                                    ? text
+                                    : oldText + QStringLiteral("\r\n") + text;
+        PanelContract::trySet(target, QStringLiteral("Text"), newText);
+        if (multiLine.toBool())
+            PanelContract::trySet(target, QStringLiteral("SelStart"), newText.size());
+    }
+}
+
+bool readsAsDate(const QVariant& data)
+{
+    if (data.metaType() == QMetaType::fromType<QDate>() ||
+        data.metaType() == QMetaType::fromType<QDateTime>())
+        return data.toDate().isValid();
+    const QString text = data.toString().trimmed();
+    if (text.isEmpty())
+        return false;
+    for (const QString& format : {QStringLiteral("yyyy-MM-dd"),
+                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("M/d/yyyy"),
+                                  QStringLiteral("M/d/yy"), QStringLiteral("M/d/yyyy h:mm:ss AP"),
+                                  QStringLiteral("d MMMM yyyy"), QStringLiteral("MMMM d, yyyy")})
+        if (QDateTime::fromString(text, format).isValid() ||
+            QDate::fromString(text, format).isValid())
+            return true;
+    return false;
+}
+
+bool pasteText(QObject* target, const QString& type, const QVariant& data)
+{
+    if (type == QLatin1String("TextBox")) {
+        pasteIntoTextBox(target, data.toString());
+        return true;
+    }
+    if (type == QLatin1String("Label")) {
+        if (auto* label = qobject_cast<QLabel*>(target))
+            label->setText(data.toString());
+        else
+            PanelContract::trySet(target, QStringLiteral("Caption"), data.toString());
+        return true;
+    }
+    if (type == QLatin1String("DateBox")) {
+        if (!readsAsDate(data))
+            return false;
+        return PanelContract::trySet(target, QStringLiteral("Value"), data);
+    }
+    if (type == QLatin1String("ComboBox")) {
+        auto* combo = qobject_cast<QComboBox*>(target);
+        if (!combo)
+            return PanelContract::trySet(target, QStringLiteral("Text"), data.toString());
+        if (combo->isEditable())
+            combo->setEditText(data.toString());
+        else
+            combo->setCurrentIndex(Panels::basCombos::FindComboItem(combo, data, true));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Connections ---------------------------------------------------------------------------
+
+void frmMainMenu::bindPanelEvents(QWidget* panel)
+{
+    // A handler may be running for the old panel right now (a Task that shows another panel):
+    // its connections go once control is back in the event loop, and stop counting at once.
+    if (m_panelEvents)
+        m_panelEvents.release()->deleteLater();
+    m_panelEvents = std::make_unique<QObject>();
+    const QPointer<QWidget> source(panel);
+    PanelEvent::connect(panel, panelEventNames(), m_panelEvents.get(),
+                        [this, source](const PanelEvent& event) {
+                            if (source && source == m_oPanel)
+                                PanelEventDispatch(event);
+                        });
+}
+
+void frmMainMenu::bindHelpEvents(QWidget* pane)
+{
+    m_helpEvents = std::make_unique<QObject>();
+    PanelEvent::connect(pane, helpEventNames(), m_helpEvents.get(),
+                        [this](const PanelEvent& event) { HelpEventDispatch(event); });
+}
+
+// ---- Events of the shown panel -------------------------------------------------------------
+
+void frmMainMenu::PanelEventDispatch(const PanelEvent& event)
+{
+    try {
+        dispatchPanelEvent(event);
+    } catch (const std::exception&) {
+        showRoutingWarning();
+    }
+}
+
+QString frmMainMenu::taskTarget(const QString& typeName, const QString& name) const
+{
+    const auto& map = basMain::Globals().TaskMap;
+    const QString key = typeName + QLatin1Char('.') + name;
+    if (!map || !map->Exists(key))
+        throw RoutingFailure("no task map entry");
+    return map->Item(key);
+}
+
+void frmMainMenu::dispatchPanelEvent(const PanelEvent& event)
+{
+    const QString name = event.Name();
+    const QString typeName = typeNameOf(m_oPanel.data());
+    if (name == QLatin1String("Task")) {
+        const QString task = event.Value(0).toString();
+        // A browser panel names the panel it opens itself.
+        const QString target = isBrowserType(typeName) ? task : taskTarget(typeName, task);
+        ShowPanel(target, event.parameters());
+    } else if (name == QLatin1String("Form")) {
+        showDialogFor(typeName, event);
+    } else if (name == QLatin1String("Pane")) {
+        if (event.Value(0).toString() == QLatin1String("ShowRecipeCapture"))
+            callHelp(m_oHelp.data(), QStringLiteral("ShowRecipeCapture"));
+    } else if (name == QLatin1String("Prnt")) {
+        const int target = event.Value(0).toInt();
+        if (target == TW3Lib::twPrintToScreen || target == TW3Lib::twPrintToFile ||
+            target == TW3Lib::twPrintToPrinter)
+            PrintActivePanel(target);
+    } else if (name == QLatin1String("Done")) {
+        goToPreviousStep(event.parameters());
+    } else if (name == QLatin1String("Back")) {
+        backToPanel(event.Value(0).toString());
+    } else if (name == QLatin1String("Stat")) {
+        SetStatus(event.Value(0).toString(), event.Value(1).toInt());
+    } else if (name == QLatin1String("Info")) {
+        if (event.Value(0).toInt() == kDeleted && m_history)
+            m_history->ClearParameters(m_history->Position());
+    } else if (name == QLatin1String("Tool")) {
+        selectNavigationItem(event.Value(0).toString());
+    } else if (name == QLatin1String("Help")) {
+        showHelpView(event);
+    } else if (name == QLatin1String("NavigateComplete2")) {
+        if (NeobarItem* stop = m_barMain->Items().Item(QStringLiteral("itmStop"))) {
+            m_barMain->setRedraw(false);
+            stop->setEnabled(false);
+            m_barMain->setRedraw(true);
+        }
+    } else if (name == QLatin1String("ProgressChange") ||
+               name == QLatin1String("StatusTextChange")) {
+        SetStatus(event.Value(0).toString(), -1);
+    }
+}
+
+void frmMainMenu::showDialogFor(const QString& typeName, const PanelEvent& event)
+{
+    // A missing key ends here, before anything is written back to the panel.
+    const QString dialog = taskTarget(typeName, event.Value(0).toString());
+    bool cancel = false;
+    const QVariant recordMode = event.recordMode();
+    ShowDialog(dialog, cancel, event.parameters(), &recordMode);
+    event.SetValue(2, cancel);
+}
+
+void frmMainMenu::goToPreviousStep(Parameters* parameters)
+{
+    Q_UNUSED(parameters);
+    playSound(TW3Lib::twSoundDone);
+    if (!m_history || m_history->Count() == 0)
+        return;
+    std::shared_ptr<Parameters> stored;
+    const QString previous = m_history->PrevPanel(stored);
+    if (previous == QLatin1String("pnlCommon_Intranet"))
+        ShowHomePage();
+    else
+        ShowPanel(previous, stored.get());
+}
+
+void frmMainMenu::backToPanel(const QString& previous)
+{
+    playSound(TW3Lib::twSoundMoveBack);
+    if (m_oPanel)
+        m_oPanel->hide();
+    QWidget* panel =
+        previous.isEmpty()
+            ? nullptr
+            : loadedPanel(QString(previous).replace(QLatin1Char('.'), QLatin1Char('_')));
+    if (!panel) {
+        // The panel went from the cache meanwhile: show it afresh instead of an empty area.
+        if (!previous.isEmpty())
+            ShowPanel(previous);
+        return;
+    }
+    makeCurrent(panel);
+    panel->show();
+    panel->raise();
+    ApplyPanelColors(panel);
+}
+
+void frmMainMenu::selectNavigationItem(const QString& key)
+{
+    ToolbarItem* selected = m_tlbMain->SelectedItem();
+    if (selected && selected->Key() == key)
+        return;
+    m_tlbMain->setRedraw(false);
+    if (key == QLatin1String("none"))
+        m_tlbMain->ClearSelection();
+    else
+        m_tlbMain->SelectItem(key);
+    m_tlbMain->setRedraw(true);
+}
+
+void frmMainMenu::showHelpView(const PanelEvent& event)
+{
+    QObject* help = m_oHelp.data();
+    const QString file = event.Value(0).toString();
+    const int context = event.Value(1).toInt();
+    const QVariant userObject = event.Value(2);
+    if (file == QLatin1String("RecipeCapture")) {
+        callHelp(help, QStringLiteral("ShowRecipeCapture"));
+    } else if (file == QLatin1String("GenericList")) {
+        callHelp(help, QStringLiteral("ShowGenericList"), {userObject});
+    } else if (file == QLatin1String("Favorites")) {
+        callHelp(help, QStringLiteral("ShowFavorites"),
+                 {context, QVariant::fromValue<QObject*>(m_oPanel.data())});
+    } else if (file == QLatin1String("CookingPlanner")) {
+        callHelp(help, QStringLiteral("ShowCookingPlanner"), {userObject});
+    } else if (file == QLatin1String("IngredientGallery")) {
+        callHelp(help, QStringLiteral("ShowIngredientGallery"), {userObject});
+    } else if (file == QLatin1String("NutritionInfo")) {
+        // -1 only updates a nutrition view already on show; -2 opens one.
+        QVariant pane;
+        PanelContract::tryGet(help, QStringLiteral("ActivePane"), &pane);
+        if ((pane.isValid() && pane.toInt() == kPaneNutrition) || context == -2)
+            callHelp(help, QStringLiteral("ShowNutritionInfo"), {userObject});
+    } else {
+        PanelContract::tryCall(help, QStringLiteral("ShowHelp"),
+                               {file, context, event.Value(3).toString()});
+    }
+}
+
+// ---- Events of the help pane ---------------------------------------------------------------
+
+void frmMainMenu::HelpEventDispatch(const PanelEvent& event)
+{
+    // The help pane's requests fail quietly: its side panes offer what may not be installed.
+    try {
+        const QString name = event.Name();
+        if (name == QLatin1String("Paste")) {
+            event.SetValue(1, pasteIntoActiveControl(event.Value(0)));
+        } else if (name == QLatin1String("Task")) {
+            ShowPanel(taskTarget(kHelpViewType, event.Value(0).toString()), event.parameters());
+        } else if (name == QLatin1String("Form")) {
+            showDialogFor(kHelpViewType, event);
+        } else if (name == QLatin1String("Done")) {
+            goToPreviousStep(event.parameters());
+        } else if (name == QLatin1String("Stat")) {
+            SetStatus(event.Value(0).toString(), event.Value(1).toInt());
+        } else if (name == QLatin1String("Pane")) {
+            if (m_vbuMain->Style() != Splitter::vbuDoublePane &&
+                event.Value(0).toInt() != kPaneHelp)
+                ToggleHelpPane();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+bool frmMainMenu::pasteIntoActiveControl(const QVariant& data)
+{
+    QObject* target =
+        PanelContract::objectProperty(m_oPanel.data(), QStringLiteral("ActiveControl"));
+    if (!target)
+        return false;
+    const QString type = controlTypeName(target);
+    return isPicture(data) ? pastePicture(target, type, data) : pasteText(target, type, data);
+}
+
+// ---- The help pane -------------------------------------------------------------------------
+
+void frmMainMenu::ToggleHelpPane()
+{
+    setUpdatesEnabled(false);
+    try {
+        if (m_vbuMain->Style() != Splitter::vbuDoublePane) {
+            playSound(TW3Lib::twSoundHelpOn);
+            m_vbuMain->setStyle(Splitter::vbuDoublePane);
+            m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0, m_savedSplit, 32767)));
+        } else {
+            playSound(TW3Lib::twSoundHelpOff);
+            const double twips = m_vbuMain->twipsPerPixelX();
+            const int screenWidth = screen() ? screen()->geometry().width() : width();
+            const int helpWidth = m_oHelp ? m_oHelp->width() : 0;
+            m_savedSplit = qRound((screenWidth - helpWidth) * twips);
+            m_vbuMain->setStyle(Splitter::vbuSinglePaneLeft);
+            m_pbxMain->move(0, m_pbxMain->y());
+        }
+        resizeHiddenPanels();
+    } catch (const std::exception&) {
+    }
+    setUpdatesEnabled(true);
+}
+
+void frmMainMenu::resizeHiddenPanels()
+{
+    // Cached panels get the new size now, so that they fit when they are shown again.
+    for (QWidget* panel :
+         m_pbxMain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = panel->objectName();
+        if (name.startsWith(QLatin1String("pnl")) && name.contains(QLatin1Char('_')) &&
+            !panel->isVisible())
+            PanelContract::tryCall(panel, QStringLiteral("Resize"));
+    }
+}
