@@ -459,7 +459,7 @@ void HelpView::ShowHelp(const QString& HelpFile, qint32 TopicID, const QString& 
     if (!HelpFile.isEmpty()) {
         m_helpId = TopicID;
         m_informationType = InformationType;
-        openTopic(QDir(helpFolder() + HelpFile).filePath(QString::number(TopicID) + ".htm"));
+        openTopic(topicFile(HelpFile, TopicID));
     } else {
         m_informationType = InformationType;
     }
@@ -477,6 +477,15 @@ QString HelpView::helpFolder() const
                 folder = options->Path(TW3Lib::twPathHelp);
     });
     return QDir::fromNativeSeparators(folder);
+}
+
+// A help file ("PT20US.CHM") is the folder of its base name ("PT20US") in the help folder,
+// holding one page per topic named after the topic id ("1000.htm").
+QString HelpView::topicFile(const QString& helpFile, qint32 topicId) const
+{
+    const QString base = QFileInfo(QDir::fromNativeSeparators(helpFile)).completeBaseName();
+    return helpFolder() + base + QLatin1Char('/') + QString::number(topicId) +
+           QStringLiteral(".htm");
 }
 
 // A help file is a folder of topic pages named after their ids; a missing topic shows nothing

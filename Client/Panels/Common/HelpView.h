@@ -88,6 +88,7 @@ public:
     const QVector<QPair<QString, int>>& topicSwitches() const { return m_switches; }
     QTextBrowser* viewer() const { return m_viewer; }
     QString settingsKey() const;
+    QString topicFile(const QString& helpFile, qint32 topicId) const;
 
 Q_SIGNALS:
     void Task(const QString& TaskName, ::Parameters* Parameters);
