@@ -12,6 +12,7 @@
 #include <twEnums.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,13 +152,17 @@ HelpView::HelpView(QWidget* parent)
     m_viewer = new QTextBrowser(m_back);
     m_viewer->setObjectName(QStringLiteral("kHelp"));
     m_viewer->setOpenLinks(false);
-    connect(m_cmdBack, &QToolButton::clicked, m_viewer, &QTextBrowser::backward);
-    connect(m_cmdNext, &QToolButton::clicked, m_viewer, &QTextBrowser::forward);
-    // Links inside a topic open the linked topic of the same folder through the filter.
+    connect(m_cmdBack, &QToolButton::clicked, this, [this] { stepTopic(-1); });
+    connect(m_cmdNext, &QToolButton::clicked, this, [this] { stepTopic(1); });
+    // Links inside a topic open the linked topic beside it, through the filter; web and mail
+    // addresses go to the desktop.
     connect(m_viewer, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.isLocalFile() || url.isRelative())
-            openTopic(QDir(helpFolder())
-                          .filePath(url.toLocalFile().isEmpty() ? url.path() : url.toLocalFile()));
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("mailto"))
+            QDesktopServices::openUrl(url);
+        else if (url.isRelative() && !m_topics.isEmpty())
+            openTopic(QFileInfo(m_topics.at(m_topicIndex)).dir().filePath(url.path()));
     });
 }
 
@@ -492,13 +497,30 @@ QString HelpView::topicFile(const QString& helpFile, qint32 topicId) const
 // new, as the viewer keeps what it showed.
 void HelpView::openTopic(const QString& file)
 {
+    if (!showTopic(file))
+        return;
+    m_topics.resize(m_topicIndex + 1);
+    m_topics.append(QDir::fromNativeSeparators(file));
+    m_topicIndex = m_topics.size() - 1;
+}
+
+void HelpView::stepTopic(int step)
+{
+    const qsizetype index = m_topicIndex + step;
+    if (index >= 0 && index < m_topics.size() && showTopic(m_topics.at(index)))
+        m_topicIndex = index;
+}
+
+bool HelpView::showTopic(const QString& file)
+{
     QFile page(QDir::fromNativeSeparators(file));
     if (!page.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QString html = QString::fromUtf8(page.readAll());
     m_viewer->setSearchPaths({QFileInfo(page).absolutePath()});
     QCoreApplication::processEvents();
     applyHelpTopicFilter(html);
+    return true;
 }
 
 void HelpView::applyHelpTopicFilter(const QString& html)

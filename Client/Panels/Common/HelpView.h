@@ -124,6 +124,9 @@ private:
     void switchTo(int pane);
     bool confirmLeaveCapture();
     void openTopic(const QString& file);
+    bool showTopic(const QString& file);
+    // Back (-1) or next (1) through the topics read.
+    void stepTopic(int step);
     void applyHelpTopicFilter(const QString& html);
     void startGettingStartedDemo();
     void loadHelpViewSettings();
@@ -149,5 +152,7 @@ private:
     bool m_fullCacheClear = false;
     bool m_initialized = false;
     QVector<QPair<QString, int>> m_switches;
+    QStringList m_topics;
+    qsizetype m_topicIndex = -1;
     Parameters* m_parameters;
 };

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +135,24 @@ TEST_F(HelpViewTopics, aMissingTopicLeavesTheShownPage)
     view.ShowHelp(QStringLiteral("PT20US"), 12, QString());
     view.ShowHelp(QStringLiteral("PT20US"), 99, QString());
     EXPECT_EQ(view.HelpID(), 99);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Everyone")));
+}
+
+TEST_F(HelpViewTopics, linksAndTheBackAndNextButtonsMoveThroughTopics)
+{
+    QFile other(folder.file("PT20US/13.htm"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(R"(<html><body>Second topic <a href="12.htm">first</a></body></html>)");
+    other.close();
+    view.ShowHelp(QStringLiteral("PT20US.CHM"), 13, QString());
+    Q_EMIT view.viewer()->anchorClicked(QUrl(QStringLiteral("12.htm")));
+    EXPECT_TRUE(shownText().contains(QLatin1String("Everyone")));
+
+    QTest::mouseClick(view.findChild<QToolButton*>(QStringLiteral("cmdBack")), Qt::LeftButton);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Second topic")));
+    QTest::mouseClick(view.findChild<QToolButton*>(QStringLiteral("cmdBack")), Qt::LeftButton);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Second topic")));
+    QTest::mouseClick(view.findChild<QToolButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
     EXPECT_TRUE(shownText().contains(QLatin1String("Everyone")));
 }
 
