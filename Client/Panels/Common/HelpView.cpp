@@ -3,6 +3,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "basCommon.h"
+#include "basMenu.h"
 
 #include <Application.h>
 #include <Component.h>
@@ -10,6 +11,8 @@
 #include <Options.h>
 #include <Registry.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalImageList.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -134,6 +138,8 @@ HelpView::HelpView(QWidget* parent)
     m_lnkTitle->setFont(bold);
     m_lnkTitle->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255);"));
     m_lnkTitle->move(4, 2);
+    m_lnkTitle->setCursor(Qt::PointingHandCursor);
+    m_lnkTitle->installEventFilter(this);
 
     m_back = new QWidget(this);
     m_cmdBack = new QToolButton(m_back);
@@ -637,12 +643,35 @@ void HelpView::initializeHelpView()
         if (!helper)
             return;
         helper->TranslateForm(this);
+        if (vbalCommandBar* bar = mainWindowChild<vbalCommandBar>("barMenu"))
+            Panels::basMenu::LoadMenuFile(basCommon::Library(), QStringLiteral("HelpView"), bar,
+                                          mainWindowChild<vbalImageList>("imgList16"), true);
         setTitle(helper->Translate(kTitleText));
         m_cmdBack->setToolTip(helper->Translate(30012).remove(QLatin1Char('&')));
         m_cmdNext->setToolTip(helper->Translate(30013).remove(QLatin1Char('&')));
         m_initialized = true;
         m_pane = twPaneHelp;
     });
+}
+
+template <typename Child> Child* HelpView::mainWindowChild(const char* name) const
+{
+    QWidget* host = window();
+    return host && host != this ? host->findChild<Child*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// A click on the title opens the title menu just below it.
+bool HelpView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lnkTitle && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (vbalCommandBar* bar = mainWindowChild<vbalCommandBar>("barMenu"))
+            Panels::basMenu::ShowPopupAt(m_header, bar, m_lnkTitle->x(),
+                                         m_lnkTitle->y() + m_lnkTitle->height(),
+                                         QStringLiteral("popHelpViewTitle"));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpView::resizeEvent(QResizeEvent* event)

@@ -106,6 +106,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct SidePane
@@ -135,6 +136,7 @@ private:
     void layoutBackArea();
     QString text(int id) const;
     QObject* mainWindowProperty(const char* name) const;
+    template <typename Child> Child* mainWindowChild(const char* name) const;
 
     QWidget* m_header;
     QLabel* m_lnkTitle;

@@ -77,7 +77,8 @@ Intranet::Intranet(QWidget* parent) : PanelControl(basCommon::Library(), parent)
     m_neoTitle->setAutoFillBackground(true);
     m_lblNeoTitle = new QLabel(m_neoTitle);
     m_lblNeoTitle->setObjectName(QStringLiteral("lblNeoTitle"));
-    QFont bold = m_lblNeoTitle->font();
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
     bold.setBold(true);
     m_lblNeoTitle->setFont(bold);
     m_lblNeoTitle->move(40, 12);
