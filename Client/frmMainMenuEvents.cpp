@@ -275,10 +275,10 @@ void frmMainMenu::bindPanelEvents(QWidget* panel)
     if (m_panelEvents)
         m_panelEvents.release()->deleteLater();
     m_panelEvents = std::make_unique<QObject>();
-    const QPointer<QWidget> source(panel);
+    const QObject* connections = m_panelEvents.get();
     PanelEvent::connect(panel, panelEventNames(), m_panelEvents.get(),
-                        [this, source](const PanelEvent& event) {
-                            if (source && source == m_oPanel)
+                        [this, connections](const PanelEvent& event) {
+                            if (connections == m_panelEvents.get())
                                 PanelEventDispatch(event);
                         });
 }

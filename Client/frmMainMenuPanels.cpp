@@ -529,10 +529,10 @@ void frmMainMenu::SetStatus(const QString& text, int picture)
         // A picture the resource file lacks leaves the text without an icon.
         if (icon.isValid())
             m_imgStatus16->AddFromHandle(icon, 1, QStringLiteral("status"));
-        if (NeobarItem* iconItem = m_barStatus->Items().Item(QStringLiteral("itmIcon")))
-            iconItem->setIconIndex(m_imgStatus16->ImageCount() > 0 ? 0 : -1);
     } catch (const std::exception&) {
     }
+    if (NeobarItem* iconItem = m_barStatus->Items().Item(QStringLiteral("itmIcon")))
+        iconItem->setIconIndex(m_imgStatus16->ImageCount() > 0 ? 0 : -1);
     m_pTmp->clear();
     m_barStatus->setRedraw(true);
 }

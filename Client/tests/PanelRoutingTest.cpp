@@ -1,0 +1,387 @@
+#include "Component.h"
+#include "History.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "PanelEvent.h"
+#include "Parameters.h"
+#include "ProgramFixture.h"
+#include "Splitter.h"
+#include "Startup.h"
+#include "basMain.h"
+#include "frmMainMenu.h"
+#include "vbalImageList.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace {
+
+// Stands in for a panel library's panel: it raises the events of the panel contract on
+// request and counts what the main window asks of it.
+class RoutePanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int EDITION MEMBER m_edition)
+    Q_PROPERTY(QObject* Server MEMBER m_server)
+    Q_PROPERTY(QString AppKey MEMBER m_appKey)
+    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
+    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
+    Q_PROPERTY(QObject* ActiveControl MEMBER m_activeControl)
+
+public:
+    static inline QStringList refreshed; // instance names, one per Refresh
+    static inline QStringList resized;   // instance names, one per Resize
+
+    Q_INVOKABLE void CreatePanel() {}
+    Q_INVOKABLE void Refresh(QObject*) { refreshed << objectName(); }
+    Q_INVOKABLE void Resize() { resized << objectName(); }
+
+    QObject* m_activeControl = nullptr;
+
+Q_SIGNALS:
+    void Task(const QString& TaskName, Parameters* Parameters);
+    void Form(const QString& FormName, Parameters* Parameters, bool* Cancel, QVariant* RecordMode);
+    void Done();
+    void Back(const QString& Previous);
+    void Stat(const QString& Description, qint16 Icon);
+    void Info(int Action);
+
+private:
+    int m_edition = 0;
+    QObject* m_server = nullptr;
+    QString m_appKey;
+    QString m_languageFile;
+    QString m_resourceFile;
+};
+
+// A dialog library: the form "Cancelled" answers cancelled, any other form not cancelled.
+class RouteDialog : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* Server MEMBER m_server)
+    Q_PROPERTY(QVariant RecordMode MEMBER m_recordMode)
+
+public:
+    static inline QVariant recordMode;
+    Q_INVOKABLE bool Show(const QString& form, QObject* parameters)
+    {
+        recordMode = m_recordMode;
+        if (auto* bag = qobject_cast<Parameters*>(parameters))
+            bag->Add(QStringLiteral("Answer"), form);
+        return form == QLatin1String("Cancelled");
+    }
+
+private:
+    QObject* m_server = nullptr;
+    QVariant m_recordMode;
+};
+
+// The date box and picture control as the paste sees them: a type name and their members.
+class DateField : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("TypeName", "DateBox")
+    Q_PROPERTY(QVariant Value MEMBER m_value)
+
+public:
+    QVariant m_value;
+};
+
+class ImageField : public QWidget
+{
+    Q_OBJECT
+    Q_CLASSINFO("TypeName", "Image")
+    Q_PROPERTY(bool Stretch MEMBER m_stretch)
+    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+
+public:
+    using QWidget::QWidget;
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture) { m_picture = picture; }
+    bool m_stretch = true;
+    QPixmap m_picture;
+};
+
+const bool registered = [] {
+    for (const char* name : {"pnlRoute.RouteList", "pnlRoute.RouteDetails", "pnlRoute.Third"})
+        Platform::Component::registerClass(QLatin1String(name),
+                                           []() -> QObject* { return new RoutePanel(); });
+    Platform::Component::registerClass(QStringLiteral("pnlRoute.Dialog"),
+                                       []() -> QObject* { return new RouteDialog(); });
+    return true;
+}();
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+class PanelRoutingTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+        ProgramFixture::SetUp();
+        for (const char* folder : {"Media/UI", "Media/Menus"})
+            copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
+                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        RoutePanel::refreshed.clear();
+        RoutePanel::resized.clear();
+        RouteDialog::recordMode = QVariant();
+        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+        m_startup->setLockFolder(lockFolder());
+        ASSERT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
+        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
+        ASSERT_TRUE(m_window);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(basMain::Globals().TaskMap);
+        auto& map = *basMain::Globals().TaskMap;
+        map.Add(QStringLiteral("pnlRoute.RouteDetails"), QStringLiteral("RouteList.TaskOpen"));
+        map.Add(QStringLiteral("pnlRoute_RouteList"), QStringLiteral("RouteDetails.TaskOpen"));
+        map.Add(QStringLiteral("pnlRoute.Dialog.Pick"), QStringLiteral("RouteList.FormPick"));
+        map.Add(QStringLiteral("pnlRoute.Dialog.Cancelled"), QStringLiteral("RouteList.FormNo"));
+        map.Add(QStringLiteral("pnlMissing.Dialog.Pick"), QStringLiteral("RouteList.FormGone"));
+        map.Add(QStringLiteral("pnlRoute.Third"), QStringLiteral("HelpView.TaskThird"));
+        map.Add(QStringLiteral("pnlRoute.Dialog.Pick"), QStringLiteral("HelpView.FormPick"));
+        m_messages.clear();
+    }
+    void TearDown() override
+    {
+        delete m_window.data();
+        m_startup.reset();
+        ProgramFixture::TearDown();
+    }
+
+    RoutePanel* show(const QString& name)
+    {
+        m_window->ShowPanel(name);
+        return qobject_cast<RoutePanel*>(m_window->ActivePanel());
+    }
+    void helpEvent(const QString& name, const QByteArrayList& names, const QVariantList& values)
+    {
+        m_window->HelpEventDispatch(PanelEvent(name, names, values));
+    }
+
+    std::unique_ptr<Startup> m_startup;
+    QPointer<frmMainMenu> m_window;
+};
+
+TEST_F(PanelRoutingTest, TasksAndFormsRouteByTheRaisingPanelsTypeName)
+{
+    RoutePanel* list = show(QStringLiteral("pnlRoute_RouteList"));
+    ASSERT_TRUE(list);
+    Q_EMIT list->Task(QStringLiteral("TaskOpen"), nullptr);
+    auto* details = qobject_cast<RoutePanel*>(m_window->ActivePanel());
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->objectName(), QStringLiteral("pnlRoute_RouteDetails"));
+    EXPECT_EQ(m_window->panelName(), QStringLiteral("pnlRoute.RouteDetails"));
+    EXPECT_TRUE(list->isHidden());
+
+    // The same task name from the other panel leads elsewhere; the hidden one is not heard.
+    Q_EMIT details->Task(QStringLiteral("TaskOpen"), nullptr);
+    EXPECT_EQ(m_window->ActivePanel(), list);
+    RoutePanel::refreshed.clear();
+    Q_EMIT details->Task(QStringLiteral("TaskOpen"), nullptr);
+    EXPECT_EQ(m_window->ActivePanel(), list);
+    EXPECT_TRUE(RoutePanel::refreshed.isEmpty());
+
+    // A key the task map lacks warns and leaves the panel shown.
+    Q_EMIT list->Task(QStringLiteral("TaskNowhere"), nullptr);
+    EXPECT_EQ(m_window->ActivePanel(), list);
+    ASSERT_EQ(m_messages.messages().size(), 1) << m_messages.messages().first().text.toStdString();
+    EXPECT_EQ(m_messages.messages().first().icon, Platform::MessageRequest::Icon::Warning);
+
+    const struct
+    {
+        const char* form;
+        bool cancelAfter;
+        int messages;
+        QString answer;
+    } forms[] = {
+        {"FormPick", false, 0, QStringLiteral("Pick")},
+        {"FormNo", true, 0, QStringLiteral("Cancelled")},
+        {"FormGone", false, 0, QString()},   // the library is missing: not cancelled, no message
+        {"FormNowhere", true, 1, QString()}, // no key: nothing written back
+    };
+    for (const auto& item : forms) {
+        m_messages.clear();
+        Parameters bag;
+        bool cancel = true;
+        QVariant mode = 3;
+        Q_EMIT list->Form(QLatin1String(item.form), &bag, &cancel, &mode);
+        EXPECT_EQ(cancel, item.cancelAfter) << item.form;
+        EXPECT_EQ(m_messages.messages().size(), item.messages) << item.form;
+        EXPECT_EQ(bag.valueOr(QStringLiteral("Answer")).toString(), item.answer) << item.form;
+    }
+    EXPECT_EQ(RouteDialog::recordMode, QVariant(3));
+}
+
+TEST_F(PanelRoutingTest, DoneBackInfoAndStatusFollowTheHistory)
+{
+    RoutePanel* list = show(QStringLiteral("pnlRoute.RouteList"));
+    Parameters bag;
+    bag.Add(QStringLiteral("ID"), 7);
+    m_window->ShowPanel(QStringLiteral("pnlRoute.RouteDetails"), &bag);
+    auto* details = qobject_cast<RoutePanel*>(m_window->ActivePanel());
+    ASSERT_TRUE(list && details && details != list);
+    History* history = m_window->history();
+
+    RoutePanel::refreshed.clear();
+    Q_EMIT details->Info(0); // saved: the step keeps its record
+    Q_EMIT details->Done();
+    EXPECT_EQ(m_window->ActivePanel(), list);
+    EXPECT_EQ(RoutePanel::refreshed, QStringList{QStringLiteral("pnlRoute_RouteList")});
+    std::shared_ptr<Parameters> stored;
+    EXPECT_EQ(history->NextPanel(stored), QStringLiteral("pnlRoute_RouteDetails"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->valueOr(QStringLiteral("ID")).toInt(), 7);
+    // Deleted: going back to the step no longer carries the record.
+    Q_EMIT list->Info(1);
+    history->PrevPanel(stored);
+    history->NextPanel(stored);
+    EXPECT_FALSE(stored);
+
+    // Back switches without a refresh; to a panel no longer loaded it shows that panel anew.
+    RoutePanel::refreshed.clear();
+    Q_EMIT list->Back(QStringLiteral("pnlRoute_RouteDetails"));
+    EXPECT_EQ(m_window->ActivePanel(), details);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_TRUE(RoutePanel::refreshed.isEmpty());
+    Q_EMIT details->Back(QStringLiteral("pnlRoute_Third"));
+    ASSERT_TRUE(m_window->ActivePanel());
+    EXPECT_EQ(m_window->ActivePanel()->objectName(), QStringLiteral("pnlRoute_Third"));
+    EXPECT_TRUE(qobject_cast<QWidget*>(m_window->ActivePanel())->isVisible());
+
+    auto* third = qobject_cast<RoutePanel*>(m_window->ActivePanel());
+    NeobarItem* text = m_window->statusBar()->Items().Item(QStringLiteral("itmStatus"));
+    NeobarItem* icon = m_window->statusBar()->Items().Item(QStringLiteral("itmIcon"));
+    Q_EMIT third->Stat(QStringLiteral("Saved"), 16006);
+    EXPECT_EQ(text->Caption(), QStringLiteral("Saved"));
+    EXPECT_EQ(m_window->statusImages()->ImageCount(), 1);
+    EXPECT_EQ(icon->IconIndex(), 0);
+    Q_EMIT third->Stat(QStringLiteral("No picture"), 31999);
+    EXPECT_EQ(text->Caption(), QStringLiteral("No picture"));
+    EXPECT_EQ(m_window->statusImages()->ImageCount(), 0);
+    EXPECT_EQ(icon->IconIndex(), -1);
+    m_window->SetStatus(QString(), -1);
+    EXPECT_TRUE(text->Caption().isEmpty());
+    EXPECT_EQ(m_window->statusImages()->ImageCount(), 0);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
+TEST_F(PanelRoutingTest, TheHelpPaneRoutesQuietlyAndShowsItselfForSidePanes)
+{
+    show(QStringLiteral("pnlRoute.RouteList"));
+    helpEvent(QStringLiteral("Task"), {"TaskName", "Parameters"},
+              {QStringLiteral("TaskNowhere"), QVariant::fromValue<QObject*>(nullptr)});
+    EXPECT_EQ(m_window->ActivePanel()->objectName(), QStringLiteral("pnlRoute_RouteList"));
+    helpEvent(QStringLiteral("Task"), {"TaskName", "Parameters"},
+              {QStringLiteral("TaskThird"), QVariant::fromValue<QObject*>(nullptr)});
+    EXPECT_EQ(m_window->ActivePanel()->objectName(), QStringLiteral("pnlRoute_Third"));
+
+    Parameters bag;
+    bool cancel = true;
+    QVariant mode = 2;
+    helpEvent(QStringLiteral("Form"), {"FormName", "Parameters", "Cancel", "RecordMode"},
+              {QStringLiteral("FormPick"), QVariant::fromValue<Parameters*>(&bag),
+               QVariant::fromValue<bool*>(&cancel), QVariant::fromValue<QVariant*>(&mode)});
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(bag.valueOr(QStringLiteral("Answer")).toString(), QStringLiteral("Pick"));
+    EXPECT_EQ(RouteDialog::recordMode, QVariant(2));
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+
+    // Hidden: a help topic leaves it hidden, a side pane shows it at the width it had.
+    Splitter* splitter = m_window->splitter();
+    const int helpWidth =
+        m_window->HelpPanel() ? qobject_cast<QWidget*>(m_window->HelpPanel())->width() : 0;
+    RoutePanel::resized.clear();
+    m_window->ToggleHelpPane();
+    EXPECT_EQ(splitter->Style(), Splitter::vbuSinglePaneLeft);
+    EXPECT_TRUE(RoutePanel::resized.contains(QStringLiteral("pnlRoute_RouteList")))
+        << "hidden cached panels get the new size";
+    EXPECT_FALSE(RoutePanel::resized.contains(QStringLiteral("pnlRoute_Third")));
+    helpEvent(QStringLiteral("Pane"), {"HelpPane"}, {0});
+    EXPECT_EQ(splitter->Style(), Splitter::vbuSinglePaneLeft);
+    helpEvent(QStringLiteral("Pane"), {"HelpPane"}, {4});
+    EXPECT_EQ(splitter->Style(), Splitter::vbuDoublePane);
+    const double twips = splitter->twipsPerPixelX();
+    EXPECT_NEAR(splitter->SplitterLeft(),
+                (m_window->screen()->geometry().width() - helpWidth) * twips, twips);
+}
+
+TEST_F(PanelRoutingTest, PasteGoesIntoTheFocusedControlByItsType)
+{
+    RoutePanel* panel = show(QStringLiteral("pnlRoute.RouteList"));
+    ASSERT_TRUE(panel);
+    auto paste = [&](QObject* control, const QVariant& data) {
+        panel->m_activeControl = control;
+        bool success = false;
+        helpEvent(QStringLiteral("Paste"), {"Data", "Success"},
+                  {data, QVariant::fromValue<bool*>(&success)});
+        return success;
+    };
+    EXPECT_FALSE(paste(nullptr, QStringLiteral("x"))) << "no focused control";
+
+    QLineEdit line(QStringLiteral("old"), panel);
+    EXPECT_TRUE(paste(&line, QStringLiteral("new")));
+    EXPECT_EQ(line.text(), QStringLiteral("new"));
+
+    QPlainTextEdit lines(panel);
+    EXPECT_TRUE(paste(&lines, QStringLiteral("one")));
+    EXPECT_TRUE(paste(&lines, QStringLiteral("two")));
+    EXPECT_EQ(lines.toPlainText(), QStringLiteral("one\r\ntwo").replace("\r\n", "\n"));
+    EXPECT_EQ(lines.textCursor().position(), lines.toPlainText().size());
+
+    QComboBox list(panel);
+    list.addItems({QStringLiteral("Apple"), QStringLiteral("Pear")});
+    list.setCurrentIndex(0);
+    EXPECT_TRUE(paste(&list, QStringLiteral("Pear")));
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_TRUE(paste(&list, QStringLiteral("Plum")));
+    EXPECT_EQ(list.currentIndex(), -1) << "no such item clears the selection";
+    QComboBox editable(panel);
+    editable.setEditable(true);
+    EXPECT_TRUE(paste(&editable, QStringLiteral("Plum")));
+    EXPECT_EQ(editable.currentText(), QStringLiteral("Plum"));
+
+    DateField date;
+    EXPECT_FALSE(paste(&date, QStringLiteral("soon")));
+    EXPECT_FALSE(date.m_value.isValid());
+    EXPECT_TRUE(paste(&date, QStringLiteral("2024-03-01")));
+    EXPECT_EQ(date.m_value.toString(), QStringLiteral("2024-03-01"));
+
+    ImageField image(panel);
+    image.resize(100, 100);
+    const struct
+    {
+        QSize picture;
+        bool stretchAfter;
+    } pictures[] = {{{40, 40}, false}, {{40, 200}, true}, {{200, 40}, true}};
+    for (const auto& item : pictures) {
+        image.m_stretch = true;
+        QPixmap picture(item.picture);
+        picture.fill(Qt::red);
+        EXPECT_TRUE(paste(&image, picture));
+        EXPECT_EQ(image.m_stretch, item.stretchAfter) << item.picture.width();
+        EXPECT_EQ(image.m_picture.size(), item.picture);
+    }
+    EXPECT_FALSE(paste(&line, QPixmap(4, 4))) << "a text box takes no picture";
+}
+
+#include "PanelRoutingTest.moc"
