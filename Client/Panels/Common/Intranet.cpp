@@ -209,6 +209,9 @@ void Intranet::documentComplete()
     m_lblNeoTitle->setText(
         QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("MMMM dd, yyyy")));
     m_lblNeoTitle->adjustSize();
+    // Where the date is wider than designed it moves left so that the title bar shows it whole.
+    m_lblNeoTitle->move(std::max(2, std::min(40, kTaskLineX - m_lblNeoTitle->width() - 4)),
+                        m_lblNeoTitle->y());
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
