@@ -319,6 +319,22 @@ void HelpView::ButtonClick(QObject* button)
         ShowTodoPanel();
 }
 
+// Opens one favourite through a short-lived favourites pane that is never shown.
+void HelpView::GotoFavoriteItem(int ItemType, qint32 ItemID)
+{
+    SidePane temporary{"pnlFavoritesTemp", "pnlCommon.Favorites", false, true, {}};
+    attempt([&] {
+        if (!createSidePane(temporary, QStringLiteral("pnlFavoritesTemp")))
+            return;
+        temporary.widget->setVisible(false);
+        Platform::Component::setProperty(
+            temporary.widget, QStringLiteral("Callback"),
+            QVariant::fromValue<QObject*>(mainWindowProperty("ActivePanel")));
+        Platform::Component::call(temporary.widget, QStringLiteral("GotoItem"), {ItemType, ItemID});
+    });
+    delete temporary.widget.data();
+}
+
 void HelpView::ShowFavorites(int ItemType, QObject* Callback)
 {
     showSidePane(twPaneFavorites, {ItemType}, Callback, true);

@@ -71,6 +71,7 @@ public:
     Q_INVOKABLE double ScaleY(double height, int fromScale = 1, int toScale = 3) const;
     Q_INVOKABLE void SetFocus() { setFocus(); }
     Q_INVOKABLE void ButtonClick(QObject* button);
+    Q_INVOKABLE void GotoFavoriteItem(int ItemType, qint32 ItemID);
     Q_INVOKABLE void ShowFavorites(int ItemType, QObject* Callback = nullptr);
     Q_INVOKABLE void ShowRecipeCapture();
     Q_INVOKABLE void ShowGenericList(QObject* SourceGrid);

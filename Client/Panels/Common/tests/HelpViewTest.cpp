@@ -33,6 +33,12 @@ public:
     QObject* callback() const { return m_callback; }
     void setCallback(QObject* callback) { m_callback = callback; }
     Q_INVOKABLE void CreatePanel() { ++creations; }
+    Q_INVOKABLE void GotoItem(int itemType, qint32 itemId)
+    {
+        gotoCalls.append(QStringLiteral("%1:%2").arg(itemType).arg(itemId));
+        if (itemId < 0)
+            throw std::runtime_error("no such item");
+    }
     Q_INVOKABLE void Refresh(int argument = -1)
     {
         ++refreshes;
@@ -42,6 +48,7 @@ public:
     QObject* server = nullptr;
     QString languageFile;
     QString resourceFile;
+    static inline QStringList gotoCalls;
     int appKeys = 0;
     int creations = 0;
     int refreshes = 0;
@@ -184,6 +191,29 @@ TEST(HelpViewPanes, createsASidePaneOnceAndRefreshesItOnEveryShow)
     EXPECT_FALSE(favorites->isVisibleTo(&view));
     EXPECT_EQ(view.pane(), HelpView::twPaneToDo);
     EXPECT_EQ(view.property("ActivePane").toInt(), HelpView::twPaneToDo);
+}
+
+TEST(HelpViewPanes, goingToAFavouriteLeavesNoPaneBehind)
+{
+    HelpView view;
+    QSignalSpy panes(&view, &HelpView::Pane);
+    RecordingPane::gotoCalls.clear();
+    view.GotoFavoriteItem(14, 7);
+    view.GotoFavoriteItem(14, -1);
+    EXPECT_EQ(RecordingPane::gotoCalls,
+              (QStringList{QStringLiteral("14:7"), QStringLiteral("14:-1")}));
+    EXPECT_EQ(paneNamed(view, "pnlFavoritesTemp"), nullptr);
+    EXPECT_EQ(view.Favorites(), nullptr);
+    EXPECT_EQ(panes.count(), 0);
+}
+
+TEST_F(HelpViewTopics, theMainWindowsLateBoundCallOpensATopic)
+{
+    // The main window passes its empty information type as a number.
+    Platform::Component::call(&view, QStringLiteral("ShowHelp"),
+                              {QStringLiteral("PT20US.CHM"), 12, 0});
+    EXPECT_EQ(view.HelpID(), 12);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Everyone")));
 }
 
 TEST(HelpViewPanes, aPaneThatCannotBeCreatedChangesNothing)
