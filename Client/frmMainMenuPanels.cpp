@@ -393,9 +393,8 @@ void frmMainMenu::updateFavoritesCallback()
     if (!PanelContract::tryGet(m_oHelp.data(), QStringLiteral("Pane"), &pane) ||
         pane.toInt() != kPaneFavorites)
         return;
-    QVariant favorites;
-    PanelContract::tryCall(m_oHelp.data(), QStringLiteral("Favorites"), {}, &favorites);
-    QObject* favoritesPane = favorites.value<QObject*>();
+    QObject* favoritesPane =
+        PanelContract::objectProperty(m_oHelp.data(), QStringLiteral("Favorites"));
     if (!PanelContract::trySet(favoritesPane, QStringLiteral("Callback"),
                                QVariant::fromValue<QObject*>(m_oPanel.data())))
         PanelContract::trySet(favoritesPane, QStringLiteral("Callback"),

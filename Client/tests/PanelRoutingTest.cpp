@@ -8,10 +8,12 @@
 #include "ProgramFixture.h"
 #include "Splitter.h"
 #include "Startup.h"
+#include "Toolbar.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 #include "vbalImageList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -34,16 +37,22 @@ class RoutePanel : public QWidget
     Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
     Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
     Q_PROPERTY(QObject* ActiveControl MEMBER m_activeControl)
+    Q_PROPERTY(quint32 BarBackColor MEMBER m_barBackColor)
+    Q_PROPERTY(quint32 TitleForeColor MEMBER m_titleForeColor)
 
 public:
     static inline QStringList refreshed; // instance names, one per Refresh
     static inline QStringList resized;   // instance names, one per Resize
+    static inline QStringList redrawn;   // instance names, one per Redraw
 
     Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject*) { refreshed << objectName(); }
     Q_INVOKABLE void Resize() { resized << objectName(); }
+    Q_INVOKABLE void Redraw() { redrawn << objectName(); }
 
     QObject* m_activeControl = nullptr;
+    quint32 m_barBackColor = 0x00C08040;
+    quint32 m_titleForeColor = 0x00202020;
 
 Q_SIGNALS:
     void Task(const QString& TaskName, Parameters* Parameters);
@@ -110,7 +119,8 @@ public:
 };
 
 const bool registered = [] {
-    for (const char* name : {"pnlRoute.RouteList", "pnlRoute.RouteDetails", "pnlRoute.Third"})
+    for (const char* name : {"pnlRoute.RouteList", "pnlRoute.RouteDetails", "pnlRoute.Third",
+                             "pnlIngredients.NutrientList"})
         Platform::Component::registerClass(QLatin1String(name),
                                            []() -> QObject* { return new RoutePanel(); });
     Platform::Component::registerClass(QStringLiteral("pnlRoute.Dialog"),
@@ -143,6 +153,7 @@ protected:
                        programFolder() + QLatin1Char('/') + QLatin1String(folder));
         RoutePanel::refreshed.clear();
         RoutePanel::resized.clear();
+        RoutePanel::redrawn.clear();
         RouteDialog::recordMode = QVariant();
         m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
         m_startup->setLockFolder(lockFolder());
@@ -181,6 +192,69 @@ protected:
     std::unique_ptr<Startup> m_startup;
     QPointer<frmMainMenu> m_window;
 };
+
+TEST_F(PanelRoutingTest, PanelsAreSharedByBothNameFormsRefreshedAndRecordedOnce)
+{
+    RoutePanel* list = show(QStringLiteral("pnlRoute.RouteList"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(show(QStringLiteral("pnlRoute_RouteList")), list);
+    EXPECT_EQ(m_window->contentArea()->findChildren<RoutePanel*>().size(), 1);
+    EXPECT_EQ(m_window->panelCache().last(), QStringLiteral("pnlRoute_RouteList"));
+
+    // The panel with the focus is not shown again unless forced.
+    m_window->activateWindow();
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    const int recorded = m_window->history()->Count();
+    RoutePanel::refreshed.clear();
+    m_window->ShowPanel(QStringLiteral("pnlRoute.RouteList"));
+    EXPECT_TRUE(RoutePanel::refreshed.isEmpty());
+    Parameters force;
+    force.Add(QStringLiteral("Force"), true);
+    m_window->ShowPanel(QStringLiteral("pnlRoute.RouteList"), &force);
+    EXPECT_EQ(RoutePanel::refreshed, QStringList{QStringLiteral("pnlRoute_RouteList")});
+    EXPECT_EQ(m_window->history()->Count(), recorded);
+
+    // Some panels keep out of the back and forward list.
+    const int entries = m_window->history()->Count();
+    show(QStringLiteral("pnlIngredients.NutrientList"));
+    EXPECT_EQ(m_window->history()->Count(), entries);
+    EXPECT_FALSE(m_window->history()->Exists(QStringLiteral("pnlIngredients_NutrientList")));
+
+    // The panel's colours pass to the bars; Redraw reaches every loaded panel.
+    EXPECT_EQ(m_window->navigationBar()->BackColor(), 0x00C08040u);
+    EXPECT_EQ(m_window->statusBar()->BackColor(), 0x00C08040u);
+    EXPECT_EQ(m_window->toolbar()->BackColor(), 0x00C08040u);
+    m_window->Redraw();
+    RoutePanel::redrawn.sort();
+    EXPECT_EQ(RoutePanel::redrawn, (QStringList{QStringLiteral("pnlIngredients_NutrientList"),
+                                                QStringLiteral("pnlRoute_RouteList")}));
+}
+
+TEST_F(PanelRoutingTest, TheContentAreaIsLaidOutOnlyWhenWideEnough)
+{
+    const int screenWidth = m_window->screen()->geometry().width();
+    Splitter* splitter = m_window->splitter();
+    const double twips = splitter->twipsPerPixelX();
+    QWidget* area = m_window->contentArea();
+
+    splitter->setSplitterLeft(static_cast<qint16>(0.5 * screenWidth * twips));
+    QCoreApplication::processEvents();
+    ASSERT_LT(area->width(), 0.635 * screenWidth);
+    RoutePanel* narrow = show(QStringLiteral("pnlRoute.RouteList"));
+    ASSERT_TRUE(narrow);
+    EXPECT_NE(narrow->width(), area->width() - 1) << "a narrow area keeps the panel's own size";
+
+    splitter->setSplitterLeft(static_cast<qint16>(0.8 * screenWidth * twips));
+    QCoreApplication::processEvents();
+    ASSERT_GT(area->width(), 0.635 * screenWidth);
+    EXPECT_EQ(narrow->width(), area->width() - 1);
+    EXPECT_EQ(narrow->height(), area->height() - m_window->statusBar()->height());
+    RoutePanel* wide = show(QStringLiteral("pnlRoute.RouteDetails"));
+    EXPECT_EQ(wide->geometry(),
+              QRect(0, 0, area->width() - 1, area->height() - m_window->statusBar()->height()));
+}
 
 TEST_F(PanelRoutingTest, TasksAndFormsRouteByTheRaisingPanelsTypeName)
 {
