@@ -9,6 +9,7 @@
 #include "Splitter.h"
 #include "Startup.h"
 #include "Toolbar.h"
+#include "ToolbarItem.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 #include "vbalImageList.h"
@@ -61,6 +62,7 @@ Q_SIGNALS:
     void Back(const QString& Previous);
     void Stat(const QString& Description, qint16 Icon);
     void Info(int Action);
+    void Tool(const QString& ItemKey);
 
 private:
     int m_edition = 0;
@@ -353,6 +355,13 @@ TEST_F(PanelRoutingTest, DoneBackInfoAndStatusFollowTheHistory)
     EXPECT_EQ(text->Caption(), QStringLiteral("No picture"));
     EXPECT_EQ(m_window->statusImages()->ImageCount(), 0);
     EXPECT_EQ(icon->IconIndex(), -1);
+    // Tool selects a navigation item, "none" clears the selection.
+    Q_EMIT third->Tool(QStringLiteral("itmHome"));
+    ASSERT_TRUE(m_window->toolbar()->SelectedItem());
+    EXPECT_EQ(m_window->toolbar()->SelectedItem()->Key(), QStringLiteral("itmHome"));
+    Q_EMIT third->Tool(QStringLiteral("none"));
+    EXPECT_FALSE(m_window->toolbar()->SelectedItem());
+
     m_window->SetStatus(QString(), -1);
     EXPECT_TRUE(text->Caption().isEmpty());
     EXPECT_EQ(m_window->statusImages()->ImageCount(), 0);
