@@ -116,6 +116,10 @@ const bool registered = [] {
     Platform::Component::registerClass(QStringLiteral("pnlCommon.Intranet"), []() -> QObject* {
         return SamplePanel::intranetInstalled ? new SamplePanel() : nullptr;
     });
+    // The help pane stays the stand-in, so that loading the common panel library for it never
+    // replaces the sample home page panel.
+    Platform::Component::registerClass(QStringLiteral("pnlCommon.HelpView"),
+                                       []() -> QObject* { return nullptr; });
     Platform::Component::registerClass(QStringLiteral("pnlSample.SampleList"),
                                        []() -> QObject* { return new SamplePanel(); });
     Platform::Component::registerClass(QStringLiteral("pnlSample.SampleDetails"),
