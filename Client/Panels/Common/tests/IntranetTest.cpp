@@ -10,6 +10,19 @@
 
 namespace {
 
+// The main window as the panel reaches it: its menu commands and its redraw.
+class HostWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void MenuClick(const QString& key) { menuKeys.append(key); }
+    Q_INVOKABLE void Redraw() { ++redraws; }
+
+    QStringList menuKeys;
+    int redraws = 0;
+};
+
 class IntranetPages : public ::testing::Test
 {
 protected:
@@ -139,6 +152,36 @@ TEST_F(IntranetPages, linkCommandsReachTheHostOrShowThePage)
     EXPECT_EQ(bag.valueOr(QStringLiteral("Link")).toString(), QStringLiteral("Recipes_pt.HTM"));
 }
 
+TEST(IntranetHost, menuLinksAndSettingsDialogsReachTheHostWindow)
+{
+    HostWindow host;
+    auto* panel = new Intranet(&host);
+    bool cancel = false;
+    QObject::connect(
+        panel, &Intranet::Form,
+        [&](const QString&, Parameters*, bool* Cancel, QVariant*) { *Cancel = cancel; });
+
+    panel->BeforeNavigate2(QStringLiteral("tarnwick://mainmenu/mnuFileNew_MealPlan"));
+    EXPECT_EQ(host.menuKeys, QStringList{QStringLiteral("mnuFileNew_MealPlan")});
+
+    const struct
+    {
+        const char* address;
+        bool cancelled;
+        int redraws;
+    } cases[] = {{"tarnwick://dialog/FormOptionsProgram", false, 1},
+                 {"tarnwick://dialog/FormOptionsProgram", true, 0},
+                 {"tarnwick://dialog/XxxxOptions", false, 1},
+                 {"tarnwick://dialog/Formoptions", false, 0},
+                 {"tarnwick://dialog/FormEditRecipe", false, 0}};
+    for (const auto& test : cases) {
+        host.redraws = 0;
+        cancel = test.cancelled;
+        panel->BeforeNavigate2(QLatin1String(test.address));
+        EXPECT_EQ(host.redraws, test.redraws) << test.address << " " << test.cancelled;
+    }
+}
+
 TEST_F(IntranetPages, unknownCommandsAndMissingWizardsShowTheItemNotFoundPage)
 {
     for (const char* address : {"tarnwick://nothing/here", "tarnwick://wizards/unknown",
@@ -168,3 +211,5 @@ TEST_F(IntranetPages, ordinaryAddressesAreLeftToTheBrowser)
     EXPECT_TRUE(panel.BeforeNavigate2(QStringLiteral("recipes_pt.htm")));
     EXPECT_TRUE(panel.BeforeNavigate2(QStringLiteral("https://example.org/")));
 }
+
+#include "IntranetTest.moc"
