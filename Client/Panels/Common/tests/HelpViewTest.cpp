@@ -56,6 +56,9 @@ public:
 
 Q_SIGNALS:
     void Task(const QString& TaskName, ::Parameters* Parameters);
+    void Form(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
+              QVariant* RecordMode);
+    void Help(const QString& HelpFile, qint32 ContextID);
 
 private:
     QString m_appKey;
@@ -256,14 +259,29 @@ TEST(HelpViewMenu, titleMenuCommandsAndForwardedKeys)
     EXPECT_EQ(link, QStringLiteral("_itemnotfound.htm"));
 }
 
-TEST(HelpViewPanes, forwardsAPanesTaskAsItsOwn)
+TEST(HelpViewPanes, forwardsAPanesEventsAsItsOwn)
 {
     HelpView view;
     view.ShowTodoPanel();
+    RecordingPane* pane = paneNamed(view, "pnlTodoPanel");
     QSignalSpy tasks(&view, &HelpView::Task);
-    Q_EMIT paneNamed(view, "pnlTodoPanel")->Task(QStringLiteral("TaskRecipes"), nullptr);
+    QSignalSpy helps(&view, &HelpView::Help);
+    QObject::connect(&view, &HelpView::Form,
+                     [](const QString&, Parameters*, bool* Cancel, QVariant*) { *Cancel = true; });
+
+    Q_EMIT pane->Task(QStringLiteral("TaskRecipes"), nullptr);
+    bool cancel = false;
+    QVariant recordMode = 2;
+    Q_EMIT pane->Form(QStringLiteral("FormRecipe"), nullptr, &cancel, &recordMode);
+    Q_EMIT pane->Help(QStringLiteral("PT20US.CHM"), 1100);
+
     ASSERT_EQ(tasks.count(), 1);
     EXPECT_EQ(tasks.at(0).at(0).toString(), QStringLiteral("TaskRecipes"));
+    EXPECT_TRUE(cancel) << "the main window's Cancel goes back to the pane";
+    ASSERT_EQ(helps.count(), 1);
+    EXPECT_EQ(helps.at(0).at(1).toInt(), 1100);
+    EXPECT_EQ(helps.at(0).at(2).value<QObject*>(), nullptr);
+    EXPECT_EQ(helps.at(0).at(3).toString(), QStringLiteral("pnlCommon"));
 }
 
 #include "HelpViewTest.moc"

@@ -87,6 +87,27 @@ TEST_F(IntranetPages, showsTheNamedPageWithItsTitle)
     EXPECT_EQ(tools.at(0).at(0).toString(), QStringLiteral("none"));
 }
 
+TEST_F(IntranetPages, aForcedRefreshOnlyReloads)
+{
+    bag.Add(QStringLiteral("Link"), QStringLiteral("recipes_pt.htm"));
+    bag.Add(QStringLiteral("Maximize"), true);
+    bag.Add(QStringLiteral("Previous"), QStringLiteral("pnlRecipes_Details"));
+    panel.Refresh(&bag);
+    QSignalSpy tools(&panel, &Intranet::Tool);
+    Parameters refresh;
+    refresh.Add(QStringLiteral("ForceRefresh"), true);
+    panel.Refresh(&refresh);
+    EXPECT_EQ(tools.count(), 0);
+    EXPECT_TRUE(panel.maximized());
+    EXPECT_EQ(panel.previousPanel(), QStringLiteral("pnlRecipes_Details"));
+    EXPECT_TRUE(shownText().contains(QLatin1String("All about recipes")));
+    // The kept bag is still the page's own: a page link changes its entry.
+    panel.BeforeNavigate2(QStringLiteral("tarnwick://navigate/taskbased_home_pt.htm"));
+    EXPECT_EQ(bag.valueOr(QStringLiteral("Link")).toString(),
+              QStringLiteral("taskbased_home_pt.htm"));
+    EXPECT_FALSE(refresh.contains(QStringLiteral("Link")));
+}
+
 TEST_F(IntranetPages, withoutAPageNameShowsThePageNotFound)
 {
     bag.Add(QStringLiteral("Maximize"), true);
