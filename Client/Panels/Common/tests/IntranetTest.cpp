@@ -1,6 +1,7 @@
 #include "Intranet.h"
 #include "Parameters.h"
 
+#include <Component.h>
 #include <TestSupport.h>
 
 #include <QFile>
@@ -22,6 +23,23 @@ public:
     QStringList menuKeys;
     int redraws = 0;
 };
+
+// An optional wizard that is installed here: records how it was started.
+class LibraryWizard : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* Application MEMBER application)
+    Q_PROPERTY(QObject* Language MEMBER language)
+
+public:
+    Q_INVOKABLE void LoadMe() { ++loads; }
+
+    QObject* application = nullptr;
+    QObject* language = nullptr;
+    static inline int loads = 0;
+};
+
+PANTRIO_COMPONENT("kvtwwlib.Wizard", LibraryWizard);
 
 class IntranetPages : public ::testing::Test
 {
@@ -213,6 +231,16 @@ TEST_F(IntranetPages, unknownCommandsAndMissingWizardsShowTheItemNotFoundPage)
             EXPECT_TRUE(shownText().contains(QLatin1String("No such item"))) << address;
         }
     }
+}
+
+TEST_F(IntranetPages, anInstalledWizardStartsWhateverTheKeywordsCase)
+{
+    show(QStringLiteral("taskbased_home_pt.htm"));
+    LibraryWizard::loads = 0;
+    panel.BeforeNavigate2(QStringLiteral("tarnwick://wizards/library"));
+    panel.BeforeNavigate2(QStringLiteral("tarnwick://wizards/LIBRARY"));
+    EXPECT_EQ(LibraryWizard::loads, 2);
+    EXPECT_TRUE(shownText().contains(QLatin1String("Welcome home")));
 }
 
 TEST_F(IntranetPages, navigateBackReturnsToThePreviousPanel)
