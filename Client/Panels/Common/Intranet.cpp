@@ -7,7 +7,9 @@
 #include <Application.h>
 #include <Component.h>
 #include <Helper.h>
+#include <Hyperlink.h>
 #include <MessageSink.h>
+#include <Neobar.h>
 #include <Options.h>
 #include <twEnums.h>
 
@@ -40,11 +42,6 @@ template <typename Step> void attempt(Step&& step)
     }
 }
 
-QColor oleColour(qint32 colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 QString wizardClass(const QString& keyword)
 {
     static const QHash<QString, QString> wizards{
@@ -72,25 +69,27 @@ bool isOutsideAddress(const QUrl& url)
 Intranet::Intranet(QWidget* parent) : PanelControl(basCommon::Library(), parent)
 {
     setObjectName(QStringLiteral("Intranet"));
-    m_neoTitle = new QWidget(this);
+    m_neoTitle = new Neobar(this);
     m_neoTitle->setObjectName(QStringLiteral("neoTitle"));
-    m_neoTitle->setAutoFillBackground(true);
+    m_neoTitle->setBackStyle(1);
+    m_neoTitle->setDrawBorderRectangle(false);
     m_lblNeoTitle = new QLabel(m_neoTitle);
     m_lblNeoTitle->setObjectName(QStringLiteral("lblNeoTitle"));
+    m_lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     m_lblNeoTitle->setFont(bold);
     m_lblNeoTitle->move(40, 12);
-    m_lnkTitle = new QLabel(this);
+    m_lnkTitle = new kvcmctl1::Hyperlink(this);
     m_lnkTitle->setObjectName(QStringLiteral("lnkTitle"));
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSizeF(15.75);
-    m_lnkTitle->setFont(titleFont);
+    m_lnkTitle->setFontProperty(titleFont);
+    m_lnkTitle->setShowCursor(false);
+    m_lnkTitle->setForeColor(kTitleColour);
+    m_lnkTitle->setLinkColor(kTitleColour);
     m_lnkTitle->move(163, 4);
-    QPalette titleColours = m_lnkTitle->palette();
-    titleColours.setColor(QPalette::WindowText, oleColour(kTitleColour));
-    m_lnkTitle->setPalette(titleColours);
 
     m_webPreview = new QTextBrowser(this);
     m_webPreview->setObjectName(QStringLiteral("webPreview"));
@@ -115,13 +114,12 @@ std::array<qint32, 3> Intranet::defaultScheme() const
 
 qint32 Intranet::TitleForeColor() const
 {
-    const QColor colour = m_lnkTitle->palette().color(QPalette::WindowText);
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return static_cast<qint32>(m_lnkTitle->ForeColor());
 }
 
 QString Intranet::title() const
 {
-    return m_lnkTitle->text();
+    return m_lnkTitle->Text();
 }
 
 void Intranet::createContent()
@@ -202,10 +200,7 @@ QString Intranet::pageAddress(const QString& link) const
 
 void Intranet::documentComplete()
 {
-    attempt([&] {
-        m_lnkTitle->setText(m_webPreview->documentTitle());
-        m_lnkTitle->adjustSize();
-    });
+    attempt([&] { m_lnkTitle->setText(m_webPreview->documentTitle()); });
     m_lblNeoTitle->setText(
         QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("MMMM dd, yyyy")));
     m_lblNeoTitle->adjustSize();

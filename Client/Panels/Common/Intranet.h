@@ -4,6 +4,10 @@
 
 #include <QPointer>
 
+namespace kvcmctl1 {
+class Hyperlink;
+}
+class Neobar;
 class QLabel;
 class QTextBrowser;
 class QUrl;
@@ -62,9 +66,9 @@ private:
     void showWordOpen();
     void onAnchorClicked(const QUrl& url);
 
-    QWidget* m_neoTitle;
+    Neobar* m_neoTitle;
     QLabel* m_lblNeoTitle;
-    QLabel* m_lnkTitle;
+    kvcmctl1::Hyperlink* m_lnkTitle;
     QTextBrowser* m_webPreview;
     QPointer<Parameters> m_kept;
     QPointer<QObject> m_player;
