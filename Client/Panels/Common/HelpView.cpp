@@ -8,6 +8,7 @@
 #include <Application.h>
 #include <Component.h>
 #include <Helper.h>
+#include <Hyperlink.h>
 #include <Options.h>
 #include <Registry.h>
 #include <twEnums.h>
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -35,6 +34,8 @@ const QString kLibraryName = QStringLiteral("pnlCommon");
 const QString kEditionMark = QStringLiteral("ednT");
 constexpr int kHeaderHeight = 20;
 constexpr int kTitleText = 4363;
+constexpr quint32 kTitleLinkColour = 0xFF8080; // RGB(128, 128, 255)
+constexpr quint32 kBackColour = 0xE7EBEF;      // RGB(239, 235, 231)
 
 // Every late-bound step of the help pane may fail; a failure skips that step only.
 template <typename Step> bool attempt(Step&& step)
@@ -131,15 +132,20 @@ HelpView::HelpView(QWidget* parent)
     setPalette(colours);
 
     m_header = new QWidget(this);
-    m_lnkTitle = new QLabel(QStringLiteral("Tapwell Help"), m_header);
+    m_lnkTitle = new kvcmctl1::Hyperlink(m_header);
     m_lnkTitle->setObjectName(QStringLiteral("lnkTitle"));
-    QFont bold = m_lnkTitle->font();
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
     bold.setBold(true);
-    m_lnkTitle->setFont(bold);
-    m_lnkTitle->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255);"));
+    m_lnkTitle->setFontProperty(bold);
+    m_lnkTitle->setForeColor(kTitleLinkColour);
+    m_lnkTitle->setLinkColor(kTitleLinkColour);
+    m_lnkTitle->setBackColor(kBackColour);
+    m_lnkTitle->setShowButton(true);
+    m_lnkTitle->setShowSeparator(true);
+    m_lnkTitle->setText(QStringLiteral("Tapwell Help"));
     m_lnkTitle->move(4, 2);
-    m_lnkTitle->setCursor(Qt::PointingHandCursor);
-    m_lnkTitle->installEventFilter(this);
+    connect(m_lnkTitle, &kvcmctl1::Hyperlink::Click, this, &HelpView::showTitleMenu);
 
     m_back = new QWidget(this);
     m_cmdBack = new QToolButton(m_back);
@@ -184,13 +190,12 @@ QObject* HelpView::Favorites() const
 
 QString HelpView::Title() const
 {
-    return m_lnkTitle->text();
+    return m_lnkTitle->Text();
 }
 
 void HelpView::setTitle(const QString& title)
 {
     m_lnkTitle->setText(title);
-    m_lnkTitle->adjustSize();
 }
 
 int HelpView::edition() const
@@ -676,18 +681,13 @@ template <typename Child> Child* HelpView::mainWindowChild(const char* name) con
     return host && host != this ? host->findChild<Child*>(QString::fromLatin1(name)) : nullptr;
 }
 
-// A click on the title opens the title menu just below it.
-bool HelpView::eventFilter(QObject* watched, QEvent* event)
+// The title menu opens just below the title.
+void HelpView::showTitleMenu()
 {
-    if (watched == m_lnkTitle && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (vbalCommandBar* bar = mainWindowChild<vbalCommandBar>("barMenu"))
-            Panels::basMenu::ShowPopupAt(m_header, bar, m_lnkTitle->x(),
-                                         m_lnkTitle->y() + m_lnkTitle->height(),
-                                         QStringLiteral("popHelpViewTitle"));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (vbalCommandBar* bar = mainWindowChild<vbalCommandBar>("barMenu"))
+        Panels::basMenu::ShowPopupAt(m_header, bar, m_lnkTitle->x(),
+                                     m_lnkTitle->y() + m_lnkTitle->height(),
+                                     QStringLiteral("popHelpViewTitle"));
 }
 
 void HelpView::resizeEvent(QResizeEvent* event)

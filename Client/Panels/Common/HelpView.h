@@ -8,7 +8,9 @@
 #include <QWidget>
 
 class QTextBrowser;
-class QLabel;
+namespace kvcmctl1 {
+class Hyperlink;
+}
 class QToolButton;
 class Parameters;
 class CommandBarButton;
@@ -107,7 +109,6 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct SidePane
@@ -134,13 +135,14 @@ private:
     void loadHelpViewSettings();
     void saveHelpViewSettings() const;
     void initializeHelpView();
+    void showTitleMenu();
     void layoutBackArea();
     QString text(int id) const;
     QObject* mainWindowProperty(const char* name) const;
     template <typename Child> Child* mainWindowChild(const char* name) const;
 
     QWidget* m_header;
-    QLabel* m_lnkTitle;
+    kvcmctl1::Hyperlink* m_lnkTitle;
     QWidget* m_back;
     QToolButton* m_cmdBack;
     QToolButton* m_cmdNext;
