@@ -36,10 +36,13 @@ target_include_directories(PantrioQtTest INTERFACE
 target_compile_definitions(PantrioQtTest INTERFACE QT_TESTLIB_LIB)
 
 # pantrio_test(<target> SOURCES ... [LINKS ...]): one GoogleTest program registered in CTest.
-# Tests never touch the user's own settings: the registry hives live in the build tree,
-# and each test that writes settings points PANTRIO_REGISTRY at its own temporary folder.
+# Tests never touch the user's own settings: the registry hives live in the build tree, one folder
+# per test program so that programs running side by side do not see each other's settings, and
+# each test that writes settings points PANTRIO_REGISTRY at its own temporary folder.
+# SHARES_PROGRAM_LOGS: the program writes the logs that live beside the libraries (the trace log,
+# the database log); such programs take turns, so that none reads another's lines.
 function(pantrio_test target)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "SHARES_PROGRAM_LOGS" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANTRIO_TEST_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} PantrioTestSupport GTest::gtest
@@ -50,7 +53,10 @@ function(pantrio_test target)
         set(ARG_TIMEOUT 600)
     endif()
     set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini;PANTRIO_REGISTRY=${CMAKE_BINARY_DIR}/test-registry;PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR};PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        "QT_QPA_PLATFORM=offscreen;PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini;PANTRIO_REGISTRY=${CMAKE_BINARY_DIR}/test-registry/${target};PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR};PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    if(ARG_SHARES_PROGRAM_LOGS)
+        set_tests_properties(${target} PROPERTIES RESOURCE_LOCK pantrio-program-logs)
+    endif()
 endfunction()
 
 # The component registration file beside the programs: one "Component=library file" line
