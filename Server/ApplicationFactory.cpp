@@ -26,10 +26,7 @@ namespace {
 
 void traceFailure(const QString& member, const std::exception& error)
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
-    WriteTrace(-1, QStringLiteral("Application.") + member,
-               raised ? static_cast<qint32>(raised->number()) : 5,
-               raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+    WriteTrace(-1, QStringLiteral("Application.") + member, error);
 }
 
 // The ids of the recipes that are not deleted; false when they cannot be read.

@@ -48,13 +48,7 @@ QString listProperty(int searchKind)
 
 void traceError(const QString& member, const std::exception& error)
 {
-    if (const auto* raised = dynamic_cast<const KvError*>(&error)) {
-        WriteTrace(-1, QStringLiteral("Application.") + member,
-                   static_cast<qint32>(raised->number()), raised->description());
-    } else {
-        WriteTrace(-1, QStringLiteral("Application.") + member, 5,
-                   QString::fromLocal8Bit(error.what()));
-    }
+    WriteTrace(-1, QStringLiteral("Application.") + member, error);
 }
 
 // A: no list, or no filter text and no rows. B: no list or no rows, whatever the filter.

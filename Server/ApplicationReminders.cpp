@@ -9,6 +9,7 @@
 #include "MainRecord.h"
 #include "MealPlan.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Results.h"
 #include "Scheduler.h"
@@ -35,36 +36,6 @@ void traceDebug(const QString& text)
 {
     WriteTrace(0, QStringLiteral("Application.") + text);
 }
-
-// Gives a recordset back to its database however the reading ends.
-class OpenRows
-{
-public:
-    OpenRows(KvADO::Database* database, KvADO::Recordset* rows) : m_database(database), m_rows(rows)
-    {
-    }
-    ~OpenRows()
-    {
-        if (m_rows)
-            m_database->CloseRecordset(m_rows);
-    }
-    OpenRows(const OpenRows&) = delete;
-    OpenRows& operator=(const OpenRows&) = delete;
-    KvADO::Recordset* operator->() const { return m_rows; }
-    KvADO::Recordset* get() const { return m_rows; }
-    explicit operator bool() const { return m_rows != nullptr; }
-    // Hands the recordset over; the guard no longer closes it.
-    KvADO::Recordset* release()
-    {
-        KvADO::Recordset* rows = m_rows;
-        m_rows = nullptr;
-        return rows;
-    }
-
-private:
-    KvADO::Database* m_database;
-    KvADO::Recordset* m_rows;
-};
 
 KvADO::Database* sessionDatabase(const Application* application)
 {
@@ -114,10 +85,7 @@ void Application::SetReminderTimer(bool Start)
             m_reminders->setInterval(kReminderInterval);
         }
     } catch (const std::exception& error) {
-        const auto* raised = dynamic_cast<const KvError*>(&error);
-        WriteTrace(-1, QStringLiteral("Application.SetReminderTimer()"),
-                   raised ? static_cast<qint32>(raised->number()) : 5,
-                   raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+        WriteTrace(-1, QStringLiteral("Application.SetReminderTimer()"), error);
     }
     traceDebug(QStringLiteral("SetReminderTimer(): Completed"));
 }

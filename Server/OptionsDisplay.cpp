@@ -85,10 +85,7 @@ QString editionFolder(int edition)
 
 void traceError(const QString& member, const std::exception& error)
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
-    basServer::WriteTrace(-1, QStringLiteral("Options.") + member,
-                          raised ? static_cast<qint32>(raised->number()) : 5,
-                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+    basServer::WriteTrace(-1, QStringLiteral("Options.") + member, error);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "MealPlan.h"
 #include "MealPlanItems.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Preparation.h"
 #include "Recipe.h"
@@ -49,9 +50,7 @@ void traceError(const QString& member, qint32 number, const QString& description
 
 void traceError(const QString& member, const std::exception& error)
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
-    traceError(member, raised ? static_cast<qint32>(raised->number()) : 5,
-               raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+    WriteTrace(-1, kSource + QLatin1Char('.') + member, error);
 }
 
 // The calculation that serves a pattern kind, as its failures are traced.
@@ -78,28 +77,6 @@ bool isBlank(const QVariant& value)
     return Vb::isEmpty(value) ||
            (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
-
-// Gives a recordset back to its database however the reading ends.
-class OpenRows
-{
-public:
-    OpenRows(KvADO::Database* database, KvADO::Recordset* rows) : m_database(database), m_rows(rows)
-    {
-    }
-    ~OpenRows()
-    {
-        if (m_rows)
-            m_database->CloseRecordset(m_rows);
-    }
-    OpenRows(const OpenRows&) = delete;
-    OpenRows& operator=(const OpenRows&) = delete;
-    KvADO::Recordset* operator->() const { return m_rows; }
-    explicit operator bool() const { return m_rows != nullptr; }
-
-private:
-    KvADO::Database* m_database;
-    KvADO::Recordset* m_rows;
-};
 
 } // namespace
 

@@ -103,12 +103,7 @@ int placeholderCount(QStringView text)
 
 void traceError(const QString& member, const std::exception& error)
 {
-    if (const auto* raised = dynamic_cast<const KvError*>(&error)) {
-        WriteTrace(-1, QStringLiteral("Search.") + member, static_cast<qint32>(raised->number()),
-                   raised->description());
-    } else {
-        WriteTrace(-1, QStringLiteral("Search.") + member, 5, QString::fromLocal8Bit(error.what()));
-    }
+    WriteTrace(-1, QStringLiteral("Search.") + member, error);
 }
 
 } // namespace

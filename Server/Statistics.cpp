@@ -132,11 +132,9 @@ qint32 Statistics::count(const char* property, const QString& query, Reading rea
         database->CloseRecordset(rows);
         return value;
     } catch (const std::exception& error) {
-        const auto* raised = dynamic_cast<const KvError*>(&error);
         basServer::WriteTrace(
             -1, QStringLiteral("Statistics.") + QLatin1String(property) + QStringLiteral("()"),
-            raised ? static_cast<qint32>(raised->number()) : 5,
-            raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+            error);
         if (database)
             database->CloseRecordset(rows);
         return value;

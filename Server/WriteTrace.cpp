@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Component.h"
 #include "Database.h"
+#include "KvError.h"
 #include "LibraryState.h"
 #include "MessageSink.h"
 #include "Namespace.h"
@@ -65,6 +66,13 @@ void WriteTrace(qint32 level, const QString& text, qint32 number, const QString&
     } catch (...) {
         // Tracing never fails its caller.
     }
+}
+
+void WriteTrace(qint32 level, const QString& text, const std::exception& error)
+{
+    const auto* raised = dynamic_cast<const KvError*>(&error);
+    WriteTrace(level, text, raised ? static_cast<qint32>(raised->number()) : 5,
+               raised ? raised->description() : QString::fromLocal8Bit(error.what()));
 }
 
 } // namespace TW3Lib::basServer

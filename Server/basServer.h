@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 #include "Quantities.h"
 
@@ -57,6 +58,9 @@ bool FileExists(const QString& pathOrPattern);
 // the trace object; without one, error lines are shown in a message box. Never raises.
 void WriteTrace(qint32 level, const QString& text, qint32 number = 0,
                 const QString& description = QString());
+// The same for a caught error: a KvError gives its number and description, anything else 5
+// and its text.
+void WriteTrace(qint32 level, const QString& text, const std::exception& error);
 
 // True when the system reports an audio output; any failure answers false.
 bool HasSoundDevice();

@@ -95,12 +95,10 @@ AttachedRow* AttachedRows::rowNamed(const QString& Name)
 void AttachedRows::trace(const QString& member, const std::exception& error) const
 {
     const QString name = QString::fromLatin1(metaObject()->className());
-    const auto* raised = dynamic_cast<const KvError*>(&error);
     basServer::WriteTrace(-1,
                           name.mid(name.lastIndexOf(QLatin1Char(':')) + 1) + QLatin1Char('.') +
                               member + QStringLiteral("()"),
-                          raised ? static_cast<qint32>(raised->number()) : 5,
-                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+                          error);
 }
 
 } // namespace TW3Lib

@@ -33,10 +33,7 @@ constexpr qint32 kPantryReport = 1;
 
 void traceFailure(const QString& member, const std::exception& error)
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
-    basServer::WriteTrace(-1, QStringLiteral("Cabinet.") + member,
-                          raised ? static_cast<qint32>(raised->number()) : 5,
-                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+    basServer::WriteTrace(-1, QStringLiteral("Cabinet.") + member, error);
 }
 
 } // namespace

@@ -129,11 +129,8 @@ bool DistributionListMembers::Delete()
 
 void DistributionListMembers::trace(const QString& member, const std::exception& error) const
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
     basServer::WriteTrace(
-        -1, QStringLiteral("DistributionListMembers.") + member + QStringLiteral("()"),
-        raised ? static_cast<qint32>(raised->number()) : 5,
-        raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+        -1, QStringLiteral("DistributionListMembers.") + member + QStringLiteral("()"), error);
 }
 
 } // namespace TW3Lib

@@ -163,10 +163,8 @@ bool Record::deleteCancelled()
 
 void Record::traceError(const QString& member, const std::exception& error) const
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
     basServer::WriteTrace(-1, className() + QLatin1Char('.') + member + QStringLiteral("()"),
-                          raised ? static_cast<qint32>(raised->number()) : 5,
-                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+                          error);
 }
 
 void Record::traceDebug(const QString& member, const QString& step) const

@@ -284,10 +284,8 @@ QString RecordCollectionBase::className() const
 
 void RecordCollectionBase::traceError(const QString& member, const std::exception& error) const
 {
-    const auto* raised = dynamic_cast<const KvError*>(&error);
     basServer::WriteTrace(-1, className() + QLatin1Char('.') + member + QStringLiteral("()"),
-                          raised ? static_cast<qint32>(raised->number()) : 5,
-                          raised ? raised->description() : QString::fromLocal8Bit(error.what()));
+                          error);
 }
 
 bool RecordCollectionBase::IsChanged() const

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Database.h"
+
+namespace KvADO {
+class Recordset;
+}
+
+namespace TW3Lib {
+
+// Gives a recordset back to its database however the reading ends.
+class OpenRows
+{
+public:
+    OpenRows(KvADO::Database* database, KvADO::Recordset* rows) : m_database(database), m_rows(rows)
+    {
+    }
+    ~OpenRows()
+    {
+        if (m_rows)
+            m_database->CloseRecordset(m_rows);
+    }
+    OpenRows(const OpenRows&) = delete;
+    OpenRows& operator=(const OpenRows&) = delete;
+    KvADO::Recordset* operator->() const { return m_rows; }
+    KvADO::Recordset* get() const { return m_rows; }
+    explicit operator bool() const { return m_rows != nullptr; }
+    // Hands the recordset over; the guard no longer closes it.
+    KvADO::Recordset* release()
+    {
+        KvADO::Recordset* rows = m_rows;
+        m_rows = nullptr;
+        return rows;
+    }
+
+private:
+    KvADO::Database* m_database;
+    KvADO::Recordset* m_rows;
+};
+
+} // namespace TW3Lib
