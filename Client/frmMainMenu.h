@@ -98,6 +98,18 @@ public:
     bool isFirstStart() const { return m_firstStart; }
     QList<Ticker*> advisorTimers() const;
 
+    // -- Navigation bar, address box, toolbar, home page and web site; favourites and clips --
+    // -- end navigation --
+
+    // -- Menu commands, menu opening state, help commands, clips and reminders --
+    // -- end menu commands --
+
+    // -- Database files, wizards, printing and print events, backup prompt, window settings --
+    // -- end files and printing --
+
+    // -- Advisors --
+    // -- end advisors --
+
 Q_SIGNALS:
     // A menu command ran: the key of its button (for the commands still to come and tests).
     void MenuCommand(const QString& key);
@@ -176,6 +188,18 @@ private:
     void showDialogFor(const QString& typeName, const PanelEvent& event);
     bool pasteIntoActiveControl(const QVariant& data);
     void resizeHiddenPanels();
+
+    // -- Navigation (private) --
+    // -- end navigation (private) --
+
+    // -- Menu commands (private) --
+    // -- end menu commands (private) --
+
+    // -- Files and printing (private) --
+    // -- end files and printing (private) --
+
+    // -- Advisors (private) --
+    // -- end advisors (private) --
 
     MainMenu* m_mnuMain = nullptr;
     Neobar* m_barMain = nullptr;
