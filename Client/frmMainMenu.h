@@ -105,6 +105,19 @@ public:
     // -- end menu commands --
 
     // -- Database files, wizards, printing and print events, backup prompt, window settings --
+    // Prints the shown panel (or the report it previews) to the screen, printer, file...
+    void PrintActivePanel(int target);
+    void PageSetup();
+    // The backup and restore wizard, opened on `action`; the import and export wizards.
+    void RunBackupWizard(int action);
+    void RunImportWizard();
+    void RunExportWizard();
+    // The database file commands: create, open, and save a copy of the open database.
+    void NewDatabase();
+    void OpenDatabaseFile();
+    void SaveDatabaseCopy();
+    // Offers the backup wizard when a backup reminder is due.
+    void PromptBackup();
     // -- end files and printing --
 
     // -- Advisors --
@@ -162,7 +175,6 @@ private:
     void runMenuCommand(CommandBarButton* button);
     bool runPanelCommand(const QString& key);
     bool runDialogCommand(const QString& key);
-    void PrintActivePanel(int target);
     void showNotFoundPage(const QString& className);
     QWidget* loadedPanel(const QString& instanceName) const;
     QWidget* createPanel(const QString& className, const QString& instanceName);

@@ -1,0 +1,7 @@
+// The window settings kept between runs and the backup reminder.
+#include "frmMainMenu.h"
+
+void frmMainMenu::PromptBackup()
+{
+    PromptBackupIfDue();
+}
