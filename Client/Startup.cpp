@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Cmn.h"
 #include "Component.h"
+#include "CrashReport.h"
 #include "Helper.h"
 #include "MessageSink.h"
 #include "Paths.h"
@@ -167,6 +168,8 @@ Startup::Outcome Startup::Run()
         preloadIngredients();
         const bool shown = showMainWindow();
         closeSplash();
+        if (shown)
+            reportLastCrash();
         return shown ? Outcome::MainWindowShown : Outcome::NoMainWindow;
     } catch (const std::exception&) {
         // Any other failure ends start-up where it happened.
@@ -331,6 +334,13 @@ void Startup::preloadIngredients()
             ingredients->Count();
     } catch (const std::exception&) {
     }
+}
+
+void Startup::reportLastCrash()
+{
+    const QString note = Panels::CrashReport::takeCrashNote();
+    if (!note.trimmed().isEmpty())
+        showMessage(note, MessageRequest::Icon::Critical);
 }
 
 bool Startup::showMainWindow()

@@ -67,6 +67,8 @@ private:
     void preloadIngredients();
     bool showMainWindow();
     void closeSplash();
+    // A panel library that failed badly last time left a note; it is shown once, now.
+    void reportLastCrash();
 
     void fatalMissingComponent(const QString& what);
     QString translate(int id, const QString& param = QString()) const;

@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "Application.h"
 #include "Component.h"
+#include "CrashReport.h"
 #include "Database.h"
 #include "Helper.h"
 #include "Namespace.h"
@@ -12,7 +13,9 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 using Platform::MessageRequest;
@@ -314,4 +317,29 @@ TEST_F(StartupTest, AMissingComponentEndsStartUpWithItsMessage)
         m_startup.reset();
         basMain::ReleaseAll();
     }
+}
+
+TEST_F(StartupTest, TheNoteOfALastCrashIsShownOnceOverTheMainWindow)
+{
+    const QString notePath = Panels::CrashReport::crashNotePath();
+    ASSERT_FALSE(notePath.isEmpty());
+    QDir().mkpath(QFileInfo(notePath).absolutePath());
+    QFile note(notePath);
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    note.write("Access Violation: the instruction at '0x1000' attempted to 'read' data at "
+               "address '0x0'");
+    note.close();
+
+    std::unique_ptr<QWidget> window;
+    m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+    m_startup->setLockFolder(lockFolder());
+    m_startup->setMainWindowFactory([&window] {
+        window = std::make_unique<QWidget>();
+        return window.get();
+    });
+    EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
+    ASSERT_EQ(m_messages.messages().size(), 1) << texts(m_messages);
+    EXPECT_EQ(m_messages.messages().first().icon, MessageRequest::Icon::Critical);
+    EXPECT_TRUE(m_messages.messages().first().text.startsWith(QStringLiteral("Access Violation")));
+    EXPECT_FALSE(QFile::exists(notePath));
 }
