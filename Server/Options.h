@@ -113,6 +113,7 @@ class Options : public QObject
     Q_PROPERTY(QDateTime UpdateLastChecked READ UpdateLastChecked WRITE setUpdateLastChecked)
     Q_PROPERTY(QString DefaultURL READ DefaultURL)
     Q_PROPERTY(QString SupportURL READ SupportURL)
+    Q_PROPERTY(QString SupportHost READ SupportHost)
     Q_PROPERTY(bool DropDown READ DropDown WRITE setDropDown)
     Q_PROPERTY(bool DropDownTips READ DropDownTips WRITE setDropDownTips)
 
@@ -319,6 +320,8 @@ public:
     void setUpdateLastChecked(const QDateTime& value);
     QString DefaultURL();
     QString SupportURL();
+    // The support site's host name (with an optional ":port"), asked for available updates.
+    QString SupportHost();
     bool DropDown();
     void setDropDown(bool value);
     bool DropDownTips();

@@ -24,6 +24,7 @@ const QString kUpdate = QStringLiteral("\\Update");
 // The publisher's site and the online recipe service, on a reserved domain over https.
 const QString kSiteRoot = QStringLiteral("https://www.pantrio.example/");
 const QString kOnlineService = QStringLiteral("https://recipes.pantrio.example/online/");
+const QString kSupportHost = QStringLiteral("support.pantrio.example");
 
 QString numbered(const char* name, int number)
 {
@@ -568,6 +569,11 @@ QString Options::SupportURL()
 {
     return readOrStore(HKLM, kUpdate, QStringLiteral("SupportURL"),
                        [this] { return DefaultURL() + QStringLiteral("support"); });
+}
+
+QString Options::SupportHost()
+{
+    return readOrStore(HKLM, kUpdate, QStringLiteral("SupportHost"), [] { return kSupportHost; });
 }
 
 bool Options::DropDown()
