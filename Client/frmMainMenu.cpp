@@ -157,11 +157,7 @@ void frmMainMenu::buildControls()
     m_mnuMain->setObjectName(QStringLiteral("mnuMain"));
     m_mnuMain->setMinimumHeight(kMenuHeight);
     layout->addWidget(m_mnuMain);
-    connect(m_mnuMain, &vbalCommandBar::ButtonClick, this, &frmMainMenu::runMenuCommand);
-    connect(m_mnuMain, &vbalCommandBar::MenuOpened, this, [] {
-        if (Application* app = application())
-            app->PlaySound(TW3Lib::twSoundOpenMenu);
-    });
+    connectMenuCommands();
 
     m_barMain = new Neobar(this);
     m_barMain->setObjectName(QStringLiteral("barMain"));

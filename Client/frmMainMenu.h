@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class CommandBar;
 class CommandBarButton;
 namespace kvcmctl1 {
 class FlatControl;
@@ -102,6 +103,9 @@ public:
     // -- end navigation --
 
     // -- Menu commands, menu opening state, help commands, clips and reminders --
+    // The tutorial clip player while it runs, and whether a reminder dialog is open.
+    QObject* clipPlayer() const { return m_moPlayer.data(); }
+    bool isShowingReminder() const { return m_reminderBusy; }
     // -- end menu commands --
 
     // -- Database files, wizards, printing and print events, backup prompt, window settings --
@@ -205,6 +209,37 @@ private:
     // -- end navigation (private) --
 
     // -- Menu commands (private) --
+    void connectMenuCommands();
+    // The program's help file, in the help folder.
+    static QString programHelpFile();
+    bool runExactCommand(CommandBarButton* button);
+    bool runPrefixCommand(CommandBarButton* button);
+    void ForceRefresh();
+    void AddToFavorites();
+    void ShowFavoritesPane(int ItemType);
+    void CaptureRecipe();
+    void EmailRecipes();
+    void ShowHelpAndPage(const QString& HelpFile, int TopicID, const QString& Link);
+    void FindRecords(const QString& DialogName, const QString& ListName);
+    void CustomizeProgram();
+    void StartCalculator();
+    void showIntranetPage(const QString& Link);
+    void mnuMain_BeforeMenuOpen(CommandBar* bar);
+    void mnuMain_MenuOpened();
+    void prepareFileMenu(bool IsPreview);
+    void prepareEditMenu();
+    void prepareViewMenu();
+    void prepareFavoritesMenu();
+    void prepareFindMenu();
+    void setButtonEnabled(const QString& key, bool enabled);
+    void ShowHelpContents();
+    void openWebAddress(const QString& address);
+    void ShowPrivacyStatement();
+    void StartGuide();
+    void PlayClip(const QString& Movie);
+    void moPlayer_Quit();
+    void moEvents_Reminder(QObject* Reminders);
+    bool m_reminderBusy = false;
     // -- end menu commands (private) --
 
     // -- Files and printing (private) --

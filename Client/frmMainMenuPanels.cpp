@@ -3,12 +3,9 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
-#include "CommandBarButton.h"
-#include "CommandBarButtons.h"
 #include "Component.h"
 #include "Helper.h"
 #include "History.h"
-#include "MainMenu.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
 #include "NeobarItems.h"
@@ -46,47 +43,6 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
-
-const QHash<QString, QString>& panelCommands()
-{
-    static const QHash<QString, QString> commands{
-        {QStringLiteral("mnuFileNew_MealPlan"), QStringLiteral("pnlMealPlans.MealPlanDetails")},
-        {QStringLiteral("mnuFileNew_Cookbook"), QStringLiteral("pnlCookbooks.CookbookDetails")},
-        {QStringLiteral("mnuFileNew_ShopList"), QStringLiteral("pnlShopping.ShoppingDetails")},
-        {QStringLiteral("mnuFileNew_Supplier"), QStringLiteral("pnlSuppliers.SupplierDetails")},
-        {QStringLiteral("mnuFileNew_Menu"), QStringLiteral("pnlMenus.MenuDetails")},
-        {QStringLiteral("mnuFileNew_Outlet"), QStringLiteral("pnlMenus.OutletDetails")},
-        {QStringLiteral("mnuFileNew_Ingredient"),
-         QStringLiteral("pnlIngredients.IngredientDetails")},
-        {QStringLiteral("mnuFileNew_Technique"), QStringLiteral("pnlMealPlans.TechniqueDetails")},
-        {QStringLiteral("mnuFileNew_Wine"), QStringLiteral("pnlCorkvale.WineDetails")},
-        {QStringLiteral("mnuFileNewRecipe_Standard"), QStringLiteral("pnlRecipes.RecipeDetails")},
-        {QStringLiteral("mnuFileNewRecipe_Scan"), QStringLiteral("pnlRecipes.RecipeScan")},
-        {QStringLiteral("mnuFileNewRecipe_Simple"), QStringLiteral("pnlRecipes.RecipeSimple")},
-        {QStringLiteral("mnuView_Calendar"), QStringLiteral("pnlCalendar.CalendarList")},
-        {QStringLiteral("mnuView_Glossary"), QStringLiteral("pnlGlossary.GlossaryList")},
-        {QStringLiteral("mnuView_Reports"), QStringLiteral("pnlReports.ReportList")},
-        {QStringLiteral("mnuView_DistributionLists"),
-         QStringLiteral("pnlCommon.DistributionLists")},
-        {QStringLiteral("mnuView_Newsgroups"), QStringLiteral("pnlNewsgroups.NewsgroupList")},
-        {QStringLiteral("mnuTools_Designer"), QStringLiteral("pnlReports.ReportDesigner")},
-    };
-    return commands;
-}
-
-const QHash<QString, QString>& dialogCommands()
-{
-    static const QHash<QString, QString> commands{
-        {QStringLiteral("mnuTools_Advisors"), QStringLiteral("pnlAdvisors.Dialog.OptionsAdvisors")},
-        {QStringLiteral("popCustomize_Recipes"), QStringLiteral("pnlCommon.Dialog.OptionsRecipes")},
-        {QStringLiteral("popCustomize_Ingredients"),
-         QStringLiteral("pnlCommon.Dialog.OptionsIngredients")},
-        {QStringLiteral("popCustomize_Calendar"),
-         QStringLiteral("pnlCalendar.Dialog.OptionsCalendar")},
-        {QStringLiteral("popCustomize_Program"), QStringLiteral("pnlCommon.Dialog.OptionsProgram")},
-    };
-    return commands;
-}
 
 bool isBrowserPanel(const QString& instanceName)
 {
@@ -139,62 +95,6 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
         }
     } catch (const std::exception&) {
     }
-}
-
-void frmMainMenu::MenuClick(const QString& ItemName)
-{
-    CommandBarButton* button = m_mnuMain ? m_mnuMain->Buttons()->Item(ItemName) : nullptr;
-    if (!button)
-        return;
-    runMenuCommand(button);
-}
-
-// ---- Main menu commands --------------------------------------------------------------------
-
-void frmMainMenu::runMenuCommand(CommandBarButton* button)
-{
-    if (!button)
-        return;
-    BusyPointer busy;
-    const QString key = button->Key();
-    try {
-        if (auto* app = basMain::Globals().Application.data())
-            app->PlaySound(TW3Lib::twSoundClickMenu);
-        Q_EMIT MenuCommand(key);
-        if (runPanelCommand(key) || runDialogCommand(key))
-            return;
-        if (key == QLatin1String("mnuFile_Exit"))
-            close();
-        else if (key == QLatin1String("mnuFile_Preview"))
-            PrintActivePanel(kPrintToScreen);
-        else if (key == QLatin1String("mnuView_Toolbar"))
-            m_barMain->setVisible(!m_barMain->isVisible());
-        else if (key == QLatin1String("mnuView_Navbar"))
-            m_tlbMain->setVisible(!m_tlbMain->isVisible());
-        else if (key == QLatin1String("mnuToolsFind_Quickfind"))
-            PanelContract::tryCall(focusedPanel(), QStringLiteral("ShowQuickFind"));
-    } catch (const std::exception&) {
-        // A failed command ends quietly; the pointer comes back all the same.
-    }
-}
-
-bool frmMainMenu::runPanelCommand(const QString& key)
-{
-    const auto found = panelCommands().constFind(key);
-    if (found == panelCommands().constEnd())
-        return false;
-    ShowPanel(found.value());
-    return true;
-}
-
-bool frmMainMenu::runDialogCommand(const QString& key)
-{
-    const auto found = dialogCommands().constFind(key);
-    if (found == dialogCommands().constEnd())
-        return false;
-    bool cancel = false;
-    ShowDialog(found.value(), cancel, nullptr);
-    return true;
 }
 
 void frmMainMenu::PrintActivePanel(int target)
