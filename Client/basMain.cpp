@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Cmn.h"
+#include "Dialogs.h"
 #include "Helper.h"
 #include "Namespace.h"
 #include "Options.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace basMain {
 
@@ -130,6 +132,38 @@ bool OpenDatabase(const QString& Path)
         return true;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+QString AskPrintFileName(QWidget* owner, const QString& DefaultName, bool Pdf)
+{
+    ProgramValues& values = Globals();
+    try {
+        kvcmnfnc::Dialogs dialogs;
+        const QVariant handle = QVariant::fromValue<QObject*>(owner);
+        if (values.Cmn)
+            dialogs.setInitialDir(
+                values.Cmn->GetSpecialFolder(handle, kvcmnfnc::Cmn::CSIDL_PERSONAL));
+        const auto text = [&values](int id) {
+            return values.Helper ? values.Helper->Translate(id) : QString();
+        };
+        const QChar nul(0);
+        dialogs.setTitle(text(8142));
+        // The proposal is the item's name; a separator in it would name another folder.
+        const QString name = Platform::Paths::safeFileName(DefaultName);
+        if (Pdf) {
+            dialogs.setFilter(text(4388) + nul + QStringLiteral("*.pdf") + nul);
+            dialogs.setFileName(name + QStringLiteral(".pdf"));
+        } else {
+            dialogs.setFilter(text(4387) + nul + QStringLiteral("*.doc") + nul);
+            dialogs.setFileName(name + QStringLiteral(".doc"));
+        }
+        QString path = dialogs.ShowSave(handle);
+        if (path.endsWith(nul))
+            path.chop(1);
+        return path;
+    } catch (const std::exception&) {
+        return QString();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
 namespace kvcmnfnc {
 class Cmn;
 }
@@ -70,6 +72,11 @@ QString DefaultDatabasePath();
 // the database cannot be opened or logged on. A missing default database is first created from
 // the empty template; an existing file is never replaced.
 bool OpenDatabase(const QString& Path);
+
+// Asks where a document printed to a file goes: a PDF or a word-processor document proposed
+// under `DefaultName` in the user's documents folder. The chosen path, or empty when the user
+// cancelled or the dialog could not be shown.
+QString AskPrintFileName(QWidget* owner, const QString& DefaultName, bool Pdf);
 
 // Logs off and releases the program's components: Helper and Cmn first, Application last.
 void ReleaseAll();

@@ -35,11 +35,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 PANTRIO_COMPONENT("Pantrio.frmMainMenu", frmMainMenu);
@@ -55,8 +53,6 @@ constexpr int kAdvisorCoupon = 1;
 constexpr int kAdvisorDownload = 5;
 constexpr int kAdvisorInventory = 6;
 constexpr int kSchemeToolbar = 0;
-constexpr int kWizardBackupRestore = 5;
-constexpr int kBackupReminderDays = 21;
 // Design heights of the bars, in pixels (315, 795 and 705 twips).
 constexpr int kMenuHeight = 21;
 constexpr int kNavigationBarHeight = 53;
@@ -79,11 +75,6 @@ TW3Lib::Options* options()
 QString optionsKey()
 {
     return basMain::Globals().AppKey + QStringLiteral("\\Options");
-}
-
-QString firstStartKey()
-{
-    return basMain::Globals().AppKey + QStringLiteral("\\FirstStart");
 }
 
 QString uiFolder()
@@ -118,6 +109,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
     // Created before the window loads; nothing here may stop the window from opening.
     m_moParameters = std::make_unique<Parameters>();
     m_moEvents = application();
+    connectPrintEvents();
     buildControls();
 }
 
@@ -264,7 +256,7 @@ bool frmMainMenu::loadStretchOne()
         if (auto* helper = basMain::Globals().Helper.data())
             helper->TranslateForm(this);
         setWindowTitle(basMain::ProgramTitle());
-        LoadSplitterSettings();
+        LoadWindowSettings();
         decorateAddressBox();
         loadImageStrips();
         loadNavigationBar();
@@ -527,44 +519,6 @@ void frmMainMenu::GetTop10Items(int ItemType)
     // there each submenu keeps its "_0" placeholder from the menu file.
 }
 
-// ---- Splitter settings ---------------------------------------------------------------------
-
-void frmMainMenu::LoadSplitterSettings()
-{
-    auto* cmn = basMain::Globals().Cmn.data();
-    if (!cmn)
-        return;
-    bool isNumber = false;
-    const QString flag =
-        cmn->GetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"), QString())
-            .toString();
-    const double value = flag.trimmed().toDouble(&isNumber);
-    m_firstStart = !isNumber || value != 0;
-
-    const QString left =
-        cmn->GetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"), QString())
-            .toString();
-    double twips = Vb::Val(left);
-    if (twips <= 0) {
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const double screenTwips =
-            screen ? screen->geometry().width() * m_vbuMain->twipsPerPixelX() : 0;
-        twips = 0.725 * screenTwips;
-    }
-    m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0.0, twips, 32767.0)));
-}
-
-void frmMainMenu::SaveSplitterSettings()
-{
-    auto* cmn = basMain::Globals().Cmn.data();
-    if (!cmn)
-        return;
-    cmn->SetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"),
-                        m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
-    cmn->SetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"),
-                        QString::number(m_vbuMain->SplitterLeft()));
-}
-
 // ---- Unload --------------------------------------------------------------------------------
 
 void frmMainMenu::closeEvent(QCloseEvent* event)
@@ -580,45 +534,9 @@ void frmMainMenu::closeEvent(QCloseEvent* event)
 void frmMainMenu::Form_QueryUnload()
 {
     try {
-        PromptBackupIfDue();
+        PromptBackup();
     } catch (const std::exception&) {
     }
-}
-
-int frmMainMenu::dueBackupDestination()
-{
-    TW3Lib::Options* settings = options();
-    if (!settings)
-        return -1;
-    if (settings->BackupEnabled(TW3Lib::twBackupCD)) {
-        // Settings dates are "YYYY-MM-DD HH:MM:SS"; one that cannot be read counts as none.
-        const QDate last =
-            QDate::fromString(settings->BackupLastDate(TW3Lib::twBackupCD).left(10), Qt::ISODate);
-        if (!last.isValid() || last.daysTo(QDate::currentDate()) >= kBackupReminderDays)
-            return TW3Lib::twBackupCD;
-    }
-    if (settings->BackupPrompt(TW3Lib::twBackupHD) && settings->BackupEnabled(TW3Lib::twBackupHD))
-        return TW3Lib::twBackupHD;
-    return -1;
-}
-
-void frmMainMenu::PromptBackupIfDue()
-{
-    Application* app = application();
-    if (!app || !app->HasWizard(kWizardBackupRestore))
-        return;
-    const int destination = dueBackupDestination();
-    if (destination < 0)
-        return;
-    std::unique_ptr<QObject> wizard(Platform::Component::create(QStringLiteral("kvbakres.Wizard")));
-    if (!wizard)
-        return;
-    PanelContract::trySet(wizard.get(), QStringLiteral("Application"),
-                          QVariant::fromValue<QObject*>(app));
-    PanelContract::trySet(wizard.get(), QStringLiteral("Language"),
-                          basMain::Globals().LanguageCode);
-    PanelContract::trySet(wizard.get(), QStringLiteral("Destination"), destination);
-    PanelContract::tryCall(wizard.get(), QStringLiteral("Prompt"));
 }
 
 void frmMainMenu::Form_Unload()
@@ -634,7 +552,7 @@ void frmMainMenu::Form_Unload()
     step([this] { rememberLastPanel(); });
     step([this] { disposePanels(); });
     step([this] { removeTemporaryFiles(); });
-    step([this] { SaveSplitterSettings(); });
+    step([this] { SaveWindowSettings(); });
     m_history.reset();
     m_callback = nullptr;
     m_moParameters.reset();

@@ -122,6 +122,8 @@ public:
     void SaveDatabaseCopy();
     // Offers the backup wizard when a backup reminder is due.
     void PromptBackup();
+    // The backup destination whose reminder is due by the backup settings, or -1.
+    static int dueBackupDestination();
     // -- end files and printing --
 
     // -- Advisors --
@@ -165,11 +167,6 @@ private:
     void probeOptionalLibraries();
     void removeEmptyNumberedPanelFolders();
     void startAdvisorTimers();
-    void LoadSplitterSettings();
-    void SaveSplitterSettings();
-    void PromptBackupIfDue();
-    // The backup destination whose reminder is due, or -1.
-    static int dueBackupDestination();
     void LoadVideoMenu();
     void rememberLastPanel();
     void disposePanels();
@@ -243,6 +240,22 @@ private:
     // -- end menu commands (private) --
 
     // -- Files and printing (private) --
+    void LoadWindowSettings();
+    void SaveWindowSettings();
+    // Opens a database the user chose and names it in the status bar; false (after saying
+    // so) when it cannot be opened.
+    bool openChosenDatabase(const QString& path);
+    void setDatabaseName(const QString& name);
+    // The control whose print object a print command prints.
+    QWidget* printingControl() const;
+    void connectPrintEvents();
+    void moEvents_AskRecipient(int ToWhere, QString* SendTo, QString* Subject, QString* Message,
+                               bool* Cancel);
+    void moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, bool* Cancel);
+    void moEvents_PrintProgress(qint32 Progress, bool* Cancel);
+    void moEvents_AfterPrint(int ToWhere, const QString& Filename, qint32 ReportID,
+                             qint32 Status);
+    void showPrintPreview(const QString& Filename, qint32 ReportID);
     // -- end files and printing (private) --
 
     // -- Advisors (private) --

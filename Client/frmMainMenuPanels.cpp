@@ -97,18 +97,6 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
     }
 }
 
-void frmMainMenu::PrintActivePanel(int target)
-{
-    // The shown panel hands out what it can print; a panel with nothing to print ends here.
-    QVariant printObject;
-    if (!PanelContract::tryCall(m_oPanel.data(), QStringLiteral("PrintTo"), {QVariant()},
-                                &printObject))
-        return;
-    m_moPrintObject = printObject.value<QObject*>();
-    if (m_moPrintObject)
-        PanelContract::tryCall(m_moPrintObject.data(), QStringLiteral("PrintTo"), {target});
-}
-
 // ---- Panels and dialogs --------------------------------------------------------------------
 
 QWidget* frmMainMenu::loadedPanel(const QString& instanceName) const

@@ -1,7 +1,153 @@
 // The window settings kept between runs and the backup reminder.
 #include "frmMainMenu.h"
 
+#include "Application.h"
+#include "Cmn.h"
+#include "Component.h"
+#include "Helper.h"
+#include "Options.h"
+#include "PanelContract.h"
+#include "Splitter.h"
+#include "Variant.h"
+#include "basMain.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
+constexpr int kWizardBackupRestore = 5;
+constexpr int kBackupReminderDays = 21;
+constexpr double kDefaultSplitterShare = 0.725;
+// Stands for a first-start flag that was never stored.
+const QString kFlagNotStored = QStringLiteral("-1");
+
+QString optionsKey()
+{
+    return basMain::Globals().AppKey + QStringLiteral("\\Options");
+}
+
+QString firstStartKey()
+{
+    return basMain::Globals().AppKey + QStringLiteral("\\FirstStart");
+}
+
+// A stored date in the forms the settings hold (ISO, with or without the time, or the
+// user's own short or long form); an invalid date when it is none of them.
+QDate storedDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QDateTime stamp = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (stamp.isValid())
+        return stamp.date();
+    for (const QString& format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                  QStringLiteral("yyyy-MM-dd")}) {
+        const QDateTime parsed = QDateTime::fromString(trimmed, format);
+        if (parsed.isValid())
+            return parsed.date();
+    }
+    const QLocale locale;
+    for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        const QDate parsed = locale.toDate(trimmed, form);
+        if (parsed.isValid())
+            return parsed;
+    }
+    return QDate();
+}
+
+} // namespace
+
+// ---- Backup reminder -----------------------------------------------------------------------
+
+int frmMainMenu::dueBackupDestination()
+{
+    TW3Lib::Application* app = basMain::Globals().Application.data();
+    TW3Lib::Options* settings = app ? app->Options() : nullptr;
+    if (!settings)
+        return -1;
+    const QDate today = QDate::currentDate();
+    const QString lastDisc = settings->BackupLastDate(TW3Lib::twBackupCD);
+    bool discDue = lastDisc.isEmpty();
+    if (!discDue) {
+        // A date that cannot be read counts as today: no reminder for it.
+        QDate last = storedDate(lastDisc);
+        if (!last.isValid())
+            last = today;
+        discDue = std::abs(last.daysTo(today)) >= kBackupReminderDays;
+    }
+    if (discDue && settings->BackupEnabled(TW3Lib::twBackupCD))
+        return TW3Lib::twBackupCD;
+    if (settings->BackupPrompt(TW3Lib::twBackupHD) && settings->BackupEnabled(TW3Lib::twBackupHD))
+        return TW3Lib::twBackupHD;
+    return -1;
+}
+
 void frmMainMenu::PromptBackup()
 {
-    PromptBackupIfDue();
+    try {
+        auto& values = basMain::Globals();
+        TW3Lib::Application* app = values.Application.data();
+        if (!app || !app->HasWizard(kWizardBackupRestore))
+            return;
+        const int destination = dueBackupDestination();
+        if (destination < 0)
+            return;
+        std::unique_ptr<QObject> wizard(
+            Platform::Component::create(QStringLiteral("kvbakres.Wizard")));
+        if (!wizard)
+            return;
+        // The wizard asks the user whether to back up now; its answer is its own business.
+        PanelContract::trySet(wizard.get(), QStringLiteral("Application"),
+                              QVariant::fromValue<QObject*>(app));
+        PanelContract::trySet(wizard.get(), QStringLiteral("Language"),
+                              QVariant::fromValue<QObject*>(values.Helper.data()));
+        PanelContract::trySet(wizard.get(), QStringLiteral("Destination"),
+                              static_cast<qint16>(destination));
+        PanelContract::tryCall(wizard.get(), QStringLiteral("Prompt"));
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- Window settings -----------------------------------------------------------------------
+
+void frmMainMenu::LoadWindowSettings()
+{
+    auto* cmn = basMain::Globals().Cmn.data();
+    if (!cmn)
+        return;
+    const QString flag =
+        cmn->GetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"), kFlagNotStored)
+            .toString();
+    m_firstStart = Vb::Val(flag) != 0;
+
+    const QString left =
+        cmn->GetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"), QString())
+            .toString();
+    double twips = Vb::Val(left);
+    if (!(twips > 0)) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const double screenTwips =
+            screen ? screen->geometry().width() * m_vbuMain->twipsPerPixelX() : 0;
+        twips = kDefaultSplitterShare * screenTwips;
+    }
+    m_vbuMain->setSplitterLeft(static_cast<qint16>(std::nearbyint(qBound(0.0, twips, 32767.0))));
+}
+
+void frmMainMenu::SaveWindowSettings()
+{
+    auto* cmn = basMain::Globals().Cmn.data();
+    if (!cmn)
+        return;
+    try {
+        cmn->SetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"),
+                            m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
+        cmn->SetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"),
+                            QString::number(m_vbuMain->SplitterLeft()));
+    } catch (const std::exception&) {
+    }
 }
