@@ -49,9 +49,6 @@ using TW3Lib::Application;
 constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
 constexpr quint32 kLocalMachine = kvcmnfnc::Cmn::rrkHKeyLocalMachine;
 constexpr int kModuleAdvisors = 4;
-constexpr int kAdvisorCoupon = 1;
-constexpr int kAdvisorDownload = 5;
-constexpr int kAdvisorInventory = 6;
 constexpr int kSchemeToolbar = 0;
 // Design heights of the bars, in pixels (315, 795 and 705 twips).
 constexpr int kMenuHeight = 21;
@@ -486,25 +483,6 @@ void frmMainMenu::loadStretchFive()
         startAdvisorTimers();
     } catch (const std::exception&) {
     }
-}
-
-void frmMainMenu::startAdvisorTimers()
-{
-    Application* app = application();
-    TW3Lib::Options* settings = options();
-    if (!app || !settings || !app->HasModule(kModuleAdvisors))
-        return;
-    auto start = [](std::unique_ptr<Ticker>& timer, int interval) {
-        timer = std::make_unique<Ticker>();
-        timer->setInterval(interval);
-    };
-    if (settings->HasAdvisor(kAdvisorCoupon))
-        start(m_moTimerCoupons, 300000);
-    if (settings->HasAdvisor(kAdvisorInventory))
-        start(m_moTimerInventory, 600000);
-    if (!basMain::Globals().UpdateUtilityPath.trimmed().isEmpty() &&
-        settings->HasAdvisor(kAdvisorDownload))
-        start(m_moTimerDownload, 60000);
 }
 
 void frmMainMenu::LoadVideoMenu()

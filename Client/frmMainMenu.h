@@ -127,6 +127,12 @@ public:
     // -- end files and printing --
 
     // -- Advisors --
+    // The ticks of the three advisor timers. Each checks what its advisor watches and may open
+    // the advisor dialog; an advisor that is done stops and releases its timer. A tick while
+    // the same advisor's dialog is still open is skipped.
+    Q_INVOKABLE void moTimerCoupons_ThatTime();
+    Q_INVOKABLE void moTimerInventory_ThatTime();
+    Q_INVOKABLE void moTimerDownload_ThatTime();
     // -- end advisors --
 
 Q_SIGNALS:
@@ -259,6 +265,12 @@ private:
     // -- end files and printing (private) --
 
     // -- Advisors (private) --
+    // Fills the window's bag with `entries` and opens the advisor dialog with it.
+    void showAdvisor(const QList<std::pair<QString, QVariant>>& entries, bool& cancel);
+    bool isUpdateCheckDue();
+    static void releaseAdvisorTimer(std::unique_ptr<Ticker>& timer);
+    // One bit per advisor whose tick is still running (its dialog is open).
+    int m_advisorsBusy = 0;
     // -- end advisors (private) --
 
     MainMenu* m_mnuMain = nullptr;

@@ -4,6 +4,7 @@
 #include "Ticker.h"
 #include "VbControls.h"
 #include "basMain.h"
+#include "basTransparent.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -85,6 +86,7 @@ QLabel* frmSplash::addLabel(const QRect& twips, const QFont& font, Qt::Alignment
 
 void frmSplash::load(Resource::Helper* helper)
 {
+    basTransparent::MakeLayered(this);
     setWindowOpacity(0.0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursorSet = true;
