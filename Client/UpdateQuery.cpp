@@ -49,9 +49,9 @@ int UpdateQuery::OpenRowCount(const QUrl& url, int timeoutMilliseconds)
     // A redirect is not an answer of the support site's query pages.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(timeoutMilliseconds);
     QNetworkReply* reply = network.get(request);
     QEventLoop loop;
+    // The whole answer must arrive within the limit, however slowly it trickles in.
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
