@@ -313,7 +313,7 @@ TEST_F(AdvisorWindowTest, TheCouponAdvisorSpeaksOnlyOfFlaggedUsedOrExpiredCoupon
     EXPECT_EQ(intervals().value(0), 300000);
 
     m_coupons = {1, 3, 4};
-    window->moTimerCoupons_ThatTime();
+    Q_EMIT window->advisorTimers().at(0)->ThatTime(); // the timer's tick reaches the advisor
     ASSERT_EQ(AdvisorDialog::shows, 1);
     EXPECT_EQ(AdvisorDialog::form, QStringLiteral("Advisor"));
     EXPECT_FALSE(AdvisorDialog::recordMode.isValid()) << "an empty record mode is given";
