@@ -108,6 +108,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
     m_moEvents = application();
     connectPrintEvents();
     buildControls();
+    bindNavigation();
 }
 
 frmMainMenu::~frmMainMenu()
@@ -483,18 +484,6 @@ void frmMainMenu::loadStretchFive()
         startAdvisorTimers();
     } catch (const std::exception&) {
     }
-}
-
-void frmMainMenu::LoadVideoMenu()
-{
-    // The clip list fills this menu once the clip player ships; until then "no clips" stays.
-}
-
-void frmMainMenu::GetTop10Items(int ItemType)
-{
-    Q_UNUSED(ItemType);
-    // The favourites come from the favourites search of the business library; until it is
-    // there each submenu keeps its "_0" placeholder from the menu file.
 }
 
 // ---- Unload --------------------------------------------------------------------------------

@@ -15,14 +15,20 @@ class FlatControl;
 class History;
 class MainMenu;
 class Neobar;
+class NeobarItem;
 class PanelEvent;
 class Parameters;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class Splitter;
 class Ticker;
 class Toolbar;
+class ToolbarItem;
+namespace TW3Lib {
+class Results;
+}
 class vbalCommandBar;
 class vbalImageList;
 
@@ -56,8 +62,7 @@ public:
     // Runs the command of a main menu button by its key, enabled or not; an unknown key does
     // nothing at all.
     Q_INVOKABLE void MenuClick(const QString& ItemName);
-    // The favourites submenu of one kind of record; kept for the callers until favourites
-    // are filled from the database.
+    // Rebuilds the favourites submenu of one kind of record from the stored favourites.
     Q_INVOKABLE void GetTop10Items(int ItemType);
 
     // Shows a panel by "library.Class" or "library_Class" in the content area.
@@ -100,6 +105,13 @@ public:
     QList<Ticker*> advisorTimers() const;
 
     // -- Navigation bar, address box, toolbar, home page and web site; favourites and clips --
+    // The content list, and the program's web site in the web browser panel.
+    void ShowContentList();
+    void ShowWebSite();
+    // Opens the address box's text in the web browser panel; a new address is remembered.
+    void OpenAddress();
+    // The window's own navigation parameters, as the last navigation it started left them.
+    Parameters* navigationParameters() const { return m_moParameters.get(); }
     // -- end navigation --
 
     // -- Menu commands, menu opening state, help commands, clips and reminders --
@@ -209,6 +221,26 @@ private:
     void resizeHiddenPanels();
 
     // -- Navigation (private) --
+    void bindNavigation();
+    void barMainItemClick(NeobarItem* item);
+    void browserAction(QWidget* browser, const QString& key);
+    void historyAction(const QString& key);
+    void addressTextEdited();
+    bool addressKeyPress(QKeyEvent* event);
+    void addressActivated();
+    void enableGoItem();
+    void completeAddress();
+    void addAddressSorted(const QString& address);
+    QObject* activeControl() const;
+    void barMenuButtonClick(CommandBarButton* button);
+    void tlbMainItemClick(ToolbarItem* item);
+    void showCustomizePopup(const ToolbarItem* item);
+    void emptyFavoritesBar(CommandBar* bar);
+    void fillFavoritesBar(CommandBar* bar, TW3Lib::Results* results, int ItemType);
+    CommandBarButton* favoritesButton(const QString& key, const QString& caption, int style);
+    bool m_mbSkipComplete = false;
+    bool m_mbDroppedDown = false;
+    bool m_completingAddress = false;
     // -- end navigation (private) --
 
     // -- Menu commands (private) --

@@ -384,23 +384,6 @@ void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters
     cancel = answer.toBool();
 }
 
-void frmMainMenu::ShowHomePage()
-{
-    if (m_moParameters) {
-        m_moParameters->Clear();
-        m_moParameters->Add(QStringLiteral("Link"),
-                            m_firstStart ? QStringLiteral("gettingstarted_home_pt.htm")
-                                         : QStringLiteral("taskbased_home_pt.htm"));
-        m_firstStart = false;
-        ShowPanel(kIntranet, m_moParameters.get());
-    }
-    PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
-                           {QStringLiteral("PT20US.CHM"), 1000, 0});
-    if (!m_tlbMain->SelectedTab())
-        m_tlbMain->SelectTab(QStringLiteral("tabHome"));
-    m_tlbMain->SelectItem(QStringLiteral("itmHome"));
-}
-
 void frmMainMenu::SetStatus(const QString& text, int picture)
 {
     m_imgStatus16->Clear();

@@ -1,0 +1,417 @@
+// The main window's navigation bar and address box, the tabbed toolbar's item clicks, the home
+// page and the web site, and the command bars' requests.
+#include "frmMainMenu.h"
+
+#include "Application.h"
+#include "CommandBar.h"
+#include "CommandBarButton.h"
+#include "CommandBars.h"
+#include "History.h"
+#include "MainMenu.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "Options.h"
+#include "PanelContract.h"
+#include "Parameters.h"
+#include "Toolbar.h"
+#include "ToolbarItem.h"
+#include "ToolbarItems.h"
+#include "ToolbarTab.h"
+#include "basMain.h"
+#include "twEnums.h"
+#include "vbalCommandBar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <functional>
+
+namespace {
+
+constexpr int kHomeTopic = 1000;
+const QString kHelpFile = QStringLiteral("PT20US.CHM");
+const QString kIntranetEntry = QStringLiteral("pnlCommon_Intranet");
+const QString kInternet = QStringLiteral("pnlCommon.Internet");
+// The customisation popup opens this far left of its item's left edge.
+constexpr int kCustomizeOffset = 12;
+
+TW3Lib::Options* options()
+{
+    auto* app = basMain::Globals().Application.data();
+    return app ? app->Options() : nullptr;
+}
+
+void playSound(int sound)
+{
+    if (auto* app = basMain::Globals().Application.data())
+        app->PlaySound(sound);
+}
+
+// Keeps a bar from drawing while its selection changes; it draws once at the end.
+class FrozenToolbar
+{
+public:
+    explicit FrozenToolbar(Toolbar* bar) : m_bar(bar) { m_bar->setRedraw(false); }
+    ~FrozenToolbar() { m_bar->setRedraw(true); }
+    FrozenToolbar(const FrozenToolbar&) = delete;
+    FrozenToolbar& operator=(const FrozenToolbar&) = delete;
+
+private:
+    Toolbar* m_bar;
+};
+
+// Hands the events of a control the window does not own to one of the window's handlers.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject* watched, std::function<bool(QEvent*)> handler)
+        : QObject(watched), m_handler(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return m_handler(event); }
+
+private:
+    std::function<bool(QEvent*)> m_handler;
+};
+
+QString typeNameOf(const QWidget* panel)
+{
+    return panel ? panel->objectName().section(QLatin1Char('_'), 1) : QString();
+}
+
+} // namespace
+
+void frmMainMenu::bindNavigation()
+{
+    connect(m_barMain, &Neobar::ItemClick, this,
+            [this](int*, NeobarItem* item) { barMainItemClick(item); });
+    connect(m_tlbMain, &Toolbar::ItemClick, this,
+            [this](ToolbarItem* item, ToolbarTab*) { tlbMainItemClick(item); });
+    connect(m_barMenu, &vbalCommandBar::ButtonClick, this, &frmMainMenu::barMenuButtonClick);
+    // One command bar control shows any number of menus, so a request for another instance
+    // is answered with none.
+    connect(m_barMenu, &vbalCommandBar::NewInstance, this, [](vbalCommandBar**) {});
+    connect(m_mnuMain, &vbalCommandBar::NewInstance, this, [](vbalCommandBar**) {});
+
+    // The box completes by itself, from the list it shows.
+    m_cboAddress->setCompleter(nullptr);
+    connect(m_cboAddress->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { addressTextEdited(); });
+    connect(m_cboAddress, &QComboBox::activated, this, [this] { addressActivated(); });
+    auto keyHook = [this](QEvent* event) {
+        return event->type() == QEvent::KeyPress && addressKeyPress(static_cast<QKeyEvent*>(event));
+    };
+    // Keys reach the box itself or, when it holds the focus, its edit field.
+    new EventHook(m_cboAddress, keyHook);
+    new EventHook(m_cboAddress->lineEdit(), keyHook);
+    new EventHook(m_cboAddress->view()->parentWidget(), [this](QEvent* event) {
+        if (event->type() == QEvent::Show)
+            m_mbDroppedDown = true;
+        return false;
+    });
+}
+
+// ---- Navigation bar ------------------------------------------------------------------------
+
+void frmMainMenu::barMainItemClick(NeobarItem* item)
+{
+    try {
+        if (!item)
+            return;
+        const QString key = item->Key();
+        if (key == m_currentPanel)
+            return;
+        if (key.left(3) == QLatin1String("pnl")) {
+            playSound(TW3Lib::twSoundClickBar);
+            {
+                FrozenToolbar frozen(m_tlbMain);
+                m_tlbMain->SelectItem(key);
+            }
+            ShowPanel(key);
+            return;
+        }
+        QWidget* panel = m_oPanel.data();
+        if (!panel)
+            return;
+        if (typeNameOf(panel) == QLatin1String("Internet"))
+            browserAction(panel, key);
+        else
+            historyAction(key);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::browserAction(QWidget* browser, const QString& key)
+{
+    if (key == QLatin1String("itmBack")) {
+        playSound(TW3Lib::twSoundMoveBack);
+        PanelContract::tryCall(browser, QStringLiteral("URLGoBack"));
+    } else if (key == QLatin1String("itmForward")) {
+        playSound(TW3Lib::twSoundMoveNext);
+        PanelContract::tryCall(browser, QStringLiteral("URLGoForward"));
+    } else if (key == QLatin1String("itmHome")) {
+        ShowHomePage();
+    } else if (key == QLatin1String("itmGo")) {
+        OpenAddress();
+    } else if (key == QLatin1String("itmRefresh")) {
+        PanelContract::tryCall(browser, QStringLiteral("URLRefresh"));
+    } else if (key == QLatin1String("itmStop")) {
+        PanelContract::tryCall(browser, QStringLiteral("URLStop"));
+    }
+}
+
+void frmMainMenu::historyAction(const QString& key)
+{
+    const bool back = key == QLatin1String("itmBack");
+    if (back || key == QLatin1String("itmForward")) {
+        playSound(back ? TW3Lib::twSoundMoveBack : TW3Lib::twSoundMoveNext);
+        if (!m_history)
+            return;
+        std::shared_ptr<Parameters> stored;
+        const QString name = back ? m_history->PrevPanel(stored) : m_history->NextPanel(stored);
+        // The intranet page is shown afresh as the home page rather than as it was stored.
+        if (name == kIntranetEntry)
+            ShowHomePage();
+        else if (!name.isEmpty())
+            ShowPanel(name, stored.get());
+    } else if (key == QLatin1String("itmHome")) {
+        ShowHomePage();
+    } else if (key == QLatin1String("itmHelp")) {
+        ToggleHelpPane();
+    }
+}
+
+// ---- Address box ---------------------------------------------------------------------------
+
+void frmMainMenu::enableGoItem()
+{
+    NeobarItem* go = m_barMain->Items().Item(QStringLiteral("itmGo"));
+    if (!go)
+        return;
+    m_barMain->setRedraw(false);
+    go->setEnabled(!m_cboAddress->currentText().trimmed().isEmpty());
+    m_barMain->setRedraw(true);
+}
+
+void frmMainMenu::addressTextEdited()
+{
+    if (m_completingAddress)
+        return;
+    try {
+        m_mbDroppedDown = false;
+        enableGoItem();
+        if (!m_mbSkipComplete)
+            completeAddress();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::completeAddress()
+{
+    QLineEdit* edit = m_cboAddress->lineEdit();
+    const QString typed = edit->text();
+    const int count = m_cboAddress->count();
+    if (typed.isEmpty() || count == 0)
+        return;
+    // The search starts after the first entry and wraps round to it last.
+    int found = -1;
+    for (int step = 1; step <= count && found < 0; ++step) {
+        const int index = step % count;
+        if (m_cboAddress->itemText(index).startsWith(typed, Qt::CaseInsensitive))
+            found = index;
+    }
+    if (found < 0)
+        return;
+    const int caret = edit->cursorPosition();
+    m_completingAddress = true;
+    m_cboAddress->setCurrentIndex(found);
+    m_cboAddress->setEditText(m_cboAddress->itemText(found));
+    m_completingAddress = false;
+    // What was typed stays; the completed rest is selected, so the next key replaces it.
+    edit->setSelection(caret, edit->text().size() - caret);
+}
+
+bool frmMainMenu::addressKeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        OpenAddress();
+        return true;
+    }
+    // Only keys that type something count, as with a character key press.
+    if (key == Qt::Key_Backspace || key == Qt::Key_Period)
+        m_mbSkipComplete = true;
+    else if (!event->text().isEmpty())
+        m_mbSkipComplete = false;
+    return false;
+}
+
+void frmMainMenu::addressActivated()
+{
+    try {
+        enableGoItem();
+        // A pick from the dropped-down list opens at once; arrow keys on the closed box don't.
+        if (m_mbDroppedDown) {
+            m_mbDroppedDown = false;
+            OpenAddress();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::OpenAddress()
+{
+    try {
+        m_mbSkipComplete = false;
+        const QString address = m_cboAddress->currentText().trimmed();
+        if (TW3Lib::Options* settings = options()) {
+            // A stored address that holds this one (with a scheme or a path) counts as known;
+            // an empty address is never stored.
+            const QString visited = settings->VisitedURLs();
+            if (!address.isEmpty() && !visited.contains(address, Qt::CaseInsensitive)) {
+                addAddressSorted(address);
+                settings->setVisitedURLs(visited + QLatin1Char('|') + address);
+            }
+        }
+        if (!m_moParameters)
+            return;
+        m_moParameters->Clear();
+        m_moParameters->Add(QStringLiteral("URL"), address);
+        ShowPanel(kInternet, m_moParameters.get());
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::addAddressSorted(const QString& address)
+{
+    int index = 0;
+    while (index < m_cboAddress->count() &&
+           m_cboAddress->itemText(index).compare(address, Qt::CaseInsensitive) <= 0)
+        ++index;
+    const QString shown = m_cboAddress->currentText();
+    m_cboAddress->insertItem(index, address);
+    m_cboAddress->setEditText(shown);
+}
+
+// ---- Command bars --------------------------------------------------------------------------
+
+QObject* frmMainMenu::activeControl() const
+{
+    // The shown panel or the help pane when the focus is inside one of them, otherwise the
+    // control that has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget())
+        if (widget->parentWidget() == m_pbxMain || widget->parentWidget() == m_pbxHelp)
+            return widget;
+    return focus;
+}
+
+void frmMainMenu::barMenuButtonClick(CommandBarButton* button)
+{
+    PanelContract::tryCall(activeControl(), QStringLiteral("ButtonClick"),
+                           {QVariant::fromValue<QObject*>(button)});
+}
+
+// ---- Toolbar -------------------------------------------------------------------------------
+
+void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
+{
+    try {
+        playSound(TW3Lib::twSoundClickBar);
+        if (!item)
+            return;
+        const QString key = item->Key();
+        if (key.left(3) == QLatin1String("pnl")) {
+            ShowPanel(key);
+            return;
+        }
+        if (key == QLatin1String("itmHome"))
+            ShowHomePage();
+        else if (key == QLatin1String("itmContent"))
+            ShowContentList();
+        else if (key == QLatin1String("itmWebsite"))
+            ShowWebSite();
+        else if (key == QLatin1String("itmCustomize"))
+            showCustomizePopup(item);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::showCustomizePopup(const ToolbarItem* item)
+{
+    CommandBar* popup = m_mnuMain->CommandBars()->Item(QStringLiteral("popCustomize"));
+    if (!popup)
+        return;
+    // Just under the item, in the window's pixels.
+    int x = item->Left() - kCustomizeOffset;
+    int y = m_tlbMain->y() + m_tlbMain->height();
+    m_mnuMain->ClientCoordinatesToScreen(x, y, this);
+    m_mnuMain->ShowPopupMenu(x, y, popup);
+}
+
+// ---- Home page, content list and web site --------------------------------------------------
+
+void frmMainMenu::ShowHomePage()
+{
+    try {
+        if (!m_moParameters)
+            return;
+        m_moParameters->Clear();
+        m_moParameters->Add(QStringLiteral("Link"),
+                            m_firstStart ? QStringLiteral("gettingstarted_home_pt.htm")
+                                         : QStringLiteral("taskbased_home_pt.htm"));
+        m_firstStart = false;
+        ShowPanel(QStringLiteral("pnlCommon.Intranet"), m_moParameters.get());
+        PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
+                               {kHelpFile, kHomeTopic, QVariant()});
+        FrozenToolbar frozen(m_tlbMain);
+        if (!m_tlbMain->SelectedTab())
+            m_tlbMain->SelectTab(QStringLiteral("tabHome"));
+        if (ToolbarTab* tab = m_tlbMain->SelectedTab()) {
+            const ToolbarItem* selected = tab->Items().SelectedItem();
+            if (!selected || selected->Key() != QLatin1String("itmHome"))
+                m_tlbMain->SelectItem(QStringLiteral("itmHome"));
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::ShowContentList()
+{
+    try {
+        ShowPanel(QStringLiteral("pnlContent.ContentList"));
+        PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
+                               {kHelpFile, kHomeTopic, QVariant()});
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMainMenu::ShowWebSite()
+{
+    try {
+        TW3Lib::Options* settings = options();
+        if (!settings || !m_moParameters)
+            return;
+        m_moParameters->Clear();
+        m_moParameters->Add(QStringLiteral("URL"),
+                            settings->DefaultURL() + QStringLiteral("pt/online/"));
+        ShowPanel(kInternet, m_moParameters.get());
+        FrozenToolbar frozen(m_tlbMain);
+        ToolbarTab* tab = m_tlbMain->SelectedTab();
+        const ToolbarItem* selected = tab ? tab->Items().SelectedItem() : nullptr;
+        if (selected) {
+            if (selected->Key() != QLatin1String("itmWebsite"))
+                m_tlbMain->SelectItem(QStringLiteral("itmWebsite"));
+        } else {
+            m_tlbMain->SelectTab(QStringLiteral("tabHome"));
+            m_tlbMain->SelectItem(QStringLiteral("itmWebsite"));
+        }
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,469 @@
+#include "Application.h"
+#include "CommandBar.h"
+#include "CommandBarButton.h"
+#include "CommandBarButtons.h"
+#include "CommandBars.h"
+#include "Component.h"
+#include "Database.h"
+#include "History.h"
+#include "MainMenu.h"
+#include "Namespace.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "Options.h"
+#include "Parameters.h"
+#include "ProgramFixture.h"
+#include "Splitter.h"
+#include "Startup.h"
+#include "Toolbar.h"
+#include "ToolbarItem.h"
+#include "ToolbarItems.h"
+#include "ToolbarTab.h"
+#include "ToolbarTabs.h"
+#include "basMain.h"
+#include "frmMainMenu.h"
+#include "twEnums.h"
+#include "vbalCommandBar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+// A panel of a library not built here: records its refreshes and command bar clicks.
+class NavPanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int EDITION MEMBER m_edition)
+    Q_PROPERTY(QObject* Server MEMBER m_server)
+    Q_PROPERTY(QString AppKey MEMBER m_appKey)
+    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
+    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
+
+public:
+    static inline QStringList calls; // "<instance>:<member>[=argument]", in order
+
+    Q_INVOKABLE void CreatePanel() {}
+    Q_INVOKABLE void Refresh(QObject* parameters)
+    {
+        auto* bag = qobject_cast<Parameters*>(parameters);
+        calls << objectName() + QStringLiteral(":Refresh=") +
+                     (bag ? bag->valueOr(QStringLiteral("URL")).toString() : QStringLiteral("-"));
+    }
+    Q_INVOKABLE void ButtonClick(QObject* button)
+    {
+        auto* clicked = qobject_cast<CommandBarButton*>(button);
+        calls << objectName() + QStringLiteral(":ButtonClick=") +
+                     (clicked ? clicked->Key() : QString());
+    }
+    Q_INVOKABLE void URLGoBack() { calls << objectName() + QStringLiteral(":URLGoBack"); }
+    Q_INVOKABLE void URLGoForward() { calls << objectName() + QStringLiteral(":URLGoForward"); }
+    Q_INVOKABLE void URLRefresh() { calls << objectName() + QStringLiteral(":URLRefresh"); }
+    Q_INVOKABLE void URLStop() { calls << objectName() + QStringLiteral(":URLStop"); }
+
+private:
+    int m_edition = 0;
+    QObject* m_server = nullptr;
+    QString m_appKey;
+    QString m_languageFile;
+    QString m_resourceFile;
+};
+
+const bool registered = [] {
+    for (const char* name : {"pnlCommon.Internet", "pnlNav.NavList", "pnlNav.NavDetails"})
+        Platform::Component::registerClass(QLatin1String(name),
+                                           []() -> QObject* { return new NavPanel(); });
+    return true;
+}();
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+class NavigationTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+        ProgramFixture::SetUp();
+        for (const char* folder : {"Media/UI", "Media/Menus"})
+            copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
+                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+        m_startup->setLockFolder(lockFolder());
+        ASSERT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
+        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
+        ASSERT_TRUE(m_window);
+        QCoreApplication::processEvents();
+        m_options = basMain::Globals().Application->Options();
+        NavPanel::calls.clear();
+    }
+    void TearDown() override
+    {
+        delete m_window.data();
+        m_startup.reset();
+        ProgramFixture::TearDown();
+    }
+
+    void clickBar(const QString& key)
+    {
+        NeobarItem* item = m_window->navigationBar()->Items().Item(key);
+        ASSERT_TRUE(item) << qPrintable(key);
+        int hit = 0;
+        Q_EMIT m_window->navigationBar()->ItemClick(&hit, item);
+    }
+    // A click on an item of the toolbar's home tab, or of any tab by key.
+    void clickToolbar(const QString& key)
+    {
+        ToolbarItem* item = nullptr;
+        ToolbarTab* owner = nullptr;
+        for (ToolbarTab* tab : m_window->toolbar()->Tabs())
+            if (!item && (item = tab->Items().Item(key)))
+                owner = tab;
+        ASSERT_TRUE(item) << qPrintable(key);
+        Q_EMIT m_window->toolbar()->ItemClick(item, owner);
+    }
+    QString link() const
+    {
+        return m_window->navigationParameters()->valueOr(QStringLiteral("Link")).toString();
+    }
+    QStringList addresses() const
+    {
+        QStringList list;
+        for (int i = 0; i < box()->count(); ++i)
+            list << box()->itemText(i);
+        return list;
+    }
+    QComboBox* box() const { return m_window->addressBox(); }
+    QString selectedToolbarItem() const
+    {
+        ToolbarItem* item = m_window->toolbar()->SelectedItem();
+        return item ? item->Key() : QString();
+    }
+    bool goEnabled() const
+    {
+        return m_window->navigationBar()->Items().Item(QStringLiteral("itmGo"))->Enabled();
+    }
+    void fillAddresses(const QStringList& list)
+    {
+        box()->clear();
+        box()->addItems(list);
+        box()->setCurrentIndex(-1);
+        box()->setEditText(QString());
+    }
+
+    std::unique_ptr<Startup> m_startup;
+    QPointer<frmMainMenu> m_window;
+    TW3Lib::Options* m_options = nullptr;
+};
+
+TEST_F(NavigationTest, TypingCompletesFromTheSecondEntryAndFullStopOrBackspaceDoNot)
+{
+    struct Case
+    {
+        const char* keys;
+        bool backspaceAfter;
+        const char* text;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"b", false, "beta.org", "eta.org"},   // the first match after entry 0
+        {"BR", false, "bravo.net", "avo.net"}, // letter case does not count
+        {"al", false, "alpha.com", "pha.com"}, // only entry 0 matches: wraps to it
+        {"alpha.", false, "alpha.", ""},       // the full stop replaces the rest, no new
+        {"be", true, "be", ""},                // backspace removes the rest, no new
+        {"zz", false, "zz", ""},               // nothing matches
+        {"http://www.c", false, "http://www.charlie.com/x", "harlie.com/x"},
+    };
+    for (const Case& c : cases) {
+        fillAddresses({"alpha.com", "beta.org", "bravo.net", "http://www.charlie.com/x"});
+        QTest::keyClicks(box(), QLatin1String(c.keys));
+        if (c.backspaceAfter)
+            QTest::keyClick(box(), Qt::Key_Backspace);
+        EXPECT_EQ(box()->currentText(), QLatin1String(c.text)) << c.keys;
+        EXPECT_EQ(box()->lineEdit()->selectedText(), QLatin1String(c.selected)) << c.keys;
+    }
+    EXPECT_TRUE(NavPanel::calls.isEmpty()) << "typing opens nothing";
+}
+
+TEST_F(NavigationTest, EnterOpensTheAddressAndRemembersOnlyNewOnes)
+{
+    struct Case
+    {
+        const char* visited;
+        const char* typed;
+        const char* visitedAfter;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"", "new.com", "|new.com", true},
+        {"|a.com", "  b.com  ", "|a.com|b.com", true},
+        // Found inside a longer stored address, without regard to case: nothing is added.
+        {"|http://www.host.com/path", "HOST.com", "|http://www.host.com/path", false},
+        // An empty box still opens the web browser panel, with an empty address.
+        {"|a.com", "", "|a.com", false},
+    };
+    for (const Case& c : cases) {
+        m_options->setVisitedURLs(QLatin1String(c.visited));
+        fillAddresses({});
+        NavPanel::calls.clear();
+        QTest::keyClicks(box(), QLatin1String(c.typed));
+        QTest::keyClick(box(), Qt::Key_Return);
+        const QString address = QString::fromLatin1(c.typed).trimmed();
+        EXPECT_EQ(m_options->VisitedURLs(), QLatin1String(c.visitedAfter)) << c.typed;
+        EXPECT_EQ(addresses(), c.listed ? QStringList{address} : QStringList()) << c.typed;
+        EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Internet"));
+        EXPECT_EQ(NavPanel::calls,
+                  QStringList{QStringLiteral("pnlCommon_Internet:Refresh=") + address})
+            << c.typed;
+    }
+
+    // A new address takes its place in the sorted list.
+    fillAddresses({"a.com", "c.com"});
+    QTest::keyClicks(box(), QStringLiteral("B.com"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(addresses(), (QStringList{"a.com", "B.com", "c.com"}));
+}
+
+TEST_F(NavigationTest, APickFromTheDroppedDownListOpensAtOnceArrowKeysOnTheClosedBoxDoNot)
+{
+    fillAddresses({"a.com", "b.com", "c.com"});
+    QTest::keyClick(box(), Qt::Key_Down);
+    EXPECT_EQ(box()->currentText(), QStringLiteral("a.com"));
+    EXPECT_TRUE(goEnabled());
+    EXPECT_TRUE(NavPanel::calls.isEmpty()) << "a selection on the closed box only enables Go";
+
+    box()->showPopup();
+    ASSERT_TRUE(box()->view()->isVisible());
+    box()->view()->setCurrentIndex(box()->model()->index(2, 0));
+    QTest::keyClick(box()->view(), Qt::Key_Return);
+    EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlCommon_Internet:Refresh=c.com")});
+
+    // Typing ends the dropped-down state: the next closed-box selection opens nothing.
+    box()->showPopup();
+    box()->hidePopup();
+    QTest::keyClicks(box(), QStringLiteral("x"));
+    NavPanel::calls.clear();
+    QTest::keyClick(box(), Qt::Key_Up);
+    EXPECT_TRUE(NavPanel::calls.isEmpty());
+
+    // Go follows the box's text.
+    box()->lineEdit()->clear();
+    QTest::keyClicks(box(), QStringLiteral(" "));
+    EXPECT_FALSE(goEnabled());
+}
+
+TEST_F(NavigationTest, BackAndForwardWalkTheHistoryAndAnIntranetEntryBecomesTheHomePage)
+{
+    ASSERT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+    ASSERT_EQ(link(), QStringLiteral("gettingstarted_home_pt.htm")) << "the first start";
+    Parameters listParameters;
+    listParameters.Add(QStringLiteral("URL"), QStringLiteral("list"));
+    m_window->ShowPanel(QStringLiteral("pnlNav.NavList"), &listParameters);
+    m_window->ShowPanel(QStringLiteral("pnlNav.NavDetails"));
+    NavPanel::calls.clear();
+
+    clickBar(QStringLiteral("itmBack"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlNav_NavList"));
+    EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlNav_NavList:Refresh=list")})
+        << "shown with the parameters stored for it";
+    clickBar(QStringLiteral("itmForward"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlNav_NavDetails"));
+
+    clickBar(QStringLiteral("itmBack"));
+    clickBar(QStringLiteral("itmBack"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+    EXPECT_EQ(link(), QStringLiteral("taskbased_home_pt.htm"))
+        << "the home page afresh, not the stored getting-started page";
+
+    // Go, Refresh and Stop act only on the web browser panel.
+    m_window->ShowPanel(QStringLiteral("pnlNav.NavList"));
+    NavPanel::calls.clear();
+    for (const char* key : {"itmGo", "itmRefresh", "itmStop"})
+        clickBar(QLatin1String(key));
+    EXPECT_TRUE(NavPanel::calls.isEmpty());
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlNav_NavList"));
+    clickBar(QStringLiteral("itmHome"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+}
+
+TEST_F(NavigationTest, WhileTheWebBrowserIsShownTheBarDrivesItAndHelpDoesNothing)
+{
+    m_window->ShowPanel(QStringLiteral("pnlNav.NavList"));
+    Splitter* splitter = m_window->splitter();
+    ASSERT_EQ(splitter->Style(), Splitter::vbuDoublePane);
+    clickBar(QStringLiteral("itmHelp"));
+    EXPECT_NE(splitter->Style(), Splitter::vbuDoublePane) << "help hides the pane";
+    clickBar(QStringLiteral("itmHelp"));
+    EXPECT_EQ(splitter->Style(), Splitter::vbuDoublePane) << "and shows it again";
+
+    fillAddresses({});
+    box()->setEditText(QStringLiteral("web.com"));
+    m_window->OpenAddress();
+    NavPanel::calls.clear();
+    for (const char* key : {"itmBack", "itmForward", "itmRefresh", "itmStop", "itmHelp"})
+        clickBar(QLatin1String(key));
+    EXPECT_EQ(NavPanel::calls,
+              (QStringList{"pnlCommon_Internet:URLGoBack", "pnlCommon_Internet:URLGoForward",
+                           "pnlCommon_Internet:URLRefresh", "pnlCommon_Internet:URLStop"}));
+    EXPECT_EQ(splitter->Style(), Splitter::vbuDoublePane);
+
+    NavPanel::calls.clear();
+    box()->setEditText(QStringLiteral("other.com"));
+    clickBar(QStringLiteral("itmGo"));
+    EXPECT_EQ(NavPanel::calls, QStringList{"pnlCommon_Internet:Refresh=other.com"});
+    EXPECT_TRUE(m_options->VisitedURLs().endsWith(QStringLiteral("|other.com")));
+    clickBar(QStringLiteral("itmHome"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+}
+
+TEST_F(NavigationTest, PanelItemsOpenTheirPanelOnceAndSelectTheToolbarItem)
+{
+    m_window->navigationBar()->Items().Add(QStringLiteral("List"), 400, -1,
+                                           QStringLiteral("pnlNav_NavList"));
+    m_window->toolbar()
+        ->Tabs()
+        .Item("tabRecipes")
+        ->Items()
+        .Add(QStringLiteral("List"), 0, QStringLiteral("pnlNav_NavList"));
+    clickBar(QStringLiteral("pnlNav_NavList"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlNav_NavList"));
+    EXPECT_EQ(selectedToolbarItem(), QStringLiteral("pnlNav_NavList"));
+    EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlNav_NavList:Refresh=-")})
+        << "opened without parameters";
+
+    clickBar(QStringLiteral("pnlNav_NavList"));
+    EXPECT_EQ(NavPanel::calls.size(), 1) << "the panel shown now is not opened again";
+}
+
+TEST_F(NavigationTest, CommandBarClicksGoToTheControlWithTheFocus)
+{
+    m_window->ShowPanel(QStringLiteral("pnlNav.NavList"));
+    auto* panel = qobject_cast<NavPanel*>(m_window->ActivePanel());
+    ASSERT_TRUE(panel);
+    vbalCommandBar* commands = m_window->panelMenu();
+    CommandBarButton* button = commands->Buttons()->Add(QStringLiteral("popNav_Do"));
+    auto* field = new QLineEdit(panel);
+    field->show();
+    m_window->activateWindow();
+    field->setFocus();
+    NavPanel::calls.clear();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    Q_EMIT commands->ButtonClick(button);
+    EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlNav_NavList:ButtonClick=popNav_Do")})
+        << qPrintable(NavPanel::calls.join(QLatin1Char(',')));
+
+    // A control with the focus that takes no clicks: nothing happens.
+    box()->setFocus();
+    NavPanel::calls.clear();
+    Q_EMIT commands->ButtonClick(button);
+    EXPECT_TRUE(NavPanel::calls.isEmpty());
+}
+
+TEST_F(NavigationTest, ToolbarHomeWebSiteContentAndPanelItems)
+{
+    // Home with no tab selected selects the home tab and item; every home page is now the
+    // task-based one.
+    m_window->toolbar()->ClearSelection();
+    clickToolbar(QStringLiteral("itmHome"));
+    ASSERT_TRUE(m_window->toolbar()->SelectedTab());
+    EXPECT_EQ(m_window->toolbar()->SelectedTab()->Key(), QStringLiteral("tabHome"));
+    EXPECT_EQ(selectedToolbarItem(), QStringLiteral("itmHome"));
+    EXPECT_EQ(link(), QStringLiteral("taskbased_home_pt.htm"));
+
+    clickToolbar(QStringLiteral("itmWebsite"));
+    EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlCommon_Internet:Refresh=") +
+                                           m_options->DefaultURL() + QStringLiteral("pt/online/")});
+    EXPECT_EQ(selectedToolbarItem(), QStringLiteral("itmWebsite"));
+    m_window->toolbar()->ClearSelection();
+    clickToolbar(QStringLiteral("itmWebsite"));
+    EXPECT_EQ(selectedToolbarItem(), QStringLiteral("itmWebsite")) << "also with none selected";
+
+    // The content library is not installed: its page for a missing item shows instead.
+    clickToolbar(QStringLiteral("itmContent"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+    EXPECT_EQ(link(), QStringLiteral("_itemnotfound.htm"));
+
+    m_window->toolbar()
+        ->Tabs()
+        .Item("tabRecipes")
+        ->Items()
+        .Add(QStringLiteral("List"), 0, QStringLiteral("pnlNav.NavList"));
+    m_window->toolbar()
+        ->Tabs()
+        .Item("tabRecipes")
+        ->Items()
+        .Add(QStringLiteral("Other"), 0, QStringLiteral("xyzOther"));
+    NavPanel::calls.clear();
+    clickToolbar(QStringLiteral("pnlNav.NavList"));
+    EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlNav_NavList:Refresh=-")});
+    clickToolbar(QStringLiteral("xyzOther"));
+    EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlNav_NavList")) << "other keys: nothing";
+}
+
+TEST_F(NavigationTest, CustomizeOpensItsPopupJustUnderTheItemAndThePictureShowsTheMenus)
+{
+    Toolbar* toolbar = m_window->toolbar();
+    toolbar->SelectTab(QStringLiteral("tabHome"));
+    ToolbarItem* customize = toolbar->SelectedTab()->Items().Item("itmCustomize");
+    ASSERT_TRUE(customize);
+    // The toolbar's hit tests read the pointer itself, so it is put where the click lands.
+    const QPoint point = customize->bounds().center();
+    QCursor::setPos(toolbar->mapToGlobal(point));
+    QTest::mouseClick(toolbar, Qt::LeftButton, {}, point);
+    CommandBar* popup = m_window->mainMenu()->CommandBars()->Item(QStringLiteral("popCustomize"));
+    ASSERT_TRUE(popup);
+    QMenu* menu = popup->menu();
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint expected =
+        m_window->mapToGlobal(QPoint(customize->Left() - 12, toolbar->y() + toolbar->height()));
+    EXPECT_EQ(menu->pos(), expected);
+
+    // The picture: the window with the recipe favourites submenu and the customisation popup.
+    KvADO::Database* database = basMain::Globals().Application->Session()->Database();
+    database->ExecuteSQL(QStringLiteral("UPDATE recipes SET favorite_yn = FALSE"));
+    for (const char* name : {"Pumpkin Soup", "Apple Crumble", "Lemon Tart"})
+        database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name, favorite_yn, deleted_yn) "
+                                            "VALUES ('%1', TRUE, FALSE)")
+                                 .arg(QLatin1String(name)));
+    m_window->GetTop10Items(TW3Lib::twRecipe);
+    CommandBar* favorites =
+        m_window->mainMenu()->CommandBars()->Item(QStringLiteral("mnuFavorites_Recipes"));
+    ASSERT_TRUE(favorites);
+    favorites->menu()->popup(m_window->mapToGlobal(QPoint(160, m_window->mainMenu()->height())));
+    QCoreApplication::processEvents();
+    QPixmap picture = m_window->grab();
+    QPainter painter(&picture);
+    for (QMenu* shown : {favorites->menu(), menu})
+        painter.drawPixmap(shown->pos() - m_window->mapToGlobal(QPoint(0, 0)), shown->grab());
+    painter.end();
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_menus.png");
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    std::printf("main window menus picture: %s\n", qPrintable(path));
+    favorites->menu()->hide();
+    menu->hide();
+}
+
+#include "NavigationTest.moc"
