@@ -212,7 +212,7 @@ void frmMainMenu::LoadVideoMenu()
         int counted = 0;
         bool more = false;
         ClipEntry entry;
-        while (!lines.atEnd() && !more) {
+        while (!lines.atEnd()) {
             // Only clips whose description file ships are offered.
             if (!readClipEntry(lines.readLine(), &entry) ||
                 !QFileInfo(folder + entry.name + QStringLiteral(".xml")).isFile())
@@ -227,9 +227,9 @@ void frmMainMenu::LoadVideoMenu()
             clip->setTag(entry.name);
             bar->Buttons()->Add(clip);
         }
-        if (counted > 0)
-            if (CommandBarButton* none = known->Item(QStringLiteral("mnuHelpVideos_None")))
-                none->setVisible(false);
+        CommandBarButton* none = known->Item(QStringLiteral("mnuHelpVideos_None"));
+        if (counted > 0 && none)
+            none->setVisible(false);
         if (more) {
             bar->Buttons()->Add(known->Add(QStringLiteral("mnuHelpVideos_Sep1"), -1, QString(),
                                            kSeparatorStyle, QString(), 0, 2));

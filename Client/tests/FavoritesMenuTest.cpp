@@ -189,6 +189,13 @@ TEST_F(FavoritesMenuTest, AFavouriteKeepsItsCaptionForTheRunAndEveryKindRebuilds
     // Any other kind changes nothing.
     m_window->GetTop10Items(TW3Lib::twIngredient);
     EXPECT_EQ(keys(QStringLiteral("mnuFavorites_Recipes")), recipes);
+
+    // A search that cannot run empties the bar and leaves its placeholder as it was.
+    basMain::Globals().Application->Session()->Database()->CloseDatabase();
+    m_window->GetTop10Items(TW3Lib::twRecipe);
+    EXPECT_EQ(keys(QStringLiteral("mnuFavorites_Recipes")),
+              QStringList{QStringLiteral("mnuFavorites_Recipes_0")});
+    EXPECT_FALSE(button(QStringLiteral("mnuFavorites_Recipes_0"))->isVisible());
 }
 
 TEST_F(FavoritesMenuTest, TheClipMenuFollowsTheRulesOfTheClipList)
