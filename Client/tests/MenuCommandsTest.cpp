@@ -53,6 +53,7 @@ TEST_F(MenuCommandsTest, KeysMatchExactlyBeforeThePrefixRulesInTheirOrder)
     addButton(QStringLiteral("mnuHelpVideos_More_2"));
     addButton(QStringLiteral("mnuFavorites_Recipes_42"), QStringLiteral("14"), 42);
     addButton(QStringLiteral("mnuFavorites_Wines_More"));
+    show(QStringLiteral("pnlCalendar.CalendarList"));
     const QString shown = m_window->currentPanel();
 
     const struct
@@ -65,7 +66,7 @@ TEST_F(MenuCommandsTest, KeysMatchExactlyBeforeThePrefixRulesInTheirOrder)
         {"mnuEdit_Copy", {}},
         {"mnuFavorites_Add", {}}, // exact: no selected record, and never a favourite to open
         {"mnuFavorites_Recipes_42", {QStringLiteral("GotoFavoriteItem(14,42)")}},
-        {"mnuFavorites_Wines_More", {QStringLiteral("ShowFavorites(81,pnlCommon_Intranet)")}},
+        {"mnuFavorites_Wines_More", {QStringLiteral("ShowFavorites(81,pnlCalendar_CalendarList)")}},
         {"mnuHelpVideos_More_2", {QStringLiteral("Refresh(pnlCommon_TutorialList)")}},
         {"mnuHelpVideos_Video_7", {QStringLiteral("Play(Knife skills,3.0,4)")}},
         {"mnuView_Calendar", {QStringLiteral("Refresh(pnlCalendar_CalendarList)")}},

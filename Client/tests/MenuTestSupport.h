@@ -227,6 +227,13 @@ inline void registerStandIns()
         return true;
     }();
     (void)once;
+    // The page panel of the common library, or a stand-in when another test left it missing;
+    // a page panel that can be made is left as it is.
+    std::unique_ptr<QObject> page(
+        Platform::Component::create(QStringLiteral("pnlCommon.Intranet")));
+    if (!page)
+        Platform::Component::registerClass(QStringLiteral("pnlCommon.Intranet"),
+                                           []() -> QObject* { return new Panel(); });
     // The help pane stays the plain stand-in for the other tests of the program.
     Platform::Component::registerClass(QStringLiteral("pnlCommon.HelpView"), []() -> QObject* {
         return installed() ? new HelpPane() : nullptr;
