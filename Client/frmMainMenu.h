@@ -118,8 +118,6 @@ public:
     // The tutorial clip player while it runs, and whether a reminder dialog is open.
     QObject* clipPlayer() const { return m_moPlayer.data(); }
     bool isShowingReminder() const { return m_reminderBusy; }
-    // The bag the window handed to the panel or dialog it opened last.
-    Parameters* lastParameters() const { return m_moParameters.get(); }
     // -- end menu commands --
 
     // -- Database files, wizards, printing and print events, backup prompt, window settings --

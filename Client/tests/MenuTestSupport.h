@@ -311,7 +311,7 @@ protected:
     // The "Link" of the page shown last.
     QString shownLink() const
     {
-        return m_window->lastParameters()->valueOr(QStringLiteral("Link")).toString();
+        return m_window->navigationParameters()->valueOr(QStringLiteral("Link")).toString();
     }
 
     std::unique_ptr<Startup> m_startup;
