@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QThread>
 #include <QUrl>
 
 using MenuTest::Calls;
@@ -266,16 +267,29 @@ TEST_F(MenuCommandsTest, HelpPagesOpenOnlyAsWebPagesAndThePrivacyPageFromTheLang
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-TEST_F(MenuCommandsTest, AMissingGuideShowsTheMissingItemPage)
+TEST_F(MenuCommandsTest, TheGuideStartsWithItsDataFileAndIsReportedMissingOtherwise)
 {
-    const QString demo = options()->Path(TW3Lib::twPathDemo);
-    QDir().mkpath(demo);
-    QFile data(demo + QStringLiteral("tw3gsg.dbd"));
+    TestSupport::TempFolder demo;
+    options()->setPath(TW3Lib::twPathDemo, demo.path());
+    QFile data(demo.file(QStringLiteral("tw3gsg.dbd")));
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
     data.close();
     m_window->MenuClick(QStringLiteral("mnuHelp_Guide"));
     EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
     EXPECT_EQ(shownLink(), QStringLiteral("_itemnotfound.htm"));
+
+    // The program gets the data file's name as its argument, in its own folder.
+    QFile program(demo.file(QStringLiteral("demo32")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\necho \"$1\" > started.txt\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_window->MenuClick(QStringLiteral("mnuHelp_Guide"));
+    QFile started(demo.file(QStringLiteral("started.txt")));
+    for (int wait = 0; wait < 100 && started.size() == 0; ++wait)
+        QThread::msleep(50);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    EXPECT_EQ(started.readAll().trimmed(), QByteArray("tw3gsg.dbd"));
 }
 
 TEST_F(MenuCommandsTest, TheClipPlayerIsReusedUntilItQuits)
