@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "Registry.h"
 #include "Toolbar.h"
+#include "UpdateUtility.h"
 #include "twEnums.h"
 
 #include <QApplication>
@@ -290,6 +291,39 @@ TEST_F(MenuCommandsTest, TheGuideStartsWithItsDataFileAndIsReportedMissingOtherw
         QThread::msleep(50);
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(started.readAll().trimmed(), QByteArray("tw3gsg.dbd"));
+}
+
+TEST_F(MenuCommandsTest, TheCalculatorIsTheFirstInstalledAndUpdatesOpenTheUpdatePage)
+{
+    // Only these programs are on the search path: the second of the list is found first.
+    TestSupport::TempFolder bin;
+    for (const char* name : {"kcalc", "xcalc"}) {
+        QFile program(bin.file(QLatin1String(name)));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\necho started > '" + QFile::encodeName(bin.path()) + '/' + name +
+                      ".txt'\n");
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    m_window->MenuClick(QStringLiteral("mnuTools_Calculator"));
+    qputenv("PATH", path);
+    QFile started(bin.file(QStringLiteral("kcalc.txt")));
+    for (int wait = 0; wait < 100 && !started.exists(); ++wait)
+        QThread::msleep(50);
+    EXPECT_TRUE(started.exists());
+    EXPECT_FALSE(QFile::exists(bin.file(QStringLiteral("xcalc.txt"))));
+
+    QList<QUrl> opened;
+    const auto previous = UpdateUtility::setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    m_window->MenuClick(QStringLiteral("mnuHelp_Updates"));
+    UpdateUtility::setUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 1) << "no update utility here: its page opens";
+    EXPECT_EQ(opened.first(), QUrl(options()->UpdateURL()));
 }
 
 TEST_F(MenuCommandsTest, TheClipPlayerIsReusedUntilItQuits)
