@@ -188,11 +188,12 @@ bool frmMainMenu::runExactCommand(CommandBarButton* button)
         {QStringLiteral("mnuEdit_Cut"), [](frmMainMenu&) {}},
         {QStringLiteral("mnuEdit_Copy"), [](frmMainMenu&) {}},
         {QStringLiteral("mnuEdit_Paste"), [](frmMainMenu&) {}},
-        // Only the bars' visibility of the moment: the settings stay for the next Redraw.
+        // Only the bars' own visibility of the moment (also while the window is minimised): the
+        // settings stay for the next Redraw.
         {QStringLiteral("mnuView_Toolbar"),
-         [](frmMainMenu& w) { w.m_barMain->setVisible(!w.m_barMain->isVisible()); }},
+         [](frmMainMenu& w) { w.m_barMain->setVisible(w.m_barMain->isHidden()); }},
         {QStringLiteral("mnuView_Navbar"),
-         [](frmMainMenu& w) { w.m_tlbMain->setVisible(!w.m_tlbMain->isVisible()); }},
+         [](frmMainMenu& w) { w.m_tlbMain->setVisible(w.m_tlbMain->isHidden()); }},
         {QStringLiteral("mnuView_Refresh"), [](frmMainMenu& w) { w.ForceRefresh(); }},
         {QStringLiteral("mnuFavorites_Add"), [](frmMainMenu& w) { w.AddToFavorites(); }},
         {QStringLiteral("mnuFavorites_Recipes_More"),

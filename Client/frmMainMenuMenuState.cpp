@@ -136,9 +136,9 @@ void frmMainMenu::prepareEditMenu()
 void frmMainMenu::prepareViewMenu()
 {
     if (CommandBarButton* button = m_mnuMain->Buttons()->Item(QStringLiteral("mnuView_Toolbar")))
-        button->setChecked(m_barMain->isVisible());
+        button->setChecked(!m_barMain->isHidden());
     if (CommandBarButton* button = m_mnuMain->Buttons()->Item(QStringLiteral("mnuView_Navbar")))
-        button->setChecked(m_tlbMain->isVisible());
+        button->setChecked(!m_tlbMain->isHidden());
 }
 
 void frmMainMenu::prepareFavoritesMenu()
