@@ -9,11 +9,20 @@
 
 CommandBarButton::CommandBarButton(QObject* owner, const QString& key, int iconIndex,
                                    const QString& caption, int style)
-    : QAction(caption, owner), m_key(key), m_iconIndex(iconIndex),
+    : QAction(owner), m_key(key), m_iconIndex(iconIndex),
       m_style(style == Separator ? Separator : Normal)
 {
     setSeparator(m_style == Separator);
+    setCaption(caption);
     setIconVisibleInMenu(true);
+}
+
+void CommandBarButton::setCaption(const QString& caption)
+{
+    if (isSeparator())
+        m_separatorCaption = caption;
+    else
+        setText(caption);
 }
 
 void CommandBarButton::setChecked(bool checked)

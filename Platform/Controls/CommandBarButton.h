@@ -32,8 +32,9 @@ public:
                      int style);
 
     QString Key() const { return m_key; }
-    QString Caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    // A separator keeps its caption without drawing it: menus would print it beside the line.
+    QString Caption() const { return isSeparator() ? m_separatorCaption : text(); }
+    void setCaption(const QString& caption);
     QString Tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
     qint32 ItemData() const { return m_itemData; }
@@ -69,6 +70,7 @@ private:
     int m_iconIndex = -1;
     int m_style = Normal;
     bool m_showCaption = false;
+    QString m_separatorCaption;
     int m_shortcutModifiers = 0;
     int m_shortcutKey = 0;
     QPointer<CommandBar> m_bar;
