@@ -1,6 +1,7 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
+#include "BusyPointer.h"
 #include "Cmn.h"
 #include "CommandBar.h"
 #include "CommandBarButton.h"
@@ -79,16 +80,6 @@ QString uiFolder()
     TW3Lib::Options* settings = options();
     return settings ? settings->Path(TW3Lib::twPathUI) : QString();
 }
-
-// Keeps the hourglass while a command runs; every way out of it puts the pointer back.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 bool isNumberedFolderName(const QString& name)
 {

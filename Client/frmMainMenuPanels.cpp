@@ -3,6 +3,7 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
+#include "BusyPointer.h"
 #include "Component.h"
 #include "Helper.h"
 #include "History.h"
@@ -33,16 +34,6 @@ constexpr int kExclamationPicture = 16018;
 constexpr double kLayoutThreshold = 0.635;
 constexpr int kPaneFavorites = 4;
 const QString kIntranet = QStringLiteral("pnlCommon.Intranet");
-
-// Keeps the hourglass while a command runs; every way out of it puts the pointer back.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 bool isBrowserPanel(const QString& instanceName)
 {
