@@ -21,8 +21,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaClassInfo>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -105,10 +107,14 @@ bool fileExists(const QString& path)
     return QFileInfo(Platform::Paths::toInternal(path)).isFile();
 }
 
+// Also true for two names of one file (a link, or a path through other folders).
 bool isSameFile(const QString& first, const QString& second)
 {
-    const QString a = QFileInfo(Platform::Paths::toInternal(first)).canonicalFilePath();
-    return !a.isEmpty() && a == QFileInfo(Platform::Paths::toInternal(second)).canonicalFilePath();
+    std::error_code failed;
+    return std::filesystem::equivalent(
+               QFile::encodeName(Platform::Paths::toInternal(first)).toStdString(),
+               QFile::encodeName(Platform::Paths::toInternal(second)).toStdString(), failed) &&
+           !failed;
 }
 
 // The file the database library writes for a new database: it appends the extension itself.
@@ -157,9 +163,9 @@ bool isListGrid(const QObject* object)
 {
     const QMetaObject* meta = object->metaObject();
     const int info = meta->indexOfClassInfo("TypeName");
-    const QString name = info >= 0 ? QString::fromLatin1(meta->classInfo(info).value())
-                                   : QString::fromLatin1(meta->className()).section(
-                                         QLatin1String("::"), -1);
+    const QString name =
+        info >= 0 ? QString::fromLatin1(meta->classInfo(info).value())
+                  : QString::fromLatin1(meta->className()).section(QLatin1String("::"), -1);
     return name == QLatin1String("vbalGrid");
 }
 
@@ -244,17 +250,23 @@ void frmMainMenu::NewDatabase()
     CommandPointer busy;
     if (answer.isEmpty())
         return;
+    // The library writes the chosen name with the extension added when it lacks it: both
+    // names are checked, so the file that would be replaced is the one asked about.
     QString path = completedDatabasePath(answer);
     try {
-        if (fileExists(path)) {
-            if (isProtectedTarget(path)) {
+        bool exists = false;
+        for (const QString& name : {answer, path}) {
+            if (!fileExists(name))
+                continue;
+            exists = true;
+            if (isProtectedTarget(name)) {
                 showMessage(4360, MessageRequest::Icon::Information);
                 return;
             }
-            if (showMessage(4359, MessageRequest::Icon::Question,
-                            MessageRequest::Buttons::YesNo) != Platform::MessageAnswer::Yes)
-                return;
         }
+        if (exists && showMessage(4359, MessageRequest::Icon::Question,
+                                  MessageRequest::Buttons::YesNo) != Platform::MessageAnswer::Yes)
+            return;
         TW3Lib::Namespace* current = session();
         if (!current || !current->CreateDatabase(path)) {
             showFailure();

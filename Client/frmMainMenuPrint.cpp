@@ -48,8 +48,8 @@ bool printObjectName(QObject* printObject, QString* name)
 MessageRequest afterPrintMessage(int Status)
 {
     const QString help = text(15040, basMain::ProgramTitle());
-    const QString checks = kIndent + text(15037) + kLineBreak + kIndent + text(15038) +
-                           kLineBreak + kIndent + text(15039);
+    const QString checks = kIndent + text(15037) + kLineBreak + kIndent + text(15038) + kLineBreak +
+                           kIndent + text(15039);
     MessageRequest request;
     request.caption = basMain::ProgramTitle();
     request.icon = MessageRequest::Icon::Information;
@@ -97,8 +97,7 @@ void frmMainMenu::PrintActivePanel(int target)
                 m_moPrintObject = handed.value<QObject*>();
             // The print run and its events happen inside this call.
             if (m_moPrintObject)
-                PanelContract::tryCall(m_moPrintObject.data(), QStringLiteral("PrintTo"),
-                                       {target});
+                PanelContract::tryCall(m_moPrintObject.data(), QStringLiteral("PrintTo"), {target});
         }
     } catch (const std::exception&) {
     }
@@ -159,9 +158,8 @@ void frmMainMenu::moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, b
             (PanelContract::tryGet(m_oPanel.data(), QStringLiteral("ReportExportType"),
                                    &exportType) &&
              exportType.toInt() == 1);
-        *Name = ToWhere == TW3Lib::twPrintToFile
-                    ? basMain::AskPrintFileName(this, defaultName, pdf)
-                    : defaultName;
+        *Name = ToWhere == TW3Lib::twPrintToFile ? basMain::AskPrintFileName(this, defaultName, pdf)
+                                                 : defaultName;
         if (Name->isEmpty()) {
             *Cancel = true;
             return;
@@ -171,8 +169,8 @@ void frmMainMenu::moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, b
         m_moParameters->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(this));
         m_moParameters->Add(QStringLiteral("Max"), Max);
         const QVariant noRecordMode;
-        ShowDialog(QStringLiteral("pnlReports.Dialog.PrintProgress"), *Cancel,
-                   m_moParameters.get(), &noRecordMode);
+        ShowDialog(QStringLiteral("pnlReports.Dialog.PrintProgress"), *Cancel, m_moParameters.get(),
+                   &noRecordMode);
     } catch (const std::exception&) {
     }
 }

@@ -45,8 +45,8 @@ QDate storedDate(const QString& text)
     const QDateTime stamp = QDateTime::fromString(trimmed, Qt::ISODate);
     if (stamp.isValid())
         return stamp.date();
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-                                  QStringLiteral("yyyy-MM-dd")}) {
+    for (const QString& format :
+         {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
         const QDateTime parsed = QDateTime::fromString(trimmed, format);
         if (parsed.isValid())
             return parsed.date();

@@ -1,0 +1,356 @@
+#include "Application.h"
+#include "Component.h"
+#include "Database.h"
+#include "Helper.h"
+#include "Namespace.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
+#include "Options.h"
+#include "Parameters.h"
+#include "StartedWindow.h"
+#include "Startup.h"
+#include "TestSupport.h"
+#include "basMain.h"
+#include "frmMainMenu.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// A list or details panel as the export and open commands see it.
+class FilePanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int EDITION MEMBER m_edition)
+    Q_PROPERTY(QObject* Server MEMBER m_server)
+    Q_PROPERTY(QString AppKey MEMBER m_appKey)
+    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
+    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
+    Q_PROPERTY(QObject* ActiveObject MEMBER m_activeObject)
+    Q_PROPERTY(int DataType MEMBER m_dataType)
+    Q_PROPERTY(bool IsExportable MEMBER m_exportable)
+
+public:
+    static inline QList<QVariant> refreshes; // "ForceRefresh" of every Refresh
+    static inline int mealPlanExports = 0;
+
+    Q_INVOKABLE void CreatePanel() {}
+    Q_INVOKABLE void Refresh(QObject* parameters)
+    {
+        auto* bag = qobject_cast<Parameters*>(parameters);
+        refreshes << (bag ? bag->valueOr(QStringLiteral("ForceRefresh")) : QVariant());
+    }
+    Q_INVOKABLE void ExportMealPlans() { ++mealPlanExports; }
+
+    QObject* m_activeObject = nullptr;
+    int m_dataType = 0;
+    bool m_exportable = true;
+
+private:
+    int m_edition = 0;
+    QObject* m_server = nullptr;
+    QString m_appKey;
+    QString m_languageFile;
+    QString m_resourceFile;
+};
+
+class Record : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID MEMBER m_id)
+
+public:
+    qint32 m_id = 42;
+};
+
+class ListGrid : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("TypeName", "vbalGrid")
+};
+
+// The import and export wizard: keeps what it was given when it starts.
+class ExchangeWizard : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* Application MEMBER m_application)
+    Q_PROPERTY(QObject* Language MEMBER m_language)
+    Q_PROPERTY(int Action MEMBER m_action)
+    Q_PROPERTY(QVariant DataType MEMBER m_dataType)
+    Q_PROPERTY(QVariant CriteriaType MEMBER m_criteriaType)
+    Q_PROPERTY(QVariant CriteriaFrom MEMBER m_criteriaFrom)
+
+public:
+    struct Start
+    {
+        QObject* application;
+        QObject* language;
+        int action;
+        QVariant dataType;
+        QVariant criteriaType;
+        QVariant criteriaFrom;
+    };
+    static inline QList<Start> starts;
+
+    Q_INVOKABLE void LoadMe()
+    {
+        starts.append(
+            {m_application, m_language, m_action, m_dataType, m_criteriaType, m_criteriaFrom});
+    }
+
+private:
+    QObject* m_application = nullptr;
+    QObject* m_language = nullptr;
+    int m_action = 0;
+    QVariant m_dataType;
+    QVariant m_criteriaType;
+    QVariant m_criteriaFrom;
+};
+
+void answerWith(const QString& path)
+{
+    whenFileDialogShown([path](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class DatabaseCommandsTest : public StartedWindow
+{
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        for (const char* name : {"pnlFiles.FileList", "pnlMealPlans.MealPlanList"})
+            useComponent(QLatin1String(name), []() -> QObject* { return new FilePanel(); });
+        useComponent(QStringLiteral("kvtwwiex.Wizard"),
+                     []() -> QObject* { return new ExchangeWizard(); });
+        ASSERT_TRUE(start());
+        FilePanel::refreshes.clear();
+        FilePanel::mealPlanExports = 0;
+        ExchangeWizard::starts.clear();
+    }
+
+    static KvADO::Database* openDatabase()
+    {
+        return basMain::Globals().Application->Session()->Database();
+    }
+    static QString openPath() { return QFileInfo(openDatabase()->ServerDB()).absoluteFilePath(); }
+    QString boxName() const
+    {
+        return m_window->statusBar()->Items().Item(QStringLiteral("itmBox"))->Caption();
+    }
+    // A new, empty user database made by the database library.
+    static QString newDatabase(const QString& path)
+    {
+        TW3Lib::Namespace creator;
+        QString created = path;
+        EXPECT_TRUE(creator.CreateDatabase(created));
+        return created;
+    }
+
+    TestSupport::TempFolder m_files;
+};
+
+TEST_F(DatabaseCommandsTest, ANewDatabaseNeverReplacesTheDefaultOrTheOpenDatabase)
+{
+    const QString open = openPath();
+    const QByteArray openBytes = contents(open);
+    ASSERT_FALSE(openBytes.isEmpty());
+    const QString otherDefault = m_files.file(QStringLiteral("RESOURCE.BOX"));
+    writeFile(otherDefault, "kept");
+    const QString alias = m_files.file(QStringLiteral("alias.box"));
+    ASSERT_TRUE(QFile::link(open, alias));
+    const QString other = m_files.file(QStringLiteral("dinner.box"));
+    writeFile(other, "kept");
+
+    const struct
+    {
+        QString chosen;
+        int message;
+    } cases[] = {
+        {otherDefault, 4360}, // the default database's name in any case, in any folder
+        {open, 4360},
+        {alias, 4360},                                  // the open database under another name
+        {other, 4359},                                  // answered No
+        {m_files.file(QStringLiteral("dinner")), 4359}, // the extension is added before asking
+    };
+    m_messages.setAnswer(Platform::MessageAnswer::No);
+    for (const auto& item : cases) {
+        m_messages.clear();
+        answerWith(item.chosen);
+        m_window->NewDatabase();
+        EXPECT_EQ(shownMessages(), text(item.message).toStdString()) << item.chosen.toStdString();
+        EXPECT_EQ(openPath().toStdString(), open.toStdString());
+        EXPECT_EQ(boxName().toStdString(), "Resource.box");
+    }
+    EXPECT_EQ(contents(open), openBytes);
+    EXPECT_EQ(contents(otherDefault), QByteArray("kept"));
+    EXPECT_EQ(contents(other), QByteArray("kept"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Yes replaces the other file with a new database, which becomes the open one.
+    m_messages.setAnswer(Platform::MessageAnswer::Yes);
+    m_messages.clear();
+    answerWith(other);
+    m_window->NewDatabase();
+    EXPECT_EQ(shownMessages(), text(4359).toStdString());
+    EXPECT_EQ(openPath(), other);
+    EXPECT_EQ(boxName(), QStringLiteral("dinner.box"));
+    EXPECT_TRUE(contents(other).startsWith("SQLite format 3"));
+    EXPECT_EQ(contents(open), openBytes);
+
+    // A new name without the extension gets it.
+    m_messages.clear();
+    answerWith(m_files.file(QStringLiteral("kitchen")));
+    m_window->NewDatabase();
+    EXPECT_EQ(shownMessages(), "");
+    EXPECT_EQ(openPath(), m_files.file(QStringLiteral("kitchen.box")));
+    EXPECT_EQ(boxName(), QStringLiteral("kitchen.box"));
+}
+
+TEST_F(DatabaseCommandsTest, CancelledFileDialogsChangeNothing)
+{
+    const QString open = openPath();
+    const QString folder = basMain::Globals().Application->Options()->LastDatabasePath();
+    for (auto command : {&frmMainMenu::NewDatabase, &frmMainMenu::OpenDatabaseFile,
+                         &frmMainMenu::SaveDatabaseCopy}) {
+        QString shownFolder;
+        whenFileDialogShown([&shownFolder](QFileDialog* dialog) {
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        (m_window->*command)();
+        EXPECT_EQ(QDir(shownFolder), QDir(folder));
+    }
+    EXPECT_EQ(shownMessages(), "");
+    EXPECT_EQ(openPath().toStdString(), open.toStdString());
+    EXPECT_EQ(boxName().toStdString(), "Resource.box");
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral(".box"))));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DatabaseCommandsTest, ACopyIsAWholeDatabaseAndNeverReplacesAFile)
+{
+    const QString open = openPath();
+    ASSERT_TRUE(openDatabase()->ExecuteSQL(QStringLiteral("UPDATE id SET guid = ?"),
+                                           {QStringLiteral("copied-marker")}));
+
+    answerWith(m_files.file(QStringLiteral("weekly")));
+    m_window->SaveDatabaseCopy();
+    EXPECT_EQ(shownMessages(), "");
+    const QString copy = m_files.file(QStringLiteral("weekly.box"));
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(openPath(), open) << "the open database stays the current one";
+
+    TW3Lib::Namespace reader;
+    ASSERT_TRUE(reader.GetDatabase(copy));
+    ASSERT_TRUE(reader.Logon());
+    EXPECT_EQ(reader.Database()->GetCount(QStringLiteral("id"), QStringLiteral("guid"),
+                                          QStringLiteral("copied-marker")),
+              1);
+    reader.Logoff();
+
+    const QString taken = m_files.file(QStringLiteral("taken.box"));
+    writeFile(taken, "kept");
+    answerWith(taken);
+    m_window->SaveDatabaseCopy();
+    EXPECT_EQ(shownMessages(), text(4366).toStdString());
+    EXPECT_EQ(contents(taken), QByteArray("kept"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DatabaseCommandsTest, OpeningNamesTheDatabaseOrSaysItFailed)
+{
+    m_window->ShowPanel(QStringLiteral("pnlFiles.FileList"));
+    FilePanel::refreshes.clear();
+    const QString other = newDatabase(m_files.file(QStringLiteral("pantry.box")));
+    answerWith(other);
+    m_window->OpenDatabaseFile();
+    EXPECT_EQ(shownMessages(), "");
+    EXPECT_EQ(openPath(), other);
+    EXPECT_EQ(boxName(), QStringLiteral("pantry.box"));
+    EXPECT_EQ(FilePanel::refreshes, QList<QVariant>{true}) << "the shown panel reads again";
+
+    // The session that was open is gone by the time the new file fails to open.
+    const QString broken = m_files.file(QStringLiteral("broken.box"));
+    writeFile(broken, "no database in here");
+    answerWith(broken);
+    m_window->OpenDatabaseFile();
+    EXPECT_EQ(shownMessages(), text(4358).toStdString());
+    EXPECT_EQ(boxName(), QString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DatabaseCommandsTest, TheExportWizardGetsTheShownPanelsSelection)
+{
+    Record record;
+    ListGrid grid;
+    const struct
+    {
+        const char* panel;
+        bool exportable;
+        QObject* selected;
+        QVariant criteriaType;
+        QVariant criteriaFrom;
+    } cases[] = {
+        {"pnlFiles.FileList", true, &grid, 6, QVariant::fromValue<QObject*>(&grid)},
+        {"pnlFiles.FileList", true, &record, 1, 42},
+        {"pnlFiles.FileList", true, nullptr, 7, QVariant()},
+        {"pnlFiles.FileList", false, &record, QVariant(), QVariant()},
+        {"pnlMealPlans.MealPlanList", true, &grid, 6, QVariant::fromValue<QObject*>(&grid)},
+    };
+    for (const auto& item : cases) {
+        m_window->ShowPanel(QLatin1String(item.panel));
+        auto* panel = qobject_cast<FilePanel*>(m_window->ActivePanel());
+        ASSERT_TRUE(panel);
+        panel->m_exportable = item.exportable;
+        panel->m_activeObject = item.selected;
+        panel->m_dataType = 3;
+        ExchangeWizard::starts.clear();
+        m_window->RunExportWizard();
+        ASSERT_EQ(ExchangeWizard::starts.size(), 1) << item.panel;
+        const ExchangeWizard::Start& started = ExchangeWizard::starts.first();
+        EXPECT_EQ(started.action, 1);
+        EXPECT_EQ(started.application, basMain::Globals().Application.data());
+        EXPECT_EQ(started.language, static_cast<QObject*>(basMain::Globals().Helper.data()));
+        EXPECT_EQ(started.dataType, item.exportable ? QVariant(3) : QVariant());
+        EXPECT_EQ(started.criteriaType, item.criteriaType);
+        EXPECT_EQ(started.criteriaFrom, item.criteriaFrom);
+    }
+    EXPECT_EQ(FilePanel::mealPlanExports, 0);
+
+    // A meal plan selected in the meal plan list exports by the list's own rules.
+    m_window->ShowPanel(QStringLiteral("pnlMealPlans.MealPlanList"));
+    qobject_cast<FilePanel*>(m_window->ActivePanel())->m_activeObject = &record;
+    ExchangeWizard::starts.clear();
+    m_window->RunExportWizard();
+    EXPECT_EQ(FilePanel::mealPlanExports, 1);
+    EXPECT_TRUE(ExchangeWizard::starts.isEmpty());
+
+    m_window->RunImportWizard();
+    ASSERT_EQ(ExchangeWizard::starts.size(), 1);
+    EXPECT_EQ(ExchangeWizard::starts.first().action, 2);
+    EXPECT_EQ(ExchangeWizard::starts.first().criteriaType, QVariant());
+}
+
+#include "DatabaseCommandsTest.moc"

@@ -1,0 +1,101 @@
+#include "StartedWindow.h"
+
+#include "Component.h"
+#include "Helper.h"
+#include "Startup.h"
+#include "basMain.h"
+#include "frmMainMenu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QTimer>
+
+namespace {
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+void StartedWindow::SetUp()
+{
+    const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+    ProgramFixture::SetUp();
+    for (const char* folder : {"Media/UI", "Media/Menus"})
+        copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
+                   programFolder() + QLatin1Char('/') + QLatin1String(folder));
+}
+
+void StartedWindow::TearDown()
+{
+    delete m_window.data();
+    m_startup.reset();
+    ProgramFixture::TearDown();
+    // An empty factory makes the class unknown again.
+    for (const QString& className : m_components)
+        Platform::Component::registerClass(className, {});
+}
+
+void StartedWindow::useComponent(const QString& className, std::function<QObject*()> factory)
+{
+    Platform::Component::registerClass(className, std::move(factory));
+    m_components << className;
+}
+
+frmMainMenu* StartedWindow::start()
+{
+    m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
+    m_startup->setLockFolder(lockFolder());
+    EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
+    m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
+    QCoreApplication::processEvents();
+    m_messages.clear();
+    return m_window.data();
+}
+
+QString StartedWindow::text(int id, const QString& parameter)
+{
+    auto* helper = basMain::Globals().Helper.data();
+    return helper ? helper->Translate(id, nullptr, QString(), false,
+                                      parameter.isEmpty() ? QVariant() : QVariant(parameter))
+                  : QString();
+}
+
+std::string StartedWindow::shownMessages() const
+{
+    QStringList texts;
+    for (const auto& message : m_messages.messages())
+        texts << message.text;
+    return texts.join(QLatin1Char('\n')).toStdString();
+}
+
+void whenFileDialogShown(std::function<void(QFileDialog*)> action)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            if (auto* stuck = qobject_cast<QDialog*>(modal))
+                stuck->reject();
+        }
+    });
+    timer->start(10);
+}
