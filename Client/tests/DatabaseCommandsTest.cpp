@@ -140,7 +140,7 @@ protected:
     void SetUp() override
     {
         StartedWindow::SetUp();
-        for (const char* name : {"pnlFiles.FileList", "pnlMealPlans.MealPlanList"})
+        for (const char* name : {"pnlFiles.FileList", "pnlFiles.OtherList"})
             useComponent(QLatin1String(name), []() -> QObject* { return new FilePanel(); });
         useComponent(QStringLiteral("kvtwwiex.Wizard"),
                      []() -> QObject* { return new ExchangeWizard(); });
@@ -166,6 +166,21 @@ protected:
         QString created = path;
         EXPECT_TRUE(creator.CreateDatabase(created));
         return created;
+    }
+
+    FilePanel* show(const QString& name)
+    {
+        m_window->ShowPanel(name);
+        return qobject_cast<FilePanel*>(m_window->ActivePanel());
+    }
+    // A panel under the meal plan list's name, without taking the place of that library's
+    // panel for the other tests of the program.
+    FilePanel* showMealPlanList()
+    {
+        FilePanel* panel = show(QStringLiteral("pnlFiles.OtherList"));
+        if (panel)
+            panel->setObjectName(QStringLiteral("pnlMealPlans_MealPlanList"));
+        return panel;
     }
 
     TestSupport::TempFolder m_files;
@@ -307,7 +322,7 @@ TEST_F(DatabaseCommandsTest, TheExportWizardGetsTheShownPanelsSelection)
     ListGrid grid;
     const struct
     {
-        const char* panel;
+        const char* panel; // "meal plans": the meal plan list
         bool exportable;
         QObject* selected;
         QVariant criteriaType;
@@ -317,11 +332,12 @@ TEST_F(DatabaseCommandsTest, TheExportWizardGetsTheShownPanelsSelection)
         {"pnlFiles.FileList", true, &record, 1, 42},
         {"pnlFiles.FileList", true, nullptr, 7, QVariant()},
         {"pnlFiles.FileList", false, &record, QVariant(), QVariant()},
-        {"pnlMealPlans.MealPlanList", true, &grid, 6, QVariant::fromValue<QObject*>(&grid)},
+        {"meal plans", true, &grid, 6, QVariant::fromValue<QObject*>(&grid)},
     };
     for (const auto& item : cases) {
-        m_window->ShowPanel(QLatin1String(item.panel));
-        auto* panel = qobject_cast<FilePanel*>(m_window->ActivePanel());
+        FilePanel* panel = item.panel == std::string("meal plans")
+                               ? showMealPlanList()
+                               : show(QLatin1String(item.panel));
         ASSERT_TRUE(panel);
         panel->m_exportable = item.exportable;
         panel->m_activeObject = item.selected;
@@ -340,8 +356,7 @@ TEST_F(DatabaseCommandsTest, TheExportWizardGetsTheShownPanelsSelection)
     EXPECT_EQ(FilePanel::mealPlanExports, 0);
 
     // A meal plan selected in the meal plan list exports by the list's own rules.
-    m_window->ShowPanel(QStringLiteral("pnlMealPlans.MealPlanList"));
-    qobject_cast<FilePanel*>(m_window->ActivePanel())->m_activeObject = &record;
+    showMealPlanList()->m_activeObject = &record;
     ExchangeWizard::starts.clear();
     m_window->RunExportWizard();
     EXPECT_EQ(FilePanel::mealPlanExports, 1);
