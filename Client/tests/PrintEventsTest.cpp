@@ -11,6 +11,7 @@
 #include "frmMainMenu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -235,6 +236,13 @@ TEST_F(PrintEventsTest, APreviewPrintsWhatItShowsAndKeepsThePrintObject)
     EXPECT_TRUE(cancel);
     EXPECT_EQ(sendTo, QStringLiteral("unchanged"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // With the focus in the address box the command has no panel to print from.
+    ASSERT_TRUE(showWithFocus(QStringLiteral("pnlPrint.ItemList"), &recipe));
+    m_window->addressBox()->setFocus();
+    recipe.targets.clear();
+    m_window->PrintActivePanel(1);
+    EXPECT_TRUE(recipe.targets.isEmpty());
 }
 
 TEST_F(PrintEventsTest, PrintingToAFileAsksForAPdfOrADocument)
