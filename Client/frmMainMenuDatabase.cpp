@@ -2,6 +2,7 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
+#include "BusyPointer.h"
 #include "Cmn.h"
 #include "Component.h"
 #include "Connection.h"
@@ -19,7 +20,6 @@
 #include "Paths.h"
 #include "basMain.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -41,18 +41,15 @@ const QString kExchangeWizard = QStringLiteral("kvtwwiex.Wizard");
 const QString kDefaultDatabaseName = QStringLiteral("resource.box");
 const QString kExtension = QStringLiteral(".box");
 
-// The hourglass from a file dialog's answer to the end of the command, on every way out.
+// The hourglass from a file dialog's answer to the end of the command, on every way out; the
+// window yields once so that the dialog is gone from the screen before the work starts.
 class CommandPointer
 {
 public:
-    CommandPointer()
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents();
-    }
-    ~CommandPointer() { QApplication::restoreOverrideCursor(); }
-    CommandPointer(const CommandPointer&) = delete;
-    CommandPointer& operator=(const CommandPointer&) = delete;
+    CommandPointer() { QCoreApplication::processEvents(); }
+
+private:
+    BusyPointer m_busy;
 };
 
 QString text(int id)
