@@ -167,6 +167,18 @@ QString AskPrintFileName(QWidget* owner, const QString& DefaultName, bool Pdf)
     }
 }
 
+TW3Lib::Options* ProgramOptions()
+{
+    TW3Lib::Application* app = Globals().Application.data();
+    return app ? app->Options() : nullptr;
+}
+
+void PlaySound(int sound)
+{
+    if (TW3Lib::Application* app = Globals().Application.data())
+        app->PlaySound(sound);
+}
+
 void ReleaseAll()
 {
     ProgramValues& values = Globals();

@@ -17,6 +17,7 @@ class Helper;
 namespace TW3Lib {
 class Application;
 class Namespace;
+class Options;
 } // namespace TW3Lib
 
 // The start-up module of the main program: who the program is, the values start-up fixes for
@@ -63,6 +64,11 @@ struct ProgramValues
 };
 
 ProgramValues& Globals();
+
+// The business library's settings, or null while it is not created.
+TW3Lib::Options* ProgramOptions();
+// Plays one of the program's sounds; nothing while the business library is not created.
+void PlaySound(int sound);
 
 // The default user database: "Resource.box" in the data folder.
 QString DefaultDatabasePath();

@@ -64,12 +64,6 @@ Application* application()
     return basMain::Globals().Application.data();
 }
 
-TW3Lib::Options* options()
-{
-    Application* app = application();
-    return app ? app->Options() : nullptr;
-}
-
 QString optionsKey()
 {
     return basMain::Globals().AppKey + QStringLiteral("\\Options");
@@ -77,7 +71,7 @@ QString optionsKey()
 
 QString uiFolder()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     return settings ? settings->Path(TW3Lib::twPathUI) : QString();
 }
 
@@ -267,7 +261,7 @@ bool frmMainMenu::loadStretchOne()
 
 void frmMainMenu::decorateAddressBox()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!settings || !settings->PerformanceFlatCombos())
         return;
     m_flatAddress = std::make_unique<kvcmctl1::FlatControl>();
@@ -283,7 +277,7 @@ void frmMainMenu::loadImageStrips()
 
 void frmMainMenu::loadNavigationBar()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     m_barMain->setRedraw(false);
     m_barMain->setImageList(QVariant::fromValue<QObject*>(m_imgMain30));
     m_barMain->setImageListDisabled(QVariant::fromValue<QObject*>(m_imgMain30Grey));
@@ -308,7 +302,7 @@ void frmMainMenu::placeAddressBox()
 
 void frmMainMenu::loadToolbar()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     m_tlbMain->setRedraw(false);
     m_tlbMain->Clear();
     if (settings)
@@ -359,7 +353,7 @@ void frmMainMenu::loadMainMenu()
 
 void frmMainMenu::loadVisitedAddresses()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!settings)
         return;
     const QStringList parts = settings->VisitedURLs().split(QLatin1Char('|'));
@@ -398,7 +392,7 @@ bool frmMainMenu::createHelpPane()
 
 void frmMainMenu::showFirstPanel()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     const QString lastPanel = settings ? settings->LastPanel() : QString();
     if (!lastPanel.trimmed().isEmpty() && !m_firstStart)
         ShowPanel(QString(lastPanel).replace(QLatin1Char('_'), QLatin1Char('.')));
@@ -526,7 +520,7 @@ void frmMainMenu::Form_Unload()
 
 void frmMainMenu::rememberLastPanel()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!settings || m_currentPanel.isEmpty())
         return;
     const bool isList = m_currentPanel.right(4).toLower() == QLatin1String("list") &&

@@ -104,7 +104,6 @@ public:
     bool isFirstStart() const { return m_firstStart; }
     QList<Ticker*> advisorTimers() const;
 
-    // -- Navigation bar, address box, toolbar, home page and web site; favourites and clips --
     // The content list, and the program's web site in the web browser panel.
     void ShowContentList();
     void ShowWebSite();
@@ -112,15 +111,11 @@ public:
     void OpenAddress();
     // The window's own navigation parameters, as the last navigation it started left them.
     Parameters* navigationParameters() const { return m_moParameters.get(); }
-    // -- end navigation --
 
-    // -- Menu commands, menu opening state, help commands, clips and reminders --
     // The tutorial clip player while it runs, and whether a reminder dialog is open.
     QObject* clipPlayer() const { return m_moPlayer.data(); }
     bool isShowingReminder() const { return m_reminderBusy; }
-    // -- end menu commands --
 
-    // -- Database files, wizards, printing and print events, backup prompt, window settings --
     // Prints the shown panel (or the report it previews) to the screen, printer, file...
     void PrintActivePanel(int target);
     void PageSetup();
@@ -136,16 +131,13 @@ public:
     void PromptBackup();
     // The backup destination whose reminder is due by the backup settings, or -1.
     static int dueBackupDestination();
-    // -- end files and printing --
 
-    // -- Advisors --
     // The ticks of the three advisor timers. Each checks what its advisor watches and may open
     // the advisor dialog; an advisor that is done stops and releases its timer. A tick while
     // the same advisor's dialog is still open is skipped.
     Q_INVOKABLE void moTimerCoupons_ThatTime();
     Q_INVOKABLE void moTimerInventory_ThatTime();
     Q_INVOKABLE void moTimerDownload_ThatTime();
-    // -- end advisors --
 
 Q_SIGNALS:
     // A menu command ran: the key of its button (for the commands still to come and tests).
@@ -220,7 +212,6 @@ private:
     bool pasteIntoActiveControl(const QVariant& data);
     void resizeHiddenPanels();
 
-    // -- Navigation (private) --
     void bindNavigation();
     void barMainItemClick(NeobarItem* item);
     void browserAction(QWidget* browser, const QString& key);
@@ -241,9 +232,7 @@ private:
     bool m_mbSkipComplete = false;
     bool m_mbDroppedDown = false;
     bool m_completingAddress = false;
-    // -- end navigation (private) --
 
-    // -- Menu commands (private) --
     void connectMenuCommands();
     // The program's help file, in the help folder.
     static QString programHelpFile();
@@ -275,9 +264,7 @@ private:
     void moPlayer_Quit();
     void moEvents_Reminder(QObject* Reminders);
     bool m_reminderBusy = false;
-    // -- end menu commands (private) --
 
-    // -- Files and printing (private) --
     void LoadWindowSettings();
     void SaveWindowSettings();
     // Opens a database the user chose and names it in the status bar; false (after saying
@@ -291,19 +278,15 @@ private:
                                bool* Cancel);
     void moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, bool* Cancel);
     void moEvents_PrintProgress(qint32 Progress, bool* Cancel);
-    void moEvents_AfterPrint(int ToWhere, const QString& Filename, qint32 ReportID,
-                             qint32 Status);
+    void moEvents_AfterPrint(int ToWhere, const QString& Filename, qint32 ReportID, qint32 Status);
     void showPrintPreview(const QString& Filename, qint32 ReportID);
-    // -- end files and printing (private) --
 
-    // -- Advisors (private) --
     // Fills the window's bag with `entries` and opens the advisor dialog with it.
     void showAdvisor(const QList<std::pair<QString, QVariant>>& entries, bool& cancel);
     bool isUpdateCheckDue();
     static void releaseAdvisorTimer(std::unique_ptr<Ticker>& timer);
     // One bit per advisor whose tick is still running (its dialog is open).
     int m_advisorsBusy = 0;
-    // -- end advisors (private) --
 
     MainMenu* m_mnuMain = nullptr;
     Neobar* m_barMain = nullptr;

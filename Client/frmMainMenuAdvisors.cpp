@@ -30,12 +30,6 @@ constexpr int kInventoryInterval = 600000;
 constexpr int kDownloadInterval = 60000;
 const QString kAdvisorDialog = QStringLiteral("pnlAdvisors.Dialog.Advisor");
 
-TW3Lib::Options* options()
-{
-    TW3Lib::Application* app = basMain::Globals().Application.data();
-    return app ? app->Options() : nullptr;
-}
-
 // Marks an advisor's tick as running; a second tick of the same advisor meanwhile is skipped.
 class AdvisorTick
 {
@@ -97,7 +91,7 @@ bool isUpdateAvailable(const QString& host)
 void frmMainMenu::startAdvisorTimers()
 {
     TW3Lib::Application* app = basMain::Globals().Application.data();
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!app || !settings || !app->HasModule(kModuleAdvisors))
         return;
     auto start = [this](std::unique_ptr<Ticker>& timer, int interval,
@@ -171,7 +165,7 @@ void frmMainMenu::moTimerDownload_ThatTime()
     m_moTimerDownload->setInterval(0);
     QPointer<frmMainMenu> alive(this);
     try {
-        TW3Lib::Options* settings = options();
+        TW3Lib::Options* settings = basMain::ProgramOptions();
         if (settings && AdvisorChecks::current().IsOnline() && isUpdateCheckDue() &&
             isUpdateAvailable(settings->SupportHost()) && alive) {
             bool cancel = false;
@@ -188,7 +182,7 @@ void frmMainMenu::moTimerDownload_ThatTime()
 
 bool frmMainMenu::isUpdateCheckDue()
 {
-    TW3Lib::Options* settings = options();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     const QDateTime now = QDateTime::currentDateTime();
     const bool due = AdvisorSchedule::IsCheckDue(settings->UpdateFrequency(),
                                                  settings->UpdateLastChecked(), now);

@@ -87,12 +87,6 @@ bool isBrowserType(const QString& typeName)
            typeName.compare(QLatin1String("Internet"), Qt::CaseInsensitive) == 0;
 }
 
-void playSound(int sound)
-{
-    if (auto* app = basMain::Globals().Application.data())
-        app->PlaySound(sound);
-}
-
 void showRoutingWarning()
 {
     Platform::MessageRequest request;
@@ -367,7 +361,7 @@ void frmMainMenu::showDialogFor(const QString& typeName, const PanelEvent& event
 void frmMainMenu::goToPreviousStep(Parameters* parameters)
 {
     Q_UNUSED(parameters);
-    playSound(TW3Lib::twSoundDone);
+    basMain::PlaySound(TW3Lib::twSoundDone);
     if (!m_history || m_history->Count() == 0)
         return;
     std::shared_ptr<Parameters> stored;
@@ -380,7 +374,7 @@ void frmMainMenu::goToPreviousStep(Parameters* parameters)
 
 void frmMainMenu::backToPanel(const QString& previous)
 {
-    playSound(TW3Lib::twSoundMoveBack);
+    basMain::PlaySound(TW3Lib::twSoundMoveBack);
     if (m_oPanel)
         m_oPanel->hide();
     QWidget* panel =
@@ -484,11 +478,11 @@ void frmMainMenu::ToggleHelpPane()
     setUpdatesEnabled(false);
     try {
         if (m_vbuMain->Style() != Splitter::vbuDoublePane) {
-            playSound(TW3Lib::twSoundHelpOn);
+            basMain::PlaySound(TW3Lib::twSoundHelpOn);
             m_vbuMain->setStyle(Splitter::vbuDoublePane);
             m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0, m_savedSplit, 32767)));
         } else {
-            playSound(TW3Lib::twSoundHelpOff);
+            basMain::PlaySound(TW3Lib::twSoundHelpOff);
             const double twips = m_vbuMain->twipsPerPixelX();
             const int screenWidth = screen() ? screen()->geometry().width() : width();
             const int helpWidth = m_oHelp ? m_oHelp->width() : 0;

@@ -22,12 +22,6 @@ const QString kClipPlayer = QStringLiteral("kvavplay.Application");
 const QString kGuideProgram = QStringLiteral("demo32");
 const QString kGuideData = QStringLiteral("tw3gsg.dbd");
 
-TW3Lib::Options* programOptions()
-{
-    auto* app = basMain::Globals().Application.data();
-    return app ? app->Options() : nullptr;
-}
-
 bool fileExists(const QString& path)
 {
     if (auto* cmn = basMain::Globals().Cmn.data())
@@ -58,7 +52,7 @@ QString frmMainMenu::programHelpFile()
 void frmMainMenu::ShowHelpContents()
 {
     auto* cmn = basMain::Globals().Cmn.data();
-    TW3Lib::Options* settings = programOptions();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!cmn || !settings)
         return;
     cmn->HTMLHelp(QVariant::fromValue<QObject*>(this),
@@ -79,7 +73,7 @@ void frmMainMenu::openWebAddress(const QString& address)
 
 void frmMainMenu::ShowPrivacyStatement()
 {
-    TW3Lib::Options* settings = programOptions();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!settings)
         return;
     QString page = settings->Path(TW3Lib::twPathUI) + settings->ClientLanguage() +
@@ -91,7 +85,7 @@ void frmMainMenu::ShowPrivacyStatement()
 
 void frmMainMenu::StartGuide()
 {
-    TW3Lib::Options* settings = programOptions();
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     const QString folder = settings ? settings->Path(TW3Lib::twPathDemo) : QString();
     const QString program = folder + kGuideProgram;
     if (!folder.isEmpty() && fileExists(program) && fileExists(folder + kGuideData)) {

@@ -38,18 +38,6 @@ const QString kInternet = QStringLiteral("pnlCommon.Internet");
 // The customisation popup opens this far left of its item's left edge.
 constexpr int kCustomizeOffset = 12;
 
-TW3Lib::Options* options()
-{
-    auto* app = basMain::Globals().Application.data();
-    return app ? app->Options() : nullptr;
-}
-
-void playSound(int sound)
-{
-    if (auto* app = basMain::Globals().Application.data())
-        app->PlaySound(sound);
-}
-
 // Keeps a bar from drawing while its selection changes; it draws once at the end.
 class FrozenToolbar
 {
@@ -128,7 +116,7 @@ void frmMainMenu::barMainItemClick(NeobarItem* item)
         if (key == m_currentPanel)
             return;
         if (key.left(3) == QLatin1String("pnl")) {
-            playSound(TW3Lib::twSoundClickBar);
+            basMain::PlaySound(TW3Lib::twSoundClickBar);
             {
                 FrozenToolbar frozen(m_tlbMain);
                 m_tlbMain->SelectItem(key);
@@ -150,10 +138,10 @@ void frmMainMenu::barMainItemClick(NeobarItem* item)
 void frmMainMenu::browserAction(QWidget* browser, const QString& key)
 {
     if (key == QLatin1String("itmBack")) {
-        playSound(TW3Lib::twSoundMoveBack);
+        basMain::PlaySound(TW3Lib::twSoundMoveBack);
         PanelContract::tryCall(browser, QStringLiteral("URLGoBack"));
     } else if (key == QLatin1String("itmForward")) {
-        playSound(TW3Lib::twSoundMoveNext);
+        basMain::PlaySound(TW3Lib::twSoundMoveNext);
         PanelContract::tryCall(browser, QStringLiteral("URLGoForward"));
     } else if (key == QLatin1String("itmHome")) {
         ShowHomePage();
@@ -170,7 +158,7 @@ void frmMainMenu::historyAction(const QString& key)
 {
     const bool back = key == QLatin1String("itmBack");
     if (back || key == QLatin1String("itmForward")) {
-        playSound(back ? TW3Lib::twSoundMoveBack : TW3Lib::twSoundMoveNext);
+        basMain::PlaySound(back ? TW3Lib::twSoundMoveBack : TW3Lib::twSoundMoveNext);
         if (!m_history)
             return;
         std::shared_ptr<Parameters> stored;
@@ -270,7 +258,7 @@ void frmMainMenu::OpenAddress()
     try {
         m_mbSkipComplete = false;
         const QString address = m_cboAddress->currentText().trimmed();
-        if (TW3Lib::Options* settings = options()) {
+        if (TW3Lib::Options* settings = basMain::ProgramOptions()) {
             // A stored address that holds this one (with a scheme or a path) counts as known;
             // an empty address is never stored.
             const QString visited = settings->VisitedURLs();
@@ -323,7 +311,7 @@ void frmMainMenu::barMenuButtonClick(CommandBarButton* button)
 void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
 {
     try {
-        playSound(TW3Lib::twSoundClickBar);
+        basMain::PlaySound(TW3Lib::twSoundClickBar);
         if (!item)
             return;
         const QString key = item->Key();
@@ -395,7 +383,7 @@ void frmMainMenu::ShowContentList()
 void frmMainMenu::ShowWebSite()
 {
     try {
-        TW3Lib::Options* settings = options();
+        TW3Lib::Options* settings = basMain::ProgramOptions();
         if (!settings || !m_moParameters)
             return;
         m_moParameters->Clear();
