@@ -168,11 +168,7 @@ protected:
         return created;
     }
 
-    FilePanel* show(const QString& name)
-    {
-        m_window->ShowPanel(name);
-        return qobject_cast<FilePanel*>(m_window->ActivePanel());
-    }
+    FilePanel* show(const QString& name) { return StartedWindow::show<FilePanel>(name); }
     // A panel under the meal plan list's name, without taking the place of that library's
     // panel for the other tests of the program.
     FilePanel* showMealPlanList()

@@ -16,6 +16,8 @@ protected:
     void TearDown() override;
 
     QString programFolder() const { return m_program.path(); }
+    // The program folder the build laid out, which this copy is made from.
+    QString builtProgramFolder() const { return QString::fromLocal8Bit(m_previousProgramFolder); }
     QString defaultDatabase() const { return m_program.file(QStringLiteral("Data/Resource.box")); }
     QString lockFolder() const { return m_locks.path(); }
     // Creates the business library's root object as start-up does, with the program's title

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "Helper.h"
+#include "Parameters.h"
 #include "Startup.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
@@ -28,23 +29,30 @@ void copyFolder(const QString& from, const QString& to)
 
 } // namespace
 
+// Out of line, where start-up's class is complete.
+StartedWindow::StartedWindow() = default;
+StartedWindow::~StartedWindow() = default;
+
 void StartedWindow::SetUp()
 {
-    const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
     ProgramFixture::SetUp();
     for (const char* folder : {"Media/UI", "Media/Menus"})
-        copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
-                   programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        copyProgramFolder(QLatin1String(folder));
 }
 
 void StartedWindow::TearDown()
 {
-    delete m_window.data();
-    m_startup.reset();
+    deleteWindow();
     ProgramFixture::TearDown();
     // An empty factory makes the class unknown again.
     for (const QString& className : m_components)
         Platform::Component::registerClass(className, {});
+}
+
+void StartedWindow::copyProgramFolder(const QString& relative)
+{
+    copyFolder(builtProgramFolder() + QLatin1Char('/') + relative,
+               programFolder() + QLatin1Char('/') + relative);
 }
 
 void StartedWindow::useComponent(const QString& className, std::function<QObject*()> factory)
@@ -62,6 +70,34 @@ frmMainMenu* StartedWindow::start()
     QCoreApplication::processEvents();
     m_messages.clear();
     return m_window.data();
+}
+
+void StartedWindow::deleteWindow()
+{
+    delete m_window.data();
+    m_startup.reset();
+}
+
+void StartedWindow::stop()
+{
+    deleteWindow();
+    basMain::ReleaseAll();
+    basMain::Globals() = basMain::ProgramValues();
+}
+
+void StartedWindow::showPanel(const QString& name)
+{
+    m_window->ShowPanel(name);
+}
+
+QObject* StartedWindow::activePanel() const
+{
+    return m_window->ActivePanel();
+}
+
+QString StartedWindow::shownLink() const
+{
+    return m_window->navigationParameters()->valueOr(QStringLiteral("Link")).toString();
 }
 
 QString StartedWindow::text(int id, const QString& parameter)

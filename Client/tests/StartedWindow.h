@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,18 +15,35 @@ class Startup;
 class frmMainMenu;
 
 // The main window as the program starts it, on the default database of a private program
-// folder, for the tests of the window's commands.
+// folder that holds the built program's pictures and menus, for the tests of the window.
 class StartedWindow : public ProgramFixture
 {
 protected:
+    StartedWindow();
+    ~StartedWindow() override;
+
     void SetUp() override;
     void TearDown() override;
 
     // Runs start-up; the window is shown and its load has run.
     frmMainMenu* start();
+    // Deletes the window and start-up, as at the end of a test.
+    void deleteWindow();
+    // Deletes the window and lets start-up's objects go, so that the test can start again.
+    void stop();
+    // Copies a folder of the built program folder into this test's program folder.
+    void copyProgramFolder(const QString& relative);
     // Registers a stand-in component for this test only: it is gone again after the test, so
     // the other tests of the program still find the library missing.
     void useComponent(const QString& className, std::function<QObject*()> factory);
+    // Shows a panel by its class name and gives the panel shown, as the type it stands in as.
+    template <typename Panel = QWidget> Panel* show(const QString& name)
+    {
+        showPanel(name);
+        return qobject_cast<Panel*>(activePanel());
+    }
+    // The "Link" of the page shown last.
+    QString shownLink() const;
     // The text of a language text id, as the window shows it.
     static QString text(int id, const QString& parameter = QString());
     // The texts of the message boxes shown since the last clear, one line each.
@@ -35,6 +53,9 @@ protected:
     QPointer<frmMainMenu> m_window;
 
 private:
+    void showPanel(const QString& name);
+    QObject* activePanel() const;
+
     QStringList m_components;
 };
 

@@ -88,9 +88,6 @@ TEST_F(WindowSettingsTest, AStoredSplitterPositionThatIsNoPositiveNumberGivesThe
                                  : item.expected;
         EXPECT_EQ(window->splitter()->SplitterLeft(), expected)
             << (item.stored ? item.stored : "(none)");
-        delete m_window.data();
-        m_startup.reset();
-        basMain::ReleaseAll();
-        basMain::Globals() = basMain::ProgramValues();
+        stop();
     }
 }
