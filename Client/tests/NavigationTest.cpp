@@ -13,8 +13,8 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "Parameters.h"
-#include "ProgramFixture.h"
 #include "Splitter.h"
+#include "StartedWindow.h"
 #include "Startup.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
@@ -31,7 +31,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -87,43 +86,17 @@ const bool registered = [] {
     return true;
 }();
 
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
-
 } // namespace
 
-class NavigationTest : public ProgramFixture
+class NavigationTest : public StartedWindow
 {
 protected:
     void SetUp() override
     {
-        const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        ProgramFixture::SetUp();
-        for (const char* folder : {"Media/UI", "Media/Menus"})
-            copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
-                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
-        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
-        m_startup->setLockFolder(lockFolder());
-        ASSERT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
-        ASSERT_TRUE(m_window);
-        QCoreApplication::processEvents();
+        StartedWindow::SetUp();
+        ASSERT_TRUE(start());
         m_options = basMain::Globals().Application->Options();
         NavPanel::calls.clear();
-    }
-    void TearDown() override
-    {
-        delete m_window.data();
-        m_startup.reset();
-        ProgramFixture::TearDown();
     }
 
     void clickBar(const QString& key)
@@ -143,10 +116,6 @@ protected:
                 owner = tab;
         ASSERT_TRUE(item) << qPrintable(key);
         Q_EMIT m_window->toolbar()->ItemClick(item, owner);
-    }
-    QString link() const
-    {
-        return m_window->navigationParameters()->valueOr(QStringLiteral("Link")).toString();
     }
     QStringList addresses() const
     {
@@ -173,8 +142,6 @@ protected:
         box()->setEditText(QString());
     }
 
-    std::unique_ptr<Startup> m_startup;
-    QPointer<frmMainMenu> m_window;
     TW3Lib::Options* m_options = nullptr;
 };
 
@@ -277,7 +244,7 @@ TEST_F(NavigationTest, APickFromTheDroppedDownListOpensAtOnceArrowKeysOnTheClose
 TEST_F(NavigationTest, BackAndForwardWalkTheHistoryAndAnIntranetEntryBecomesTheHomePage)
 {
     ASSERT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
-    ASSERT_EQ(link(), QStringLiteral("gettingstarted_home_pt.htm")) << "the first start";
+    ASSERT_EQ(shownLink(), QStringLiteral("gettingstarted_home_pt.htm")) << "the first start";
     Parameters listParameters;
     listParameters.Add(QStringLiteral("URL"), QStringLiteral("list"));
     m_window->ShowPanel(QStringLiteral("pnlNav.NavList"), &listParameters);
@@ -294,7 +261,7 @@ TEST_F(NavigationTest, BackAndForwardWalkTheHistoryAndAnIntranetEntryBecomesTheH
     clickBar(QStringLiteral("itmBack"));
     clickBar(QStringLiteral("itmBack"));
     EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
-    EXPECT_EQ(link(), QStringLiteral("taskbased_home_pt.htm"))
+    EXPECT_EQ(shownLink(), QStringLiteral("taskbased_home_pt.htm"))
         << "the home page afresh, not the stored getting-started page";
 
     // Go, Refresh and Stop act only on the web browser panel.
@@ -390,7 +357,7 @@ TEST_F(NavigationTest, ToolbarHomeWebSiteContentAndPanelItems)
     ASSERT_TRUE(m_window->toolbar()->SelectedTab());
     EXPECT_EQ(m_window->toolbar()->SelectedTab()->Key(), QStringLiteral("tabHome"));
     EXPECT_EQ(selectedToolbarItem(), QStringLiteral("itmHome"));
-    EXPECT_EQ(link(), QStringLiteral("taskbased_home_pt.htm"));
+    EXPECT_EQ(shownLink(), QStringLiteral("taskbased_home_pt.htm"));
 
     clickToolbar(QStringLiteral("itmWebsite"));
     EXPECT_EQ(NavPanel::calls, QStringList{QStringLiteral("pnlCommon_Internet:Refresh=") +
@@ -403,7 +370,7 @@ TEST_F(NavigationTest, ToolbarHomeWebSiteContentAndPanelItems)
     // The content library is not installed: its page for a missing item shows instead.
     clickToolbar(QStringLiteral("itmContent"));
     EXPECT_EQ(m_window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
-    EXPECT_EQ(link(), QStringLiteral("_itemnotfound.htm"));
+    EXPECT_EQ(shownLink(), QStringLiteral("_itemnotfound.htm"));
 
     m_window->toolbar()
         ->Tabs()

@@ -5,8 +5,8 @@
 #include "NeobarItems.h"
 #include "PanelEvent.h"
 #include "Parameters.h"
-#include "ProgramFixture.h"
 #include "Splitter.h"
+#include "StartedWindow.h"
 #include "Startup.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,39 +129,19 @@ const bool registered = [] {
     return true;
 }();
 
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
-
 } // namespace
 
-class PanelRoutingTest : public ProgramFixture
+class PanelRoutingTest : public StartedWindow
 {
 protected:
     void SetUp() override
     {
-        const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        ProgramFixture::SetUp();
-        for (const char* folder : {"Media/UI", "Media/Menus"})
-            copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
-                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        StartedWindow::SetUp();
         RoutePanel::refreshed.clear();
         RoutePanel::resized.clear();
         RoutePanel::redrawn.clear();
         RouteDialog::recordMode = QVariant();
-        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
-        m_startup->setLockFolder(lockFolder());
-        ASSERT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
-        ASSERT_TRUE(m_window);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(start());
         ASSERT_TRUE(basMain::Globals().TaskMap);
         auto& map = *basMain::Globals().TaskMap;
         map.Add(QStringLiteral("pnlRoute.RouteDetails"), QStringLiteral("RouteList.TaskOpen"));
@@ -174,25 +153,12 @@ protected:
         map.Add(QStringLiteral("pnlRoute.Dialog.Pick"), QStringLiteral("HelpView.FormPick"));
         m_messages.clear();
     }
-    void TearDown() override
-    {
-        delete m_window.data();
-        m_startup.reset();
-        ProgramFixture::TearDown();
-    }
 
-    RoutePanel* show(const QString& name)
-    {
-        m_window->ShowPanel(name);
-        return qobject_cast<RoutePanel*>(m_window->ActivePanel());
-    }
+    RoutePanel* show(const QString& name) { return StartedWindow::show<RoutePanel>(name); }
     void helpEvent(const QString& name, const QByteArrayList& names, const QVariantList& values)
     {
         m_window->HelpEventDispatch(PanelEvent(name, names, values));
     }
-
-    std::unique_ptr<Startup> m_startup;
-    QPointer<frmMainMenu> m_window;
 };
 
 TEST_F(PanelRoutingTest, PanelsAreSharedByBothNameFormsRefreshedAndRecordedOnce)
