@@ -4,8 +4,8 @@
 #include "Component.h"
 #include "Options.h"
 #include "Parameters.h"
-#include "ProgramFixture.h"
 #include "Registry.h"
+#include "StartedWindow.h"
 #include "Startup.h"
 #include "Ticker.h"
 #include "UpdateQuery.h"
@@ -14,7 +14,6 @@
 #include "frmMainMenu.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -195,15 +194,12 @@ TEST(UpdateQueryTest, OpensARecordsetFromTheSiteAndFailsOnAnythingElse)
     EXPECT_EQ(UpdateQuery::OpenRowCount(nowhere, 300), -1);
 }
 
-class AdvisorWindowTest : public ProgramFixture
+class AdvisorWindowTest : public StartedWindow
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        for (const char* folder : {"Media/UI", "Media/Menus"})
-            copyFolder(m_builtProgram + QLatin1Char('/') + QLatin1String(folder),
-                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        StartedWindow::SetUp();
         // Present, so the advisors module counts as installed.
         Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"),
                                            []() -> QObject* { return new AdvisorDialog(); });
@@ -231,22 +227,12 @@ protected:
     }
     void TearDown() override
     {
-        delete m_window.data();
-        m_startup.reset();
+        deleteWindow();
         UpdateUtility::setUrlOpener(m_previousOpener);
         AdvisorChecks::replace(m_previousChecks);
-        ProgramFixture::TearDown();
+        StartedWindow::TearDown();
     }
 
-    frmMainMenu* start()
-    {
-        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
-        m_startup->setLockFolder(lockFolder());
-        EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
-        QCoreApplication::processEvents();
-        return m_window.data();
-    }
     TW3Lib::Options* settings() const { return basMain::Globals().Application->Options(); }
     QList<qint32> intervals() const
     {
@@ -275,22 +261,6 @@ protected:
         return QUrlQuery(QUrl(target).query())
             .queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
     }
-    static void copyFolder(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        for (const QFileInfo& entry :
-             QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString target = to + QLatin1Char('/') + entry.fileName();
-            if (entry.isDir())
-                copyFolder(entry.filePath(), target);
-            else
-                QFile::copy(entry.filePath(), target);
-        }
-    }
-
-    const QString m_builtProgram = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-    std::unique_ptr<Startup> m_startup;
-    QPointer<frmMainMenu> m_window;
     SupportSite m_site;
     TestSupport::TempFolder m_utility;
     QList<int> m_coupons;

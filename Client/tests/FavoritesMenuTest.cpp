@@ -6,29 +6,19 @@
 #include "Database.h"
 #include "MainMenu.h"
 #include "Namespace.h"
-#include "ProgramFixture.h"
+#include "StartedWindow.h"
 #include "Startup.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 #include "twEnums.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
 
 void writeFile(const QString& path, const QString& text)
 {
@@ -40,39 +30,9 @@ void writeFile(const QString& path, const QString& text)
 
 } // namespace
 
-class FavoritesMenuTest : public ProgramFixture
+class FavoritesMenuTest : public StartedWindow
 {
 protected:
-    void SetUp() override
-    {
-        const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        ProgramFixture::SetUp();
-        for (const char* folder : {"Media/UI", "Media/Menus"})
-            copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
-                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
-    }
-    void TearDown() override
-    {
-        stop();
-        ProgramFixture::TearDown();
-    }
-
-    frmMainMenu* start()
-    {
-        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
-        m_startup->setLockFolder(lockFolder());
-        EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
-        QCoreApplication::processEvents();
-        return m_window.data();
-    }
-    void stop()
-    {
-        delete m_window.data();
-        m_startup.reset();
-        basMain::ReleaseAll();
-        basMain::Globals() = basMain::ProgramValues();
-    }
     void execute(const QString& sql)
     {
         KvADO::Database* database = basMain::Globals().Application->Session()->Database();
@@ -104,9 +64,6 @@ protected:
     {
         return programFolder() + QStringLiteral("/Media/AVIHelp/EN_US/");
     }
-
-    std::unique_ptr<Startup> m_startup;
-    QPointer<frmMainMenu> m_window;
 };
 
 TEST_F(FavoritesMenuTest, TheRecipesSubmenuListsTheFirstTenFavouritesByName)

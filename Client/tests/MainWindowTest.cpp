@@ -11,9 +11,9 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "Parameters.h"
-#include "ProgramFixture.h"
 #include "Registry.h"
 #include "Splitter.h"
+#include "StartedWindow.h"
 #include "Startup.h"
 #include "Ticker.h"
 #include "Toolbar.h"
@@ -29,7 +29,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
@@ -137,57 +136,24 @@ const bool registered = [] {
     return true;
 }();
 
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
-
 } // namespace
 
-class MainWindowTest : public ProgramFixture
+class MainWindowTest : public StartedWindow
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        for (const char* folder : {"Media/UI", "Media/Menus"})
-            copyFolder(m_builtProgram + QLatin1Char('/') + QLatin1String(folder),
-                       programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        StartedWindow::SetUp();
         SamplePanel::links.clear();
         SamplePanel::disposed.clear();
         SamplePanel::intranetInstalled = true;
     }
-    void TearDown() override
-    {
-        delete m_window.data();
-        m_startup.reset();
-        ProgramFixture::TearDown();
-    }
 
-    // Runs the program's start-up, which creates the main window by its class name.
-    frmMainMenu* start()
-    {
-        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
-        m_startup->setLockFolder(lockFolder());
-        EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
-        QCoreApplication::processEvents();
-        return m_window.data();
-    }
     // Closes the window as the user does and lets start-up's objects go.
     void closeWindow()
     {
         m_window->close();
-        delete m_window.data();
-        m_startup.reset();
-        basMain::ReleaseAll();
-        basMain::Globals() = basMain::ProgramValues();
+        stop();
     }
     QString optionsKey() const { return basMain::AppKeyFor("3.0") + QStringLiteral("\\Options"); }
     QString read(const QString& key, const QString& name) const
@@ -204,10 +170,6 @@ protected:
     {
         return basMain::AppKeyFor("3.0") + QStringLiteral("\\FirstStart");
     }
-
-    const QString m_builtProgram = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-    std::unique_ptr<Startup> m_startup;
-    QPointer<frmMainMenu> m_window;
 };
 
 TEST_F(MainWindowTest, LoadsWithEveryPlacedControlAndShowsTheHomePage)
