@@ -9,15 +9,11 @@
 #include "KvError.h"
 #include "MainMenu.h"
 #include "Parameters.h"
-#include "ProgramFixture.h"
-#include "Startup.h"
+#include "StartedWindow.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QPointer>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -240,17 +236,6 @@ inline void registerStandIns()
     });
 }
 
-inline void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-    }
-}
-
 } // namespace MenuTest
 
 // Compares the calls made with the ones expected, shown as text when they differ.
@@ -258,45 +243,30 @@ inline void copyFolder(const QString& from, const QString& to)
     EXPECT_EQ(MenuTest::Calls::log.join(QStringLiteral(" | ")).toStdString(),                      \
               QStringList(__VA_ARGS__).join(QStringLiteral(" | ")).toStdString())
 
-class MenuWindowFixture : public ProgramFixture
+class MenuWindowFixture : public StartedWindow
 {
 protected:
     void SetUp() override
     {
-        const QString built = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        ProgramFixture::SetUp();
-        for (const char* folder : {"Media/UI", "Media/Menus", "Media/Help"})
-            MenuTest::copyFolder(built + QLatin1Char('/') + QLatin1String(folder),
-                                 programFolder() + QLatin1Char('/') + QLatin1String(folder));
+        StartedWindow::SetUp();
+        copyProgramFolder(QStringLiteral("Media/Help"));
         MenuTest::installed() = true;
         MenuTest::registerStandIns();
         MenuTest::Dialog::cancelForms.clear();
         MenuTest::Dialog::during = nullptr;
         MenuTest::Dialog::failing = false;
         MenuTest::ClipPlayer::created = 0;
-        m_startup = std::make_unique<Startup>(QStringList{QStringLiteral("Pantrio")});
-        m_startup->setLockFolder(lockFolder());
-        ASSERT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-        m_window = qobject_cast<frmMainMenu*>(m_startup->mainWindow());
-        ASSERT_TRUE(m_window);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(start());
         MenuTest::Calls::clear();
-        m_messages.clear();
     }
     void TearDown() override
     {
-        delete m_window.data();
-        m_startup.reset();
+        deleteWindow();
         MenuTest::installed() = false;
         MenuTest::Dialog::during = nullptr;
-        ProgramFixture::TearDown();
+        StartedWindow::TearDown();
     }
 
-    QWidget* show(const QString& name)
-    {
-        m_window->ShowPanel(name);
-        return qobject_cast<QWidget*>(m_window->ActivePanel());
-    }
     // Puts the focus inside a panel, as a click into it does.
     void focus(QWidget* panel)
     {
@@ -308,12 +278,4 @@ protected:
     {
         return m_window->mainMenu()->Buttons()->Item(QLatin1String(key));
     }
-    // The "Link" of the page shown last.
-    QString shownLink() const
-    {
-        return m_window->navigationParameters()->valueOr(QStringLiteral("Link")).toString();
-    }
-
-    std::unique_ptr<Startup> m_startup;
-    QPointer<frmMainMenu> m_window;
 };
