@@ -8,6 +8,7 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "Parameters.h"
+#include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
 #include "TestSupport.h"
@@ -22,14 +23,9 @@
 namespace {
 
 // A list or details panel as the export and open commands see it.
-class FilePanel : public QWidget
+class FilePanel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
     Q_PROPERTY(QObject* ActiveObject MEMBER m_activeObject)
     Q_PROPERTY(int DataType MEMBER m_dataType)
     Q_PROPERTY(bool IsExportable MEMBER m_exportable)
@@ -38,7 +34,6 @@ public:
     static inline QList<QVariant> refreshes; // "ForceRefresh" of every Refresh
     static inline int mealPlanExports = 0;
 
-    Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject* parameters)
     {
         auto* bag = qobject_cast<Parameters*>(parameters);
@@ -49,13 +44,6 @@ public:
     QObject* m_activeObject = nullptr;
     int m_dataType = 0;
     bool m_exportable = true;
-
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
 };
 
 class Record : public QObject

@@ -13,6 +13,7 @@
 #include "Parameters.h"
 #include "Registry.h"
 #include "Splitter.h"
+#include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
 #include "Ticker.h"
@@ -40,14 +41,9 @@ using Platform::Registry;
 namespace {
 
 // Stands in for the panels of libraries not built here: records what the window asks of it.
-class SamplePanel : public QWidget
+class SamplePanel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
     Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
 
 public:
@@ -55,7 +51,6 @@ public:
     static inline QStringList disposed; // the panels disposed, in order
     static inline bool intranetInstalled = true;
 
-    Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject* parameters)
     {
         auto* bag = qobject_cast<Parameters*>(parameters);
@@ -63,13 +58,6 @@ public:
     }
     Q_INVOKABLE void Dispose() { disposed << objectName(); }
     QObject* ActiveObject() const { return const_cast<SamplePanel*>(this); }
-
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
 };
 
 // A dialog library: "Form" answers not cancelled and writes to the bag; other forms cancel.

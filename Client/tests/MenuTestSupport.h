@@ -9,6 +9,7 @@
 #include "KvError.h"
 #include "MainMenu.h"
 #include "Parameters.h"
+#include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
@@ -43,30 +44,17 @@ inline QVariantMap contentsOf(QObject* parameters)
 
 // A panel of any library: the members every panel has. The members only some panels offer
 // (IsPrintable, ActiveListItem, ActiveControl...) are given per test as dynamic properties.
-class Panel : public QWidget
+class Panel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
 
 public:
-    Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject* parameters)
     {
         Calls::log << QStringLiteral("Refresh(%1)").arg(objectName());
         Calls::bags << contentsOf(parameters);
     }
     Q_INVOKABLE void Redraw() { Calls::log << QStringLiteral("Redraw(%1)").arg(objectName()); }
-
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
 };
 
 // A panel that also offers the quick find.

@@ -14,6 +14,7 @@
 #include "Options.h"
 #include "Parameters.h"
 #include "Splitter.h"
+#include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
 #include "Toolbar.h"
@@ -41,19 +42,13 @@
 namespace {
 
 // A panel of a library not built here: records its refreshes and command bar clicks.
-class NavPanel : public QWidget
+class NavPanel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
 
 public:
     static inline QStringList calls; // "<instance>:<member>[=argument]", in order
 
-    Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject* parameters)
     {
         auto* bag = qobject_cast<Parameters*>(parameters);
@@ -70,13 +65,6 @@ public:
     Q_INVOKABLE void URLGoForward() { calls << objectName() + QStringLiteral(":URLGoForward"); }
     Q_INVOKABLE void URLRefresh() { calls << objectName() + QStringLiteral(":URLRefresh"); }
     Q_INVOKABLE void URLStop() { calls << objectName() + QStringLiteral(":URLStop"); }
-
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
 };
 
 const bool registered = [] {

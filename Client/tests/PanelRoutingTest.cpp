@@ -6,6 +6,7 @@
 #include "PanelEvent.h"
 #include "Parameters.h"
 #include "Splitter.h"
+#include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
 #include "Toolbar.h"
@@ -28,14 +29,9 @@ namespace {
 
 // Stands in for a panel library's panel: it raises the events of the panel contract on
 // request and counts what the main window asks of it.
-class RoutePanel : public QWidget
+class RoutePanel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
     Q_PROPERTY(QObject* ActiveControl MEMBER m_activeControl)
     Q_PROPERTY(quint32 BarBackColor MEMBER m_barBackColor)
     Q_PROPERTY(quint32 TitleForeColor MEMBER m_titleForeColor)
@@ -45,7 +41,6 @@ public:
     static inline QStringList resized;   // instance names, one per Resize
     static inline QStringList redrawn;   // instance names, one per Redraw
 
-    Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject*) { refreshed << objectName(); }
     Q_INVOKABLE void Resize() { resized << objectName(); }
     Q_INVOKABLE void Redraw() { redrawn << objectName(); }
@@ -62,13 +57,6 @@ Q_SIGNALS:
     void Stat(const QString& Description, qint16 Icon);
     void Info(int Action);
     void Tool(const QString& ItemKey);
-
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
 };
 
 // A dialog library: the form "Cancelled" answers cancelled, any other form not cancelled.

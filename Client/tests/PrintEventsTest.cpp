@@ -4,6 +4,7 @@
 #include "NeobarItem.h"
 #include "NeobarItems.h"
 #include "Parameters.h"
+#include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
 #include "TestSupport.h"
@@ -45,14 +46,9 @@ public:
 };
 
 // A list panel or one of the two preview panels of the reports library.
-class PrintPanel : public QWidget
+class PrintPanel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
     Q_PROPERTY(QObject* ActiveObject MEMBER m_activeObject)
     Q_PROPERTY(bool IsPreview MEMBER m_isPreview)
     Q_PROPERTY(int ReportExportType MEMBER m_reportExportType)
@@ -60,7 +56,6 @@ class PrintPanel : public QWidget
 public:
     static inline std::unique_ptr<Parameters> lastRefresh;
 
-    Q_INVOKABLE void CreatePanel() {}
     Q_INVOKABLE void Refresh(QObject* parameters)
     {
         if (auto* bag = qobject_cast<Parameters*>(parameters))
@@ -78,13 +73,6 @@ public:
     bool m_isPreview = false;
     int m_reportExportType = 0;
     int printRequests = 0;
-
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
 };
 
 // The print progress window: registers itself with the main window, as the real one does.
