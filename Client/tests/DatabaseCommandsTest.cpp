@@ -99,9 +99,14 @@ private:
     QVariant m_criteriaFrom;
 };
 
+// Chooses the file in the next file dialog. The dialog writes a chosen name into its name box
+// only while the box has no focus; with the name left out, accepting opens the folder instead
+// and the dialog stays.
 void answerWith(const QString& path)
 {
     whenFileDialogShown([path](QFileDialog* dialog) {
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
     });
