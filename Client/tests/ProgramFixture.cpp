@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 void ProgramFixture::SetUp()
 {
@@ -38,4 +39,12 @@ void ProgramFixture::createApplication()
     values.Application->setTitle(basMain::ProgramTitle());
     values.Application->setVersion(values.VersionText);
     values.Application->setEdition(values.Edition);
+}
+
+std::string ProgramFixture::shownMessages() const
+{
+    QStringList texts;
+    for (const auto& message : m_messages.messages())
+        texts << message.text;
+    return texts.join(QLatin1Char('\n')).toStdString();
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
+#include <string>
 
 // A private copy of the program folder's language, picture and database files with empty
 // registry hives, so start-up and the database opening run without touching the build's own
@@ -23,6 +24,8 @@ protected:
     // Creates the business library's root object as start-up does, with the program's title
     // and version, so its settings live under this version's key.
     void createApplication();
+    // The texts of the message boxes shown since the last clear, one line each.
+    std::string shownMessages() const;
 
     TestSupport::TempRegistry m_registry;
     TestSupport::MessageRecorder m_messages;

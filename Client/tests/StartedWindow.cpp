@@ -108,14 +108,6 @@ QString StartedWindow::text(int id, const QString& parameter)
                   : QString();
 }
 
-std::string StartedWindow::shownMessages() const
-{
-    QStringList texts;
-    for (const auto& message : m_messages.messages())
-        texts << message.text;
-    return texts.join(QLatin1Char('\n')).toStdString();
-}
-
 void whenFileDialogShown(std::function<void(QFileDialog*)> action)
 {
     auto* timer = new QTimer;

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <string>
 
 class QFileDialog;
 class Startup;
@@ -46,8 +45,6 @@ protected:
     QString shownLink() const;
     // The text of a language text id, as the window shows it.
     static QString text(int id, const QString& parameter = QString());
-    // The texts of the message boxes shown since the last clear, one line each.
-    std::string shownMessages() const;
 
     std::unique_ptr<Startup> m_startup;
     QPointer<frmMainMenu> m_window;

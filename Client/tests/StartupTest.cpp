@@ -30,15 +30,6 @@ QString readValue(quint32 hive, const QString& key, const QString& name)
     return value;
 }
 
-// The texts of the recorded boxes, for failure output.
-std::string texts(const TestSupport::MessageRecorder& recorder)
-{
-    QStringList all;
-    for (const auto& message : recorder.messages())
-        all << message.text;
-    return all.join(QStringLiteral(" | ")).toStdString();
-}
-
 QByteArray fileHash(const QString& path)
 {
     QFile file(path);
@@ -76,7 +67,7 @@ TEST_F(StartupTest, FirstStartOpensTheDefaultDatabaseAndRecordsTheVersion)
 {
     EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
     EXPECT_EQ(m_startup->exitCode(), 0);
-    EXPECT_TRUE(m_messages.messages().isEmpty()) << texts(m_messages);
+    EXPECT_TRUE(m_messages.messages().isEmpty()) << shownMessages();
     EXPECT_TRUE(m_startup->databaseOpened());
     EXPECT_EQ(QFileInfo(openDatabase()).canonicalFilePath(),
               QFileInfo(defaultDatabase()).canonicalFilePath());
@@ -164,7 +155,7 @@ TEST_F(StartupTest, TheLockOfAnEndedStartUpIsFreeAgain)
     m_startup.reset();
     basMain::ReleaseAll();
     EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
-    EXPECT_TRUE(m_messages.messages().isEmpty()) << texts(m_messages);
+    EXPECT_TRUE(m_messages.messages().isEmpty()) << shownMessages();
 }
 
 TEST_F(StartupTest, AMissingDefaultDatabaseIsCreatedFromTheTemplate)
@@ -173,7 +164,7 @@ TEST_F(StartupTest, AMissingDefaultDatabaseIsCreatedFromTheTemplate)
     EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
     EXPECT_TRUE(m_startup->databaseOpened());
     EXPECT_TRUE(QFileInfo(defaultDatabase()).isFile());
-    EXPECT_TRUE(m_messages.messages().isEmpty()) << texts(m_messages);
+    EXPECT_TRUE(m_messages.messages().isEmpty()) << shownMessages();
 }
 
 TEST_F(StartupTest, AnUnreadableDatabaseIsReportedLeftAsItWasAndStartUpGoesOn)
@@ -187,7 +178,7 @@ TEST_F(StartupTest, AnUnreadableDatabaseIsReportedLeftAsItWasAndStartUpGoesOn)
 
     EXPECT_EQ(start(), Startup::Outcome::NoMainWindow);
     EXPECT_FALSE(m_startup->databaseOpened());
-    ASSERT_EQ(m_messages.messages().size(), 1) << texts(m_messages);
+    ASSERT_EQ(m_messages.messages().size(), 1) << shownMessages();
     EXPECT_EQ(m_messages.messages().first().icon, MessageRequest::Icon::Warning);
     EXPECT_TRUE(m_messages.messages().first().text.contains(QStringLiteral("could not be opened")));
     EXPECT_EQ(fileHash(defaultDatabase()), before);
@@ -307,7 +298,7 @@ TEST_F(StartupTest, AMissingComponentEndsStartUpWithItsMessage)
 
         EXPECT_EQ(m_startup->Run(), Startup::Outcome::Ended) << component.missing;
         EXPECT_EQ(m_startup->exitCode(), 1);
-        ASSERT_EQ(m_messages.messages().size(), 1) << texts(m_messages);
+        ASSERT_EQ(m_messages.messages().size(), 1) << shownMessages();
         const MessageRequest& message = m_messages.messages().first();
         EXPECT_EQ(message.icon, component.icon) << component.missing;
         EXPECT_EQ(message.caption, QStringLiteral("Pantrio"));
@@ -338,7 +329,7 @@ TEST_F(StartupTest, TheNoteOfALastCrashIsShownOnceOverTheMainWindow)
         return window.get();
     });
     EXPECT_EQ(m_startup->Run(), Startup::Outcome::MainWindowShown);
-    ASSERT_EQ(m_messages.messages().size(), 1) << texts(m_messages);
+    ASSERT_EQ(m_messages.messages().size(), 1) << shownMessages();
     EXPECT_EQ(m_messages.messages().first().icon, MessageRequest::Icon::Critical);
     EXPECT_TRUE(m_messages.messages().first().text.startsWith(QStringLiteral("Access Violation")));
     EXPECT_FALSE(QFile::exists(notePath));
