@@ -13,6 +13,7 @@
 #include "Parameters.h"
 #include "Registry.h"
 #include "Splitter.h"
+#include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
@@ -61,11 +62,9 @@ public:
 };
 
 // A dialog library: "Form" answers not cancelled and writes to the bag; other forms cancel.
-class SampleDialog : public QObject
+class SampleDialog : public StandInDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QVariant RecordMode MEMBER m_recordMode)
 
 public:
     static inline QVariant recordMode;
@@ -77,10 +76,6 @@ public:
             bag->Add(QStringLiteral("Answer"), form);
         return form != QLatin1String("Form");
     }
-
-private:
-    QObject* m_server = nullptr;
-    QVariant m_recordMode;
 };
 
 // The backup wizard: records the destination it was asked to prompt for.

@@ -9,6 +9,7 @@
 #include "KvError.h"
 #include "MainMenu.h"
 #include "Parameters.h"
+#include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "basMain.h"
@@ -98,11 +99,9 @@ class Grid : public QObject
 
 // The dialogs of a library: each form answers as `cancelForms` says; the find dialogs name
 // the records found. `during` runs while a dialog is open; `failing` raises instead.
-class Dialog : public QObject
+class Dialog : public StandInDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QVariant RecordMode MEMBER m_recordMode)
 
 public:
     static inline QStringList cancelForms;
@@ -127,10 +126,6 @@ public:
         }
         return cancel;
     }
-
-private:
-    QObject* m_server = nullptr;
-    QVariant m_recordMode;
 };
 
 // The help pane: records the members the menu commands call.

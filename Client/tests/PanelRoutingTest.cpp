@@ -6,6 +6,7 @@
 #include "PanelEvent.h"
 #include "Parameters.h"
 #include "Splitter.h"
+#include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
@@ -60,11 +61,9 @@ Q_SIGNALS:
 };
 
 // A dialog library: the form "Cancelled" answers cancelled, any other form not cancelled.
-class RouteDialog : public QObject
+class RouteDialog : public StandInDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QVariant RecordMode MEMBER m_recordMode)
 
 public:
     static inline QVariant recordMode;
@@ -75,10 +74,6 @@ public:
             bag->Add(QStringLiteral("Answer"), form);
         return form == QLatin1String("Cancelled");
     }
-
-private:
-    QObject* m_server = nullptr;
-    QVariant m_recordMode;
 };
 
 // The date box and picture control as the paste sees them: a type name and their members.

@@ -4,6 +4,7 @@
 #include "NeobarItem.h"
 #include "NeobarItems.h"
 #include "Parameters.h"
+#include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
 #include "Startup.h"
@@ -86,11 +87,9 @@ public:
 };
 
 // The reports library's dialogs: the e-mail and fax dialogs answer with recipients.
-class ReportsDialog : public QObject
+class ReportsDialog : public StandInDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QVariant RecordMode MEMBER m_recordMode)
 
 public:
     struct Shown
@@ -123,10 +122,6 @@ public:
         bag->Add(QStringLiteral("Message"), QStringLiteral("Enjoy"));
         return answerCancel;
     }
-
-private:
-    QObject* m_server = nullptr;
-    QVariant m_recordMode;
 };
 
 } // namespace
