@@ -250,13 +250,6 @@ protected:
         StartedWindow::TearDown();
     }
 
-    // Puts the focus inside a panel, as a click into it does.
-    void focus(QWidget* panel)
-    {
-        m_window->activateWindow();
-        panel->setFocusPolicy(Qt::StrongFocus);
-        panel->setFocus();
-    }
     CommandBarButton* button(const char* key) const
     {
         return m_window->mainMenu()->Buttons()->Item(QLatin1String(key));

@@ -153,9 +153,7 @@ TEST_F(PanelRoutingTest, PanelsAreSharedByBothNameFormsRefreshedAndRecordedOnce)
     EXPECT_EQ(m_window->panelCache().last(), QStringLiteral("pnlRoute_RouteList"));
 
     // The panel with the focus is not shown again unless forced.
-    m_window->activateWindow();
-    list->setFocusPolicy(Qt::StrongFocus);
-    list->setFocus();
+    focus(list);
     ASSERT_EQ(QApplication::focusWidget(), list);
     const int recorded = m_window->history()->Count();
     RoutePanel::refreshed.clear();

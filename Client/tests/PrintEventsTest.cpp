@@ -152,14 +152,11 @@ protected:
     // Shows a panel with the keyboard focus in it, as after the user worked in it.
     PrintPanel* showWithFocus(const QString& name, QObject* handOut)
     {
-        m_window->ShowPanel(name);
-        auto* panel = qobject_cast<PrintPanel*>(m_window->ActivePanel());
+        auto* panel = show<PrintPanel>(name);
         if (!panel)
             return nullptr;
         panel->m_handOut = handOut;
-        m_window->activateWindow();
-        panel->setFocusPolicy(Qt::StrongFocus);
-        panel->setFocus();
+        focus(panel);
         return panel;
     }
     // Makes `item` the print object of the last print command.

@@ -95,6 +95,13 @@ QObject* StartedWindow::activePanel() const
     return m_window->ActivePanel();
 }
 
+void StartedWindow::focus(QWidget* panel)
+{
+    m_window->activateWindow();
+    panel->setFocusPolicy(Qt::StrongFocus);
+    panel->setFocus();
+}
+
 QString StartedWindow::shownLink() const
 {
     return m_window->navigationParameters()->valueOr(QStringLiteral("Link")).toString();

@@ -41,6 +41,8 @@ protected:
         showPanel(name);
         return qobject_cast<Panel*>(activePanel());
     }
+    // Puts the keyboard focus inside a panel, as a click into it does.
+    void focus(QWidget* panel);
     // The "Link" of the page shown last.
     QString shownLink() const;
     // The text of a language text id, as the window shows it.
