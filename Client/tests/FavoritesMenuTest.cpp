@@ -56,10 +56,6 @@ protected:
         }
         return list;
     }
-    CommandBarButton* button(const QString& key) const
-    {
-        return m_window->mainMenu()->Buttons()->Item(key);
-    }
     QString videoFolder() const
     {
         return programFolder() + QStringLiteral("/Media/AVIHelp/EN_US/");

@@ -249,9 +249,4 @@ protected:
         MenuTest::Dialog::during = nullptr;
         StartedWindow::TearDown();
     }
-
-    CommandBarButton* button(const char* key) const
-    {
-        return m_window->mainMenu()->Buttons()->Item(QLatin1String(key));
-    }
 };

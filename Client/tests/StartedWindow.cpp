@@ -1,7 +1,9 @@
 #include "StartedWindow.h"
 
+#include "CommandBarButtons.h"
 #include "Component.h"
 #include "Helper.h"
+#include "MainMenu.h"
 #include "Parameters.h"
 #include "Startup.h"
 #include "basMain.h"
@@ -100,6 +102,11 @@ void StartedWindow::focus(QWidget* panel)
     m_window->activateWindow();
     panel->setFocusPolicy(Qt::StrongFocus);
     panel->setFocus();
+}
+
+CommandBarButton* StartedWindow::button(const QString& key) const
+{
+    return m_window->mainMenu()->Buttons()->Item(key);
 }
 
 QString StartedWindow::shownLink() const

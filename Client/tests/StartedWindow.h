@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class CommandBarButton;
 class QFileDialog;
 class Startup;
 class frmMainMenu;
@@ -43,6 +44,8 @@ protected:
     }
     // Puts the keyboard focus inside a panel, as a click into it does.
     void focus(QWidget* panel);
+    // A button of the main menu's bars, by its key.
+    CommandBarButton* button(const QString& key) const;
     // The "Link" of the page shown last.
     QString shownLink() const;
     // The text of a language text id, as the window shows it.
