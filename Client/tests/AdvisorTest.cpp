@@ -6,15 +6,12 @@
 #include "Parameters.h"
 #include "Registry.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "Ticker.h"
 #include "UpdateQuery.h"
 #include "UpdateUtility.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>

@@ -10,7 +10,6 @@
 #include "Parameters.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "TestSupport.h"
 #include "basMain.h"
 #include "frmMainMenu.h"

@@ -7,16 +7,13 @@
 #include "MainMenu.h"
 #include "Namespace.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 
 namespace {
 

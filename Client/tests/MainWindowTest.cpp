@@ -16,7 +16,6 @@
 #include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "Ticker.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"

@@ -16,7 +16,6 @@
 #include "Splitter.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "ToolbarItems.h"
@@ -35,7 +34,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QTest>
 #include <cstdio>
 

@@ -9,7 +9,6 @@
 #include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "basMain.h"
@@ -19,11 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 
 namespace {

@@ -7,7 +7,6 @@
 #include "StandInDialog.h"
 #include "StandInPanel.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "TestSupport.h"
 #include "basMain.h"
 #include "frmMainMenu.h"

@@ -3,7 +3,6 @@
 #include "Registry.h"
 #include "Splitter.h"
 #include "StartedWindow.h"
-#include "Startup.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 
