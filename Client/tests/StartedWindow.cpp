@@ -132,6 +132,12 @@ void whenFileDialogShown(std::function<void(QFileDialog*)> action)
             timer->stop();
             timer->deleteLater();
             action(dialog);
+            // An answer the dialog did not take leaves it open: the test fails instead of
+            // waiting for ever.
+            QTimer::singleShot(5000, [open = QPointer<QFileDialog>(dialog)] {
+                if (open && open->isVisible())
+                    open->reject();
+            });
         } else if (++*tries > 500) {
             timer->stop();
             timer->deleteLater();

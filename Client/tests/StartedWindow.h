@@ -61,6 +61,6 @@ private:
     QStringList m_components;
 };
 
-// Acts on the next modal file dialog as soon as it shows; a dialog that never gets an answer
-// is rejected after five seconds, so a test never hangs.
+// Acts on the next modal file dialog as soon as it shows; a dialog that never gets an answer,
+// or is still open five seconds after it got one, is rejected, so a test never hangs.
 void whenFileDialogShown(std::function<void(QFileDialog*)> action);
