@@ -2,6 +2,7 @@
 #include "Component.h"
 #include "Database.h"
 #include "Helper.h"
+#include "ModalDialogs.h"
 #include "Namespace.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
@@ -103,7 +104,7 @@ private:
 // and the dialog stays.
 void answerWith(const QString& path)
 {
-    whenFileDialogShown([path](QFileDialog* dialog) {
+    TestSupport::whenModalShown<QFileDialog>([path](QFileDialog* dialog) {
         if (QWidget* focused = dialog->focusWidget())
             focused->clearFocus();
         dialog->selectFile(path);
@@ -238,7 +239,7 @@ TEST_F(DatabaseCommandsTest, CancelledFileDialogsChangeNothing)
     for (auto command : {&frmMainMenu::NewDatabase, &frmMainMenu::OpenDatabaseFile,
                          &frmMainMenu::SaveDatabaseCopy}) {
         QString shownFolder;
-        whenFileDialogShown([&shownFolder](QFileDialog* dialog) {
+        TestSupport::whenModalShown<QFileDialog>([&shownFolder](QFileDialog* dialog) {
             shownFolder = dialog->directory().absolutePath();
             dialog->reject();
         });

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Component.h"
+#include "ModalDialogs.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
 #include "NeobarItems.h"
@@ -260,7 +261,7 @@ TEST_F(PrintEventsTest, PrintingToAFileAsksForAPdfOrADocument)
         QString proposed, title;
         QStringList filters;
         QDir folder;
-        whenFileDialogShown([&](QFileDialog* dialog) {
+        TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
             proposed = dialog->selectedFiles().value(0);
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
@@ -295,7 +296,7 @@ TEST_F(PrintEventsTest, PrintingToAFileAsksForAPdfOrADocument)
     EXPECT_TRUE(pictureSaved);
 
     // A cancelled file dialog cancels the run before any progress window.
-    whenFileDialogShown([](QFileDialog* dialog) { dialog->reject(); });
+    TestSupport::whenModalShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     ReportsDialog::shown.clear();
     bool cancel = false;
     EXPECT_EQ(beforePrintName(2, &cancel), QString());

@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileDialog>
-#include <QTimer>
 
 namespace {
 
@@ -120,30 +118,4 @@ QString StartedWindow::text(int id, const QString& parameter)
     return helper ? helper->Translate(id, nullptr, QString(), false,
                                       parameter.isEmpty() ? QVariant() : QVariant(parameter))
                   : QString();
-}
-
-void whenFileDialogShown(std::function<void(QFileDialog*)> action)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-            // An answer the dialog did not take leaves it open: the test fails instead of
-            // waiting for ever.
-            QTimer::singleShot(5000, [open = QPointer<QFileDialog>(dialog)] {
-                if (open && open->isVisible())
-                    open->reject();
-            });
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            if (auto* stuck = qobject_cast<QDialog*>(modal))
-                stuck->reject();
-        }
-    });
-    timer->start(10);
 }

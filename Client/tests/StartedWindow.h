@@ -10,7 +10,6 @@
 #include <memory>
 
 class CommandBarButton;
-class QFileDialog;
 class Startup;
 class frmMainMenu;
 
@@ -60,7 +59,3 @@ private:
 
     QStringList m_components;
 };
-
-// Acts on the next modal file dialog as soon as it shows; a dialog that never gets an answer,
-// or is still open five seconds after it got one, is rejected, so a test never hangs.
-void whenFileDialogShown(std::function<void(QFileDialog*)> action);

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "FileFilters.h"
+#include "ModalDialogs.h"
 #include "Printer.h"
 #include "TestSupport.h"
 #include "Variant.h"
@@ -13,32 +14,6 @@
 #include <gtest/gtest.h>
 
 using kvcmnfnc::Dialogs;
-
-namespace {
-
-// Acts on the modal dialog of type T as soon as it shows (or closes whatever is modal after
-// five seconds, so a test never hangs).
-template <typename T> void whenShown(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<T*>(modal)) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            if (auto* stuck = qobject_cast<QDialog*>(modal))
-                stuck->reject();
-        }
-    });
-    timer->start(10);
-}
-
-} // namespace
 
 TEST(FileFilters, WindowsFiltersBecomeNameFilters)
 {
@@ -70,21 +45,21 @@ TEST(Dialogs, ShowSaveProposesTheFileName)
     dialogs.setFileName("menu.box");
     dialogs.setFilter(QString("Menus") + QChar(0) + "*.box" + QChar(0));
     QString shownTitle;
-    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
         shownTitle = dialog->windowTitle();
         static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(dialogs.ShowSave(0), folder.file("menu.box"));
     EXPECT_EQ(shownTitle, "Export menu");
 
-    whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    TestSupport::whenModalShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.ShowOpen(0), "");
 }
 
 TEST(Dialogs, ShowColorKeepsItsOwnCustomColours)
 {
     Dialogs dialogs;
-    whenShown<QColorDialog>([](QColorDialog* dialog) {
+    TestSupport::whenModalShown<QColorDialog>([](QColorDialog* dialog) {
         QColorDialog::setCustomColor(0, QColor(10, 20, 30));
         dialog->setCurrentColor(QColor(1, 2, 3));
         dialog->accept();
@@ -93,7 +68,7 @@ TEST(Dialogs, ShowColorKeepsItsOwnCustomColours)
 
     QColorDialog::setCustomColor(0, Qt::white); // another object's colours meanwhile
     QColor offered;
-    whenShown<QColorDialog>([&](QColorDialog* dialog) {
+    TestSupport::whenModalShown<QColorDialog>([&](QColorDialog* dialog) {
         offered = QColorDialog::customColor(0);
         QColorDialog::setCustomColor(0, Qt::red);
         dialog->reject();
@@ -101,7 +76,7 @@ TEST(Dialogs, ShowColorKeepsItsOwnCustomColours)
     EXPECT_EQ(dialogs.ShowColor(0), -1);
     EXPECT_EQ(offered, QColor(10, 20, 30));
 
-    whenShown<QColorDialog>([&](QColorDialog* dialog) {
+    TestSupport::whenModalShown<QColorDialog>([&](QColorDialog* dialog) {
         offered = QColorDialog::customColor(0);
         dialog->reject();
     });
