@@ -358,7 +358,9 @@ void frmMainMenu::EmailRecipes()
 
 void frmMainMenu::ShowHelpAndPage(const QString& HelpFile, int TopicID, const QString& Link)
 {
-    PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"), {HelpFile, TopicID, 0});
+    // No information type: the topic is shown unfiltered.
+    PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
+                           {HelpFile, TopicID, QVariant()});
     showIntranetPage(Link);
 }
 

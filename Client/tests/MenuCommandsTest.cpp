@@ -167,9 +167,9 @@ TEST_F(MenuCommandsTest, HelpTopicsOpenWithTheirPages)
         const char* help;
         const char* link;
     } cases[] = {
-        {"mnuTools_Options", "ShowHelp(PT20US.CHM,1214,0)", "options_home_pt.htm"},
-        {"mnuTools_Wizards", "ShowHelp(PT20US.CHM,1009,0)", "wizards_home_pt.htm"},
-        {"mnuTools_Learning", "ShowHelp(Module_Learn_US.CHM,6000,0)", "learning_home.htm"},
+        {"mnuTools_Options", "ShowHelp(PT20US.CHM,1214,)", "options_home_pt.htm"},
+        {"mnuTools_Wizards", "ShowHelp(PT20US.CHM,1009,)", "wizards_home_pt.htm"},
+        {"mnuTools_Learning", "ShowHelp(Module_Learn_US.CHM,6000,)", "learning_home.htm"},
     };
     for (const auto& item : cases) {
         Calls::clear();

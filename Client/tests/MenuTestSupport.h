@@ -133,7 +133,8 @@ class HelpPane : public QWidget
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE void ShowHelp(const QString& HelpFile, int TopicID, int InformationType = 0)
+    // Typed as the help view's own member, so a number given for the information type shows.
+    Q_INVOKABLE void ShowHelp(const QString& HelpFile, int TopicID, const QString& InformationType)
     {
         Calls::log
             << QStringLiteral("ShowHelp(%1,%2,%3)").arg(HelpFile).arg(TopicID).arg(InformationType);
