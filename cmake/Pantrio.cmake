@@ -52,8 +52,11 @@ function(pantrio_test target)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
     endif()
+    # Each test program keeps its settings hives and its user data (the crash note among them)
+    # apart from the user's own and from the other programs'.
+    set(test_home ${CMAKE_BINARY_DIR}/test-registry/${target})
     set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini;PANTRIO_REGISTRY=${CMAKE_BINARY_DIR}/test-registry/${target};PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR};PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        "QT_QPA_PLATFORM=offscreen;PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini;PANTRIO_REGISTRY=${test_home};XDG_DATA_HOME=${test_home}/data;PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR};PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     if(ARG_SHARES_PROGRAM_LOGS)
         set_tests_properties(${target} PROPERTIES RESOURCE_LOCK pantrio-program-logs)
     endif()
