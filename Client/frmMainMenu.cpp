@@ -49,7 +49,6 @@ using TW3Lib::Application;
 
 constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
 constexpr quint32 kLocalMachine = kvcmnfnc::Cmn::rrkHKeyLocalMachine;
-constexpr int kModuleAdvisors = 4;
 constexpr int kSchemeToolbar = 0;
 // Design heights of the bars, in pixels (315, 795 and 705 twips).
 constexpr int kMenuHeight = 21;
@@ -415,7 +414,7 @@ void frmMainMenu::loadStretchTwo()
     setMenuButton(QStringLiteral("mnuHelp_Updates"),
                   [](CommandBarButton* button) { button->setVisible(true); });
     Application* app = application();
-    if (app && !app->HasModule(kModuleAdvisors))
+    if (app && !app->HasModule(TW3Lib::twModuleAdvisors))
         setMenuButton(QStringLiteral("mnuTools_Advisors"),
                       [](CommandBarButton* button) { button->setEnabled(false); });
 }

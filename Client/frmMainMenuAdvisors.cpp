@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kModuleAdvisors = 4;
 constexpr int kAdvisorCoupon = 1;
 constexpr int kAdvisorDownload = 5;
 constexpr int kAdvisorInventory = 6;
@@ -92,7 +91,7 @@ void frmMainMenu::startAdvisorTimers()
 {
     TW3Lib::Application* app = basMain::Globals().Application.data();
     TW3Lib::Options* settings = basMain::ProgramOptions();
-    if (!app || !settings || !app->HasModule(kModuleAdvisors))
+    if (!app || !settings || !app->HasModule(TW3Lib::twModuleAdvisors))
         return;
     auto start = [this](std::unique_ptr<Ticker>& timer, int interval,
                         void (frmMainMenu::*handler)()) {

@@ -24,13 +24,6 @@
 
 namespace {
 
-constexpr int kPrintToScreen = 4;
-constexpr int kPrintToPrinter = 1;
-constexpr int kPrintToFile = 2;
-constexpr int kSendToRecipient = 8;
-constexpr int kSendAsText = 16;
-constexpr int kSendToFax = 32;
-constexpr int kSendToDesktop = 64;
 constexpr int kBackupAction = 1;
 constexpr int kRestoreAction = 2;
 constexpr int kArchiveAction = 3;
@@ -110,8 +103,7 @@ void frmMainMenu::MenuClick(const QString& ItemName)
 
 void frmMainMenu::mnuMain_MenuOpened()
 {
-    if (auto* app = basMain::Globals().Application.data())
-        app->PlaySound(TW3Lib::twSoundOpenMenu);
+    basMain::PlaySound(TW3Lib::twSoundOpenMenu);
 }
 
 // ---- Dispatch ------------------------------------------------------------------------------
@@ -122,8 +114,7 @@ void frmMainMenu::runMenuCommand(CommandBarButton* button)
         return;
     BusyPointer busy;
     try {
-        if (auto* app = basMain::Globals().Application.data())
-            app->PlaySound(TW3Lib::twSoundClickMenu);
+        basMain::PlaySound(TW3Lib::twSoundClickMenu);
         Q_EMIT MenuCommand(button->Key());
         if (!runExactCommand(button))
             runPrefixCommand(button);
@@ -168,21 +159,21 @@ bool frmMainMenu::runExactCommand(CommandBarButton* button)
         {QStringLiteral("mnuFile_Export"), [](frmMainMenu& w) { w.RunExportWizard(); }},
         {QStringLiteral("mnuFile_PageSetup"), [](frmMainMenu& w) { w.PageSetup(); }},
         {QStringLiteral("mnuFile_Preview"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kPrintToScreen); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToScreen); }},
         {QStringLiteral("mnuFile_Exit"), [](frmMainMenu& w) { w.close(); }},
         {QStringLiteral("mnuFileNew_Box"), [](frmMainMenu& w) { w.NewDatabase(); }},
         {QStringLiteral("mnuFilePrintTo_Printer"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kPrintToPrinter); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToPrinter); }},
         {QStringLiteral("mnuFilePrintTo_File"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kPrintToFile); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToFile); }},
         {QStringLiteral("mnuFileSendTo_Recipient"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kSendToRecipient); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToMailRecipient); }},
         {QStringLiteral("mnuFileSendTo_Text"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kSendAsText); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToMailRecipientText); }},
         {QStringLiteral("mnuFileSendTo_Fax"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kSendToFax); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToFax); }},
         {QStringLiteral("mnuFileSendTo_Desktop"),
-         [](frmMainMenu& w) { w.PrintActivePanel(kSendToDesktop); }},
+         [](frmMainMenu& w) { w.PrintActivePanel(TW3Lib::twPrintToDesktop); }},
         // The edit commands belong to the focused control; the window has nothing to do.
         {QStringLiteral("mnuEdit_Undo"), [](frmMainMenu&) {}},
         {QStringLiteral("mnuEdit_Cut"), [](frmMainMenu&) {}},
@@ -255,13 +246,13 @@ bool frmMainMenu::runExactCommand(CommandBarButton* button)
         {QStringLiteral("mnuHelp_Contents"), [](frmMainMenu& w) { w.ShowHelpContents(); }},
         {QStringLiteral("mnuHelp_Support"),
          [](frmMainMenu& w) {
-             if (auto* app = basMain::Globals().Application.data(); app && app->Options())
-                 w.openWebAddress(app->Options()->SupportURL());
+             if (TW3Lib::Options* settings = basMain::ProgramOptions())
+                 w.openWebAddress(settings->SupportURL());
          }},
         {QStringLiteral("mnuHelp_Web"),
          [](frmMainMenu& w) {
-             if (auto* app = basMain::Globals().Application.data(); app && app->Options())
-                 w.openWebAddress(app->Options()->DefaultURL());
+             if (TW3Lib::Options* settings = basMain::ProgramOptions())
+                 w.openWebAddress(settings->DefaultURL());
          }},
         {QStringLiteral("mnuHelp_Guide"), [](frmMainMenu& w) { w.StartGuide(); }},
         {QStringLiteral("mnuHelp_Updates"),

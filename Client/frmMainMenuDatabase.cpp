@@ -90,8 +90,8 @@ KvADO::Database* openDatabase()
 QString askDatabaseFile(QWidget* owner, int titleId, bool save)
 {
     kvcmnfnc::Dialogs dialogs;
-    if (auto* app = basMain::Globals().Application.data())
-        dialogs.setInitialDir(app->Options()->LastDatabasePath());
+    if (TW3Lib::Options* settings = basMain::ProgramOptions())
+        dialogs.setInitialDir(settings->LastDatabasePath());
     dialogs.setTitle(text(titleId));
     const QChar nul(0);
     dialogs.setFilter(text(4355) + nul + QStringLiteral("*.box") + nul);

@@ -194,8 +194,7 @@ void frmMainMenu::fillFavoritesBar(CommandBar* bar, TW3Lib::Results* results, in
 
 void frmMainMenu::LoadVideoMenu()
 {
-    auto* app = basMain::Globals().Application.data();
-    TW3Lib::Options* settings = app ? app->Options() : nullptr;
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!settings)
         return;
     const QString folder =

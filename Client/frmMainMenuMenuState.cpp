@@ -11,12 +11,11 @@
 #include "PanelContract.h"
 #include "Toolbar.h"
 #include "basMain.h"
+#include "twEnums.h"
 
 #include <QMetaClassInfo>
 
 namespace {
-
-constexpr int kWizardBackupRestore = 5;
 
 // A member offered as a property or as a call without arguments; false when the object
 // lacks it or reading it raised.
@@ -107,7 +106,7 @@ void frmMainMenu::prepareFileMenu(bool IsPreview)
     }
     // The printing service has no fax target here, so sending a fax is never offered.
     setButtonEnabled(QStringLiteral("mnuFileSendTo_Fax"), false);
-    if (!app || !app->HasWizard(kWizardBackupRestore))
+    if (!app || !app->HasWizard(TW3Lib::twWizardBackupRestore))
         for (const char* key : {"mnuFile_Backup", "mnuFile_Restore", "mnuFile_Archive"})
             setButtonEnabled(QLatin1String(key), false);
 }

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kEdition = 4;
-constexpr int kPrintToScreen = 4;
 constexpr int kLoadingIcon = 16040;
 constexpr int kExclamation = 48;
 constexpr int kExclamationPicture = 16018;
@@ -74,7 +73,7 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
 {
     try {
         if (FormName == QLatin1String("mnuFile_PrintPreview")) {
-            PrintActivePanel(kPrintToScreen);
+            PrintActivePanel(TW3Lib::twPrintToScreen);
         } else if (FormName == QLatin1String("GoHome")) {
             ShowHomePage();
         } else {
@@ -122,8 +121,8 @@ QWidget* frmMainMenu::createPanel(const QString& className, const QString& insta
         delete panel;
         return nullptr;
     }
-    auto* app = values.Application.data();
-    const int cacheSize = app && app->Options() ? app->Options()->PanelCache() : 9;
+    TW3Lib::Options* settings = basMain::ProgramOptions();
+    const int cacheSize = settings ? settings->PanelCache() : 9;
     if (m_panelCache.size() > cacheSize)
         evictOldestPanel();
     m_panelCache.append(instanceName);
@@ -289,8 +288,7 @@ void frmMainMenu::Redraw()
     QWidget* panel = focusedPanel();
     if (!panel)
         return;
-    auto* app = basMain::Globals().Application.data();
-    TW3Lib::Options* settings = app ? app->Options() : nullptr;
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     const bool showToolbar = settings ? settings->ShowToolbar() : m_barMain->isVisible();
     const bool showNavigation = settings ? settings->ShowNavigationbar() : m_tlbMain->isVisible();
     const bool drawBorder =

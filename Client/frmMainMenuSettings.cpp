@@ -10,6 +10,7 @@
 #include "Splitter.h"
 #include "Variant.h"
 #include "basMain.h"
+#include "twEnums.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
-constexpr int kWizardBackupRestore = 5;
 constexpr int kBackupReminderDays = 21;
 constexpr double kDefaultSplitterShare = 0.725;
 // Stands for a first-start flag that was never stored.
@@ -66,8 +66,7 @@ QDate storedDate(const QString& text)
 
 int frmMainMenu::dueBackupDestination()
 {
-    TW3Lib::Application* app = basMain::Globals().Application.data();
-    TW3Lib::Options* settings = app ? app->Options() : nullptr;
+    TW3Lib::Options* settings = basMain::ProgramOptions();
     if (!settings)
         return -1;
     const QDate today = QDate::currentDate();
@@ -92,7 +91,7 @@ void frmMainMenu::PromptBackup()
     try {
         auto& values = basMain::Globals();
         TW3Lib::Application* app = values.Application.data();
-        if (!app || !app->HasWizard(kWizardBackupRestore))
+        if (!app || !app->HasWizard(TW3Lib::twWizardBackupRestore))
             return;
         const int destination = dueBackupDestination();
         if (destination < 0)

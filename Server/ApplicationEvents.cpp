@@ -4,12 +4,12 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
-#include "Variant.h"
 #include "KvError.h"
 #include "LibraryState.h"
 #include "Namespace.h"
 #include "Options.h"
 #include "Recordset.h"
+#include "Variant.h"
 #include "basServer.h"
 
 #include <QApplication>
@@ -97,7 +97,8 @@ void Application::EventRaise(const QString& EventName, QVariantList& Args)
                 Args[i] = numbers[i];
         }
     } catch (const KvError& error) {
-        WriteTrace(-1, QStringLiteral("Application.EventRaise()"), error.number(), error.description());
+        WriteTrace(-1, QStringLiteral("Application.EventRaise()"), error.number(),
+                   error.description());
     }
 }
 
@@ -119,8 +120,7 @@ bool Application::HasWizard(int WizardType)
 
 bool Application::HasModule(int ModuleType)
 {
-    const int advisors = 4;
-    return ModuleType == advisors && canCreate(QStringLiteral("pnlAdvisors.Dialog"));
+    return ModuleType == twModuleAdvisors && canCreate(QStringLiteral("pnlAdvisors.Dialog"));
 }
 
 bool Application::HasMailSystem()
@@ -199,7 +199,8 @@ const QHash<QString, QString>& Application::TemplateViews()
         views = database->OpenRecordset(QStringLiteral("template_views"), 0, 1, 512);
         while (views && views->State() != 0 && !views->isEOF()) {
             const QString id = Vb::CStr(views->Fields()->Item(QStringLiteral("id"))->Value());
-            const QString section = Vb::CStr(views->Fields()->Item(QStringLiteral("section"))->Value());
+            const QString section =
+                Vb::CStr(views->Fields()->Item(QStringLiteral("section"))->Value());
             const QString view = Vb::CStr(views->Fields()->Item(QStringLiteral("view"))->Value());
             m_templateViews.insert(QStringLiteral("T") + id, section + QLatin1Char(';') + view);
             views->MoveNext();

@@ -246,6 +246,15 @@ enum twPrintToEnum {
     twPrintToFaxInternet = 128,
 };
 
+// The optional wizard library and module the main program asks Application about.
+enum twWizardType {
+    twWizardBackupRestore = 5,
+};
+
+enum twModuleType {
+    twModuleAdvisors = 4,
+};
+
 enum twPaths {
     twPathClient = 0,
     twPathGlasses = 1,
@@ -539,8 +548,8 @@ enum twPrintSection {
 };
 
 // The targets that need a recipient.
-constexpr int twPrintToMail = twPrintToMailRecipient | twPrintToMailRecipientText | twPrintToFax |
-                              twPrintToFaxInternet;
+constexpr int twPrintToMail =
+    twPrintToMailRecipient | twPrintToMailRecipientText | twPrintToFax | twPrintToFaxInternet;
 
 enum twReportExportType {
     twExportRTF = 0,
