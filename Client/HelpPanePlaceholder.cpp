@@ -1,6 +1,5 @@
 #include "HelpPanePlaceholder.h"
 
-#include "Application.h"
 #include "Options.h"
 #include "basMain.h"
 #include "twEnums.h"
@@ -19,11 +18,11 @@ void HelpPanePlaceholder::ShowHelp(const QString& HelpFile, int TopicID, int Inf
     Q_UNUSED(HelpFile);
     Q_UNUSED(InformationType);
     m_topic = TopicID;
-    auto* application = basMain::Globals().Application.data();
-    if (!application || !application->Options())
+    TW3Lib::Options* settings = basMain::ProgramOptions();
+    if (!settings)
         return;
-    const QString page = application->Options()->Path(TW3Lib::twPathHelp) +
-                         QString::number(TopicID) + QStringLiteral(".htm");
+    const QString page =
+        settings->Path(TW3Lib::twPathHelp) + QString::number(TopicID) + QStringLiteral(".htm");
     if (QFileInfo(page).isFile())
         setSource(QUrl::fromLocalFile(page));
 }
