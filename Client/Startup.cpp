@@ -30,12 +30,7 @@ constexpr quint32 kLocalMachine = kvcmnfnc::Cmn::rrkHKeyLocalMachine;
 
 void showMessage(const QString& text, MessageRequest::Icon icon, bool beep = false)
 {
-    MessageRequest request;
-    request.text = text;
-    request.caption = basMain::ProgramTitle();
-    request.icon = icon;
-    request.beep = beep;
-    Platform::MessageSink::show(request);
+    basMain::ShowMessage(text, icon, MessageRequest::Buttons::Ok, beep);
 }
 
 // The address the missing-component messages name: a machine setting with a neutral default.
@@ -123,11 +118,7 @@ QString Startup::DatabaseFromCommandLine(const QStringList& arguments)
 
 QString Startup::translate(int id, const QString& param) const
 {
-    const auto& helper = basMain::Globals().Helper;
-    if (!helper)
-        return QString();
-    return helper->Translate(id, nullptr, QString(), false,
-                             param.isNull() ? QVariant() : QVariant(param));
+    return basMain::Translate(id, param.isNull() ? QVariant() : QVariant(param));
 }
 
 void Startup::fatalMissingComponent(const QString& what)

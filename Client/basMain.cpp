@@ -144,18 +144,15 @@ QString AskPrintFileName(QWidget* owner, const QString& DefaultName, bool Pdf)
         if (values.Cmn)
             dialogs.setInitialDir(
                 values.Cmn->GetSpecialFolder(handle, kvcmnfnc::Cmn::CSIDL_PERSONAL));
-        const auto text = [&values](int id) {
-            return values.Helper ? values.Helper->Translate(id) : QString();
-        };
         const QChar nul(0);
-        dialogs.setTitle(text(8142));
+        dialogs.setTitle(Translate(8142));
         // The proposal is the item's name; a separator in it would name another folder.
         const QString name = Platform::Paths::safeFileName(DefaultName);
         if (Pdf) {
-            dialogs.setFilter(text(4388) + nul + QStringLiteral("*.pdf") + nul);
+            dialogs.setFilter(Translate(4388) + nul + QStringLiteral("*.pdf") + nul);
             dialogs.setFileName(name + QStringLiteral(".pdf"));
         } else {
-            dialogs.setFilter(text(4387) + nul + QStringLiteral("*.doc") + nul);
+            dialogs.setFilter(Translate(4387) + nul + QStringLiteral("*.doc") + nul);
             dialogs.setFileName(name + QStringLiteral(".doc"));
         }
         QString path = dialogs.ShowSave(handle);
@@ -177,6 +174,24 @@ void PlaySound(int sound)
 {
     if (TW3Lib::Application* app = Globals().Application.data())
         app->PlaySound(sound);
+}
+
+QString Translate(int id, const QVariant& parameter)
+{
+    Resource::Helper* helper = Globals().Helper.data();
+    return helper ? helper->Translate(id, nullptr, QString(), false, parameter) : QString();
+}
+
+Platform::MessageAnswer ShowMessage(const QString& text, Platform::MessageRequest::Icon icon,
+                                    Platform::MessageRequest::Buttons buttons, bool beep)
+{
+    Platform::MessageRequest request;
+    request.text = text;
+    request.caption = ProgramTitle();
+    request.icon = icon;
+    request.buttons = buttons;
+    request.beep = beep;
+    return Platform::MessageSink::show(request);
 }
 
 void ReleaseAll()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "KeyedCollection.h"
+#include "MessageSink.h"
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class QWidget;
@@ -69,6 +71,13 @@ ProgramValues& Globals();
 TW3Lib::Options* ProgramOptions();
 // Plays one of the program's sounds; nothing while the business library is not created.
 void PlaySound(int sound);
+// A text of the language file, with `parameter` for its "%1"; empty while there is none.
+QString Translate(int id, const QVariant& parameter = QVariant());
+// A message box titled with the program's name; the answer the user gave.
+Platform::MessageAnswer
+ShowMessage(const QString& text, Platform::MessageRequest::Icon icon,
+            Platform::MessageRequest::Buttons buttons = Platform::MessageRequest::Buttons::Ok,
+            bool beep = false);
 
 // The default user database: "Resource.box" in the data folder.
 QString DefaultDatabasePath();

@@ -52,21 +52,10 @@ private:
     BusyPointer m_busy;
 };
 
-QString text(int id)
-{
-    auto* helper = basMain::Globals().Helper.data();
-    return helper ? helper->Translate(id) : QString();
-}
-
 Platform::MessageAnswer showMessage(int id, MessageRequest::Icon icon,
                                     MessageRequest::Buttons buttons = MessageRequest::Buttons::Ok)
 {
-    MessageRequest request;
-    request.text = text(id);
-    request.caption = basMain::ProgramTitle();
-    request.icon = icon;
-    request.buttons = buttons;
-    return Platform::MessageSink::show(request);
+    return basMain::ShowMessage(basMain::Translate(id), icon, buttons);
 }
 
 void showFailure()
@@ -92,9 +81,9 @@ QString askDatabaseFile(QWidget* owner, int titleId, bool save)
     kvcmnfnc::Dialogs dialogs;
     if (TW3Lib::Options* settings = basMain::ProgramOptions())
         dialogs.setInitialDir(settings->LastDatabasePath());
-    dialogs.setTitle(text(titleId));
+    dialogs.setTitle(basMain::Translate(titleId));
     const QChar nul(0);
-    dialogs.setFilter(text(4355) + nul + QStringLiteral("*.box") + nul);
+    dialogs.setFilter(basMain::Translate(4355) + nul + QStringLiteral("*.box") + nul);
     const QVariant handle = QVariant::fromValue<QObject*>(owner);
     return save ? dialogs.ShowSave(handle) : dialogs.ShowOpen(handle);
 }

@@ -89,12 +89,7 @@ bool isBrowserType(const QString& typeName)
 
 void showRoutingWarning()
 {
-    Platform::MessageRequest request;
-    auto* helper = basMain::Globals().Helper.data();
-    request.text = helper ? helper->Translate(4252) : QString();
-    request.caption = basMain::ProgramTitle();
-    request.icon = Platform::MessageRequest::Icon::Warning;
-    Platform::MessageSink::show(request);
+    basMain::ShowMessage(basMain::Translate(4252), Platform::MessageRequest::Icon::Warning);
 }
 
 void callHelp(QObject* help, const QString& member, const QVariantList& arguments = {})

@@ -168,8 +168,7 @@ QWidget* frmMainMenu::focusedPanel() const
 void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
 {
     BusyPointer busy;
-    auto* helper = basMain::Globals().Helper.data();
-    SetStatus(helper ? helper->Translate(7524) : QString(), kLoadingIcon);
+    SetStatus(basMain::Translate(7524), kLoadingIcon);
     QCoreApplication::processEvents();
 
     QString className = PanelName;

@@ -21,12 +21,6 @@ constexpr int kNoPicture = -1;
 const QString kLineBreak = QStringLiteral("\n");
 const QString kIndent = QStringLiteral("  ");
 
-QString text(int id, const QVariant& parameter = QVariant())
-{
-    auto* helper = basMain::Globals().Helper.data();
-    return helper ? helper->Translate(id, nullptr, QString(), false, parameter) : QString();
-}
-
 // The pointer goes back to the arrow however many commands set the hourglass on the way.
 void resetPointer()
 {
@@ -47,28 +41,30 @@ bool printObjectName(QObject* printObject, QString* name)
 // The message that ends a print run that failed or had nothing to print, by its status.
 MessageRequest afterPrintMessage(int Status)
 {
-    const QString help = text(15040, basMain::ProgramTitle());
-    const QString checks = kIndent + text(15037) + kLineBreak + kIndent + text(15038) + kLineBreak +
-                           kIndent + text(15039);
+    const QString help = basMain::Translate(15040, basMain::ProgramTitle());
+    const QString checks = kIndent + basMain::Translate(15037) + kLineBreak + kIndent +
+                           basMain::Translate(15038) + kLineBreak + kIndent +
+                           basMain::Translate(15039);
     MessageRequest request;
     request.caption = basMain::ProgramTitle();
     request.icon = MessageRequest::Icon::Information;
     switch (Status) {
     case TW3Lib::twErrPrintNoExport:
         request.icon = MessageRequest::Icon::Warning;
-        request.text = text(16010) + kLineBreak + kLineBreak + help;
+        request.text = basMain::Translate(16010) + kLineBreak + kLineBreak + help;
         break;
     case TW3Lib::twErrPrintNoMSWord:
         request.icon = MessageRequest::Icon::Warning;
-        request.text = text(15036);
+        request.text = basMain::Translate(15036);
         break;
     case TW3Lib::twErrPrintNoTemplate:
-        request.text =
-            text(15035) + kLineBreak + kLineBreak + checks + kLineBreak + kLineBreak + help;
+        request.text = basMain::Translate(15035) + kLineBreak + kLineBreak + checks + kLineBreak +
+                       kLineBreak + help;
         break;
     default:
-        request.text = text(16013) + kLineBreak + kIndent + text(16014) + kLineBreak + checks +
-                       kLineBreak + kLineBreak + help;
+        request.text = basMain::Translate(16013) + kLineBreak + kIndent +
+                       basMain::Translate(16014) + kLineBreak + checks + kLineBreak + kLineBreak +
+                       help;
         break;
     }
     return request;
@@ -164,7 +160,7 @@ void frmMainMenu::moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, b
             *Cancel = true;
             return;
         }
-        SetStatus(text(7525), kPrintingPicture);
+        SetStatus(basMain::Translate(7525), kPrintingPicture);
         m_moParameters->Clear();
         m_moParameters->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(this));
         m_moParameters->Add(QStringLiteral("Max"), Max);
