@@ -2,12 +2,7 @@
 
 set_property(GLOBAL PROPERTY PANTRIO_COMPONENTS "")
 
-function(pantrio_precompile target)
-    target_precompile_headers(${target} PRIVATE
-        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
-        <QtCore/QHash> <QtCore/QList> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QFile>
-        <QtCore/QDir> <QtCore/QFileInfo> <memory> <vector> <functional>)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
 
 # pantrio_library(<target> [COMPONENT <name>] [VERSION <x.y.z>] SOURCES ... [LINKS ...])
 # A shared library of the program folder. COMPONENT names it in the component registration
@@ -35,31 +30,44 @@ target_include_directories(PantrioQtTest INTERFACE
     $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(PantrioQtTest INTERFACE QT_TESTLIB_LIB)
 
-# pantrio_test(<target> SOURCES ... [LINKS ...]): one GoogleTest program registered in CTest.
-# Tests never touch the user's own settings: the registry hives live in the build tree, one folder
-# per test program so that programs running side by side do not see each other's settings, and
-# each test that writes settings points PANTRIO_REGISTRY at its own temporary folder.
-# SHARES_PROGRAM_LOGS: the program writes the logs that live beside the libraries (the trace log,
-# the database log); such programs take turns, so that none reads another's lines.
+# pantrio_test(<target> SOURCES ... [LINKS ...] [SHARDS n]): one GoogleTest program registered
+# in CTest. SHARDS splits its cases over n CTest tests (GoogleTest's own sharding), so that
+# `ctest -j` runs one large program on several cores. Tests never touch the user's own settings
+# or files: each test process keeps its settings hives, user data, logs and runtime files in a
+# private temporary folder of its own (see TestMain.cpp), so processes run side by side.
+# Tests copy their databases from the pristine folder, never from the program folder, which the
+# program changes when it runs.
 function(pantrio_test target)
-    cmake_parse_arguments(ARG "SHARES_PROGRAM_LOGS" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LINKS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANTRIO_TEST_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} PantrioTestSupport GTest::gtest
         GTest::gmock PantrioQtTest)
     pantrio_precompile(${target})
-    add_test(NAME ${target} COMMAND ${target})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
     endif()
-    # Each test program keeps its settings hives and its user data (the crash note among them)
-    # apart from the user's own and from the other programs'.
-    set(test_home ${CMAKE_BINARY_DIR}/test-registry/${target})
-    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini;PANTRIO_REGISTRY=${test_home};XDG_DATA_HOME=${test_home}/data;PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR};PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-    if(ARG_SHARES_PROGRAM_LOGS)
-        set_tests_properties(${target} PROPERTIES RESOURCE_LOCK pantrio-program-logs)
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
     endif()
+    set(environment
+        "QT_QPA_PLATFORM=offscreen"
+        "PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini"
+        "PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR}"
+        "PANTRIO_PRISTINE_DIR=${PANTRIO_PRISTINE_DIR}"
+        "PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    if(ARG_SHARDS EQUAL 1)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+            ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last_shard "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last_shard})
+        add_test(NAME ${target}.${shard} COMMAND ${target})
+        set_tests_properties(${target}.${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 # The component registration file beside the programs: one "Component=library file" line

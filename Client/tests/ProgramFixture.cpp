@@ -13,11 +13,19 @@ void ProgramFixture::SetUp()
     ASSERT_FALSE(built.isEmpty()) << "PANTRIO_PROGRAM_DIR names the built program folder";
     m_previousProgramFolder = qgetenv("PANTRIO_PROGRAM_DIR");
     QDir().mkpath(m_program.file(QStringLiteral("Data")));
-    for (const char* name : {"PantrioUS.dll", "GUIRes.dll", "LINKWORK.HUI", "Data/Resource.box",
-                             "Data/Standard.abz", "Data/Common.abz"}) {
-        const QString relative = QString::fromLatin1(name);
-        ASSERT_TRUE(QFile::copy(built + QLatin1Char('/') + relative, m_program.file(relative)))
-            << name;
+    // The databases come from the pristine folder: the program changes its own when it runs.
+    const QList<QPair<QString, QString>> copies = {
+        {built + QStringLiteral("/PantrioUS.dll"), QStringLiteral("PantrioUS.dll")},
+        {built + QStringLiteral("/GUIRes.dll"), QStringLiteral("GUIRes.dll")},
+        {built + QStringLiteral("/LINKWORK.HUI"), QStringLiteral("LINKWORK.HUI")},
+        {TestSupport::pristineFile(QStringLiteral("Resource.box")),
+         QStringLiteral("Data/Resource.box")},
+        {TestSupport::pristineFile(QStringLiteral("Standard.abz")),
+         QStringLiteral("Data/Standard.abz")},
+        {TestSupport::pristineFile(QStringLiteral("Common.abz")),
+         QStringLiteral("Data/Common.abz")}};
+    for (const auto& [source, relative] : copies) {
+        ASSERT_TRUE(QFile::copy(source, m_program.file(relative))) << relative.toStdString();
         QFile::setPermissions(m_program.file(relative), QFile::ReadOwner | QFile::WriteOwner);
     }
     qputenv("PANTRIO_PROGRAM_DIR", m_program.path().toLocal8Bit());

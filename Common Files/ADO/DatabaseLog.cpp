@@ -11,32 +11,16 @@ namespace KvADO {
 
 namespace {
 
-const char libraryAnchor = 0;
-
 QMutex& logMutex()
 {
     static QMutex mutex;
     return mutex;
 }
 
-QString folderFor(bool preferLibraryFolder)
+// The program folder is read-only once installed, so the log lives in the user's state folder.
+QString logPath()
 {
-    if (preferLibraryFolder) {
-        return Platform::Paths::writableFolder(Platform::Paths::libraryFolder(&libraryAnchor));
-    }
-    return Platform::Paths::stateFolder();
-}
-
-// The folder chosen by the last start; the library's own folder until a start fails there.
-bool& useLibraryFolder()
-{
-    static bool preferred = true;
-    return preferred;
-}
-
-QString pathIn(bool preferLibraryFolder)
-{
-    return folderFor(preferLibraryFolder) + QLatin1Char('/') + DatabaseLog::fileName();
+    return Platform::Paths::stateFolder() + QLatin1Char('/') + DatabaseLog::fileName();
 }
 
 QByteArray lineFor(const QString& text)
@@ -67,29 +51,21 @@ QString DatabaseLog::fileName()
 
 QString DatabaseLog::filePath()
 {
-    QMutexLocker lock(&logMutex());
-    return pathIn(useLibraryFolder());
+    return logPath();
 }
 
 void DatabaseLog::start(const QString& version)
 {
     QMutexLocker lock(&logMutex());
-    const QByteArray line = lineFor(QStringLiteral("Initialized ") + version);
-    for (const bool preferLibrary : {true, false}) {
-        const QString path = pathIn(preferLibrary);
-        if (QFile::exists(path) && !QFile::remove(path))
-            continue;
-        if (appendTo(path, line)) {
-            useLibraryFolder() = preferLibrary;
-            return;
-        }
-    }
+    const QString path = logPath();
+    QFile::remove(path);
+    appendTo(path, lineFor(QStringLiteral("Initialized ") + version));
 }
 
 void DatabaseLog::write(const QString& text)
 {
     QMutexLocker lock(&logMutex());
-    appendTo(pathIn(useLibraryFolder()), lineFor(text));
+    appendTo(logPath(), lineFor(text));
 }
 
 } // namespace KvADO

@@ -38,7 +38,8 @@ QString libraryFolder()
 Trace::Trace(QObject* parent) : QObject(parent)
 {
     DebugOptions::instance(); // the first trace makes the shared settings object
-    m_logPath = Platform::Paths::writableFolder(libraryFolder()) + QStringLiteral("/kvERROR.log");
+    // The program folder is read-only once installed: the log lives in the user's state folder.
+    m_logPath = Platform::Paths::stateFolder() + QStringLiteral("/kvERROR.log");
     if (QFile::exists(m_logPath))
         QFile::remove(m_logPath);
     Push(timeStamp() + QStringLiteral(" --- LOG STARTED ---"));

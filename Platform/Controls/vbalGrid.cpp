@@ -4,6 +4,7 @@
 #include "GridSortObject.h"
 #include "IGridCellOwnerDraw.h"
 #include "IGridImageSource.h"
+#include "InputCodes.h"
 #include "KvError.h"
 #include "OleColour.h"
 #include "Variant.h"
@@ -25,71 +26,6 @@ constexpr int cellPadding = 2;
 constexpr int groupIndent = 16;
 constexpr int expanderSize = 9;
 constexpr int dividerGrip = 3;
-
-int vbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int vbShift(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-// The virtual-key code the host forms see for a key; 0 for keys they have no code for.
-int virtualKey(const QKeyEvent* event)
-{
-    const int key = event->key();
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
 
 bool isText(const QVariant& value)
 {
@@ -1856,8 +1792,8 @@ void vbalGrid::mousePressEvent(QMouseEvent* event)
     int row = 0;
     int column = 0;
     CellFromPoint(gridPoint.x(), gridPoint.y(), row, column);
-    const int button = vbButton(event->button());
-    const int shift = vbShift(event->modifiers());
+    const int button = Vb::mouseButton(event->button());
+    const int shift = Vb::shiftState(event->modifiers());
     const SelectionState before = selectionState();
     const int oldRow = SelectedRow();
     const int oldCol = m_currentCol;
@@ -1928,7 +1864,7 @@ void vbalGrid::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     const QPoint gridPoint = event->position().toPoint() + viewportOffset();
-    emit MouseUp(vbButton(event->button()), vbShift(event->modifiers()),
+    emit MouseUp(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()),
                  qRound(ScaleX(gridPoint.x(), Pixels, m_scaleMode)),
                  qRound(ScaleY(gridPoint.y(), Pixels, m_scaleMode)));
 }
@@ -1984,10 +1920,10 @@ void vbalGrid::focusOutEvent(QFocusEvent* event)
 
 void vbalGrid::keyPressEvent(QKeyEvent* event)
 {
-    int keyCode = virtualKey(event);
+    int keyCode = Vb::virtualKey(event->key());
     if (keyCode != 0) {
         bool doDefault = true;
-        emit KeyDown(&keyCode, vbShift(event->modifiers()), &doDefault);
+        emit KeyDown(&keyCode, Vb::shiftState(event->modifiers()), &doDefault);
         if (keyCode == 0 || !doDefault) {
             event->accept();
             return;

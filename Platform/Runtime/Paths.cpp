@@ -80,14 +80,6 @@ QString stateFolder()
     return folder;
 }
 
-QString writableFolder(const QString& preferred)
-{
-    const QFileInfo info(preferred);
-    if (info.isDir() && ::access(QFile::encodeName(preferred).constData(), W_OK) == 0)
-        return preferred;
-    return stateFolder();
-}
-
 QString toInternal(const QString& path)
 {
     QString result = path;

@@ -18,8 +18,6 @@ QString libraryFolder(const void* symbol);
 QString privateTempFolder();
 // A folder for logs and other state this user's programs write; created on first use.
 QString stateFolder();
-// The folder itself when this process can write there, else the state folder.
-QString writableFolder(const QString& preferred);
 
 // "C:\a\b" and "a\b" become "C:/a/b" and "a/b".
 QString toInternal(const QString& path);

@@ -36,4 +36,9 @@ QString sourcePath(const QString& relative)
     return qEnvironmentVariable("PANTRIO_SOURCE_DIR") + QLatin1Char('/') + relative;
 }
 
+QString pristineFile(const QString& name)
+{
+    return qEnvironmentVariable("PANTRIO_PRISTINE_DIR") + QLatin1Char('/') + name;
+}
+
 } // namespace TestSupport

@@ -54,4 +54,8 @@ private:
 // The source tree's folder of a path such as "Data" (PANTRIO_SOURCE_DIR, set by CTest).
 QString sourcePath(const QString& relative);
 
+// A database of the tests' pristine folder ("Resource.box", "Standard.abz", "Common.abz",
+// "GlossUS.abz"): built with the program's but never opened by it (PANTRIO_PRISTINE_DIR).
+QString pristineFile(const QString& name);
+
 } // namespace TestSupport

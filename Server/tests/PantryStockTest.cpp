@@ -614,8 +614,7 @@ TEST(PantryGlossaryTest, LookupsOnTheEmptyGlossaryFindNothing)
 TEST(PantryGlossaryTest, TheShippedGlossaryIsLinkedAndRead)
 {
     SessionFixture fixture;
-    const QString shipped =
-        QDir(Platform::Paths::dataFolder()).filePath(QStringLiteral("GlossUS.abz"));
+    const QString shipped = TestSupport::pristineFile(QStringLiteral("GlossUS.abz"));
     ASSERT_TRUE(QFile::exists(shipped));
     const QString copy = QDir(fixture.dataFolder()).filePath(QStringLiteral("GlossUS.abz"));
     ASSERT_TRUE(QFile::copy(shipped, copy));

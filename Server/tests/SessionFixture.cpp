@@ -1,16 +1,16 @@
 #include "SessionFixture.h"
 
 #include "Namespace.h"
-#include "Paths.h"
 #include "Registry.h"
 
 #include <QFile>
 
 SessionFixture::SessionFixture()
 {
-    const QString shipped = Platform::Paths::dataFolder();
-    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"})
-        QFile::copy(shipped + QLatin1Char('/') + QLatin1String(name), m_folder.file(QLatin1String(name)));
+    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
+        QFile::copy(TestSupport::pristineFile(QLatin1String(name)),
+                    m_folder.file(QLatin1String(name)));
+    }
     m_application = std::make_unique<TW3Lib::Application>();
     m_application->setTitle(QStringLiteral("Pantrio"));
     m_application->setVersion(QStringLiteral("4.0"));

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "HandCursor.h"
+#include "InputCodes.h"
 #include "LayoutXml.h"
 #include "OrderedXmlDocument.h"
 #include "Paths.h"
@@ -46,33 +47,6 @@ QString templateOf(int backStyle)
     default:
         return QString();
     }
-}
-
-qint16 vbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-qint16 vbButtons(Qt::MouseButtons buttons)
-{
-    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                  (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-qint16 vbShift(Qt::KeyboardModifiers modifiers)
-{
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                  (modifiers & Qt::ControlModifier ? 2 : 0) |
-                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 } // namespace
@@ -440,18 +414,18 @@ void Neobar::raiseForHits(const QPoint& point, int vbButton, int wanted,
 void Neobar::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    const qint16 button = vbButton(event->button());
+    const qint16 button = Vb::mouseButton(event->button());
     raiseForHits(point, button, 2, &Neobar::ItemRightClick);
-    Q_EMIT MouseDown(button, vbShift(event->modifiers()), float(event->position().x()),
+    Q_EMIT MouseDown(button, Vb::shiftState(event->modifiers()), float(event->position().x()),
                      float(event->position().y()));
 }
 
 void Neobar::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    const qint16 button = vbButton(event->button());
+    const qint16 button = Vb::mouseButton(event->button());
     raiseForHits(point, button, 1, &Neobar::ItemClick);
-    Q_EMIT MouseUp(button, vbShift(event->modifiers()), float(event->position().x()),
+    Q_EMIT MouseUp(button, Vb::shiftState(event->modifiers()), float(event->position().x()),
                    float(event->position().y()));
 }
 
@@ -477,7 +451,7 @@ void Neobar::mouseMoveEvent(QMouseEvent* event)
             unsetCursor();
     }
     Draw();
-    Q_EMIT MouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()),
+    Q_EMIT MouseMove(Vb::mouseButtons(event->buttons()), Vb::shiftState(event->modifiers()),
                      float(event->position().x()), float(event->position().y()));
 }
 

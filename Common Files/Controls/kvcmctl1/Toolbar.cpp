@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "HandCursor.h"
+#include "InputCodes.h"
 #include "LayoutXml.h"
 #include "OrderedXmlDocument.h"
 #include "Paths.h"
@@ -76,33 +77,6 @@ QImage hotItemPicture()
     while (levels.size() < 24)
         levels.append(0x5A);
     return greyColumn(levels);
-}
-
-qint16 vbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-qint16 vbButtons(Qt::MouseButtons buttons)
-{
-    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                  (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-qint16 vbShift(Qt::KeyboardModifiers modifiers)
-{
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                  (modifiers & Qt::ControlModifier ? 2 : 0) |
-                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 } // namespace
@@ -452,7 +426,7 @@ QPoint Toolbar::pointer() const
 
 void Toolbar::mousePressEvent(QMouseEvent* event)
 {
-    const qint16 button = vbButton(event->button());
+    const qint16 button = Vb::mouseButton(event->button());
     if (m_tabs && button == 2) {
         const QPoint point = pointer();
         for (ToolbarTab* tab : *m_tabs) {
@@ -470,7 +444,7 @@ void Toolbar::mousePressEvent(QMouseEvent* event)
             }
         }
     }
-    Q_EMIT MouseDown(button, vbShift(event->modifiers()), float(event->position().x()),
+    Q_EMIT MouseDown(button, Vb::shiftState(event->modifiers()), float(event->position().x()),
                      float(event->position().y()));
 }
 
@@ -509,14 +483,14 @@ void Toolbar::mouseMoveEvent(QMouseEvent* event)
             unsetCursor();
     }
     repaintBuffer();
-    Q_EMIT MouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()),
+    Q_EMIT MouseMove(Vb::mouseButtons(event->buttons()), Vb::shiftState(event->modifiers()),
                      float(event->position().x()), float(event->position().y()));
 }
 
 void Toolbar::mouseReleaseEvent(QMouseEvent* event)
 {
     releaseButton(event->button() == Qt::LeftButton);
-    Q_EMIT MouseUp(vbButton(event->button()), vbShift(event->modifiers()),
+    Q_EMIT MouseUp(Vb::mouseButton(event->button()), Vb::shiftState(event->modifiers()),
                    float(event->position().x()), float(event->position().y()));
 }
 

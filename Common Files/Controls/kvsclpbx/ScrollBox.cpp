@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "ErrorBox.h"
+#include "InputCodes.h"
 #include "PropertyBag.h"
 #include "basAPI.h"
 #include "clsAlphaImageCreator.h"
@@ -55,80 +56,6 @@ QPixmap bitmapOf(const QVariant& picture)
     if (picture.metaType() == QMetaType::fromType<QImage>())
         return QPixmap::fromImage(picture.value<QImage>());
     return {};
-}
-
-qint16 shiftState(Qt::KeyboardModifiers modifiers)
-{
-    qint16 state = 0;
-    if (modifiers & Qt::ShiftModifier)
-        state |= 1;
-    if (modifiers & Qt::ControlModifier)
-        state |= 2;
-    if (modifiers & Qt::AltModifier)
-        state |= 4;
-    return state;
-}
-
-qint16 buttonState(Qt::MouseButtons buttons)
-{
-    qint16 state = 0;
-    if (buttons & Qt::LeftButton)
-        state |= 1;
-    if (buttons & Qt::RightButton)
-        state |= 2;
-    if (buttons & Qt::MiddleButton)
-        state |= 4;
-    return state;
-}
-
-// The virtual-key code hosts compare KeyCode with; letters and digits share Qt's codes.
-qint16 virtualKey(int key)
-{
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return qint16(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return qint16(0x70 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 0x08;
-    case Qt::Key_Tab:
-        return 0x09;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 0x0D;
-    case Qt::Key_Shift:
-        return 0x10;
-    case Qt::Key_Control:
-        return 0x11;
-    case Qt::Key_Alt:
-        return 0x12;
-    case Qt::Key_Escape:
-        return 0x1B;
-    case Qt::Key_Space:
-        return 0x20;
-    case Qt::Key_PageUp:
-        return 0x21;
-    case Qt::Key_PageDown:
-        return 0x22;
-    case Qt::Key_End:
-        return 0x23;
-    case Qt::Key_Home:
-        return 0x24;
-    case Qt::Key_Left:
-        return 0x25;
-    case Qt::Key_Up:
-        return 0x26;
-    case Qt::Key_Right:
-        return 0x27;
-    case Qt::Key_Down:
-        return 0x28;
-    case Qt::Key_Insert:
-        return 0x2D;
-    case Qt::Key_Delete:
-        return 0x2E;
-    default:
-        return qint16(key & 0x7FFF);
-    }
 }
 
 qint32 effectsOf(Qt::DropActions actions)
@@ -329,9 +256,12 @@ void ScrollBox::scrollContentsBy(int, int)
 
 void ScrollBox::keyPressEvent(QKeyEvent* event)
 {
-    // No keyboard scrolling of its own: keys go to the host.
-    qint16 keyCode = virtualKey(event->key());
-    qint16 shift = shiftState(event->modifiers());
+    // No keyboard scrolling of its own: keys go to the host, those without a virtual-key code
+    // with Qt's own code.
+    qint16 keyCode = Vb::virtualKey(event->key());
+    if (keyCode == 0)
+        keyCode = qint16(event->key() & 0x7FFF);
+    qint16 shift = Vb::shiftState(event->modifiers());
     Q_EMIT KeyDown(&keyCode, &shift);
     event->accept();
 }
@@ -362,8 +292,8 @@ void ScrollBox::mouseDoubleClickEvent(QMouseEvent*)
 void ScrollBox::dragEnterEvent(QDragEnterEvent* event)
 {
     qint32 effect = effectsOf(event->possibleActions());
-    qint16 button = buttonState(event->buttons());
-    qint16 shift = shiftState(event->modifiers());
+    qint16 button = Vb::mouseButtons(event->buttons());
+    qint16 shift = Vb::shiftState(event->modifiers());
     float x = float(event->position().x());
     float y = float(event->position().y());
     qint16 state = 0;
@@ -374,8 +304,8 @@ void ScrollBox::dragEnterEvent(QDragEnterEvent* event)
 void ScrollBox::dragMoveEvent(QDragMoveEvent* event)
 {
     qint32 effect = effectsOf(event->possibleActions());
-    qint16 button = buttonState(event->buttons());
-    qint16 shift = shiftState(event->modifiers());
+    qint16 button = Vb::mouseButtons(event->buttons());
+    qint16 shift = Vb::shiftState(event->modifiers());
     float x = float(event->position().x());
     float y = float(event->position().y());
     qint16 state = 2;
@@ -397,8 +327,8 @@ void ScrollBox::dragLeaveEvent(QDragLeaveEvent*)
 void ScrollBox::dropEvent(QDropEvent* event)
 {
     qint32 effect = effectsOf(event->possibleActions());
-    qint16 button = buttonState(event->buttons());
-    qint16 shift = shiftState(event->modifiers());
+    qint16 button = Vb::mouseButtons(event->buttons());
+    qint16 shift = Vb::shiftState(event->modifiers());
     float x = float(event->position().x());
     float y = float(event->position().y());
     Q_EMIT OLEDragDrop(event->mimeData(), &effect, &button, &shift, &x, &y);

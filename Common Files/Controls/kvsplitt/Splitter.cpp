@@ -1,6 +1,7 @@
 #include "Splitter.h"
 
 #include "Component.h"
+#include "InputCodes.h"
 #include "MessageSink.h"
 #include "PropertyBag.h"
 #include "Variant.h"
@@ -40,30 +41,6 @@ qint16 clampToInt16(double value)
 {
     return qint16(qBound<double>(std::numeric_limits<qint16>::min(), std::nearbyint(value),
                                  std::numeric_limits<qint16>::max()));
-}
-
-qint16 buttonValue(Qt::MouseButtons buttons)
-{
-    qint16 value = 0;
-    if (buttons & Qt::LeftButton)
-        value |= 1;
-    if (buttons & Qt::RightButton)
-        value |= 2;
-    if (buttons & Qt::MiddleButton)
-        value |= 4;
-    return value;
-}
-
-qint16 shiftValue(Qt::KeyboardModifiers modifiers)
-{
-    qint16 value = 0;
-    if (modifiers & Qt::ShiftModifier)
-        value |= 1;
-    if (modifiers & Qt::ControlModifier)
-        value |= 2;
-    if (modifiers & Qt::AltModifier)
-        value |= 4;
-    return value;
 }
 
 // The pane tag: the control's "tag", or a "Tag" property where a host set that instead.
@@ -700,8 +677,8 @@ void Splitter::raiseMouseEvent(void (Splitter::*signal)(qint16*, qint16*, float*
                                QMouseEvent* event, const QPoint& position)
 {
     qint16 button =
-        buttonValue(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
-    qint16 shift = shiftValue(event->modifiers());
+        Vb::mouseButtons(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
+    qint16 shift = Vb::shiftState(event->modifiers());
     float x = float(position.x() * twipsPerPixelX());
     float y = float(position.y() * twipsPerPixelY());
     Q_EMIT(this->*signal)(&button, &shift, &x, &y);

@@ -1,0 +1,83 @@
+# Two precompiled headers serve every target of the tree: one on Qt Core for the libraries that
+# use no widgets, one on Qt Widgets for the rest. A target reuses one of them instead of building
+# its own, so a cold build compiles the Qt headers twice in all.
+
+set(PANTRIO_PCH_CORE_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QHash>
+    <QtCore/QList> <QtCore/QMap> <QtCore/QSet> <QtCore/QDate> <QtCore/QDateTime>
+    <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QPointer> <QtCore/QByteArray>
+    <QtCore/QRegularExpression> <QtCore/QLocale> <QtCore/QUrl> <QtCore/QTimer>
+    <QtCore/QCoreApplication> <QtCore/QSaveFile> <QtCore/QStandardPaths>
+    <algorithm> <functional> <map> <memory> <optional> <vector>)
+set(PANTRIO_PCH_WIDGETS_HEADERS ${PANTRIO_PCH_CORE_HEADERS}
+    <QtGui/QPainter> <QtGui/QImage> <QtGui/QPixmap> <QtGui/QIcon> <QtGui/QFont>
+    <QtGui/QFontMetrics> <QtGui/QColor> <QtGui/QCursor> <QtGui/QScreen> <QtGui/QMouseEvent>
+    <QtGui/QKeyEvent> <QtGui/QAction>
+    <QtWidgets/QWidget> <QtWidgets/QApplication> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
+    <QtWidgets/QComboBox> <QtWidgets/QCheckBox> <QtWidgets/QMenu> <QtWidgets/QScrollBar>
+    <QtWidgets/QFrame> <QtWidgets/QVBoxLayout> <QtWidgets/QAbstractItemView>)
+
+set(pch_source ${CMAKE_CURRENT_LIST_DIR}/pch/PrecompiledHeader.cpp)
+add_library(PantrioPchCore STATIC ${pch_source})
+target_link_libraries(PantrioPchCore PRIVATE Qt6::Core)
+target_precompile_headers(PantrioPchCore PRIVATE ${PANTRIO_PCH_CORE_HEADERS})
+add_library(PantrioPchWidgets STATIC ${pch_source})
+target_link_libraries(PantrioPchWidgets PRIVATE Qt6::Widgets)
+target_precompile_headers(PantrioPchWidgets PRIVATE ${PANTRIO_PCH_WIDGETS_HEADERS})
+
+set_property(GLOBAL PROPERTY PANTRIO_PCH_TARGETS "")
+
+# Marks a target to reuse one of the shared precompiled headers; which one is chosen once every
+# target's links are known.
+function(pantrio_precompile target)
+    set_property(GLOBAL APPEND PROPERTY PANTRIO_PCH_TARGETS ${target})
+endfunction()
+
+# True in <result> when <target> names Qt Widgets among its own links or those its own
+# libraries pass on. Qt's libraries are not followed: one that needs widgets underneath (Qt
+# Print Support) does not let a widget-free library use them.
+function(pantrio_links_widgets target result)
+    set(pending ${target})
+    set(seen)
+    set(found FALSE)
+    while(pending AND NOT found)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(imported ${current} IMPORTED)
+        if(imported)
+            continue()
+        endif()
+        get_target_property(links ${current} LINK_LIBRARIES)
+        get_target_property(interface_links ${current} INTERFACE_LINK_LIBRARIES)
+        foreach(link IN LISTS links interface_links)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(link STREQUAL "Qt6::Widgets" OR link STREQUAL "Qt::Widgets")
+                set(found TRUE)
+            elseif(TARGET "${link}")
+                list(APPEND pending ${link})
+            endif()
+        endforeach()
+    endwhile()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(pantrio_assign_precompiled_headers)
+    get_property(targets GLOBAL PROPERTY PANTRIO_PCH_TARGETS)
+    foreach(target IN LISTS targets)
+        pantrio_links_widgets(${target} widgets)
+        # A header built with other flags would be skipped in silence and every file would
+        # parse Qt again.
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
+        if(widgets)
+            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM
+                PantrioPchWidgets)
+        else()
+            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM
+                PantrioPchCore)
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL pantrio_assign_precompiled_headers)
