@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 #include <QUrl>
 
 using MenuTest::Calls;
@@ -287,8 +287,7 @@ TEST_F(MenuCommandsTest, TheGuideStartsWithItsDataFileAndIsReportedMissingOtherw
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_window->MenuClick(QStringLiteral("mnuHelp_Guide"));
     QFile started(demo.file(QStringLiteral("started.txt")));
-    for (int wait = 0; wait < 100 && started.size() == 0; ++wait)
-        QThread::msleep(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.size() > 0; }, 5000));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(started.readAll().trimmed(), QByteArray("tw3gsg.dbd"));
 }
@@ -310,8 +309,7 @@ TEST_F(MenuCommandsTest, TheCalculatorIsTheFirstInstalledAndUpdatesOpenTheUpdate
     m_window->MenuClick(QStringLiteral("mnuTools_Calculator"));
     qputenv("PATH", path);
     QFile started(bin.file(QStringLiteral("kcalc.txt")));
-    for (int wait = 0; wait < 100 && !started.exists(); ++wait)
-        QThread::msleep(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.exists(); }, 5000));
     EXPECT_TRUE(started.exists());
     EXPECT_FALSE(QFile::exists(bin.file(QStringLiteral("xcalc.txt"))));
 

@@ -41,9 +41,8 @@ TEST(SplashTest, TheFadeRunsOnTheEventLoopAndAnActivationGoesOnFromTheCurrentOpa
 {
     frmSplash splash(nullptr);
     splash.show();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.Opacity() > 0; }));
     const int reached = splash.Opacity();
-    EXPECT_GT(reached, 0);
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&splash, &activate);
     EXPECT_TRUE(splash.IsFading());

@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -28,18 +28,16 @@ void writeUtility(const QString& folder, const QString& record, int seconds)
 
 QStringList waitForRecord(const QString& record)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        QFile file(record);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            if (lines.size() >= 2)
-                return lines;
-        }
-        QThread::msleep(50);
-    }
-    return {};
+    QStringList lines;
+    const bool written = QTest::qWaitFor(
+        [&] {
+            QFile file(record);
+            if (file.open(QIODevice::ReadOnly))
+                lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            return lines.size() >= 2;
+        },
+        10000);
+    return written ? lines : QStringList();
 }
 
 } // namespace

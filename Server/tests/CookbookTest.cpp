@@ -49,15 +49,10 @@ protected:
     {
         ASSERT_TRUE(database()->ExecuteSQL(statement)) << statement.toStdString();
     }
-    QVariant scalar(const QString& statement, const QVariantList& values = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, values));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
-    }
     qint32 addRecipe(const QString& name)
     {
         database()->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES (?)"), {name});
-        return scalar(QStringLiteral("SELECT MAX(id) FROM recipes")).toInt();
+        return scalar(database(), QStringLiteral("SELECT MAX(id) FROM recipes")).toInt();
     }
     // "type:text-or-id" of each stored line of a chapter, in their order.
     QStringList storedLines(qint32 chapterId)
@@ -78,8 +73,8 @@ protected:
     }
     qint32 count(const QString& table, const QString& where = QStringLiteral("1"))
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
-                      where)
+        return scalar(database(), QStringLiteral("SELECT COUNT(*) FROM ") + table +
+                                      QStringLiteral(" WHERE ") + where)
             .toInt();
     }
 
@@ -224,7 +219,8 @@ TEST_F(CookbookTest, TheChapterTreeKeepsLevelsPathsAndParentsThroughSaveAndLoad)
     friedAgain->setName(QStringLiteral("Fried"));
     EXPECT_EQ(friedAgain->Path(), QStringLiteral("Mains\\Seafood\\Fried"));
     ASSERT_EQ(loaded->Save(), twRecordSuccess);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT parent_chapter FROM cookbooks_chapters WHERE id = ?"),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT parent_chapter FROM cookbooks_chapters WHERE id = ?"),
                      {fried->ID()})
                   .toInt(),
               fish->ID());
@@ -283,7 +279,8 @@ TEST_F(CookbookTest, AFailedSaveLeavesNothingAndARetryStoresEverything)
     EXPECT_EQ(count(QStringLiteral("cookbooks_chapters")), 2);
     EXPECT_EQ(storedLines(bread->ID()), QStringList{QStringLiteral("3:Yeast")});
     EXPECT_EQ(storedLines(rolls->ID()), QStringList{QStringLiteral("4:refused")});
-    EXPECT_EQ(scalar(QStringLiteral("SELECT parent_chapter FROM cookbooks_chapters WHERE id = ?"),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT parent_chapter FROM cookbooks_chapters WHERE id = ?"),
                      {rolls->ID()})
                   .toInt(),
               bread->ID());
@@ -319,7 +316,8 @@ TEST_F(CookbookTest, TheCookbookKeepsItsFieldsNutrientsAndCopiesEverything)
                            QStringLiteral("Rating"), QStringLiteral("IsFavorite")}));
     CookbookChapter* cakes = book->Chapters()->Add(QStringLiteral("Cakes"), nullptr);
     cakes->Items()->Add(twCookbookRecipe, QString(), addRecipe(QStringLiteral("Sponge")));
-    const qint32 energy = scalar(QStringLiteral("SELECT MIN(id) FROM nutrients")).toInt();
+    const qint32 energy =
+        scalar(database(), QStringLiteral("SELECT MIN(id) FROM nutrients")).toInt();
     ASSERT_GT(energy, 0);
     ASSERT_TRUE(book->Nutrients()->Add(energy, 250.0));
     ASSERT_EQ(book->Save(), twRecordSuccess);
@@ -399,7 +397,8 @@ TEST_F(CookbookTest, ALoadStopsWhenItsCollectionIsDestroyedBetweenRows)
 TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)
 {
     execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')"));
-    const qint32 flour = scalar(QStringLiteral("SELECT MAX(id) FROM ingredients")).toInt();
+    const qint32 flour =
+        scalar(database(), QStringLiteral("SELECT MAX(id) FROM ingredients")).toInt();
     const qint32 bread = addRecipe(QStringLiteral("Bread"));
     database()->ExecuteSQL(
         QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty, unit_id, "
@@ -424,8 +423,9 @@ TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)
     EXPECT_EQ(count(QStringLiteral("shopping_ingredients"),
                     QStringLiteral("shopping_id = %1").arg(list->ID())),
               1);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM shopping_ingredients")).toDouble(),
-                     3.0);
+    EXPECT_DOUBLE_EQ(
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM shopping_ingredients")).toDouble(),
+        3.0);
 }
 
 #pragma pop_macro("EOF")

@@ -12,13 +12,12 @@
 #include "WordDocuments.h"
 #include "twEnums.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -132,9 +131,7 @@ protected:
 
     static QStringList waitForArguments(const QString& log)
     {
-        const QDeadlineTimer deadline(10000);
-        while (!QFile::exists(log) && !deadline.hasExpired())
-            QThread::msleep(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(log); }, 10000));
         return readAll(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 

@@ -106,17 +106,11 @@ protected:
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().GetItem(kind, id)));
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
     int count(const QString& table, const QString& condition = QStringLiteral("1 = 1"),
               const QVariantList& parameters = {})
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
                           condition,
                       parameters)
             .toInt();
@@ -174,7 +168,8 @@ TEST_F(LookupTest, EveryKindSavesKeepsItsListCurrentAndRefusesDeletesWhileInUse)
         ASSERT_GT(id, 0);
         EXPECT_EQ(written.count(), 1);
         EXPECT_EQ(
-            scalar(QStringLiteral("SELECT name FROM ") + table + QStringLiteral(" WHERE id = ?"),
+            scalar(database(),
+                   QStringLiteral("SELECT name FROM ") + table + QStringLiteral(" WHERE id = ?"),
                    {id})
                 .toString(),
             QStringLiteral(" Zest "));
@@ -329,7 +324,8 @@ TEST_F(LookupTest, ACategoryHasAKindAndAParent)
 TEST_F(LookupTest, PairingsAreStoredAndDeletedWithTheirCategory)
 {
     execute(QStringLiteral("INSERT INTO varietals (name) VALUES ('Riesling')"));
-    const qint32 riesling = scalar(QStringLiteral("SELECT MAX(id) FROM varietals")).toInt();
+    const qint32 riesling =
+        scalar(database(), QStringLiteral("SELECT MAX(id) FROM varietals")).toInt();
 
     auto category = create<Category>(twItemType::Category);
     category->setName(QStringLiteral("Fish"));
@@ -356,7 +352,8 @@ TEST_F(LookupTest, PairingsAreStoredAndDeletedWithTheirCategory)
     category->setName(QStringLiteral("Seafood"));
     refuse("categories_pairings", "INSERT");
     EXPECT_EQ(category->Save(), twRecordNotUpdated);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM categories WHERE id = ?"), {category->ID()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT name FROM categories WHERE id = ?"),
+                     {category->ID()})
                   .toString(),
               QStringLiteral("Fish"));
     accept("categories_pairings", "INSERT");

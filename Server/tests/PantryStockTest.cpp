@@ -98,17 +98,11 @@ protected:
                {ingredientId, quantity, quantity, unitId, actualUnitId, running, cost},
                QStringLiteral("cabinet"));
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
     int count(const QString& table, const QString& where = QStringLiteral("1"),
               const QVariantList& parameters = {})
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
                           where,
                       parameters)
             .toInt();
@@ -221,7 +215,8 @@ TEST_F(PantryStockTest, ALoadedQuantityKeepsItsEnteredForm)
     EXPECT_DOUBLE_EQ(item->Quantity().toDouble(), 1.5);
     item->setCost(2);
     ASSERT_EQ(cabinet()->Save(0), twRecordSuccess);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT qty FROM cabinet WHERE ing_id = ?"), {oats}).toString(),
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT qty FROM cabinet WHERE ing_id = ?"), {oats})
+                  .toString(),
               QStringLiteral("1 1/2"));
 }
 
@@ -317,7 +312,8 @@ TEST_F(PantryStockTest, APerishableItemKeepsOneExpiryReminderOnTheCalendar)
     };
     const auto reminderDate = [this](qint32 id) {
         return basServer::toDateTime(
-                   scalar(QStringLiteral("SELECT date FROM calendar WHERE parent_id = ? AND "
+                   scalar(database(),
+                          QStringLiteral("SELECT date FROM calendar WHERE parent_id = ? AND "
                                          "parent_table = 'ingredients'"),
                           {id}))
             .date();
@@ -402,32 +398,38 @@ TEST_F(PantryStockTest, AShoppingListIsMadeForTheItemsNotYetOnAList)
     ASSERT_TRUE(list);
     EXPECT_GT(list->ID(), 0);
     ASSERT_EQ(list->Ingredients()->Count(), 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT supp_id FROM shopping_ingredients WHERE ing_id = ?"),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT supp_id FROM shopping_ingredients WHERE ing_id = ?"),
                      {flour})
                   .toInt(),
               802);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT department_id FROM shopping_ingredients WHERE "
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT department_id FROM shopping_ingredients WHERE "
                                     "ing_id = ?"),
                      {flour})
                   .toInt(),
               901);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT supp_id FROM shopping_ingredients WHERE ing_id = ?"),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT supp_id FROM shopping_ingredients WHERE ing_id = ?"),
                      {eggs})
                   .toInt(),
               0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT category_id FROM shopping WHERE id = ?"), {list->ID()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT category_id FROM shopping WHERE id = ?"),
+                     {list->ID()})
                   .toInt(),
               177);
     EXPECT_TRUE(list->Template().endsWith(QStringLiteral("Shopping Lists/A4 Standard.dot")));
     EXPECT_EQ(count(QStringLiteral("shopping_ingredients"), QStringLiteral("shopping_id = ?"),
                     {list->ID()}),
               2);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT actual_weight FROM shopping_ingredients WHERE "
+    EXPECT_DOUBLE_EQ(scalar(database(),
+                            QStringLiteral("SELECT actual_weight FROM shopping_ingredients WHERE "
                                            "ing_id = ?"),
                             {flour})
                          .toDouble(),
                      1000);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT actual_unit_id FROM shopping_ingredients WHERE "
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT actual_unit_id FROM shopping_ingredients WHERE "
                                     "ing_id = ?"),
                      {eggs})
                   .toInt(),
@@ -467,7 +469,8 @@ TEST_F(PantryStockTest, AFailedSaveKeepsEveryChangeForTheRetry)
     EXPECT_EQ(pantry->Save(0), twRecordNotUpdated);
     EXPECT_EQ(written.count(), 1);
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {tea}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {tea})
+            .toDouble(),
         4);
     EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {jam}), 0);
     EXPECT_EQ(count(QStringLiteral("cabinet_history")), 0);
@@ -478,7 +481,8 @@ TEST_F(PantryStockTest, AFailedSaveKeepsEveryChangeForTheRetry)
     ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_history")));
     ASSERT_EQ(pantry->Save(0), twRecordSuccess);
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {tea}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {tea})
+            .toDouble(),
         3);
     EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {jam}), 1);
     EXPECT_EQ(count(QStringLiteral("cabinet_history")), 2);
@@ -512,11 +516,13 @@ TEST_F(PantryStockTest, AFailedBookingOfMealPlansLosesNoStockChange)
     CabinetItem* item = cabinet()->Item(flour);
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->IsChanged());
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM cabinet")).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet")).toDouble(),
+                     500);
 
     ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_history")));
     ASSERT_EQ(cabinet()->Save(0), twRecordSuccess);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT qty_dec FROM cabinet")).toDouble(), 400);
+    EXPECT_DOUBLE_EQ(scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet")).toDouble(),
+                     400);
     EXPECT_EQ(count(QStringLiteral("cabinet_history"), QStringLiteral("status = 'M'")), 1);
 }
 

@@ -82,13 +82,6 @@ protected:
                {ingredientId, quantity, quantity.toDouble(), unitId, unitId, quantity.toDouble()},
                QStringLiteral("cabinet"));
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
 
 private:
     SessionFixture m_fixture;
@@ -172,18 +165,22 @@ TEST_F(PantryTest, AMealPlanBooksItsIngredientsAgainstThePantry)
     EXPECT_TRUE(plan->UpdateCabinet(day));
     EXPECT_FALSE(plan->AutoSaveCabinet());
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
         350);
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT run_qty FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT run_qty FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
         350);
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM cabinet_history WHERE status = 'M'")).toInt(),
-        1);
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT updated_yn FROM calendar WHERE parent_id = ?"), {plan->ID()})
-            .toInt(),
-        1);
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT COUNT(*) FROM cabinet_history WHERE status = 'M'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT updated_yn FROM calendar WHERE parent_id = ?"),
+                     {plan->ID()})
+                  .toInt(),
+              1);
 
     // A plan whose ingredients the pantry does not hold books nothing but still marks its day.
     auto bare = std::unique_ptr<MealPlan>(
@@ -237,9 +234,10 @@ TEST_F(PantryTest, ThePantryChangesStockInItsOwnUnitsAndSavesWhatChanged)
     EXPECT_FALSE(item->IsChanged());
     EXPECT_EQ(item->OldIngredientID(), sugar);
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {sugar}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {sugar})
+            .toDouble(),
         3);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status FROM cabinet_history")).toString(),
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT status FROM cabinet_history")).toString(),
               QStringLiteral("M"));
 }
 

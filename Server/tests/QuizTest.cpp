@@ -7,9 +7,9 @@
 #include "Recipe.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
-#include "TestSupport.h"
 #include "Test.h"
 #include "TestResults.h"
+#include "TestSupport.h"
 #include "User.h"
 #include "twEnums.h"
 
@@ -33,16 +33,11 @@ protected:
 
     Application& application() { return m_fixture.application(); }
     KvADO::Database* database() { return application().Session()->Database(); }
-    QVariant scalar(const QString& statement)
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
-    }
     qint32 insert(const QString& table, const QString& name)
     {
         database()->ExecuteSQL(
             QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (name) VALUES (?)"), {name});
-        return scalar(QStringLiteral("SELECT MAX(id) FROM ") + table).toInt();
+        return scalar(database(), QStringLiteral("SELECT MAX(id) FROM ") + table).toInt();
     }
     std::unique_ptr<TW3Lib::Test> newQuiz(qint32 userId)
     {
@@ -77,7 +72,7 @@ TEST_F(QuizTest, AQuizWithoutANamedUserIsRefusedAndWritesNothing)
     quiz->setUserID(blank);
     EXPECT_EQ(quiz->Save(), twErrTestNoUser);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tests")).toInt(), 0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM tests")).toInt(), 0);
 }
 
 TEST_F(QuizTest, AnswersAreKeptWithTheQuizAndReadBack)
@@ -115,8 +110,9 @@ TEST_F(QuizTest, AnswersAreKeptWithTheQuizAndReadBack)
     reread->item(2)->setUserAnswer(QStringLiteral("Soup!"));
     ASSERT_EQ(loaded->Save(), twRecordSuccess);
     EXPECT_EQ(reread->Count(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT answer_user FROM tests_results")).toString(),
-              QStringLiteral("Soup!"));
+    EXPECT_EQ(
+        scalar(database(), QStringLiteral("SELECT answer_user FROM tests_results")).toString(),
+        QStringLiteral("Soup!"));
 }
 
 TEST_F(QuizTest, TheQuizAndItsAnswersAreStoredTogetherOrNotAtAll)
@@ -129,11 +125,12 @@ TEST_F(QuizTest, TheQuizAndItsAnswersAreStoredTogetherOrNotAtAll)
                        "BEGIN SELECT RAISE(ABORT, 'no'); END")));
     EXPECT_EQ(quiz->Save(), twRecordNotInserted);
     EXPECT_EQ(quiz->ID(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tests")).toInt(), 0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM tests")).toInt(), 0);
 
     ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_answer")));
     ASSERT_EQ(quiz->Save(), twRecordSuccess);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT test_id FROM tests_results")).toInt(), quiz->ID());
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT test_id FROM tests_results")).toInt(),
+              quiz->ID());
 }
 
 TEST_F(QuizTest, DeleteIsSoftAndRefusedWhenCancelledOrNeverStored)
@@ -155,7 +152,7 @@ TEST_F(QuizTest, DeleteIsSoftAndRefusedWhenCancelledOrNeverStored)
     auto loaded = loadQuiz(quiz->ID());
     EXPECT_TRUE(loaded->IsDeleted());
     EXPECT_FALSE(loaded->DateDeleted().toString().isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tests_results")).toInt(), 1);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM tests_results")).toInt(), 1);
 }
 
 TEST_F(QuizTest, PrintingEndsWithAfterPrintUnlessTheRecipientIsNotGiven)

@@ -2,8 +2,8 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
-#include "LibraryState.h"
 #include "Ingredient.h"
+#include "LibraryState.h"
 #include "Namespace.h"
 #include "Nutrients.h"
 #include "Options.h"
@@ -99,15 +99,10 @@ protected:
     {
         ASSERT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
-    }
     qint32 ingredient(const QString& name)
     {
         execute(QStringLiteral("INSERT INTO ingredients (name) VALUES (?)"), {name});
-        return scalar(QStringLiteral("SELECT MAX(id) FROM ingredients")).toInt();
+        return scalar(database(), QStringLiteral("SELECT MAX(id) FROM ingredients")).toInt();
     }
     std::unique_ptr<Recipe> recipe(qint32 id = 0)
     {
@@ -139,7 +134,8 @@ protected:
     }
     int storedLines(qint32 recipeId)
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE recipe_id = ?"),
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE recipe_id = ?"),
                       {recipeId})
             .toInt();
     }
@@ -338,7 +334,8 @@ TEST_F(RecipeLinesTest, PastedRowsBecomeLinesOrComeBackAsTheyStood)
     const qint32 tomatoes = ingredient(QStringLiteral("tomatoes"));
     execute(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\") "
                            "VALUES ('cups', 'c', 'cups', 0)"));
-    const qint32 cups = scalar(QStringLiteral("SELECT id FROM units WHERE name = 'cups'")).toInt();
+    const qint32 cups =
+        scalar(database(), QStringLiteral("SELECT id FROM units WHERE name = 'cups'")).toInt();
     ASSERT_GT(cups, 0);
     Q_UNUSED(tomatoes);
 
@@ -547,12 +544,14 @@ TEST_F(RecipeLinesTest, ALineWithoutSourceTakesItsIngredientsValuesAndOnlyThoseC
     ASSERT_TRUE(values);
     EXPECT_EQ(values->Count(), 1);
     EXPECT_EQ(again->NutrientOrigin(), twOriginIngredient);
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT ndb_origin FROM recipes_items WHERE id = ?"), {again->ID()})
-            .toInt(),
-        twOriginIngredient);
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT ndb_origin FROM recipes_items WHERE id = ?"),
+                     {again->ID()})
+                  .toInt(),
+              twOriginIngredient);
     // The edit the user has not kept stays an edit.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT notes FROM recipes_items WHERE id = ?"), {again->ID()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT notes FROM recipes_items WHERE id = ?"),
+                     {again->ID()})
                   .toString(),
               QStringLiteral("stored"));
     EXPECT_TRUE(again->IsChanged());
@@ -607,7 +606,8 @@ TEST_F(RecipeLinesTest, AUsdaSourceGoesToTheIngredientAndToEveryLineOfItWithoutO
         qobject_cast<Ingredient*>(application().GetItem(twItemType::Ingredient, butter)));
     EXPECT_EQ(stored->NutrientOrigin(), twOriginUSDA);
     EXPECT_EQ(stored->NutrientNo(), QStringLiteral("01001"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ndb_no || '/' || ndb_origin FROM recipes_items "
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT ndb_no || '/' || ndb_origin FROM recipes_items "
                                     "WHERE id = ?"),
                      {unlinked->ID()})
                   .toString(),
@@ -642,7 +642,7 @@ TEST_F(RecipeLinesTest, LoadedLinesComeInTheUsersMeasureSystemWithoutBeingChange
     EXPECT_EQ(column(loaded->item(3), "qty").toString(), QStringLiteral("1/2"));
     // Stored as they were until the line is saved for another reason.
     ASSERT_TRUE(loaded->Save(pie->ID()));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT unit_id FROM recipes_items WHERE id = ?"),
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT unit_id FROM recipes_items WHERE id = ?"),
                      {loaded->item(1)->ID()})
                   .toInt(),
               Cup);

@@ -88,15 +88,10 @@ protected:
 
     Application& application() { return m_fixture.application(); }
     KvADO::Database* database() { return application().Session()->Database(); }
-
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
-    }
     int storedLines(qint32 recipeId)
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE recipe_id = ?"),
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE recipe_id = ?"),
                       {recipeId})
             .toInt();
     }
@@ -358,7 +353,8 @@ TEST_F(RecipeNutritionTest, ASubRecipeLineCostsItsShareOfTheSubRecipe)
     EXPECT_EQ(events.heard.last(), QStringLiteral("ended 2 0"));
     // The sub-recipe is not stored from inside the calculation.
     EXPECT_EQ(
-        scalar(QStringLiteral("SELECT cost FROM recipes WHERE id = ?"), {batter->ID()}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT cost FROM recipes WHERE id = ?"), {batter->ID()})
+            .toDouble(),
         0);
 }
 

@@ -68,14 +68,6 @@ protected:
     {
         ASSERT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
-
     // A stored recipe with two ingredient lines, two steps in a given order and fat and
     // protein values; printed with the recipe template.
     std::unique_ptr<Recipe> savedRecipe(const QString& name)
@@ -208,7 +200,8 @@ TEST_F(RecipePrintingTest, ARecipePrintsItsDetailsLinesStepsAndLabelAndIsMarkedP
         EXPECT_FALSE(text.contains(QLatin1String(place))) << place;
 
     // Only the stored row is marked.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT printed_yn FROM recipes WHERE id = ?"), {printed->ID()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT printed_yn FROM recipes WHERE id = ?"),
+                     {printed->ID()})
                   .toInt(),
               1);
     EXPECT_FALSE(printed->IsPrinted());
@@ -243,7 +236,8 @@ TEST_F(RecipePrintingTest, NoTemplateRecipientsAndCancelsEndThePrintWithoutDeliv
     EXPECT_EQ(m_events, QStringList{QStringLiteral("Before 14")} + progressTo(5) +
                             QStringList{QStringLiteral("After 0 ")});
     EXPECT_FALSE(QFile::exists(m_fileName));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT printed_yn FROM recipes WHERE id = ?"), {printed->ID()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT printed_yn FROM recipes WHERE id = ?"),
+                     {printed->ID()})
                   .toInt(),
               0);
 

@@ -83,20 +83,14 @@ protected:
     {
         ASSERT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
     qint32 rowsOf(const QString& table, const QString& column, qint32 id)
     {
         return database()->GetCount(table, column, id);
     }
     qint32 attachedRows(const QString& table, qint32 id)
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table +
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table +
                           QStringLiteral(" WHERE parent_table = 'recipes' AND parent_id = ?"),
                       {id})
             .toInt();
@@ -209,10 +203,12 @@ TEST_F(RecipeRecordTest, AFailedSaveStoresNothingAndARetryStoresEverything)
     EXPECT_EQ(written.count(), 1);
     EXPECT_FALSE(database()->InTransaction());
     EXPECT_EQ(made->ID(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM recipes")).toInt(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM recipes_procedures")).toInt(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM properties")).toInt(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM recipes_nutrients")).toInt(), 0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM recipes")).toInt(), 0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM recipes_procedures")).toInt(),
+              0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM properties")).toInt(), 0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM recipes_nutrients")).toInt(),
+              0);
     EXPECT_EQ(made->UserProperties()->item(1)->ID(), 0);
     EXPECT_FALSE(QFileInfo::exists(pictureFile));
 
@@ -312,12 +308,18 @@ TEST_F(RecipeRecordTest, DeleteMarksTheRowAndTakesItsOpenCalendarEntries)
 
     ASSERT_EQ(stored->Delete(), twRecordSuccess);
     EXPECT_TRUE(stored->IsDeleted());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT deleted_yn FROM recipes WHERE id = ?"), {id}).toInt(),
-              1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'open'")).toInt(),
-              0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT deleted_yn FROM calendar WHERE name = 'done'")).toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(database(), QStringLiteral("SELECT deleted_yn FROM recipes WHERE id = ?"), {id})
+            .toInt(),
+        1);
+    EXPECT_EQ(
+        scalar(database(), QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'open'"))
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        scalar(database(), QStringLiteral("SELECT deleted_yn FROM calendar WHERE name = 'done'"))
+            .toInt(),
+        1);
 }
 
 TEST_F(RecipeRecordTest, RenameAndTheNameTestBindTheNameAndCountEveryRow)
@@ -330,7 +332,9 @@ TEST_F(RecipeRecordTest, RenameAndTheNameTestBindTheNameAndCountEveryRow)
 
     const QString quoted = QStringLiteral("Mum's pie'); DROP TABLE recipes; --");
     ASSERT_EQ(pie->Rename(quoted), twRecordSuccess);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM recipes WHERE id = ?"), {pie->ID()}), quoted);
+    EXPECT_EQ(
+        scalar(database(), QStringLiteral("SELECT name FROM recipes WHERE id = ?"), {pie->ID()}),
+        quoted);
     EXPECT_TRUE(pie->IsNameUnique());
 
     auto draft = newRecipe(QStringLiteral("Nowhere"));

@@ -43,18 +43,11 @@ protected:
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().GetItem(kind, id)));
     }
-
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
     int count(const QString& table, const QString& condition = QStringLiteral("1 = 1"),
               const QVariantList& parameters = {})
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
                           condition,
                       parameters)
             .toInt();
@@ -134,7 +127,8 @@ TEST_F(RecordTest, SavingAReferenceRecordKeepsItsCachedListCurrent)
     const qint32 id = glass->ID();
     ASSERT_GT(id, 0);
     EXPECT_EQ(written.count(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM glasses WHERE id = ?"), {id}).toString(),
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT name FROM glasses WHERE id = ?"), {id})
+                  .toString(),
               QStringLiteral(" Flute "));
     const QString key = QStringLiteral("O") + QString::number(id);
     ASSERT_TRUE(glasses->Item(key));
@@ -212,13 +206,13 @@ TEST_F(RecordTest, AMainRecordIsStampedAndDeletedSoftly)
     recipe->setCategoryID(125);
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
     const qint32 id = recipe->ID();
-    EXPECT_FALSE(
-        Vb::isNull(scalar(QStringLiteral("SELECT create_date FROM recipes WHERE id = ?"), {id})));
-    EXPECT_TRUE(
-        Vb::isNull(scalar(QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
+    EXPECT_FALSE(Vb::isNull(
+        scalar(database(), QStringLiteral("SELECT create_date FROM recipes WHERE id = ?"), {id})));
+    EXPECT_TRUE(Vb::isNull(
+        scalar(database(), QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
     ASSERT_EQ(recipe->Save(), twRecordSuccess);
-    EXPECT_FALSE(
-        Vb::isNull(scalar(QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
+    EXPECT_FALSE(Vb::isNull(
+        scalar(database(), QStringLiteral("SELECT modify_date FROM recipes WHERE id = ?"), {id})));
 
     EXPECT_EQ(recipe->Delete(), twRecordSuccess);
     EXPECT_TRUE(recipe->IsDeleted());

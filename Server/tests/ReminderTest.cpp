@@ -61,13 +61,6 @@ protected:
         EXPECT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
         return database()->GetMax(table, QStringLiteral("id"));
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
     void reminder(const QString& name, const QDateTime& due, bool dismissed = false)
     {
         insert(QStringLiteral("INSERT INTO calendar (name, date, reminder_yn, dismissed_yn, "
@@ -98,7 +91,8 @@ protected:
     QDate planDate(qint32 plan)
     {
         return basServer::toDateTime(
-                   scalar(QStringLiteral("SELECT plan_date FROM mealplans WHERE id = ?"), {plan}))
+                   scalar(database(),
+                          QStringLiteral("SELECT plan_date FROM mealplans WHERE id = ?"), {plan}))
             .date();
     }
 
@@ -337,7 +331,9 @@ TEST_F(ReminderTest, PlansThatFellDueAreBookedAndThePantrySavedOnce)
     application().setEdition(1);
     EXPECT_TRUE(application().UpdateCabinet());
     EXPECT_EQ(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE updated_yn = TRUE")).toInt(), 0);
+        scalar(database(), QStringLiteral("SELECT COUNT(*) FROM calendar WHERE updated_yn = TRUE"))
+            .toInt(),
+        0);
 
     application().setEdition(2);
     auto* cabinet = qobject_cast<Cabinet*>(application().Cabinet());
@@ -346,20 +342,24 @@ TEST_F(ReminderTest, PlansThatFellDueAreBookedAndThePantrySavedOnce)
     EXPECT_TRUE(application().UpdateCabinet());
     EXPECT_EQ(saved.count(), 1);
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
         350);
     for (const qint32 booked : {breadDue, cakeDue})
-        EXPECT_EQ(scalar(QStringLiteral("SELECT updated_yn FROM calendar WHERE id = ?"), {booked})
+        EXPECT_EQ(scalar(database(), QStringLiteral("SELECT updated_yn FROM calendar WHERE id = ?"),
+                         {booked})
                       .toInt(),
                   1);
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT updated_yn FROM calendar WHERE id = ?"), {cakeLater}).toInt(),
-        0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT updated_yn FROM calendar WHERE id = ?"),
+                     {cakeLater})
+                  .toInt(),
+              0);
 
     // Booked once: a second run finds nothing due.
     EXPECT_TRUE(application().UpdateCabinet());
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
         350);
 }
 
@@ -371,12 +371,14 @@ TEST_F(ReminderTest, FlaggingAPlansDayBooksItAndSavesThePantry)
     const qint32 due = entry(QStringLiteral("mealplans"), bread->ID(), baking);
 
     EXPECT_TRUE(bread->Scheduler()->FlagCompleted(baking));
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT completed_yn + updated_yn FROM calendar WHERE id = ?"), {due})
-            .toInt(),
-        2);
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT completed_yn + updated_yn FROM calendar WHERE id = ?"),
+                     {due})
+                  .toInt(),
+              2);
     EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour}).toDouble(),
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
         400);
 }
 

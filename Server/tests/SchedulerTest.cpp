@@ -88,16 +88,10 @@ protected:
                       {QDateTime(date, QTime()), completed, skipped, table, owner},
                       QStringLiteral("calendar"));
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        if (!rows || rows->isEOF())
-            return {};
-        return rows->Fields()->Item(1)->Value();
-    }
     bool flag(qint32 calendarId, const char* column)
     {
-        return scalar(QStringLiteral("SELECT ") + QLatin1String(column) +
+        return scalar(database(),
+                      QStringLiteral("SELECT ") + QLatin1String(column) +
                           QStringLiteral(" FROM calendar WHERE id = ?"),
                       {calendarId})
                    .toInt() != 0;
@@ -114,7 +108,10 @@ protected:
             dates.append(basServer::toDateTime(rows->Fields()->Item(1)->Value()).date());
         return dates;
     }
-    int calendarRows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM calendar")).toInt(); }
+    int calendarRows()
+    {
+        return scalar(database(), QStringLiteral("SELECT COUNT(*) FROM calendar")).toInt();
+    }
 
 private:
     SessionFixture m_fixture;
@@ -246,7 +243,8 @@ TEST_F(SchedulerTest, AnOwnersSaveWritesTheEntriesOfAChangedPatternOnce)
     weekly(list->Scheduler(), day(1, 3), twMonday | twWednesday, 2);
     ASSERT_EQ(list->Save(), twRecordSuccess);
     EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()), expected);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(name) FROM calendar WHERE parent_table = "
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT MIN(name) FROM calendar WHERE parent_table = "
                                     "'shopping' AND parent_id = ?"),
                      {list->ID()})
                   .toString(),
@@ -278,7 +276,8 @@ TEST_F(SchedulerTest, APatternThatYieldsNoEntryStopsTheOwnersSaveAndLeavesNothin
     const int before = calendarRows();
     EXPECT_EQ(list->Save(), twRecordNotInserted);
     EXPECT_EQ(list->ID(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM shopping WHERE name = ?"), {list->Name()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM shopping WHERE name = ?"),
+                     {list->Name()})
                   .toInt(),
               0);
     EXPECT_EQ(calendarRows(), before);
@@ -288,7 +287,8 @@ TEST_F(SchedulerTest, APatternThatYieldsNoEntryStopsTheOwnersSaveAndLeavesNothin
     scheduler->setDoStart(true);
     ASSERT_EQ(list->Save(), twRecordSuccess);
     EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()), QList<QDate>{day(1, 1)});
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM shopping WHERE name = ?"), {list->Name()})
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM shopping WHERE name = ?"),
+                     {list->Name()})
                   .toInt(),
               1);
 }
@@ -303,7 +303,8 @@ TEST_F(SchedulerTest, ARepeatingCalendarEntryOwnsItsOccurrences)
     const qint32 id = meeting->ID();
     EXPECT_EQ(meeting->ParentTable(), QStringLiteral("calendar"));
     EXPECT_EQ(meeting->ParentID(), id);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE parent_table = "
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT COUNT(*) FROM calendar WHERE parent_table = "
                                     "'calendar' AND parent_id = ? AND id <> ?"),
                      {id, id})
                   .toInt(),

@@ -1,6 +1,8 @@
 #include "SessionFixture.h"
 
+#include "Database.h"
 #include "Namespace.h"
+#include "Recordset.h"
 #include "Registry.h"
 
 #include <QFile>
@@ -28,4 +30,12 @@ bool SessionFixture::logon()
 {
     TW3Lib::Namespace* session = m_application->GetNamespace(userDatabase());
     return session && session->Logon();
+}
+
+QVariant scalar(KvADO::Database* database, const QString& statement, const QVariantList& parameters)
+{
+    std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(statement, parameters));
+    if (!rows || rows->isEOF())
+        return {};
+    return rows->Fields()->Item(1)->Value();
 }

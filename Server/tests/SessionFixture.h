@@ -3,7 +3,13 @@
 #include "Application.h"
 #include "TestSupport.h"
 
+#include <QVariant>
+
 #include <memory>
+
+namespace KvADO {
+class Database;
+}
 
 // An application with private settings, logged on to a copy of the shipped default database
 // and its reference databases in a temporary folder.
@@ -24,3 +30,7 @@ private:
     TestSupport::MessageRecorder m_messages;
     std::unique_ptr<TW3Lib::Application> m_application;
 };
+
+// The first column of the first row a statement returns; null when it returns no row.
+QVariant scalar(KvADO::Database* database, const QString& statement,
+                const QVariantList& parameters = {});

@@ -71,11 +71,6 @@ protected:
         execute(statement, parameters);
         return database()->GetMax(table, QStringLiteral("id"));
     }
-    QVariant scalar(const QString& statement, const QVariantList& parameters = {})
-    {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
-    }
     qint32 aisle(const QString& name)
     {
         return insert(QStringLiteral("INSERT INTO departments (name) VALUES (?)"), {name},
@@ -110,6 +105,7 @@ protected:
     int storedLines(qint32 supplierId)
     {
         return scalar(
+                   database(),
                    QStringLiteral("SELECT COUNT(*) FROM suppliers_ingredients WHERE supp_id = ?"),
                    {supplierId})
             .toInt();
@@ -117,7 +113,8 @@ protected:
     // The pantry levels and aisle of an ingredient as stored: "unit qty/unit qty/aisle".
     QString storedDefaults(qint32 ingredientId)
     {
-        return scalar(QStringLiteral("SELECT IFNULL(minimum_unit_id, 0) || ' ' || "
+        return scalar(database(),
+                      QStringLiteral("SELECT IFNULL(minimum_unit_id, 0) || ' ' || "
                                      "IFNULL(minimum_qty, '') || '/' || IFNULL(reorder_unit_id, 0) "
                                      "|| ' ' || IFNULL(reorder_qty, '') || '/' || "
                                      "IFNULL(department_id, 0) FROM ingredients WHERE id = ?"),
@@ -193,7 +190,8 @@ TEST_F(SupplierIngredientsTest, LinesKeepTheirValuesThroughSaveAndLoadAndFillThe
     ASSERT_EQ(shop->Save(), twRecordSuccess);
     EXPECT_FALSE(lines->IsChanged());
     EXPECT_EQ(storedLines(shop->ID()), 2);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM suppliers_departments WHERE supp_id = ?"),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT COUNT(*) FROM suppliers_departments WHERE supp_id = ?"),
                      {shop->ID()}),
               2);
     // Bought by the can: the tomatoes take the line's levels and aisle; the salt has no
@@ -237,7 +235,8 @@ TEST_F(SupplierIngredientsTest, ALineSoldInPoundsShowsInKilogramsForAMetricUserA
     // Unrounded in memory, and left alone in the database while nothing changed.
     EXPECT_NEAR(column(line, "qty").toDouble(), 0.90718474, 1e-9);
     ASSERT_EQ(again->Save(), twRecordSuccess);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT qty || ' ' || unit_id FROM suppliers_ingredients")),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT qty || ' ' || unit_id FROM suppliers_ingredients")),
               QStringLiteral("2 %1").arg(Pound));
 }
 
@@ -255,7 +254,7 @@ TEST_F(SupplierIngredientsTest, AFailedSaveStoresNothingAndKeepsEverythingForThe
     failInsertsInto(QStringLiteral("suppliers_departments"));
     EXPECT_EQ(shop->Save(), twRecordNotInserted);
     EXPECT_EQ(shop->ID(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM suppliers_ingredients")), 0);
+    EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM suppliers_ingredients")), 0);
     EXPECT_EQ(storedDefaults(beans), QStringLiteral("0 /0 /0"));
     for (SupplierIngredient* line : {beanLine, cornLine}) {
         EXPECT_EQ(line->ID(), 0);
@@ -302,7 +301,8 @@ TEST_F(SupplierIngredientsTest, RemovedLinesLeaveWithTheNextSaveThatSucceeds)
     ASSERT_EQ(shop->Save(), twRecordSuccess);
     ASSERT_EQ(lines->Count(), 1);
     EXPECT_EQ(lines->item(1)->IngredientID(), oats);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ing_id FROM suppliers_ingredients WHERE supp_id = ?"),
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT ing_id FROM suppliers_ingredients WHERE supp_id = ?"),
                      {shop->ID()}),
               oats);
 
@@ -330,7 +330,7 @@ TEST_F(SupplierIngredientsTest, AQuantityThatIsNoNumberFailsTheSaveWithATraceAnd
             EXPECT_TRUE(traces.messages().first().text.contains(
                 QStringLiteral("SupplierIngredient.Save()")));
         }
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 0);
+        EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM suppliers")), 0);
         EXPECT_TRUE(line->IsChanged());
 
         // Corrected, the same line is stored.

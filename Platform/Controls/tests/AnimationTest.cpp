@@ -44,7 +44,11 @@ TEST(Animation, PlaysAClipFromAFileOfAnyExtensionUntilStopped)
     animation->Stop();
     EXPECT_FALSE(animation->isPlaying());
     const int standing = animation->clip()->currentFrameNumber();
-    QTest::qWait(200);
+    // While a second copy of the clip shows three frames, the stopped one stands still.
+    QMovie witness(animation->clip()->fileName(), animation->clip()->format());
+    QSignalSpy witnessFrames(&witness, &QMovie::frameChanged);
+    witness.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return witnessFrames.size() >= 3; }, 5000));
     EXPECT_EQ(animation->clip()->currentFrameNumber(), standing);
 
     // Play again starts from the first frame.

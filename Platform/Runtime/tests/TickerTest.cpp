@@ -37,6 +37,10 @@ TEST(Ticker, ZeroStopsItFromInsideTheHandlerAndReleasingStopsIt)
     QObject::connect(released, &Ticker::ThatTime, [&]() { ++afterRelease; });
     released->setInterval(5);
     delete released;
-    QTest::qWait(40);
+    // While a ticker of the same interval ticks three times, the released one stays silent.
+    Ticker witness;
+    QSignalSpy witnessTicks(&witness, &Ticker::ThatTime);
+    witness.setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return witnessTicks.count() >= 3; }, 5000));
     EXPECT_EQ(afterRelease, 0);
 }

@@ -39,11 +39,12 @@ protected:
 
     void type(const QString& text) { QTest::keyClicks(box->textBox(), text); }
 
-    // Moves the focus away and lets it come back when the box keeps it.
+    // Moves the focus away and delivers the box's queued call that brings it back when the box
+    // keeps it.
     void leave()
     {
         other->setFocus(Qt::TabFocusReason);
-        QTest::qWait(5);
+        QCoreApplication::processEvents();
     }
 
     void clearText()
@@ -268,16 +269,18 @@ TEST_F(DateBoxTest, EscapeClosesThePanel)
 TEST_F(DateBoxTest, ThePanelOpensAboveOrRightAlignedNearTheScreenEdges)
 {
     const QRect screen = window.screen()->geometry();
-    window.move(screen.right() - 150, screen.bottom() - 60);
-    QTest::qWait(5);
+    const QPoint nearBottomRight(screen.right() - 150, screen.bottom() - 60);
+    window.move(nearBottomRight);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == nearBottomRight; }));
     box->dropDownButton()->Click();
     const QPoint corner = box->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(box->panel()->x(), corner.x() - (193 - box->width()));
     EXPECT_EQ(box->panel()->y(), corner.y() - 160 - 2);
     box->Hide();
 
-    window.move(screen.left() + 10, screen.top() + 10);
-    QTest::qWait(5);
+    const QPoint nearTopLeft(screen.left() + 10, screen.top() + 10);
+    window.move(nearTopLeft);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == nearTopLeft; }));
     box->dropDownButton()->Click();
     const QPoint near = box->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(box->panel()->pos(), QPoint(near.x(), near.y() + box->textBox()->height() + 2));

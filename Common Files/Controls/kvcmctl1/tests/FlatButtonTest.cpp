@@ -101,8 +101,7 @@ TEST(FlatButton, HoverEndsWhenThePointerLeavesUnseen)
     QTest::mouseMove(shown.button, QPoint(40, 12));
     ASSERT_TRUE(shown.button->isHovered());
     QCursor::setPos(shown.window.mapToGlobal(QPoint(190, 90)));
-    QTest::qWait(120);
-    EXPECT_FALSE(shown.button->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.button->isHovered(); }));
     EXPECT_NE(shown.picture().pixelColor(40, 2), kHover);
 }
 

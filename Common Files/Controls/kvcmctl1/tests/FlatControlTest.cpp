@@ -159,8 +159,7 @@ TEST(FlatControl, HoverHighlightsAnUnfocusedComboUntilThePointerLeaves)
         colourOf(kvcmctl1::BlendColor(kvcmctl1::COLOR_HIGHLIGHT, kvcmctl1::COLOR_WINDOW, 70));
     EXPECT_EQ(shown.comboPicture().pixelColor(inButton), hot);
     QCursor::setPos(shown.window.mapToGlobal(QPoint(290, 110)));
-    QTest::qWait(60);
-    EXPECT_FALSE(flat.isHovering());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !flat.isHovering(); }));
     EXPECT_EQ(shown.comboPicture().pixelColor(inButton), colourOf(kvcmctl1::COLOR_BTNFACE));
 }
 
@@ -176,8 +175,7 @@ TEST(FlatControl, DropDownAndDropUpFollowTheList)
     EXPECT_EQ(downs.count(), 1);
     EXPECT_TRUE(flat.DroppedDown());
     shown.combo->hidePopup();
-    QTest::qWait(10);
-    EXPECT_EQ(ups.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ups.count() == 1; }));
     EXPECT_FALSE(flat.DroppedDown());
 }
 

@@ -126,8 +126,7 @@ TEST(Hyperlink, HoverTakesTheLinkColourAndUnderlineUntilThePointerLeaves)
 
     // The pointer leaves without a move reaching the link: the poll notices.
     QCursor::setPos(shown.window.mapToGlobal(QPoint(250, 90)));
-    QTest::qWait(120);
-    EXPECT_FALSE(link.isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link.isHovered(); }));
     EXPECT_EQ(firstColumnIn(link.grab().toImage(), QColor(0, 255, 0)), -1);
 }
 
