@@ -1,6 +1,7 @@
 // The main program: start-up, then the main window's event loop.
 #include "MessageSink.h"
 #include "Startup.h"
+#include "WidgetWindowServices.h"
 #include "basMain.h"
 
 #include <QApplication>
@@ -66,6 +67,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(basMain::ProgramTitle());
+    // The libraries link no widgets: they capture windows and beep through these.
+    Platform::WidgetWindowServices windowServices;
+    Platform::WindowServices::install(&windowServices);
     // Without a screen to show it on, a box would wait for ever: the default sink writes to
     // the error stream instead.
     if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
@@ -86,5 +90,6 @@ int main(int argc, char* argv[])
         }
     }
     basMain::ReleaseAll();
+    Platform::WindowServices::install(nullptr);
     return exitCode;
 }
