@@ -240,10 +240,11 @@ TEST_F(Reporting, ThePrinterRunsTheReportItselfAndCancelsEndThePrintout)
     std::unique_ptr<Report> report = shippedReport();
     auto* engine = qobject_cast<Reports::ActiveReport*>(report->ActiveReport());
     int pagesWhenAsked = -1;
-    const Reports::PrintDialog::Handler previous = Reports::PrintDialog::setHandler([&](QPrinter&) {
-        pagesWhenAsked = engine->pages()->Count();
-        return false;
-    });
+    const Reports::PrintDialog::Handler previous =
+        Reports::PrintDialog::setHandler([&](QPrinter&, QWidget*) {
+            pagesWhenAsked = engine->pages()->Count();
+            return false;
+        });
     EXPECT_EQ(report->PrintTo(twPrintToPrinter), 0);
     Reports::PrintDialog::setHandler(previous);
     EXPECT_EQ(pagesWhenAsked, 0);
