@@ -1,6 +1,9 @@
 // The main program: start-up, then the main window's event loop.
 #include "MessageSink.h"
+#include "PrintDialog.h"
 #include "Startup.h"
+#include "SystemPrintDialog.h"
+#include "WidgetWindowServices.h"
 #include "basMain.h"
 
 #include <QApplication>
@@ -66,11 +69,16 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(basMain::ProgramTitle());
-    // Without a screen to show it on, a box would wait for ever: the default sink writes to
-    // the error stream instead.
+    // The libraries link no widgets: they capture windows and beep through these.
+    Platform::WidgetWindowServices windowServices;
+    Platform::WindowServices::install(&windowServices);
+    // Without a screen to show them on, dialogs would wait for ever: the default sink writes
+    // to the error stream instead, and the default print dialog cancels.
     if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
-        QGuiApplication::platformName() != QLatin1String("minimal"))
+        QGuiApplication::platformName() != QLatin1String("minimal")) {
         Platform::MessageSink::setHandler(showBox);
+        Reports::PrintDialog::setHandler(Reports::SystemPrintDialog::ask);
+    }
 
     int exitCode = 0;
     {
@@ -86,5 +94,6 @@ int main(int argc, char* argv[])
         }
     }
     basMain::ReleaseAll();
+    Platform::WindowServices::install(nullptr);
     return exitCode;
 }

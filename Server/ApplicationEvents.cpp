@@ -10,9 +10,9 @@
 #include "Options.h"
 #include "Recordset.h"
 #include "Variant.h"
+#include "WindowServices.h"
 #include "basServer.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <memory>
@@ -109,7 +109,7 @@ void Application::PlaySound(int Sound)
     if (basServer::HasSoundDevice())
         basServer::PlaySystemSound(Sound);
     else if (Sound == twSoundBeep)
-        QApplication::beep();
+        Platform::WindowServices::current().beep();
 }
 
 bool Application::HasWizard(int WizardType)

@@ -1,12 +1,11 @@
 #include "DIBSection.h"
 
 #include "KvError.h"
+#include "WindowServices.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QSaveFile>
-#include <QWidget>
 #include <QtEndian>
 
 namespace TW3Lib {
@@ -88,11 +87,11 @@ void DIBSection::CreateFromHBitmap(const QImage& hBmp)
     LoadPictureBlt(hBmp, 0, 0, -1, -1, SRCCOPY);
 }
 
-void DIBSection::CreateFromDC(QWidget* window)
+void DIBSection::CreateFromDC(qint64 windowHandle)
 {
-    if (!window)
+    if (!windowHandle)
         return;
-    const QImage client = window->grab(window->rect()).toImage();
+    const QImage client = Platform::WindowServices::current().captureWindow(windowHandle);
     if (client.isNull()) {
         ClearUp();
         return;

@@ -5,7 +5,6 @@
 #include <memory>
 
 class QImage;
-class QWidget;
 
 namespace TW3Lib {
 
@@ -16,7 +15,7 @@ namespace TW3Lib {
 //
 // The device context and section handles of the graphics interface have no equivalent here:
 // the section is a QImage, hDC and hDib are non-zero while it exists, and the "device context"
-// of a window is the widget itself.
+// of a window is its handle, whose picture comes from the installed window services.
 class DIBSection
 {
 public:
@@ -47,8 +46,9 @@ public:
     // The section becomes a copy of the bitmap at its size; empty for a null bitmap.
     void CreateFromHBitmap(const QImage& hBmp);
     // The section becomes a 64 × 72 thumbnail of the window's client area, squeezed without
-    // keeping the proportions and scaled with an averaging filter.
-    void CreateFromDC(QWidget* window);
+    // keeping the proportions and scaled with an averaging filter; empty when the program has
+    // no such window, unchanged for handle 0.
+    void CreateFromDC(qint64 windowHandle);
     // Replaces the section by a new, empty one of that size.
     bool Create(qint32 lWidth, qint32 lHeight);
 

@@ -1,18 +1,13 @@
 #include "DIBSection.h"
 #include "basServer.h"
 
-#include <QWidget>
-
 namespace TW3Lib::basServer {
 
 void CaptureWindowPicture(qint64 windowHandle, const QString& filePath)
 {
     try {
-        QWidget* window = windowHandle ? QWidget::find(static_cast<WId>(windowHandle)) : nullptr;
-        if (!window)
-            return;
         DIBSection section;
-        section.CreateFromDC(window);
+        section.CreateFromDC(windowHandle);
         if (section.Width() == 0)
             return;
         section.SavePicture(filePath);

@@ -3,6 +3,7 @@
 set_property(GLOBAL PROPERTY PANTRIO_COMPONENTS "")
 
 include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/WidgetFree.cmake)
 
 # pantrio_library(<target> [COMPONENT <name>] [VERSION <x.y.z>] SOURCES ... [LINKS ...])
 # A shared library of the program folder. COMPONENT names it in the component registration

@@ -1,9 +1,5 @@
 #include "PrintDialog.h"
 
-#include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
-
 namespace Reports {
 
 namespace {
@@ -14,24 +10,11 @@ PrintDialog::Handler& installed()
     return handler;
 }
 
-bool hasDisplay()
-{
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 } // namespace
 
 bool PrintDialog::ask(QPrinter& printer, QWidget* parent)
 {
-    if (installed())
-        return installed()(printer);
-    if (!hasDisplay())
-        return false;
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return installed() && installed()(printer, parent);
 }
 
 PrintDialog::Handler PrintDialog::setHandler(Handler handler)

@@ -1,11 +1,11 @@
 #include "DIBSection.h"
 #include "KvError.h"
 #include "TestSupport.h"
+#include "WindowServicesDouble.h"
 #include "basServer.h"
 
 #include <QFile>
 #include <QImage>
-#include <QWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -24,34 +24,29 @@ template <class T> T at(const QByteArray& bytes, int offset)
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
-// A window of two halves: red on the left, blue on the right.
-class TwoColourWindow : public QWidget
+// The picture of a window of two halves: red on the left, blue on the right.
+QImage twoColourWindow()
 {
-public:
-    TwoColourWindow()
-    {
-        resize(300, 40);
-        setAutoFillBackground(true);
-        auto* right = new QWidget(this);
-        right->setGeometry(150, 0, 150, 40);
-        right->setAutoFillBackground(true);
-        QPalette blue = right->palette();
-        blue.setColor(QPalette::Window, Qt::blue);
-        right->setPalette(blue);
-        QPalette red = palette();
-        red.setColor(QPalette::Window, Qt::red);
-        setPalette(red);
+    QImage picture(300, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 150; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
     }
-};
+    return picture;
+}
+
+constexpr qint64 kWindow = 0x2a;
 
 } // namespace
 
 TEST(DIBSectionTest, AWindowCaptureIsA64By72ThumbnailInTheBitmapFileLayout)
 {
     TestSupport::TempFolder folder;
-    TwoColourWindow window;
+    TestSupport::WindowServicesDouble windows;
+    windows.setWindowPicture(kWindow, twoColourWindow());
     DIBSection section;
-    section.CreateFromDC(&window);
+    section.CreateFromDC(kWindow);
     ASSERT_EQ(section.Width(), 64);
     ASSERT_EQ(section.Height(), 72);
     EXPECT_EQ(section.BytesPerScanLine(), 256);
@@ -138,12 +133,15 @@ TEST(DIBSectionTest, AFileThatCannotBeCreatedRaisesError17)
 TEST(DIBSectionTest, CaptureWindowPictureWritesTheThumbnailOfAWindowOfThisProgram)
 {
     TestSupport::TempFolder folder;
-    TwoColourWindow window;
+    TestSupport::WindowServicesDouble windows;
+    windows.setWindowPicture(kWindow, twoColourWindow());
     const QString path = folder.file(QStringLiteral("pic.tmp"));
-    basServer::CaptureWindowPicture(static_cast<qint64>(window.winId()), path);
+    basServer::CaptureWindowPicture(kWindow, path);
     EXPECT_EQ(fileBytes(path).size(), 18490);
 
-    const QString none = folder.file(QStringLiteral("none.tmp"));
-    basServer::CaptureWindowPicture(0, none);
-    EXPECT_FALSE(QFile::exists(none));
+    for (const qint64 handle : {qint64(0), kWindow + 1}) {
+        const QString none = folder.file(QStringLiteral("none%1.tmp").arg(handle));
+        basServer::CaptureWindowPicture(handle, none);
+        EXPECT_FALSE(QFile::exists(none)) << handle;
+    }
 }

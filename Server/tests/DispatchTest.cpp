@@ -211,13 +211,13 @@ TEST_F(Dispatch, TheDesktopTakesSafeNamesAndAnExactDocumentExtension)
 TEST_F(Dispatch, APrinterThatDoesNotExistFails)
 {
     const Reports::PrintDialog::Handler previous =
-        Reports::PrintDialog::setHandler([](QPrinter& printer) {
+        Reports::PrintDialog::setHandler([](QPrinter& printer, QWidget*) {
             printer.setPrinterName(QStringLiteral("No such printer"));
             return true;
         });
     EXPECT_EQ(dispatch(newReport(), twPrintToPrinter, QStringLiteral("list")), twErrPrintFailed);
     // Cancelling the print dialog prints nothing and fails nothing.
-    Reports::PrintDialog::setHandler([](QPrinter&) { return false; });
+    Reports::PrintDialog::setHandler([](QPrinter&, QWidget*) { return false; });
     EXPECT_EQ(dispatch(report.get(), twPrintToPrinter, QStringLiteral("list")), 0);
     Reports::PrintDialog::setHandler(previous);
 

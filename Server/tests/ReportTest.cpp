@@ -11,12 +11,13 @@
 #include "SessionFixture.h"
 #include "TestSupport.h"
 #include "TextExport.h"
+#include "WindowServicesDouble.h"
 #include "twEnums.h"
 
 #include <QFile>
 #include <QPrinter>
+#include <QImage>
 #include <QSignalSpy>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -239,10 +240,11 @@ TEST_F(Reporting, ThePrinterRunsTheReportItselfAndCancelsEndThePrintout)
     std::unique_ptr<Report> report = shippedReport();
     auto* engine = qobject_cast<Reports::ActiveReport*>(report->ActiveReport());
     int pagesWhenAsked = -1;
-    const Reports::PrintDialog::Handler previous = Reports::PrintDialog::setHandler([&](QPrinter&) {
-        pagesWhenAsked = engine->pages()->Count();
-        return false;
-    });
+    const Reports::PrintDialog::Handler previous =
+        Reports::PrintDialog::setHandler([&](QPrinter&, QWidget*) {
+            pagesWhenAsked = engine->pages()->Count();
+            return false;
+        });
     EXPECT_EQ(report->PrintTo(twPrintToPrinter), 0);
     Reports::PrintDialog::setHandler(previous);
     EXPECT_EQ(pagesWhenAsked, 0);
@@ -267,10 +269,11 @@ TEST_F(Reporting, TheThumbnailIsAPictureOfAWindowKeptInTheRow)
     std::unique_ptr<Report> report = shippedReport();
     EXPECT_TRUE(report->Thumbnail().isNull());
     report->SetThumbnail(0);
-    QWidget window;
-    window.resize(320, 360);
-    window.setStyleSheet(QStringLiteral("background: #3050a0"));
-    report->SetThumbnail(static_cast<qint64>(window.winId()));
+    TestSupport::WindowServicesDouble windows;
+    QImage window(320, 360, QImage::Format_RGB32);
+    window.fill(QColor(0x30, 0x50, 0xa0));
+    windows.setWindowPicture(7, window);
+    report->SetThumbnail(7);
     EXPECT_FALSE(QFile::exists(library().TempFolder + QStringLiteral("pic.tmp")));
 
     std::unique_ptr<Report> again = shippedReport();

@@ -1,10 +1,8 @@
 #include "ActiveReport.h"
 #include "PrintDialog.h"
 #include "ReportFixture.h"
-#include "ReportViewer.h"
 #include "TestSupport.h"
 
-#include <QAction>
 #include <QFile>
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -105,13 +103,13 @@ TEST(ReportDocument, PrintDialogDecidesWhetherAndWhereToPrint)
     const QString output = folder.file(QStringLiteral("dialog.pdf"));
     auto report = ReportFixture::recipesReport(ReportFixture::recipeRows(1, 3));
 
-    // Without a display the default answer is "cancelled": nothing waits on a dialog.
+    // Without a handler the answer is "cancelled": nothing waits on a dialog.
     EXPECT_FALSE(report->PrintReport(true));
     EXPECT_EQ(report->LastError(), QStringLiteral("Printing was cancelled."));
 
     int asked = 0;
     bool accept = false;
-    Reports::PrintDialog::setHandler([&](QPrinter& printer) {
+    Reports::PrintDialog::setHandler([&](QPrinter& printer, QWidget*) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(output);
@@ -122,15 +120,6 @@ TEST(ReportDocument, PrintDialogDecidesWhetherAndWhereToPrint)
     accept = true;
     EXPECT_TRUE(report->PrintReport(true)) << report->LastError().toStdString();
     EXPECT_TRUE(QFile::exists(output));
-
-    // The viewer's print tool asks the same way.
-    QFile::remove(output);
-    Reports::ReportViewer viewer;
-    viewer.setReportSource(report.get());
-    viewer.tool(Reports::ReportViewer::PrintTool)->trigger();
-    EXPECT_EQ(asked, 3);
-    QFile printed(output);
-    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ReportFixture::pdfPageCount(printed.readAll()), 1);
+    EXPECT_EQ(asked, 2);
     Reports::PrintDialog::setHandler(nullptr);
 }

@@ -1,11 +1,14 @@
 #include "ReportViewer.h"
 #include "ActiveReport.h"
 #include "Component.h"
+#include "PrintDialog.h"
 #include "ReportFixture.h"
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -96,4 +99,27 @@ TEST(ReportViewer, ToolsSwitchOffByIndexAndReportsShowTheirPages)
     EXPECT_EQ(viewer.pages()->Count(), 2);
     viewer.show();
     EXPECT_GT(darkPixels(viewer.grab().toImage()), 200);
+}
+
+TEST(ReportViewer, ThePrintToolAsksThePrintDialogWithTheViewerAsItsParent)
+{
+    TestSupport::TempFolder folder;
+    const QString output = folder.file(QStringLiteral("viewer.pdf"));
+    auto report = ReportFixture::recipesReport(ReportFixture::recipeRows(1, 3));
+    ReportViewer viewer;
+    viewer.setReportSource(report.get());
+    QWidget* askedBy = nullptr;
+    Reports::PrintDialog::setHandler([&](QPrinter& printer, QWidget* parent) {
+        askedBy = parent;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        return true;
+    });
+    viewer.tool(ReportViewer::PrintTool)->trigger();
+    Reports::PrintDialog::setHandler(nullptr);
+
+    EXPECT_EQ(askedBy, &viewer);
+    QFile printed(output);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReportFixture::pdfPageCount(printed.readAll()), 1);
 }

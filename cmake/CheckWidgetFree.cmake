@@ -1,0 +1,28 @@
+# cmake -DOBJDUMP=<objdump> -DLIBRARIES=<file>|<file>... -P CheckWidgetFree.cmake
+# Fails when one of the libraries names the Qt Widgets library among the shared libraries it
+# needs: then its code uses widgets.
+string(REPLACE "|" ";" libraries "${LIBRARIES}")
+if(NOT libraries)
+    message(FATAL_ERROR "No library to check.")
+endif()
+set(failed 0)
+set(passed 0)
+foreach(library IN LISTS libraries)
+    execute_process(COMMAND "${OBJDUMP}" -p "${library}" RESULT_VARIABLE status
+        OUTPUT_VARIABLE headers ERROR_VARIABLE error)
+    if(NOT status EQUAL 0 OR NOT headers MATCHES "NEEDED")
+        message(FATAL_ERROR "Cannot read the needed libraries of ${library}: ${error}")
+    endif()
+    get_filename_component(name "${library}" NAME)
+    if(headers MATCHES "NEEDED +libQt6Widgets")
+        message("${name} needs Qt Widgets")
+        math(EXPR failed "${failed} + 1")
+    else()
+        message("${name} needs no Qt Widgets")
+        math(EXPR passed "${passed} + 1")
+    endif()
+endforeach()
+message("${passed} passed, ${failed} failed")
+if(failed)
+    message(FATAL_ERROR "A library that must stay free of widgets uses them.")
+endif()
