@@ -175,7 +175,7 @@ inline constexpr Setting kSettings[] = {
 
 consteval const Setting& setting(std::string_view property)
 {
-    return settingOf(kSettings, property);
+    return declaredEntry(kSettings, property);
 }
 
 } // namespace TW3Lib::OptionSettings

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DeclaredEntry.h"
+
 #include <QString>
 #include <QVariant>
-#include <cstddef>
-#include <string_view>
 
 namespace TW3Lib {
 
@@ -121,16 +121,5 @@ private:
     QVariant converted(const QVariant& text) const;
     QString textOf(const QVariant& value) const;
 };
-
-// The setting of `table` declared for `property`; a property the table lacks does not compile.
-template <std::size_t N>
-consteval const Setting& settingOf(const Setting (&table)[N], std::string_view property)
-{
-    for (const Setting& setting : table) {
-        if (property == setting.property)
-            return setting;
-    }
-    throw "the table declares no setting for this property";
-}
 
 } // namespace TW3Lib

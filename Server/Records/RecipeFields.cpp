@@ -98,7 +98,7 @@ constexpr RecordColumn kTastes[] = {
 
 consteval const RecordColumn& column(std::string_view property)
 {
-    return columnOf(kColumns, property);
+    return declaredEntry(kColumns, property);
 }
 
 // The column of a taste kind; none for a kind outside the five.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DeclaredEntry.h"
+
 #include <QVariant>
-#include <cstddef>
-#include <string_view>
 
 namespace TW3Lib {
 
@@ -51,16 +51,5 @@ struct RecordColumn
     bool skips(const QVariant& stored, const QVariant& value) const;
     bool announcesAfter() const;
 };
-
-// The column of `table` declared for `property`; a property the table lacks does not compile.
-template <std::size_t N>
-consteval const RecordColumn& columnOf(const RecordColumn (&table)[N], std::string_view property)
-{
-    for (const RecordColumn& column : table) {
-        if (property == column.property)
-            return column;
-    }
-    throw "the table declares no column for this property";
-}
 
 } // namespace TW3Lib
