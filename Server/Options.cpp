@@ -7,17 +7,15 @@
 #include "KvError.h"
 #include "LibraryState.h"
 #include "Namespace.h"
+#include "OptionSettings.h"
 #include "Paths.h"
 #include "Recordset.h"
-#include "Registry.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace TW3Lib {
@@ -28,11 +26,6 @@ const QString kSource = QStringLiteral("Options");
 const QString kMruKey = QStringLiteral("\\MRU");
 const QString kBackupFiles = QStringLiteral("\\Backup\\Files");
 const QString kQuickFind = QStringLiteral("\\QuickFind\\");
-
-QString fullKey(const QString& subKey)
-{
-    return library().SettingsKey + subKey;
-}
 
 QString withSeparator(const QString& path)
 {
@@ -95,6 +88,8 @@ QString titleCase(const QString& text)
 
 } // namespace
 
+using OptionSettings::setting;
+
 Options::Options(QObject* parent) : QObject(parent) {}
 
 void Options::setApplication(TW3Lib::Application* application)
@@ -113,122 +108,14 @@ TW3Lib::Application* Options::application() const
 
 // --- The read and write rules ---
 
-QString Options::readStored(quint32 hive, const QString& key, const QString& name) const
+QVariant Options::readSetting(const Setting& setting, int argument)
 {
-    QString value;
-    Platform::Registry::read(hive, fullKey(key), name, value);
-    return value;
+    return setting.read(*this, argument);
 }
 
-QString Options::readText(quint32 hive, const QString& key, const QString& name,
-                          const QString& defaultText) const
+void Options::write(const Setting& setting, const QVariant& value, int argument)
 {
-    const QString value = readStored(hive, key, name);
-    return value.trimmed().isEmpty() ? defaultText : value;
-}
-
-QString Options::readRanged(quint32 hive, const QString& key, const QString& name,
-                            const QString& defaultText,
-                            const std::function<bool(double)>& accept) const
-{
-    const QString value = readText(hive, key, name, defaultText);
-    return accept(Vb::Val(value)) ? value : defaultText;
-}
-
-bool Options::readBoolean(quint32 hive, const QString& key, const QString& name,
-                          bool defaultValue) const
-{
-    return Vb::CBool(
-        readText(hive, key, name, defaultValue ? QStringLiteral("-1") : QStringLiteral("0")));
-}
-
-qint16 Options::readInteger(quint32 hive, const QString& key, const QString& name,
-                            qint16 defaultValue) const
-{
-    return Vb::CInt(readText(hive, key, name, QString::number(defaultValue)));
-}
-
-qint32 Options::readLong(quint32 hive, const QString& key, const QString& name,
-                         qint32 defaultValue) const
-{
-    return Vb::CLng(readText(hive, key, name, QString::number(defaultValue)));
-}
-
-double Options::readDouble(quint32 hive, const QString& key, const QString& name,
-                           const QString& defaultText) const
-{
-    return Vb::CDbl(readText(hive, key, name, defaultText));
-}
-
-QDateTime Options::readDate(quint32 hive, const QString& key, const QString& name,
-                            const QDateTime& defaultValue) const
-{
-    const QString text = readText(hive, key, name);
-    if (text.isEmpty())
-        return defaultValue;
-    // Written as ISO text; older values may be in the locale's short or long form.
-    const QDateTime stamp = basServer::toDateTime(text.trimmed());
-    if (stamp.isValid())
-        return stamp;
-    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        const QDateTime local = QLocale::system().toDateTime(text.trimmed(), format);
-        if (local.isValid())
-            return local;
-    }
-    throw KvError::typeMismatch(kSource);
-}
-
-bool Options::readPanel(const QString& key, int ePanel) const
-{
-    const QString text = readText(HKCU, key, QString::number(ePanel), QStringLiteral("-1"));
-    if (!Vb::isNumeric(text))
-        throw KvError::typeMismatch(kSource);
-    return Vb::CInt(text) != 0;
-}
-
-qint32 Options::readRounded(const QString& key, const QString& name) const
-{
-    return Vb::CLng(Vb::Val(readText(HKCU, key, name)));
-}
-
-void Options::writeText(quint32 hive, const QString& key, const QString& name, const QString& value)
-{
-    Platform::Registry::write(hive, fullKey(key), name, value);
-}
-
-void Options::writeBoolean(quint32 hive, const QString& key, const QString& name, bool value)
-{
-    writeText(hive, key, name, value ? QStringLiteral("-1") : QStringLiteral("0"));
-}
-
-void Options::writeWhole(quint32 hive, const QString& key, const QString& name, qint64 value)
-{
-    writeText(hive, key, name, QString::number(value));
-}
-
-void Options::writeDouble(quint32 hive, const QString& key, const QString& name, double value)
-{
-    // Written with "." whatever the locale, so the leading-number rules read it back whole.
-    writeText(hive, key, name, Vb::numberText(value));
-}
-
-QString Options::readOrStore(quint32 hive, const QString& key, const QString& name,
-                             const std::function<QString()>& makeDefault)
-{
-    const QString value = readStored(hive, key, name);
-    if (!value.trimmed().isEmpty())
-        return value;
-    const QString made = makeDefault();
-    writeText(hive, key, name, made);
-    return made;
-}
-
-QString Options::documentsFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return withSeparator(folder);
+    setting.write(*this, value, argument);
 }
 
 // --- Lists ---
@@ -272,9 +159,9 @@ void Options::AddToQuickFind(const QString& Key, const QString& LookFor, int)
         const QString key = kQuickFind + Key;
         for (int i = 0; i < entries.size(); ++i) {
             if (!entries.at(i).isEmpty())
-                writeText(HKCU, key, QString::number(i + 1), entries.at(i));
+                Setting::storeText(HKCU, key, QString::number(i + 1), entries.at(i));
         }
-        writeWhole(HKCU, key, QStringLiteral("Count"), entries.size());
+        Setting::storeText(HKCU, key, QStringLiteral("Count"), QString::number(entries.size()));
     } catch (const std::exception& error) {
         traceError(QStringLiteral("AddToQuickFind()"), error);
     }
@@ -285,9 +172,10 @@ QStringList Options::QuickFind(const QString& Key)
     QStringList entries;
     try {
         const QString key = kQuickFind + Key;
-        const qint32 count = readRounded(key, QStringLiteral("Count"));
-        for (qint32 i = 1; i <= count; ++i)
-            entries.append(readStored(HKCU, key, QString::number(i)));
+        const QString count = Setting::storedText(HKCU, key, QStringLiteral("Count"));
+        const qint32 total = Vb::CLng(Vb::Val(count));
+        for (qint32 i = 1; i <= total; ++i)
+            entries.append(Setting::storedText(HKCU, key, QString::number(i)));
     } catch (const std::exception& error) {
         traceError(QStringLiteral("QuickFind_Get()"), error);
         entries.clear();
@@ -317,9 +205,9 @@ void Options::AddToMRU(const QString& FilePath)
         for (int i = 0; i < entries.size() && i < 20; ++i) {
             const QString letter(QChar(97 + i));
             order += letter;
-            writeText(HKCU, kMruKey, letter, entries.at(i));
+            Setting::storeText(HKCU, kMruKey, letter, entries.at(i));
         }
-        writeText(HKCU, kMruKey, QStringLiteral("mru"), order);
+        write(setting("MRU"), order);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("AddToMRU()"), error);
     }
@@ -329,9 +217,9 @@ QStringList Options::MRU()
 {
     QStringList paths;
     try {
-        const QString order = readText(HKCU, kMruKey, QStringLiteral("mru"));
+        const QString order = read<QString>(setting("MRU"));
         for (const QChar letter : order) {
-            const QString path = readStored(HKCU, kMruKey, QString(letter));
+            const QString path = Setting::storedText(HKCU, kMruKey, QString(letter));
             if (!path.isEmpty() && QFileInfo(path).isFile())
                 paths.append(path);
         }
@@ -344,24 +232,23 @@ QStringList Options::MRU()
 
 QString Options::LastDatabasePath()
 {
-    const QString path = readText(HKCU, kMruKey, QStringLiteral("LastDatabasePath"));
-    return path.isEmpty() ? documentsFolder() : path;
+    return read<QString>(setting("LastDatabasePath"));
 }
 
 void Options::SetLastDatabasePath(const QString& path)
 {
-    writeText(HKCU, kMruKey, QStringLiteral("LastDatabasePath"), path);
+    write(setting("LastDatabasePath"), path);
 }
 
 std::unique_ptr<Platform::KeyedCollection<QString>> Options::BackupFiles()
 {
     try {
         auto files = std::make_unique<Platform::KeyedCollection<QString>>(kSource);
-        const QString count = readText(HKLM, kBackupFiles, QStringLiteral("Count"));
-        const qint16 n = count.isEmpty() ? 0 : Vb::CInt(count);
+        const QString count = Setting::storedText(HKLM, kBackupFiles, QStringLiteral("Count"));
+        const qint16 n = count.trimmed().isEmpty() ? 0 : Vb::CInt(count);
         for (qint16 i = 1; i <= n; ++i) {
             const QString file =
-                readStored(HKLM, kBackupFiles, QStringLiteral("File") + QString::number(i))
+                Setting::storedText(HKLM, kBackupFiles, QStringLiteral("File") + QString::number(i))
                     .trimmed();
             if (!file.isEmpty() && !files->Exists(file))
                 files->Add(file, file);

@@ -13,6 +13,7 @@
 namespace TW3Lib {
 
 class Application;
+struct Setting;
 
 // What ChangeCase turns a text into.
 enum twCaseConversionType {
@@ -41,7 +42,8 @@ enum twCoefficientType {
 };
 
 // The one settings object of the library. Every setting is a string value in the registry
-// under the settings base key; a get reads the registry (an empty value gives the setting's
+// under the settings base key, declared once in the settings table with its key, default,
+// range and notification; a get reads the registry (an empty value gives the setting's
 // default) and a let writes it at once. Nothing is cached.
 //
 // A plain get traps nothing: a stored text that does not convert to the setting's type raises
@@ -328,39 +330,16 @@ public:
     void setDropDownTips(bool value);
 
 private:
-    // The read rule: the text as stored, or `defaultText` when it is blank after trimming.
-    QString readText(quint32 hive, const QString& key, const QString& name,
-                     const QString& defaultText = QString()) const;
-    // The text as stored, without default and without trimming.
-    QString readStored(quint32 hive, const QString& key, const QString& name) const;
-    // As readText, and the default also stands in when the text's leading number is refused.
-    QString readRanged(quint32 hive, const QString& key, const QString& name,
-                       const QString& defaultText, const std::function<bool(double)>& accept) const;
-    bool readBoolean(quint32 hive, const QString& key, const QString& name,
-                     bool defaultValue) const;
-    qint16 readInteger(quint32 hive, const QString& key, const QString& name,
-                       qint16 defaultValue) const;
-    qint32 readLong(quint32 hive, const QString& key, const QString& name,
-                    qint32 defaultValue) const;
-    double readDouble(quint32 hive, const QString& key, const QString& name,
-                      const QString& defaultText) const;
-    QDateTime readDate(quint32 hive, const QString& key, const QString& name,
-                       const QDateTime& defaultValue) const;
-    // A text that must be a number (the words True and False are refused).
-    bool readPanel(const QString& key, int ePanel) const;
-    // The leading number of the text, rounded; 0 for text without one.
-    qint32 readRounded(const QString& key, const QString& name) const;
+    // The one way to a declared setting (see Setting and the settings table): read by its
+    // type, unset rule and range; written by its type, then its notification.
+    template <class T> T read(const Setting& setting, int argument = 0)
+    {
+        return qvariant_cast<T>(readSetting(setting, argument));
+    }
+    QVariant readSetting(const Setting& setting, int argument);
+    void write(const Setting& setting, const QVariant& value, int argument = 0);
 
-    void writeText(quint32 hive, const QString& key, const QString& name, const QString& value);
-    void writeBoolean(quint32 hive, const QString& key, const QString& name, bool value);
-    void writeWhole(quint32 hive, const QString& key, const QString& name, qint64 value);
-    void writeDouble(quint32 hive, const QString& key, const QString& name, double value);
-
-    // The stored text; when it is blank, the made default, stored for every later read.
-    QString readOrStore(quint32 hive, const QString& key, const QString& name,
-                        const std::function<QString()>& makeDefault);
     void SetLastDatabasePath(const QString& path);
-    static QString documentsFolder();
 
     QPointer<TW3Lib::Application> m_application;
 };

@@ -3,10 +3,9 @@
 #include "Options.h"
 
 #include "Application.h"
-#include "KvError.h"
 #include "LibraryState.h"
+#include "OptionSettings.h"
 #include "Paths.h"
-#include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
 
@@ -14,74 +13,9 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kOptions = QStringLiteral("\\Options");
-const QString kPaths = QStringLiteral("\\Paths");
-const QString kFind = QStringLiteral("\\Find");
-const QString kMail = QStringLiteral("\\Mail");
-const QString kOnline = QStringLiteral("\\Online");
-const QString kUpdate = QStringLiteral("\\Update");
-
-// The publisher's site and the online recipe service, on a reserved domain over https.
-const QString kSiteRoot = QStringLiteral("https://www.pantrio.example/");
-const QString kOnlineService = QStringLiteral("https://recipes.pantrio.example/online/");
-const QString kSupportHost = QStringLiteral("support.pantrio.example");
-
-QString numbered(const char* name, int number)
-{
-    return QLatin1String(name) + QString::number(number);
-}
-
 QString withSeparator(const QString& path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
-quint8 toByte(const QString& text)
-{
-    const qint32 value = Vb::CLng(text);
-    if (value < 0 || value > 255)
-        throw KvError(6, QStringLiteral("Options"), QStringLiteral("Overflow"));
-    return static_cast<quint8>(value);
-}
-
-QString nutrientColorText(int colorType)
-{
-    switch (colorType) {
-    case twFactorFat:
-    case twFactorSterol:
-        return QStringLiteral("&H8080FF");
-    case twFactorMineral:
-    case twFactorVitamin:
-        return QStringLiteral("&H80FF80");
-    default:
-        return QStringLiteral("&HFF8080");
-    }
-}
-
-QString schemeColorText(int colorType)
-{
-    switch (colorType) {
-    case 0:
-        return QStringLiteral("&HCEA694");
-    case 1:
-        return QStringLiteral("&HEEE3DF");
-    case 2:
-        return QStringLiteral("&H975126");
-    default:
-        return QString(); // no default: an empty value fails the conversion
-    }
-}
-
-// The folder of the update pages for an edition.
-QString editionFolder(int edition)
-{
-    if (edition <= 1)
-        return QStringLiteral("le/");
-    if (edition == 2)
-        return QStringLiteral("st/");
-    if (edition == 3)
-        return QStringLiteral("pr/");
-    return QStringLiteral("dx/");
 }
 
 void traceError(const QString& member, const std::exception& error)
@@ -91,200 +25,190 @@ void traceError(const QString& member, const std::exception& error)
 
 } // namespace
 
+using OptionSettings::setting;
+
 qint32 Options::CapturePasteType()
 {
-    return readLong(HKCU, kOptions, QStringLiteral("CapturePasteType"), 0);
+    return read<qint32>(setting("CapturePasteType"));
 }
 
 void Options::setCapturePasteType(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("CapturePasteType"), value);
+    write(setting("CapturePasteType"), value);
 }
 
 qint32 Options::CaptureCaseType()
 {
-    return readLong(HKCU, kOptions, QStringLiteral("CaptureCaseType"), twCaseOriginal);
+    return read<qint32>(setting("CaptureCaseType"));
 }
 
 void Options::setCaptureCaseType(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("CaptureCaseType"), value);
+    write(setting("CaptureCaseType"), value);
 }
 
 bool Options::CaptureCase()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("CaptureCase"), true);
+    return read<bool>(setting("CaptureCase"));
 }
 
 void Options::setCaptureCase(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("CaptureCase"), value);
+    write(setting("CaptureCase"), value);
 }
 
 bool Options::CaptureNew()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("CaptureNew"), true);
+    return read<bool>(setting("CaptureNew"));
 }
 
 void Options::setCaptureNew(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("CaptureNew"), value);
+    write(setting("CaptureNew"), value);
 }
 
 qint32 Options::CaptureNewAs()
 {
-    return Vb::CLng(readRanged(HKCU, kOptions, QStringLiteral("CaptureNewAs"), QStringLiteral("1"),
-                               [](double n) { return n != 0; }));
+    return read<qint32>(setting("CaptureNewAs"));
 }
 
 void Options::setCaptureNewAs(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("CaptureNewAs"), value);
+    write(setting("CaptureNewAs"), value);
 }
 
 bool Options::CaptureLive()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("CaptureLive"), false);
+    return read<bool>(setting("CaptureLive"));
 }
 
 void Options::setCaptureLive(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("CaptureLive"), value);
+    write(setting("CaptureLive"), value);
 }
 
 qint32 Options::NutrientSchemeType()
 {
-    return readLong(HKCU, kOptions, QStringLiteral("NutrientSchemeType"), twSchemeDefault);
+    return read<qint32>(setting("NutrientSchemeType"));
 }
 
 void Options::setNutrientSchemeType(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("NutrientSchemeType"), value);
+    write(setting("NutrientSchemeType"), value);
 }
 
 qint32 Options::NutrientSchemeColor(int ColorType)
 {
-    const bool custom = NutrientSchemeType() != twSchemeDefault;
-    // Only an empty text counts as unset here: a text of blanks fails the conversion.
-    const QString text = readStored(HKCU, kOptions, numbered("NutrientSchemeColor", ColorType));
-    return Vb::CLng(custom && !text.isEmpty() ? text : nutrientColorText(ColorType));
+    // A default scheme reads the default colours whatever is stored.
+    const Setting& color = setting("NutrientSchemeColor");
+    if (NutrientSchemeType() == twSchemeDefault)
+        return color.defaultValue(*this, ColorType).toInt();
+    return read<qint32>(color, ColorType);
 }
 
 void Options::setNutrientSchemeColor(int ColorType, qint32 value)
 {
-    writeWhole(HKCU, kOptions, numbered("NutrientSchemeColor", ColorType), value);
+    write(setting("NutrientSchemeColor"), value, ColorType);
 }
 
 QString Options::UserProperties(int ItemType)
 {
-    return readStored(HKCU, QStringLiteral("\\Options\\UserProperties"),
-                      basServer::TemplateFolderOf(ItemType))
-        .trimmed();
+    return read<QString>(setting("UserProperties"), ItemType);
 }
 
 void Options::setUserProperties(int ItemType, const QString& value)
 {
-    writeText(HKCU, QStringLiteral("\\Options\\UserProperties"),
-              basServer::TemplateFolderOf(ItemType), value);
+    write(setting("UserProperties"), value, ItemType);
 }
 
 QString Options::UserLinks(int ItemType)
 {
-    return readStored(HKCU, QStringLiteral("\\Options\\UserLinks"),
-                      basServer::TemplateFolderOf(ItemType))
-        .trimmed();
+    return read<QString>(setting("UserLinks"), ItemType);
 }
 
 void Options::setUserLinks(int ItemType, const QString& value)
 {
-    writeText(HKCU, QStringLiteral("\\Options\\UserLinks"), basServer::TemplateFolderOf(ItemType),
-              value);
+    write(setting("UserLinks"), value, ItemType);
 }
 
 bool Options::CustomMeasures()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("CustomMeasures"), true);
+    return read<bool>(setting("CustomMeasures"));
 }
 
 void Options::setCustomMeasures(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("CustomMeasures"), value);
+    write(setting("CustomMeasures"), value);
 }
 
 qint32 Options::MeasureSystem()
 {
-    const qint32 value = readLong(HKCU, kOptions, QStringLiteral("MeasureSystem"), 1);
-    return value == 0 ? 1 : value;
+    return read<qint32>(setting("MeasureSystem"));
 }
 
 void Options::setMeasureSystem(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("MeasureSystem"), value);
-    UpdateDBOptions();
+    write(setting("MeasureSystem"), value);
 }
 
 qint32 Options::QuantitySystem()
 {
-    const qint32 value =
-        readLong(HKCU, kOptions, QStringLiteral("QuantitySystem"), basServer::twQuantityDecimal);
-    return value == 0 ? basServer::twQuantityDecimal : value;
+    return read<qint32>(setting("QuantitySystem"));
 }
 
 void Options::setQuantitySystem(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("QuantitySystem"), value);
-    UpdateDBOptions();
+    write(setting("QuantitySystem"), value);
 }
 
 bool Options::DrawToolbarBorder()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("DrawToolbarBorder"), false);
+    return read<bool>(setting("DrawToolbarBorder"));
 }
 
 void Options::setDrawToolbarBorder(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("DrawToolbarBorder"), value);
+    write(setting("DrawToolbarBorder"), value);
 }
 
 bool Options::ShowToolbar()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("ShowToolbar"), true);
+    return read<bool>(setting("ShowToolbar"));
 }
 
 void Options::setShowToolbar(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("ShowToolbar"), value);
+    write(setting("ShowToolbar"), value);
 }
 
 bool Options::ShowNavigationbar()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("ShowNavigationbar"), true);
+    return read<bool>(setting("ShowNavigationbar"));
 }
 
 void Options::setShowNavigationbar(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("ShowNavigationbar"), value);
+    write(setting("ShowNavigationbar"), value);
 }
 
 qint32 Options::ColorSchemeType()
 {
-    return readLong(HKCU, kOptions, QStringLiteral("ColorSchemeType"), twSchemeDefault);
+    return read<qint32>(setting("ColorSchemeType"));
 }
 
 void Options::setColorSchemeType(qint32 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("ColorSchemeType"), value);
+    write(setting("ColorSchemeType"), value);
 }
 
 qint32 Options::ColorSchemeColor(int ColorType)
 {
-    return Vb::CLng(
-        readText(HKCU, kOptions, numbered("ColorScheme", ColorType), schemeColorText(ColorType)));
+    return read<qint32>(setting("ColorSchemeColor"), ColorType);
 }
 
 void Options::setColorSchemeColor(int ColorType, qint32 value)
 {
-    writeWhole(HKCU, kOptions, numbered("ColorScheme", ColorType), value);
+    write(setting("ColorSchemeColor"), value, ColorType);
 }
 
 QString Options::Path(int PathType)
@@ -294,16 +218,11 @@ QString Options::Path(int PathType)
             library().ClientPath = withSeparator(Platform::Paths::toInternal(library().ClientPath));
             return library().ClientPath;
         }
-        const QString subFolder = basServer::MediaFolderOf(PathType);
-        // The value is named as the sub-folder, with backslashes as the registry keeps it.
-        QString valueName = subFolder;
-        valueName.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        QString folder = readText(HKLM, kPaths, valueName);
-        if (folder.isEmpty()) {
-            folder = PathType >= twPathImport ? documentsFolder() : Path(twPathClient) + subFolder;
-        }
-        folder = withSeparator(Platform::Paths::toInternal(folder));
-        writeText(HKLM, kPaths, valueName, folder);
+        // The folder is written back as it is returned, with its separator.
+        const Setting& folders = setting("Path");
+        const QString folder =
+            withSeparator(Platform::Paths::toInternal(read<QString>(folders, PathType)));
+        write(folders, folder, PathType);
         return folder;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Path_Get()"), error);
@@ -313,216 +232,201 @@ QString Options::Path(int PathType)
 
 void Options::setPath(int PathType, const QString& value)
 {
-    if (PathType == twPathClient)
-        return;
-    QString valueName = basServer::MediaFolderOf(PathType);
-    valueName.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    writeText(HKLM, kPaths, valueName, value);
+    if (PathType != twPathClient)
+        write(setting("Path"), value, PathType);
 }
 
 QString Options::TemplateFolder(int ItemType)
 {
-    const QString folder = basServer::TemplateFolderOf(ItemType);
-    const QString key = QStringLiteral("\\Templates\\") + folder;
-    const QString text = readText(HKCU, key, QStringLiteral("TemplateFolder"));
-    return text.isEmpty() ? Path(twPathTemplates) + folder : text;
+    return read<QString>(setting("TemplateFolder"), ItemType);
 }
 
 void Options::setTemplateFolder(int ItemType, const QString& value)
 {
-    writeText(HKCU, QStringLiteral("\\Templates\\") + basServer::TemplateFolderOf(ItemType),
-              QStringLiteral("TemplateFolder"), value);
+    write(setting("TemplateFolder"), value, ItemType);
 }
 
 qint16 Options::MaxOccurrences()
 {
-    return Vb::CInt(readRanged(HKCU, kOptions, QStringLiteral("MaxOccurrences"),
-                               QStringLiteral("30"), [](double n) { return n >= 1; }));
+    return read<qint16>(setting("MaxOccurrences"));
 }
 
 void Options::setMaxOccurrences(qint16 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("MaxOccurrences"), value);
+    write(setting("MaxOccurrences"), value);
 }
 
 QDateTime Options::LastCabinetUpdate()
 {
-    const QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(0, 0));
-    return readDate(HKCU, kOptions, QStringLiteral("LastCabinetUpdate"), yesterday);
+    return read<QDateTime>(setting("LastCabinetUpdate"));
 }
 
 void Options::setLastCabinetUpdate(const QDateTime& value)
 {
-    // The date alone, in ISO form so that no locale can misread it.
-    writeText(HKCU, kOptions, QStringLiteral("LastCabinetUpdate"),
-              value.date().toString(Qt::ISODate));
+    write(setting("LastCabinetUpdate"), value);
 }
 
 quint8 Options::PanelCache()
 {
-    return toByte(readRanged(HKCU, kOptions, QStringLiteral("PanelCache"), QStringLiteral("9"),
-                             [](double n) { return n >= 1; }));
+    return read<quint8>(setting("PanelCache"));
 }
 
 void Options::setPanelCache(quint8 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("PanelCache"), value);
+    write(setting("PanelCache"), value);
 }
 
 QString Options::ClientLanguage()
 {
-    return readText(HKCU, kOptions, QStringLiteral("ClientLanguage"), QStringLiteral("EN_US"));
+    return read<QString>(setting("ClientLanguage"));
 }
 
 void Options::setClientLanguage(const QString& value)
 {
-    writeText(HKCU, kOptions, QStringLiteral("ClientLanguage"), value);
+    write(setting("ClientLanguage"), value);
 }
 
 bool Options::FindMealPlansPanel(int ePanel)
 {
-    return readPanel(QStringLiteral("\\Find\\Meal Plans"), ePanel);
+    return read<bool>(setting("FindMealPlansPanel"), ePanel);
 }
 
 void Options::setFindMealPlansPanel(int ePanel, bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Find\\Meal Plans"), QString::number(ePanel), value);
+    write(setting("FindMealPlansPanel"), value, ePanel);
 }
 
 bool Options::FindRecipesPanel(int ePanel)
 {
-    return readPanel(QStringLiteral("\\Find\\Recipes"), ePanel);
+    return read<bool>(setting("FindRecipesPanel"), ePanel);
 }
 
 void Options::setFindRecipesPanel(int ePanel, bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Find\\Recipes"), QString::number(ePanel), value);
+    write(setting("FindRecipesPanel"), value, ePanel);
 }
 
 bool Options::FindWinesPanel(int ePanel)
 {
-    return readPanel(QStringLiteral("\\Find\\Wines"), ePanel);
+    return read<bool>(setting("FindWinesPanel"), ePanel);
 }
 
 void Options::setFindWinesPanel(int ePanel, bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Find\\Wines"), QString::number(ePanel), value);
+    write(setting("FindWinesPanel"), value, ePanel);
 }
 
 bool Options::FindIngredientsPanel(int ePanel)
 {
-    return readPanel(QStringLiteral("\\Find\\Ingredients"), ePanel);
+    return read<bool>(setting("FindIngredientsPanel"), ePanel);
 }
 
 void Options::setFindIngredientsPanel(int ePanel, bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Find\\Ingredients"), QString::number(ePanel), value);
+    write(setting("FindIngredientsPanel"), value, ePanel);
 }
 
 qint32 Options::FindStyle()
 {
-    return readRounded(kFind, QStringLiteral("Style"));
+    return read<qint32>(setting("FindStyle"));
 }
 
 void Options::setFindStyle(qint32 value)
 {
-    writeWhole(HKCU, kFind, QStringLiteral("Style"), value);
+    write(setting("FindStyle"), value);
 }
 
 qint32 Options::FindPattern()
 {
-    return readRounded(kFind, QStringLiteral("Pattern"));
+    return read<qint32>(setting("FindPattern"));
 }
 
 void Options::setFindPattern(qint32 value)
 {
-    writeWhole(HKCU, kFind, QStringLiteral("Pattern"), value);
+    write(setting("FindPattern"), value);
 }
 
 qint32 Options::MailSendStyle()
 {
-    return readInteger(HKCU, kMail, QStringLiteral("SendStyle"), 0);
+    return read<qint32>(setting("MailSendStyle"));
 }
 
 void Options::setMailSendStyle(qint32 value)
 {
-    writeWhole(HKCU, kMail, QStringLiteral("SendStyle"), value);
+    write(setting("MailSendStyle"), value);
 }
 
 QString Options::MailType()
 {
-    return readStored(HKLM, kMail, QStringLiteral("MailType"));
+    return read<QString>(setting("MailType"));
 }
 
 void Options::setMailType(const QString& value)
 {
-    writeText(HKLM, kMail, QStringLiteral("MailType"), value);
+    write(setting("MailType"), value);
 }
 
 QString Options::MailShowDialog()
 {
-    return readStored(HKLM, kMail, QStringLiteral("ShowDialog"));
+    return read<QString>(setting("MailShowDialog"));
 }
 
 void Options::setMailShowDialog(const QString& value)
 {
-    writeText(HKLM, kMail, QStringLiteral("ShowDialog"), value);
+    write(setting("MailShowDialog"), value);
 }
 
 QString Options::MailFromName()
 {
-    return readStored(HKLM, kMail, QStringLiteral("FromName"));
+    return read<QString>(setting("MailFromName"));
 }
 
 void Options::setMailFromName(const QString& value)
 {
-    writeText(HKLM, kMail, QStringLiteral("FromName"), value);
+    write(setting("MailFromName"), value);
 }
 
 QString Options::MailFromEmail()
 {
-    return readStored(HKLM, kMail, QStringLiteral("FromEmail"));
+    return read<QString>(setting("MailFromEmail"));
 }
 
 void Options::setMailFromEmail(const QString& value)
 {
-    writeText(HKLM, kMail, QStringLiteral("FromEmail"), value);
+    write(setting("MailFromEmail"), value);
 }
 
 QString Options::MailSMTPServer()
 {
-    return readStored(HKLM, kMail, QStringLiteral("SMTPServer"));
+    return read<QString>(setting("MailSMTPServer"));
 }
 
 void Options::setMailSMTPServer(const QString& value)
 {
-    writeText(HKLM, kMail, QStringLiteral("SMTPServer"), value);
+    write(setting("MailSMTPServer"), value);
 }
 
 QString Options::UserGUID()
 {
-    return readOrStore(HKLM, kOnline, QStringLiteral("GUID"),
-                       [] { return basServer::NewGuidText(); });
+    return read<QString>(setting("UserGUID"));
 }
 
 QString Options::OnlineURL()
 {
-    return readOrStore(HKLM, kOnline, QStringLiteral("URL"), [] { return kOnlineService; });
+    return read<QString>(setting("OnlineURL"));
 }
 
 QString Options::OnlineUser()
 {
-    return readStored(HKLM, kOnline, QStringLiteral("User"));
+    return read<QString>(setting("OnlineUser"));
 }
 
 QString Options::UpdateURL()
 {
     try {
+        // The default address depends on the edition.
         const int edition = m_application ? m_application->Edition() : 0;
-        // The folder ends with "/" and the path starts with one: the address holds "//".
-        return readOrStore(HKLM, kUpdate, QStringLiteral("URL"), [edition] {
-            return kSiteRoot + editionFolder(edition) + QStringLiteral("/resources/updates.asp");
-        });
+        return read<QString>(setting("UpdateURL"), edition);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("UpdateURL_Get()"), error);
         return QString();
@@ -531,69 +435,67 @@ QString Options::UpdateURL()
 
 qint32 Options::UpdateFrequency()
 {
-    return readLong(HKLM, kUpdate, QStringLiteral("Frequency"), 1);
+    return read<qint32>(setting("UpdateFrequency"));
 }
 
 void Options::setUpdateFrequency(qint32 value)
 {
-    writeWhole(HKLM, kUpdate, QStringLiteral("Frequency"), value);
+    write(setting("UpdateFrequency"), value);
 }
 
 quint8 Options::UpdateAmount()
 {
-    return toByte(readText(HKLM, kUpdate, QStringLiteral("Amount"), QStringLiteral("1")));
+    return read<quint8>(setting("UpdateAmount"));
 }
 
 void Options::setUpdateAmount(quint8 value)
 {
-    writeWhole(HKLM, kUpdate, QStringLiteral("Amount"), value);
+    write(setting("UpdateAmount"), value);
 }
 
 QDateTime Options::UpdateLastChecked()
 {
-    return readDate(HKLM, kUpdate, QStringLiteral("LastChecked"), QDateTime::currentDateTime());
+    return read<QDateTime>(setting("UpdateLastChecked"));
 }
 
 void Options::setUpdateLastChecked(const QDateTime& value)
 {
-    writeText(HKLM, kUpdate, QStringLiteral("LastChecked"),
-              value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    write(setting("UpdateLastChecked"), value);
 }
 
 QString Options::DefaultURL()
 {
-    return readOrStore(HKLM, kUpdate, QStringLiteral("DefaultURL"), [] { return kSiteRoot; });
+    return read<QString>(setting("DefaultURL"));
 }
 
 QString Options::SupportURL()
 {
-    return readOrStore(HKLM, kUpdate, QStringLiteral("SupportURL"),
-                       [this] { return DefaultURL() + QStringLiteral("support"); });
+    return read<QString>(setting("SupportURL"));
 }
 
 QString Options::SupportHost()
 {
-    return readOrStore(HKLM, kUpdate, QStringLiteral("SupportHost"), [] { return kSupportHost; });
+    return read<QString>(setting("SupportHost"));
 }
 
 bool Options::DropDown()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("DropDown"), true);
+    return read<bool>(setting("DropDown"));
 }
 
 void Options::setDropDown(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("DropDown"), value);
+    write(setting("DropDown"), value);
 }
 
 bool Options::DropDownTips()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("DropDownTips"), true);
+    return read<bool>(setting("DropDownTips"));
 }
 
 void Options::setDropDownTips(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("DropDownTips"), value);
+    write(setting("DropDownTips"), value);
 }
 
 } // namespace TW3Lib

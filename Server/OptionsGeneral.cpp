@@ -1,468 +1,404 @@
 // The settings of logging, advisors, shopping, calendar, learning, backup, points and quick find.
 #include "Options.h"
 
-#include "Variant.h"
-#include "twEnums.h"
+#include "OptionSettings.h"
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kOptions = QStringLiteral("\\Options");
-const QString kAdvisors = QStringLiteral("\\Advisors");
-const QString kShopping = QStringLiteral("\\Options\\ShoppingLists");
-const QString kCalendar = QStringLiteral("\\Options\\Calendar");
-const QString kLearning = QStringLiteral("\\Options\\Learning");
-const QString kBackup = QStringLiteral("\\Backup");
-
-QString numbered(const char* name, int number)
-{
-    return QLatin1String(name) + QString::number(number);
-}
-
-// The calendar colour of an item kind while no custom scheme is chosen.
-QString calendarColorText(int itemType)
-{
-    switch (itemType) {
-    case twItemType::Recipe:
-        return QStringLiteral("&HD6A584");
-    case twItemType::ShoppingList:
-        return QStringLiteral("&H6379E6");
-    case twItemType::Ingredient:
-        return QStringLiteral("&H67B48B");
-    case twItemType::MealPlan:
-        return QStringLiteral("&H9AA05B");
-    case twItemType::Calendar:
-        return QStringLiteral("&H61A3F5");
-    default:
-        return QStringLiteral("&H80E4FB");
-    }
-}
-
-QString coefficientText(int coefficient)
-{
-    switch (coefficient) {
-    case twCoeffCalories:
-        return QStringLiteral("50");
-    case twCoeffFat:
-        return QStringLiteral("12");
-    case twCoeffFiber:
-        return QStringLiteral("-5");
-    default:
-        return QStringLiteral("0");
-    }
-}
-
-} // namespace
+using OptionSettings::setting;
 
 qint16 Options::LogLevel()
 {
-    return readInteger(HKLM, kOptions, QStringLiteral("LogLevel"), 10);
+    return read<qint16>(setting("LogLevel"));
 }
 
 void Options::setLogLevel(qint16 value)
 {
-    writeWhole(HKLM, kOptions, QStringLiteral("LogLevel"), value);
+    write(setting("LogLevel"), value);
 }
 
 QString Options::EmailRecipients()
 {
-    return readStored(HKCU, kOptions, QStringLiteral("EmailRecipients"));
+    return read<QString>(setting("EmailRecipients"));
 }
 
 void Options::setEmailRecipients(const QString& value)
 {
-    writeText(HKCU, kOptions, QStringLiteral("EmailRecipients"), value);
+    write(setting("EmailRecipients"), value);
 }
 
 bool Options::HasAdvisor(int AdvisorType)
 {
-    return readBoolean(HKCU, kAdvisors, QString::number(AdvisorType), false);
+    return read<bool>(setting("HasAdvisor"), AdvisorType);
 }
 
 void Options::setHasAdvisor(int AdvisorType, bool value)
 {
-    writeBoolean(HKCU, kAdvisors, QString::number(AdvisorType), value);
+    write(setting("HasAdvisor"), value, AdvisorType);
 }
 
 bool Options::PerformanceFlatCombos()
 {
-    return readBoolean(HKCU, QStringLiteral("\\Options\\Performance"), QStringLiteral("FlatCombos"),
-                       true);
+    return read<bool>(setting("PerformanceFlatCombos"));
 }
 
 void Options::setPerformanceFlatCombos(bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Options\\Performance"), QStringLiteral("FlatCombos"),
-                 value);
+    write(setting("PerformanceFlatCombos"), value);
 }
 
 bool Options::PerishableCalendar()
 {
-    return readBoolean(HKCU, QStringLiteral("\\Options\\Ingredients"),
-                       QStringLiteral("PerishableCalendar"), true);
+    return read<bool>(setting("PerishableCalendar"));
 }
 
 void Options::setPerishableCalendar(bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Options\\Ingredients"),
-                 QStringLiteral("PerishableCalendar"), value);
+    write(setting("PerishableCalendar"), value);
 }
 
 bool Options::ExcludeOnHand()
 {
-    return readBoolean(HKCU, kShopping, QStringLiteral("ExcludeOnHand"), false);
+    return read<bool>(setting("ExcludeOnHand"));
 }
 
 void Options::setExcludeOnHand(bool value)
 {
-    writeBoolean(HKCU, kShopping, QStringLiteral("ExcludeOnHand"), value);
+    write(setting("ExcludeOnHand"), value);
 }
 
 bool Options::SeparatePerishable()
 {
-    return readBoolean(HKCU, kShopping, QStringLiteral("SeparatePerishable"), false);
+    return read<bool>(setting("SeparatePerishable"));
 }
 
 void Options::setSeparatePerishable(bool value)
 {
-    writeBoolean(HKCU, kShopping, QStringLiteral("SeparatePerishable"), value);
+    write(setting("SeparatePerishable"), value);
 }
 
 bool Options::IsAutoFavorite(int ItemType)
 {
-    return readBoolean(HKCU, QStringLiteral("\\Options\\Favorites"), numbered("Favorite", ItemType),
-                       false);
+    return read<bool>(setting("IsAutoFavorite"), ItemType);
 }
 
 void Options::setIsAutoFavorite(int ItemType, bool value)
 {
-    writeBoolean(HKCU, QStringLiteral("\\Options\\Favorites"), numbered("Favorite", ItemType),
-                 value);
+    write(setting("IsAutoFavorite"), value, ItemType);
 }
 
 qint32 Options::ShoppingListPrinting()
 {
-    return readInteger(HKCU, kShopping, QStringLiteral("PrintingType"), 0);
+    return read<qint32>(setting("ShoppingListPrinting"));
 }
 
 void Options::setShoppingListPrinting(qint32 value)
 {
-    writeWhole(HKCU, kShopping, QStringLiteral("PrintingType"), value);
+    write(setting("ShoppingListPrinting"), value);
 }
 
 bool Options::ForceIngredients()
 {
-    return readBoolean(HKCU, kShopping, QStringLiteral("ForceIngredients"), true);
+    return read<bool>(setting("ForceIngredients"));
 }
 
 void Options::setForceIngredients(bool value)
 {
-    writeBoolean(HKCU, kShopping, QStringLiteral("ForceIngredients"), value);
+    write(setting("ForceIngredients"), value);
 }
 
 QString Options::DefaultTemplate(int ItemType)
 {
-    return readStored(HKCU, QStringLiteral("\\Options\\DefaultTemplates"),
-                      numbered("DefaultTemplate", ItemType));
+    return read<QString>(setting("DefaultTemplate"), ItemType);
 }
 
 void Options::setDefaultTemplate(int ItemType, const QString& value)
 {
-    writeText(HKCU, QStringLiteral("\\Options\\DefaultTemplates"),
-              numbered("DefaultTemplate", ItemType), value);
+    write(setting("DefaultTemplate"), value, ItemType);
 }
 
 qint16 Options::CalendarFirstDayofWeek()
 {
-    return readInteger(HKCU, kCalendar, QStringLiteral("CalendarFirstDayofWeek"), 2);
+    return read<qint16>(setting("CalendarFirstDayofWeek"));
 }
 
 void Options::setCalendarFirstDayofWeek(qint16 value)
 {
-    writeWhole(HKCU, kCalendar, QStringLiteral("CalendarFirstDayofWeek"), value);
+    write(setting("CalendarFirstDayofWeek"), value);
 }
 
 qint32 Options::CalendarSchemeType()
 {
-    return readLong(HKCU, kCalendar, QStringLiteral("SchemeType"), twSchemeDefault);
+    return read<qint32>(setting("CalendarSchemeType"));
 }
 
 void Options::setCalendarSchemeType(qint32 value)
 {
-    writeWhole(HKCU, kCalendar, QStringLiteral("SchemeType"), value);
+    write(setting("CalendarSchemeType"), value);
 }
 
 qint32 Options::CalendarSchemeColor(int ItemType)
 {
-    const bool custom = CalendarSchemeType() != twSchemeDefault;
-    // Only an empty text counts as unset here: a text of blanks fails the conversion.
-    const QString text = readStored(HKCU, kCalendar, numbered("SchemeColor", ItemType));
-    return Vb::CLng(custom && !text.isEmpty() ? text : calendarColorText(ItemType));
+    // A default scheme reads the default colours whatever is stored.
+    const Setting& color = setting("CalendarSchemeColor");
+    if (CalendarSchemeType() == twSchemeDefault)
+        return color.defaultValue(*this, ItemType).toInt();
+    return read<qint32>(color, ItemType);
 }
 
 void Options::setCalendarSchemeColor(int ItemType, qint32 value)
 {
-    writeWhole(HKCU, kCalendar, numbered("SchemeColor", ItemType), value);
+    write(setting("CalendarSchemeColor"), value, ItemType);
 }
 
 qint16 Options::RandomRecipes()
 {
-    return readInteger(HKCU, kOptions, QStringLiteral("RandomRecipes"), 1000);
+    return read<qint16>(setting("RandomRecipes"));
 }
 
 void Options::setRandomRecipes(qint16 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("RandomRecipes"), value);
+    write(setting("RandomRecipes"), value);
 }
 
 bool Options::PlaySounds()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("PlaySounds"), true);
+    return read<bool>(setting("PlaySounds"));
 }
 
 void Options::setPlaySounds(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("PlaySounds"), value);
+    write(setting("PlaySounds"), value);
 }
 
 qint32 Options::LearningUser()
 {
-    return readLong(HKCU, kLearning, QStringLiteral("User"), 0);
+    return read<qint32>(setting("LearningUser"));
 }
 
 void Options::setLearningUser(qint32 value)
 {
-    writeWhole(HKCU, kLearning, QStringLiteral("User"), value);
+    write(setting("LearningUser"), value);
 }
 
 qint16 Options::LearningRecipePool()
 {
-    return Vb::CInt(readRanged(HKCU, kLearning, QStringLiteral("RecipePool"), QStringLiteral("10"),
-                               [](double n) { return n >= 10; }));
+    return read<qint16>(setting("LearningRecipePool"));
 }
 
 void Options::setLearningRecipePool(qint16 value)
 {
-    writeWhole(HKCU, kLearning, QStringLiteral("RecipePool"), value);
+    write(setting("LearningRecipePool"), value);
 }
 
 qint16 Options::LearningTimeLimit()
 {
-    const QString text =
-        readText(HKCU, kLearning, QStringLiteral("TimeLimit"), QStringLiteral("30"));
-    return Vb::CInt(Vb::Val(text) < 10 ? QStringLiteral("10") : text);
+    return read<qint16>(setting("LearningTimeLimit"));
 }
 
 void Options::setLearningTimeLimit(qint16 value)
 {
-    writeWhole(HKCU, kLearning, QStringLiteral("TimeLimit"), value);
+    write(setting("LearningTimeLimit"), value);
 }
 
 bool Options::LearningOnlyPictures()
 {
-    return readBoolean(HKCU, kLearning, QStringLiteral("OnlyPictures"), true);
+    return read<bool>(setting("LearningOnlyPictures"));
 }
 
 void Options::setLearningOnlyPictures(bool value)
 {
-    writeBoolean(HKCU, kLearning, QStringLiteral("OnlyPictures"), value);
+    write(setting("LearningOnlyPictures"), value);
 }
 
 bool Options::LearningCreateTask()
 {
-    return readBoolean(HKCU, kLearning, QStringLiteral("CreateTask"), true);
+    return read<bool>(setting("LearningCreateTask"));
 }
 
 void Options::setLearningCreateTask(bool value)
 {
-    writeBoolean(HKCU, kLearning, QStringLiteral("CreateTask"), value);
+    write(setting("LearningCreateTask"), value);
 }
 
 QString Options::LastPanel()
 {
-    return readStored(HKCU, kOptions, QStringLiteral("LastPanel"));
+    return read<QString>(setting("LastPanel"));
 }
 
 void Options::setLastPanel(const QString& value)
 {
-    writeText(HKCU, kOptions, QStringLiteral("LastPanel"), value);
+    write(setting("LastPanel"), value);
 }
 
 bool Options::IsIMAPIBurn()
 {
-    return readBoolean(HKLM, kBackup, QStringLiteral("IsIMAPIBurn"), false);
+    return read<bool>(setting("IsIMAPIBurn"));
 }
 
 void Options::setIsIMAPIBurn(bool value)
 {
-    writeBoolean(HKLM, kBackup, QStringLiteral("IsIMAPIBurn"), value);
+    write(setting("IsIMAPIBurn"), value);
 }
 
 QString Options::BackupLastDate(int Destination)
 {
-    return readStored(HKLM, kBackup, numbered("LastDate", Destination));
+    return read<QString>(setting("BackupLastDate"), Destination);
 }
 
 void Options::setBackupLastDate(int Destination, const QString& value)
 {
-    writeText(HKLM, kBackup, numbered("LastDate", Destination), value);
+    write(setting("BackupLastDate"), value, Destination);
 }
 
 QString Options::BackupLastFile(int Destination)
 {
-    return readStored(HKLM, kBackup, numbered("LastFile", Destination));
+    return read<QString>(setting("BackupLastFile"), Destination);
 }
 
 void Options::setBackupLastFile(int Destination, const QString& value)
 {
-    writeText(HKLM, kBackup, numbered("LastFile", Destination), value);
+    write(setting("BackupLastFile"), value, Destination);
 }
 
 bool Options::BackupEnabled(int Destination)
 {
-    return readBoolean(HKLM, kBackup, numbered("Enabled", Destination), Destination == twBackupHD);
+    return read<bool>(setting("BackupEnabled"), Destination);
 }
 
 void Options::setBackupEnabled(int Destination, bool value)
 {
-    writeBoolean(HKLM, kBackup, numbered("Enabled", Destination), value);
+    write(setting("BackupEnabled"), value, Destination);
 }
 
 QString Options::BackupPath(int Destination)
 {
-    const QString text = readText(HKLM, kBackup, numbered("Path", Destination));
-    return text.isEmpty() ? Path(twPathClient) + QStringLiteral("Backup/") : text;
+    return read<QString>(setting("BackupPath"), Destination);
 }
 
 void Options::setBackupPath(int Destination, const QString& value)
 {
-    writeText(HKLM, kBackup, numbered("Path", Destination), value);
+    write(setting("BackupPath"), value, Destination);
 }
 
 bool Options::BackupPrompt(int Destination)
 {
-    return readBoolean(HKLM, kBackup, numbered("Prompt", Destination), Destination == twBackupHD);
+    return read<bool>(setting("BackupPrompt"), Destination);
 }
 
 void Options::setBackupPrompt(int Destination, bool value)
 {
-    writeBoolean(HKLM, kBackup, numbered("Prompt", Destination), value);
+    write(setting("BackupPrompt"), value, Destination);
 }
 
 qint16 Options::BackupDays(int Destination)
 {
-    return readInteger(HKLM, kBackup, numbered("Days", Destination), 21);
+    return read<qint16>(setting("BackupDays"), Destination);
 }
 
 void Options::setBackupDays(int Destination, qint16 value)
 {
-    writeWhole(HKLM, kBackup, numbered("Days", Destination), value);
+    write(setting("BackupDays"), value, Destination);
 }
 
 bool Options::BackupCompress(int Destination)
 {
-    return readBoolean(HKLM, kBackup, numbered("Compress", Destination), true);
+    return read<bool>(setting("BackupCompress"), Destination);
 }
 
 void Options::setBackupCompress(int Destination, bool value)
 {
-    writeBoolean(HKLM, kBackup, numbered("Compress", Destination), value);
+    write(setting("BackupCompress"), value, Destination);
 }
 
 bool Options::IsAdvisorEnabled(int AdvisorType)
 {
-    return readBoolean(HKCU, kAdvisors, numbered("Advisor", AdvisorType), true);
+    return read<bool>(setting("IsAdvisorEnabled"), AdvisorType);
 }
 
 void Options::setIsAdvisorEnabled(int AdvisorType, bool value)
 {
-    writeBoolean(HKCU, kAdvisors, numbered("Advisor", AdvisorType), value);
+    write(setting("IsAdvisorEnabled"), value, AdvisorType);
 }
 
 double Options::DailyValue()
 {
-    return Vb::CDbl(readRanged(HKCU, kOptions, QStringLiteral("DailyValue"), QStringLiteral("2000"),
-                               [](double n) { return n != 0; }));
+    return read<double>(setting("DailyValue"));
 }
 
 void Options::setDailyValue(double value)
 {
-    writeDouble(HKCU, kOptions, QStringLiteral("DailyValue"), value);
+    write(setting("DailyValue"), value);
 }
 
 double Options::WinePriceUpTo(int WinePrice)
 {
-    const QString band = WinePrice == 0 ? QStringLiteral("9.99") : QStringLiteral("19.99");
-    return Vb::CDbl(readRanged(HKCU, kOptions, numbered("WinePriceUpTo", WinePrice), band,
-                               [](double n) { return n >= 1; }));
+    return read<double>(setting("WinePriceUpTo"), WinePrice);
 }
 
 void Options::setWinePriceUpTo(int WinePrice, double value)
 {
-    writeDouble(HKCU, kOptions, numbered("WinePriceUpTo", WinePrice), value);
+    write(setting("WinePriceUpTo"), value, WinePrice);
 }
 
 bool Options::PointsUpdated()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("PointsUpdated"), true);
+    return read<bool>(setting("PointsUpdated"));
 }
 
 void Options::setPointsUpdated(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("PointsUpdated"), value);
+    write(setting("PointsUpdated"), value);
 }
 
 bool Options::PointsWarning()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("PointsWarning"), true);
+    return read<bool>(setting("PointsWarning"));
 }
 
 void Options::setPointsWarning(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("PointsWarning"), value);
+    write(setting("PointsWarning"), value);
 }
 
 bool Options::BrowseWithin()
 {
-    return readBoolean(HKCU, kOptions, QStringLiteral("BrowseWithin"), true);
+    return read<bool>(setting("BrowseWithin"));
 }
 
 void Options::setBrowseWithin(bool value)
 {
-    writeBoolean(HKCU, kOptions, QStringLiteral("BrowseWithin"), value);
+    write(setting("BrowseWithin"), value);
 }
 
 qint16 Options::QuickFindMax()
 {
-    return Vb::CInt(readRanged(HKCU, kOptions, QStringLiteral("QuickFindMax"), QStringLiteral("20"),
-                               [](double n) { return n >= 1; }));
+    return read<qint16>(setting("QuickFindMax"));
 }
 
 void Options::setQuickFindMax(qint16 value)
 {
-    writeWhole(HKCU, kOptions, QStringLiteral("QuickFindMax"), value);
+    write(setting("QuickFindMax"), value);
 }
 
 double Options::PointsCoefficient(int Coefficient)
 {
-    return readDouble(HKCU, kOptions, numbered("Coefficient", Coefficient),
-                      coefficientText(Coefficient));
+    return read<double>(setting("PointsCoefficient"), Coefficient);
 }
 
 void Options::setPointsCoefficient(int Coefficient, double value)
 {
-    writeDouble(HKCU, kOptions, numbered("Coefficient", Coefficient), value);
+    write(setting("PointsCoefficient"), value, Coefficient);
 }
 
 QString Options::VisitedURLs()
 {
-    return readStored(HKCU, kOptions, QStringLiteral("VisitedURLs"));
+    return read<QString>(setting("VisitedURLs"));
 }
 
 void Options::setVisitedURLs(const QString& value)
 {
-    writeText(HKCU, kOptions, QStringLiteral("VisitedURLs"), value);
+    write(setting("VisitedURLs"), value);
 }
 
 } // namespace TW3Lib

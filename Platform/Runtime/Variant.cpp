@@ -141,20 +141,32 @@ QString CStr(const QVariant& value)
     }
 }
 
-qint32 CLng(const QVariant& value)
+namespace {
+
+// The value rounded as VB rounds, overflowing (error 6) outside the range of `Whole`.
+template <class Whole> Whole roundedWhole(const QVariant& value)
 {
     const double rounded = roundHalfEven(toDouble(value));
-    if (rounded > std::numeric_limits<qint32>::max() || rounded < std::numeric_limits<qint32>::min())
+    if (rounded > std::numeric_limits<Whole>::max() || rounded < std::numeric_limits<Whole>::min())
         throw KvError(6, kSource, QStringLiteral("Overflow"));
-    return static_cast<qint32>(rounded);
+    return static_cast<Whole>(rounded);
+}
+
+} // namespace
+
+qint32 CLng(const QVariant& value)
+{
+    return roundedWhole<qint32>(value);
 }
 
 qint16 CInt(const QVariant& value)
 {
-    const double rounded = roundHalfEven(toDouble(value));
-    if (rounded > std::numeric_limits<qint16>::max() || rounded < std::numeric_limits<qint16>::min())
-        throw KvError(6, kSource, QStringLiteral("Overflow"));
-    return static_cast<qint16>(rounded);
+    return roundedWhole<qint16>(value);
+}
+
+quint8 CByte(const QVariant& value)
+{
+    return roundedWhole<quint8>(value);
 }
 
 double CDbl(const QVariant& value)

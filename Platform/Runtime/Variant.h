@@ -25,6 +25,7 @@ bool isBlank(const QVariant& value);
 QString CStr(const QVariant& value);
 qint32 CLng(const QVariant& value);
 qint16 CInt(const QVariant& value);
+quint8 CByte(const QVariant& value);
 double CDbl(const QVariant& value);
 bool CBool(const QVariant& value);
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "KvError.h"
 #include "Registry.h"
 
 namespace TestSupport {
@@ -39,6 +40,16 @@ QString sourcePath(const QString& relative)
 QString pristineFile(const QString& name)
 {
     return qEnvironmentVariable("PANTRIO_PRISTINE_DIR") + QLatin1Char('/') + name;
+}
+
+long errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const KvError& error) {
+        return error.number();
+    }
+    return 0;
 }
 
 } // namespace TestSupport

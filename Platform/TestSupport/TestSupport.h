@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 // Shared fixtures of the test programs: a temporary folder, private registry hives and a
 // recorder for the message boxes libraries show.
@@ -57,5 +58,8 @@ QString sourcePath(const QString& relative);
 // A database of the tests' pristine folder ("Resource.box", "Standard.abz", "Common.abz",
 // "GlossUS.abz"): built with the program's but never opened by it (PANTRIO_PRISTINE_DIR).
 QString pristineFile(const QString& name);
+
+// The number of the KvError that `call` raises; 0 when it raises none.
+long errorOf(const std::function<void()>& call);
 
 } // namespace TestSupport

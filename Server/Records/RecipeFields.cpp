@@ -12,62 +12,107 @@
 #include "Results.h"
 #include "Variant.h"
 #include "Wine.h"
-#include "basServer.h"
 
 #include <QDateTime>
-#include <limits>
 
 namespace TW3Lib {
 
 namespace {
 
-const QString kServes = QStringLiteral("serves");
-const QString kCategories = QStringLiteral("categories");
+using enum ColumnType;
+using enum Notification;
+using enum Missing;
+
+// The columns of "recipes" behind the properties; the lookups write their id column again
+// under their own property, announced after every write.
+constexpr RecordColumn kColumns[] = {
+    {"name", "Name", Text, BeforeChange},
+    {"type", "RecipeType", Long, BeforeChange, Raises},
+    {"alcohol_yn", "IsAlcoholic", Boolean, BeforeChange, Raises},
+    {"comment_yn", "IsCommented", Boolean, Silent, Raises},
+    {"published_yn", "IsPublished", Boolean, Silent, Raises},
+    {"pic_index", "LibraryIndex", Long, BeforeChange, Raises},
+    {"tag", "Tag", Text, BeforeChange, Raises},
+    {"explicit_yn", "IsExplicit", Boolean, BeforeChange, Raises},
+    {"favorite_yn", "IsFavorite", Boolean, WhileSet, Raises},
+    {"healthy_yn", "IsHealthy", Boolean, WhileSet, Raises},
+    {"printed_yn", "IsPrinted", Boolean, Silent, Raises},
+    {"recipe_pic", "Filename", Text, BeforeChange, Raises},
+    {"contrib_by", "Author", Text, BeforeChange, Raises},
+    {"contrib_url", "WebSite", Text, BeforeChange, Raises},
+    {"source", "Source", Text, BeforeChange, Raises},
+    {"flag_date", "DateFlagged", Variant, Silent},
+    {"flag", "Flag", Long, BeforeChange, Raises},
+    {"cost", "Cost", Double, BeforeChange, Raises},
+    {"price", "Price", Double, BeforeChange, Raises},
+    {"comments", "Comments", Text, BeforeChange, Raises},
+    {"notes", "Notes", Text, BeforeChange, Raises},
+    {"accompaniments", "Accompaniments", Text, BeforeChange, Raises},
+    {"occasion", "Occasion", Text, BeforeChange, Raises},
+    {"rating", "Rating", Byte, BeforeChange, Raises},
+    {"total_rating", "TotalRating", Integer, Silent, Raises},
+    {"votes", "Votes", Integer, Silent, Raises},
+    {"tried_yn", "Tried", Boolean, BeforeChange, Raises},
+    {"temperature", "Temperature", Long, BeforeChange, Raises},
+    {"season", "Season", Long, BeforeChange, Raises},
+    {"aka", "Aka", Text, BeforeChange, Raises},
+    {"serves", "Serves", Double, BeforeChange, Raises},
+    {"yield", "Yield", Text, BeforeChange, Raises},
+    {"drink_yn", "IsDrink", Boolean, BeforeChange, Raises},
+    {"calendar_yn", "IsInCalendar", Boolean, BeforeChange, Raises},
+    {"prep_time", "PreparationTime", Text, BeforeChange, Raises},
+    {"cook_time", "CookingTime", Text, BeforeChange, Raises},
+    {"effort", "Effort", Long, BeforeChange, Raises},
+    {"flexpoints", "FlexPoints", Double, AfterChange, Raises},
+    {"calories", "Calories", Double, AfterChange, Raises, "Nutrients"},
+    {"fat", "Fat", Double, AfterChange, Raises, "Nutrients"},
+    {"carbs", "Carbs", Double, AfterChange, Raises, "Nutrients"},
+    {"proteins", "Proteins", Double, AfterChange, Raises, "Nutrients"},
+    {"incomplete_yn", "IsIncomplete", Boolean, Silent, Raises},
+    {"template", "Template", Text, BeforeChange, Raises},
+    {"hash", "Hash", Text, Silent, Raises},
+    {"gl_index", "GlycemicIndex", Double, BeforeChange, Raises},
+    {"gl_load", "GlycemicLoad", Double, BeforeChange, Raises},
+    {"ndb_origin", "NutrientOrigin", Long, AfterChange, Raises, "Nutrients"},
+    {"categories", "Categories", Text, BeforeChange, Raises},
+    {"cuisine_id", "CuisineID", Long, Silent},
+    {"cuisine_id", "Cuisine", Long, After},
+    {"course_id", "CourseID", Long, Silent},
+    {"course_id", "Course", Long, After},
+    {"mealtype_id", "MealTypeID", Long, Silent},
+    {"mealtype_id", "MealType", Long, After},
+    {"wine_id", "WineID", Long, Silent},
+    {"wine_id", "Wine", Long, After},
+    {"glass_id", "GlassID", Long, Silent},
+    {"glass_id", "Glass", Long, After},
+    {"category_id", "CategoryID", Long, Silent},
+    {"category_id", "Category", Long, After},
+};
+
+// The taste columns in the order of twTasteType.
+constexpr RecordColumn kTastes[] = {
+    {"taste_sweet", "", Long, Silent}, {"taste_salty", "", Long, Silent},
+    {"taste_sour", "", Long, Silent},  {"taste_bitter", "", Long, Silent},
+    {"taste_umami", "", Long, Silent},
+};
+
+consteval const RecordColumn& column(std::string_view property)
+{
+    return declaredEntry(kColumns, property);
+}
+
+// The column of a taste kind; none for a kind outside the five.
+const RecordColumn* tasteColumn(qint32 tasteType)
+{
+    if (tasteType < twTasteSweet || tasteType > twTasteUmami)
+        return nullptr;
+    return &kTastes[tasteType - twTasteSweet];
+}
 
 QDateTime now()
 {
     const QDateTime current = QDateTime::currentDateTime();
     return current.addMSecs(-current.time().msec());
-}
-
-// The column of a taste kind; empty for a kind outside the five.
-QString tasteColumn(qint32 tasteType)
-{
-    switch (tasteType) {
-    case twTasteSweet:
-        return QStringLiteral("taste_sweet");
-    case twTasteSalty:
-        return QStringLiteral("taste_salty");
-    case twTasteSour:
-        return QStringLiteral("taste_sour");
-    case twTasteBitter:
-        return QStringLiteral("taste_bitter");
-    case twTasteUmami:
-        return QStringLiteral("taste_umami");
-    default:
-        return QString();
-    }
-}
-
-// Whether a write changes the stored value, compared as the new value's type: texts exactly
-// (case counts), numbers and flags by value. An empty stored value equals "", 0 and false; a
-// Null one never differs; a stored value that does not convert always does.
-bool differs(const QVariant& stored, const QVariant& value)
-{
-    if (Vb::isNull(stored))
-        return false;
-    try {
-        switch (value.typeId()) {
-        case QMetaType::QString:
-            return Vb::CStr(stored) != value.toString();
-        case QMetaType::Bool:
-            return Vb::CBool(stored) != value.toBool();
-        default:
-            return Vb::CDbl(stored) != value.toDouble();
-        }
-    } catch (const std::exception&) {
-        return true;
-    }
 }
 
 } // namespace
@@ -76,364 +121,303 @@ RecipeFields::RecipeFields(QObject* parent) : MainRecord(parent) {}
 
 RecipeFields::~RecipeFields() = default;
 
-// --- Write rules ---
-
-void RecipeFields::writeNotifyFirst(const QString& column, const QVariant& value,
-                                    const QString& property)
-{
-    if (differs(this->value(column), value))
-        Q_EMIT PropertyChange(property);
-    storeValue(column, value);
-}
-
-void RecipeFields::writeChangeOnly(const QString& column, const QVariant& value,
-                                   const QString& property, bool nutrientsToo)
-{
-    const QVariant stored = this->value(column);
-    if (Vb::isNull(stored) || !differs(stored, value))
-        return;
-    storeValue(column, value);
-    Q_EMIT PropertyChange(property);
-    if (nutrientsToo)
-        Q_EMIT PropertyChange(QStringLiteral("Nutrients"));
-}
-
-void RecipeFields::writeWhileSet(const QString& column, bool value, const QString& property)
-{
-    const QVariant stored = this->value(column);
-    if (!Vb::isNull(stored) && Vb::CBool(stored))
-        Q_EMIT PropertyChange(property);
-    storeValue(column, value);
-}
-
-// --- Read rules ---
-
-QString RecipeFields::textField(const QString& column) const
-{
-    return Vb::CStr(value(column));
-}
-
-qint32 RecipeFields::longField(const QString& column) const
-{
-    return Vb::CLng(value(column));
-}
-
-double RecipeFields::doubleField(const QString& column) const
-{
-    return Vb::CDbl(value(column));
-}
-
-bool RecipeFields::booleanField(const QString& column) const
-{
-    return Vb::CBool(value(column));
-}
-
-qint32 RecipeFields::idField(const QString& column) const
-{
-    return Vb::CLng(basServer::NzVariant(value(column)));
-}
-
 // --- Fields of the row ---
 
 void RecipeFields::setName(const QString& name)
 {
-    writeNotifyFirst(QStringLiteral("name"), name, QStringLiteral("Name"));
+    write(column("Name"), name);
 }
 
 qint32 RecipeFields::RecipeType() const
 {
-    return longField(QStringLiteral("type"));
+    return read<qint32>(column("RecipeType"));
 }
 
 void RecipeFields::setRecipeType(qint32 type)
 {
-    writeNotifyFirst(QStringLiteral("type"), type, QStringLiteral("RecipeType"));
+    write(column("RecipeType"), type);
 }
 
 bool RecipeFields::IsAlcoholic() const
 {
-    return booleanField(QStringLiteral("alcohol_yn"));
+    return read<bool>(column("IsAlcoholic"));
 }
 
 void RecipeFields::setIsAlcoholic(bool alcoholic)
 {
-    writeNotifyFirst(QStringLiteral("alcohol_yn"), alcoholic, QStringLiteral("IsAlcoholic"));
+    write(column("IsAlcoholic"), alcoholic);
 }
 
 bool RecipeFields::IsCommented() const
 {
-    return booleanField(QStringLiteral("comment_yn"));
+    return read<bool>(column("IsCommented"));
 }
 
 void RecipeFields::setIsCommented(bool commented)
 {
-    storeValue(QStringLiteral("comment_yn"), commented);
+    write(column("IsCommented"), commented);
 }
 
 bool RecipeFields::IsPublished() const
 {
-    return booleanField(QStringLiteral("published_yn"));
+    return read<bool>(column("IsPublished"));
 }
 
 void RecipeFields::setIsPublished(bool published)
 {
-    storeValue(QStringLiteral("published_yn"), published);
+    write(column("IsPublished"), published);
 }
 
 qint32 RecipeFields::LibraryIndex() const
 {
-    return longField(QStringLiteral("pic_index"));
+    return read<qint32>(column("LibraryIndex"));
 }
 
 void RecipeFields::setLibraryIndex(qint32 index)
 {
-    writeNotifyFirst(QStringLiteral("pic_index"), index, QStringLiteral("LibraryIndex"));
+    write(column("LibraryIndex"), index);
 }
 
 QString RecipeFields::Tag() const
 {
-    return textField(QStringLiteral("tag"));
+    return read<QString>(column("Tag"));
 }
 
 void RecipeFields::setTag(const QString& tag)
 {
-    writeNotifyFirst(QStringLiteral("tag"), tag, QStringLiteral("Tag"));
+    write(column("Tag"), tag);
 }
 
 bool RecipeFields::IsExplicit() const
 {
-    return booleanField(QStringLiteral("explicit_yn"));
+    return read<bool>(column("IsExplicit"));
 }
 
 void RecipeFields::setIsExplicit(bool isExplicit)
 {
-    writeNotifyFirst(QStringLiteral("explicit_yn"), isExplicit, QStringLiteral("IsExplicit"));
+    write(column("IsExplicit"), isExplicit);
 }
 
 bool RecipeFields::IsFavorite() const
 {
-    return booleanField(QStringLiteral("favorite_yn"));
+    return read<bool>(column("IsFavorite"));
 }
 
 void RecipeFields::setIsFavorite(bool favorite)
 {
-    writeWhileSet(QStringLiteral("favorite_yn"), favorite, QStringLiteral("IsFavorite"));
+    write(column("IsFavorite"), favorite);
 }
 
 bool RecipeFields::IsHealthy() const
 {
-    return booleanField(QStringLiteral("healthy_yn"));
+    return read<bool>(column("IsHealthy"));
 }
 
 void RecipeFields::setIsHealthy(bool healthy)
 {
-    writeWhileSet(QStringLiteral("healthy_yn"), healthy, QStringLiteral("IsHealthy"));
+    write(column("IsHealthy"), healthy);
 }
 
 bool RecipeFields::IsPrinted() const
 {
-    return booleanField(QStringLiteral("printed_yn"));
+    return read<bool>(column("IsPrinted"));
 }
 
 void RecipeFields::setIsPrinted(bool printed)
 {
-    storeValue(QStringLiteral("printed_yn"), printed);
+    write(column("IsPrinted"), printed);
 }
 
 QString RecipeFields::Filename() const
 {
-    return textField(QStringLiteral("recipe_pic"));
+    return read<QString>(column("Filename"));
 }
 
 void RecipeFields::setFilename(const QString& filename)
 {
-    writeNotifyFirst(QStringLiteral("recipe_pic"), filename, QStringLiteral("Filename"));
+    write(column("Filename"), filename);
 }
 
 QString RecipeFields::Author() const
 {
-    return textField(QStringLiteral("contrib_by"));
+    return read<QString>(column("Author"));
 }
 
 void RecipeFields::setAuthor(const QString& author)
 {
-    writeNotifyFirst(QStringLiteral("contrib_by"), author, QStringLiteral("Author"));
+    write(column("Author"), author);
 }
 
 QString RecipeFields::WebSite() const
 {
-    return textField(QStringLiteral("contrib_url"));
+    return read<QString>(column("WebSite"));
 }
 
 void RecipeFields::setWebSite(const QString& webSite)
 {
-    writeNotifyFirst(QStringLiteral("contrib_url"), webSite, QStringLiteral("WebSite"));
+    write(column("WebSite"), webSite);
 }
 
 QString RecipeFields::Source() const
 {
-    return textField(QStringLiteral("source"));
+    return read<QString>(column("Source"));
 }
 
 void RecipeFields::setSource(const QString& source)
 {
-    writeNotifyFirst(QStringLiteral("source"), source, QStringLiteral("Source"));
+    write(column("Source"), source);
 }
 
 QVariant RecipeFields::DateFlagged() const
 {
-    return value(QStringLiteral("flag_date"));
+    return read<QVariant>(column("DateFlagged"));
 }
 
 qint32 RecipeFields::Flag() const
 {
-    return longField(QStringLiteral("flag"));
+    return read<qint32>(column("Flag"));
 }
 
 void RecipeFields::setFlag(qint32 flag)
 {
-    writeNotifyFirst(QStringLiteral("flag"), flag, QStringLiteral("Flag"));
-    storeValue(QStringLiteral("flag_date"), now());
+    write(column("Flag"), flag);
+    write(column("DateFlagged"), now());
 }
 
 double RecipeFields::Cost() const
 {
-    return doubleField(QStringLiteral("cost"));
+    return read<double>(column("Cost"));
 }
 
 void RecipeFields::setCost(double cost)
 {
-    writeNotifyFirst(QStringLiteral("cost"), cost, QStringLiteral("Cost"));
+    write(column("Cost"), cost);
 }
 
 double RecipeFields::Price() const
 {
-    return doubleField(QStringLiteral("price"));
+    return read<double>(column("Price"));
 }
 
 void RecipeFields::setPrice(double price)
 {
-    writeNotifyFirst(QStringLiteral("price"), price, QStringLiteral("Price"));
+    write(column("Price"), price);
 }
 
 QString RecipeFields::Comments() const
 {
-    return textField(QStringLiteral("comments"));
+    return read<QString>(column("Comments"));
 }
 
 void RecipeFields::setComments(const QString& comments)
 {
-    writeNotifyFirst(QStringLiteral("comments"), comments, QStringLiteral("Comments"));
+    write(column("Comments"), comments);
 }
 
 QString RecipeFields::Notes() const
 {
-    return textField(QStringLiteral("notes"));
+    return read<QString>(column("Notes"));
 }
 
 void RecipeFields::setNotes(const QString& notes)
 {
-    writeNotifyFirst(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
+    write(column("Notes"), notes);
 }
 
 QString RecipeFields::Accompaniments() const
 {
-    return textField(QStringLiteral("accompaniments"));
+    return read<QString>(column("Accompaniments"));
 }
 
 void RecipeFields::setAccompaniments(const QString& accompaniments)
 {
-    writeNotifyFirst(QStringLiteral("accompaniments"), accompaniments,
-                     QStringLiteral("Accompaniments"));
+    write(column("Accompaniments"), accompaniments);
 }
 
 QString RecipeFields::Occasion() const
 {
-    return textField(QStringLiteral("occasion"));
+    return read<QString>(column("Occasion"));
 }
 
 void RecipeFields::setOccasion(const QString& occasion)
 {
-    writeNotifyFirst(QStringLiteral("occasion"), occasion, QStringLiteral("Occasion"));
+    write(column("Occasion"), occasion);
 }
 
 quint8 RecipeFields::Rating() const
 {
-    // A byte: 0 to 255, anything else overflows as a byte conversion would.
-    const qint32 rating = longField(QStringLiteral("rating"));
-    if (rating < 0 || rating > std::numeric_limits<quint8>::max())
-        throw KvError(6, className(), QStringLiteral("Overflow"));
-    return static_cast<quint8>(rating);
+    return read<quint8>(column("Rating"));
 }
 
 void RecipeFields::setRating(quint8 rating)
 {
-    writeNotifyFirst(QStringLiteral("rating"), static_cast<qint32>(rating),
-                     QStringLiteral("Rating"));
+    write(column("Rating"), rating);
 }
 
 qint16 RecipeFields::TotalRating() const
 {
-    return Vb::CInt(value(QStringLiteral("total_rating")));
+    return read<qint16>(column("TotalRating"));
 }
 
 qint16 RecipeFields::Votes() const
 {
-    return Vb::CInt(value(QStringLiteral("votes")));
+    return read<qint16>(column("Votes"));
 }
 
 bool RecipeFields::Tried() const
 {
-    return booleanField(QStringLiteral("tried_yn"));
+    return read<bool>(column("Tried"));
 }
 
 void RecipeFields::setTried(bool tried)
 {
-    writeNotifyFirst(QStringLiteral("tried_yn"), tried, QStringLiteral("Tried"));
+    write(column("Tried"), tried);
 }
 
 qint32 RecipeFields::Temperature() const
 {
-    return longField(QStringLiteral("temperature"));
+    return read<qint32>(column("Temperature"));
 }
 
 void RecipeFields::setTemperature(qint32 temperature)
 {
-    writeNotifyFirst(QStringLiteral("temperature"), temperature, QStringLiteral("Temperature"));
+    write(column("Temperature"), temperature);
 }
 
 qint32 RecipeFields::Season() const
 {
-    return longField(QStringLiteral("season"));
+    return read<qint32>(column("Season"));
 }
 
 void RecipeFields::setSeason(qint32 season)
 {
-    writeNotifyFirst(QStringLiteral("season"), season, QStringLiteral("Season"));
+    write(column("Season"), season);
 }
 
 QString RecipeFields::Aka() const
 {
-    return textField(QStringLiteral("aka"));
+    return read<QString>(column("Aka"));
 }
 
 void RecipeFields::setAka(const QString& aka)
 {
-    writeNotifyFirst(QStringLiteral("aka"), aka, QStringLiteral("Aka"));
+    write(column("Aka"), aka);
 }
 
 double RecipeFields::Serves()
 {
-    const QVariant stored = value(kServes);
+    const RecordColumn& serves = column("Serves");
+    const double count = read<double>(serves);
+    if (count != 0.0)
+        return count;
     // Nothing serves nobody: no number of servings reads as one, and the row keeps the 1.
-    if (!Vb::isNull(stored) && Vb::CDbl(stored) == 0.0)
-        storeValue(kServes, 1);
-    return doubleField(kServes);
+    storeValue(QString::fromLatin1(serves.name), 1);
+    return 1.0;
 }
 
 void RecipeFields::setServes(double serves)
 {
-    writeNotifyFirst(kServes, serves, QStringLiteral("Serves"));
+    write(column("Serves"), serves);
 }
 
 double RecipeFields::servingFactor()
@@ -443,185 +427,184 @@ double RecipeFields::servingFactor()
 
 QString RecipeFields::Yield() const
 {
-    return textField(QStringLiteral("yield"));
+    return read<QString>(column("Yield"));
 }
 
 void RecipeFields::setYield(const QString& yield)
 {
-    writeNotifyFirst(QStringLiteral("yield"), yield, QStringLiteral("Yield"));
+    write(column("Yield"), yield);
 }
 
 bool RecipeFields::IsDrink() const
 {
-    return booleanField(QStringLiteral("drink_yn"));
+    return read<bool>(column("IsDrink"));
 }
 
 void RecipeFields::setIsDrink(bool drink)
 {
-    writeNotifyFirst(QStringLiteral("drink_yn"), drink, QStringLiteral("IsDrink"));
+    write(column("IsDrink"), drink);
 }
 
 bool RecipeFields::IsInCalendar() const
 {
-    return booleanField(QStringLiteral("calendar_yn"));
+    return read<bool>(column("IsInCalendar"));
 }
 
 void RecipeFields::setIsInCalendar(bool inCalendar)
 {
-    writeNotifyFirst(QStringLiteral("calendar_yn"), inCalendar, QStringLiteral("IsInCalendar"));
+    write(column("IsInCalendar"), inCalendar);
 }
 
 QString RecipeFields::PreparationTime() const
 {
-    return textField(QStringLiteral("prep_time"));
+    return read<QString>(column("PreparationTime"));
 }
 
 void RecipeFields::setPreparationTime(const QString& time)
 {
-    writeNotifyFirst(QStringLiteral("prep_time"), time, QStringLiteral("PreparationTime"));
+    write(column("PreparationTime"), time);
 }
 
 QString RecipeFields::CookingTime() const
 {
-    return textField(QStringLiteral("cook_time"));
+    return read<QString>(column("CookingTime"));
 }
 
 void RecipeFields::setCookingTime(const QString& time)
 {
-    writeNotifyFirst(QStringLiteral("cook_time"), time, QStringLiteral("CookingTime"));
+    write(column("CookingTime"), time);
 }
 
 qint32 RecipeFields::Effort() const
 {
-    return longField(QStringLiteral("effort"));
+    return read<qint32>(column("Effort"));
 }
 
 void RecipeFields::setEffort(qint32 effort)
 {
-    writeNotifyFirst(QStringLiteral("effort"), effort, QStringLiteral("Effort"));
+    write(column("Effort"), effort);
 }
 
 double RecipeFields::FlexPoints() const
 {
-    return doubleField(QStringLiteral("flexpoints"));
+    return read<double>(column("FlexPoints"));
 }
 
 void RecipeFields::setFlexPoints(double points)
 {
-    writeChangeOnly(QStringLiteral("flexpoints"), points, QStringLiteral("FlexPoints"));
+    write(column("FlexPoints"), points);
 }
 
 double RecipeFields::Calories() const
 {
-    return doubleField(QStringLiteral("calories"));
+    return read<double>(column("Calories"));
 }
 
 void RecipeFields::setCalories(double calories)
 {
-    writeChangeOnly(QStringLiteral("calories"), calories, QStringLiteral("Calories"), true);
+    write(column("Calories"), calories);
 }
 
 double RecipeFields::Fat() const
 {
-    return doubleField(QStringLiteral("fat"));
+    return read<double>(column("Fat"));
 }
 
 void RecipeFields::setFat(double fat)
 {
-    writeChangeOnly(QStringLiteral("fat"), fat, QStringLiteral("Fat"), true);
+    write(column("Fat"), fat);
 }
 
 double RecipeFields::Carbs() const
 {
-    return doubleField(QStringLiteral("carbs"));
+    return read<double>(column("Carbs"));
 }
 
 void RecipeFields::setCarbs(double carbs)
 {
-    writeChangeOnly(QStringLiteral("carbs"), carbs, QStringLiteral("Carbs"), true);
+    write(column("Carbs"), carbs);
 }
 
 double RecipeFields::Proteins() const
 {
-    return doubleField(QStringLiteral("proteins"));
+    return read<double>(column("Proteins"));
 }
 
 void RecipeFields::setProteins(double proteins)
 {
-    writeChangeOnly(QStringLiteral("proteins"), proteins, QStringLiteral("Proteins"), true);
+    write(column("Proteins"), proteins);
 }
 
 bool RecipeFields::IsIncomplete() const
 {
-    return booleanField(QStringLiteral("incomplete_yn"));
+    return read<bool>(column("IsIncomplete"));
 }
 
 void RecipeFields::setIsIncomplete(bool incomplete)
 {
-    storeValue(QStringLiteral("incomplete_yn"), incomplete);
+    write(column("IsIncomplete"), incomplete);
 }
 
 QString RecipeFields::Template() const
 {
-    return textField(QStringLiteral("template"));
+    return read<QString>(column("Template"));
 }
 
 void RecipeFields::setTemplate(const QString& templateFile)
 {
-    writeNotifyFirst(QStringLiteral("template"), templateFile, QStringLiteral("Template"));
+    write(column("Template"), templateFile);
 }
 
 QString RecipeFields::Hash() const
 {
-    return textField(QStringLiteral("hash"));
+    return read<QString>(column("Hash"));
 }
 
 void RecipeFields::setHash(const QString& hash)
 {
-    storeValue(QStringLiteral("hash"), hash);
+    write(column("Hash"), hash);
 }
 
 qint32 RecipeFields::Taste(qint32 TasteType) const
 {
-    const QString column = tasteColumn(TasteType);
-    return column.isEmpty() ? twStrengthNone : idField(column);
+    const RecordColumn* taste = tasteColumn(TasteType);
+    return taste ? read<qint32>(*taste) : twStrengthNone;
 }
 
 void RecipeFields::setTaste(qint32 TasteType, qint32 strength)
 {
-    const QString column = tasteColumn(TasteType);
-    if (!column.isEmpty())
-        storeValue(column, strength);
+    if (const RecordColumn* taste = tasteColumn(TasteType))
+        write(*taste, strength);
 }
 
 double RecipeFields::GlycemicIndex() const
 {
-    return doubleField(QStringLiteral("gl_index"));
+    return read<double>(column("GlycemicIndex"));
 }
 
 void RecipeFields::setGlycemicIndex(double index)
 {
-    writeNotifyFirst(QStringLiteral("gl_index"), index, QStringLiteral("GlycemicIndex"));
+    write(column("GlycemicIndex"), index);
 }
 
 double RecipeFields::GlycemicLoad() const
 {
-    return doubleField(QStringLiteral("gl_load"));
+    return read<double>(column("GlycemicLoad"));
 }
 
 void RecipeFields::setGlycemicLoad(double load)
 {
-    writeNotifyFirst(QStringLiteral("gl_load"), load, QStringLiteral("GlycemicLoad"));
+    write(column("GlycemicLoad"), load);
 }
 
 qint32 RecipeFields::NutrientOrigin() const
 {
-    return longField(QStringLiteral("ndb_origin"));
+    return read<qint32>(column("NutrientOrigin"));
 }
 
 void RecipeFields::setNutrientOrigin(qint32 origin)
 {
-    writeChangeOnly(QStringLiteral("ndb_origin"), origin, QStringLiteral("NutrientOrigin"), true);
+    write(column("NutrientOrigin"), origin);
 }
 
 // --- Lookups ---
@@ -640,12 +623,10 @@ template <class T> T* RecipeFields::heldLookup(QPointer<T>& held, qint32 id)
 }
 
 template <class T>
-void RecipeFields::holdLookup(QPointer<T>& held, T* lookup, const QString& idColumn,
-                              const QString& property)
+void RecipeFields::holdLookup(QPointer<T>& held, T* lookup, const RecordColumn& idColumn)
 {
     held = lookup;
-    storeValue(idColumn, lookup ? lookup->ID() : 0);
-    Q_EMIT PropertyChange(property);
+    write(idColumn, lookup ? lookup->ID() : 0);
 }
 
 TW3Lib::Cuisine* RecipeFields::Cuisine()
@@ -655,17 +636,17 @@ TW3Lib::Cuisine* RecipeFields::Cuisine()
 
 void RecipeFields::setCuisine(TW3Lib::Cuisine* cuisine)
 {
-    holdLookup(m_cuisine, cuisine, QStringLiteral("cuisine_id"), QStringLiteral("Cuisine"));
+    holdLookup(m_cuisine, cuisine, column("Cuisine"));
 }
 
 qint32 RecipeFields::CuisineID() const
 {
-    return idField(QStringLiteral("cuisine_id"));
+    return read<qint32>(column("CuisineID"));
 }
 
 void RecipeFields::setCuisineID(qint32 id)
 {
-    storeValue(QStringLiteral("cuisine_id"), id);
+    write(column("CuisineID"), id);
 }
 
 TW3Lib::Course* RecipeFields::Course()
@@ -675,17 +656,17 @@ TW3Lib::Course* RecipeFields::Course()
 
 void RecipeFields::setCourse(TW3Lib::Course* course)
 {
-    holdLookup(m_course, course, QStringLiteral("course_id"), QStringLiteral("Course"));
+    holdLookup(m_course, course, column("Course"));
 }
 
 qint32 RecipeFields::CourseID() const
 {
-    return idField(QStringLiteral("course_id"));
+    return read<qint32>(column("CourseID"));
 }
 
 void RecipeFields::setCourseID(qint32 id)
 {
-    storeValue(QStringLiteral("course_id"), id);
+    write(column("CourseID"), id);
 }
 
 TW3Lib::MealType* RecipeFields::MealType()
@@ -695,17 +676,17 @@ TW3Lib::MealType* RecipeFields::MealType()
 
 void RecipeFields::setMealType(TW3Lib::MealType* mealType)
 {
-    holdLookup(m_mealType, mealType, QStringLiteral("mealtype_id"), QStringLiteral("MealType"));
+    holdLookup(m_mealType, mealType, column("MealType"));
 }
 
 qint32 RecipeFields::MealTypeID() const
 {
-    return idField(QStringLiteral("mealtype_id"));
+    return read<qint32>(column("MealTypeID"));
 }
 
 void RecipeFields::setMealTypeID(qint32 id)
 {
-    storeValue(QStringLiteral("mealtype_id"), id);
+    write(column("MealTypeID"), id);
 }
 
 TW3Lib::Wine* RecipeFields::Wine()
@@ -715,17 +696,17 @@ TW3Lib::Wine* RecipeFields::Wine()
 
 void RecipeFields::setWine(TW3Lib::Wine* wine)
 {
-    holdLookup(m_wine, wine, QStringLiteral("wine_id"), QStringLiteral("Wine"));
+    holdLookup(m_wine, wine, column("Wine"));
 }
 
 qint32 RecipeFields::WineID() const
 {
-    return idField(QStringLiteral("wine_id"));
+    return read<qint32>(column("WineID"));
 }
 
 void RecipeFields::setWineID(qint32 id)
 {
-    storeValue(QStringLiteral("wine_id"), id);
+    write(column("WineID"), id);
 }
 
 TW3Lib::Glass* RecipeFields::Glass()
@@ -735,17 +716,17 @@ TW3Lib::Glass* RecipeFields::Glass()
 
 void RecipeFields::setGlass(TW3Lib::Glass* glass)
 {
-    holdLookup(m_glass, glass, QStringLiteral("glass_id"), QStringLiteral("Glass"));
+    holdLookup(m_glass, glass, column("Glass"));
 }
 
 qint32 RecipeFields::GlassID() const
 {
-    return idField(QStringLiteral("glass_id"));
+    return read<qint32>(column("GlassID"));
 }
 
 void RecipeFields::setGlassID(qint32 id)
 {
-    storeValue(QStringLiteral("glass_id"), id);
+    write(column("GlassID"), id);
 }
 
 TW3Lib::Category* RecipeFields::Category()
@@ -755,27 +736,27 @@ TW3Lib::Category* RecipeFields::Category()
 
 void RecipeFields::setCategory(TW3Lib::Category* category)
 {
-    holdLookup(m_category, category, QStringLiteral("category_id"), QStringLiteral("Category"));
+    holdLookup(m_category, category, column("Category"));
 }
 
 qint32 RecipeFields::CategoryID() const
 {
-    return idField(QStringLiteral("category_id"));
+    return read<qint32>(column("CategoryID"));
 }
 
 void RecipeFields::setCategoryID(qint32 id)
 {
-    storeValue(QStringLiteral("category_id"), id);
+    write(column("CategoryID"), id);
 }
 
 QString RecipeFields::Categories() const
 {
-    return textField(kCategories);
+    return read<QString>(column("Categories"));
 }
 
 void RecipeFields::setCategories(const QString& categories)
 {
-    writeNotifyFirst(kCategories, categories, QStringLiteral("Categories"));
+    write(column("Categories"), categories);
 }
 
 QString RecipeFields::GetCategoryNames()

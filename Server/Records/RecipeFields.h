@@ -67,16 +67,17 @@ enum twStrengthType {
 // properties computed from them, the six lookups a recipe points to and the two flags kept only
 // in memory. Recipe builds the record's life (load, save, copy, delete, lines) on it.
 //
-// Every property reads and writes the row in memory only; Save stores it. The writes differ in
-// when they raise PropertyChange:
-// - most ("notify first") raise it before the value is stored, and only when the value changes
+// Every property reads and writes the row in memory only; Save stores it. The table of columns
+// in the source declares each property's column, type and notification rule:
+// - most raise PropertyChange before the value is stored, and only when the value changes
 //   (a Null in the row never counts as a change), so a handler still reads the old value;
-// - FlexPoints, NutrientOrigin and the nutrient totals ("change only") store nothing over Null
-//   or an equal value, and raise it after storing, so a handler reads the new value;
+// - FlexPoints, NutrientOrigin and the nutrient totals store nothing over Null or an equal
+//   value, and raise it after storing, so a handler reads the new value;
 // - IsFavorite and IsHealthy raise it whenever the stored flag was set before the write;
 // - the id properties, IsCommented, IsPublished and Taste raise nothing.
 // Reads convert the stored value and let a value that does not convert reach the caller as
-// KvError (13 for text that is no number, 94 for Null, 6 for a number out of range).
+// KvError (13 for text that is no number, 94 for Null, 6 for a number out of range); the ids
+// and tastes read Null and empty values as 0.
 //
 // The six lookups (category, glass, cuisine, course, meal type, wine) are made on first read,
 // loaded by their id while they hold no row, and kept: writing an id property afterwards does
@@ -303,22 +304,10 @@ protected:
     explicit RecipeFields(QObject* parent = nullptr);
 
 private:
-    // The write rules (see the class comment).
-    void writeNotifyFirst(const QString& column, const QVariant& value, const QString& property);
-    void writeChangeOnly(const QString& column, const QVariant& value, const QString& property,
-                         bool nutrientsToo = false);
-    void writeWhileSet(const QString& column, bool value, const QString& property);
-    // Plain reads: the stored value converted, an empty value as "", 0 or false.
-    QString textField(const QString& column) const;
-    qint32 longField(const QString& column) const;
-    double doubleField(const QString& column) const;
-    bool booleanField(const QString& column) const;
-    // Zero-if-empty: Null, empty and empty text read 0.
-    qint32 idField(const QString& column) const;
     // The lookup held in `held`, made and loaded by `id` while it holds no row.
     template <class T> T* heldLookup(QPointer<T>& held, qint32 id);
-    template <class T>
-    void holdLookup(QPointer<T>& held, T* lookup, const QString& idColumn, const QString& property);
+    // Holds `lookup` and writes its id by the lookup's own column rule.
+    template <class T> void holdLookup(QPointer<T>& held, T* lookup, const RecordColumn& idColumn);
 
     QPointer<TW3Lib::Category> m_category;
     QPointer<TW3Lib::Glass> m_glass;

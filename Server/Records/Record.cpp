@@ -109,6 +109,27 @@ void Record::writeProperty(const QString& column, const QVariant& value,
     Q_EMIT PropertyChange(propertyName);
 }
 
+void Record::write(const RecordColumn& column, const QVariant& value)
+{
+    const QString name = QString::fromLatin1(column.name);
+    const QVariant input = column.storedFormOf(value);
+    const QVariant stored = this->value(name);
+    if (column.skips(stored, input))
+        return;
+    if (column.announcesBefore(stored, input))
+        announce(column);
+    storeValue(name, input);
+    if (column.announcesAfter())
+        announce(column);
+}
+
+void Record::announce(const RecordColumn& column)
+{
+    Q_EMIT PropertyChange(QString::fromLatin1(column.property));
+    if (column.alsoNotifies)
+        Q_EMIT PropertyChange(QString::fromLatin1(column.alsoNotifies));
+}
+
 QString Record::textValue(const QString& column) const
 {
     return basServer::NzString(value(column));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordColumn.h"
 #include "twEnums.h"
 
 #include <QList>
@@ -79,6 +80,14 @@ protected:
     // The session's database; raises KvError 91 without one.
     KvADO::Database* database() const;
 
+    // The one way to a declared column (see RecordColumn): the stored value converted by the
+    // column's type and Missing rule, and a write stored and announced by its notification.
+    template <class T> T read(const RecordColumn& column) const
+    {
+        return qvariant_cast<T>(column.valueOf(value(QString::fromLatin1(column.name))));
+    }
+    void write(const RecordColumn& column, const QVariant& value);
+
     bool hasColumn(const QString& column) const;
     // A column's value as stored in the row; raises KvError 5 for an unknown column.
     QVariant value(const QString& column) const;
@@ -87,7 +96,8 @@ protected:
     // Stores, then raises PropertyChange with the property's name.
     void writeProperty(const QString& column, const QVariant& value, const QString& propertyName);
 
-    // Null-safe reads of a column (Null and empty read 0, "", false).
+    // Null-safe reads of a column (Null and empty read 0, "", false). Classes not yet declaring
+    // their columns use these and the two writes above; new code uses read and write.
     QString textValue(const QString& column) const;
     qint32 longValue(const QString& column) const;
     double doubleValue(const QString& column) const;
@@ -113,6 +123,9 @@ protected:
     qint32 m_status = twRecordSuccess;
     std::unique_ptr<KvADO::Fields> m_row;
     QPointer<TW3Lib::Application> m_application;
+
+private:
+    void announce(const RecordColumn& column);
 };
 
 } // namespace TW3Lib

@@ -55,15 +55,7 @@ private:
     SessionFixture m_fixture;
 };
 
-long errorOf(const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const KvError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using TestSupport::errorOf;
 
 struct DefaultCase
 {

@@ -60,4 +60,7 @@ TEST(Variant, BadConversionsRaiseTheirNumbers)
         EXPECT_EQ(error.number(), 94);
     }
     EXPECT_THROW(CInt(40000), KvError);
+    EXPECT_EQ(CByte(QStringLiteral("254.5")), 254);
+    EXPECT_THROW(CByte(256), KvError);
+    EXPECT_THROW(CByte(-1), KvError);
 }
