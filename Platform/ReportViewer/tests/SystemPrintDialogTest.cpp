@@ -9,8 +9,8 @@
 TEST(SystemPrintDialog, ShowsOverTheAskingWindowAndAnswersAsTheUserLeftIt)
 {
     QWidget window;
-    for (const auto& [result, printing] : {std::pair{QDialog::Rejected, false},
-                                           std::pair{QDialog::Accepted, true}}) {
+    for (const auto& [result, printing] :
+         {std::pair{QDialog::Rejected, false}, std::pair{QDialog::Accepted, true}}) {
         QPrinter printer;
         QWidget* shownOver = nullptr;
         TestSupport::whenModalShown<QPrintDialog>([&, result = result](QPrintDialog* dialog) {
