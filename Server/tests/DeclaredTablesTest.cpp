@@ -186,8 +186,9 @@ TEST_F(DeclaredTablesTest, ASettingReadsItsDefaultWithinItsRange)
                                QLatin1String(entry.setting.name), QLatin1String(entry.text));
         QVariant value;
         EXPECT_EQ(errorOf([&] { value = entry.setting.read(options); }), entry.error);
-        if (!entry.error)
+        if (!entry.error) {
             EXPECT_EQ(value.toInt(), entry.value);
+        }
     }
 }
 
