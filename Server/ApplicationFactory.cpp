@@ -92,10 +92,11 @@ QObject* Application::Cabinet()
             m_cabinet = cabinet;
             cabinet->Init(this);
         }
-        // An empty pantry is read again on every access.
+        // An empty pantry is read again on every access. The read serves the event loop:
+        // what is handed back is the pantry that is still there.
         if (cabinet->Count() == 0)
             cabinet->Load();
-        return cabinet;
+        return m_cabinet;
     } catch (const std::exception& error) {
         traceFailure(QStringLiteral("Cabinet_Get()"), error);
         return nullptr;

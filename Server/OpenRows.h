@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Database.h"
+#include "Recordset.h"
 
-namespace KvADO {
-class Recordset;
-}
+#include <QPointer>
 
 namespace TW3Lib {
 
-// Gives a recordset back to its database however the reading ends.
+// Gives a recordset back to its database however the reading ends. The database is watched:
+// when it went away while the rows were read (a member that serves the event loop), the
+// recordset is deleted on its own.
 class OpenRows
 {
 public:
@@ -17,8 +18,10 @@ public:
     }
     ~OpenRows()
     {
-        if (m_rows)
+        if (m_rows && m_database)
             m_database->CloseRecordset(m_rows);
+        else
+            delete m_rows;
     }
     OpenRows(const OpenRows&) = delete;
     OpenRows& operator=(const OpenRows&) = delete;
@@ -34,7 +37,7 @@ public:
     }
 
 private:
-    KvADO::Database* m_database;
+    QPointer<KvADO::Database> m_database;
     KvADO::Recordset* m_rows;
 };
 

@@ -64,7 +64,8 @@ public:
 
     // Library-internal.
     void Init(TW3Lib::Application* application);
-    // Reads every pantry item again; false after an error (the items read so far stay).
+    // Reads every pantry item again; false after an error (the items read so far stay), and
+    // when the pantry was deleted meanwhile (the read serves the event loop).
     bool Load();
     // The delete pass of Save: flagged items (every item when OnlyFlagged is false), from the
     // last to the first.

@@ -9,6 +9,7 @@
 #include "Fields.h"
 #include "IngredientMeasures.h"
 #include "Nutrients.h"
+#include "OpenRows.h"
 #include "Quantities.h"
 #include "Recordset.h"
 #include "Results.h"
@@ -36,7 +37,7 @@ const QString kOwnValuesKey = QStringLiteral("ingredient_id");
 TW3Lib::Nutrients* Ingredient::Nutrients()
 {
     try {
-        if (m_nutrients && m_nutrients->Count() > 0)
+        if (m_nutrientsRead && m_nutrients->Count() > 0)
             return m_nutrients.get();
         QString statement;
         QVariantList parameters;
@@ -55,38 +56,36 @@ TW3Lib::Nutrients* Ingredient::Nutrients()
                 "SELECT * FROM search_recipe_nutrients WHERE value <> 0 AND recipe_id = ?");
             parameters = {Vb::CLng(Vb::Val(number))};
         } else {
-            return m_nutrients.get();
+            return readNutrients();
         }
-        std::unique_ptr<TW3Lib::Nutrients> set(m_application->GetNutrients());
-        if (!set)
-            return m_nutrients.get();
-        set->SetParent(this);
-        set->setIsSilent(true);
+        if (!m_nutrients)
+            m_nutrients.reset(m_application->GetNutrients());
+        if (!m_nutrients)
+            return nullptr;
+        // Read into the one set afresh, as a new set would be.
+        m_nutrients->startAfresh();
+        m_nutrients->SetParent(this);
+        m_nutrients->setIsSilent(true);
         if (origin == twOriginUSDA && !number.isEmpty() && origin != twOriginCustom) {
-            set->setNutrientNo(number);
+            m_nutrients->setNutrientNo(number);
         } else {
-            set->setTableName(kOwnValues);
-            set->setForeignKey(kOwnValuesKey);
+            m_nutrients->setTableName(kOwnValues);
+            m_nutrients->setForeignKey(kOwnValuesKey);
         }
-        m_nutrients = std::move(set);
+        m_nutrientsRead = true;
         KvADO::Database* db = database();
-        KvADO::Recordset* rows = db->OpenRecordset(statement, parameters);
-        if (rows) {
-            try {
-                while (!rows->isEOF()) {
-                    m_nutrients->Copy(rows->Fields());
-                    rows->MoveNext();
-                }
-            } catch (...) {
-                db->CloseRecordset(rows);
-                throw;
-            }
-            db->CloseRecordset(rows);
-        }
+        OpenRows rows(db, db->OpenRecordset(statement, parameters));
+        for (; rows && !rows->isEOF(); rows->MoveNext())
+            m_nutrients->Copy(rows->Fields());
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Nutrients_Get"), error);
     }
-    return m_nutrients.get();
+    return readNutrients();
+}
+
+TW3Lib::Nutrients* Ingredient::readNutrients() const
+{
+    return m_nutrientsRead ? m_nutrients.get() : nullptr;
 }
 
 void Ingredient::LoadNutrientsData()

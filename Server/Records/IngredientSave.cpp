@@ -55,7 +55,7 @@ bool Ingredient::validate()
 
 void Ingredient::copyNutrientSummary()
 {
-    if (!m_nutrients)
+    if (!m_nutrientsRead)
         return;
     setCalories(m_nutrients->Calories());
     setFat(m_nutrients->Fat(twAmountPercentage));
@@ -97,7 +97,7 @@ bool Ingredient::saveValueSets(qint32 id)
 
 bool Ingredient::saveNutrients(qint32 id)
 {
-    if (!m_nutrients || (!m_nutrients->IsChanged() && !m_forceNutrientSave))
+    if (!m_nutrientsRead || (!m_nutrients->IsChanged() && !m_forceNutrientSave))
         return true;
     auto state = std::make_unique<NutrientSaveState>();
     state->tableName = m_nutrients->TableName();
@@ -154,7 +154,7 @@ void Ingredient::endSave(bool committed)
         else
             children->restoreAfterRollback();
     }
-    if (m_nutrientSave && !committed && m_nutrients) {
+    if (m_nutrientSave && !committed && m_nutrientsRead) {
         // The values whose rows were rolled back are stored again by the next save.
         for (int position = 1; position <= m_nutrients->Count(); ++position) {
             TW3Lib::Nutrient* value = m_nutrients->Item(position);
@@ -207,7 +207,7 @@ qint32 Ingredient::SaveAs(const QString& NewName)
         // its own instead of taking those over.
         if (m_pairings)
             m_pairings->markAllNew();
-        if (m_nutrients) {
+        if (m_nutrientsRead) {
             for (int position = 1; position <= m_nutrients->Count(); ++position) {
                 TW3Lib::Nutrient* value = m_nutrients->Item(position);
                 const bool isNew = value->IsNew();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifeGuard.h"
 #include "twEnums.h"
 
 #include <QList>
@@ -102,6 +103,19 @@ protected:
     // Counts every check in order; the first count other than 0 (a failed count reads -1)
     // makes the record in use.
     bool isInUse(const QList<UsageCheck>& checks) const;
+
+    // Loads the stored rows of this record into one of its collections or value sets, whose
+    // load serves the event loop: false when this record did not live through it (the caller
+    // then leaves without touching it), else true with `loaded` set to the load's answer.
+    template <class Rows> bool loadRows(Rows* rows, bool& loaded)
+    {
+        const Platform::LifeGuard self(this);
+        const bool read = rows->Load(ID());
+        if (!self.alive())
+            return false;
+        loaded = read;
+        return true;
+    }
 
     // Raises BeforeDelete with this record; true when a handler cancelled.
     bool deleteCancelled();

@@ -122,8 +122,8 @@ TW3Lib::TechniqueItems* Technique::Items()
         // was given are the stored ones: reading them again would list them twice.
         m_itemsLoaded = ID() <= 0;
     }
-    if (ID() > 0 && !m_itemsLoaded)
-        m_itemsLoaded = m_items->Load(ID());
+    if (ID() > 0 && !m_itemsLoaded && !loadRows(m_items, m_itemsLoaded))
+        return nullptr;
     return m_items;
 }
 
