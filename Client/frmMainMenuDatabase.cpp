@@ -47,9 +47,7 @@ const QString kExtension = QStringLiteral(".box");
 class CommandPointer
 {
 public:
-    explicit CommandPointer(QObject* window) : m_windowLives(Platform::LifeGuard(window).yield())
-    {
-    }
+    explicit CommandPointer(QObject* window) : m_windowLives(Platform::LifeGuard(window).yield()) {}
     bool windowLives() const { return m_windowLives; }
 
 private:

@@ -11,6 +11,7 @@
 #include "LifeGuard.h"
 #include "Namespace.h"
 #include "Nutrient.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "Variant.h"
@@ -388,9 +389,10 @@ void Nutrients::LoadNutrientsData()
     if (m_nutrientNo.isEmpty())
         return;
     try {
-        std::unique_ptr<KvADO::Recordset> food(database()->OpenRecordset(
-            QStringLiteral("SELECT * FROM search_usda_ingredients WHERE id = ?"),
-            QVariantList{m_nutrientNo}));
+        KvADO::Database* db = database();
+        OpenRows food(db, db->OpenRecordset(
+                              QStringLiteral("SELECT * FROM search_usda_ingredients WHERE id = ?"),
+                              QVariantList{m_nutrientNo}));
         if (food && food->State() == 1 && !food->isEOF())
             m_usdaIngredient = basServer::NzString(column(*food->Fields(), "Name"));
     } catch (const KvError& error) {
@@ -403,10 +405,11 @@ bool Nutrients::Load(qint32 OwnerID)
 {
     Clear();
     try {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
-            QStringLiteral("SELECT id FROM ") + m_tableName + QStringLiteral(" WHERE ") +
-                m_foreignKey + QStringLiteral(" = ?"),
-            QVariantList{OwnerID}));
+        KvADO::Database* db = database();
+        OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT id FROM ") + m_tableName +
+                                                QStringLiteral(" WHERE ") + m_foreignKey +
+                                                QStringLiteral(" = ?"),
+                                            QVariantList{OwnerID}));
         if (!rows || rows->State() != 1)
             return false;
         const Platform::LifeGuard self(this);

@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace KvADO {
+class Database;
+}
+
 namespace TW3Lib {
 
 class Application;
@@ -104,6 +108,9 @@ Q_SIGNALS:
 private:
     static QString keyOf(qint32 ingredientId);
     bool saveItems(qint32 ingredientId);
+    // The flagged items deleted and the changed ones saved in one transaction; false when
+    // anything failed (nothing is stored then).
+    bool storeItems(KvADO::Database* database, qint32 ingredientId);
     void flagOrDrop(TW3Lib::CabinetItem* item);
     bool addShoppingLines(TW3Lib::ShoppingList* list, bool forceIngredients);
 

@@ -711,8 +711,7 @@ TW3Lib::IngredientAlternatives* Ingredient::Alternatives()
         m_alternatives->setParentObject(this);
         m_alternativesLoaded = false;
     }
-    if (ID() > 0 && !m_alternativesLoaded &&
-        !loadRows(m_alternatives, m_alternativesLoaded))
+    if (ID() > 0 && !m_alternativesLoaded && !loadRows(m_alternatives, m_alternativesLoaded))
         return nullptr;
     return m_alternatives;
 }

@@ -295,6 +295,8 @@ protected:
     bool validate() override;
     // The alternatives, measures, nutrient values and pairings, then the pantry levels.
     bool saveValueSets(qint32 id) override;
+    // Its alternatives with their components, measures, nutrient values and pairings.
+    bool deleteChildRows(qint32 id) override;
 
 private:
     // What a save changes of the nutrient set, given back when the save rolls back: the set
@@ -333,7 +335,6 @@ private:
     void endSave(bool committed);
     void refreshPantryItem();
     bool queryCount(const QString& table);
-    bool deleteOwnRows(qint32 id);
 
     QPointer<TW3Lib::Conversion> m_servingUnit;
     QPointer<TW3Lib::Conversion> m_reorderUnit;
@@ -346,7 +347,7 @@ private:
     TW3Lib::IngredientAlternatives* m_alternatives = nullptr;
     std::unique_ptr<TW3Lib::Pairings> m_pairings;
     std::unique_ptr<TW3Lib::Nutrients> m_nutrients; // made on first read, kept for good
-    bool m_nutrientsRead = false;                    // read since the ingredient was loaded
+    bool m_nutrientsRead = false;                   // read since the ingredient was loaded
     std::unique_ptr<NutrientSaveState> m_nutrientSave;
     bool m_measuresLoaded = false;
     bool m_alternativesLoaded = false;

@@ -226,7 +226,7 @@ qint32 Ingredient::SaveAs(const QString& NewName)
     }
 }
 
-bool Ingredient::deleteOwnRows(qint32 id)
+bool Ingredient::deleteChildRows(qint32 id)
 {
     // No foreign keys are enforced, so the rows that belong to the ingredient alone go here.
     KvADO::Database* db = database();
@@ -249,28 +249,18 @@ bool Ingredient::deleteOwnRows(qint32 id)
 
 qint32 Ingredient::Delete()
 {
-    KvADO::Database* db = nullptr;
-    bool began = false;
     try {
         if (deleteCancelled() || ID() <= 0)
             return m_status = twRecordNotDeleted;
         if (isInUse(ingredientUses()))
             return m_status = twRecordInUse;
         const qint32 id = ID();
-        db = database();
-        began = db->SetTransaction(KvADO::Database::ttBegin);
-        bool deleted = began && deleteOwnRows(id) && db->Delete(tableName(), id, false);
-        if (deleted)
-            deleted = db->SetTransaction(KvADO::Database::ttCommit);
-        else if (began)
-            db->SetTransaction(KvADO::Database::ttRollback);
-        began = false;
-        if (!deleted)
+        if (!deleteRowAndChildRows(id))
             return m_status = twRecordNotDeleted;
         m_status = twRecordSuccess;
-        db->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
-                                      "parent_table = ? AND parent_id = ?"),
-                       QVariantList{QStringLiteral("ingredients"), id});
+        database()->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
+                                              "parent_table = ? AND parent_id = ?"),
+                               QVariantList{QStringLiteral("ingredients"), id});
         if (TW3Lib::Results* list = Results()) {
             list->setRaiseRemoveEvent(true);
             list->Remove(QStringLiteral("O") + QString::number(id));
@@ -283,8 +273,6 @@ qint32 Ingredient::Delete()
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
-        if (began && db)
-            db->SetTransaction(KvADO::Database::ttRollback);
         return m_status = twRecordNotDeleted;
     }
 }

@@ -119,6 +119,12 @@ protected:
 
     // Raises BeforeDelete with this record; true when a handler cancelled.
     bool deleteCancelled();
+    // Deletes the row for good together with the rows that belong to it (deleteChildRows), in
+    // one transaction: all of them or, after a failure, none.
+    bool deleteRowAndChildRows(qint32 id);
+    // Deletes the rows that belong to the record, inside the transaction of its delete; none
+    // by default.
+    virtual bool deleteChildRows(qint32 id);
 
     // An error trace line "<Class>.<member>()" with the error's number and description.
     void traceError(const QString& member, const std::exception& error) const;

@@ -78,6 +78,8 @@ protected:
     QString tableName() const override { return QStringLiteral("techniques"); }
     QString listView() const override { return QStringLiteral("search_techniques"); }
     bool validate() override;
+    // Its steps, their links and the recipes' rows that name it.
+    bool deleteChildRows(qint32 id) override;
 
 private:
     void applyDefaultTechniqueTemplate();
