@@ -9,6 +9,7 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "Helper.h"
+#include "LifeGuard.h"
 #include "MessageSink.h"
 #include "Namespace.h"
 #include "Neobar.h"
@@ -20,7 +21,6 @@
 #include "Paths.h"
 #include "basMain.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaClassInfo>
@@ -42,14 +42,17 @@ const QString kDefaultDatabaseName = QStringLiteral("resource.box");
 const QString kExtension = QStringLiteral(".box");
 
 // The hourglass from a file dialog's answer to the end of the command, on every way out; the
-// window yields once so that the dialog is gone from the screen before the work starts.
+// window yields once so that the dialog is gone from the screen before the work starts, and
+// the command goes on only when the window lived through that.
 class CommandPointer
 {
 public:
-    CommandPointer() { QCoreApplication::processEvents(); }
+    explicit CommandPointer(QObject* window) : m_windowLives(Platform::LifeGuard(window).yield()) {}
+    bool windowLives() const { return m_windowLives; }
 
 private:
     BusyPointer m_busy;
+    bool m_windowLives;
 };
 
 Platform::MessageAnswer showMessage(int id, MessageRequest::Icon icon,
@@ -233,8 +236,8 @@ void frmMainMenu::NewDatabase()
 {
     PromptBackup();
     const QString answer = askDatabaseFile(this, 4357, true);
-    CommandPointer busy;
-    if (answer.isEmpty())
+    const CommandPointer busy(this);
+    if (!busy.windowLives() || answer.isEmpty())
         return;
     // The library writes the chosen name with the extension added when it lacks it: both
     // names are checked, so the file that would be replaced is the one asked about.
@@ -270,8 +273,8 @@ void frmMainMenu::OpenDatabaseFile()
 {
     PromptBackup();
     const QString path = askDatabaseFile(this, 4356, false);
-    CommandPointer busy;
-    if (path.isEmpty())
+    const CommandPointer busy(this);
+    if (!busy.windowLives() || path.isEmpty())
         return;
     try {
         TW3Lib::Namespace* current = session();
@@ -282,7 +285,9 @@ void frmMainMenu::OpenDatabaseFile()
         if (!openChosenDatabase(path))
             return;
         if (QWidget* panel = m_oPanel.data()) {
-            QCoreApplication::processEvents();
+            const Platform::LifeGuard shownPanel(panel);
+            if (!Platform::LifeGuard(this).yield() || !shownPanel.alive())
+                return;
             m_moParameters->Clear();
             m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
             PanelContract::tryCall(panel, QStringLiteral("Refresh"),
@@ -296,7 +301,9 @@ void frmMainMenu::OpenDatabaseFile()
 void frmMainMenu::SaveDatabaseCopy()
 {
     QString path = askDatabaseFile(this, 4367, true);
-    CommandPointer busy;
+    const CommandPointer busy(this);
+    if (!busy.windowLives())
+        return;
     try {
         if (path.endsWith(QChar(0))) {
             path.chop(1);

@@ -7,6 +7,7 @@
 #include "Component.h"
 #include "Helper.h"
 #include "History.h"
+#include "LifeGuard.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
 #include "NeobarItems.h"
@@ -169,7 +170,8 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
 {
     BusyPointer busy;
     SetStatus(basMain::Translate(7524), kLoadingIcon);
-    QCoreApplication::processEvents();
+    if (!Platform::LifeGuard(this).yield())
+        return;
 
     QString className = PanelName;
     className.replace(QLatin1Char('_'), QLatin1Char('.'));

@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "Helper.h"
+#include "LifeGuard.h"
 #include "Ticker.h"
 #include "VbControls.h"
 #include "basMain.h"
@@ -90,7 +91,8 @@ void frmSplash::load(Resource::Helper* helper)
     setWindowOpacity(0.0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursorSet = true;
-    QCoreApplication::processEvents();
+    if (!Platform::LifeGuard(this).yield())
+        return;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     try {

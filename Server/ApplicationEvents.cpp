@@ -7,6 +7,7 @@
 #include "KvError.h"
 #include "LibraryState.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "Variant.h"
@@ -180,10 +181,8 @@ bool Application::HasCoupons(int CouponType)
             return false;
         }
         KvADO::Database* database = m_session->Database();
-        KvADO::Recordset* coupons = database->OpenRecordset(statement, 1, 1);
-        const bool found = coupons && coupons->State() != 0 && !coupons->isEOF();
-        database->CloseRecordset(coupons);
-        return found;
+        OpenRows coupons(database, database->OpenRecordset(statement, 1, 1));
+        return coupons && coupons->State() != 0 && !coupons->isEOF();
     } catch (...) {
         return false;
     }
@@ -194,9 +193,9 @@ const QHash<QString, QString>& Application::TemplateViews()
     if (!m_templateViews.isEmpty() || !m_session)
         return m_templateViews;
     KvADO::Database* database = m_session->Database();
-    KvADO::Recordset* views = nullptr;
     try {
-        views = database->OpenRecordset(QStringLiteral("template_views"), 0, 1, 512);
+        OpenRows views(database,
+                       database->OpenRecordset(QStringLiteral("template_views"), 0, 1, 512));
         while (views && views->State() != 0 && !views->isEOF()) {
             const QString id = Vb::CStr(views->Fields()->Item(QStringLiteral("id"))->Value());
             const QString section =
@@ -209,7 +208,6 @@ const QHash<QString, QString>& Application::TemplateViews()
         WriteTrace(-1, QStringLiteral("Application.TemplateViews_Get()"), error.number(),
                    error.description());
     }
-    database->CloseRecordset(views);
     return m_templateViews;
 }
 

@@ -7,6 +7,7 @@
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "Statistics.h"
@@ -32,21 +33,18 @@ void traceFailure(const QString& member, const std::exception& error)
 // The ids of the recipes that are not deleted; false when they cannot be read.
 bool readRecipeIds(KvADO::Database* database, QList<qint32>& ids)
 {
-    KvADO::Recordset* rows = database->OpenRecordset(
-        QStringLiteral("SELECT id FROM recipes WHERE deleted_yn = FALSE"), QVariantList());
+    OpenRows rows(database, database->OpenRecordset(
+                                QStringLiteral("SELECT id FROM recipes WHERE deleted_yn = FALSE"),
+                                QVariantList()));
     if (!rows)
         return false;
-    bool read = true;
     try {
-        while (!rows->isEOF()) {
+        for (; !rows->isEOF(); rows->MoveNext())
             ids.append(Vb::CLng(rows->Fields()->Item(1)->Value()));
-            rows->MoveNext();
-        }
+        return true;
     } catch (const std::exception&) {
-        read = false;
+        return false;
     }
-    database->CloseRecordset(rows);
-    return read;
 }
 
 } // namespace
@@ -92,10 +90,11 @@ QObject* Application::Cabinet()
             m_cabinet = cabinet;
             cabinet->Init(this);
         }
-        // An empty pantry is read again on every access.
+        // An empty pantry is read again on every access. The read serves the event loop:
+        // what is handed back is the pantry that is still there.
         if (cabinet->Count() == 0)
             cabinet->Load();
-        return cabinet;
+        return m_cabinet;
     } catch (const std::exception& error) {
         traceFailure(QStringLiteral("Cabinet_Get()"), error);
         return nullptr;

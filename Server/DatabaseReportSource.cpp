@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 
 #include <exception>
@@ -21,8 +22,9 @@ bool DatabaseReportSource::fetch(const QString& source, Reports::ReportRows& row
         error = QStringLiteral("There is no database to read the report's rows from.");
         return false;
     }
-    std::unique_ptr<KvADO::Recordset> read(m_database->OpenRecordset(
-        source, {}, true, KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockReadOnly));
+    OpenRows read(m_database,
+                  m_database->OpenRecordset(source, {}, true, KvADO::Recordset::adOpenKeyset,
+                                            KvADO::Recordset::adLockReadOnly));
     if (!read || read->State() == 0) {
         error = m_database->Error();
         if (error.isEmpty())

@@ -5,7 +5,9 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "LifeGuard.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Paths.h"
 #include "Recordset.h"
 #include "Stream.h"
@@ -198,9 +200,9 @@ qint32 File::Add(const QString& Filename)
         return 0;
     try {
         // An empty set of rows, for inserting.
-        std::unique_ptr<KvADO::Recordset> recordset(
-            openOnEitherTable(QStringLiteral("SELECT * FROM %1 WHERE id = 0"), {},
-                              KvADO::Recordset::adLockPessimistic));
+        OpenRows recordset(database(),
+                           openOnEitherTable(QStringLiteral("SELECT * FROM %1 WHERE id = 0"), {},
+                                             KvADO::Recordset::adLockPessimistic));
         return recordset ? storePicture(recordset.get(), Filename) : 0;
     } catch (...) {
         return -1;
@@ -219,7 +221,9 @@ qint32 File::storePicture(KvADO::Recordset* recordset, const QString& path)
     row->Item(QStringLiteral("Name"))->setValue(sourceName.left(extension));
     // A picture that cannot be read is not stored: an empty entry would pass for a picture.
     loadFileIntoField(path, row->Item(QStringLiteral("recipe_pic")));
-    QCoreApplication::processEvents();
+    // The window breathes before the picture is written; the library may be closed meanwhile.
+    if (!Platform::LifeGuard(this).yield())
+        return 0;
     recordset->Update();
     return Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
 }
@@ -237,9 +241,11 @@ QVariant File::GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QStrin
     ConnectToDatabase();
     if (KvADO::Database* connection = database()) {
         try {
-            std::unique_ptr<KvADO::Recordset> recordset(connection->OpenRecordset(
-                QStringLiteral("SELECT * FROM recipe_pictures WHERE id = ?"), {lIndex}, false,
-                KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockPessimistic));
+            OpenRows recordset(connection,
+                               connection->OpenRecordset(
+                                   QStringLiteral("SELECT * FROM recipe_pictures WHERE id = ?"),
+                                   {lIndex}, false, KvADO::Recordset::adOpenKeyset,
+                                   KvADO::Recordset::adLockPessimistic));
             if (recordset && recordset->State() != 0 && !recordset->isEOF()) {
                 KvADO::Fields* row = recordset->Fields();
                 const QVariant original = row->Item(QStringLiteral("orig_filename"))->Value();
@@ -285,8 +291,9 @@ qint32 File::Pictures()
     try {
         ConnectToDatabase();
         if (database() && m_pictureCount == 0) {
-            std::unique_ptr<KvADO::Recordset> counted(openOnEitherTable(
-                QStringLiteral("SELECT COUNT(*) FROM %1"), {}, KvADO::Recordset::adLockReadOnly));
+            OpenRows counted(database(),
+                             openOnEitherTable(QStringLiteral("SELECT COUNT(*) FROM %1"), {},
+                                               KvADO::Recordset::adLockReadOnly));
             if (!counted)
                 throw objectNotSet();
             m_pictureCount = Vb::CLng(counted->Fields()->Item(1)->Value());

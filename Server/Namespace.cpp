@@ -6,11 +6,12 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Paths.h"
-#include "Variant.h"
 #include "Recordset.h"
 #include "Registry.h"
+#include "Variant.h"
 #include "basServer.h"
 
 #include <QDir>
@@ -136,14 +137,14 @@ bool Namespace::Logon(const QString& User, const QString& Password)
 void Namespace::checkIdentity()
 {
     WriteTrace(0, QStringLiteral("Namespace.Logon(): Get database GUID"));
-    std::unique_ptr<KvADO::Recordset> identity(
-        m_database->OpenRecordset(QStringLiteral("SELECT * FROM id"), 1, 2));
+    OpenRows identity(m_database,
+                      m_database->OpenRecordset(QStringLiteral("SELECT * FROM id"), 1, 2));
     if (!identity)
         throw KvError(3021, QStringLiteral("Namespace"), m_database->Error());
     if (identity->isEOF()) {
         const QString guid = basServer::NewGuidText();
         const QString version = libraryVersion().section(QLatin1Char('.'), 0, 1);
-        identity.reset();
+        identity.close();
         if (!m_database->ExecuteSQL(QStringLiteral("INSERT INTO id (guid, version) VALUES (?, ?)"),
                                     {guid, version}))
             throw KvError(3021, QStringLiteral("Namespace"), m_database->Error());
@@ -157,8 +158,9 @@ void Namespace::checkIdentity()
 bool Namespace::IsLinkCurrent(const QString& column, const QString& path)
 {
     try {
-        std::unique_ptr<KvADO::Recordset> row(
-            m_database->OpenRecordset(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM id"), 1, 1));
+        OpenRows row(m_database,
+                     m_database->OpenRecordset(
+                         QStringLiteral("SELECT ") + column + QStringLiteral(" FROM id"), 1, 1));
         if (!row || row->State() == 0 || row->isEOF())
             return false;
         const QVariant value = row->Fields()->Item(1)->Value();
@@ -206,11 +208,11 @@ void Namespace::addFirstUser()
     WriteTrace(0, QStringLiteral("Namespace.Logon(): Add the user if not already listed"));
     if (!m_database->ServerDB().toLower().endsWith(QLatin1String(".box")))
         return;
-    std::unique_ptr<KvADO::Recordset> users(
-        m_database->OpenRecordset(QStringLiteral("SELECT * FROM users"), 1, 2));
+    OpenRows users(m_database,
+                   m_database->OpenRecordset(QStringLiteral("SELECT * FROM users"), 1, 2));
     if (!users || !users->isEOF())
         return;
-    users.reset();
+    users.close();
     QString name;
     Platform::Registry::read(Platform::Registry::LocalMachine, library().SettingsKey,
                              QStringLiteral("Name"), name);
@@ -319,14 +321,14 @@ QString Namespace::Version(int DatabaseType)
         std::unique_ptr<KvADO::Database> database(openOther(file));
         if (!database)
             return result;
-        std::unique_ptr<KvADO::Recordset> identity(
-            database->OpenRecordset(QStringLiteral("SELECT * FROM id"), 1, 1));
+        OpenRows identity(database.get(),
+                          database->OpenRecordset(QStringLiteral("SELECT * FROM id"), 1, 1));
         if (identity && identity->State() != 0 && !identity->isEOF()) {
             const QString version = firstValue(identity.get(), QStringLiteral("version"));
             const QStringList parts = version.split(QLatin1Char('.'));
             result = parts.size() < 2 ? version : parts.at(0) + parts.at(1);
         }
-        identity.reset();
+        identity.close();
         database->CloseDatabase();
     } catch (...) {
     }

@@ -8,6 +8,7 @@
 #include "KvError.h"
 #include "Namespace.h"
 #include "Nutrients.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Results.h"
 #include "Variant.h"
@@ -435,33 +436,25 @@ Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) c
 void Nutrient::readDefinition()
 {
     KvADO::Database* database = databaseOf(m_application);
-    KvADO::Recordset* definition =
-        database->OpenRecordset(QStringLiteral("SELECT * FROM search_nutrients WHERE id = ") +
-                                    QString::number(NutrientID()),
-                                1, 1);
-    if (!definition)
-        return;
-    try {
-        if (definition->State() != 0 && definition->RecordCount() > 0) {
-            const KvADO::Fields* row = definition->Fields();
-            m_nutrientNo = textOf(row, QStringLiteral("Nutr_No"));
-            m_unit = textOf(row, QStringLiteral("Unit"));
-            m_decimalPlaces = static_cast<qint16>(numberOf(row, QStringLiteral("Decimal")));
-            m_intakeM = numberOf(row, QStringLiteral("Intake_M"));
-            m_intake = m_intakeM;
-            m_intakeF = numberOf(row, QStringLiteral("Intake_F"));
-            m_factor = static_cast<qint32>(numberOf(row, QStringLiteral("Factor")));
-            m_coefficient = static_cast<qint32>(numberOf(row, QStringLiteral("Coefficient")));
-            m_order = static_cast<qint16>(numberOf(row, QStringLiteral("Order")));
-            m_level = static_cast<qint16>(numberOf(row, QStringLiteral("Level")));
-            const KvADO::Field* isDefault = row->find(QStringLiteral("Default_yn"));
-            m_isDefault = isDefault && basServer::NzBoolean(isDefault->Value());
-        }
-    } catch (...) {
-        database->CloseRecordset(definition);
-        throw;
+    OpenRows definition(database, database->OpenRecordset(
+                                      QStringLiteral("SELECT * FROM search_nutrients WHERE id = ") +
+                                          QString::number(NutrientID()),
+                                      1, 1));
+    if (definition && definition->State() != 0 && definition->RecordCount() > 0) {
+        const KvADO::Fields* row = definition->Fields();
+        m_nutrientNo = textOf(row, QStringLiteral("Nutr_No"));
+        m_unit = textOf(row, QStringLiteral("Unit"));
+        m_decimalPlaces = static_cast<qint16>(numberOf(row, QStringLiteral("Decimal")));
+        m_intakeM = numberOf(row, QStringLiteral("Intake_M"));
+        m_intake = m_intakeM;
+        m_intakeF = numberOf(row, QStringLiteral("Intake_F"));
+        m_factor = static_cast<qint32>(numberOf(row, QStringLiteral("Factor")));
+        m_coefficient = static_cast<qint32>(numberOf(row, QStringLiteral("Coefficient")));
+        m_order = static_cast<qint16>(numberOf(row, QStringLiteral("Order")));
+        m_level = static_cast<qint16>(numberOf(row, QStringLiteral("Level")));
+        const KvADO::Field* isDefault = row->find(QStringLiteral("Default_yn"));
+        m_isDefault = isDefault && basServer::NzBoolean(isDefault->Value());
     }
-    database->CloseRecordset(definition);
 }
 
 } // namespace TW3Lib

@@ -8,17 +8,19 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "LifeGuard.h"
 #include "Namespace.h"
 #include "Nutrient.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -55,7 +57,28 @@ double optionsDailyValue()
 
 Nutrients::Nutrients(QObject* parent) : QObject(parent)
 {
+    startAfresh();
+}
+
+void Nutrients::startAfresh()
+{
+    Clear();
+    m_fat = Group{0, 9, 9};
+    m_carbs = Group{0, 4, 4};
+    m_proteins = Group{0, 4, 4};
+    m_calories = 0;
+    m_caloriesComputed = false;
     m_dailyValue = optionsDailyValue();
+    m_isCalculated = false;
+    m_isSilent = false;
+    m_calculationEventsOff = false;
+    m_tableName.clear();
+    m_foreignKey.clear();
+    m_nutrientNo.clear();
+    m_usdaIngredient.clear();
+    m_isCumulative = false;
+    m_servingQuantity = QVariant::fromValue<qint16>(1);
+    m_servingWeight = 100;
 }
 
 Nutrients::~Nutrients()
@@ -366,9 +389,10 @@ void Nutrients::LoadNutrientsData()
     if (m_nutrientNo.isEmpty())
         return;
     try {
-        std::unique_ptr<KvADO::Recordset> food(database()->OpenRecordset(
-            QStringLiteral("SELECT * FROM search_usda_ingredients WHERE id = ?"),
-            QVariantList{m_nutrientNo}));
+        KvADO::Database* db = database();
+        OpenRows food(db, db->OpenRecordset(
+                              QStringLiteral("SELECT * FROM search_usda_ingredients WHERE id = ?"),
+                              QVariantList{m_nutrientNo}));
         if (food && food->State() == 1 && !food->isEOF())
             m_usdaIngredient = basServer::NzString(column(*food->Fields(), "Name"));
     } catch (const KvError& error) {
@@ -381,22 +405,25 @@ bool Nutrients::Load(qint32 OwnerID)
 {
     Clear();
     try {
-        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
-            QStringLiteral("SELECT id FROM ") + m_tableName + QStringLiteral(" WHERE ") +
-                m_foreignKey + QStringLiteral(" = ?"),
-            QVariantList{OwnerID}));
+        KvADO::Database* db = database();
+        OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT id FROM ") + m_tableName +
+                                                QStringLiteral(" WHERE ") + m_foreignKey +
+                                                QStringLiteral(" = ?"),
+                                            QVariantList{OwnerID}));
         if (!rows || rows->State() != 1)
             return false;
+        const Platform::LifeGuard self(this);
         for (; !rows->isEOF(); rows->MoveNext()) {
-            auto* nutrient = new Nutrient;
+            auto nutrient = std::make_unique<Nutrient>();
             nutrient->Init(m_application);
             nutrient->setTableName(m_tableName);
             nutrient->setForeignKey(m_foreignKey);
             nutrient->setOwnerID(OwnerID);
             nutrient->SetParent(this);
             nutrient->Load(Vb::CLng(rows->Fields()->Item(1)->Value()));
-            AddItem(nutrient);
-            QCoreApplication::processEvents();
+            AddItem(nutrient.release());
+            if (!self.yield())
+                return false;
         }
         return true;
     } catch (const KvError& error) {

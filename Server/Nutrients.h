@@ -114,7 +114,12 @@ public:
     void setNutrientNo(const QString& number);
     bool IsCumulative() const { return m_isCumulative; }
     void setIsCumulative(bool value) { m_isCumulative = value; }
-    // Replaces the list by the owner's stored values.
+    // Back to the state of a new set: no values, no totals, the default serving and daily
+    // value, no source (the owner and its events stay). Owners that refill the set they
+    // handed out start from here.
+    void startAfresh();
+    // Replaces the list by the owner's stored values, serving the event loop after each; false
+    // also when the set was deleted meanwhile (callers that go on check with a LifeGuard).
     bool Load(qint32 OwnerID);
     // Deletes the marked values, then writes every value for the owner; no transaction.
     bool Save(qint32 OwnerID);
@@ -154,22 +159,23 @@ private:
     QPointer<QObject> m_parent;
     QList<TW3Lib::Nutrient*> m_items; // owned
     QStringList m_keys;               // beside the items; empty for none
-    Group m_fat{0, 9, 9};
-    Group m_carbs{0, 4, 4};
-    Group m_proteins{0, 4, 4};
-    double m_calories = 0;
-    bool m_caloriesComputed = false;
-    double m_dailyValue = 2000;
-    bool m_isCalculated = false;
-    bool m_isSilent = false;
-    bool m_calculationEventsOff = false;
+    // What startAfresh sets (the constructor starts there too).
+    Group m_fat;
+    Group m_carbs;
+    Group m_proteins;
+    double m_calories;
+    bool m_caloriesComputed;
+    double m_dailyValue;
+    bool m_isCalculated;
+    bool m_isSilent;
+    bool m_calculationEventsOff;
     QString m_tableName;
     QString m_foreignKey;
     QString m_nutrientNo;
     QString m_usdaIngredient;
-    bool m_isCumulative = false;
-    QVariant m_servingQuantity = QVariant::fromValue<qint16>(1);
-    double m_servingWeight = 100;
+    bool m_isCumulative;
+    QVariant m_servingQuantity;
+    double m_servingWeight;
 };
 
 } // namespace TW3Lib

@@ -7,6 +7,7 @@
 #include "KvError.h"
 #include "LibraryState.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "OptionSettings.h"
 #include "Paths.h"
 #include "Recordset.h"
@@ -122,16 +123,15 @@ void Options::write(const Setting& setting, const QVariant& value, int argument)
 
 QObject* Options::GetDefaultUser()
 {
-    KvADO::Database* database = nullptr;
-    KvADO::Recordset* rows = nullptr;
     QObject* user = nullptr;
     try {
         TW3Lib::Application* owner = m_application;
         Namespace* session = owner ? owner->Session() : nullptr;
-        database = session ? session->Database() : nullptr;
+        KvADO::Database* database = session ? session->Database() : nullptr;
         if (!database)
             return nullptr;
-        rows = database->OpenRecordset(QStringLiteral("SELECT id FROM users"), 1, 1);
+        OpenRows rows(database,
+                      database->OpenRecordset(QStringLiteral("SELECT id FROM users"), 1, 1));
         if (rows && !rows->isEOF()) {
             const qint32 id = Vb::CLng(rows->Fields()->Item(QStringLiteral("ID"))->Value());
             user = owner->GetItem(twItemType::User, id);
@@ -139,8 +139,6 @@ QObject* Options::GetDefaultUser()
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetDefaultUser()"), error);
     }
-    if (database && rows)
-        database->CloseRecordset(rows);
     return user;
 }
 

@@ -11,6 +11,7 @@
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "PrintDispatch.h"
 #include "Recordset.h"
@@ -199,24 +200,19 @@ quint8 Report::WeekDay(const QVariant& vDate) const
 
 qint32 Report::GetByFilename(const QString& Filename)
 {
-    KvADO::Recordset* found = nullptr;
-    KvADO::Database* db = nullptr;
     try {
-        db = database();
-        found = db->OpenRecordset(QStringLiteral("SELECT id FROM reports WHERE filename = ?"),
+        KvADO::Database* db = database();
+        OpenRows found(
+            db, db->OpenRecordset(QStringLiteral("SELECT id FROM reports WHERE filename = ?"),
                                   {Filename}, false, KvADO::Recordset::adOpenKeyset,
-                                  KvADO::Recordset::adLockReadOnly);
-        if (found && found->State() != 0 && !found->isEOF()) {
-            const qint32 id = Vb::CLng(found->Fields()->Item(QStringLiteral("id"))->Value());
-            db->CloseRecordset(found);
-            return Load(id);
-        }
-        db->CloseRecordset(found);
-        return m_status;
+                                  KvADO::Recordset::adLockReadOnly));
+        if (!found || found->State() == 0 || found->isEOF())
+            return m_status;
+        const qint32 id = Vb::CLng(found->Fields()->Item(QStringLiteral("id"))->Value());
+        found.close();
+        return Load(id);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetByFilename"), error);
-        if (db)
-            db->CloseRecordset(found);
         return m_status = twRecordNotLoaded;
     }
 }
@@ -225,17 +221,17 @@ void Report::SetThumbnail(qint64 hWnd)
 {
     if (hWnd == 0)
         return;
-    KvADO::Recordset* row = nullptr;
-    KvADO::Database* db = nullptr;
     try {
         const QString file = library().TempFolder + QStringLiteral("pic.tmp");
         basServer::CaptureWindowPicture(hWnd, file);
         if (!QFile::exists(file))
             return;
-        db = database();
-        row = db->OpenRecordset(
-            QStringLiteral("SELECT id, thumbnail FROM reports WHERE id = ") + QString::number(ID()),
-            KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockPessimistic);
+        KvADO::Database* db = database();
+        OpenRows row(db, db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports "
+                                                          "WHERE id = ") +
+                                               QString::number(ID()),
+                                           KvADO::Recordset::adOpenKeyset,
+                                           KvADO::Recordset::adLockPessimistic));
         if (row && row->State() != 0 && !row->isEOF()) {
             QFile picture(file);
             if (!picture.open(QIODevice::ReadOnly))
@@ -246,11 +242,8 @@ void Report::SetThumbnail(qint64 hWnd)
             QFile::remove(file);
             m_thumbnail = QImage();
         }
-        db->CloseRecordset(row);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("SetThumbnail"), error);
-        if (db)
-            db->CloseRecordset(row);
     }
 }
 
@@ -258,23 +251,20 @@ QImage Report::Thumbnail()
 {
     if (!m_thumbnail.isNull())
         return m_thumbnail;
-    KvADO::Recordset* row = nullptr;
-    KvADO::Database* db = nullptr;
     try {
-        db = database();
-        row = db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports WHERE id = ") +
-                                    QString::number(ID()),
-                                KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockReadOnly);
+        KvADO::Database* db = database();
+        OpenRows row(db, db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports "
+                                                          "WHERE id = ") +
+                                               QString::number(ID()),
+                                           KvADO::Recordset::adOpenKeyset,
+                                           KvADO::Recordset::adLockReadOnly));
         if (row && row->State() != 0 && !row->isEOF()) {
             const QVariant blob = row->Fields()->Item(QStringLiteral("thumbnail"))->Value();
             if (!Vb::isNull(blob))
                 m_thumbnail = QImage::fromData(blob.toByteArray());
         }
-        db->CloseRecordset(row);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Thumbnail_Get"), error);
-        if (db)
-            db->CloseRecordset(row);
     }
     return m_thumbnail;
 }

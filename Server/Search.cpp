@@ -7,6 +7,7 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Results.h"
 #include "Variant.h"
@@ -195,18 +196,7 @@ void Search::StartSearch(bool CacheResults, bool RaiseProgressEvent)
     KvADO::Database* session = database();
     raiseCount(session, text);
     m_sql = text;
-    KvADO::Recordset* rows = openRows(session, text);
-    bool handedOver = false;
-    if (rows && m_cacheResults && m_results) {
-        // Detached, the opened rows themselves become the copy: nothing reaches the database.
-        rows->setActiveConnection(nullptr);
-        m_results->setRows(rows);
-        handedOver = true;
-    }
-    if (m_raiseProgressEvent && rows)
-        walkRows(rows, handedOver);
-    if (rows && !handedOver)
-        session->CloseRecordset(rows);
+    readRows(session, text);
     if (m_results)
         m_results->setHadRecords(m_results->Count() > 0);
     Q_EMIT EndSearch();
@@ -229,9 +219,9 @@ void Search::raiseCount(KvADO::Database* session, const QString& text)
     // The count keeps the placeholders from FROM on, so it binds those values only.
     const int skipped = placeholderCount(QStringView(text).left(from));
     const int kept = placeholderCount(QStringView(count).mid(kCountPrefix.size()));
-    KvADO::Recordset* counted =
-        session->OpenRecordset(count, m_parameters.mid(skipped, kept), true,
-                               KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockReadOnly);
+    OpenRows counted(session, session->OpenRecordset(count, m_parameters.mid(skipped, kept), true,
+                                                     KvADO::Recordset::adOpenKeyset,
+                                                     KvADO::Recordset::adLockReadOnly));
     if (!counted)
         return;
     try {
@@ -239,19 +229,32 @@ void Search::raiseCount(KvADO::Database* session, const QString& text)
             Q_EMIT StartSearchEvent(Vb::CLng(counted->Fields()->Item(1)->Value()));
     } catch (...) {
     }
-    session->CloseRecordset(counted);
+}
+
+void Search::readRows(KvADO::Database* session, const QString& text)
+{
+    OpenRows opened(session, openRows(session, text));
+    KvADO::Recordset* rows = opened.get();
+    const bool handedOver = rows && m_cacheResults && m_results;
+    if (handedOver) {
+        // Detached, the opened rows themselves become the copy: nothing reaches the database.
+        rows->setActiveConnection(nullptr);
+        m_results->setRows(opened.release());
+    }
+    if (m_raiseProgressEvent && rows)
+        walkRows(rows, handedOver);
 }
 
 KvADO::Recordset* Search::openRows(KvADO::Database* session, const QString& text)
 {
     if (!session)
         return nullptr;
-    KvADO::Recordset* rows =
-        session->OpenRecordset(text, m_parameters, true, KvADO::Recordset::adOpenKeyset,
-                               KvADO::Recordset::adLockPessimistic);
+    OpenRows rows(session,
+                  session->OpenRecordset(text, m_parameters, true, KvADO::Recordset::adOpenKeyset,
+                                         KvADO::Recordset::adLockPessimistic));
     if (rows && rows->State() != 1)
-        session->CloseRecordset(rows);
-    return rows;
+        return nullptr;
+    return rows.release();
 }
 
 void Search::walkRows(KvADO::Recordset* rows, bool cached)

@@ -95,6 +95,9 @@ private:
     KvADO::Database* database() const;
     void raiseCount(KvADO::Database* database, const QString& statement);
     KvADO::Recordset* openRows(KvADO::Database* database, const QString& statement);
+    // Opens the search's rows, hands them to the Results when it caches them and walks them
+    // when progress is raised.
+    void readRows(KvADO::Database* database, const QString& statement);
     void walkRows(KvADO::Recordset* rows, bool cached);
 
     QPointer<TW3Lib::Application> m_application;

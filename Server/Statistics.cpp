@@ -6,6 +6,7 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -112,33 +113,27 @@ qint32 Statistics::WinesTotal() const
 
 qint32 Statistics::count(const char* property, const QString& query, Reading reading) const
 {
-    KvADO::Database* database = nullptr;
-    KvADO::Recordset* rows = nullptr;
     qint32 value = 0;
     try {
         if (!m_application || !m_application->Session() || !m_application->Session()->Database())
             throw KvError(91, QStringLiteral("Statistics"),
                           QStringLiteral("Object variable or With block variable not set"));
-        database = m_application->Session()->Database();
+        KvADO::Database* database = m_application->Session()->Database();
         // A keyset cursor knows its row count.
-        rows = database->OpenRecordset(query, KvADO::Recordset::adOpenKeyset,
-                                       KvADO::Recordset::adLockReadOnly);
+        OpenRows rows(database, database->OpenRecordset(query, KvADO::Recordset::adOpenKeyset,
+                                                        KvADO::Recordset::adLockReadOnly));
         if (rows) {
             if (reading == Reading::HalfTheRows)
                 value = rows->RecordCount() / 2;
             else if (rows->RecordCount() > 0 && !rows->isEOF())
                 value = Vb::CLng(rows->Fields()->Item(1)->Value());
         }
-        database->CloseRecordset(rows);
-        return value;
     } catch (const std::exception& error) {
         basServer::WriteTrace(
             -1, QStringLiteral("Statistics.") + QLatin1String(property) + QStringLiteral("()"),
             error);
-        if (database)
-            database->CloseRecordset(rows);
-        return value;
     }
+    return value;
 }
 
 TW3Lib::Application* Statistics::application() const

@@ -10,6 +10,7 @@
 #include "KvError.h"
 #include "LibraryState.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Paths.h"
 #include "Quantities.h"
@@ -135,14 +136,13 @@ KvADO::Recordset* recordsetIn(const QVariant& criteria)
 
 // The rows of a section: the caller's recordset filtered by the key, or the view's rows of the
 // key. The view's name comes from the database, so the statement may only read.
-std::unique_ptr<KvADO::Recordset> sectionRows(Application* application, const QString& view,
-                                              const QString& keyColumn, const QVariant& keyValue,
-                                              const QVariant& criteria)
+OpenRows sectionRows(Application* application, const QString& view, const QString& keyColumn,
+                     const QVariant& keyValue, const QVariant& criteria)
 {
     if (Vb::isNull(keyValue))
-        return nullptr;
+        return OpenRows(nullptr, nullptr);
     if (KvADO::Recordset* source = recordsetIn(criteria)) {
-        std::unique_ptr<KvADO::Recordset> rows(source->Clone());
+        OpenRows rows(nullptr, source->Clone());
         rows->setFilter(keyColumn + QStringLiteral(" = ") + Vb::CStr(keyValue));
         return rows;
     }
@@ -150,10 +150,10 @@ std::unique_ptr<KvADO::Recordset> sectionRows(Application* application, const QS
         Vb::isNull(criteria) || Vb::isEmpty(criteria) ? QString() : Vb::CStr(criteria);
     const QString statement = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE ") +
                               keyColumn + QStringLiteral(" = ? ") + clause;
-    return std::unique_ptr<KvADO::Recordset>(
-        sessionDatabase(application)
-            ->OpenRecordset(statement, {Vb::CLng(keyValue)}, true, KvADO::Recordset::adOpenKeyset,
-                            KvADO::Recordset::adLockReadOnly));
+    KvADO::Database* database = sessionDatabase(application);
+    return OpenRows(database, database->OpenRecordset(statement, {Vb::CLng(keyValue)}, true,
+                                                      KvADO::Recordset::adOpenKeyset,
+                                                      KvADO::Recordset::adLockReadOnly));
 }
 
 void insertRows(Application* application, Documents::Document& document, const QString& entry,
@@ -234,7 +234,7 @@ int FillWordBookmarks(Application* application, Documents::Document* document,
     if (view.isEmpty()) {
         document->insertSection(entry);
     } else {
-        std::unique_ptr<KvADO::Recordset> rows;
+        OpenRows rows(nullptr, nullptr);
         try {
             rows = sectionRows(application, view, keyColumn, keyValue, criteria);
         } catch (const std::exception&) {

@@ -106,7 +106,12 @@ int Database::Locale()
 
 bool Database::InTransaction() const
 {
-    return m_connection && m_connection->transactionLevel() > 0;
+    return transactionLevel() > 0;
+}
+
+int Database::transactionLevel() const
+{
+    return m_connection ? m_connection->transactionLevel() : 0;
 }
 
 QString Database::Error()

@@ -126,6 +126,8 @@ public:
     int Locale();
     QString Version() const;
     bool InTransaction() const;
+    // Library-internal: how deep transactions are nested now (0 outside any).
+    int transactionLevel() const;
 
     // The last trapped error: the description (and the provider's error text), and the
     // number. Reading either clears it; the two are independent.

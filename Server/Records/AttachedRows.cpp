@@ -6,6 +6,7 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -32,8 +33,8 @@ bool AttachedRows::Load(qint32 ParentID)
             return false;
         KvADO::Database* database = m_application->Session()->Database();
         // The owner's table name is bound like any value.
-        std::unique_ptr<KvADO::Recordset> rows(
-            database->OpenRecordset(loadStatement(), QVariantList{m_parentTable, ParentID}));
+        OpenRows rows(database, database->OpenRecordset(loadStatement(),
+                                                        QVariantList{m_parentTable, ParentID}));
         if (!rows)
             return false;
         // No message loop runs while rows are read: nothing can change the list underneath.

@@ -1,7 +1,7 @@
 #include "Cabinet.h"
 
-#include "Application.h"
 #include "Aisle.h"
+#include "Application.h"
 #include "CabinetItems.h"
 #include "Database.h"
 #include "Ingredient.h"
@@ -17,6 +17,7 @@
 #include "ShoppingList.h"
 #include "ShoppingListIngredients.h"
 #include "Supplier.h"
+#include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -296,21 +297,11 @@ bool Cabinet::saveItems(qint32 ingredientId)
 
 qint32 Cabinet::Save(qint32 IngredientID)
 {
-    KvADO::Database* database = nullptr;
-    bool began = false;
     try {
         if (!m_application || !m_application->Session() || !m_application->Session()->Database())
             throw KvError(91, QStringLiteral("Cabinet"),
                           QStringLiteral("Object variable or With block variable not set"));
-        database = m_application->Session()->Database();
-        began = database->SetTransaction(KvADO::Database::ttBegin);
-        m_items->beginSave();
-        bool saved = began && Delete(true) && saveItems(IngredientID);
-        if (saved)
-            saved = database->SetTransaction(KvADO::Database::ttCommit);
-        else if (began)
-            database->SetTransaction(KvADO::Database::ttRollback);
-        began = false;
+        const bool saved = storeItems(m_application->Session()->Database(), IngredientID);
         if (saved)
             m_items->acceptSave();
         else
@@ -320,11 +311,16 @@ qint32 Cabinet::Save(qint32 IngredientID)
         return status;
     } catch (const std::exception& error) {
         traceFailure(QStringLiteral("Save()"), error);
-        if (began && database)
-            database->SetTransaction(KvADO::Database::ttRollback);
         m_items->restoreAfterRollback();
         return twRecordNotInserted;
     }
+}
+
+bool Cabinet::storeItems(KvADO::Database* database, qint32 ingredientId)
+{
+    KvADO::Transaction transaction(database);
+    m_items->beginSave();
+    return transaction.began() && Delete(true) && saveItems(ingredientId) && transaction.commit();
 }
 
 } // namespace TW3Lib

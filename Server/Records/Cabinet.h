@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace KvADO {
+class Database;
+}
+
 namespace TW3Lib {
 
 class Application;
@@ -64,7 +68,8 @@ public:
 
     // Library-internal.
     void Init(TW3Lib::Application* application);
-    // Reads every pantry item again; false after an error (the items read so far stay).
+    // Reads every pantry item again; false after an error (the items read so far stay), and
+    // when the pantry was deleted meanwhile (the read serves the event loop).
     bool Load();
     // The delete pass of Save: flagged items (every item when OnlyFlagged is false), from the
     // last to the first.
@@ -103,6 +108,9 @@ Q_SIGNALS:
 private:
     static QString keyOf(qint32 ingredientId);
     bool saveItems(qint32 ingredientId);
+    // The flagged items deleted and the changed ones saved in one transaction; false when
+    // anything failed (nothing is stored then).
+    bool storeItems(KvADO::Database* database, qint32 ingredientId);
     void flagOrDrop(TW3Lib::CabinetItem* item);
     bool addShoppingLines(TW3Lib::ShoppingList* list, bool forceIngredients);
 

@@ -12,6 +12,7 @@
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "Location.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "Results.h"
@@ -517,10 +518,13 @@ void CabinetItem::putExpiryReminder()
     }
     qint32 openId = 0;
     {
-        std::unique_ptr<KvADO::Recordset> open(database()->OpenRecordset(
-            QStringLiteral("SELECT id FROM calendar WHERE parent_table = 'ingredients' AND "
-                           "parent_id = ? AND completed_yn = 0 AND deleted_yn = 0 ORDER BY id"),
-            QVariantList{ingredient->ID()}));
+        KvADO::Database* db = database();
+        OpenRows open(
+            db,
+            db->OpenRecordset(
+                QStringLiteral("SELECT id FROM calendar WHERE parent_table = 'ingredients' AND "
+                               "parent_id = ? AND completed_yn = 0 AND deleted_yn = 0 ORDER BY id"),
+                QVariantList{ingredient->ID()}));
         if (open && !open->isEOF())
             openId = Vb::CLng(open->Fields()->Item(QStringLiteral("id"))->Value());
     }

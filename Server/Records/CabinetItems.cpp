@@ -4,12 +4,14 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "LifeGuard.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
 
-#include <QCoreApplication>
+#include <memory>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -36,30 +38,26 @@ bool CabinetItems::Load(qint32)
     if (!m_application || !m_application->Session() || !m_application->Session()->Database())
         return false;
     KvADO::Database* database = m_application->Session()->Database();
-    KvADO::Recordset* rows = database->OpenRecordset(loadStatement(), QVariantList());
+    OpenRows rows(database, database->OpenRecordset(loadStatement(), QVariantList()));
     if (!rows)
         return false;
-    bool loaded = true;
+    const Platform::LifeGuard self(this);
     try {
         for (; !rows->isEOF(); rows->MoveNext()) {
-            auto* item = new CabinetItem();
-            try {
-                item->Init(m_application);
-                item->Load(Vb::CLng(rows->Fields()->Item(QStringLiteral("id"))->Value()));
-                const qint32 ingredient = Vb::CLng(
-                    basServer::NzVariant(rows->Fields()->Item(QStringLiteral("ing_id"))->Value()));
-                replaceItem(item, QStringLiteral("I") + QString::number(ingredient));
-            } catch (...) {
-                delete item;
-                throw;
-            }
-            QCoreApplication::processEvents();
+            auto item = std::make_unique<CabinetItem>();
+            item->Init(m_application);
+            item->Load(Vb::CLng(rows->Fields()->Item(QStringLiteral("id"))->Value()));
+            const qint32 ingredient = Vb::CLng(
+                basServer::NzVariant(rows->Fields()->Item(QStringLiteral("ing_id"))->Value()));
+            replaceItem(item.get(), QStringLiteral("I") + QString::number(ingredient));
+            item.release(); // listed: the collection owns it now
+            if (!self.yield())
+                return false;
         }
     } catch (const std::exception&) {
-        loaded = false;
+        return false;
     }
-    database->CloseRecordset(rows);
-    return loaded;
+    return true;
 }
 
 } // namespace TW3Lib

@@ -4,7 +4,9 @@
 #include "Field.h"
 #include "Fields.h"
 #include "ItemFactory.h"
+#include "OpenRows.h"
 #include "Recordset.h"
+#include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -117,61 +119,38 @@ bool Calendar::hasEntryOnSameDate()
 {
     KvADO::Database* db = database();
     const QDateTime date = basServer::toDateTime(EntryDate());
-    KvADO::Recordset* rows = db->OpenRecordset(
-        QStringLiteral("SELECT COUNT(id) FROM calendar WHERE parent_table = ? AND date = ? "
-                       "AND deleted_yn = FALSE"),
-        QVariantList{ParentTable(), QDateTime(date.date(), QTime(0, 0))});
+    OpenRows rows(
+        db, db->OpenRecordset(
+                QStringLiteral("SELECT COUNT(id) FROM calendar WHERE parent_table = ? AND date = ? "
+                               "AND deleted_yn = FALSE"),
+                QVariantList{ParentTable(), QDateTime(date.date(), QTime(0, 0))}));
     // A count that cannot be read does not hold the entry back.
     if (!rows)
         return false;
-    bool found = false;
     try {
-        found = Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())) != 0;
+        return Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())) != 0;
     } catch (const std::exception&) {
+        return false;
     }
-    db->CloseRecordset(rows);
-    return found;
 }
 
 qint32 Calendar::Save()
 {
-    KvADO::Database* db = nullptr;
-    bool began = false;
     bool inserted = false;
-    QVariant previousId;
-    QVariant previousParentTable;
-    QVariant previousParentId;
     try {
         if (!validate())
             return m_status;
         if (m_checkDuplicateDate && hasEntryOnSameDate())
             return m_status = twRecordSuccess;
-        db = database();
-        if (m_useTransaction)
-            began = db->SetTransaction(KvADO::Database::ttBegin);
+        KvADO::Database* db = database();
         storeValue(QStringLiteral("deleted_yn"), IsDeleted());
         storeValue(ID() != 0 ? QStringLiteral("modify_date") : QStringLiteral("create_date"),
                    now());
-        previousId = value(QStringLiteral("id"));
-        previousParentTable = value(kParentTable);
-        previousParentId = value(kParentId);
-        bool saved = db->Save(tableName(), m_row.get(), false, &inserted);
-        // An entry without an owner is its own parent; it needs its id for that.
-        if (ParentTable().isEmpty()) {
-            storeValue(kParentTable, tableName());
-            storeValue(kParentId, ID());
-            saved = db->Save(tableName(), m_row.get(), false);
-        }
-        // A repeating entry writes the occurrences of its changed pattern.
-        if (saved && !IsDeleted())
-            saved = saveOccurrences();
-        if (m_useTransaction) {
-            if (saved)
-                saved = db->SetTransaction(KvADO::Database::ttCommit);
-            else if (began)
-                db->SetTransaction(KvADO::Database::ttRollback);
-            began = false;
-        }
+        const QVariant previousId = value(QStringLiteral("id"));
+        const QVariant previousParentTable = value(kParentTable);
+        const QVariant previousParentId = value(kParentId);
+        const bool saved =
+            m_useTransaction ? storeInTransaction(db, inserted) : storeEntry(db, inserted);
         if (!saved && m_useTransaction) {
             // Nothing was stored: the entry is as it was, so that a retry stores it.
             storeValue(QStringLiteral("id"), previousId);
@@ -183,11 +162,30 @@ qint32 Calendar::Save()
         Q_EMIT WriteItem();
         return m_status;
     } catch (const std::exception&) {
-        if (began && db)
-            db->SetTransaction(KvADO::Database::ttRollback);
         m_status = twRecordUnknown;
         return m_status;
     }
+}
+
+bool Calendar::storeInTransaction(KvADO::Database* db, bool& inserted)
+{
+    KvADO::Transaction transaction(db);
+    return transaction.began() && storeEntry(db, inserted) && transaction.commit();
+}
+
+bool Calendar::storeEntry(KvADO::Database* db, bool& inserted)
+{
+    bool saved = db->Save(tableName(), m_row.get(), false, &inserted);
+    // An entry without an owner is its own parent; it needs its id for that.
+    if (ParentTable().isEmpty()) {
+        storeValue(kParentTable, tableName());
+        storeValue(kParentId, ID());
+        saved = db->Save(tableName(), m_row.get(), false);
+    }
+    // A repeating entry writes the occurrences of its changed pattern.
+    if (saved && !IsDeleted())
+        saved = saveOccurrences();
+    return saved;
 }
 
 qint32 Calendar::Delete()

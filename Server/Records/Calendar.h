@@ -53,6 +53,10 @@ protected:
 private:
     // True when an entry of the same parent table that is not deleted has the same date.
     bool hasEntryOnSameDate();
+    // The entry's writes (row, own parent, occurrences), in a transaction of their own or
+    // inside the caller's.
+    bool storeInTransaction(KvADO::Database* db, bool& inserted);
+    bool storeEntry(KvADO::Database* db, bool& inserted);
 
     bool m_useTransaction = true;
     bool m_checkDuplicateDate = false;

@@ -6,6 +6,7 @@
 #include "Fields.h"
 #include "ItemFactory.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "Variant.h"
@@ -53,10 +54,11 @@ bool loadFactors(KvADO::Database* database)
         return true;
     shared.pairs.clear();
     shared.loaded = false;
-    std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(
-        QStringLiteral("SELECT DISTINCT from_id, to_id, factor, inverse FROM "
-                       "search_units_conversions"),
-        0, 1));
+    OpenRows rows(database,
+                  database->OpenRecordset(
+                      QStringLiteral("SELECT DISTINCT from_id, to_id, factor, inverse FROM "
+                                     "search_units_conversions"),
+                      0, 1));
     if (!rows || rows->State() != 1)
         return false;
     for (; !rows->isEOF(); rows->MoveNext()) {

@@ -170,8 +170,8 @@ CookbookChapters* Cookbook::Chapters()
             // load their stored rows beside them.
             m_chaptersLoaded = ID() <= 0;
         }
-        if (!m_chaptersLoaded && ID() > 0)
-            m_chaptersLoaded = m_chapters->Load(ID());
+        if (!m_chaptersLoaded && ID() > 0 && !loadRows(m_chapters, m_chaptersLoaded))
+            return nullptr;
         return m_chapters;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Chapters_Get"), error);
@@ -191,8 +191,8 @@ TW3Lib::Nutrients* Cookbook::Nutrients()
             m_nutrients = values;
             m_nutrientsLoaded = ID() <= 0;
         }
-        if (!m_nutrientsLoaded && ID() > 0)
-            m_nutrientsLoaded = m_nutrients->Load(ID());
+        if (!m_nutrientsLoaded && ID() > 0 && !loadRows(m_nutrients, m_nutrientsLoaded))
+            return nullptr;
         return m_nutrients;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Nutrients_Get"), error);

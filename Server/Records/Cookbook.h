@@ -77,7 +77,8 @@ public:
     void setIsFavorite(bool value);
 
     // The chapters, made on first read and loaded while the cookbook is stored and has not
-    // loaded them yet (a cookbook never stored has none to load). None after an error.
+    // loaded them yet (a cookbook never stored has none to load). None after an error, and
+    // when the cookbook was deleted while they were read (a read serves the event loop).
     TW3Lib::CookbookChapters* Chapters();
     // The nutrient values, made and loaded the same way. None after an error.
     TW3Lib::Nutrients* Nutrients();

@@ -30,8 +30,8 @@ CookbookItems* CookbookChapter::Items()
             // load their stored rows beside them.
             m_itemsLoaded = ID() <= 0;
         }
-        if (!m_itemsLoaded && ID() > 0)
-            m_itemsLoaded = m_items->Load(ID());
+        if (!m_itemsLoaded && ID() > 0 && !loadRows(m_items, m_itemsLoaded))
+            return nullptr;
         return m_items;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Items_Get"), error);

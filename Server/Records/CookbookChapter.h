@@ -28,7 +28,8 @@ public:
     int Class() const override { return twCookbookChapter; }
 
     // The chapter's lines, made on first read and loaded while the chapter is stored and has
-    // not loaded them yet; a chapter never stored has none to load. None after an error.
+    // not loaded them yet; a chapter never stored has none to load. None after an error, and
+    // when the chapter was deleted while they were read (a read serves the event loop).
     TW3Lib::CookbookItems* Items();
     // The parent chapter, held without ownership: none for a top chapter and once the parent
     // is gone.

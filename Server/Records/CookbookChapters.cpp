@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "KvError.h"
+#include "LifeGuard.h"
 #include "basServer.h"
 
 namespace TW3Lib {
@@ -30,7 +31,10 @@ QString CookbookChapters::keyOfLoaded(ChildRecord* item) const
 
 bool CookbookChapters::Load(qint32 CookbookID)
 {
+    const Platform::LifeGuard self(this);
     const bool loaded = RecordCollectionBase::Load(CookbookID);
+    if (!self.alive())
+        return false;
     // A second pass, so that a parent listed after its child is found all the same.
     for (CookbookChapter* chapter : *this) {
         if (chapter->ParentChapterID() != 0 && !chapter->ParentChapter())

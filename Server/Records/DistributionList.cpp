@@ -27,8 +27,8 @@ TW3Lib::DistributionListMembers* DistributionList::Members()
             // first save gives the list would add them a second time.
             m_membersLoaded = ID() <= 0;
         }
-        if (!m_membersLoaded && ID() > 0)
-            m_membersLoaded = m_members->Load(ID());
+        if (!m_membersLoaded && ID() > 0 && !loadRows(m_members, m_membersLoaded))
+            return nullptr;
         return m_members;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Members_Get"), error);

@@ -22,7 +22,8 @@ public:
     int Class() const override { return twDistributionList; }
 
     // The members, made on first read and read from the database while no read succeeded;
-    // none (after a trace line) when they cannot be made.
+    // none (after a trace line) when they cannot be made, and none when the list was deleted
+    // while they were read (a read serves the event loop).
     TW3Lib::DistributionListMembers* Members();
     // The addresses of the members not suspended, in order, joined by ";".
     Q_INVOKABLE QString GetRecipients();

@@ -1,21 +1,10 @@
 #include "DistributionListMembers.h"
 
 #include "Application.h"
-#include "Database.h"
-#include "Field.h"
-#include "Fields.h"
 #include "KvError.h"
-#include "Namespace.h"
-#include "Recordset.h"
-#include "Variant.h"
 #include "basServer.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <memory>
-
-#pragma push_macro("EOF")
-#undef EOF
 
 namespace TW3Lib {
 
@@ -70,43 +59,6 @@ qint32 DistributionListMembers::Exists(const QString& EMail) const
     return 0;
 }
 
-bool DistributionListMembers::Load(qint32 ListID)
-{
-    KvADO::Database* database = nullptr;
-    KvADO::Recordset* rows = nullptr;
-    try {
-        if (!m_application || !m_application->Session() || !m_application->Session()->Database())
-            throw KvError(91, QStringLiteral("DistributionListMembers"),
-                          QStringLiteral("Object variable or With block variable not set"));
-        database = m_application->Session()->Database();
-        rows = database->OpenRecordset(loadStatement(), QVariantList{ListID});
-        if (!rows)
-            throw KvError(3021, QStringLiteral("DistributionListMembers"), database->Error());
-        const QPointer<DistributionListMembers> alive(this);
-        for (; !rows->isEOF(); rows->MoveNext()) {
-            auto member = std::make_unique<DistributionListMember>();
-            member->Init(m_application);
-            member->Load(Vb::CLng(rows->Fields()->Item(1)->Value()));
-            AddItem(member.get(), member->Key());
-            member.release(); // the collection owns it now
-            // Let the window breathe between rows, but take no user input: a click must not
-            // close the list while it is being read.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!alive) {
-                database->CloseRecordset(rows);
-                return false;
-            }
-        }
-        database->CloseRecordset(rows);
-        return true;
-    } catch (const std::exception& error) {
-        trace(QStringLiteral("Load"), error);
-        if (database)
-            database->CloseRecordset(rows);
-        return false;
-    }
-}
-
 bool DistributionListMembers::Save(qint32 ListID)
 {
     try {
@@ -134,5 +86,3 @@ void DistributionListMembers::trace(const QString& member, const std::exception&
 }
 
 } // namespace TW3Lib
-
-#pragma pop_macro("EOF")

@@ -26,13 +26,14 @@ public:
     Q_INVOKABLE qint32 Exists(const QString& EMail) const;
 
     // Library-internal. Load appends the list's stored members, each under a new key.
-    bool Load(qint32 ListID) override;
     bool Save(qint32 ListID) override;
     // Deletes the members flagged for removal.
     bool Delete();
 
 protected:
     QString loadStatement() const override;
+    // Lets the window breathe between rows (the user's input waits).
+    bool yieldsWhileLoading() const override { return true; }
 
 private:
     void trace(const QString& member, const std::exception& error) const;

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Variant.h"
 
@@ -103,9 +104,11 @@ QImage Glossary::Picture()
     try {
         if (ID() <= 0)
             return {};
-        std::unique_ptr<KvADO::Recordset> row(database()->OpenRecordset(
-            QStringLiteral("SELECT picture FROM glossary_ingredients WHERE id = ?"),
-            QVariantList{ID()}));
+        KvADO::Database* db = database();
+        OpenRows row(db,
+                     db->OpenRecordset(
+                         QStringLiteral("SELECT picture FROM glossary_ingredients WHERE id = ?"),
+                         QVariantList{ID()}));
         if (!row || row->isEOF())
             return {};
         const QVariant bytes = row->Fields()->Item(QStringLiteral("picture"))->Value();

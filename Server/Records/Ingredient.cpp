@@ -94,7 +94,10 @@ void Ingredient::ReleaseChildren()
     m_category.clear();
     m_glossary.reset();
     m_pairings.reset();
-    m_nutrients.reset();
+    // The set stays (a caller may hold it), emptied until it is read for the loaded id.
+    if (m_nutrients)
+        m_nutrients->startAfresh();
+    m_nutrientsRead = false;
     m_nutrientSave.reset();
     // The collections stay and are read again for the loaded id: their load empties them.
     m_measuresLoaded = false;
@@ -695,8 +698,8 @@ TW3Lib::IngredientMeasures* Ingredient::Measures()
         m_measures->setParentObject(this);
         m_measuresLoaded = false;
     }
-    if (ID() > 0 && !m_measuresLoaded)
-        m_measuresLoaded = m_measures->Load(ID());
+    if (ID() > 0 && !m_measuresLoaded && !loadRows(m_measures, m_measuresLoaded))
+        return nullptr;
     return m_measures;
 }
 
@@ -708,8 +711,8 @@ TW3Lib::IngredientAlternatives* Ingredient::Alternatives()
         m_alternatives->setParentObject(this);
         m_alternativesLoaded = false;
     }
-    if (ID() > 0 && !m_alternativesLoaded)
-        m_alternativesLoaded = m_alternatives->Load(ID());
+    if (ID() > 0 && !m_alternativesLoaded && !loadRows(m_alternatives, m_alternativesLoaded))
+        return nullptr;
     return m_alternatives;
 }
 

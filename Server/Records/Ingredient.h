@@ -179,6 +179,8 @@ public:
     void setProteins(double value);
     // The values by the nutrient source: the ingredient's own values, a USDA food's or a
     // recipe's; read once and reused while the set holds values. None without a source.
+    // The ingredient has one set for its whole life: a read that finds the set empty fills
+    // the same set again, so a pointer a caller holds stays good.
     TW3Lib::Nutrients* Nutrients();
     // The macro factors of the linked USDA food; the defaults 4, 9 and 4 without one.
     double ProFactor();
@@ -229,7 +231,8 @@ public:
     Q_INVOKABLE void SetGlossary(qint32 ID);
 
     // --- Children, made on first use and, for a stored ingredient, loaded once (a failed
-    // load is tried again by the next get). The ingredient owns them. ---
+    // load is tried again by the next get). The ingredient owns them. None when the ingredient
+    // was deleted while they were read (a read serves the event loop). ---
     TW3Lib::IngredientMeasures* Measures();
     TW3Lib::IngredientAlternatives* Alternatives();
     TW3Lib::Pairings* Pairings();
@@ -292,6 +295,8 @@ protected:
     bool validate() override;
     // The alternatives, measures, nutrient values and pairings, then the pantry levels.
     bool saveValueSets(qint32 id) override;
+    // Its alternatives with their components, measures, nutrient values and pairings.
+    bool deleteChildRows(qint32 id) override;
 
 private:
     // What a save changes of the nutrient set, given back when the save rolls back: the set
@@ -323,12 +328,13 @@ private:
     QString capacity(const QString& column, TW3Lib::Conversion* unit) const;
     TW3Lib::Conversion* unit(QPointer<TW3Lib::Conversion>& cache, qint32 id);
     void copyNutrientSummary();
+    // The set when it was read since the ingredient was loaded, else none.
+    TW3Lib::Nutrients* readNutrients() const;
     bool saveNutrients(qint32 id);
     bool clearPantryLevelsWithoutMeasure();
     void endSave(bool committed);
     void refreshPantryItem();
     bool queryCount(const QString& table);
-    bool deleteOwnRows(qint32 id);
 
     QPointer<TW3Lib::Conversion> m_servingUnit;
     QPointer<TW3Lib::Conversion> m_reorderUnit;
@@ -340,7 +346,8 @@ private:
     TW3Lib::IngredientMeasures* m_measures = nullptr;
     TW3Lib::IngredientAlternatives* m_alternatives = nullptr;
     std::unique_ptr<TW3Lib::Pairings> m_pairings;
-    std::unique_ptr<TW3Lib::Nutrients> m_nutrients;
+    std::unique_ptr<TW3Lib::Nutrients> m_nutrients; // made on first read, kept for good
+    bool m_nutrientsRead = false;                   // read since the ingredient was loaded
     std::unique_ptr<NutrientSaveState> m_nutrientSave;
     bool m_measuresLoaded = false;
     bool m_alternativesLoaded = false;

@@ -88,8 +88,8 @@ IngredientMultiples* IngredientAlternative::Multiples()
         adoptChildren(m_multiples);
         m_multiplesLoaded = false;
     }
-    if (ID() > 0 && !m_multiplesLoaded)
-        m_multiplesLoaded = m_multiples->Load(ID());
+    if (ID() > 0 && !m_multiplesLoaded && !loadRows(m_multiples, m_multiplesLoaded))
+        return nullptr;
     return m_multiples;
 }
 

@@ -49,7 +49,8 @@ public:
     TW3Lib::Ingredient* Ingredient();
     void setIngredient(TW3Lib::Ingredient* ingredient);
     // The components, made on first read and loaded once for a stored alternative (a failed
-    // load is tried again by the next read). Only components that were read are saved.
+    // load is tried again by the next read). Only components that were read are saved. None
+    // when the alternative was deleted while they were read (a read serves the event loop).
     TW3Lib::IngredientMultiples* Multiples();
 
     // Library-internal.

@@ -9,6 +9,7 @@
 #include "Fields.h"
 #include "IngredientMeasures.h"
 #include "Nutrients.h"
+#include "OpenRows.h"
 #include "Quantities.h"
 #include "Recordset.h"
 #include "Results.h"
@@ -36,7 +37,7 @@ const QString kOwnValuesKey = QStringLiteral("ingredient_id");
 TW3Lib::Nutrients* Ingredient::Nutrients()
 {
     try {
-        if (m_nutrients && m_nutrients->Count() > 0)
+        if (m_nutrientsRead && m_nutrients->Count() > 0)
             return m_nutrients.get();
         QString statement;
         QVariantList parameters;
@@ -55,38 +56,36 @@ TW3Lib::Nutrients* Ingredient::Nutrients()
                 "SELECT * FROM search_recipe_nutrients WHERE value <> 0 AND recipe_id = ?");
             parameters = {Vb::CLng(Vb::Val(number))};
         } else {
-            return m_nutrients.get();
+            return readNutrients();
         }
-        std::unique_ptr<TW3Lib::Nutrients> set(m_application->GetNutrients());
-        if (!set)
-            return m_nutrients.get();
-        set->SetParent(this);
-        set->setIsSilent(true);
+        if (!m_nutrients)
+            m_nutrients.reset(m_application->GetNutrients());
+        if (!m_nutrients)
+            return nullptr;
+        // Read into the one set afresh, as a new set would be.
+        m_nutrients->startAfresh();
+        m_nutrients->SetParent(this);
+        m_nutrients->setIsSilent(true);
         if (origin == twOriginUSDA && !number.isEmpty() && origin != twOriginCustom) {
-            set->setNutrientNo(number);
+            m_nutrients->setNutrientNo(number);
         } else {
-            set->setTableName(kOwnValues);
-            set->setForeignKey(kOwnValuesKey);
+            m_nutrients->setTableName(kOwnValues);
+            m_nutrients->setForeignKey(kOwnValuesKey);
         }
-        m_nutrients = std::move(set);
+        m_nutrientsRead = true;
         KvADO::Database* db = database();
-        KvADO::Recordset* rows = db->OpenRecordset(statement, parameters);
-        if (rows) {
-            try {
-                while (!rows->isEOF()) {
-                    m_nutrients->Copy(rows->Fields());
-                    rows->MoveNext();
-                }
-            } catch (...) {
-                db->CloseRecordset(rows);
-                throw;
-            }
-            db->CloseRecordset(rows);
-        }
+        OpenRows rows(db, db->OpenRecordset(statement, parameters));
+        for (; rows && !rows->isEOF(); rows->MoveNext())
+            m_nutrients->Copy(rows->Fields());
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Nutrients_Get"), error);
     }
-    return m_nutrients.get();
+    return readNutrients();
+}
+
+TW3Lib::Nutrients* Ingredient::readNutrients() const
+{
+    return m_nutrientsRead ? m_nutrients.get() : nullptr;
 }
 
 void Ingredient::LoadNutrientsData()
@@ -96,20 +95,17 @@ void Ingredient::LoadNutrientsData()
         return;
     try {
         KvADO::Database* db = database();
-        KvADO::Recordset* rows =
-            db->OpenRecordset(QStringLiteral("SELECT Pro_Factor, Fat_Factor, CHO_Factor FROM "
-                                             "search_usda_ingredients WHERE id = ?"),
-                              QVariantList{number});
-        if (!rows)
-            return;
-        if (!rows->isEOF()) {
+        OpenRows rows(
+            db, db->OpenRecordset(QStringLiteral("SELECT Pro_Factor, Fat_Factor, CHO_Factor FROM "
+                                                 "search_usda_ingredients WHERE id = ?"),
+                                  QVariantList{number}));
+        if (rows && !rows->isEOF()) {
             KvADO::Fields* row = rows->Fields();
             m_proteinFactor = basServer::NzDouble(row->Item(QStringLiteral("Pro_Factor"))->Value());
             m_fatFactor = basServer::NzDouble(row->Item(QStringLiteral("Fat_Factor"))->Value());
             m_carbohydrateFactor =
                 basServer::NzDouble(row->Item(QStringLiteral("CHO_Factor"))->Value());
         }
-        db->CloseRecordset(rows);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("LoadNutrientsData"), error);
     }
@@ -169,29 +165,22 @@ bool Ingredient::IsInInventory() const
 
 bool Ingredient::queryCount(const QString& table)
 {
-    KvADO::Database* db = nullptr;
-    KvADO::Recordset* rows = nullptr;
-    bool found = false;
     try {
-        db = database();
+        KvADO::Database* db = database();
         // The table name is one of ours, never a caller's text.
-        rows = db->OpenRecordset(QStringLiteral("SELECT COUNT(ing_id) AS Total FROM ") + table +
-                                     QStringLiteral(" WHERE ing_id = ?"),
-                                 QVariantList{ID()});
-        found =
-            rows && !rows->isEOF() &&
-            Vb::CLng(basServer::NzVariant(rows->Fields()->Item(QStringLiteral("Total"))->Value())) >
-                0;
+        OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT COUNT(ing_id) AS Total FROM ") +
+                                                table + QStringLiteral(" WHERE ing_id = ?"),
+                                            QVariantList{ID()}));
+        return rows && !rows->isEOF() &&
+               Vb::CLng(basServer::NzVariant(
+                   rows->Fields()->Item(QStringLiteral("Total"))->Value())) > 0;
     } catch (const std::exception& error) {
         traceError(table == QLatin1String("suppliers_ingredients")
                        ? QStringLiteral("HasSupplier_Get")
                        : QStringLiteral("IsInShoppingList_Get"),
                    error);
-        found = false;
+        return false;
     }
-    if (db && rows)
-        db->CloseRecordset(rows);
-    return found;
 }
 
 bool Ingredient::HasSupplier()
@@ -284,8 +273,6 @@ TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32* MaxResults)
 {
     const qint32 limit = MaxResults ? *MaxResults : 0;
     const UseQuery* query = useQuery(Item);
-    KvADO::Database* db = nullptr;
-    KvADO::Recordset* rows = nullptr;
     TW3Lib::Search* search = nullptr;
     try {
         if (!query) {
@@ -296,17 +283,15 @@ TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32* MaxResults)
         const QString where = QStringLiteral(" FROM ") + QLatin1String(query->view) +
                               QStringLiteral(" WHERE deleted_yn = FALSE AND ingredients.id = ?");
         if (limit == -1) {
-            db = database();
-            rows =
-                db->OpenRecordset(QStringLiteral("SELECT COUNT(") + QLatin1String(query->counted) +
-                                      QStringLiteral(") AS Total") + where,
-                                  QVariantList{ID()});
+            KvADO::Database* db = database();
+            OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT COUNT(") +
+                                                    QLatin1String(query->counted) +
+                                                    QStringLiteral(") AS Total") + where,
+                                                QVariantList{ID()}));
             *MaxResults = rows && !rows->isEOF()
                               ? Vb::CLng(basServer::NzVariant(
                                     rows->Fields()->Item(QStringLiteral("Total"))->Value()))
                               : 0;
-            if (rows)
-                db->CloseRecordset(rows);
             return nullptr;
         }
         const QString top = limit > 0
@@ -325,8 +310,6 @@ TW3Lib::Search* Ingredient::GetDetails(qint32 Item, qint32* MaxResults)
         return search;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetDetails"), error);
-        if (db && rows)
-            db->CloseRecordset(rows);
         return search;
     }
 }
@@ -335,16 +318,14 @@ QObject* Ingredient::GetSupplier(qint32 DetailsType)
 {
     if (DetailsType != twDetailsFirst && DetailsType != twDetailsCheapest)
         return nullptr;
-    KvADO::Database* db = nullptr;
-    KvADO::Recordset* rows = nullptr;
     QObject* supplier = nullptr;
     try {
-        db = database();
+        KvADO::Database* db = database();
         QString statement = QStringLiteral(
             "SELECT TOP 1 supplier_id FROM search_supplier_ingredients WHERE id = ?");
         if (DetailsType == twDetailsCheapest)
             statement += QStringLiteral(" ORDER BY cost");
-        rows = db->OpenRecordset(statement, QVariantList{ID()});
+        OpenRows rows(db, db->OpenRecordset(statement, QVariantList{ID()}));
         if (rows && !rows->isEOF())
             supplier = m_application->GetItem(
                 twItemType::Supplier,
@@ -353,8 +334,6 @@ QObject* Ingredient::GetSupplier(qint32 DetailsType)
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetSupplier"), error);
     }
-    if (db && rows)
-        db->CloseRecordset(rows);
     return supplier;
 }
 

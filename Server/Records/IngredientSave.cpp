@@ -55,7 +55,7 @@ bool Ingredient::validate()
 
 void Ingredient::copyNutrientSummary()
 {
-    if (!m_nutrients)
+    if (!m_nutrientsRead)
         return;
     setCalories(m_nutrients->Calories());
     setFat(m_nutrients->Fat(twAmountPercentage));
@@ -97,7 +97,7 @@ bool Ingredient::saveValueSets(qint32 id)
 
 bool Ingredient::saveNutrients(qint32 id)
 {
-    if (!m_nutrients || (!m_nutrients->IsChanged() && !m_forceNutrientSave))
+    if (!m_nutrientsRead || (!m_nutrients->IsChanged() && !m_forceNutrientSave))
         return true;
     auto state = std::make_unique<NutrientSaveState>();
     state->tableName = m_nutrients->TableName();
@@ -154,7 +154,7 @@ void Ingredient::endSave(bool committed)
         else
             children->restoreAfterRollback();
     }
-    if (m_nutrientSave && !committed && m_nutrients) {
+    if (m_nutrientSave && !committed && m_nutrientsRead) {
         // The values whose rows were rolled back are stored again by the next save.
         for (int position = 1; position <= m_nutrients->Count(); ++position) {
             TW3Lib::Nutrient* value = m_nutrients->Item(position);
@@ -207,7 +207,7 @@ qint32 Ingredient::SaveAs(const QString& NewName)
         // its own instead of taking those over.
         if (m_pairings)
             m_pairings->markAllNew();
-        if (m_nutrients) {
+        if (m_nutrientsRead) {
             for (int position = 1; position <= m_nutrients->Count(); ++position) {
                 TW3Lib::Nutrient* value = m_nutrients->Item(position);
                 const bool isNew = value->IsNew();
@@ -226,7 +226,7 @@ qint32 Ingredient::SaveAs(const QString& NewName)
     }
 }
 
-bool Ingredient::deleteOwnRows(qint32 id)
+bool Ingredient::deleteChildRows(qint32 id)
 {
     // No foreign keys are enforced, so the rows that belong to the ingredient alone go here.
     KvADO::Database* db = database();
@@ -249,28 +249,18 @@ bool Ingredient::deleteOwnRows(qint32 id)
 
 qint32 Ingredient::Delete()
 {
-    KvADO::Database* db = nullptr;
-    bool began = false;
     try {
         if (deleteCancelled() || ID() <= 0)
             return m_status = twRecordNotDeleted;
         if (isInUse(ingredientUses()))
             return m_status = twRecordInUse;
         const qint32 id = ID();
-        db = database();
-        began = db->SetTransaction(KvADO::Database::ttBegin);
-        bool deleted = began && deleteOwnRows(id) && db->Delete(tableName(), id, false);
-        if (deleted)
-            deleted = db->SetTransaction(KvADO::Database::ttCommit);
-        else if (began)
-            db->SetTransaction(KvADO::Database::ttRollback);
-        began = false;
-        if (!deleted)
+        if (!deleteRowAndChildRows(id))
             return m_status = twRecordNotDeleted;
         m_status = twRecordSuccess;
-        db->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
-                                      "parent_table = ? AND parent_id = ?"),
-                       QVariantList{QStringLiteral("ingredients"), id});
+        database()->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
+                                              "parent_table = ? AND parent_id = ?"),
+                               QVariantList{QStringLiteral("ingredients"), id});
         if (TW3Lib::Results* list = Results()) {
             list->setRaiseRemoveEvent(true);
             list->Remove(QStringLiteral("O") + QString::number(id));
@@ -283,8 +273,6 @@ qint32 Ingredient::Delete()
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
-        if (began && db)
-            db->SetTransaction(KvADO::Database::ttRollback);
         return m_status = twRecordNotDeleted;
     }
 }

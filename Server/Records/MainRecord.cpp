@@ -7,6 +7,7 @@
 #include "Results.h"
 #include "Scheduler.h"
 #include "Search.h"
+#include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -40,37 +41,21 @@ qint32 MainRecord::Load(qint32 ID)
 
 qint32 MainRecord::Save()
 {
-    KvADO::Database* db = nullptr;
-    bool began = false;
+    bool storing = false;
     bool inserted = false;
     QVariant previousId;
     try {
         if (!validate())
             return m_status;
-        db = database();
         if (hasColumn(kDeletedFlag))
             storeValue(kDeletedFlag, IsDeleted());
         applyDefaultTemplate();
         stampDate();
         previousId = value(QStringLiteral("id"));
-        began = db->SetTransaction(KvADO::Database::ttBegin);
-        bool saved = began && db->Save(tableName(), m_row.get(), false, &inserted);
-        if (saved && !IsDeleted())
-            saved = saveChildren(ID());
-        if (saved && !IsDeleted())
-            saved = saveOccurrences();
-        if (saved && IsDeleted())
-            saveDeletion(ID());
-        if (saved)
-            saved = db->SetTransaction(KvADO::Database::ttCommit);
-        else if (began)
-            db->SetTransaction(KvADO::Database::ttRollback);
-        began = false;
-        endChildSaves(saved);
-        // A row whose insert was rolled back is new again, so that a retry inserts it.
-        if (!saved && inserted)
-            storeValue(QStringLiteral("id"), previousId);
-        endOccurrenceSave(saved);
+        storing = true;
+        const bool saved = storeWithChildren(inserted);
+        storing = false;
+        endStore(saved, inserted, previousId);
         m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
         if (saved && !IsDeleted()) {
             refreshResults();
@@ -81,17 +66,34 @@ qint32 MainRecord::Save()
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
-        if (began && db)
-            db->SetTransaction(KvADO::Database::ttRollback);
-        if (began) {
-            endChildSaves(false);
-            if (inserted)
-                storeValue(QStringLiteral("id"), previousId);
-            endOccurrenceSave(false);
-        }
+        if (storing)
+            endStore(false, inserted, previousId);
         m_status = twRecordNotUpdated;
         return m_status;
     }
+}
+
+bool MainRecord::storeWithChildren(bool& inserted)
+{
+    KvADO::Database* db = database();
+    KvADO::Transaction transaction(db);
+    bool saved = transaction.began() && db->Save(tableName(), m_row.get(), false, &inserted);
+    if (saved && !IsDeleted())
+        saved = saveChildren(ID());
+    if (saved && !IsDeleted())
+        saved = saveOccurrences();
+    if (saved && IsDeleted())
+        saveDeletion(ID());
+    return saved && transaction.commit();
+}
+
+void MainRecord::endStore(bool committed, bool inserted, const QVariant& previousId)
+{
+    endChildSaves(committed);
+    // A row whose insert was rolled back is new again, so that a retry inserts it.
+    if (!committed && inserted)
+        storeValue(QStringLiteral("id"), previousId);
+    endOccurrenceSave(committed);
 }
 
 qint32 MainRecord::SaveAs(const QString& NewName)

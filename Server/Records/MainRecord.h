@@ -110,6 +110,12 @@ private:
     void stampDate();
     bool saveChildren(qint32 id);
     void endChildSaves(bool committed);
+    // The row, its child collections and occurrences in one transaction; false when anything
+    // failed (nothing is stored then).
+    bool storeWithChildren(bool& inserted);
+    // After the transaction: the collections and occurrences learn its outcome, and a row
+    // whose insert was rolled back takes back its id.
+    void endStore(bool committed, bool inserted, const QVariant& previousId);
 
     QList<TW3Lib::RecordCollectionBase*> m_children;
     QPointer<TW3Lib::Results> m_results;

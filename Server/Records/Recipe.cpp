@@ -658,8 +658,8 @@ TW3Lib::Nutrients* Recipe::Nutrients()
             // Made for a new recipe, the set holds all there is.
             m_nutrientsLoaded = ID() <= 0;
         }
-        if (!m_nutrientsLoaded)
-            m_nutrientsLoaded = m_nutrients->Load(ID());
+        if (!m_nutrientsLoaded && !loadRows(m_nutrients, m_nutrientsLoaded))
+            return nullptr;
         return m_nutrients;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Nutrients_Get"), error);

@@ -76,7 +76,8 @@ public:
     TW3Lib::Links* UserLinks();
     TW3Lib::Properties* UserProperties();
     // The recipe's nutrient values (rows of "recipes_nutrients"), read once; none after an
-    // error. Save writes them when they changed or a copy must take them along.
+    // error, and when the recipe was deleted while they were read (a read serves the event
+    // loop). Save writes them when they changed or a copy must take them along.
     TW3Lib::Nutrients* Nutrients();
 
     // Validation (-10 name, -12 category, -13 a standard recipe without lines), the hash of a

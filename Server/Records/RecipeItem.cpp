@@ -10,6 +10,7 @@
 #include "KvError.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Preparation.h"
 #include "Quantities.h"
@@ -537,20 +538,13 @@ void RecipeItem::nutrientsFromUSDA()
     m_nutrients = newNutrientSet();
     m_nutrients->setNutrientNo(NutrientNo());
     KvADO::Database* db = database();
-    KvADO::Recordset* rows =
-        db->OpenRecordset(QStringLiteral("SELECT * FROM search_usda_nutritiondata "
-                                         "WHERE ndb_no = ? AND value <> 0"),
-                          QVariantList{NutrientNo()});
+    OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT * FROM search_usda_nutritiondata "
+                                                       "WHERE ndb_no = ? AND value <> 0"),
+                                        QVariantList{NutrientNo()}));
     if (!rows)
         throw KvError(3021, className(), db->Error());
-    try {
-        for (; !rows->isEOF(); rows->MoveNext())
-            m_nutrients->Copy(rows->Fields());
-    } catch (...) {
-        db->CloseRecordset(rows);
-        throw;
-    }
-    db->CloseRecordset(rows);
+    for (; !rows->isEOF(); rows->MoveNext())
+        m_nutrients->Copy(rows->Fields());
 }
 
 void RecipeItem::nutrientsFromIngredient()

@@ -4,6 +4,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
+#include "LifeGuard.h"
 #include "Quantities.h"
 #include "Recipe.h"
 #include "Results.h"
@@ -80,7 +81,10 @@ void RecipeItems::dropRecipeIngredients() const
 
 bool RecipeItems::Load(qint32 RecipeID)
 {
+    const Platform::LifeGuard self(this);
     const bool loaded = RecordCollectionBase::Load(RecipeID);
+    if (!self.alive())
+        return false;
     dropRecipeIngredients();
     return loaded;
 }

@@ -5,6 +5,7 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -173,6 +174,19 @@ bool Record::isInUse(const QList<UsageCheck>& checks) const
             return true;
     }
     return false;
+}
+
+bool Record::deleteRowAndChildRows(qint32 id)
+{
+    KvADO::Database* db = database();
+    KvADO::Transaction transaction(db);
+    return transaction.began() && db->Delete(tableName(), id, false) && deleteChildRows(id) &&
+           transaction.commit();
+}
+
+bool Record::deleteChildRows(qint32)
+{
+    return true;
 }
 
 bool Record::deleteCancelled()

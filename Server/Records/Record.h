@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifeGuard.h"
 #include "RecordColumn.h"
 #include "twEnums.h"
 
@@ -113,8 +114,27 @@ protected:
     // makes the record in use.
     bool isInUse(const QList<UsageCheck>& checks) const;
 
+    // Loads the stored rows of this record into one of its collections or value sets, whose
+    // load serves the event loop: false when this record did not live through it (the caller
+    // then leaves without touching it), else true with `loaded` set to the load's answer.
+    template <class Rows> bool loadRows(Rows* rows, bool& loaded)
+    {
+        const Platform::LifeGuard self(this);
+        const bool read = rows->Load(ID());
+        if (!self.alive())
+            return false;
+        loaded = read;
+        return true;
+    }
+
     // Raises BeforeDelete with this record; true when a handler cancelled.
     bool deleteCancelled();
+    // Deletes the row for good together with the rows that belong to it (deleteChildRows), in
+    // one transaction: all of them or, after a failure, none.
+    bool deleteRowAndChildRows(qint32 id);
+    // Deletes the rows that belong to the record, inside the transaction of its delete; none
+    // by default.
+    virtual bool deleteChildRows(qint32 id);
 
     // An error trace line "<Class>.<member>()" with the error's number and description.
     void traceError(const QString& member, const std::exception& error) const;

@@ -5,13 +5,13 @@
 #include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
+#include "LifeGuard.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "RecordOwner.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -132,50 +132,63 @@ bool RecordCollectionBase::Load(qint32 ParentID)
         for (int position = m_entries.size(); position >= 1; --position)
             takeOut(position);
     }
+    // The owner's handlers and the yields between rows may take the collection away.
+    const Platform::LifeGuard self(this);
     const bool announced = !rowEvent().isEmpty();
-    if (announced)
+    if (announced) {
         raiseOwnerEvent(QStringLiteral("RetrieveStarted"), Class(), nullptr);
-    KvADO::Recordset* rows = nullptr;
+        if (!self.alive())
+            return false;
+    }
     bool loaded = true;
-    const QPointer<RecordCollectionBase> alive(this);
     try {
-        rows = database->OpenRecordset(loadStatement(), QVariantList{ParentID});
+        OpenRows rows(database, database->OpenRecordset(loadStatement(), QVariantList{ParentID}));
         if (!rows)
             throw KvError(3021, className(), database->Error());
         while (!rows->isEOF()) {
-            auto* item = createItem();
-            try {
-                item->Init(m_application);
-                item->setParentObject(rowParent());
-                // A row that could not be read is listed all the same.
-                item->Load(Vb::CLng(rows->Fields()->Item(1)->Value()));
-                AddItem(item, keyOfLoaded(item), true);
-            } catch (...) {
-                if (indexOfItem(item) == 0)
-                    delete item;
-                throw;
-            }
+            if (!addLoadedRow(Vb::CLng(rows->Fields()->Item(1)->Value()), self))
+                return false;
             rows->MoveNext();
-            if (yieldsWhileLoading()) {
-                // Only what the user did waits: nothing typed or clicked can change the rows
-                // or take their owner away while they are read.
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                if (!alive) {
-                    database->CloseRecordset(rows);
-                    return false;
-                }
-            }
+            // Only what the user did waits: nothing typed or clicked can change the rows or
+            // take their owner away while they are read.
+            if (yieldsWhileLoading() && !self.yield(QEventLoop::ExcludeUserInputEvents))
+                return false;
         }
     } catch (const std::exception& error) {
+        if (!self.alive())
+            return false;
         loaded = false;
         if (yieldsWhileLoading())
             traceError(QStringLiteral("Load"), error);
     }
-    if (rows)
-        database->CloseRecordset(rows);
     if (announced)
         raiseOwnerEvent(QStringLiteral("RetrieveEnded"), Class(), nullptr);
     return loaded;
+}
+
+bool RecordCollectionBase::addLoadedRow(qint32 id, const Platform::LifeGuard& self)
+{
+    // Watched: once listed the row belongs to the collection and goes when the collection goes.
+    const QPointer<ChildRecord> item = createItem();
+    const auto dropUnlisted = [&item] {
+        if (item && !item->parent())
+            delete item.data();
+    };
+    try {
+        item->Init(m_application);
+        item->setParentObject(rowParent());
+        // A row that could not be read is listed all the same.
+        item->Load(id);
+        if (self.alive())
+            AddItem(item, keyOfLoaded(item), true);
+    } catch (...) {
+        dropUnlisted();
+        throw;
+    }
+    if (self.alive())
+        return true;
+    dropUnlisted();
+    return false;
 }
 
 void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool IsNew)

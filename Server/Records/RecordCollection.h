@@ -9,6 +9,10 @@
 #include <QVariant>
 #include <exception>
 
+namespace Platform {
+class LifeGuard;
+}
+
 namespace TW3Lib {
 
 class Application;
@@ -49,6 +53,9 @@ public:
     // Adds the owner's stored rows (after emptying the list, for the kinds that say so); false
     // after an error (the rows read so far stay). Owners with events hear RetrieveStarted
     // before the first row and RetrieveEnded after the last, also when the load failed.
+    // False also when the collection was deleted while it loaded (between rows it serves the
+    // event loop, for the kinds that say so): a caller that touches the collection or its own
+    // object afterwards checks with a Platform::LifeGuard that they are still there.
     virtual bool Load(qint32 ParentID);
     // Deletes the flagged rows, then stores each changed row under the owner's id; stops at
     // the first failure.
@@ -138,6 +145,8 @@ private:
     };
 
     int positionOf(const QVariant& index) const;
+    // Reads and lists one row of a load; false when the collection went away meanwhile.
+    bool addLoadedRow(qint32 id, const Platform::LifeGuard& self);
 
     QList<Entry> m_entries;
     bool m_journalOpen = false;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Database.h"
+#include "Transaction.h"
 #include "basServer.h"
 
 namespace TW3Lib {
@@ -35,37 +36,38 @@ qint32 ReferenceRecord::Save()
 
 bool ReferenceRecord::saveWithChildRows(bool& inserted)
 {
-    KvADO::Database* db = database();
     const QVariant idBefore = value(QStringLiteral("id"));
     inserted = ID() <= 0;
-    bool began = false;
     // Nothing of a failed save is kept: the record reads as before, so a retry stores it all.
     const auto undo = [&] {
-        if (began && db->InTransaction())
-            db->SetTransaction(KvADO::Database::ttRollback);
         storeValue(QStringLiteral("id"), idBefore);
         restoreChildRows();
     };
+    bool saved = false;
     try {
-        began = db->SetTransaction(KvADO::Database::ttBegin);
-        const bool saved = began && db->Save(tableName(), m_row.get(), false, &inserted) &&
-                           saveChildRows(ID()) && db->SetTransaction(KvADO::Database::ttCommit);
-        if (!saved) {
-            undo();
-            return false;
-        }
-        acceptChildRows();
-        return true;
+        saved = storeWithChildRows(inserted);
     } catch (...) {
         undo();
         throw; // a run-time error: the save reports it with its own status
     }
+    if (!saved) {
+        undo();
+        return false;
+    }
+    acceptChildRows();
+    return true;
+}
+
+bool ReferenceRecord::storeWithChildRows(bool& inserted)
+{
+    KvADO::Database* db = database();
+    KvADO::Transaction transaction(db);
+    return transaction.began() && db->Save(tableName(), m_row.get(), false, &inserted) &&
+           saveChildRows(ID()) && transaction.commit();
 }
 
 qint32 ReferenceRecord::Delete()
 {
-    bool began = false;
-    KvADO::Database* db = nullptr;
     try {
         if (IsSystem())
             return m_status = twRecordIsSystem;
@@ -73,32 +75,17 @@ qint32 ReferenceRecord::Delete()
             return m_status = twRecordNotDeleted;
         if (isInUse(usageChecks()))
             return m_status = twRecordInUse;
-        // The row and the rows that belong to it go together or not at all.
-        db = database();
         const qint32 id = ID();
-        began = db->SetTransaction(KvADO::Database::ttBegin);
-        bool deleted = began && db->Delete(tableName(), id, false) && deleteChildRows(id);
-        if (deleted)
-            deleted = db->SetTransaction(KvADO::Database::ttCommit);
-        else if (began)
-            db->SetTransaction(KvADO::Database::ttRollback);
-        began = false;
+        const bool deleted = deleteRowAndChildRows(id);
         m_status = deleted ? twRecordSuccess : twRecordNotDeleted;
         if (deleted && cachedListKind() != 0 && m_application)
             m_application->removeCachedRow(cachedListKind(), id);
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
-        if (began && db)
-            db->SetTransaction(KvADO::Database::ttRollback);
         m_status = twRecordNotDeleted;
         return m_status;
     }
-}
-
-bool ReferenceRecord::deleteChildRows(qint32)
-{
-    return true;
 }
 
 bool ReferenceRecord::saveChildRows(qint32)

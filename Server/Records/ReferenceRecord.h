@@ -47,14 +47,14 @@ protected:
     // The twSearchFor kind of the Application list this class keeps current; 0 for none.
     virtual int cachedListKind() const = 0;
     virtual QList<UsageCheck> usageChecks() const { return {}; }
-    // Deletes the rows that belong to the record, inside the transaction of its delete.
-    virtual bool deleteChildRows(qint32 id);
 
     // Validation of the name column with the class's code (the common case).
     bool validateName(qint32 errorCode);
 
 private:
     bool saveWithChildRows(bool& inserted);
+    // The row and its child rows in one transaction; false when anything failed.
+    bool storeWithChildRows(bool& inserted);
 };
 
 } // namespace TW3Lib

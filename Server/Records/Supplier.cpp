@@ -28,8 +28,8 @@ TW3Lib::SupplierIngredients* Supplier::Ingredients()
         // A supplier not yet stored has no lines to read, also after its first save.
         m_ingredientsRead = ID() <= 0;
     }
-    if (!m_ingredientsRead)
-        m_ingredientsRead = m_ingredients->Load(ID());
+    if (!m_ingredientsRead && !loadRows(m_ingredients, m_ingredientsRead))
+        return nullptr;
     return m_ingredients;
 }
 
@@ -41,8 +41,9 @@ TW3Lib::SupplierAisles* Supplier::Aisles()
         aisles->setParentObject(this);
         adoptChildren(aisles);
         m_aisles = aisles;
-        if (ID() > 0)
-            m_aisles->Load(ID());
+        bool read = false;
+        if (ID() > 0 && !loadRows(m_aisles, read))
+            return nullptr;
     }
     return m_aisles;
 }

@@ -25,6 +25,8 @@ public:
     int Class() const override { return twSupplier; }
 
     // The price list, made on first use and read for a stored supplier until a read succeeds.
+    // None when the supplier was deleted while its rows were read (a read serves the event
+    // loop), as for every list of rows below.
     TW3Lib::SupplierIngredients* Ingredients();
     // The aisles of the shop, made and read on first use.
     TW3Lib::SupplierAisles* Aisles();

@@ -1,6 +1,7 @@
 #include "SupplierIngredients.h"
 
 #include "Application.h"
+#include "LifeGuard.h"
 #include "Supplier.h"
 #include "SupplierAisles.h"
 
@@ -26,8 +27,12 @@ bool SupplierIngredients::Load(qint32 SupplierID)
                 takeOut(position);
         }
     }
-    m_loadFailed = !RecordCollectionBase::Load(SupplierID);
-    return !m_loadFailed;
+    const Platform::LifeGuard self(this);
+    const bool loaded = RecordCollectionBase::Load(SupplierID);
+    if (!self.alive())
+        return false;
+    m_loadFailed = !loaded;
+    return loaded;
 }
 
 int SupplierIngredients::IndexOfIngredient(qint32 IngredientID) const

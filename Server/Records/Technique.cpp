@@ -73,30 +73,11 @@ qint32 Technique::SaveAs(const QString& NewName)
 
 qint32 Technique::Delete()
 {
-    KvADO::Database* db = nullptr;
-    bool began = false;
     try {
         if (deleteCancelled() || ID() <= 0)
             return m_status = twRecordNotDeleted;
-        db = database();
         const qint32 id = ID();
-        began = db->SetTransaction(KvADO::Database::ttBegin);
-        bool deleted =
-            began &&
-            db->ExecuteSQL(
-                QStringLiteral("DELETE FROM techniques_links WHERE text_id IN "
-                               "(SELECT id FROM techniques_text WHERE technique_id = ?)"),
-                {id}) &&
-            db->ExecuteSQL(QStringLiteral("DELETE FROM techniques_text WHERE technique_id = ?"),
-                           {id}) &&
-            db->ExecuteSQL(QStringLiteral("DELETE FROM recipes_techniques WHERE technique_id = ?"),
-                           {id}) &&
-            db->Delete(tableName(), id, false);
-        if (deleted)
-            deleted = db->SetTransaction(KvADO::Database::ttCommit);
-        else if (began)
-            db->SetTransaction(KvADO::Database::ttRollback);
-        began = false;
+        const bool deleted = deleteRowAndChildRows(id);
         m_status = deleted ? twRecordSuccess : twRecordNotDeleted;
         if (deleted && Results()) {
             Results()->setRaiseRemoveEvent(true);
@@ -106,10 +87,20 @@ qint32 Technique::Delete()
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
-        if (began && db)
-            db->SetTransaction(KvADO::Database::ttRollback);
         return m_status = twRecordNotDeleted;
     }
+}
+
+bool Technique::deleteChildRows(qint32 id)
+{
+    KvADO::Database* db = database();
+    return db->ExecuteSQL(QStringLiteral("DELETE FROM techniques_links WHERE text_id IN "
+                                         "(SELECT id FROM techniques_text WHERE technique_id = ?)"),
+                          {id}) &&
+           db->ExecuteSQL(QStringLiteral("DELETE FROM techniques_text WHERE technique_id = ?"),
+                          {id}) &&
+           db->ExecuteSQL(QStringLiteral("DELETE FROM recipes_techniques WHERE technique_id = ?"),
+                          {id});
 }
 
 TW3Lib::TechniqueItems* Technique::Items()
@@ -122,8 +113,8 @@ TW3Lib::TechniqueItems* Technique::Items()
         // was given are the stored ones: reading them again would list them twice.
         m_itemsLoaded = ID() <= 0;
     }
-    if (ID() > 0 && !m_itemsLoaded)
-        m_itemsLoaded = m_items->Load(ID());
+    if (ID() > 0 && !m_itemsLoaded && !loadRows(m_items, m_itemsLoaded))
+        return nullptr;
     return m_items;
 }
 

@@ -46,7 +46,8 @@ public:
     // 0, or -100003 when cancelled, never stored or failed; no usage test.
     Q_INVOKABLE qint32 Delete() override;
 
-    // The steps, read the first time they are asked for on a stored technique.
+    // The steps, read the first time they are asked for on a stored technique; none when the
+    // technique was deleted while they were read (a read serves the event loop).
     TW3Lib::TechniqueItems* Items();
     // The category, read on first use; an empty category when none, never none.
     TW3Lib::Category* Category();
@@ -77,6 +78,8 @@ protected:
     QString tableName() const override { return QStringLiteral("techniques"); }
     QString listView() const override { return QStringLiteral("search_techniques"); }
     bool validate() override;
+    // Its steps, their links and the recipes' rows that name it.
+    bool deleteChildRows(qint32 id) override;
 
 private:
     void applyDefaultTechniqueTemplate();

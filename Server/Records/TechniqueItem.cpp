@@ -5,6 +5,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
+#include "OpenRows.h"
 #include "Recordset.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -47,19 +48,14 @@ bool TechniqueItem::Load(qint32 ID)
     const bool found = loadRow(ID);
     m_links.clear();
     KvADO::Database* db = database();
-    KvADO::Recordset* rows = db->OpenRecordset(
-        QStringLiteral("SELECT path FROM techniques_links WHERE text_id = ? ORDER BY id"),
-        QVariantList{this->ID()});
+    OpenRows rows(
+        db, db->OpenRecordset(
+                QStringLiteral("SELECT path FROM techniques_links WHERE text_id = ? ORDER BY id"),
+                QVariantList{this->ID()}));
     if (!rows)
         throw KvError(3021, className(), db->Error());
-    try {
-        for (; !rows->isEOF(); rows->MoveNext())
-            m_links.append(basServer::NzString(rows->Fields()->Item(1)->Value()));
-    } catch (...) {
-        db->CloseRecordset(rows);
-        throw;
-    }
-    db->CloseRecordset(rows);
+    for (; !rows->isEOF(); rows->MoveNext())
+        m_links.append(basServer::NzString(rows->Fields()->Item(1)->Value()));
     m_changed = false;
     return found;
 }

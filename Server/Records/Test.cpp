@@ -103,8 +103,8 @@ TestResults* Test::Results()
         // Answers given before the first save are the only ones.
         m_answersLoaded = ID() <= 0;
     }
-    if (!m_answersLoaded && ID() > 0)
-        m_answersLoaded = m_answers->Load(ID());
+    if (!m_answersLoaded && ID() > 0 && !loadRows(m_answers, m_answersLoaded))
+        return nullptr;
     return m_answers;
 }
 

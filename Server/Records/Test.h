@@ -59,7 +59,8 @@ public:
     // Keeps the user (a caller's stays the caller's) and stores its id, 0 for none.
     void setUser(TW3Lib::User* user);
     // The answers, made on first read and loaded while the quiz is stored and has not loaded
-    // them yet. The answers are saved with the quiz, in its transaction.
+    // them yet. The answers are saved with the quiz, in its transaction. None when the quiz
+    // was deleted while they were read (a read serves the event loop).
     TW3Lib::TestResults* Results();
 
     // Library-internal.

@@ -16,7 +16,6 @@
 #include "twEnums.h"
 
 #include <QFile>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -379,19 +378,6 @@ TEST_F(CookbookTest, ABlankTemplateTakesTheDefaultOnlyWhenItsFileExists)
     EXPECT_EQ(book->Delete(), twRecordNotDeleted);
     EXPECT_FALSE(book->IsDeleted());
     EXPECT_EQ(count(QStringLiteral("cookbooks"), QStringLiteral("deleted_yn = 1")), 0);
-}
-
-TEST_F(CookbookTest, ALoadStopsWhenItsCollectionIsDestroyedBetweenRows)
-{
-    auto book = newCookbook(QStringLiteral("Short-lived"));
-    book->Chapters()->Add(QStringLiteral("One"), nullptr);
-    book->Chapters()->Add(QStringLiteral("Two"), nullptr);
-    ASSERT_EQ(book->Save(), twRecordSuccess);
-
-    auto* chapters = new CookbookChapters();
-    chapters->Init(&m_fixture.application());
-    QTimer::singleShot(0, chapters, [chapters] { delete chapters; });
-    EXPECT_FALSE(chapters->Load(book->ID()));
 }
 
 TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)

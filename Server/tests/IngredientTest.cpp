@@ -499,4 +499,28 @@ TEST_F(IngredientTest, NutrientValuesComeFromTheSourceTheOriginNames)
     EXPECT_EQ(loaded(id)->Nutrients(), nullptr);
 }
 
+TEST_F(IngredientTest, TheNutrientSetAHolderKeepsIsTheIngredientsForItsWholeLife)
+{
+    auto ingredient = newIngredient(QStringLiteral("Salt"));
+    ingredient->setNutrientOrigin(twOriginCustom);
+    Nutrients* held = ingredient->Nutrients();
+    ASSERT_TRUE(held);
+    // Saved and read again while the set holds no values: still the set the caller holds.
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    EXPECT_EQ(ingredient->Nutrients(), held);
+    ASSERT_TRUE(held->Add(Protein, 5));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+    EXPECT_EQ(rowsOf(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), id),
+              1);
+
+    // A load empties it, and the next read fills the same set with the loaded id's values.
+    ASSERT_EQ(ingredient->Load(id), twRecordSuccess);
+    EXPECT_EQ(held->Count(), 0);
+    EXPECT_EQ(ingredient->Nutrients(), held);
+    ASSERT_EQ(held->Count(), 1);
+    EXPECT_EQ(held->Item(1)->Value(), 5);
+    EXPECT_EQ(held->Calories(), 20);
+}
+
 #pragma pop_macro("EOF")

@@ -203,6 +203,17 @@ TEST_F(TechniqueTest, ADeleteTakesTheStepsLinksAndRecipeRowsWithIt)
     QObject::disconnect(cancel);
     EXPECT_EQ(technique()->Delete(), twRecordNotDeleted);
 
+    // A part that fails takes the whole delete back: the technique and its steps stay.
+    const QString refuse =
+        QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON "
+                       "recipes_techniques BEGIN SELECT RAISE(ABORT, 'no'); END");
+    ASSERT_TRUE(database()->ExecuteSQL(refuse));
+    EXPECT_EQ(stored->Delete(), twRecordNotDeleted);
+    EXPECT_EQ(count(QStringLiteral("techniques"), QStringLiteral("id = ?"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("techniques_text"), QStringLiteral("1 = 1"), {}), 2);
+    EXPECT_FALSE(database()->InTransaction());
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse")));
+
     EXPECT_EQ(stored->Delete(), twRecordSuccess);
     EXPECT_EQ(count(QStringLiteral("techniques"), QStringLiteral("id = ?"), {id}), 0);
     EXPECT_EQ(count(QStringLiteral("techniques_text"), QStringLiteral("1 = 1"), {}), 0);

@@ -9,13 +9,13 @@
 #include <Component.h>
 #include <Helper.h>
 #include <Hyperlink.h>
+#include <LifeGuard.h>
 #include <Options.h>
 #include <Registry.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalImageList.h>
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -285,7 +285,9 @@ void HelpView::ButtonClick(QObject* button)
         if (TW3Lib::Application* application = basCommon::Library().application())
             application->PlaySound(TW3Lib::twSoundClickMenu);
     });
-    QCoreApplication::processEvents();
+    const Platform::LifeGuard clicked(button);
+    if (!Platform::LifeGuard(this).yield() || !clicked.alive())
+        return;
     const QString key = button->property("Key").toString();
     const auto forward = [&](int pane) {
         if (QWidget* side = m_panes[pane].widget)
@@ -401,6 +403,9 @@ bool HelpView::showSidePane(int pane, const QVariantList& refreshArguments, QObj
                             bool setCallback)
 {
     SidePane& side = m_panes[pane];
+    // The capture pane shows again once the window has settled.
+    if (side.widget && pane == twPaneCapture && !Platform::LifeGuard(this).yield())
+        return false;
     const bool shown = attempt([&] {
         if (!side.widget) {
             if (!createSidePane(side, QString::fromLatin1(side.instanceName)))
@@ -411,8 +416,6 @@ bool HelpView::showSidePane(int pane, const QVariantList& refreshArguments, QObj
             side.widget->setGeometry(0, 0, m_back->width(), m_back->height());
             side.widget->setVisible(true);
         } else {
-            if (pane == twPaneCapture)
-                QCoreApplication::processEvents();
             side.widget->setVisible(true);
         }
         if (setCallback)
@@ -545,7 +548,8 @@ bool HelpView::showTopic(const QString& file)
         return false;
     const QString html = QString::fromUtf8(page.readAll());
     m_viewer->setSearchPaths({QFileInfo(page).absolutePath()});
-    QCoreApplication::processEvents();
+    if (!Platform::LifeGuard(this).yield())
+        return false;
     applyHelpTopicFilter(html);
     return true;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+
+namespace KvADO {
+
+class Database;
+
+// A transaction that cleans up after itself. The guard begins a transaction on the database;
+// inside one already open it joins it as a nested part (a savepoint), whose commit only hands
+// its work on to the enclosing transaction: the outermost commit stores everything. commit()
+// ends the guard's part; a guard left without a successful commit (an early return, a thrown
+// error, a failed commit) rolls its part back when it is destroyed, and a nested part rolled
+// back makes the enclosing commit fail, as Database.SetTransaction does.
+class Transaction
+{
+public:
+    explicit Transaction(KvADO::Database* database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // False when the begin failed (the database keeps the error): there is nothing to commit.
+    bool began() const { return m_level > 0; }
+    // Commits the guard's part; false when it did not begin or the commit failed (what is
+    // still open of its part is then rolled back by the destructor).
+    bool commit();
+
+private:
+    // The connection's nesting level once the guard began; 0 when it did not or is done.
+    int currentLevel() const;
+
+    QPointer<KvADO::Database> m_database;
+    int m_level = 0;
+};
+
+} // namespace KvADO

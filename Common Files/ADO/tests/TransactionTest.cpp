@@ -1,0 +1,104 @@
+#include "AdoTestSupport.h"
+
+#include "Transaction.h"
+
+#include <stdexcept>
+
+using namespace AdoTest;
+using KvADO::Database;
+using KvADO::Transaction;
+
+namespace {
+
+class TransactionTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        path = createDatabase(QStringLiteral("rows.box"),
+                              QStringLiteral("CREATE TABLE rows (name TEXT);"));
+        database = openDatabase(path);
+    }
+    void insert(const char* name)
+    {
+        ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO rows VALUES (?)"),
+                                         {QString::fromLatin1(name)}));
+    }
+    // What another reader of the file sees: only committed rows.
+    int storedRows() { return scalar(path, QStringLiteral("SELECT count(*) FROM rows")).toInt(); }
+
+    QString path;
+    std::unique_ptr<Database> database;
+};
+
+TEST_F(TransactionTest, ACommitStoresAndAGuardLeftWithoutOneRollsBack)
+{
+    {
+        Transaction transaction(database.get());
+        ASSERT_TRUE(transaction.began());
+        insert("kept");
+        EXPECT_EQ(storedRows(), 0);
+        EXPECT_TRUE(transaction.commit());
+        EXPECT_FALSE(transaction.commit()) << "a guard commits once";
+    }
+    EXPECT_EQ(storedRows(), 1);
+    EXPECT_FALSE(database->InTransaction());
+
+    {
+        Transaction transaction(database.get());
+        insert("left");
+    }
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(storedRows(), 1);
+
+    const auto failingWrite = [this] {
+        Transaction transaction(database.get());
+        insert("thrown");
+        throw std::runtime_error("write failed");
+    };
+    EXPECT_THROW(failingWrite(), std::runtime_error);
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(storedRows(), 1);
+}
+
+TEST_F(TransactionTest, ANestedGuardJoinsAndLeavesTheCommitToTheOuterOne)
+{
+    {
+        Transaction outer(database.get());
+        insert("outer");
+        {
+            Transaction inner(database.get());
+            insert("inner");
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(database->InTransaction());
+        EXPECT_EQ(storedRows(), 0);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(storedRows(), 2);
+
+    // A nested part left without a commit takes the whole transaction down with it.
+    {
+        Transaction outer(database.get());
+        insert("outer again");
+        {
+            Transaction inner(database.get());
+            insert("inner again");
+        }
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(storedRows(), 2);
+}
+
+TEST_F(TransactionTest, WithoutAConnectionNothingBegins)
+{
+    Database closed;
+    Transaction transaction(&closed);
+    EXPECT_FALSE(transaction.began());
+    EXPECT_FALSE(transaction.commit());
+    Transaction none(nullptr);
+    EXPECT_FALSE(none.began());
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#include "LifeGuard.h"
+
+#include <QCoreApplication>
+
+namespace Platform {
+
+bool LifeGuard::yield(QEventLoop::ProcessEventsFlags flags) const
+{
+    QCoreApplication::processEvents(flags);
+    return alive();
+}
+
+} // namespace Platform

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds Pantrio with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-sanitize (apart
+# from ./build) and runs every test there. Exits non-zero when a test fails or a sanitizer reports
+# anything, also from a program a test or the build started. Heavy: run it by hand, CI does not.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tree="$PWD"
+build="$tree/build-sanitize"
+# The same cache settings as scripts/build.sh: ccache and the precompiled headers serve this
+# folder as they serve ./build.
+export CCACHE_BASEDIR="$tree"
+export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+sanitizers="-fsanitize=address,undefined"
+flags="$sanitizers -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" >/dev/null
+
+# Every report goes to a file of its own, so that none is lost in a test's output or in a child
+# process whose exit nobody checks.
+reports="$build/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$tree/scripts/sanitize-leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1:suppressions=$tree/scripts/sanitize-undefined.supp"
+
+show_reports() {
+    local report
+    for report in "$reports"/*; do
+        [[ -e "$report" ]] || return 0
+        echo "==== $report"
+        cat "$report"
+    done
+}
+
+status=0
+# The build runs our own programs too (the database makers): their findings count.
+cmake --build "$build" -- -j6 -l 12 || status=$?
+if [[ $status -eq 0 ]]; then
+    (cd "$build" && ctest -j6 --test-load 12 --output-on-failure) || status=$?
+fi
+if compgen -G "$reports/*" >/dev/null; then
+    show_reports
+    echo "sanitize: the sanitizers reported findings (above)" >&2
+    status=1
+fi
+exit "$status"
