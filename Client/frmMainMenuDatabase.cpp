@@ -16,6 +16,7 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "Paths.h"
 #include "basMain.h"
@@ -281,12 +282,14 @@ void frmMainMenu::OpenDatabaseFile()
         }
         if (!openChosenDatabase(path))
             return;
-        if (QWidget* panel = m_oPanel.data()) {
+        if (m_oPanel) {
             QCoreApplication::processEvents();
-            m_moParameters->Clear();
-            m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
-            PanelContract::tryCall(panel, QStringLiteral("Refresh"),
-                                   {QVariant::fromValue<QObject*>(m_moParameters.get())});
+            // The panel may have gone while the events ran.
+            if (Panels::PanelControl* panel = m_oPanel.data()) {
+                m_moParameters->Clear();
+                m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
+                PanelContract::succeeds([this, panel] { panel->Refresh(m_moParameters.get()); });
+            }
         }
     } catch (const std::exception&) {
         showFailure();
