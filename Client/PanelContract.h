@@ -3,14 +3,27 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <exception>
 
 class QObject;
 class QWidget;
 
 // The main window's late-bound view of the panels, dialogs and the help pane it hosts: any
 // member a panel may lack is read, written or called here, and a missing member or a raised
-// error is a failure the caller can test, never an exception.
+// error is a failure the caller can test, never an exception. The members every panel has are
+// called directly on its base class, inside `succeeds`.
 namespace PanelContract {
+
+// Runs a direct call into a panel; false when the panel raised, as a failed late-bound call.
+template <typename Call> bool succeeds(Call&& call)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 // A widget of a component class ("pnlCommon.HelpView"), or nullptr when the class cannot be
 // created or is no widget.

@@ -21,6 +21,7 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "PanelMap.h"
 #include "Parameters.h"
 #include "Splitter.h"
@@ -376,14 +377,8 @@ bool frmMainMenu::createHelpPane()
     pane->setObjectName(QStringLiteral("pnlHelp"));
     m_oHelp = pane;
     bindHelpEvents(pane);
-    auto& values = basMain::Globals();
-    PanelContract::trySet(pane, QStringLiteral("Server"),
-                          QVariant::fromValue<QObject*>(values.Application.data()));
-    if (values.Helper) {
-        PanelContract::trySet(pane, QStringLiteral("LanguageFile"), values.Helper->DLLName());
-        PanelContract::trySet(pane, QStringLiteral("ResourceFile"), values.Helper->PicDLLName());
-    }
-    PanelContract::trySet(pane, QStringLiteral("AppKey"), values.AppKey);
+    if (auto* binding = qobject_cast<Panels::PanelBinding*>(pane))
+        PanelContract::succeeds([binding] { bindToProgram(*binding); });
     pane->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());
     pane->show();
     return true;
@@ -535,7 +530,8 @@ void frmMainMenu::disposePanels()
             if (child->objectName().startsWith(QLatin1String("pnl")))
                 panels.append(child);
     for (auto it = panels.crbegin(); it != panels.crend(); ++it) {
-        PanelContract::tryCall(*it, QStringLiteral("Dispose"));
+        if (auto* panel = qobject_cast<Panels::PanelControl*>(*it))
+            panel->Dispose();
         delete *it;
     }
     m_oPanel = nullptr;

@@ -17,6 +17,10 @@ class MainMenu;
 class Neobar;
 class NeobarItem;
 class PanelEvent;
+namespace Panels {
+class PanelBinding;
+class PanelControl;
+} // namespace Panels
 class Parameters;
 class QComboBox;
 class QFrame;
@@ -187,20 +191,23 @@ private:
     bool runPanelCommand(const QString& key);
     bool runDialogCommand(const QString& key);
     void showNotFoundPage(const QString& className);
-    QWidget* loadedPanel(const QString& instanceName) const;
-    QWidget* createPanel(const QString& className, const QString& instanceName);
-    bool mayEvict(QWidget* panel) const;
+    // Hands a panel or the help pane what the program gives every one of them.
+    static void bindToProgram(Panels::PanelBinding& binding);
+    Panels::PanelControl* loadedPanel(const QString& instanceName) const;
+    QList<Panels::PanelControl*> loadedPanels() const;
+    Panels::PanelControl* createPanel(const QString& className, const QString& instanceName);
+    bool mayEvict(Panels::PanelControl* panel) const;
     void evictOldestPanel();
-    QWidget* focusedPanel() const;
+    Panels::PanelControl* focusedPanel() const;
     void updateBackForward();
     bool isWideEnough() const;
     void placePanel(QWidget* panel);
-    void makeCurrent(QWidget* panel);
+    void makeCurrent(Panels::PanelControl* panel);
     bool showInFull(const QString& className, const QString& instanceName, const QString& typeName,
                     Parameters* parameters);
     void bindPanelEvents(QWidget* panel);
     void bindHelpEvents(QWidget* pane);
-    void ApplyPanelColors(QWidget* panel);
+    void ApplyPanelColors(Panels::PanelControl* panel);
     void updateFavoritesCallback();
     QString taskTarget(const QString& typeName, const QString& name) const;
     void dispatchPanelEvent(const PanelEvent& event);
@@ -304,7 +311,7 @@ private:
     vbalImageList* m_imgMain30Grey = nullptr;
     vbalImageList* m_imgStatus16 = nullptr;
 
-    QPointer<QWidget> m_oPanel;
+    QPointer<Panels::PanelControl> m_oPanel;
     QPointer<QWidget> m_oHelp;
     QString m_currentPanel;
     QString m_msPanelName;

@@ -10,6 +10,7 @@
 #include "Neobar.h"
 #include "Options.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "Toolbar.h"
@@ -292,8 +293,8 @@ void frmMainMenu::ForceRefresh()
 {
     m_moParameters->Clear();
     m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
-    PanelContract::tryCall(focusedPanel(), QStringLiteral("Refresh"),
-                           {QVariant::fromValue<QObject*>(m_moParameters.get())});
+    if (Panels::PanelControl* panel = focusedPanel())
+        PanelContract::succeeds([this, panel] { panel->Refresh(m_moParameters.get()); });
 }
 
 void frmMainMenu::AddToFavorites()

@@ -17,6 +17,7 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "Paths.h"
 #include "basMain.h"
@@ -284,14 +285,13 @@ void frmMainMenu::OpenDatabaseFile()
         }
         if (!openChosenDatabase(path))
             return;
-        if (QWidget* panel = m_oPanel.data()) {
+        if (Panels::PanelControl* panel = m_oPanel.data()) {
             const Platform::LifeGuard shownPanel(panel);
             if (!Platform::LifeGuard(this).yield() || !shownPanel.alive())
                 return;
             m_moParameters->Clear();
             m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
-            PanelContract::tryCall(panel, QStringLiteral("Refresh"),
-                                   {QVariant::fromValue<QObject*>(m_moParameters.get())});
+            PanelContract::succeeds([this, panel] { panel->Refresh(m_moParameters.get()); });
         }
     } catch (const std::exception&) {
         showFailure();

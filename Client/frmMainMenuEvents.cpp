@@ -11,6 +11,7 @@
 #include "NeobarItem.h"
 #include "NeobarItems.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "PanelEvent.h"
 #include "Parameters.h"
 #include "Splitter.h"
@@ -372,7 +373,7 @@ void frmMainMenu::backToPanel(const QString& previous)
     basMain::PlaySound(TW3Lib::twSoundMoveBack);
     if (m_oPanel)
         m_oPanel->hide();
-    QWidget* panel =
+    Panels::PanelControl* panel =
         previous.isEmpty()
             ? nullptr
             : loadedPanel(QString(previous).replace(QLatin1Char('.'), QLatin1Char('_')));
@@ -458,8 +459,7 @@ void frmMainMenu::HelpEventDispatch(const PanelEvent& event)
 
 bool frmMainMenu::pasteIntoActiveControl(const QVariant& data)
 {
-    QObject* target =
-        PanelContract::objectProperty(m_oPanel.data(), QStringLiteral("ActiveControl"));
+    QObject* target = m_oPanel ? m_oPanel->ActiveControl() : nullptr;
     if (!target)
         return false;
     const QString type = controlTypeName(target);
@@ -494,11 +494,10 @@ void frmMainMenu::ToggleHelpPane()
 void frmMainMenu::resizeHiddenPanels()
 {
     // Cached panels get the new size now, so that they fit when they are shown again.
-    for (QWidget* panel :
-         m_pbxMain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (Panels::PanelControl* panel : loadedPanels()) {
         const QString name = panel->objectName();
         if (name.startsWith(QLatin1String("pnl")) && name.contains(QLatin1Char('_')) &&
             !panel->isVisible())
-            PanelContract::tryCall(panel, QStringLiteral("Resize"));
+            PanelContract::succeeds([panel] { panel->Resize(); });
     }
 }

@@ -9,6 +9,7 @@
 #include "MainMenu.h"
 #include "Neobar.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Toolbar.h"
 #include "basMain.h"
 #include "twEnums.h"
@@ -85,7 +86,7 @@ void frmMainMenu::setButtonEnabled(const QString& key, bool enabled)
 
 void frmMainMenu::prepareFileMenu(bool IsPreview)
 {
-    QWidget* active = focusedPanel();
+    Panels::PanelControl* active = focusedPanel();
     SharedReads reads;
     const bool printable = reads.read(active, QStringLiteral("IsPrintable"));
     setButtonEnabled(QStringLiteral("mnuFile_PrintTo"), printable);
@@ -113,8 +114,8 @@ void frmMainMenu::prepareFileMenu(bool IsPreview)
 
 void frmMainMenu::prepareEditMenu()
 {
-    QObject* focused =
-        PanelContract::objectProperty(focusedPanel(), QStringLiteral("ActiveControl"));
+    Panels::PanelControl* panel = focusedPanel();
+    QObject* focused = panel ? panel->ActiveControl() : nullptr;
     static const char* const keys[] = {"mnuEdit_Undo", "mnuEdit_Cut", "mnuEdit_Copy",
                                        "mnuEdit_Paste"};
     static const char* const members[] = {"IsUndoEnabled", "IsCutEnabled", "IsCopyEnabled",

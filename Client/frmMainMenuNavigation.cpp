@@ -13,6 +13,7 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
@@ -302,8 +303,13 @@ QObject* frmMainMenu::activeControl() const
 
 void frmMainMenu::barMenuButtonClick(CommandBarButton* button)
 {
-    PanelContract::tryCall(activeControl(), QStringLiteral("ButtonClick"),
-                           {QVariant::fromValue<QObject*>(button)});
+    QObject* target = activeControl();
+    // The help pane and plain controls take the click by name, when they offer it.
+    if (auto* panel = qobject_cast<Panels::PanelControl*>(target))
+        PanelContract::succeeds([panel, button] { panel->ButtonClick(button); });
+    else
+        PanelContract::tryCall(target, QStringLiteral("ButtonClick"),
+                               {QVariant::fromValue<QObject*>(button)});
 }
 
 // ---- Toolbar -------------------------------------------------------------------------------

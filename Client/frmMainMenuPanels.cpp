@@ -13,6 +13,7 @@
 #include "NeobarItems.h"
 #include "Options.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "Toolbar.h"
 #include "ToolbarTabs.h"
@@ -90,33 +91,46 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
 
 // ---- Panels and dialogs --------------------------------------------------------------------
 
-QWidget* frmMainMenu::loadedPanel(const QString& instanceName) const
+QList<Panels::PanelControl*> frmMainMenu::loadedPanels() const
 {
-    for (QWidget* child : m_pbxMain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->objectName().compare(instanceName, Qt::CaseInsensitive) == 0)
-            return child;
+    return m_pbxMain->findChildren<Panels::PanelControl*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+Panels::PanelControl* frmMainMenu::loadedPanel(const QString& instanceName) const
+{
+    for (Panels::PanelControl* panel : loadedPanels())
+        if (panel->objectName().compare(instanceName, Qt::CaseInsensitive) == 0)
+            return panel;
     return nullptr;
 }
 
-QWidget* frmMainMenu::createPanel(const QString& className, const QString& instanceName)
+void frmMainMenu::bindToProgram(Panels::PanelBinding& binding)
 {
-    QWidget* panel = PanelContract::createWidget(className);
-    if (!panel)
+    auto& values = basMain::Globals();
+    binding.setServer(values.Application.data());
+    binding.setLanguageFile(values.Helper ? values.Helper->DLLName() : QString());
+    binding.setResourceFile(values.Helper ? values.Helper->PicDLLName() : QString());
+    // Last, so that a widget reading its settings under the key has its files already.
+    binding.setAppKey(values.AppKey);
+}
+
+Panels::PanelControl* frmMainMenu::createPanel(const QString& className,
+                                               const QString& instanceName)
+{
+    QWidget* created = PanelContract::createWidget(className);
+    auto* panel = qobject_cast<Panels::PanelControl*>(created);
+    if (!panel) {
+        delete created; // not a panel: the window could not drive it
         return nullptr;
+    }
     panel->setParent(m_pbxMain);
     panel->setObjectName(instanceName);
     panel->hide();
-    auto& values = basMain::Globals();
-    const bool bound =
-        PanelContract::trySet(panel, QStringLiteral("EDITION"), kEdition) &&
-        PanelContract::trySet(panel, QStringLiteral("Server"),
-                              QVariant::fromValue<QObject*>(values.Application.data())) &&
-        PanelContract::trySet(panel, QStringLiteral("AppKey"), values.AppKey) &&
-        PanelContract::trySet(panel, QStringLiteral("LanguageFile"),
-                              values.Helper ? values.Helper->DLLName() : QString()) &&
-        PanelContract::trySet(panel, QStringLiteral("ResourceFile"),
-                              values.Helper ? values.Helper->PicDLLName() : QString()) &&
-        PanelContract::tryCall(panel, QStringLiteral("CreatePanel"));
+    const bool bound = PanelContract::succeeds([panel] {
+        panel->setEdition(kEdition);
+        bindToProgram(*panel);
+        panel->CreatePanel();
+    });
     // A half-bound panel would fail on every later show: it goes at once.
     if (!bound) {
         delete panel;
@@ -130,14 +144,13 @@ QWidget* frmMainMenu::createPanel(const QString& className, const QString& insta
     return panel;
 }
 
-bool frmMainMenu::mayEvict(QWidget* panel) const
+bool frmMainMenu::mayEvict(Panels::PanelControl* panel) const
 {
     QVariant changed;
     if (PanelContract::tryGet(panel, QStringLiteral("HasChanged"), &changed) && changed.toBool())
         return false; // its unsaved edits wait in the hidden panel
-    for (QWidget* other : m_pbxMain->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != panel &&
-            PanelContract::objectProperty(other, QStringLiteral("Parent")) == panel)
+    for (Panels::PanelControl* other : loadedPanels())
+        if (other != panel && other->Parent() == panel)
             return false; // another loaded panel still works on it
     return true;
 }
@@ -145,24 +158,24 @@ bool frmMainMenu::mayEvict(QWidget* panel) const
 void frmMainMenu::evictOldestPanel()
 {
     for (int i = 0; i < m_panelCache.size(); ++i) {
-        QWidget* panel = loadedPanel(m_panelCache.at(i));
+        Panels::PanelControl* panel = loadedPanel(m_panelCache.at(i));
         if (panel && (panel == m_oPanel || !mayEvict(panel)))
             continue;
         m_panelCache.removeAt(i);
         if (panel) {
-            PanelContract::tryCall(panel, QStringLiteral("Dispose"));
+            panel->Dispose();
             delete panel;
         }
         return;
     }
 }
 
-QWidget* frmMainMenu::focusedPanel() const
+Panels::PanelControl* frmMainMenu::focusedPanel() const
 {
     // The focus sits on a control inside the panel: walk up to the panel itself.
     for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
         if (widget->parentWidget() == m_pbxMain)
-            return widget;
+            return qobject_cast<Panels::PanelControl*>(widget);
     return nullptr;
 }
 
@@ -194,7 +207,7 @@ bool frmMainMenu::showInFull(const QString& className, const QString& instanceNa
                              const QString& typeName, Parameters* parameters)
 {
     QWidget* previous = m_oPanel.data();
-    QWidget* panel = loadedPanel(instanceName);
+    Panels::PanelControl* panel = loadedPanel(instanceName);
     if (!panel)
         panel = createPanel(className, instanceName);
     if (!panel)
@@ -209,8 +222,7 @@ bool frmMainMenu::showInFull(const QString& className, const QString& instanceNa
     panel->show();
     panel->raise();
     ApplyPanelColors(panel);
-    if (!PanelContract::tryCall(panel, QStringLiteral("Refresh"),
-                                {QVariant::fromValue<QObject*>(parameters)}))
+    if (!PanelContract::succeeds([panel, parameters] { panel->Refresh(parameters); }))
         return false;
     if (m_history && !keepsOutOfHistory(instanceName))
         m_history->Add(instanceName, parameters);
@@ -218,7 +230,7 @@ bool frmMainMenu::showInFull(const QString& className, const QString& instanceNa
     return true;
 }
 
-void frmMainMenu::makeCurrent(QWidget* panel)
+void frmMainMenu::makeCurrent(Panels::PanelControl* panel)
 {
     m_oPanel = panel;
     m_currentPanel = panel ? panel->objectName() : QString();
@@ -238,14 +250,12 @@ void frmMainMenu::placePanel(QWidget* panel)
                        qMax(0, m_pbxMain->height() - m_barStatus->height()));
 }
 
-void frmMainMenu::ApplyPanelColors(QWidget* panel)
+void frmMainMenu::ApplyPanelColors(Panels::PanelControl* panel)
 {
-    // A panel that names no colours leaves the bars as they are.
-    QVariant barBack;
-    if (PanelContract::tryGet(panel, QStringLiteral("BarBackColor"), &barBack) &&
-        barBack.isValid() && barBack.toUInt() != m_barMain->BackColor()) {
+    const auto barBack = static_cast<quint32>(panel->BarBackColor());
+    if (barBack != m_barMain->BackColor()) {
         m_barMain->setRedraw(false);
-        m_barMain->setBackColor(barBack.toUInt());
+        m_barMain->setBackColor(barBack);
         m_barMain->setRedraw(true);
     }
     if (m_barStatus->BackColor() != m_barMain->BackColor()) {
@@ -253,15 +263,12 @@ void frmMainMenu::ApplyPanelColors(QWidget* panel)
         m_barStatus->setBackColor(m_barMain->BackColor());
         m_barStatus->setRedraw(true);
     }
-    QVariant titleFore;
-    if (!PanelContract::tryGet(panel, QStringLiteral("TitleForeColor"), &titleFore) ||
-        !titleFore.isValid())
-        return;
-    if (titleFore.toUInt() != m_tlbMain->Tabs().ForeColor() ||
+    const auto titleFore = static_cast<quint32>(panel->TitleForeColor());
+    if (titleFore != m_tlbMain->Tabs().ForeColor() ||
         m_tlbMain->BackColor() != m_barMain->BackColor()) {
         m_tlbMain->setRedraw(false);
         m_tlbMain->setBackColor(m_barMain->BackColor());
-        m_tlbMain->Tabs().setForeColor(titleFore.toUInt());
+        m_tlbMain->Tabs().setForeColor(titleFore);
         m_tlbMain->setRedraw(true);
     }
 }
@@ -284,9 +291,10 @@ void frmMainMenu::Redraw()
 {
     for (QWidget* area : {m_pbxMain, m_pbxHelp})
         for (QWidget* child : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->objectName().startsWith(QLatin1String("pnl")))
-                PanelContract::tryCall(child, QStringLiteral("Redraw"));
-    QWidget* panel = focusedPanel();
+            if (auto* panel = qobject_cast<Panels::PanelControl*>(child);
+                panel && child->objectName().startsWith(QLatin1String("pnl")))
+                PanelContract::succeeds([panel] { panel->Redraw(); });
+    Panels::PanelControl* panel = focusedPanel();
     if (!panel)
         return;
     TW3Lib::Options* settings = basMain::ProgramOptions();
@@ -294,12 +302,9 @@ void frmMainMenu::Redraw()
     const bool showNavigation = settings ? settings->ShowNavigationbar() : m_tlbMain->isVisible();
     const bool drawBorder =
         settings ? settings->DrawToolbarBorder() : m_barMain->DrawBorderRectangle();
-    QVariant barBack;
-    const bool hasBack = PanelContract::tryGet(panel, QStringLiteral("BarBackColor"), &barBack);
     m_barMain->setRedraw(false);
     m_barMain->setVisible(showToolbar);
-    if (hasBack)
-        m_barMain->setBackColor(barBack.toUInt());
+    m_barMain->setBackColor(static_cast<quint32>(panel->BarBackColor()));
     m_barMain->setDrawBorderRectangle(drawBorder);
     m_barMain->setRedraw(true);
     if (m_barStatus->BackColor() != m_barMain->BackColor()) {
@@ -307,14 +312,10 @@ void frmMainMenu::Redraw()
         m_barStatus->setBackColor(m_barMain->BackColor());
         m_barStatus->setRedraw(true);
     }
-    QVariant titleFore;
-    const bool hasFore = PanelContract::tryGet(panel, QStringLiteral("TitleForeColor"), &titleFore);
     m_tlbMain->setRedraw(false);
     m_tlbMain->setVisible(showNavigation);
-    if (hasFore) {
-        m_tlbMain->setBackColor(m_barMain->BackColor());
-        m_tlbMain->Tabs().setForeColor(titleFore.toUInt());
-    }
+    m_tlbMain->setBackColor(m_barMain->BackColor());
+    m_tlbMain->Tabs().setForeColor(static_cast<quint32>(panel->TitleForeColor()));
     m_tlbMain->setRedraw(true);
 }
 

@@ -6,6 +6,7 @@
 #include "Helper.h"
 #include "MessageSink.h"
 #include "PanelContract.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "basMain.h"
 #include "twEnums.h"

@@ -34,9 +34,8 @@ public:
     static inline QList<QVariant> refreshes; // "ForceRefresh" of every Refresh
     static inline int mealPlanExports = 0;
 
-    Q_INVOKABLE void Refresh(QObject* parameters)
+    void Refresh(Parameters* bag) override
     {
-        auto* bag = qobject_cast<Parameters*>(parameters);
         refreshes << (bag ? bag->valueOr(QStringLiteral("ForceRefresh")) : QVariant());
     }
     Q_INVOKABLE void ExportMealPlans() { ++mealPlanExports; }

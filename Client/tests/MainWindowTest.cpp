@@ -51,13 +51,14 @@ public:
     static inline QStringList disposed; // the panels disposed, in order
     static inline bool intranetInstalled = true;
 
-    Q_INVOKABLE void Refresh(QObject* parameters)
+    void Refresh(Parameters* bag) override
     {
-        auto* bag = qobject_cast<Parameters*>(parameters);
         links << (bag ? bag->valueOr(QStringLiteral("Link")).toString() : QString());
     }
-    Q_INVOKABLE void Dispose() { disposed << objectName(); }
     QObject* ActiveObject() const { return const_cast<SamplePanel*>(this); }
+
+protected:
+    void disposeContent() override { disposed << objectName(); }
 };
 
 // A dialog library: "Form" answers not cancelled and writes to the bag; other forms cancel.

@@ -15,10 +15,9 @@
 
 namespace {
 
-const QStringList kPanelMembers{QStringLiteral("IsPrintable"),   QStringLiteral("IsSendable"),
-                                QStringLiteral("IsPreview"),     QStringLiteral("HasQuickFind"),
-                                QStringLiteral("ActiveObject"),  QStringLiteral("ActiveControl"),
-                                QStringLiteral("ActiveListItem")};
+const QStringList kPanelMembers{QStringLiteral("IsPrintable"),  QStringLiteral("IsSendable"),
+                                QStringLiteral("IsPreview"),    QStringLiteral("HasQuickFind"),
+                                QStringLiteral("ActiveObject"), QStringLiteral("ActiveListItem")};
 
 } // namespace
 
@@ -28,16 +27,18 @@ protected:
     void SetUp() override
     {
         MenuWindowFixture::SetUp();
-        m_panel = show(QStringLiteral("pnlCalendar.CalendarList"));
+        m_panel = show<MenuTest::Panel>(QStringLiteral("pnlCalendar.CalendarList"));
         ASSERT_TRUE(m_panel);
         focus(m_panel);
     }
 
-    // Gives the shown panel exactly these optional members.
+    // Gives the shown panel exactly these optional members, and the control it names as
+    // focused ("ActiveControl").
     void offer(const QVariantMap& members)
     {
         for (const QString& name : kPanelMembers)
             m_panel->setProperty(name.toLatin1().constData(), members.value(name));
+        m_panel->activeControl = members.value(QStringLiteral("ActiveControl")).value<QObject*>();
     }
     // The menu drops down: its buttons are prepared.
     void open(const char* barKey)
@@ -60,7 +61,7 @@ protected:
         return states;
     }
 
-    QWidget* m_panel = nullptr;
+    MenuTest::Panel* m_panel = nullptr;
 };
 
 TEST_F(MenuStateTest, PrintPreviewAndSendFollowWhatTheFocusedPanelOffers)

@@ -7,7 +7,9 @@
 #include "CommandBarButtons.h"
 #include "Component.h"
 #include "KvError.h"
+#include "LibraryContext.h"
 #include "MainMenu.h"
+#include "PanelBinding.h"
 #include "Parameters.h"
 #include "StandInDialog.h"
 #include "StandInPanel.h"
@@ -44,18 +46,18 @@ inline QVariantMap contentsOf(QObject* parameters)
 }
 
 // A panel of any library: the members every panel has. The members only some panels offer
-// (IsPrintable, ActiveListItem, ActiveControl...) are given per test as dynamic properties.
+// (IsPrintable, ActiveListItem...) are given per test as dynamic properties.
 class Panel : public StandInPanel
 {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void Refresh(QObject* parameters)
+    void Refresh(Parameters* parameters) override
     {
         Calls::log << QStringLiteral("Refresh(%1)").arg(objectName());
         Calls::bags << contentsOf(parameters);
     }
-    Q_INVOKABLE void Redraw() { Calls::log << QStringLiteral("Redraw(%1)").arg(objectName()); }
+    void Redraw() override { Calls::log << QStringLiteral("Redraw(%1)").arg(objectName()); }
 };
 
 // A panel that also offers the quick find.
@@ -128,11 +130,19 @@ public:
     }
 };
 
-// The help pane: records the members the menu commands call.
-class HelpPane : public QWidget
+// The help pane's library, apart from the panels' one.
+inline Panels::LibraryContext& helpLibrary()
+{
+    static Panels::LibraryContext context(QStringLiteral("pnlHelpStandIn"), QStringLiteral("Help"));
+    return context;
+}
+
+// The help pane, bound as the help view is: records the members the menu commands call.
+class HelpPane : public Panels::PanelBinding
 {
     Q_OBJECT
 public:
+    HelpPane() : PanelBinding(helpLibrary()) {}
     // Typed as the help view's own member, so a number given for the information type shows.
     Q_INVOKABLE void ShowHelp(const QString& HelpFile, int TopicID, const QString& InformationType)
     {

@@ -47,15 +47,13 @@ class NavPanel : public StandInPanel
 public:
     static inline QStringList calls; // "<instance>:<member>[=argument]", in order
 
-    Q_INVOKABLE void Refresh(QObject* parameters)
+    void Refresh(Parameters* bag) override
     {
-        auto* bag = qobject_cast<Parameters*>(parameters);
         calls << objectName() + QStringLiteral(":Refresh=") +
                      (bag ? bag->valueOr(QStringLiteral("URL")).toString() : QStringLiteral("-"));
     }
-    Q_INVOKABLE void ButtonClick(QObject* button)
+    void ButtonClick(CommandBarButton* clicked) override
     {
-        auto* clicked = qobject_cast<CommandBarButton*>(button);
         calls << objectName() + QStringLiteral(":ButtonClick=") +
                      (clicked ? clicked->Key() : QString());
     }

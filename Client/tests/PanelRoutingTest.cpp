@@ -25,36 +25,30 @@
 
 namespace {
 
+// The route panels' library, in colours of its own.
+Panels::LibraryContext& routeLibrary()
+{
+    static Panels::LibraryContext context(QStringLiteral("pnlRoute"), QStringLiteral("Route"));
+    context.schemeColors = {0x00C08040, 0, 0x00202020};
+    return context;
+}
+
 // Stands in for a panel library's panel: it raises the events of the panel contract on
 // request and counts what the main window asks of it.
 class RoutePanel : public StandInPanel
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* ActiveControl MEMBER m_activeControl)
-    Q_PROPERTY(quint32 BarBackColor MEMBER m_barBackColor)
-    Q_PROPERTY(quint32 TitleForeColor MEMBER m_titleForeColor)
 
 public:
+    RoutePanel() : StandInPanel(routeLibrary()) {}
+
     static inline QStringList refreshed; // instance names, one per Refresh
     static inline QStringList resized;   // instance names, one per Resize
     static inline QStringList redrawn;   // instance names, one per Redraw
 
-    Q_INVOKABLE void Refresh(QObject*) { refreshed << objectName(); }
-    Q_INVOKABLE void Resize() { resized << objectName(); }
-    Q_INVOKABLE void Redraw() { redrawn << objectName(); }
-
-    QObject* m_activeControl = nullptr;
-    quint32 m_barBackColor = 0x00C08040;
-    quint32 m_titleForeColor = 0x00202020;
-
-Q_SIGNALS:
-    void Task(const QString& TaskName, Parameters* Parameters);
-    void Form(const QString& FormName, Parameters* Parameters, bool* Cancel, QVariant* RecordMode);
-    void Done();
-    void Back(const QString& Previous);
-    void Stat(const QString& Description, qint16 Icon);
-    void Info(int Action);
-    void Tool(const QString& ItemKey);
+    void Refresh(Parameters*) override { refreshed << objectName(); }
+    void Resize() override { resized << objectName(); }
+    void Redraw() override { redrawn << objectName(); }
 };
 
 // A dialog library: the form "Cancelled" answers cancelled, any other form not cancelled.
@@ -357,7 +351,7 @@ TEST_F(PanelRoutingTest, PasteGoesIntoTheFocusedControlByItsType)
     RoutePanel* panel = show(QStringLiteral("pnlRoute.RouteList"));
     ASSERT_TRUE(panel);
     auto paste = [&](QObject* control, const QVariant& data) {
-        panel->m_activeControl = control;
+        panel->activeControl = control;
         bool success = false;
         helpEvent(QStringLiteral("Paste"), {"Data", "Success"},
                   {data, QVariant::fromValue<bool*>(&success)});

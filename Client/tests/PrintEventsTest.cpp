@@ -57,9 +57,9 @@ class PrintPanel : public StandInPanel
 public:
     static inline std::unique_ptr<Parameters> lastRefresh;
 
-    Q_INVOKABLE void Refresh(QObject* parameters)
+    void Refresh(Parameters* bag) override
     {
-        if (auto* bag = qobject_cast<Parameters*>(parameters))
+        if (bag)
             lastRefresh = bag->Clone();
     }
     // Hands out what the panel prints.

@@ -1,27 +1,42 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QWidget>
+#include "LibraryContext.h"
+#include "PanelControl.h"
+#include "basPanels.h"
 
-// A panel of a library not built here, with the members the main window sets on every panel it
-// creates; the stand-ins of the tests add the members they watch.
-class StandInPanel : public QWidget
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// A panel of a library not built here, on the panel base the main window binds and drives;
+// the stand-ins of the tests add the members they watch.
+class StandInPanel : public Panels::PanelControl
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION MEMBER m_edition)
-    Q_PROPERTY(QObject* Server MEMBER m_server)
-    Q_PROPERTY(QString AppKey MEMBER m_appKey)
-    Q_PROPERTY(QString LanguageFile MEMBER m_languageFile)
-    Q_PROPERTY(QString ResourceFile MEMBER m_resourceFile)
 
 public:
-    Q_INVOKABLE void CreatePanel() {}
+    explicit StandInPanel(Panels::LibraryContext& library = sharedLibrary()) : PanelControl(library)
+    {
+    }
 
-private:
-    int m_edition = 0;
-    QObject* m_server = nullptr;
-    QString m_appKey;
-    QString m_languageFile;
-    QString m_resourceFile;
+    // The library of the stand-ins that need none of their own. Its colours are the default
+    // scheme's, the ones the window starts with, so showing a stand-in leaves the bars alone.
+    static Panels::LibraryContext& sharedLibrary()
+    {
+        static Panels::LibraryContext context(QStringLiteral("pnlStandIn"),
+                                              QStringLiteral("StandIn"));
+        context.schemeColors = {Panels::basPanels::DefaultSchemeTitle,
+                                Panels::basPanels::DefaultSchemeTasks,
+                                Panels::basPanels::DefaultSchemeLink};
+        return context;
+    }
+
+    void Refresh(::Parameters*) override {}
+    // The control a test puts forward as focused; the panel's own focused child otherwise.
+    QObject* ActiveControl() const override
+    {
+        return activeControl ? activeControl.data() : PanelControl::ActiveControl();
+    }
+
+    QPointer<QObject> activeControl;
 };

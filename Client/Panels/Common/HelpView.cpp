@@ -114,7 +114,7 @@ bool flagFromText(const QString& text, bool fallback)
 } // namespace
 
 HelpView::HelpView(QWidget* parent)
-    : QWidget(parent),
+    : PanelBinding(basCommon::Library(), parent),
       m_panes{{"", "", false, false, {}},
               {"pnlCapture", "pnlCommon.RecipeCapture", true, true, {}},
               {"pnlGeneric", "pnlCommon.GenericList", true, false, {}},
@@ -198,69 +198,14 @@ void HelpView::setTitle(const QString& title)
     m_lnkTitle->setText(title);
 }
 
-int HelpView::edition() const
+void HelpView::appKeyChanged()
 {
-    return basCommon::Library().edition;
-}
-
-void HelpView::setEdition(int edition)
-{
-    basCommon::Library().edition = edition;
-}
-
-QString HelpView::languageFile() const
-{
-    return basCommon::Library().languageFile;
-}
-
-void HelpView::setLanguageFile(const QString& file)
-{
-    basCommon::Library().languageFile = file;
-}
-
-QString HelpView::resourceFile() const
-{
-    return basCommon::Library().resourceFile;
-}
-
-void HelpView::setResourceFile(const QString& file)
-{
-    basCommon::Library().resourceFile = file;
-}
-
-QObject* HelpView::server() const
-{
-    return basCommon::Library().application();
-}
-
-void HelpView::setServer(QObject* application)
-{
-    basCommon::Library().setApplication(application);
-}
-
-void HelpView::setAppKey(const QString& key)
-{
-    m_appKey = key;
-    basCommon::Library().appKey = key;
     loadHelpViewSettings();
 }
 
 QString HelpView::settingsKey() const
 {
-    return m_appKey + QStringLiteral("\\Panels\\Common\\HelpView");
-}
-
-double HelpView::ScaleX(double width, int fromScale, int toScale) const
-{
-    // Twips and pixels are the only units the callers use: 15 twips a pixel.
-    const auto toPixels = [](double value, int scale) { return scale == 1 ? value / 15 : value; };
-    const double pixels = toPixels(width, fromScale);
-    return toScale == 1 ? pixels * 15 : pixels;
-}
-
-double HelpView::ScaleY(double height, int fromScale, int toScale) const
-{
-    return ScaleX(height, fromScale, toScale);
+    return appKey() + QStringLiteral("\\Panels\\Common\\HelpView");
 }
 
 QString HelpView::text(int id) const
@@ -411,7 +356,7 @@ bool HelpView::showSidePane(int pane, const QVariantList& refreshArguments, QObj
             if (!createSidePane(side, QString::fromLatin1(side.instanceName)))
                 throw std::runtime_error("side pane not installed");
             if (side.takesAppKey)
-                Platform::Component::setProperty(side.widget, QStringLiteral("AppKey"), m_appKey);
+                Platform::Component::setProperty(side.widget, QStringLiteral("AppKey"), appKey());
             Platform::Component::call(side.widget, QStringLiteral("CreatePanel"));
             side.widget->setGeometry(0, 0, m_back->width(), m_back->height());
             side.widget->setVisible(true);
@@ -645,7 +590,7 @@ void HelpView::loadHelpViewSettings()
 
 void HelpView::saveHelpViewSettings() const
 {
-    if (m_appKey.isEmpty())
+    if (appKey().isEmpty())
         return;
     const auto flag = [](bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
     Platform::Registry::write(Platform::Registry::CurrentUser, settingsKey(),

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PanelBinding.h"
+
 #include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QWidget>
 
 class QTextBrowser;
 namespace kvcmctl1 {
@@ -16,8 +17,9 @@ class Parameters;
 class CommandBarButton;
 
 // The help pane beside the main window's content area: the help topics viewer or one of the
-// side panes, created by class name on first use and kept until the pane ends.
-class HelpView : public QWidget
+// side panes, created by class name on first use and kept until the pane ends. The main window
+// binds it as it binds a panel; its values are the common panel library's.
+class HelpView : public Panels::PanelBinding
 {
     Q_OBJECT
     Q_PROPERTY(qint32 HelpID READ HelpID)
@@ -25,14 +27,7 @@ class HelpView : public QWidget
     Q_PROPERTY(int Pane READ pane)
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
     Q_PROPERTY(int ActivePane READ pane)
-    Q_PROPERTY(int EDITION WRITE setEdition READ edition)
-    Q_PROPERTY(QString LanguageFile WRITE setLanguageFile READ languageFile)
-    Q_PROPERTY(QString ResourceFile WRITE setResourceFile READ resourceFile)
-    Q_PROPERTY(QObject* Server WRITE setServer READ server)
-    Q_PROPERTY(QString AppKey WRITE setAppKey READ appKey)
-    Q_PROPERTY(qint64 hWnd READ hWnd)
     Q_PROPERTY(QObject* Parent READ Parent)
-    Q_PROPERTY(int ScaleMode READ ScaleMode)
 
 public:
     enum twHelpPane {
@@ -55,22 +50,8 @@ public:
     int pane() const { return m_pane; }
     QString Title() const;
     void setTitle(const QString& title);
-    int edition() const;
-    void setEdition(int edition);
-    QString languageFile() const;
-    void setLanguageFile(const QString& file);
-    QString resourceFile() const;
-    void setResourceFile(const QString& file);
-    QObject* server() const;
-    void setServer(QObject* application);
-    QString appKey() const { return m_appKey; }
-    void setAppKey(const QString& key);
-    qint64 hWnd() const { return static_cast<qint64>(winId()); }
     QObject* Parent() const { return parentWidget(); }
-    int ScaleMode() const { return 3; }
 
-    Q_INVOKABLE double ScaleX(double width, int fromScale = 1, int toScale = 3) const;
-    Q_INVOKABLE double ScaleY(double height, int fromScale = 1, int toScale = 3) const;
     Q_INVOKABLE void SetFocus() { setFocus(); }
     Q_INVOKABLE void ButtonClick(QObject* button);
     Q_INVOKABLE void GotoFavoriteItem(int ItemType, qint32 ItemID);
@@ -107,6 +88,7 @@ Q_SIGNALS:
     void Paste(const QVariant& Data, bool* Success);
 
 protected:
+    void appKeyChanged() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -151,7 +133,6 @@ private:
     int m_pane = twPaneHelp;
     qint32 m_helpId = 0;
     QString m_informationType;
-    QString m_appKey;
     QString m_helpFolder;
     bool m_fullCacheWarning = true;
     bool m_fullCacheClear = false;

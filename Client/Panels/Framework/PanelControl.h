@@ -1,81 +1,45 @@
 #pragma once
 
+#include "PanelBinding.h"
 #include "Parameters.h"
 
 #include <QPointer>
 #include <QVariant>
-#include <QWidget>
 #include <array>
 
 class CommandBarButton;
 
 namespace Panels {
 
-class LibraryContext;
-
 // One screen of the main window's content area. The main window creates a panel by class
-// name, binds it (EDITION, Server, AppKey, LanguageFile, ResourceFile, CreatePanel) and then
-// drives it only through the members below, by name; the panel answers through its events.
+// name, binds it (the members of PanelBinding, then CreatePanel) and then drives it through
+// the members below; the panel answers through its events.
 //
-// The members here are the ones every panel has. Members only some panels offer (DataType,
-// ActiveObject, ActiveListItem, IsChanged, IsExportable, IsPrintable, IsSendable, IsPreview,
-// ReportExportType, HasQuickFind, ShowQuickFind, PrintTo, EventRaise, the Favorites… and
-// URL… methods) are declared by those panels themselves, so that a caller can tell a panel
-// without them from one answering false; callers read them with false, nothing or 0 as the
-// fallback.
-class PanelControl : public QWidget
+// The members here are the ones every panel has, so the main window calls them directly.
+// Members only some panels offer (DataType, ActiveObject, ActiveListItem, IsChanged,
+// IsExportable, IsPrintable, IsSendable, IsPreview, ReportExportType, HasQuickFind,
+// ShowQuickFind, PrintTo, EventRaise, the Favorites… and URL… methods) are declared by those
+// panels themselves, so that a caller can tell a panel without them from one answering false;
+// callers read them by name with false, nothing or 0 as the fallback.
+class PanelControl : public PanelBinding
 {
     Q_OBJECT
-    Q_PROPERTY(int EDITION READ edition WRITE setEdition)
     Q_PROPERTY(QObject* ActiveControl READ ActiveControl)
-    Q_PROPERTY(qint64 hWnd READ hWnd)
-    Q_PROPERTY(QString LanguageFile READ languageFile WRITE setLanguageFile)
-    Q_PROPERTY(QString ResourceFile READ resourceFile WRITE setResourceFile)
-    Q_PROPERTY(QObject* Server READ server WRITE setServer)
-    Q_PROPERTY(QString AppKey READ appKey WRITE setAppKey)
-    Q_PROPERTY(int ScaleMode READ ScaleMode)
     Q_PROPERTY(qint32 BarBackColor READ BarBackColor)
     Q_PROPERTY(qint32 TitleForeColor READ TitleForeColor)
     Q_PROPERTY(bool PanelCreated READ PanelCreated)
     Q_PROPERTY(QObject* Parent READ Parent)
 
 public:
-    // Coordinate units of ScaleX and ScaleY.
-    enum ScaleUnit {
-        vbTwips = 1,
-        vbPoints = 2,
-        vbPixels = 3,
-        vbInches = 5,
-        vbMillimeters = 6,
-        vbCentimeters = 7,
-        vbHimetric = 8
-    };
-
     PanelControl(LibraryContext& library, QWidget* parent = nullptr);
     // A panel class calls Dispose in its own destructor: the base cannot reach its content.
     ~PanelControl() override;
 
-    LibraryContext& library() const { return m_library; }
-
-    int edition() const;
-    void setEdition(int edition);
-    QString languageFile() const;
-    void setLanguageFile(const QString& file);
-    QString resourceFile() const;
-    void setResourceFile(const QString& file);
-    QObject* server() const;
-    void setServer(QObject* application);
-    QString appKey() const { return m_appKey; }
-    void setAppKey(const QString& key);
     // AppKey\Panels\<library group>\<control name>.
     QString settingsKey() const;
 
     // The focused control inside the panel; nullptr when the focus is elsewhere.
     virtual QObject* ActiveControl() const;
-    qint64 hWnd();
-    int ScaleMode() const { return vbPixels; }
-    Q_INVOKABLE double ScaleX(double width, int fromScale = vbTwips, int toScale = vbPixels) const;
-    Q_INVOKABLE double ScaleY(double height, int fromScale = vbTwips, int toScale = vbPixels) const;
     qint32 BarBackColor() const;
     virtual qint32 TitleForeColor() const;
     bool PanelCreated() const { return m_created; }
@@ -121,8 +85,6 @@ protected:
     virtual std::array<qint32, 3> defaultScheme() const;
 
 private:
-    LibraryContext& m_library;
-    QString m_appKey;
     bool m_created = false;
     bool m_disposed = false;
     QPointer<::Parameters> m_parameters;
