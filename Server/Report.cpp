@@ -226,12 +226,7 @@ void Report::SetThumbnail(qint64 hWnd)
         basServer::CaptureWindowPicture(hWnd, file);
         if (!QFile::exists(file))
             return;
-        KvADO::Database* db = database();
-        OpenRows row(db, db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports "
-                                                          "WHERE id = ") +
-                                               QString::number(ID()),
-                                           KvADO::Recordset::adOpenKeyset,
-                                           KvADO::Recordset::adLockPessimistic));
+        const OpenRows row = thumbnailRow(KvADO::Recordset::adLockPessimistic);
         if (row && row->State() != 0 && !row->isEOF()) {
             QFile picture(file);
             if (!picture.open(QIODevice::ReadOnly))
@@ -252,12 +247,7 @@ QImage Report::Thumbnail()
     if (!m_thumbnail.isNull())
         return m_thumbnail;
     try {
-        KvADO::Database* db = database();
-        OpenRows row(db, db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports "
-                                                          "WHERE id = ") +
-                                               QString::number(ID()),
-                                           KvADO::Recordset::adOpenKeyset,
-                                           KvADO::Recordset::adLockReadOnly));
+        const OpenRows row = thumbnailRow(KvADO::Recordset::adLockReadOnly);
         if (row && row->State() != 0 && !row->isEOF()) {
             const QVariant blob = row->Fields()->Item(QStringLiteral("thumbnail"))->Value();
             if (!Vb::isNull(blob))
@@ -267,6 +257,15 @@ QImage Report::Thumbnail()
         traceError(QStringLiteral("Thumbnail_Get"), error);
     }
     return m_thumbnail;
+}
+
+OpenRows Report::thumbnailRow(int lockType)
+{
+    KvADO::Database* db = database();
+    return OpenRows(db, db->OpenRecordset(QStringLiteral("SELECT id, thumbnail FROM reports "
+                                                         "WHERE id = ") +
+                                              QString::number(ID()),
+                                          KvADO::Recordset::adOpenKeyset, lockType));
 }
 
 QString Report::dataSource() const

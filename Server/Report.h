@@ -11,6 +11,8 @@ class ActiveReport;
 
 namespace TW3Lib {
 
+class OpenRows;
+
 // A stored report (a row of the table "reports"): its layout file in the "Standard" folder of
 // the templates, its statement with an optional filter and order, its family and category,
 // and the small picture of its preview. It prints through the report engine and the
@@ -85,6 +87,8 @@ protected:
 
 private:
     QString layoutPath() const;
+    // The report's row with its thumbnail, opened with the lock type given.
+    TW3Lib::OpenRows thumbnailRow(int lockType);
     // The data control's statement: the SQL with its filter and order.
     QString dataSource() const;
     void bindDataControl();

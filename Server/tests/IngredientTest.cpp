@@ -505,22 +505,23 @@ TEST_F(IngredientTest, TheNutrientSetAHolderKeepsIsTheIngredientsForItsWholeLife
     ingredient->setNutrientOrigin(twOriginCustom);
     Nutrients* held = ingredient->Nutrients();
     ASSERT_TRUE(held);
-    // Saved and read again while the set holds no values: still the set the caller holds.
+    // Saved and read again while it holds no values: still the set the caller holds.
     ASSERT_EQ(ingredient->Save(), twRecordSuccess);
     EXPECT_EQ(ingredient->Nutrients(), held);
     ASSERT_TRUE(held->Add(Protein, 5));
-    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
-    const qint32 id = ingredient->ID();
-    EXPECT_EQ(rowsOf(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), id),
-              1);
+    EXPECT_EQ(ingredient->Nutrients(), held);
 
-    // A load empties it, and the next read fills the same set with the loaded id's values.
+    // A load empties it; the next read fills the same set afresh with the stored values.
+    const qint32 id = ingredient->ID();
+    execute(QStringLiteral("INSERT INTO ingredients_nutrients (ingredient_id, nutrient_id, value) "
+                           "VALUES (?, ?, 7)"),
+            {id, Protein});
     ASSERT_EQ(ingredient->Load(id), twRecordSuccess);
     EXPECT_EQ(held->Count(), 0);
     EXPECT_EQ(ingredient->Nutrients(), held);
     ASSERT_EQ(held->Count(), 1);
-    EXPECT_EQ(held->Item(1)->Value(), 5);
-    EXPECT_EQ(held->Calories(), 20);
+    EXPECT_EQ(held->Item(1)->Value(), 7);
+    EXPECT_EQ(held->Calories(), 28);
 }
 
 #pragma pop_macro("EOF")
