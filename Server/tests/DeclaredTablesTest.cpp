@@ -1,20 +1,17 @@
 // The helpers behind the declared tables: Record::read and Record::write over a table of
 // columns, Setting::read and Setting::write over settings.
 #include "Application.h"
-#include "Database.h"
 #include "Field.h"
 #include "Fields.h"
 #include "LibraryState.h"
 #include "Namespace.h"
 #include "OptionSettings.h"
 #include "Record.h"
-#include "Recordset.h"
 #include "Registry.h"
 #include "SessionFixture.h"
 #include "Setting.h"
 #include "Variant.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -205,8 +202,8 @@ TEST_F(DeclaredTablesTest, AWriteStoresTheTextOfItsTypeThenNotifies)
     EXPECT_EQ(Setting::storedText(flag.hive, QLatin1String(flag.key), QLatin1String(flag.name)),
               QStringLiteral("0"));
     // The measure system is mirrored into the database as it is written.
-    std::unique_ptr<KvADO::Recordset> rows(application().Session()->Database()->OpenRecordset(
-        QStringLiteral("SELECT measure_system FROM options"), QVariantList()));
-    ASSERT_TRUE(rows && !rows->isEOF());
-    EXPECT_EQ(rows->Fields()->Item(1)->Value().toInt(), 3);
+    EXPECT_EQ(scalar(application().Session()->Database(),
+                     QStringLiteral("SELECT measure_system FROM options"))
+                  .toInt(),
+              3);
 }
