@@ -480,20 +480,7 @@ void CabinetItem::giveIngredientDefaults()
     TW3Lib::Ingredient* ingredient = Ingredient();
     if (ingredient->ID() <= 0)
         return;
-    bool given = false;
-    if (ingredient->Measures()->ItemByUnitID(UnitID())) {
-        const QVariant quantity = value(QStringLiteral("qty"));
-        if (ingredient->MinimumUnitID() == 0) {
-            ingredient->setMinimumUnitID(UnitID());
-            ingredient->setMinimumQuantity(quantity);
-            given = true;
-        }
-        if (ingredient->ReorderUnitID() == 0) {
-            ingredient->setReorderUnitID(UnitID());
-            ingredient->setReorderQuantity(quantity);
-            given = true;
-        }
-    }
+    bool given = ingredient->TakeMissingLevels(UnitID(), value(QStringLiteral("qty")));
     if (ingredient->LocationID() == 0 && LocationID() > 0) {
         ingredient->setLocationID(LocationID());
         given = true;

@@ -280,6 +280,9 @@ public:
     void setCategoryID(qint32 id);
     qint32 GlossaryID() const;
     void setGlossaryID(qint32 id);
+    // A pantry or supplier line in one of the ingredient's measured units gives it the
+    // minimum and reorder levels it has none of yet; true when one was given.
+    bool TakeMissingLevels(qint32 unitId, const QVariant& quantity);
     bool ForceNutrientSave() const { return m_forceNutrientSave; }
     void HasSupplierChanged();
     void IsInShoppingListChanged();

@@ -146,6 +146,24 @@ double Ingredient::CHOFactor()
 
 // --- Usage ---
 
+bool Ingredient::TakeMissingLevels(qint32 unitId, const QVariant& quantity)
+{
+    if (!Measures()->ItemByUnitID(unitId))
+        return false;
+    bool given = false;
+    if (MinimumUnitID() == 0) {
+        setMinimumUnitID(unitId);
+        setMinimumQuantity(quantity);
+        given = true;
+    }
+    if (ReorderUnitID() == 0) {
+        setReorderUnitID(unitId);
+        setReorderQuantity(quantity);
+        given = true;
+    }
+    return given;
+}
+
 bool Ingredient::HasCustomMeasure(qint32 UnitID)
 {
     return Measures()->Exists(UnitID) > 0;

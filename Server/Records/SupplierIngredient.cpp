@@ -228,20 +228,7 @@ void SupplierIngredient::giveIngredientDefaults()
                                   ingredient->ReorderQuantity(),
                                   ingredient->AisleID(),
                                   m_saves};
-    bool given = false;
-    if (ingredient->Measures()->ItemByUnitID(UnitID())) {
-        const QVariant quantity = value(kQuantity);
-        if (ingredient->MinimumUnitID() == 0) {
-            ingredient->setMinimumUnitID(UnitID());
-            ingredient->setMinimumQuantity(quantity);
-            given = true;
-        }
-        if (ingredient->ReorderUnitID() == 0) {
-            ingredient->setReorderUnitID(UnitID());
-            ingredient->setReorderQuantity(quantity);
-            given = true;
-        }
-    }
+    bool given = ingredient->TakeMissingLevels(UnitID(), value(kQuantity));
     if (ingredient->AisleID() == 0 && AisleID() > 0) {
         ingredient->setAisleID(AisleID());
         given = true;
