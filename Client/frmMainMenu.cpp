@@ -98,6 +98,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
 
 frmMainMenu::~frmMainMenu()
 {
+    unbindNavigation();
     if (m_loaded && !m_unloaded)
         Form_Unload();
     m_flatAddress.reset();

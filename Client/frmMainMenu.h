@@ -220,6 +220,9 @@ private:
     void resizeHiddenPanels();
 
     void bindNavigation();
+    // Takes the hooks on the address box away: the box outlives the window's own part while
+    // the window is destroyed, and its events must not reach the window's handlers then.
+    void unbindNavigation();
     void barMainItemClick(NeobarItem* item);
     void browserAction(QWidget* browser, const QString& key);
     void historyAction(const QString& key);
@@ -330,6 +333,7 @@ private:
     QStringList m_panelCache;
     std::unique_ptr<History> m_history;
     std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
+    QList<QPointer<QObject>> m_navigationHooks;
     bool m_firstStart = true;
     bool m_loaded = false;
     bool m_unloaded = false;

@@ -97,13 +97,22 @@ void frmMainMenu::bindNavigation()
         return event->type() == QEvent::KeyPress && addressKeyPress(static_cast<QKeyEvent*>(event));
     };
     // Keys reach the box itself or, when it holds the focus, its edit field.
-    new EventHook(m_cboAddress, keyHook);
-    new EventHook(m_cboAddress->lineEdit(), keyHook);
-    new EventHook(m_cboAddress->view()->parentWidget(), [this](QEvent* event) {
-        if (event->type() == QEvent::Show)
-            m_mbDroppedDown = true;
-        return false;
-    });
+    m_navigationHooks = {
+        new EventHook(m_cboAddress, keyHook),
+        new EventHook(m_cboAddress->lineEdit(), keyHook),
+        new EventHook(m_cboAddress->view()->parentWidget(), [this](QEvent* event) {
+            if (event->type() == QEvent::Show)
+                m_mbDroppedDown = true;
+            return false;
+        }),
+    };
+}
+
+void frmMainMenu::unbindNavigation()
+{
+    for (const QPointer<QObject>& hook : std::as_const(m_navigationHooks))
+        delete hook.data();
+    m_navigationHooks.clear();
 }
 
 // ---- Navigation bar ------------------------------------------------------------------------

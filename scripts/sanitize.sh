@@ -13,7 +13,10 @@ export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 sanitizers="-fsanitize=address,undefined"
+# Every finding stops the process; only the checks that scripts/sanitize-undefined.supp names for
+# code inside Qt are recoverable, so that their suppressions can take effect.
 flags="$sanitizers -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+flags="$flags -fsanitize-recover=nonnull-attribute"
 # Line tables are all the reports' stack traces need; with light optimisation they keep the
 # instrumented build affordable.
 optimised="-O1 -g1 -DNDEBUG"
@@ -23,23 +26,17 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
     -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" >/dev/null
 
-# Every report goes to a file of its own, so that none is lost in a test's output or in a child
-# process whose exit nobody checks.
+# Address and leak reports go to files of their own, so that none is lost in the output of a
+# child process whose exit nobody checks. Undefined-behaviour reports stop the process (the
+# runtime does not write them to files) and are found in the tests' full output.
 reports="$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$tree/scripts/sanitize-leaks.supp:print_suppressions=0"
-export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1:suppressions=$tree/scripts/sanitize-undefined.supp"
-
-show_reports() {
-    local report
-    for report in "$reports"/*; do
-        [[ -e "$report" ]] || return 0
-        echo "==== $report"
-        cat "$report"
-    done
-}
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$tree/scripts/sanitize-undefined.supp"
+test_output="$build/Testing/Temporary/LastTest.log"
+rm -f "$test_output"
 
 status=0
 # The build runs our own programs too (the database makers): their findings count.
@@ -47,8 +44,17 @@ cmake --build "$build" -- -j6 -l 12 || status=$?
 if [[ $status -eq 0 ]]; then
     (cd "$build" && ctest -j6 --test-load 12 --output-on-failure) || status=$?
 fi
-if compgen -G "$reports/*" >/dev/null; then
-    show_reports
+found=0
+for report in "$reports"/*; do
+    [[ -e "$report" ]] || continue
+    echo "==== $report"
+    cat "$report"
+    found=1
+done
+if [[ -f "$test_output" ]] && grep -n "runtime error:" "$test_output"; then
+    found=1
+fi
+if [[ $found -ne 0 ]]; then
     echo "sanitize: the sanitizers reported findings (above)" >&2
     status=1
 fi

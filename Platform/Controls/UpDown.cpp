@@ -13,6 +13,11 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+QLineEdit* UpDown::Buddy() const
+{
+    return qobject_cast<QLineEdit*>(m_buddy.data());
+}
+
 void UpDown::setBuddy(QLineEdit* box)
 {
     if (m_buddy)
@@ -45,18 +50,19 @@ void UpDown::setIncrement(int step)
 
 int UpDown::Value() const
 {
-    if (!m_buddy)
+    const QLineEdit* box = Buddy();
+    if (!box)
         return m_value;
     bool isNumber = false;
-    const int shown = m_buddy->text().trimmed().toInt(&isNumber);
+    const int shown = box->text().trimmed().toInt(&isNumber);
     return isNumber ? bounded(shown) : m_value;
 }
 
 void UpDown::setValue(int value)
 {
     m_value = bounded(value);
-    if (m_buddy)
-        m_buddy->setText(QString::number(m_value));
+    if (QLineEdit* box = Buddy())
+        box->setText(QString::number(m_value));
 }
 
 void UpDown::step(int amount)

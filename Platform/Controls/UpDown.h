@@ -19,7 +19,7 @@ class UpDown : public QWidget
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
-    QLineEdit* Buddy() const { return m_buddy; }
+    QLineEdit* Buddy() const;
     void setBuddy(QLineEdit* box);
 
     int Min() const { return m_min; }
@@ -52,7 +52,9 @@ private:
     QRect arrowRect(Arrow arrow) const;
     void drawArrow(QPainter& painter, Arrow arrow) const;
 
-    QPointer<QLineEdit> m_buddy;
+    // Held as a widget: while the box is destroyed, events still reach the filter after its
+    // line-edit part is gone, and nothing may treat it as a line edit then.
+    QPointer<QWidget> m_buddy;
     int m_min = 1;
     int m_max = 999;
     int m_increment = 1;

@@ -7,6 +7,18 @@
 
 using namespace Panels::CrashReport;
 
+namespace {
+
+// The fault the handler must report. Hidden from the undefined-behaviour sanitizer, whose own
+// report would end the process before the fault happens.
+__attribute__((no_sanitize("undefined"))) void writeToNowhere()
+{
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
+} // namespace
+
 TEST(CrashReport, NamesListedCodesAndSpellsOutOthers)
 {
     const struct
@@ -69,8 +81,7 @@ TEST(CrashReportDeathTest, AFaultIsReportedAndTheProcessStillEndsBySignal)
     EXPECT_EXIT(
         {
             install();
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
+            writeToNowhere();
         },
         testing::KilledBySignal(SIGSEGV),
         "Access Violation: .*attempted to 'write' data at "
