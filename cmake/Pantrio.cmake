@@ -26,7 +26,10 @@ endfunction()
 # Qt's test library without the absolute source and build paths it defines for every user: those
 # would make each clone's compile commands differ and defeat ccache. The tests do not use them.
 add_library(PantrioQtTest INTERFACE)
-target_link_libraries(PantrioQtTest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core Qt6::Gui)
+# Qt Network is named too: the test header reads QT_NETWORK_LIB, and one definition for every
+# test lets all of them reuse one precompiled header.
+target_link_libraries(PantrioQtTest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core Qt6::Gui
+    Qt6::Network)
 target_include_directories(PantrioQtTest INTERFACE
     $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(PantrioQtTest INTERFACE QT_TESTLIB_LIB)
@@ -44,7 +47,7 @@ function(pantrio_test target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANTRIO_TEST_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} PantrioTestSupport GTest::gtest
         GTest::gmock PantrioQtTest)
-    pantrio_precompile(${target})
+    pantrio_precompile_test(${target})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
     endif()

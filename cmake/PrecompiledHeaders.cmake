@@ -1,6 +1,7 @@
-# Two precompiled headers serve every target of the tree: one on Qt Core for the libraries that
-# use no widgets, one on Qt Widgets for the rest. A target reuses one of them instead of building
-# its own, so a cold build compiles the Qt headers twice in all.
+# Three precompiled headers serve every target of the tree: one on Qt Core for the libraries that
+# use no widgets, one on Qt Widgets for the rest, and one for the test programs that adds the test
+# frameworks. A target reuses one of them instead of building its own, so a cold build compiles
+# the Qt headers three times in all.
 
 set(PANTRIO_PCH_CORE_HEADERS
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QHash>
@@ -16,6 +17,14 @@ set(PANTRIO_PCH_WIDGETS_HEADERS ${PANTRIO_PCH_CORE_HEADERS}
     <QtWidgets/QWidget> <QtWidgets/QApplication> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
     <QtWidgets/QComboBox> <QtWidgets/QCheckBox> <QtWidgets/QMenu> <QtWidgets/QScrollBar>
     <QtWidgets/QFrame> <QtWidgets/QVBoxLayout> <QtWidgets/QAbstractItemView>)
+set(PANTRIO_PCH_TESTS_HEADERS ${PANTRIO_PCH_WIDGETS_HEADERS}
+    <QtTest/QTest> <QtTest/QSignalSpy> <gtest/gtest.h> <gmock/gmock.h>)
+
+# Test programs are compiled without optimisation: their own code is thin (the work happens in
+# the optimised libraries they test), and optimising thousands of expanded test macros would
+# cost a third of a cold build. A header is only reused under the same optimisation level, so
+# the tests have their own.
+set(PANTRIO_TEST_COMPILE_OPTIONS -O0)
 
 set(pch_source ${CMAKE_CURRENT_LIST_DIR}/pch/PrecompiledHeader.cpp)
 add_library(PantrioPchCore STATIC ${pch_source})
@@ -24,6 +33,10 @@ target_precompile_headers(PantrioPchCore PRIVATE ${PANTRIO_PCH_CORE_HEADERS})
 add_library(PantrioPchWidgets STATIC ${pch_source})
 target_link_libraries(PantrioPchWidgets PRIVATE Qt6::Widgets)
 target_precompile_headers(PantrioPchWidgets PRIVATE ${PANTRIO_PCH_WIDGETS_HEADERS})
+add_library(PantrioPchTests STATIC ${pch_source})
+target_link_libraries(PantrioPchTests PRIVATE Qt6::Widgets PantrioQtTest GTest::gtest GTest::gmock)
+target_compile_options(PantrioPchTests PRIVATE ${PANTRIO_TEST_COMPILE_OPTIONS})
+target_precompile_headers(PantrioPchTests PRIVATE ${PANTRIO_PCH_TESTS_HEADERS})
 
 set_property(GLOBAL PROPERTY PANTRIO_PCH_TARGETS "")
 
@@ -31,6 +44,12 @@ set_property(GLOBAL PROPERTY PANTRIO_PCH_TARGETS "")
 # target's links are known.
 function(pantrio_precompile target)
     set_property(GLOBAL APPEND PROPERTY PANTRIO_PCH_TARGETS ${target})
+endfunction()
+
+# Marks a test program to reuse the tests' precompiled header, with the tests' compile options.
+function(pantrio_precompile_test target)
+    target_compile_options(${target} PRIVATE ${PANTRIO_TEST_COMPILE_OPTIONS} -Winvalid-pch)
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM PantrioPchTests)
 endfunction()
 
 # The links <target> names itself, public and private, without the link-only wrapper.
