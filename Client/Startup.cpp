@@ -25,8 +25,8 @@ namespace {
 
 using Platform::MessageRequest;
 
-constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
-constexpr quint32 kLocalMachine = kvcmnfnc::Cmn::rrkHKeyLocalMachine;
+constexpr quint32 kUserHive = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
+constexpr quint32 kMachineHive = kvcmnfnc::Cmn::rrkHKeyLocalMachine;
 
 void showMessage(const QString& text, MessageRequest::Icon icon, bool beep = false)
 {
@@ -143,7 +143,7 @@ Startup::Outcome Startup::Run()
             return Outcome::Ended;
         values.LanguageCode =
             values.Cmn
-                ->GetRegKeyValue(kCurrentUser, values.AppKey + QStringLiteral("\\Options"),
+                ->GetRegKeyValue(kUserHive, values.AppKey + QStringLiteral("\\Options"),
                                  QStringLiteral("opt_language"), QStringLiteral("US"))
                 .toString();
         if (!createHelper() || !checkSingleInstance() || !createApplication())
@@ -201,7 +201,7 @@ bool Startup::checkSingleInstance()
         return true;
     const QString allowed =
         values.Cmn
-            ->GetRegKeyValue(kLocalMachine, values.AppKey + QStringLiteral("\\Options"),
+            ->GetRegKeyValue(kMachineHive, values.AppKey + QStringLiteral("\\Options"),
                              QStringLiteral("MultipleInstances"), QStringLiteral("0"))
             .toString();
     if (Vb::Val(allowed) != 0)
@@ -241,19 +241,19 @@ void Startup::stampVersion()
     kvcmnfnc::Cmn& cmn = *values.Cmn;
     const QString productKey = basMain::ProductKey();
     const QString stored =
-        cmn.GetRegKeyValue(kLocalMachine, productKey, QStringLiteral("_VERSION"), QString())
+        cmn.GetRegKeyValue(kMachineHive, productKey, QStringLiteral("_VERSION"), QString())
             .toString();
     if (!stored.isEmpty() && stored.compare(values.VersionText, Qt::CaseInsensitive) == 0)
         return;
-    cmn.SetRegKeyValue(kLocalMachine, productKey, QStringLiteral("_VERSION"), values.VersionText);
-    cmn.SetRegKeyValue(kLocalMachine, productKey, QStringLiteral("APP_VERS"), values.VersionText);
-    cmn.SetRegKeyValue(kLocalMachine, productKey, QStringLiteral("_APP_PATH"),
+    cmn.SetRegKeyValue(kMachineHive, productKey, QStringLiteral("_VERSION"), values.VersionText);
+    cmn.SetRegKeyValue(kMachineHive, productKey, QStringLiteral("APP_VERS"), values.VersionText);
+    cmn.SetRegKeyValue(kMachineHive, productKey, QStringLiteral("_APP_PATH"),
                        basMain::ProgramFolder() + QLatin1Char('/'));
     if (stored.isEmpty())
         return;
     // The previous version's settings move to this version's key, in both hives.
     const QString previousKey = basMain::AppKeyFor(stored);
-    for (const quint32 hive : {kCurrentUser, kLocalMachine}) {
+    for (const quint32 hive : {kUserHive, kMachineHive}) {
         if (Platform::Registry::keyExists(hive, previousKey))
             cmn.RenameRegKey(hive, previousKey, values.AppKey);
     }
@@ -265,11 +265,11 @@ void Startup::readInstallerCodes()
     const QString productKey = basMain::ProductKey();
     values.PackageCode =
         values.Cmn
-            ->GetRegKeyValue(kLocalMachine, productKey, QStringLiteral("PACKAGE_CODE"), QString())
+            ->GetRegKeyValue(kMachineHive, productKey, QStringLiteral("PACKAGE_CODE"), QString())
             .toString();
     values.UpgradeCode =
         values.Cmn
-            ->GetRegKeyValue(kLocalMachine, productKey, QStringLiteral("UPGRADE_CODE"), QString())
+            ->GetRegKeyValue(kMachineHive, productKey, QStringLiteral("UPGRADE_CODE"), QString())
             .toString();
 }
 
@@ -280,13 +280,13 @@ void Startup::runUpdateCheck()
         QStringLiteral("Software\\") + basMain::CompanyName() + QStringLiteral("\\Update Utility");
     RegistryAccess registry;
     QString path;
-    registry.ReadValue(kLocalMachine, utilityKey, QStringLiteral("Path"), path);
+    registry.ReadValue(kMachineHive, utilityKey, QStringLiteral("Path"), path);
     path = Platform::Paths::toInternal(path);
     if (!path.trimmed().isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     values.UpdateUtilityPath = path;
     QString checkOnStart;
-    registry.ReadValue(kLocalMachine, utilityKey + QLatin1Char('\\') + basMain::ProgramTitle(),
+    registry.ReadValue(kMachineHive, utilityKey + QLatin1Char('\\') + basMain::ProgramTitle(),
                        QStringLiteral("CheckOnStart"), checkOnStart);
     if (Vb::Val(checkOnStart.trimmed()) != 0)
         UpdateUtility::RunUpdateUtility(1);

@@ -22,7 +22,7 @@ const QString kClipPlayer = QStringLiteral("kvavplay.Application");
 const QString kGuideProgram = QStringLiteral("demo32");
 const QString kGuideData = QStringLiteral("tw3gsg.dbd");
 
-bool fileExists(const QString& path)
+bool helpFileExists(const QString& path)
 {
     if (auto* cmn = basMain::Globals().Cmn.data())
         return cmn->FileExist(path);
@@ -88,7 +88,7 @@ void frmMainMenu::StartGuide()
     TW3Lib::Options* settings = basMain::ProgramOptions();
     const QString folder = settings ? settings->Path(TW3Lib::twPathDemo) : QString();
     const QString program = folder + kGuideProgram;
-    if (!folder.isEmpty() && fileExists(program) && fileExists(folder + kGuideData)) {
+    if (!folder.isEmpty() && helpFileExists(program) && helpFileExists(folder + kGuideData)) {
         // Started directly, never through a shell; the data file is named from its folder.
         QProcess::startDetached(program, {kGuideData}, folder);
         return;

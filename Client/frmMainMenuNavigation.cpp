@@ -69,7 +69,7 @@ private:
     std::function<bool(QEvent*)> m_handler;
 };
 
-QString typeNameOf(const QWidget* panel)
+QString navigationTypeName(const QWidget* panel)
 {
     return panel ? panel->objectName().section(QLatin1Char('_'), 1) : QString();
 }
@@ -137,7 +137,7 @@ void frmMainMenu::barMainItemClick(NeobarItem* item)
         QWidget* panel = m_oPanel.data();
         if (!panel)
             return;
-        if (typeNameOf(panel) == QLatin1String("Internet"))
+        if (navigationTypeName(panel) == QLatin1String("Internet"))
             browserAction(panel, key);
         else
             historyAction(key);

@@ -34,7 +34,7 @@ constexpr int kExclamation = 48;
 constexpr int kExclamationPicture = 16018;
 constexpr double kLayoutThreshold = 0.635;
 constexpr int kPaneFavorites = 4;
-const QString kIntranet = QStringLiteral("pnlCommon.Intranet");
+const QString kIntranetPanel = QStringLiteral("pnlCommon.Intranet");
 
 bool isBrowserPanel(const QString& instanceName)
 {
@@ -322,11 +322,11 @@ void frmMainMenu::Redraw()
 void frmMainMenu::showNotFoundPage(const QString& className)
 {
     // When the intranet panel itself cannot be shown, nothing more is tried.
-    if (className.compare(kIntranet, Qt::CaseInsensitive) == 0 || !m_moParameters)
+    if (className.compare(kIntranetPanel, Qt::CaseInsensitive) == 0 || !m_moParameters)
         return;
     m_moParameters->Clear();
     m_moParameters->Add(QStringLiteral("Link"), QStringLiteral("_itemnotfound.htm"));
-    ShowPanel(kIntranet, m_moParameters.get());
+    ShowPanel(kIntranetPanel, m_moParameters.get());
 }
 
 void frmMainMenu::updateBackForward()

@@ -21,13 +21,13 @@
 
 namespace {
 
-constexpr quint32 kCurrentUser = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
+constexpr quint32 kSettingsUserHive = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
 constexpr int kBackupReminderDays = 21;
 constexpr double kDefaultSplitterShare = 0.725;
 // Stands for a first-start flag that was never stored.
 const QString kFlagNotStored = QStringLiteral("-1");
 
-QString optionsKey()
+QString settingsOptionsKey()
 {
     return basMain::Globals().AppKey + QStringLiteral("\\Options");
 }
@@ -120,13 +120,13 @@ void frmMainMenu::LoadWindowSettings()
     if (!cmn)
         return;
     const QString flag =
-        cmn->GetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"), kFlagNotStored)
+        cmn->GetRegKeyValue(kSettingsUserHive, firstStartKey(), QStringLiteral("0"), kFlagNotStored)
             .toString();
     m_firstStart = Vb::Val(flag) != 0;
 
-    const QString left =
-        cmn->GetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"), QString())
-            .toString();
+    const QString left = cmn->GetRegKeyValue(kSettingsUserHive, settingsOptionsKey(),
+                                             QStringLiteral("SplitterLeft"), QString())
+                             .toString();
     double twips = Vb::Val(left);
     if (!(twips > 0)) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -143,9 +143,9 @@ void frmMainMenu::SaveWindowSettings()
     if (!cmn)
         return;
     try {
-        cmn->SetRegKeyValue(kCurrentUser, firstStartKey(), QStringLiteral("0"),
+        cmn->SetRegKeyValue(kSettingsUserHive, firstStartKey(), QStringLiteral("0"),
                             m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
-        cmn->SetRegKeyValue(kCurrentUser, optionsKey(), QStringLiteral("SplitterLeft"),
+        cmn->SetRegKeyValue(kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
                             QString::number(m_vbuMain->SplitterLeft()));
     } catch (const std::exception&) {
     }

@@ -30,12 +30,12 @@ using basServer::WriteTrace;
 
 namespace {
 
-const QString kSource = QStringLiteral("File");
+const QString kFileSource = QStringLiteral("File");
 const QString kPictureTable = QStringLiteral("recipe_pictures");
 const QString kOlderPictureTable = QStringLiteral("[Recipe Pictures]");
 const QString kTemporaryPrefix = QStringLiteral("&kvtmp_");
 
-void traceFailure(const QString& member, const std::exception& failure)
+void traceFileFailure(const QString& member, const std::exception& failure)
 {
     const auto* error = dynamic_cast<const KvError*>(&failure);
     WriteTrace(-1, QStringLiteral("File.") + member, error ? qint32(error->number()) : 5,
@@ -44,12 +44,12 @@ void traceFailure(const QString& member, const std::exception& failure)
 
 KvError objectNotSet()
 {
-    return {91, kSource, QStringLiteral("Object variable or With block variable not set")};
+    return {91, kFileSource, QStringLiteral("Object variable or With block variable not set")};
 }
 
 KvError noValueProperty()
 {
-    return {438, kSource, QStringLiteral("Object doesn't support this property or method")};
+    return {438, kFileSource, QStringLiteral("Object doesn't support this property or method")};
 }
 
 QVariant valueOf(const QObject* field)
@@ -149,7 +149,7 @@ void File::ConnectToDatabase()
             return;
         m_connection = std::move(session);
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("ConnectToDatabase()"), failure);
+        traceFileFailure(QStringLiteral("ConnectToDatabase()"), failure);
     }
 }
 
@@ -214,7 +214,7 @@ qint32 File::storePicture(KvADO::Recordset* recordset, const QString& path)
     const QString sourceName = fileNamePart(path);
     const int extension = sourceName.lastIndexOf(QLatin1Char('.'));
     if (extension < 0)
-        throw KvError::invalidProcedureCall(kSource);
+        throw KvError::invalidProcedureCall(kFileSource);
     recordset->AddNew();
     KvADO::Fields* row = recordset->Fields();
     row->Item(QStringLiteral("orig_filename"))->setValue(sourceName);
@@ -301,7 +301,7 @@ qint32 File::Pictures()
         return m_pictureCount;
     } catch (const std::exception& failure) {
         m_pictureCount = 0;
-        traceFailure(QStringLiteral("Pictures()"), failure);
+        traceFileFailure(QStringLiteral("Pictures()"), failure);
         return 0;
     }
 }
@@ -318,7 +318,7 @@ void File::BlobToFile(const QString& FName, QObject* fld)
         stream->Close();
         QCoreApplication::processEvents();
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("BlobToFile()"), failure);
+        traceFileFailure(QStringLiteral("BlobToFile()"), failure);
     }
 }
 
@@ -328,7 +328,7 @@ void File::FileToBlob(const QString& FName, QObject* fld)
         loadFileIntoField(FName, fld);
         QCoreApplication::processEvents();
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("FileToBlob()"), failure);
+        traceFileFailure(QStringLiteral("FileToBlob()"), failure);
     }
 }
 
@@ -342,7 +342,7 @@ void File::BlobToBlob(QObject* fldFrom, QObject* fldTo)
         stream->Close();
         QCoreApplication::processEvents();
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("BlobToBlob()"), failure);
+        traceFileFailure(QStringLiteral("BlobToBlob()"), failure);
     }
 }
 

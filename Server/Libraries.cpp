@@ -39,7 +39,7 @@ qint16 wholeNumber(double value)
     return Vb::CInt(QVariant(value));
 }
 
-void traceFailure(const QString& member, const std::exception& failure)
+void traceLibrariesFailure(const QString& member, const std::exception& failure)
 {
     const auto* error = dynamic_cast<const KvError*>(&failure);
     WriteTrace(-1, QStringLiteral("Libraries.") + member, error ? qint32(error->number()) : 5,
@@ -62,7 +62,7 @@ TW3Lib::File* Libraries::CreateFile()
     try {
         return new TW3Lib::File();
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("CreateFile()"), failure);
+        traceLibrariesFailure(QStringLiteral("CreateFile()"), failure);
         return nullptr;
     }
 }
@@ -91,7 +91,7 @@ void Libraries::Load()
             AddLibrary(folder, path);
         }
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("Load()"), failure);
+        traceLibrariesFailure(QStringLiteral("Load()"), failure);
     }
 }
 
@@ -192,7 +192,7 @@ TW3Lib::File* Libraries::GetFileByName(const QString& name)
         TW3Lib::Library* owner = nullptr;
         return findFile(name, &owner);
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("GetFileByName()"), failure);
+        traceLibrariesFailure(QStringLiteral("GetFileByName()"), failure);
         return nullptr;
     }
 }
@@ -203,7 +203,7 @@ TW3Lib::Library* Libraries::GetLibraryByFile(const QString& name)
         TW3Lib::Library* owner = nullptr;
         return findFile(name, &owner) ? owner : nullptr;
     } catch (const std::exception& failure) {
-        traceFailure(QStringLiteral("GetLibraryByFile()"), failure);
+        traceLibrariesFailure(QStringLiteral("GetLibraryByFile()"), failure);
         return nullptr;
     }
 }

@@ -23,7 +23,7 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kSource = QStringLiteral("Options");
+const QString kOptionsSource = QStringLiteral("Options");
 const QString kMruKey = QStringLiteral("\\MRU");
 const QString kBackupFiles = QStringLiteral("\\Backup\\Files");
 const QString kQuickFind = QStringLiteral("\\QuickFind\\");
@@ -33,7 +33,7 @@ QString withSeparator(const QString& path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-void traceError(const QString& member, const std::exception& error)
+void traceOptionsError(const QString& member, const std::exception& error)
 {
     basServer::WriteTrace(-1, QStringLiteral("Options.") + member, error);
 }
@@ -137,7 +137,7 @@ QObject* Options::GetDefaultUser()
             user = owner->GetItem(twItemType::User, id);
         }
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("GetDefaultUser()"), error);
+        traceOptionsError(QStringLiteral("GetDefaultUser()"), error);
     }
     return user;
 }
@@ -161,7 +161,7 @@ void Options::AddToQuickFind(const QString& Key, const QString& LookFor, int)
         }
         Setting::storeText(HKCU, key, QStringLiteral("Count"), QString::number(entries.size()));
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("AddToQuickFind()"), error);
+        traceOptionsError(QStringLiteral("AddToQuickFind()"), error);
     }
 }
 
@@ -175,7 +175,7 @@ QStringList Options::QuickFind(const QString& Key)
         for (qint32 i = 1; i <= total; ++i)
             entries.append(Setting::storedText(HKCU, key, QString::number(i)));
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("QuickFind_Get()"), error);
+        traceOptionsError(QStringLiteral("QuickFind_Get()"), error);
         entries.clear();
     }
     return entries;
@@ -207,7 +207,7 @@ void Options::AddToMRU(const QString& FilePath)
         }
         write(setting("MRU"), order);
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("AddToMRU()"), error);
+        traceOptionsError(QStringLiteral("AddToMRU()"), error);
     }
 }
 
@@ -222,7 +222,7 @@ QStringList Options::MRU()
                 paths.append(path);
         }
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("MRU_Get()"), error);
+        traceOptionsError(QStringLiteral("MRU_Get()"), error);
         paths.clear();
     }
     return paths;
@@ -241,7 +241,7 @@ void Options::SetLastDatabasePath(const QString& path)
 std::unique_ptr<Platform::KeyedCollection<QString>> Options::BackupFiles()
 {
     try {
-        auto files = std::make_unique<Platform::KeyedCollection<QString>>(kSource);
+        auto files = std::make_unique<Platform::KeyedCollection<QString>>(kOptionsSource);
         const QString count = Setting::storedText(HKLM, kBackupFiles, QStringLiteral("Count"));
         const qint16 n = count.trimmed().isEmpty() ? 0 : Vb::CInt(count);
         for (qint16 i = 1; i <= n; ++i) {
@@ -253,7 +253,7 @@ std::unique_ptr<Platform::KeyedCollection<QString>> Options::BackupFiles()
         }
         return files;
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("BackupFiles_Get()"), error);
+        traceOptionsError(QStringLiteral("BackupFiles_Get()"), error);
         return nullptr;
     }
 }
@@ -274,7 +274,7 @@ QString Options::ChangeCase(const QString& TextToConvert, int CaseType)
             return TextToConvert;
         }
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("ChangeCase()"), error);
+        traceOptionsError(QStringLiteral("ChangeCase()"), error);
         return QString();
     }
 }

@@ -13,12 +13,12 @@ namespace TW3Lib {
 
 namespace {
 
-QString withSeparator(const QString& path)
+QString folderWithSeparator(const QString& path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-void traceError(const QString& member, const std::exception& error)
+void traceDisplayError(const QString& member, const std::exception& error)
 {
     basServer::WriteTrace(-1, QStringLiteral("Options.") + member, error);
 }
@@ -215,17 +215,18 @@ QString Options::Path(int PathType)
 {
     try {
         if (PathType == twPathClient) {
-            library().ClientPath = withSeparator(Platform::Paths::toInternal(library().ClientPath));
+            library().ClientPath =
+                folderWithSeparator(Platform::Paths::toInternal(library().ClientPath));
             return library().ClientPath;
         }
         // The folder is written back as it is returned, with its separator.
         const Setting& folders = setting("Path");
         const QString folder =
-            withSeparator(Platform::Paths::toInternal(read<QString>(folders, PathType)));
+            folderWithSeparator(Platform::Paths::toInternal(read<QString>(folders, PathType)));
         write(folders, folder, PathType);
         return folder;
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("Path_Get()"), error);
+        traceDisplayError(QStringLiteral("Path_Get()"), error);
         return QString();
     }
 }
@@ -428,7 +429,7 @@ QString Options::UpdateURL()
         const int edition = m_application ? m_application->Edition() : 0;
         return read<QString>(setting("UpdateURL"), edition);
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("UpdateURL_Get()"), error);
+        traceDisplayError(QStringLiteral("UpdateURL_Get()"), error);
         return QString();
     }
 }

@@ -27,12 +27,12 @@ namespace TW3Lib::basServer {
 
 namespace {
 
-const QString kSource = QStringLiteral("TW3Lib");
+const QString kPrintDispatchSource = QStringLiteral("TW3Lib");
 const QString kSmtpSender = QStringLiteral("kverrdbg.SendMail");
 
 KvError printFailed(const QString& description)
 {
-    return {twErrPrintFailed, kSource, description};
+    return {twErrPrintFailed, kPrintDispatchSource, description};
 }
 
 QString tempFolder()
@@ -44,7 +44,7 @@ QString tempFolder()
 Options& options()
 {
     if (!library().options)
-        throw KvError(91, kSource,
+        throw KvError(91, kPrintDispatchSource,
                       QStringLiteral("Object variable or With block variable not set"));
     return *library().options;
 }
@@ -310,7 +310,8 @@ int ExportReport(QObject* report, QString& fileName, int exportType)
     try {
         auto* engine = qobject_cast<Reports::ActiveReport*>(report);
         if (!engine)
-            throw KvError(91, kSource, QStringLiteral("There is no report to export."));
+            throw KvError(91, kPrintDispatchSource,
+                          QStringLiteral("There is no report to export."));
         Platform::Component::setProperty(filter.get(), QStringLiteral("Filename"), fileName);
         const QVariant exported =
             Platform::Component::call(filter.get(), QStringLiteral("Export"),
@@ -338,7 +339,7 @@ int DispatchPrint(QObject* item, int target, const QString& name, QString& path,
         }
         if (auto* report = qobject_cast<Reports::ActiveReport*>(item))
             return dispatchReport(*report, target, baseName, path, sendTo, subject, body);
-        throw KvError(91, kSource, QStringLiteral("There is nothing to print."));
+        throw KvError(91, kPrintDispatchSource, QStringLiteral("There is nothing to print."));
     } catch (const std::exception& error) {
         WriteTrace(-1, QStringLiteral("basServer.DispatchPrint()"), twErrPrintFailed,
                    QString::fromUtf8(error.what()));

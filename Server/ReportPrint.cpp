@@ -20,11 +20,12 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kSource = QStringLiteral("ReportPrint");
+const QString kReportPrintSource = QStringLiteral("ReportPrint");
 
-KvError objectNotSet()
+KvError reportObjectNotSet()
 {
-    return KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+    return KvError(91, kReportPrintSource,
+                   QStringLiteral("Object variable or With block variable not set"));
 }
 
 } // namespace
@@ -68,7 +69,7 @@ qint32 ReportPrint::print(qint32 reportNumber, const QString& filter, qint32& re
     if (raise(QStringLiteral("BeforePrint"), before, 3))
         return twErrSuccess;
     if (!m_application)
-        throw objectNotSet();
+        throw reportObjectNotSet();
     std::unique_ptr<QObject> made(m_application->GetItem(twItemType::Report, reportNumber));
     auto* report = qobject_cast<Report*>(made.get());
     if (!report || report->ID() <= 0)
@@ -89,7 +90,7 @@ qint32 ReportPrint::printReport(Report* report, const QString& filter, const QSt
     const QString layout = m_application->Options()->Path(twPathTemplates) +
                            QStringLiteral("Standard/") + report->TemplateFilename();
     if (!engine.LoadLayout(layout))
-        throw KvError(twErrPrintFailed, kSource, engine.LastError());
+        throw KvError(twErrPrintFailed, kReportPrintSource, engine.LastError());
     QVariantList progress{2, false};
     if (raise(QStringLiteral("PrintProgress"), progress, 1))
         return twErrSuccess;
@@ -99,7 +100,7 @@ qint32 ReportPrint::printReport(Report* report, const QString& filter, const QSt
         return twErrSuccess;
     // The printer runs the report itself when it prints.
     if (m_toWhere != twPrintToPrinter && !engine.Run(false))
-        throw KvError(twErrPrintFailed, kSource, engine.LastError());
+        throw KvError(twErrPrintFailed, kReportPrintSource, engine.LastError());
     return basServer::DispatchPrint(&engine, m_toWhere, name, path, m_sendTo, m_subject, m_message);
 }
 
@@ -107,7 +108,7 @@ KvADO::Database* ReportPrint::database() const
 {
     Namespace* session = m_application ? m_application->Session() : nullptr;
     if (!session || !session->Database())
-        throw objectNotSet();
+        throw reportObjectNotSet();
     return session->Database();
 }
 

@@ -32,25 +32,25 @@ using basServer::WriteTrace;
 
 namespace {
 
-const QString kSource = QStringLiteral("Scheduler");
+const QString kSchedulerSource = QStringLiteral("Scheduler");
 const QString kMealPlans = QStringLiteral("mealplans");
 
 // The owner's entries; every statement below ends with it and binds table and id last.
 const QString kOwnerCondition = QStringLiteral(" AND parent_table = ? AND parent_id = ?");
 
-KvError objectNotSet()
+KvError schedulerObjectNotSet()
 {
-    return {91, kSource, QStringLiteral("Object variable or With block variable not set")};
+    return {91, kSchedulerSource, QStringLiteral("Object variable or With block variable not set")};
 }
 
-void traceError(const QString& member, qint32 number, const QString& description)
+void traceSchedulerError(const QString& member, qint32 number, const QString& description)
 {
-    WriteTrace(-1, kSource + QLatin1Char('.') + member, number, description);
+    WriteTrace(-1, kSchedulerSource + QLatin1Char('.') + member, number, description);
 }
 
-void traceError(const QString& member, const std::exception& error)
+void traceSchedulerError(const QString& member, const std::exception& error)
 {
-    WriteTrace(-1, kSource + QLatin1Char('.') + member, error);
+    WriteTrace(-1, kSchedulerSource + QLatin1Char('.') + member, error);
 }
 
 // The calculation that serves a pattern kind, as its failures are traced.
@@ -94,7 +94,7 @@ void Scheduler::Init(TW3Lib::Application* application)
 KvADO::Fields* Scheduler::requireRow() const
 {
     if (!m_parentFields)
-        throw objectNotSet();
+        throw schedulerObjectNotSet();
     return m_parentFields;
 }
 
@@ -107,7 +107,7 @@ qint32 Scheduler::wholeColumn(const QString& name) const
 {
     const QVariant value = column(name);
     if (Vb::isNull(value))
-        throw KvError::invalidUseOfNull(kSource);
+        throw KvError::invalidUseOfNull(kSchedulerSource);
     return isBlank(value) ? 0 : Vb::CLng(value);
 }
 
@@ -187,12 +187,12 @@ namespace {
 QDate dateOf(const QVariant& value)
 {
     if (Vb::isNull(value))
-        throw KvError::invalidUseOfNull(kSource);
+        throw KvError::invalidUseOfNull(kSchedulerSource);
     if (isBlank(value))
         return QDate();
     const QDateTime stamp = basServer::toDateTime(value);
     if (!stamp.isValid())
-        throw KvError::typeMismatch(kSource);
+        throw KvError::typeMismatch(kSchedulerSource);
     return stamp.date();
 }
 
@@ -240,7 +240,7 @@ bool Scheduler::NoEndDate() const
 {
     const QVariant value = column(QStringLiteral("freq_range_noend_yn"));
     if (Vb::isNull(value))
-        throw KvError::invalidUseOfNull(kSource);
+        throw KvError::invalidUseOfNull(kSchedulerSource);
     return isBlank(value) ? false : Vb::CBool(value);
 }
 
@@ -293,12 +293,12 @@ int Scheduler::CreateOccurrences()
             static const QRegularExpression named(QStringLiteral("^(\\w+\\(\\)): (.*)$"));
             const QRegularExpressionMatch match = named.match(failure);
             if (match.hasMatch())
-                traceError(match.captured(1), 5, match.captured(2));
+                traceSchedulerError(match.captured(1), 5, match.captured(2));
             else
-                traceError(calculation, 5, failure);
+                traceSchedulerError(calculation, 5, failure);
         }
     } catch (const std::exception& error) {
-        traceError(calculation, error);
+        traceSchedulerError(calculation, error);
     }
     return twErrSuccess;
 }
@@ -333,11 +333,11 @@ bool Scheduler::saveEntry(const QString& parentTable, qint32 parentId, const QSt
                           const QString& notes)
 {
     if (!m_application)
-        throw objectNotSet();
+        throw schedulerObjectNotSet();
     std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::Calendar));
     auto* entry = qobject_cast<Calendar*>(made.get());
     if (!entry)
-        throw objectNotSet();
+        throw schedulerObjectNotSet();
     entry->setUseTransaction(false);
     entry->setCheckDuplicateDate(false);
     entry->setParentTable(parentTable);
@@ -420,7 +420,7 @@ bool Scheduler::savePreparationReminders(MealPlan* plan, const QDate& date, qint
 KvADO::Database* Scheduler::database() const
 {
     if (!m_application || !m_application->Session() || !m_application->Session()->Database())
-        throw objectNotSet();
+        throw schedulerObjectNotSet();
     return m_application->Session()->Database();
 }
 
@@ -502,11 +502,11 @@ bool Scheduler::FlagCompleted(const QDate& TargetDate)
         std::unique_ptr<QObject> made(m_application->GetItem(twItemType::MealPlan, m_parentId));
         auto* plan = qobject_cast<MealPlan*>(made.get());
         if (!plan)
-            throw objectNotSet();
+            throw schedulerObjectNotSet();
         plan->setAutoSaveCabinet(true);
         return plan->UpdateCabinet(TargetDate);
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("FlagCompleted()"), error);
+        traceSchedulerError(QStringLiteral("FlagCompleted()"), error);
         return false;
     }
 }

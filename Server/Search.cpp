@@ -32,7 +32,7 @@ struct KindInfo
 
 // The list view and the default list report of every kind. Meal plans and attendees read
 // the views of their records too.
-const QHash<int, KindInfo>& kinds()
+const QHash<int, KindInfo>& searchKinds()
 {
     static const QHash<int, KindInfo> table{
         {twSearchRegions, {"search_regions", 15}},
@@ -102,7 +102,7 @@ int placeholderCount(QStringView text)
     return count;
 }
 
-void traceError(const QString& member, const std::exception& error)
+void traceSearchError(const QString& member, const std::exception& error)
 {
     WriteTrace(-1, QStringLiteral("Search.") + member, error);
 }
@@ -120,13 +120,13 @@ void Search::setApplication(TW3Lib::Application* application)
 
 QString Search::viewOf(int searchFor)
 {
-    const auto found = kinds().constFind(searchFor);
-    return found == kinds().constEnd() ? QString() : QString::fromLatin1(found->view);
+    const auto found = searchKinds().constFind(searchFor);
+    return found == searchKinds().constEnd() ? QString() : QString::fromLatin1(found->view);
 }
 
 qint32 Search::DefaultReportID(int searchFor)
 {
-    return kinds().value(searchFor, KindInfo{"", 0}).reportID;
+    return searchKinds().value(searchFor, KindInfo{"", 0}).reportID;
 }
 
 TW3Lib::Results* Search::Results()
@@ -187,7 +187,7 @@ void Search::StartSearch(bool CacheResults, bool RaiseProgressEvent)
         m_stopped = false;
         text = statement();
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("StartSearch()"), error);
+        traceSearchError(QStringLiteral("StartSearch()"), error);
         Q_EMIT EndSearch();
         return;
     }
@@ -316,7 +316,7 @@ void Search::Refresh()
         }
         Q_EMIT EndSearch();
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("Refresh()"), error);
+        traceSearchError(QStringLiteral("Refresh()"), error);
     }
 }
 
@@ -336,7 +336,7 @@ QObject* Search::Report()
         m_report = report;
         return report;
     } catch (const std::exception& error) {
-        traceError(QStringLiteral("Report_Get()"), error);
+        traceSearchError(QStringLiteral("Report_Get()"), error);
         return nullptr;
     }
 }

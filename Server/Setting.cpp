@@ -14,10 +14,10 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kSource = QStringLiteral("Options");
+const QString kSettingSource = QStringLiteral("Options");
 
 // Written as ISO text; older values may be in the locale's short or long form.
-QDateTime dateOf(const QVariant& text)
+QDateTime settingDateOf(const QVariant& text)
 {
     const QDateTime stamp = basServer::toDateTime(text);
     if (stamp.isValid())
@@ -27,13 +27,13 @@ QDateTime dateOf(const QVariant& text)
         if (local.isValid())
             return local;
     }
-    throw KvError::typeMismatch(kSource);
+    throw KvError::typeMismatch(kSettingSource);
 }
 
 bool numberFlagOf(const QVariant& text)
 {
     if (!Vb::isNumeric(text))
-        throw KvError::typeMismatch(kSource);
+        throw KvError::typeMismatch(kSettingSource);
     return Vb::CInt(text) != 0;
 }
 
@@ -148,7 +148,7 @@ QVariant Setting::converted(const QVariant& text) const
         return Vb::CByte(text);
     case SettingType::Date:
     case SettingType::Stamp:
-        return dateOf(text);
+        return settingDateOf(text);
     case SettingType::LeadingWhole:
         return Vb::CLng(Vb::Val(text.toString()));
     case SettingType::NumberFlag:

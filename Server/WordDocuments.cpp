@@ -34,7 +34,7 @@ namespace TW3Lib::basServer {
 
 namespace {
 
-const QString kSource = QStringLiteral("TW3Lib");
+const QString kWordDocumentsSource = QStringLiteral("TW3Lib");
 const QString kLabelPage = QStringLiteral("Nutrition/nut_1033_b.htm");
 
 // The library's word processor: the owner of the open documents, none until a document is
@@ -45,7 +45,7 @@ QPointer<QObject>& wordApplication()
     return instance;
 }
 
-QString tempFolder()
+QString documentsTempFolder()
 {
     const QString folder = library().TempFolder;
     return folder.isEmpty() ? GetTempFolder() : folder;
@@ -59,10 +59,11 @@ QString templatesFolder()
 
 KvError objectRequired()
 {
-    return {91, kSource, QStringLiteral("Object variable or With block variable not set")};
+    return {91, kWordDocumentsSource,
+            QStringLiteral("Object variable or With block variable not set")};
 }
 
-KvADO::Database* sessionDatabase(Application* application)
+KvADO::Database* documentsDatabase(Application* application)
 {
     Namespace* session = application ? application->Session() : nullptr;
     KvADO::Database* database = session ? session->Database() : nullptr;
@@ -90,7 +91,7 @@ QString quantityText(Application* application, const KvADO::Fields& row)
     const KvADO::Field* quantityField = row.find(QStringLiteral("_quantity"));
     const KvADO::Field* unitField = row.find(QStringLiteral("_unitid"));
     if (!quantityField || !unitField)
-        throw KvError::invalidProcedureCall(kSource);
+        throw KvError::invalidProcedureCall(kWordDocumentsSource);
     qint32 unitId = Vb::CLng(NzVariant(unitField->Value()));
     std::unique_ptr<Conversion> unit = unitOf(application, unitId);
     if (!unit || unit->ID() < 1)
@@ -150,7 +151,7 @@ OpenRows sectionRows(Application* application, const QString& view, const QStrin
         Vb::isNull(criteria) || Vb::isEmpty(criteria) ? QString() : Vb::CStr(criteria);
     const QString statement = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE ") +
                               keyColumn + QStringLiteral(" = ? ") + clause;
-    KvADO::Database* database = sessionDatabase(application);
+    KvADO::Database* database = documentsDatabase(application);
     return OpenRows(database, database->OpenRecordset(statement, {Vb::CLng(keyValue)}, true,
                                                       KvADO::Recordset::adOpenKeyset,
                                                       KvADO::Recordset::adLockReadOnly));
@@ -218,12 +219,12 @@ int FillWordBookmarks(Application* application, Documents::Document* document,
         if (!application || !document || !wordApplication() ||
             !application->TemplateViews().contains(key) ||
             !sameFile(document->templatePath(), templatePath))
-            throw KvError::invalidProcedureCall(kSource);
+            throw KvError::invalidProcedureCall(kWordDocumentsSource);
         const QStringList parts = application->TemplateViews().value(key).split(QLatin1Char(';'));
         entry = parts.value(0);
         view = parts.value(1);
         if (!document->hasSection(entry))
-            throw KvError::invalidProcedureCall(kSource);
+            throw KvError::invalidProcedureCall(kWordDocumentsSource);
     } catch (const std::exception& error) {
         WriteTrace(-1, QStringLiteral("basServer.FillWordBookmarks()"), 5,
                    QString::fromUtf8(error.what()));
@@ -266,7 +267,7 @@ int InsertWordPicture(Application*, Documents::Document* document, const QString
             document->setBookmarkText(bookmark, QString());
             return twErrSuccess;
         }
-        const QString file = tempFolder() + QStringLiteral("printpic.tmp");
+        const QString file = documentsTempFolder() + QStringLiteral("printpic.tmp");
         QFile::remove(file);
         if (picture->save(file, "PNG") && QFileInfo::exists(file)) {
             document->insertPicture(bookmark, file);
@@ -299,13 +300,13 @@ int InsertNutritionHtml(Application* application, Documents::Document* document,
             return twErrSuccess;
         Documents::HtmlDocument page;
         if (!page.load(pagePath))
-            throw KvError(75, kSource, page.errorText());
+            throw KvError(75, kWordDocumentsSource, page.errorText());
         // The style sheet beside the page: "nut_1033" of "nut_1033_b.htm".
         const QString styleSheet = folder + QStringLiteral("Nutrition/") +
                                    QFileInfo(pagePath).fileName().left(8) + QStringLiteral(".css");
         page.setStyleSheetAddress(0, QUrl::fromLocalFile(styleSheet).toString());
         application->InsertNutrientsHTML(&page, nutrients);
-        const QString file = tempFolder() + QStringLiteral("printnut.htm");
+        const QString file = documentsTempFolder() + QStringLiteral("printnut.htm");
         QFile::remove(file);
         if (writeText(file, QStringLiteral("<html>") + page.documentElement().innerHtml() +
                                 QStringLiteral("</html>"))) {

@@ -108,6 +108,7 @@ function(pantrio_assign_precompiled_headers)
         # A header built with other flags would be skipped in silence and every file would
         # parse Qt again.
         target_compile_options(${target} PRIVATE -Winvalid-pch)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
         if(widgets)
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM
                 PantrioPchWidgets)

@@ -1,6 +1,7 @@
 #include "Catalog.h"
 
 #include "Connection.h"
+#include "JetSql.h"
 #include "KvError.h"
 
 #include <sqlite3.h>
@@ -8,13 +9,6 @@
 namespace KvADO {
 
 namespace {
-
-QString quoteIdentifier(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 // Skips a name at `position`: quoted with "", [] or ``, or bare up to a blank or bracket;
 // names may be qualified with full stops.

@@ -15,7 +15,7 @@ namespace KvADO {
 
 namespace {
 
-const QString kSource = QStringLiteral("KvADO");
+const QString kColumnTypeSource = QStringLiteral("KvADO");
 
 const QHash<QString, ColumnType::Kind>& declaredTypes()
 {
@@ -436,7 +436,7 @@ QVariant ColumnType::toStored(Kind kind, const QVariant& value)
 {
     if (Vb::isNull(value)) {
         if (isSmallInteger(kind))
-            throw KvError::invalidUseOfNull(kSource);
+            throw KvError::invalidUseOfNull(kColumnTypeSource);
         return QVariant();
     }
     switch (kind) {

@@ -18,13 +18,6 @@ namespace {
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr int statementCacheLimit = 256;
 
-QString quoteIdentifier(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QMutex& filesMutex()
 {
     static QMutex mutex;

@@ -22,7 +22,7 @@ namespace KvADO {
 
 namespace {
 
-const QString kSource = QStringLiteral("KvADO.Database");
+const QString kDatabaseSource = QStringLiteral("KvADO.Database");
 
 QString bracketed(const QString& name)
 {
@@ -492,7 +492,7 @@ Fields* Database::GetStructure(const QString& sTableView)
             }
         }
         if (cached != m_structureCache.constEnd())
-            throw KvError::duplicateKey(kSource);
+            throw KvError::duplicateKey(kDatabaseSource);
         m_structureCache.insert(key, templateRow);
     } catch (const std::exception& error) {
         fail(QStringLiteral("GetStructure: "), error);
@@ -588,7 +588,7 @@ bool Database::endOwnTransaction(bool began, bool nested, bool succeeded)
 bool Database::Save(const QString& sTable, QObject* pRecordset, bool WithTransaction)
 {
     if (pRecordset && !qobject_cast<Fields*>(pRecordset)) {
-        fail(QStringLiteral("Save: "), KvError::typeMismatch(kSource));
+        fail(QStringLiteral("Save: "), KvError::typeMismatch(kDatabaseSource));
         return false;
     }
     return Save(sTable, qobject_cast<Fields*>(pRecordset), WithTransaction, nullptr);
@@ -676,7 +676,7 @@ bool Database::InsertRow(const QString& table, Fields* row)
             column = name;
             const Field* field = row->findKey(info->keys.at(i));
             if (!field)
-                throw KvError::invalidProcedureCall(kSource);
+                throw KvError::invalidProcedureCall(kDatabaseSource);
             const QVariant& value = field->Value();
             if (Vb::isNull(value) || Vb::isEmpty(value))
                 continue;
@@ -734,7 +734,7 @@ bool Database::UpdateRow(const QString& table, Fields* row)
             column = name;
             const Field* field = row->findKey(info->keys.at(i));
             if (!field)
-                throw KvError::invalidProcedureCall(kSource);
+                throw KvError::invalidProcedureCall(kDatabaseSource);
             if (Vb::isEmpty(field->Value()))
                 continue;
             values.append(ColumnType::toStored(info->kinds.at(i), field->Value()));

@@ -7,7 +7,7 @@ namespace KvADO {
 
 namespace {
 
-const QString kSource = QStringLiteral("Fields");
+const QString kFieldsSource = QStringLiteral("Fields");
 
 } // namespace
 
@@ -17,7 +17,7 @@ Field* Fields::Add(const QString& Name, const QVariant& Value)
 {
     const QString key = Name.toCaseFolded();
     if (m_positions.contains(key))
-        throw KvError::duplicateKey(kSource);
+        throw KvError::duplicateKey(kFieldsSource);
     auto* field = new Field(Name, Value, this);
     m_positions.insert(key, m_fields.size());
     m_fields.append(field);
@@ -34,14 +34,14 @@ int Fields::positionOf(const QVariant& vntIndexKey) const
     if (vntIndexKey.typeId() == QMetaType::QString) {
         const auto found = m_positions.constFind(vntIndexKey.toString().toCaseFolded());
         if (found == m_positions.constEnd())
-            throw KvError::invalidProcedureCall(kSource);
+            throw KvError::invalidProcedureCall(kFieldsSource);
         return found.value();
     }
     if (Vb::isEmpty(vntIndexKey))
-        throw KvError::subscriptOutOfRange(kSource);
+        throw KvError::subscriptOutOfRange(kFieldsSource);
     const qint32 position = Vb::CLng(vntIndexKey);
     if (position < 1 || position > m_fields.size())
-        throw KvError::subscriptOutOfRange(kSource);
+        throw KvError::subscriptOutOfRange(kFieldsSource);
     return position - 1;
 }
 
@@ -54,14 +54,14 @@ Field* Fields::Item(const QString& name) const
 {
     Field* field = find(name);
     if (!field)
-        throw KvError::invalidProcedureCall(kSource);
+        throw KvError::invalidProcedureCall(kFieldsSource);
     return field;
 }
 
 Field* Fields::Item(int position) const
 {
     if (position < 1 || position > m_fields.size())
-        throw KvError::subscriptOutOfRange(kSource);
+        throw KvError::subscriptOutOfRange(kFieldsSource);
     return m_fields.at(position - 1);
 }
 
@@ -119,10 +119,10 @@ Fields* Fields::Clone(bool WithValues) const
 QString Fields::GetAsString(const QVariant& Except) const
 {
     if (!Except.canConvert<QVariantList>() || Except.typeId() == QMetaType::QString)
-        throw KvError::typeMismatch(kSource);
+        throw KvError::typeMismatch(kFieldsSource);
     const QVariantList except = Except.toList();
     if (except.isEmpty())
-        throw KvError::subscriptOutOfRange(kSource);
+        throw KvError::subscriptOutOfRange(kFieldsSource);
     QStringList names;
     for (const QVariant& value : except)
         names.append(Vb::isNull(value) ? QString() : Vb::CStr(value));
@@ -132,7 +132,7 @@ QString Fields::GetAsString(const QVariant& Except) const
             text += field->Name() + QStringLiteral(", ");
     }
     if (text.isEmpty())
-        throw KvError::invalidProcedureCall(kSource);
+        throw KvError::invalidProcedureCall(kFieldsSource);
     text.chop(2);
     return text;
 }
@@ -144,7 +144,7 @@ QString Fields::GetXML(const QString& NodeName) const
         if (field->Name().isEmpty())
             continue;
         if (Vb::isNull(field->Value()))
-            throw KvError::invalidUseOfNull(kSource);
+            throw KvError::invalidUseOfNull(kFieldsSource);
         QString value = Vb::CStr(field->Value());
         value.replace(QLatin1Char('"'), QLatin1Char('?'));
         text += QLatin1Char(' ') + field->Name() + QStringLiteral("=\"") + value + QLatin1Char('"');

@@ -10,16 +10,20 @@
 
 namespace KvADO {
 
-namespace {
-
-enum class Comparison { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual, Like };
+// Kinds of a filter node's test, named outside the file's own namespace because the node type
+// that holds them is a member of the filter class.
+enum class FilterComparison { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual, Like };
 
 // What a LIKE pattern may be: wildcards ("*" or "%") only at the end or at both ends.
 enum class LikeShape { Exact, Prefix, Contains, Everything };
 
+namespace {
+
+using Comparison = FilterComparison;
+
 // ---- reading row values -----------------------------------------------------------------
 
-bool isNumberType(const QVariant& value)
+bool isNumberOrBoolean(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -44,7 +48,7 @@ bool isNumberType(const QVariant& value)
 
 bool isWholeNumberType(const QVariant& value)
 {
-    return isNumberType(value) && value.typeId() != QMetaType::Double &&
+    return isNumberOrBoolean(value) && value.typeId() != QMetaType::Double &&
            value.typeId() != QMetaType::Float;
 }
 
@@ -62,7 +66,7 @@ std::optional<double> numberOf(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1.0 : 0.0;
-    if (isNumberType(value))
+    if (isNumberOrBoolean(value))
         return value.toDouble();
     if (value.typeId() == QMetaType::QString) {
         bool ok = false;
@@ -173,13 +177,13 @@ std::optional<int> compareToCriteria(const QVariant& row, const QVariant& criter
     case QMetaType::QDateTime: {
         if (const std::optional<QDateTime> stamp = dateOf(row, false))
             return compareStamps(*stamp, criteria.toDateTime());
-        if (isNumberType(row))
+        if (isNumberOrBoolean(row))
             return sign(row.toDouble() - JetDates::toSerial(criteria.toDateTime()));
         return std::nullopt;
     }
     default: {
         const QString text = criteria.toString();
-        if (isNumberType(row)) {
+        if (isNumberOrBoolean(row)) {
             if (const std::optional<double> number = numberOf(text))
                 return sign(row.toDouble() - *number);
         } else if (isDateType(row)) {
@@ -676,8 +680,8 @@ int SortOrder::compare(const QVariant& left, const QVariant& right)
     if (leftBlank || rightBlank)
         return leftBlank == rightBlank ? 0 : (leftBlank ? -1 : 1);
 
-    const bool leftNumber = isNumberType(left);
-    const bool rightNumber = isNumberType(right);
+    const bool leftNumber = isNumberOrBoolean(left);
+    const bool rightNumber = isNumberOrBoolean(right);
     if (leftNumber && rightNumber) {
         if (isWholeNumberType(left) && isWholeNumberType(right) &&
             left.typeId() != QMetaType::ULongLong && right.typeId() != QMetaType::ULongLong) {

@@ -1400,6 +1400,13 @@ QString JetSql::translate(const QString& statement)
     return result;
 }
 
+QString quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 QString JetSql::dateText(const QDateTime& stamp)
 {
     if (!stamp.isValid())

@@ -23,4 +23,7 @@ public:
     static QDateTime parseDateText(const QString& text);
 };
 
+// A name in double quotes, its own quotes doubled: safe to put into any statement.
+QString quoteIdentifier(const QString& name);
+
 } // namespace KvADO

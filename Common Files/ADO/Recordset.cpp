@@ -2,6 +2,7 @@
 
 #include "DatabaseErrors.h"
 #include "FilterCriteria.h"
+#include "JetSql.h"
 #include "KvError.h"
 #include "Variant.h"
 
@@ -12,13 +13,6 @@
 namespace KvADO {
 
 namespace {
-
-QString quoteIdentifier(const QString& name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 bool isTableName(const QString& source)
 {

@@ -20,7 +20,7 @@ namespace kvcmnfnc {
 
 namespace {
 
-const QString kSource = QStringLiteral("kvcmnfnc");
+const QString kFilesSource = QStringLiteral("kvcmnfnc");
 constexpr int kPathBufferSize = 260;
 
 bool hasWildcards(const QString& pattern)
@@ -109,7 +109,7 @@ QVariant Cmn::FileDelete(const QString& sFile)
         return Vb::empty();
     for (const QString& file : matchingFiles(Platform::Paths::toInternal(sFile))) {
         if (!QFile::remove(file))
-            throw KvError(75, kSource, QStringLiteral("Path/File access error"));
+            throw KvError(75, kFilesSource, QStringLiteral("Path/File access error"));
     }
     return Vb::empty();
 }
@@ -136,7 +136,7 @@ QString Cmn::StripFileName(const QString& rsFileName)
     const QString name = Platform::Paths::toInternal(rsFileName);
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) {
-        showErrorBox(KvError::invalidProcedureCall(kSource).description());
+        showErrorBox(KvError::invalidProcedureCall(kFilesSource).description());
         return QString();
     }
     return name.left(slash);
@@ -151,7 +151,7 @@ QString Cmn::StripPath(const QString& sPath)
 QString Cmn::CompactPath(const QString& sPath, const QVariant& lHDC, int lPixels)
 {
     if (sPath.size() >= kPathBufferSize)
-        throw KvError::invalidProcedureCall(kSource);
+        throw KvError::invalidProcedureCall(kFilesSource);
     const QString path = Platform::Paths::toInternal(sPath);
     const QFontMetrics metrics = metricsFor(lHDC);
     const auto fits = [&](const QString& text) {

@@ -21,11 +21,12 @@ namespace kvcmnfnc {
 
 namespace {
 
-const QString kSource = QStringLiteral("kvcmnfnc");
+const QString kFormsSource = QStringLiteral("kvcmnfnc");
 
 KvError noSuchMember()
 {
-    return KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+    return KvError(438, kFormsSource,
+                   QStringLiteral("Object doesn't support this property or method"));
 }
 
 bool holdsId(const QVariant& itemData, int id)

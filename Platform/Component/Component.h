@@ -51,8 +51,8 @@ public:
 // Registers a class under its component name when the library that holds the line loads.
 #define PANTRIO_COMPONENT_CONCAT2(a, b) a##b
 #define PANTRIO_COMPONENT_CONCAT(a, b) PANTRIO_COMPONENT_CONCAT2(a, b)
-#define PANTRIO_COMPONENT(className, Type)                                                       \
-    static const bool PANTRIO_COMPONENT_CONCAT(pantrioComponent_, __LINE__) =                    \
-        (Platform::Component::registerClass(QStringLiteral(className),                          \
-                                            []() -> QObject* { return new Type(); }),            \
+#define PANTRIO_COMPONENT(className, Type)                                                         \
+    static const bool PANTRIO_COMPONENT_CONCAT(pantrioComponent_, __COUNTER__) =                   \
+        (Platform::Component::registerClass(QStringLiteral(className),                             \
+                                            []() -> QObject* { return new Type(); }),              \
          true)

@@ -3,7 +3,7 @@
 #include "KvError.h"
 
 namespace {
-const QString source = QStringLiteral("vbalGrid.SortObject");
+const QString kSortObjectSource = QStringLiteral("vbalGrid.SortObject");
 }
 
 GridSortObject::GridSortObject(QObject* parent) : QObject(parent) {}
@@ -16,21 +16,21 @@ void GridSortObject::Clear()
 void GridSortObject::setCount(int count)
 {
     if (count < 0)
-        throw KvError::invalidProcedureCall(source);
+        throw KvError::invalidProcedureCall(kSortObjectSource);
     m_keys.resize(count);
 }
 
 const GridSortObject::Key& GridSortObject::key(int index) const
 {
     if (index < 1 || index > m_keys.size())
-        throw KvError::subscriptOutOfRange(source);
+        throw KvError::subscriptOutOfRange(kSortObjectSource);
     return m_keys[index - 1];
 }
 
 GridSortObject::Key& GridSortObject::keyForWrite(int index)
 {
     if (index < 1)
-        throw KvError::subscriptOutOfRange(source);
+        throw KvError::subscriptOutOfRange(kSortObjectSource);
     if (index > m_keys.size())
         m_keys.resize(index);
     return m_keys[index - 1];

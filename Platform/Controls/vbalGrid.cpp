@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString source = QStringLiteral("vbalGrid");
+const QString kGridSource = QStringLiteral("vbalGrid");
 constexpr int cellPadding = 2;
 constexpr int groupIndent = 16;
 constexpr int expanderSize = 9;
@@ -95,19 +95,19 @@ int vbalGrid::columnPosition(const QVariant& column) const
             if (!key.isEmpty() && m_columns[index].key.compare(key, Qt::CaseInsensitive) == 0)
                 return index;
         }
-        throw KvError::invalidProcedureCall(source);
+        throw KvError::invalidProcedureCall(kGridSource);
     }
     bool ok = false;
     const int position = column.toInt(&ok);
     if (!ok || position < 1 || position > m_columns.size())
-        throw KvError::subscriptOutOfRange(source);
+        throw KvError::subscriptOutOfRange(kGridSource);
     return position - 1;
 }
 
 int vbalGrid::rowPosition(int row) const
 {
     if (row < 1 || row > m_rows.size())
-        throw KvError::subscriptOutOfRange(source);
+        throw KvError::subscriptOutOfRange(kGridSource);
     return row - 1;
 }
 
@@ -188,7 +188,7 @@ void vbalGrid::AddColumn(const QString& key, const QString& header, int headerAl
 {
     for (const Column& existing : std::as_const(m_columns)) {
         if (!key.isEmpty() && existing.key.compare(key, Qt::CaseInsensitive) == 0)
-            throw KvError::duplicateKey(source);
+            throw KvError::duplicateKey(kGridSource);
     }
     const int position = beforeKey.isEmpty() ? m_columns.size() : columnPosition(beforeKey);
     Column column;
@@ -257,7 +257,7 @@ void vbalGrid::setColumnWidth(const QVariant& column, int width)
 {
     const int position = columnPosition(column);
     if (width < 0)
-        throw KvError::invalidProcedureCall(source);
+        throw KvError::invalidProcedureCall(kGridSource);
     m_columns[position].width = width;
     layoutChanged();
 }
@@ -415,7 +415,7 @@ void vbalGrid::setRowHeight(int row, int height)
 {
     const int position = rowPosition(row);
     if (height < 0)
-        throw KvError::invalidProcedureCall(source);
+        throw KvError::invalidProcedureCall(kGridSource);
     m_rows[position].height = height;
     layoutChanged();
 }
@@ -423,7 +423,7 @@ void vbalGrid::setRowHeight(int row, int height)
 void vbalGrid::setDefaultRowHeight(int height)
 {
     if (height < 1)
-        throw KvError::invalidProcedureCall(source);
+        throw KvError::invalidProcedureCall(kGridSource);
     m_defaultRowHeight = height;
     layoutChanged();
 }
@@ -950,7 +950,7 @@ double vbalGrid::ScaleX(double value, int fromScale, int toScale) const
         case Centimeters:
             return dpi / 2.54;
         default:
-            throw KvError::invalidProcedureCall(source);
+            throw KvError::invalidProcedureCall(kGridSource);
         }
     };
     return value * perUnit(fromScale) / perUnit(toScale);
@@ -989,7 +989,7 @@ QList<vbalGrid::SortKey> vbalGrid::sortObjectKeys() const
     for (int index = 1; index <= m_sortObject->Count(); ++index) {
         const int column = m_sortObject->SortColumn(index);
         if (column < 1 || column > m_columns.size())
-            throw KvError::subscriptOutOfRange(source);
+            throw KvError::subscriptOutOfRange(kGridSource);
         keys.append({column - 1, m_sortObject->SortOrder(index), m_sortObject->SortType(index)});
     }
     return keys;
@@ -1238,7 +1238,7 @@ void vbalGrid::setHeader(bool shown)
 void vbalGrid::setHeaderHeight(int height)
 {
     if (height < 0)
-        throw KvError::invalidProcedureCall(source);
+        throw KvError::invalidProcedureCall(kGridSource);
     m_headerHeight = height;
     layoutChanged();
 }

@@ -10,9 +10,9 @@ namespace Documents {
 
 namespace {
 
-constexpr qint64 LargestPage = 32 * 1024 * 1024;
+constexpr qint64 LargestHtmlPage = 32 * 1024 * 1024;
 
-bool isNamed(const QDomElement& element, const QString& tagName)
+bool hasTagName(const QDomElement& element, const QString& tagName)
 {
     return element.tagName().compare(tagName, Qt::CaseInsensitive) == 0;
 }
@@ -28,7 +28,8 @@ bool HtmlDocument::load(const QString& path)
 {
     const QString internalPath = Platform::Paths::toInternal(path);
     QFile file(internalPath);
-    if (internalPath.isEmpty() || file.size() > LargestPage || !file.open(QIODevice::ReadOnly)) {
+    if (internalPath.isEmpty() || file.size() > LargestHtmlPage ||
+        !file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("The page %1 cannot be read.").arg(path);
         return false;
     }
@@ -104,10 +105,10 @@ QList<QDomElement> HtmlDocument::styleSheets() const
     QList<QDomElement> sheets;
     for (const QDomElement& element : Markup::descendants(m_page)) {
         const bool linked =
-            isNamed(element, QStringLiteral("link")) &&
+            hasTagName(element, QStringLiteral("link")) &&
             element.attribute(QStringLiteral("rel")).compare(u"stylesheet", Qt::CaseInsensitive) ==
                 0;
-        if (linked || isNamed(element, QStringLiteral("style")))
+        if (linked || hasTagName(element, QStringLiteral("style")))
             sheets.append(element);
     }
     return sheets;
@@ -116,7 +117,7 @@ QList<QDomElement> HtmlDocument::styleSheets() const
 bool HtmlDocument::setStyleSheetAddress(int index, const QString& address)
 {
     const QList<QDomElement> sheets = styleSheets();
-    if (index < 0 || index >= sheets.size() || !isNamed(sheets[index], QStringLiteral("link")))
+    if (index < 0 || index >= sheets.size() || !hasTagName(sheets[index], QStringLiteral("link")))
         return false;
     QDomElement sheet = sheets[index];
     sheet.setAttribute(QStringLiteral("href"), address);

@@ -14,7 +14,7 @@ namespace Documents {
 
 namespace {
 
-constexpr qint64 LargestPage = 32 * 1024 * 1024;
+constexpr qint64 LargestTemplate = 32 * 1024 * 1024;
 
 QDomDocumentFragment copyChildren(const QDomNode& from, QDomDocument& owner,
                                   bool skipSections = false)
@@ -51,7 +51,7 @@ QString readStyleSheet(const QString& address, const QString& baseFolder)
     if (!path.endsWith(u".css", Qt::CaseInsensitive))
         return {};
     QFile file(path);
-    if (file.size() > LargestPage || !file.open(QIODevice::ReadOnly))
+    if (file.size() > LargestTemplate || !file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
 }
@@ -62,7 +62,8 @@ std::shared_ptr<const Template> Template::load(const QString& path, QString* err
 {
     const QString internalPath = Platform::Paths::toInternal(path);
     QFile file(internalPath);
-    if (internalPath.isEmpty() || file.size() > LargestPage || !file.open(QIODevice::ReadOnly)) {
+    if (internalPath.isEmpty() || file.size() > LargestTemplate ||
+        !file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("The template %1 cannot be read.").arg(path);
         return nullptr;

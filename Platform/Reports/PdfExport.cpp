@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPdfResolution = 1200;
 
-QPageLayout layoutFor(const ReportPage& page)
+QPageLayout pdfLayoutFor(const ReportPage& page)
 {
     const QSizeF points = QSizeF(page.size()) / 20.0;
     const bool landscape = points.width() > points.height();
@@ -37,7 +37,7 @@ bool PdfExport::write(const ReportPages& pages, const QString& path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
-        writer.setPageLayout(layoutFor(pages.page(0)));
+        writer.setPageLayout(pdfLayoutFor(pages.page(0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -45,7 +45,7 @@ bool PdfExport::write(const ReportPages& pages, const QString& path)
         }
         for (int index = 0; index < pages.Count(); ++index) {
             if (index > 0) {
-                writer.setPageLayout(layoutFor(pages.page(index)));
+                writer.setPageLayout(pdfLayoutFor(pages.page(index)));
                 writer.newPage();
             }
             PageRenderer::paint(painter, pages.page(index), kPdfResolution);

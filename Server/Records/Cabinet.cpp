@@ -32,7 +32,7 @@ namespace {
 constexpr qint32 kPantryListCategory = 177;
 constexpr qint32 kPantryReport = 1;
 
-void traceFailure(const QString& member, const std::exception& error)
+void traceCabinetFailure(const QString& member, const std::exception& error)
 {
     basServer::WriteTrace(-1, QStringLiteral("Cabinet.") + member, error);
 }
@@ -137,7 +137,7 @@ void Cabinet::Remove(qint32 IngredientID)
         if (CabinetItem* item = Item(IngredientID))
             flagOrDrop(item);
     } catch (const std::exception& error) {
-        traceFailure(QStringLiteral("Remove()"), error);
+        traceCabinetFailure(QStringLiteral("Remove()"), error);
     }
 }
 
@@ -147,7 +147,7 @@ void Cabinet::RemoveAll()
         for (int position = m_items->Count(); position >= 1; --position)
             flagOrDrop(m_items->item(position));
     } catch (const std::exception& error) {
-        traceFailure(QStringLiteral("RemoveAll()"), error);
+        traceCabinetFailure(QStringLiteral("RemoveAll()"), error);
     }
 }
 
@@ -262,7 +262,7 @@ bool Cabinet::Delete(bool OnlyFlagged)
         }
         return true;
     } catch (const std::exception& error) {
-        traceFailure(QStringLiteral("Delete()"), error);
+        traceCabinetFailure(QStringLiteral("Delete()"), error);
         return false;
     }
 }
@@ -310,7 +310,7 @@ qint32 Cabinet::Save(qint32 IngredientID)
         Q_EMIT WriteItem();
         return status;
     } catch (const std::exception& error) {
-        traceFailure(QStringLiteral("Save()"), error);
+        traceCabinetFailure(QStringLiteral("Save()"), error);
         m_items->restoreAfterRollback();
         return twRecordNotInserted;
     }

@@ -38,7 +38,7 @@ const QString kShoppingListColumn = QStringLiteral("shop_id");
 
 // A record of the related kind, made and given the application on first use and loaded
 // whenever it is still empty while the item names one.
-template <class T> T* related(std::unique_ptr<T>& cache, Application* application, qint32 id)
+template <class T> T* cabinetRelated(std::unique_ptr<T>& cache, Application* application, qint32 id)
 {
     if (!cache) {
         auto made = std::make_unique<T>();
@@ -50,7 +50,7 @@ template <class T> T* related(std::unique_ptr<T>& cache, Application* applicatio
     return cache.get();
 }
 
-QDate dateOf(const QVariant& value)
+QDate cabinetDateOf(const QVariant& value)
 {
     if (Vb::isNull(value) || Vb::isEmpty(value))
         return {};
@@ -286,7 +286,7 @@ void CabinetItem::dropRelated(const QString& column)
 
 TW3Lib::Ingredient* CabinetItem::Ingredient()
 {
-    return related(m_ingredient, m_application, IngredientID());
+    return cabinetRelated(m_ingredient, m_application, IngredientID());
 }
 
 void CabinetItem::setIngredient(TW3Lib::Ingredient* ingredient)
@@ -304,7 +304,7 @@ void CabinetItem::setIngredient(TW3Lib::Ingredient* ingredient)
 
 TW3Lib::Conversion* CabinetItem::Unit()
 {
-    return related(m_unit, m_application, UnitID());
+    return cabinetRelated(m_unit, m_application, UnitID());
 }
 
 void CabinetItem::setUnit(TW3Lib::Conversion* unit)
@@ -314,7 +314,7 @@ void CabinetItem::setUnit(TW3Lib::Conversion* unit)
 
 TW3Lib::Conversion* CabinetItem::ActualUnit()
 {
-    return related(m_actualUnit, m_application, ActualUnitID());
+    return cabinetRelated(m_actualUnit, m_application, ActualUnitID());
 }
 
 void CabinetItem::setActualUnit(TW3Lib::Conversion* unit)
@@ -324,7 +324,7 @@ void CabinetItem::setActualUnit(TW3Lib::Conversion* unit)
 
 TW3Lib::Location* CabinetItem::Location()
 {
-    return related(m_location, m_application, LocationID());
+    return cabinetRelated(m_location, m_application, LocationID());
 }
 
 void CabinetItem::setLocation(TW3Lib::Location* location)
@@ -334,7 +334,7 @@ void CabinetItem::setLocation(TW3Lib::Location* location)
 
 TW3Lib::ShoppingList* CabinetItem::ShoppingList()
 {
-    return related(m_shoppingList, m_application, ShoppingListID());
+    return cabinetRelated(m_shoppingList, m_application, ShoppingListID());
 }
 
 // --- Stock ---
@@ -457,7 +457,7 @@ bool CabinetItem::Save()
             const bool letterWanted =
                 !m_historyStatus.isEmpty() && m_historyStatus != QLatin1String("D");
             if (letterWanted && m_application->Options()->PerishableCalendar() &&
-                (dateOf(DateExpires()).isValid() || Ingredient()->IsPerishable()))
+                (cabinetDateOf(DateExpires()).isValid() || Ingredient()->IsPerishable()))
                 putExpiryReminder();
             if (!m_historyStatus.isEmpty()) {
                 saved = SaveCabinetHistory();
@@ -493,11 +493,11 @@ void CabinetItem::giveIngredientDefaults()
 void CabinetItem::putExpiryReminder()
 {
     TW3Lib::Ingredient* ingredient = Ingredient();
-    QDate entryDate = dateOf(DateExpires());
+    QDate entryDate = cabinetDateOf(DateExpires());
     if (entryDate.isValid()) {
         entryDate = entryDate.addDays(-1);
     } else {
-        const QDate purchased = dateOf(DatePurchased());
+        const QDate purchased = cabinetDateOf(DatePurchased());
         if (!purchased.isValid())
             return;
         const qint32 life = ingredient->Life();

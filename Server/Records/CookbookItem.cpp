@@ -11,7 +11,7 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kType = QStringLiteral("type");
+const QString kItemType = QStringLiteral("type");
 const QString kHeader = QStringLiteral("header");
 const QString kCounter = QStringLiteral("counter");
 
@@ -72,12 +72,12 @@ bool CookbookItem::IsEdible() const
 
 int CookbookItem::ItemType() const
 {
-    return longValue(kType);
+    return longValue(kItemType);
 }
 
 void CookbookItem::setItemType(int type)
 {
-    writeColumn(kType, type);
+    writeColumn(kItemType, type);
     m_item.reset();
 }
 

@@ -17,7 +17,7 @@ namespace TW3Lib {
 
 namespace {
 
-constexpr qint32 kPrintSteps = 6;
+constexpr qint32 kCookbookPrintSteps = 6;
 
 // A meal plan prints only its recipes, each as a full recipe block.
 void printMealPlan(DocumentPrint& print, MealPlan* plan)
@@ -72,7 +72,7 @@ void printChapters(DocumentPrint& print, CookbookChapters* chapters)
 qint32 Cookbook::PrintTo(int ToWhere)
 {
     const qint32 id = ID();
-    DocumentPrint print(m_application, Template(), ToWhere, kPrintSteps);
+    DocumentPrint print(m_application, Template(), ToWhere, kCookbookPrintSteps);
     return print.run([this, id](DocumentPrint& document) {
         const QString key = QStringLiteral("CookbookID");
         if (!document.progress(1))

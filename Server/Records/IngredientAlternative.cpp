@@ -9,7 +9,7 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kType = QStringLiteral("type");
+const QString kAlternativeType = QStringLiteral("type");
 const QString kAlternative = QStringLiteral("alternative_id");
 const QString kOwner = QStringLiteral("ingredient_id");
 
@@ -21,12 +21,12 @@ IngredientAlternative::~IngredientAlternative() = default;
 
 qint32 IngredientAlternative::AlternativeType() const
 {
-    return longValue(kType);
+    return longValue(kAlternativeType);
 }
 
 void IngredientAlternative::setAlternativeType(qint32 type)
 {
-    writeColumn(kType, type);
+    writeColumn(kAlternativeType, type);
 }
 
 qint32 IngredientAlternative::Order() const

@@ -8,7 +8,7 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kAlternative = QStringLiteral("alternative_id");
+const QString kMultipleAlternative = QStringLiteral("alternative_id");
 const QString kIngredient = QStringLiteral("ingredient_id");
 
 } // namespace
@@ -37,13 +37,13 @@ void IngredientMultiple::setIngredient(TW3Lib::Ingredient* ingredient)
 
 qint32 IngredientMultiple::AlternativeID() const
 {
-    return longValue(kAlternative);
+    return longValue(kMultipleAlternative);
 }
 
 void IngredientMultiple::setAlternativeID(qint32 alternativeId)
 {
     if (alternativeId != AlternativeID())
-        storeValue(kAlternative, alternativeId);
+        storeValue(kMultipleAlternative, alternativeId);
 }
 
 qint32 IngredientMultiple::IngredientID() const

@@ -11,10 +11,10 @@ namespace {
 
 const QString kQuantity = QStringLiteral("qty");
 const QString kDecimal = QStringLiteral("qty_dec");
-const QString kUnit = QStringLiteral("unit_id");
+const QString kRowUnit = QStringLiteral("unit_id");
 
 // Places above 5 read a quantity without rounding.
-constexpr int kFullPrecision = 6;
+constexpr int kRowPrecision = 6;
 
 } // namespace
 
@@ -61,17 +61,17 @@ Conversion* IngredientQuantityRow::Unit()
 void IngredientQuantityRow::setUnit(Conversion* unit)
 {
     m_unit = unit;
-    writeColumn(kUnit, unit ? unit->ID() : 0);
+    writeColumn(kRowUnit, unit ? unit->ID() : 0);
 }
 
 qint32 IngredientQuantityRow::UnitID() const
 {
-    return longValue(kUnit);
+    return longValue(kRowUnit);
 }
 
 void IngredientQuantityRow::setUnitID(qint32 unitId)
 {
-    writeColumn(kUnit, unitId);
+    writeColumn(kRowUnit, unitId);
 }
 
 void IngredientQuantityRow::convertToUsersSystem()
@@ -84,7 +84,7 @@ void IngredientQuantityRow::convertToUsersSystem()
     qint32 target = unitId;
     unit->ConvertToDefault(shown, target, false);
     if (target != unitId) {
-        const double stored = basServer::ParseQuantity(value(kQuantity), kFullPrecision);
+        const double stored = basServer::ParseQuantity(value(kQuantity), kRowPrecision);
         setQuantity(stored * unit->GetFactor(unitId, target, false));
         setUnitID(target);
     }

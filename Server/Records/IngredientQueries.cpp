@@ -27,7 +27,7 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kReorderQuantity = QStringLiteral("reorder_qty");
+const QString kReorderQuantityColumn = QStringLiteral("reorder_qty");
 // The table of the ingredient's own nutrient values and its owner column.
 const QString kOwnValues = QStringLiteral("ingredients_nutrients");
 const QString kOwnValuesKey = QStringLiteral("ingredient_id");
@@ -364,7 +364,7 @@ bool Ingredient::GetStock(double& Quantity, qint32& UnitID, double& Cost, QStrin
             if (!HasCustomMeasure(reorderUnit))
                 return false;
             // The stored level, so that a level shown as a fraction reads as well.
-            const double level = basServer::ParseQuantity(value(kReorderQuantity), 2);
+            const double level = basServer::ParseQuantity(value(kReorderQuantityColumn), 2);
             if (level < 0)
                 return false;
             IngredientMeasure* measure = Measures()->ItemByUnitID(reorderUnit);

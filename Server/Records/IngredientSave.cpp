@@ -20,8 +20,8 @@ namespace TW3Lib {
 namespace {
 
 // The table of the ingredient's own nutrient values and its owner column.
-const QString kOwnValues = QStringLiteral("ingredients_nutrients");
-const QString kOwnValuesKey = QStringLiteral("ingredient_id");
+const QString kSavedValues = QStringLiteral("ingredients_nutrients");
+const QString kSavedValuesKey = QStringLiteral("ingredient_id");
 
 // The tables whose rows name an ingredient in use, in the order they are counted.
 const QList<UsageCheck>& ingredientUses()
@@ -111,8 +111,8 @@ bool Ingredient::saveNutrients(qint32 id)
 
     const qint32 origin = NutrientOrigin();
     if (origin != twOriginNone && origin != twOriginUSDA) {
-        m_nutrients->setTableName(kOwnValues);
-        m_nutrients->setForeignKey(kOwnValuesKey);
+        m_nutrients->setTableName(kSavedValues);
+        m_nutrients->setForeignKey(kSavedValuesKey);
     }
     if (!m_nutrients->Save(id))
         return false;

@@ -45,7 +45,7 @@ public:
 #define TW3LIB_ITEM_KIND_CONCAT2(a, b) a##b
 #define TW3LIB_ITEM_KIND_CONCAT(a, b) TW3LIB_ITEM_KIND_CONCAT2(a, b)
 #define TW3LIB_ITEM_KIND_REGISTER(kind, Type, loadEveryId)                                         \
-    static const bool TW3LIB_ITEM_KIND_CONCAT(tw3libItemKind_, __LINE__) =                         \
+    static const bool TW3LIB_ITEM_KIND_CONCAT(tw3libItemKind_, __COUNTER__) =                      \
         (TW3Lib::ItemFactory::registerKind(kind, &TW3Lib::ItemFactory::makeRecord<Type>,           \
                                            loadEveryId),                                           \
          true)

@@ -23,7 +23,7 @@ const QString kDeletedDate = QStringLiteral("deleted_date");
 const QString kCreated = QStringLiteral("create_date");
 const QString kModified = QStringLiteral("modify_date");
 
-QDateTime now()
+QDateTime stampNow()
 {
     const QDateTime current = QDateTime::currentDateTime();
     return current.addMSecs(-current.time().msec());
@@ -125,7 +125,7 @@ qint32 MainRecord::Delete()
         const qint32 id = ID();
         const QVariant flagBefore = value(kDeletedFlag);
         const QVariant dateBefore = value(kDeletedDate);
-        storeValue(kDeletedDate, now());
+        storeValue(kDeletedDate, stampNow());
         storeValue(kDeletedFlag, true);
         if (Save() != twRecordSuccess) {
             // The row was not stored as deleted, so the record is not deleted either.
@@ -236,7 +236,7 @@ void MainRecord::stampDate()
 {
     const QString column = ID() > 0 ? kModified : kCreated;
     if (hasColumn(column))
-        storeValue(column, now());
+        storeValue(column, stampNow());
 }
 
 bool MainRecord::saveChildren(qint32 id)

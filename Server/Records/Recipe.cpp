@@ -52,7 +52,7 @@ void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
 }
 
 // The unit whose quantity counts servings of a sub-recipe.
-constexpr qint32 kServingUnit = 118;
+constexpr qint32 kServingUnitId = 118;
 
 // A line's quantity as entered (the line's own get gives it formatted for display).
 QVariant storedQuantity(const TW3Lib::RecipeItem& line)
@@ -493,7 +493,7 @@ double Recipe::subRecipeLineCost(TW3Lib::RecipeItem& line, QSet<qint32>& path)
     const double quantity = exactQuantity(storedQuantity(line));
     if (quantity < 0)
         return 0;
-    if (line.UnitID() == kServingUnit)
+    if (line.UnitID() == kServingUnitId)
         return wholeCost * quantity / subRecipe->Serves();
     return quantity > 0 ? wholeCost * quantity : wholeCost;
 }

@@ -109,7 +109,7 @@ const RecordColumn* tasteColumn(qint32 tasteType)
     return &kTastes[tasteType - twTasteSweet];
 }
 
-QDateTime now()
+QDateTime fieldsNow()
 {
     const QDateTime current = QDateTime::currentDateTime();
     return current.addMSecs(-current.time().msec());
@@ -281,7 +281,7 @@ qint32 RecipeFields::Flag() const
 void RecipeFields::setFlag(qint32 flag)
 {
     write(column("Flag"), flag);
-    write(column("DateFlagged"), now());
+    write(column("DateFlagged"), fieldsNow());
 }
 
 double RecipeFields::Cost() const

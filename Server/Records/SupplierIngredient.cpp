@@ -14,18 +14,18 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kQuantity = QStringLiteral("qty");
-const QString kIngredientColumn = QStringLiteral("ing_id");
+const QString kSupplierQuantity = QStringLiteral("qty");
+const QString kSupplierIngredientColumn = QStringLiteral("ing_id");
 const QString kAisleColumn = QStringLiteral("department_id");
-const QString kUnitColumn = QStringLiteral("unit_id");
+const QString kSupplierUnitColumn = QStringLiteral("unit_id");
 
 // A converted quantity is kept unrounded: only its display is rounded.
-constexpr int kFullPrecision = 6;
+constexpr int kSupplierPrecision = 6;
 
 // A record of the related kind, made on first use and loaded while it is empty and the line
 // names one.
 template <class T>
-T* related(QPointer<T>& cache, QObject* owner, Application* application, qint32 id)
+T* relatedRecord(QPointer<T>& cache, QObject* owner, Application* application, qint32 id)
 {
     if (!cache) {
         auto* made = new T(owner);
@@ -57,14 +57,14 @@ void SupplierIngredient::setCost(double cost)
 
 QVariant SupplierIngredient::Quantity() const
 {
-    const QVariant stored = value(kQuantity);
+    const QVariant stored = value(kSupplierQuantity);
     return m_application ? m_application->ConvertToDefault(stored, 2) : stored;
 }
 
 void SupplierIngredient::setQuantity(const QVariant& quantity)
 {
     try {
-        storeValue(kQuantity, quantity);
+        storeValue(kSupplierQuantity, quantity);
         writeColumn(QStringLiteral("qty_dec"), basServer::ParseQuantity(quantity, 2),
                     QStringLiteral("Quantity"));
     } catch (const std::exception&) {
@@ -84,7 +84,7 @@ QString SupplierIngredient::Capacity()
 
 bool SupplierIngredient::quantityReads() const
 {
-    const QVariant stored = value(kQuantity);
+    const QVariant stored = value(kSupplierQuantity);
     return basServer::ParseQuantity(stored, 2) != -1 || Vb::isNumeric(stored);
 }
 
@@ -92,14 +92,14 @@ bool SupplierIngredient::quantityReads() const
 
 qint32 SupplierIngredient::IngredientID() const
 {
-    return longValue(kIngredientColumn);
+    return longValue(kSupplierIngredientColumn);
 }
 
 void SupplierIngredient::setIngredientID(qint32 ingredientId)
 {
     if (ingredientId != IngredientID())
         m_ingredient.clear();
-    writeColumn(kIngredientColumn, ingredientId);
+    writeColumn(kSupplierIngredientColumn, ingredientId);
 }
 
 qint32 SupplierIngredient::AisleID() const
@@ -116,19 +116,19 @@ void SupplierIngredient::setAisleID(qint32 aisleId)
 
 qint32 SupplierIngredient::UnitID() const
 {
-    return longValue(kUnitColumn);
+    return longValue(kSupplierUnitColumn);
 }
 
 void SupplierIngredient::setUnitID(qint32 unitId)
 {
     if (unitId != UnitID())
         m_unit.clear();
-    writeColumn(kUnitColumn, unitId);
+    writeColumn(kSupplierUnitColumn, unitId);
 }
 
 TW3Lib::Ingredient* SupplierIngredient::Ingredient()
 {
-    return related(m_ingredient, this, m_application, IngredientID());
+    return relatedRecord(m_ingredient, this, m_application, IngredientID());
 }
 
 void SupplierIngredient::setIngredient(TW3Lib::Ingredient* ingredient)
@@ -140,7 +140,7 @@ void SupplierIngredient::setIngredient(TW3Lib::Ingredient* ingredient)
 
 TW3Lib::Aisle* SupplierIngredient::Aisle()
 {
-    return related(m_aisle, this, m_application, AisleID());
+    return relatedRecord(m_aisle, this, m_application, AisleID());
 }
 
 void SupplierIngredient::setAisle(TW3Lib::Aisle* aisle)
@@ -152,7 +152,7 @@ void SupplierIngredient::setAisle(TW3Lib::Aisle* aisle)
 
 TW3Lib::Conversion* SupplierIngredient::Unit()
 {
-    return related(m_unit, this, m_application, UnitID());
+    return relatedRecord(m_unit, this, m_application, UnitID());
 }
 
 void SupplierIngredient::setUnit(TW3Lib::Conversion* unit)
@@ -184,13 +184,13 @@ bool SupplierIngredient::Load(qint32 ID)
 void SupplierIngredient::convertToUsersSystem()
 {
     const qint32 unitId = UnitID();
-    QVariant shown = value(kQuantity);
+    QVariant shown = value(kSupplierQuantity);
     qint32 target = unitId;
     Conversion* unit = Unit();
     unit->ConvertToDefault(shown, target, false);
     if (target == unitId)
         return;
-    const double stored = basServer::ParseQuantity(value(kQuantity), kFullPrecision);
+    const double stored = basServer::ParseQuantity(value(kSupplierQuantity), kSupplierPrecision);
     setQuantity(stored * unit->GetFactor(unitId, target, false));
     setUnitID(target);
 }
@@ -201,7 +201,7 @@ bool SupplierIngredient::Save()
         if (!quantityReads()) {
             throw KvError(13, className(),
                           QStringLiteral("The quantity \"%1\" is not a number")
-                              .arg(Vb::CStr(value(kQuantity))));
+                              .arg(Vb::CStr(value(kSupplierQuantity))));
         }
         if (!database()->Save(tableName(), m_row.get(), false))
             return false;
@@ -228,7 +228,7 @@ void SupplierIngredient::giveIngredientDefaults()
                                   ingredient->ReorderQuantity(),
                                   ingredient->AisleID(),
                                   m_saves};
-    bool given = ingredient->TakeMissingLevels(UnitID(), value(kQuantity));
+    bool given = ingredient->TakeMissingLevels(UnitID(), value(kSupplierQuantity));
     if (ingredient->AisleID() == 0 && AisleID() > 0) {
         ingredient->setAisleID(AisleID());
         given = true;

@@ -33,7 +33,7 @@ constexpr int kTitleHeight = 38; // 570 twips
 constexpr int kTaskLineX = 156;  // 2340 twips
 constexpr qint32 kTitleColour = 3770037;
 
-template <typename Step> void attempt(Step&& step)
+template <typename Step> void attemptStep(Step&& step)
 {
     try {
         step();
@@ -183,7 +183,7 @@ QString Intranet::pageAddress(const QString& link) const
 {
     QString folder = m_interfaceFolder;
     QString language = QStringLiteral("EN_US");
-    attempt([&] {
+    attemptStep([&] {
         if (TW3Lib::Application* application = library().application())
             if (TW3Lib::Options* options = application->Options()) {
                 if (folder.isEmpty())
@@ -200,7 +200,7 @@ QString Intranet::pageAddress(const QString& link) const
 
 void Intranet::documentComplete()
 {
-    attempt([&] { m_lnkTitle->setText(m_webPreview->documentTitle()); });
+    attemptStep([&] { m_lnkTitle->setText(m_webPreview->documentTitle()); });
     m_lblNeoTitle->setText(
         QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("MMMM dd, yyyy")));
     m_lblNeoTitle->adjustSize();
@@ -360,7 +360,7 @@ void Intranet::startWizard(const QString& keyword)
 
 void Intranet::playTour(const QString& clip)
 {
-    attempt([&] {
+    attemptStep([&] {
         if (!m_player) {
             m_player = Platform::Component::create(QStringLiteral("kvavplay.Application"), this);
             if (!m_player)
@@ -391,7 +391,7 @@ void Intranet::openInternet(const QString& argument)
 {
     const QString address = QString(argument).replace(QLatin1Char('\\'), QLatin1Char('/'));
     bool within = true;
-    attempt([&] {
+    attemptStep([&] {
         if (TW3Lib::Application* application = library().application())
             within = application->Options()->BrowseWithin();
     });

@@ -19,7 +19,7 @@ namespace kvcmctl1 {
 
 namespace {
 
-constexpr int kHoverPollMs = 50;
+constexpr int kButtonHoverPollMs = 50;
 
 int roundHalfEven(double value)
 {
@@ -429,7 +429,7 @@ void FlatButton::setHover(bool hover)
 {
     m_hover = hover;
     // Poll only while the pointer is over the button: that is when it can leave unseen.
-    m_timer->setInterval(hover ? kHoverPollMs : 0);
+    m_timer->setInterval(hover ? kButtonHoverPollMs : 0);
 }
 
 } // namespace kvcmctl1

@@ -24,7 +24,7 @@ namespace kvcmctl1 {
 
 namespace {
 
-constexpr int kHoverPollMs = 10;
+constexpr int kControlHoverPollMs = 10;
 constexpr int kToolTipFlags = 65;       // always tip, balloon
 constexpr int kToolFlags = 416;         // tracking, absolute, transparent
 constexpr int kToolTipOffsetBelow = 14; // the balloon's distance under the control
@@ -430,7 +430,7 @@ void FlatControl::startHover()
         return;
     paintState(true, false);
     m_hovering = true;
-    m_hoverTimer->start(kHoverPollMs);
+    m_hoverTimer->start(kControlHoverPollMs);
 }
 
 void FlatControl::checkHover()

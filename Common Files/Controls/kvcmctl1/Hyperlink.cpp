@@ -17,7 +17,7 @@ namespace kvcmctl1 {
 
 namespace {
 
-constexpr int kHoverPollMs = 50;
+constexpr int kLinkHoverPollMs = 50;
 
 quint32 colourFrom(const QVariant& value)
 {
@@ -346,7 +346,7 @@ void Hyperlink::setHover(bool hover)
 {
     m_hover = hover;
     // Poll only while the pointer is over the link: that is when it can leave unseen.
-    m_timer->setInterval(hover ? kHoverPollMs : 0);
+    m_timer->setInterval(hover ? kLinkHoverPollMs : 0);
 }
 
 } // namespace kvcmctl1

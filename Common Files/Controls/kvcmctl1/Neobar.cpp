@@ -24,7 +24,7 @@ using namespace kvcmctl1;
 
 namespace {
 
-constexpr int hoverInterval = 50;
+constexpr int neobarHoverInterval = 50;
 
 int rounded(double value)
 {
@@ -182,7 +182,7 @@ void Neobar::ReadProperties(const PropertyBag& bag)
         m_hoverTimer = new Ticker(this);
         connect(m_hoverTimer, &Ticker::ThatTime, this, &Neobar::hoverTick);
         // The tick finds the pointer outside at once and stops the timer again.
-        m_hoverTimer->setInterval(hoverInterval);
+        m_hoverTimer->setInterval(neobarHoverInterval);
     }
     const auto read = [&bag](const char* name, const QVariant& fallback) {
         return bag.ReadProperty(QString::fromLatin1(name), fallback);
@@ -443,7 +443,7 @@ void Neobar::mouseMoveEvent(QMouseEvent* event)
             Q_EMIT ItemOver(&part, item);
         }
     }
-    m_hoverTimer->setInterval(over ? hoverInterval : 0);
+    m_hoverTimer->setInterval(over ? neobarHoverInterval : 0);
     if (m_showCursor) {
         if (over)
             setCursor(HandCursor());

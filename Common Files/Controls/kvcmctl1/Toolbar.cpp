@@ -22,7 +22,7 @@ using namespace kvcmctl1;
 
 namespace {
 
-constexpr int hoverInterval = 50;
+constexpr int toolbarHoverInterval = 50;
 constexpr OleColor defaultBackColor = 13543060;
 constexpr OleColor defaultForeColor = 16643048;
 
@@ -256,7 +256,7 @@ void Toolbar::ReadProperties(const PropertyBag& bag)
         m_timer = new Ticker(this);
         connect(m_timer, &Ticker::ThatTime, this, &Toolbar::hoverTick);
         // The tick finds the pointer outside at once and stops the timer again.
-        m_timer->setInterval(hoverInterval);
+        m_timer->setInterval(toolbarHoverInterval);
     }
     m_redraw = bag.ReadProperty(QStringLiteral("Redraw"), true).toBool();
     m_backColor = bag.ReadProperty(QStringLiteral("BackColor"), defaultBackColor).toUInt();
@@ -475,7 +475,7 @@ void Toolbar::mouseMoveEvent(QMouseEvent* event)
             }
         }
     }
-    m_timer->setInterval(over ? hoverInterval : 0);
+    m_timer->setInterval(over ? toolbarHoverInterval : 0);
     if (m_showCursor) {
         if (over)
             setCursor(HandCursor());
