@@ -47,9 +47,13 @@ function(pantrio_precompile target)
 endfunction()
 
 # Marks a test program to reuse the tests' precompiled header, with the tests' compile options.
+# Test files are compiled in unity batches too; GCC then takes each included file for a header
+# and warns of fixtures in a file's anonymous namespace, which is where they belong.
 function(pantrio_precompile_test target)
-    target_compile_options(${target} PRIVATE ${PANTRIO_TEST_COMPILE_OPTIONS} -Winvalid-pch)
-    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM PantrioPchTests)
+    target_compile_options(${target} PRIVATE ${PANTRIO_TEST_COMPILE_OPTIONS} -Winvalid-pch
+        -Wno-subobject-linkage)
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM PantrioPchTests
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # The links <target> names itself, public and private, without the link-only wrapper.

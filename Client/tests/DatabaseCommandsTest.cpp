@@ -20,6 +20,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+using TestSupport::writeFile;
+
 namespace {
 
 // A list or details panel as the export and open commands see it.
@@ -115,13 +117,6 @@ QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE void URLStop() { calls << objectName() + QStringLiteral(":URLStop"); }
 };
 
-const bool registered = [] {
+const bool navigationRegistered = [] {
     for (const char* name : {"pnlCommon.Internet", "pnlNav.NavList", "pnlNav.NavDetails"})
         Platform::Component::registerClass(QLatin1String(name),
                                            []() -> QObject* { return new NavPanel(); });

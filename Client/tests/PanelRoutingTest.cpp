@@ -93,7 +93,7 @@ public:
     QPixmap m_picture;
 };
 
-const bool registered = [] {
+const bool routesRegistered = [] {
     for (const char* name : {"pnlRoute.RouteList", "pnlRoute.RouteDetails", "pnlRoute.Third",
                              "pnlIngredients.NutrientList"})
         Platform::Component::registerClass(QLatin1String(name),

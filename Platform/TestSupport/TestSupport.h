@@ -62,4 +62,9 @@ QString pristineFile(const QString& name);
 // The number of the KvError that `call` raises; 0 when it raises none.
 long errorOf(const std::function<void()>& call);
 
+// Writes `content` to the file at `path`, making its folder; a failure fails the running test.
+void writeFile(const QString& path, const QByteArray& content = "x");
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+
 } // namespace TestSupport

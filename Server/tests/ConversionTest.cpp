@@ -1,6 +1,6 @@
-#include "Conversion.h"
 #include "Application.h"
 #include "CabinetItem.h"
+#include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -9,11 +9,14 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -21,21 +24,6 @@
 using namespace TW3Lib;
 
 namespace {
-
-// The ids of shipped units the cases use.
-enum ShippedUnit : qint32 {
-    Cup = 13,
-    Pound = 18,
-    ImperialCup = 33,
-    ImperialPound = 38,
-    Millilitre = 52,
-    Milligram = 70,
-    Gram = 71,
-    Kilogram = 72,
-    Serving = 118,
-    Pinch = 119,
-    ToTaste = 121,
-};
 
 class ConversionTest : public ::testing::Test
 {

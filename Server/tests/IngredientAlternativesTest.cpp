@@ -1,17 +1,20 @@
-#include "IngredientAlternatives.h"
 #include "Application.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientAlternatives.h"
 #include "IngredientMultiples.h"
 #include "Namespace.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -19,9 +22,6 @@
 using namespace TW3Lib;
 
 namespace {
-
-// Shipped units: 17 ounce (US), 71 gram, 125 can.
-enum Unit { Ounce = 17, Gram = 71, Can = 125 };
 
 class IngredientAlternativesTest : public ::testing::Test
 {

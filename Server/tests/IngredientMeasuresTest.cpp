@@ -1,17 +1,20 @@
-#include "IngredientMeasures.h"
 #include "Application.h"
 #include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "IngredientMeasures.h"
 #include "Namespace.h"
 #include "Options.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -21,7 +24,6 @@ using namespace TW3Lib;
 namespace {
 
 // Shipped units: 17 ounce (US), 71 gram, 72 kilogram, 125 can, 127 bottle.
-enum Unit { Ounce = 17, Gram = 71, Kilogram = 72, Can = 125, Bottle = 127 };
 // Measure systems and kinds of units.
 enum { Metric = 1, Volume = 1, Mass = 2 };
 constexpr qint32 kIngredient = 40;

@@ -1,9 +1,9 @@
-#include "Ingredient.h"
 #include "Application.h"
 #include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "Ingredient.h"
 #include "IngredientAlternatives.h"
 #include "IngredientMeasures.h"
 #include "IngredientMultiples.h"
@@ -15,11 +15,14 @@
 #include "Results.h"
 #include "Search.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -27,10 +30,6 @@
 using namespace TW3Lib;
 
 namespace {
-
-// Shipped units and nutrient definitions.
-enum Unit { Ounce = 17, Gram = 71, Can = 125 };
-enum NutrientId { Protein = 1, TotalFat = 2, Carbohydrate = 3 };
 
 class IngredientTest : public ::testing::Test
 {

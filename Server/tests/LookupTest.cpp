@@ -135,11 +135,6 @@ private:
     SessionFixture m_fixture;
 };
 
-QString keyOf(qint32 id)
-{
-    return QStringLiteral("O") + QString::number(id);
-}
-
 } // namespace
 
 TEST_F(LookupTest, EveryKindSavesKeepsItsListCurrentAndRefusesDeletesWhileInUse)

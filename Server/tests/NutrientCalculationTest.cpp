@@ -5,18 +5,19 @@
 #include "Nutrients.h"
 #include "Options.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace ShippedRows;
+
 using namespace TW3Lib;
 
 namespace {
 
-constexpr qint32 Gram = 71;
-constexpr qint32 Cup = 13;
 
 class NutrientCalculationTest : public ::testing::Test
 {

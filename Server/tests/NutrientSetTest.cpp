@@ -7,11 +7,14 @@
 #include "Nutrients.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -21,10 +24,6 @@ using namespace TW3Lib;
 namespace {
 
 // Shipped nutrient definitions.
-constexpr qint32 Protein = 1;
-constexpr qint32 TotalFat = 2;
-constexpr qint32 Carbohydrate = 3;
-constexpr qint32 Sodium = 25;
 
 class NutrientSetTest : public ::testing::Test
 {

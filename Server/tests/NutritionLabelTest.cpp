@@ -50,10 +50,10 @@ QString content(const Documents::HtmlDocument& page, const char* id)
 }
 
 // A meal plan stands in for the owner whose serving the label names.
-class Owner : public QObject
+class LabelOwner : public QObject
 {
 public:
-    Owner()
+    LabelOwner()
     {
         setProperty("Class", 61);
         setProperty("Servings", QStringLiteral("4 & more"));
@@ -67,7 +67,7 @@ TEST(NutritionLabel, FillsWeightsSharesServingAndDailyValue)
     Application application;
     std::unique_ptr<Nutrients> set(application.GetNutrients());
     ASSERT_TRUE(set);
-    Owner owner;
+    LabelOwner owner;
     set->SetParent(&owner);
     addNutrient(*set, {2, 10, 65, "g", 1, twFactorFat});
     addNutrient(*set, {1, 5, 50, "g", 0, twFactorProtein});

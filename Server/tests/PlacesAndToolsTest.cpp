@@ -60,11 +60,6 @@ const QList<Kind>& kinds()
     return all;
 }
 
-QString keyOf(qint32 id)
-{
-    return QStringLiteral("O") + QString::number(id);
-}
-
 class PlacesAndToolsTest : public ::testing::Test
 {
 protected:

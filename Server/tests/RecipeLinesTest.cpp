@@ -15,33 +15,21 @@
 #include "RecordOwner.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "TestSupport.h"
-#include "Variant.h"
 #include "twEnums.h"
+#include "Variant.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace ShippedRows;
+
 namespace {
 
 // Error trace lines as message requests: with the error-reporting library loaded they would go
 // to its report window instead, so it is set aside while the recorder lives.
-class ErrorTraces
-{
-public:
-    ErrorTraces() : m_trace(TW3Lib::library().TraceLog) { TW3Lib::library().TraceLog = nullptr; }
-    ~ErrorTraces() { TW3Lib::library().TraceLog = m_trace; }
-    ErrorTraces(const ErrorTraces&) = delete;
-    ErrorTraces& operator=(const ErrorTraces&) = delete;
-    const QList<Platform::MessageRequest>& messages() const { return m_recorder.messages(); }
-    void clear() { m_recorder.clear(); }
-
-private:
-    QPointer<QObject> m_trace;
-    TestSupport::MessageRecorder m_recorder;
-};
-
 } // namespace
 
 #pragma push_macro("EOF")
@@ -51,10 +39,6 @@ using namespace TW3Lib;
 
 namespace {
 
-constexpr qint32 Gram = 71;
-constexpr qint32 Serving = 118;
-constexpr qint32 ToTaste = 121;
-constexpr qint32 Protein = 1;
 
 // A column of a line's row as it is held in memory.
 QVariant column(const RecipeItem* line, const char* name)
@@ -621,8 +605,6 @@ TEST_F(RecipeLinesTest, AUsdaSourceGoesToTheIngredientAndToEveryLineOfItWithoutO
 
 TEST_F(RecipeLinesTest, LoadedLinesComeInTheUsersMeasureSystemWithoutBeingChanged)
 {
-    constexpr qint32 Cup = 13;
-    constexpr qint32 Millilitre = 52;
     const qint32 milk = ingredient(QStringLiteral("Milk"));
     auto pie = savedRecipe(QStringLiteral("Pie"));
     auto added = lines(pie.get());

@@ -14,12 +14,15 @@
 #include "RecipeItems.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "TestSupport.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -28,35 +31,8 @@ using namespace TW3Lib;
 
 namespace {
 
-constexpr qint32 kCategory = 125; // a category the shipped database holds
-constexpr qint32 Gram = 71;
-constexpr qint32 Serving = 118;
-constexpr qint32 Package = 126;
-constexpr qint32 Protein = 1;
-constexpr qint32 Fat = 2;
 
 // Error trace lines as message requests, with the error-reporting library set aside.
-class ErrorTraces
-{
-public:
-    ErrorTraces() : m_trace(TW3Lib::library().TraceLog) { TW3Lib::library().TraceLog = nullptr; }
-    ~ErrorTraces() { TW3Lib::library().TraceLog = m_trace; }
-    ErrorTraces(const ErrorTraces&) = delete;
-    ErrorTraces& operator=(const ErrorTraces&) = delete;
-    bool mention(const QString& text) const
-    {
-        for (const auto& message : m_recorder.messages()) {
-            if (message.text.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QObject> m_trace;
-    TestSupport::MessageRecorder m_recorder;
-};
-
 // What a recipe's calculation events tell: "started 1", "line Beans", "ended 1 0".
 class CalculationEvents
 {
@@ -231,7 +207,7 @@ TEST_F(RecipeNutritionTest, CopiesTakeTheLinesAlongAsRowsOfTheirOwn)
 TEST_F(RecipeNutritionTest, NutrientsAddUpTheLinesAndGiveExactlyOneServingsShare)
 {
     const qint32 beans = ingredient(QStringLiteral("Beans"), {{Protein, 20}});
-    const qint32 butter = ingredient(QStringLiteral("Butter"), {{Fat, 80}});
+    const qint32 butter = ingredient(QStringLiteral("Butter"), {{TotalFat, 80}});
     const qint32 salt = ingredient(QStringLiteral("Salt"));
     auto sauce = newRecipe(QStringLiteral("Sauce"));
     sauce->Items()->Add(twRecipeIngredient, butter, 50, Gram);
@@ -251,7 +227,7 @@ TEST_F(RecipeNutritionTest, NutrientsAddUpTheLinesAndGiveExactlyOneServingsShare
               (QStringList{"started 1", "line Beans", "line Sauce", "line Salt", "ended 1 0"}));
     // 40 g of protein and 40 g of fat for the whole pot, a third of each per serving.
     EXPECT_DOUBLE_EQ(valueOf(*stew, Protein), 40.0 / 3);
-    EXPECT_DOUBLE_EQ(valueOf(*stew, Fat), 40.0 / 3);
+    EXPECT_DOUBLE_EQ(valueOf(*stew, TotalFat), 40.0 / 3);
     EXPECT_TRUE(stew->IsIncomplete());
     EXPECT_GT(stew->Calories(), 0);
     EXPECT_DOUBLE_EQ(stew->Calories(), stew->Nutrients()->Calories());

@@ -19,16 +19,19 @@
 #include "Recordset.h"
 #include "Registry.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "Technique.h"
 #include "TechniqueItems.h"
 #include "TestSupport.h"
-#include "WordDocuments.h"
 #include "twEnums.h"
+#include "WordDocuments.h"
 
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -38,7 +41,6 @@ using namespace TW3Lib;
 namespace {
 
 // A category the shipped database holds.
-constexpr qint32 kCategory = 125;
 constexpr qint32 kGram = 71;
 
 class RecipePrintingTest : public ::testing::Test

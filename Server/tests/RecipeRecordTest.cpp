@@ -17,6 +17,7 @@
 #include "RecipeResources.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "twEnums.h"
 
 #include <QDir>
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace ShippedRows;
+
 #pragma push_macro("EOF")
 #undef EOF
 
@@ -36,7 +39,6 @@ using namespace TW3Lib;
 namespace {
 
 // A category the shipped database holds.
-constexpr qint32 kCategory = 125;
 
 QImage square(Qt::GlobalColor colour)
 {

@@ -29,11 +29,6 @@
 using namespace TW3Lib;
 
 // Dates in failure messages as dates.
-static void PrintTo(const QDate& date, std::ostream* out)
-{
-    *out << date.toString(Qt::ISODate).toStdString();
-}
-
 namespace {
 
 class ReminderTest : public ::testing::Test

@@ -27,11 +27,6 @@
 using namespace TW3Lib;
 
 // Dates in failure messages as dates.
-static void PrintTo(const QDate& date, std::ostream* out)
-{
-    *out << date.toString(Qt::ISODate).toStdString();
-}
-
 namespace {
 
 QDate day(int month, int dayOfMonth, int year = 2007)

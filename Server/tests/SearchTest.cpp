@@ -58,10 +58,10 @@ protected:
 };
 
 // The events of a search in the order raised, with the Index of each SearchProgress.
-class EventLog
+class SearchEventLog
 {
 public:
-    explicit EventLog(Search* search)
+    explicit SearchEventLog(Search* search)
     {
         QObject::connect(search, &Search::PreSearch, [this] { events << QStringLiteral("Pre"); });
         QObject::connect(search, &Search::StartSearchEvent,
@@ -94,7 +94,7 @@ TEST_F(SearchTest, ACachingSearchRaisesItsEventsAndKeepsTheRows)
 {
     add(QStringLiteral("glasses"), {QStringLiteral("Flute"), QStringLiteral("Coupe")});
     std::unique_ptr<Search> search(application().NewSearch(twSearchGlasses, QString(), false));
-    EventLog log(search.get());
+    SearchEventLog log(search.get());
     search->StartSearch();
     EXPECT_EQ(log.events, (QStringList{QStringLiteral("Pre"), QStringLiteral("Start(2)"),
                                        QStringLiteral("Progress(1)"), QStringLiteral("Progress(2)"),
@@ -120,13 +120,13 @@ TEST_F(SearchTest, IndexIsTheRowNumberOrTheRowsFields)
     const QStringList names{QStringLiteral("Flute"), QStringLiteral("Coupe")};
 
     std::unique_ptr<Search> uncached(application().NewSearch(twSearchGlasses, QString(), false));
-    EventLog uncachedLog(uncached.get());
+    SearchEventLog uncachedLog(uncached.get());
     uncached->StartSearch(false, true);
     EXPECT_EQ(uncachedLog.names, names);
 
     std::unique_ptr<Search> withFields(application().NewSearch(twSearchGlasses, QString(), false));
     withFields->setProgressWithFields(true);
-    EventLog withFieldsLog(withFields.get());
+    SearchEventLog withFieldsLog(withFields.get());
     withFields->StartSearch();
     EXPECT_EQ(withFieldsLog.names, names);
 }
@@ -137,7 +137,7 @@ TEST_F(SearchTest, WithoutCachingOnlyTheFrameEventsComeAndTheResultsAreNew)
     std::unique_ptr<Search> search(application().NewSearch(twSearchGlasses));
     Results* cached = search->Results();
     ASSERT_EQ(cached->Count(), 1);
-    EventLog log(search.get());
+    SearchEventLog log(search.get());
     search->StartSearch(false, false);
     EXPECT_EQ(log.events, (QStringList{QStringLiteral("Pre"), QStringLiteral("Start(1)"),
                                        QStringLiteral("End")}));
@@ -152,7 +152,7 @@ TEST_F(SearchTest, CancelAndStopEndTheWalkAfterThatEvent)
     add(QStringLiteral("glasses"),
         {QStringLiteral("Flute"), QStringLiteral("Coupe"), QStringLiteral("Goblet")});
     std::unique_ptr<Search> cancelled(application().NewSearch(twSearchGlasses, QString(), false));
-    EventLog cancelLog(cancelled.get());
+    SearchEventLog cancelLog(cancelled.get());
     cancelLog.cancelAt = 1;
     cancelled->StartSearch();
     EXPECT_EQ(cancelLog.events.filter(QStringLiteral("Progress")).size(), 1);
@@ -160,7 +160,7 @@ TEST_F(SearchTest, CancelAndStopEndTheWalkAfterThatEvent)
     EXPECT_EQ(cancelled->Results()->Count(), 3);
 
     std::unique_ptr<Search> stopped(application().NewSearch(twSearchGlasses, QString(), false));
-    EventLog stopLog(stopped.get());
+    SearchEventLog stopLog(stopped.get());
     stopLog.stopAt = 2;
     stopped->StartSearch(false, true);
     EXPECT_EQ(stopLog.events,
@@ -172,7 +172,7 @@ TEST_F(SearchTest, CancelAndStopEndTheWalkAfterThatEvent)
 TEST_F(SearchTest, ASearchWithoutRowsCountsZeroAndHadNoRecords)
 {
     std::unique_ptr<Search> search(application().NewSearch(twSearchGlasses, QString(), false));
-    EventLog log(search.get());
+    SearchEventLog log(search.get());
     search->StartSearch();
     EXPECT_EQ(log.events, (QStringList{QStringLiteral("Pre"), QStringLiteral("Start(0)"),
                                        QStringLiteral("End")}));
@@ -219,7 +219,7 @@ TEST_F(SearchTest, CountStatementsOfCustomSearches)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.statement);
         auto search = custom(QString::fromLatin1(test.statement), test.parameters);
-        EventLog log(search.get());
+        SearchEventLog log(search.get());
         search->StartSearch(true, false);
         ASSERT_GE(log.events.size(), 2);
         EXPECT_EQ(log.events.at(1), QString::fromLatin1(test.start));
@@ -245,7 +245,7 @@ TEST_F(SearchTest, ACustomStatementRunsOnlyWhenItIsOneStatementThatReads)
     for (const QString& statement : refused) {
         SCOPED_TRACE(statement.toStdString());
         auto search = custom(statement);
-        EventLog log(search.get());
+        SearchEventLog log(search.get());
         search->StartSearch();
         EXPECT_EQ(log.events.last(), QStringLiteral("End"));
         EXPECT_EQ(log.events.filter(QStringLiteral("Progress")).size(), 0);
@@ -295,7 +295,7 @@ TEST_F(SearchTest, RefreshWalksTheHeldRowsFromTheCurrentOne)
         {QStringLiteral("Flute"), QStringLiteral("Coupe"), QStringLiteral("Goblet")});
     std::unique_ptr<Search> search(application().NewSearch(twSearchGlasses));
     search->Results()->setAbsolutePosition(2);
-    EventLog log(search.get());
+    SearchEventLog log(search.get());
     log.cancelAt = 2; // does not end this walk
     search->Refresh();
     EXPECT_EQ(log.events, (QStringList{QStringLiteral("Start(3)"), QStringLiteral("Progress(2)"),
@@ -304,7 +304,7 @@ TEST_F(SearchTest, RefreshWalksTheHeldRowsFromTheCurrentOne)
 
     // Without a held Results it searches.
     std::unique_ptr<Search> fresh(application().NewSearch(twSearchGlasses, QString(), false));
-    EventLog freshLog(fresh.get());
+    SearchEventLog freshLog(fresh.get());
     fresh->Refresh();
     EXPECT_EQ(freshLog.events.first(), QStringLiteral("Pre"));
     EXPECT_EQ(fresh->Results()->Count(), 3);

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "Database.h"
+#include "LibraryState.h"
 #include "Namespace.h"
 #include "Recordset.h"
 #include "Registry.h"
@@ -38,4 +39,33 @@ QVariant scalar(KvADO::Database* database, const QString& statement, const QVari
     if (!rows || rows->isEOF())
         return {};
     return rows->Fields()->Item(1)->Value();
+}
+
+QString keyOf(qint32 id)
+{
+    return QStringLiteral("O") + QString::number(id);
+}
+
+void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}
+
+ErrorTraces::ErrorTraces() : m_trace(TW3Lib::library().TraceLog)
+{
+    TW3Lib::library().TraceLog = nullptr;
+}
+
+ErrorTraces::~ErrorTraces()
+{
+    TW3Lib::library().TraceLog = m_trace;
+}
+
+bool ErrorTraces::mention(const QString& text) const
+{
+    for (const auto& message : m_recorder.messages()) {
+        if (message.text.contains(text))
+            return true;
+    }
+    return false;
 }

@@ -3,9 +3,12 @@
 #include "Application.h"
 #include "TestSupport.h"
 
+#include <QDate>
+#include <QPointer>
 #include <QVariant>
 
 #include <memory>
+#include <ostream>
 
 namespace KvADO {
 class Database;
@@ -34,3 +37,27 @@ private:
 // The first column of the first row a statement returns; null when it returns no row.
 QVariant scalar(KvADO::Database* database, const QString& statement,
                 const QVariantList& parameters = {});
+
+// The key a record list gives the item of a record id.
+QString keyOf(qint32 id);
+
+// Dates in a failed expectation, as ISO text.
+void PrintTo(const QDate& date, std::ostream* out);
+
+// While it lives, the library's error traces become messages it records instead of log lines.
+class ErrorTraces
+{
+public:
+    ErrorTraces();
+    ~ErrorTraces();
+    ErrorTraces(const ErrorTraces&) = delete;
+    ErrorTraces& operator=(const ErrorTraces&) = delete;
+
+    const QList<Platform::MessageRequest>& messages() const { return m_recorder.messages(); }
+    bool mention(const QString& text) const;
+    void clear() { m_recorder.clear(); }
+
+private:
+    QPointer<QObject> m_trace;
+    TestSupport::MessageRecorder m_recorder;
+};

@@ -1,4 +1,3 @@
-#include "SupplierIngredients.h"
 #include "Aisle.h"
 #include "Application.h"
 #include "Conversion.h"
@@ -11,15 +10,19 @@
 #include "Options.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "Supplier.h"
 #include "SupplierAisles.h"
+#include "SupplierIngredients.h"
 #include "TestSupport.h"
-#include "Variant.h"
 #include "twEnums.h"
+#include "Variant.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -28,27 +31,9 @@ using namespace TW3Lib;
 
 namespace {
 
-constexpr qint32 Pound = 18;
-constexpr qint32 Gram = 71;
-constexpr qint32 Kilogram = 72;
-constexpr qint32 Can = 125;
 
 // Error trace lines as message requests: with the error-reporting library loaded they would go
 // to its report window instead, so it is set aside while the recorder lives.
-class ErrorTraces
-{
-public:
-    ErrorTraces() : m_trace(TW3Lib::library().TraceLog) { TW3Lib::library().TraceLog = nullptr; }
-    ~ErrorTraces() { TW3Lib::library().TraceLog = m_trace; }
-    ErrorTraces(const ErrorTraces&) = delete;
-    ErrorTraces& operator=(const ErrorTraces&) = delete;
-    const QList<Platform::MessageRequest>& messages() const { return m_recorder.messages(); }
-
-private:
-    QPointer<QObject> m_trace;
-    TestSupport::MessageRecorder m_recorder;
-};
-
 class SupplierIngredientsTest : public ::testing::Test
 {
 protected:

@@ -10,11 +10,14 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "SessionFixture.h"
+#include "ShippedRows.h"
 #include "TestSupport.h"
 #include "twEnums.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace ShippedRows;
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -26,12 +29,6 @@ using namespace TW3Lib;
 namespace {
 
 // Shipped nutrient definitions.
-constexpr qint32 Protein = 1;
-constexpr qint32 TotalFat = 2;
-constexpr qint32 Carbohydrate = 3;
-constexpr qint32 Energy = 4;
-constexpr qint32 Cholesterol = 69;
-constexpr qint32 SaturatedFat = 71;
 
 const QString kButter = QStringLiteral("01001"); // "Butter, salted"
 

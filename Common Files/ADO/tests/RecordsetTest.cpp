@@ -5,21 +5,12 @@
 #include "Stream.h"
 #include "Variant.h"
 
+using TestSupport::errorOf;
 using namespace AdoTest;
 using KvADO::Database;
 using KvADO::Recordset;
 
 namespace {
-
-long errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const KvError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 class RecordsetTest : public DatabaseTest
 {

@@ -4,22 +4,13 @@
 #include "KvError.h"
 #include "Variant.h"
 
+using TestSupport::errorOf;
 using namespace AdoTest;
 using KvADO::Database;
 using KvADO::Field;
 using KvADO::Fields;
 
 namespace {
-
-long errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const KvError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 std::unique_ptr<Fields> glassRow()
 {

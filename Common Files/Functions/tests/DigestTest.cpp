@@ -6,19 +6,14 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using TestSupport::writeFile;
+
 using kvcmnfnc::Cmn;
 using kvcmnfnc::MD5;
 
 namespace {
 
 constexpr const char* kEmptyDigest = "D41D8CD98F00B204E9800998ECF8427E";
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 } // namespace
 

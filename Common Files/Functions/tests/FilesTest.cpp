@@ -8,25 +8,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+using TestSupport::writeFile;
+using TestSupport::readFile;
+
 using kvcmnfnc::Cmn;
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(CmnFiles, FileExistMatchesOrdinaryFilesOnly)
 {

@@ -8,25 +8,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+using TestSupport::writeFile;
+using TestSupport::readFile;
+
 using kvcmnfnc::Cmn;
 using Platform::MessageAnswer;
 using Platform::MessageRequest;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A folder "recipes" with a nested and a hidden file.
 QString makeSource(const TestSupport::TempFolder& folder)

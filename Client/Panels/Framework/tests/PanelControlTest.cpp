@@ -14,7 +14,7 @@ using Platform::Component;
 
 namespace {
 
-Panels::LibraryContext& library()
+Panels::LibraryContext& controlLibrary()
 {
     static Panels::LibraryContext context(QStringLiteral("pnlTest"), QStringLiteral("Test"),
                                           QStringLiteral("3.00.0001"));
@@ -25,12 +25,12 @@ Panels::LibraryContext& library()
 
 TEST(PanelControl, BindingByNameFillsTheLibraryValuesAndTheSettingsKey)
 {
-    TestPanel first(library());
-    TestPanel second(library());
+    TestPanel first(controlLibrary());
+    TestPanel second(controlLibrary());
     TestSupport::TempRegistry registry;
     TW3Lib::Application application;
     Component::setProperty(&second, QStringLiteral("Server"), QVariant::fromValue(&application));
-    EXPECT_EQ(library().application(), &application);
+    EXPECT_EQ(controlLibrary().application(), &application);
     EXPECT_EQ(first.server(), &application);
     Component::setProperty(&first, QStringLiteral("EDITION"), 4);
     Component::setProperty(&first, QStringLiteral("AppKey"),
@@ -39,19 +39,19 @@ TEST(PanelControl, BindingByNameFillsTheLibraryValuesAndTheSettingsKey)
     Component::setProperty(&second, QStringLiteral("ResourceFile"), QStringLiteral("pics.rcc"));
 
     // Values of the library, shared: the last writer wins for every panel of it.
-    EXPECT_EQ(library().edition, 4);
+    EXPECT_EQ(controlLibrary().edition, 4);
     EXPECT_EQ(second.languageFile(), QStringLiteral("lang.rcc"));
     EXPECT_EQ(first.resourceFile(), QStringLiteral("pics.rcc"));
-    EXPECT_EQ(library().optionsKey(), QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0\\Options"));
+    EXPECT_EQ(controlLibrary().optionsKey(), QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0\\Options"));
     EXPECT_EQ(first.settingsKey(),
               QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0\\Panels\\Test\\TestPanel"));
     EXPECT_EQ(Component::property(&first, QStringLiteral("ScaleMode")).toInt(), 3);
-    EXPECT_EQ(library().version(), QStringLiteral("3.0.1"));
+    EXPECT_EQ(controlLibrary().version(), QStringLiteral("3.0.1"));
 }
 
 TEST(PanelControl, CreatePanelRunsOnceAndAFailureLeavesThePanelUncreated)
 {
-    TestPanel panel(library());
+    TestPanel panel(controlLibrary());
     panel.failCreation = true;
     Component::call(&panel, QStringLiteral("CreatePanel"));
     EXPECT_FALSE(panel.PanelCreated());
@@ -65,7 +65,7 @@ TEST(PanelControl, CreatePanelRunsOnceAndAFailureLeavesThePanelUncreated)
 
 TEST(PanelControl, DisposeTwiceReleasesOnceAndRefreshTakesTheBag)
 {
-    auto panel = std::make_unique<TestPanel>(library());
+    auto panel = std::make_unique<TestPanel>(controlLibrary());
     Parameters bag;
     bag.Add(QStringLiteral("Recipe"), 12);
     Component::call(panel.get(), QStringLiteral("Refresh"), {QVariant::fromValue(&bag)});
@@ -79,22 +79,22 @@ TEST(PanelControl, DisposeTwiceReleasesOnceAndRefreshTakesTheBag)
 
 TEST(PanelControl, OptionalMembersAreAbsentSoTheHostReadsItsFallback)
 {
-    TestPanel panel(library());
+    TestPanel panel(controlLibrary());
     for (const char* property : {"IsPrintable", "IsExportable", "ActiveObject", "DataType"})
         EXPECT_LT(panel.metaObject()->indexOfProperty(property), 0) << property;
     EXPECT_FALSE(Component::hasMember(&panel, QStringLiteral("PrintTo")));
     for (const char* member : {"Refresh", "Dispose", "ButtonClick", "Redraw", "CreatePanel"})
         EXPECT_TRUE(Component::hasMember(&panel, QString::fromLatin1(member))) << member;
     EXPECT_EQ(Component::property(&panel, QStringLiteral("BarBackColor")).toInt(),
-              library().schemeColors[0]);
+              controlLibrary().schemeColors[0]);
 }
 
 TEST(PanelControl, ReachesItsWindowAndConvertsTwipsToPixels)
 {
     QWidget window;
-    auto* panel = new TestPanel(library(), &window);
+    auto* panel = new TestPanel(controlLibrary(), &window);
     EXPECT_EQ(panel->Parent(), &window);
-    TestPanel alone(library());
+    TestPanel alone(controlLibrary());
     EXPECT_EQ(alone.Parent(), nullptr);
 
     const double perInch = panel->logicalDpiX();
@@ -109,7 +109,7 @@ TEST(PanelControl, ReachesItsWindowAndConvertsTwipsToPixels)
 TEST(PanelControl, ActiveControlIsTheFocusedChildOnly)
 {
     QWidget window;
-    auto* panel = new TestPanel(library(), &window);
+    auto* panel = new TestPanel(controlLibrary(), &window);
     auto* outside = new QLineEdit(&window);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -124,8 +124,8 @@ TEST(PanelControl, ActiveControlIsTheFocusedChildOnly)
 TEST(CrashReport, StaysInstalledUntilTheLastPanelOfTheLibraryIsGone)
 {
     ASSERT_FALSE(Panels::CrashReport::isInstalled());
-    auto first = std::make_unique<TestPanel>(library());
-    auto second = std::make_unique<TestPanel>(library());
+    auto first = std::make_unique<TestPanel>(controlLibrary());
+    auto second = std::make_unique<TestPanel>(controlLibrary());
     first.reset();
     EXPECT_TRUE(Panels::CrashReport::isInstalled());
     second.reset();

@@ -14,7 +14,7 @@ using namespace Panels;
 
 namespace {
 
-LibraryContext& library()
+LibraryContext& dialogLibrary()
 {
     static LibraryContext context(QStringLiteral("pnlTest"), QStringLiteral("Test"),
                                   QStringLiteral("3.00.0001"));
@@ -65,7 +65,7 @@ class TestDialog : public PanelDialog
 {
 public:
     TestDialog()
-        : PanelDialog(library(),
+        : PanelDialog(dialogLibrary(),
                       {{QStringLiteral("RenameItem"),
                         [](LibraryContext& lib) { return new RenameWindow(lib, true); }},
                        {QStringLiteral("SaveAsItem"),
@@ -104,7 +104,7 @@ TEST(PanelDialog, ShowAnswersCancelledForEveryOutcomeButOk)
         EXPECT_EQ(bag.Item(QStringLiteral("Name")).Value().toString(),
                   QLatin1String(entry.cancelled ? "Stew" : "Beef stew"))
             << entry.form;
-        EXPECT_EQ(library().dialogCancelled, entry.cancelled) << entry.form;
+        EXPECT_EQ(dialogLibrary().dialogCancelled, entry.cancelled) << entry.form;
     }
 }
 
@@ -115,7 +115,7 @@ TEST(PanelDialog, HandsItsRecordModeAndBagToTheWindowAndRenewsTheHelper)
     EXPECT_FALSE(dialog.Show(QStringLiteral("RenameItem")));
     EXPECT_EQ(seen.recordMode, RecordAdd);
     EXPECT_EQ(seen.bag, nullptr);
-    Resource::Helper* firstHelper = library().helper();
+    Resource::Helper* firstHelper = dialogLibrary().helper();
     ASSERT_NE(firstHelper, nullptr);
 
     Platform::Component::setProperty(&dialog, QStringLiteral("RecordMode"), RecordReturnIDs);
@@ -124,7 +124,7 @@ TEST(PanelDialog, HandsItsRecordModeAndBagToTheWindowAndRenewsTheHelper)
     EXPECT_EQ(seen.recordMode, RecordReturnIDs);
     EXPECT_EQ(seen.bag, &bag);
     EXPECT_EQ(dialog.parameters(), &bag);
-    EXPECT_NE(library().helper(), firstHelper);
+    EXPECT_NE(dialogLibrary().helper(), firstHelper);
 }
 
 TEST(DialogLauncher, OpensByFullNameAndAnswersNotInstalledForWhatCannotBeCreated)
@@ -135,7 +135,7 @@ TEST(DialogLauncher, OpensByFullNameAndAnswersNotInstalledForWhatCannotBeCreated
     EXPECT_EQ(OpenDialog(QStringLiteral("pnlTest.Dialog.RenameItem"), &bag, binding),
               DialogOutcome::Completed);
     EXPECT_EQ(bag.Item(QStringLiteral("Name")).Value().toString(), QStringLiteral("Beef stew"));
-    EXPECT_EQ(library().languageFile, QStringLiteral("lang.rcc"));
+    EXPECT_EQ(dialogLibrary().languageFile, QStringLiteral("lang.rcc"));
 
     const QVariant empty;
     seen = Seen();

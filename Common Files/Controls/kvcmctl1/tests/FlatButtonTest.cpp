@@ -32,11 +32,6 @@ struct ShownButton
     QImage picture() { return button->grab().toImage(); }
 };
 
-QColor colourOf(kvcmctl1::OleColor colour)
-{
-    return kvcmctl1::toQColor(colour);
-}
-
 const QColor kHover = QColor::fromRgb(FlatButton::kHoverFace);
 
 } // namespace
@@ -50,7 +45,7 @@ TEST(FlatButton, NewButtonHasAOnePixelBlackBorderOnButtonFace)
     const QImage picture = button.grab().toImage();
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_EQ(picture.pixelColor(79, 23), QColor(Qt::black));
-    EXPECT_EQ(picture.pixelColor(1, 1), colourOf(kvcmctl1::COLOR_BTNFACE));
+    EXPECT_EQ(picture.pixelColor(1, 1), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
 }
 
 TEST(FlatButton, DefaultButtonHasATwoPixelBorderFromOneOne)
@@ -61,7 +56,7 @@ TEST(FlatButton, DefaultButtonHasATwoPixelBorderFromOneOne)
     const QImage picture = button.grab().toImage();
     EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::black));
     EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::black));
-    EXPECT_EQ(picture.pixelColor(3, 3), colourOf(kvcmctl1::COLOR_BTNFACE));
+    EXPECT_EQ(picture.pixelColor(3, 3), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
     EXPECT_EQ(picture.pixelColor(78, 22), QColor(Qt::black));
 }
 
@@ -89,7 +84,7 @@ TEST(FlatButton, HoverFaceOnlyWhenClickableAndEnabled)
         EXPECT_EQ(picture.pixelColor(40, 2) == kHover, c.hoverFace)
             << c.allowClick << c.enabled << c.drawBorder;
         if (!c.drawBorder) { // a frame of BackColor around the hover face
-            EXPECT_EQ(picture.pixelColor(0, 0), colourOf(kvcmctl1::COLOR_BTNFACE));
+            EXPECT_EQ(picture.pixelColor(0, 0), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
         }
     }
 }
@@ -192,7 +187,7 @@ TEST(FlatButton, DisabledDrawsInButtonShadowWithoutFocusRectangle)
         return found;
     };
     const QColor text(255, 0, 0);
-    const QColor shadow = colourOf(kvcmctl1::COLOR_BTNSHADOW);
+    const QColor shadow = kvcmctl1::toQColor(kvcmctl1::COLOR_BTNSHADOW);
     EXPECT_GT(count(picture, text), 0);
     shown.button->setEnabledProperty(false);
     picture = shown.picture();
@@ -204,7 +199,7 @@ TEST(FlatButton, FocusRectangleOnlyWithoutArrow)
 {
     ShownButton shown;
     ASSERT_TRUE(shown.button->hasFocus());
-    const QColor shadow = colourOf(kvcmctl1::COLOR_BTNSHADOW);
+    const QColor shadow = kvcmctl1::toQColor(kvcmctl1::COLOR_BTNSHADOW);
     EXPECT_EQ(shown.picture().pixelColor(3, 3), shadow);
     EXPECT_EQ(shown.picture().pixelColor(76, 20), shadow);
     shown.button->setArrowDirection(FlatButton::DirectionRight);

@@ -34,11 +34,6 @@ struct Window
     QImage comboPicture() { return combo->grab().toImage(); }
 };
 
-QColor colourOf(kvcmctl1::OleColor colour)
-{
-    return kvcmctl1::toQColor(colour);
-}
-
 bool outerRingIs(const QImage& image, const QColor& colour)
 {
     const int w = image.width(), h = image.height();
@@ -87,11 +82,11 @@ TEST(FlatControl, ATextBoxGetsAFlatFrameAroundIt)
     QCoreApplication::processEvents();
     const QImage window = shown.window.grab().toImage();
     // The outer ring is the frame colour of the unfocused style (window background).
-    EXPECT_EQ(window.pixelColor(20, 60), colourOf(kvcmctl1::COLOR_WINDOW));
+    EXPECT_EQ(window.pixelColor(20, 60), kvcmctl1::toQColor(kvcmctl1::COLOR_WINDOW));
     shown.edit->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.window.grab().toImage().pixelColor(20, 60),
-              colourOf(kvcmctl1::COLOR_HIGHLIGHT));
+              kvcmctl1::toQColor(kvcmctl1::COLOR_HIGHLIGHT));
 }
 
 TEST(FlatControl, TheOuterRingOfAComboIsBlackInEveryStyleAndState)
@@ -117,15 +112,15 @@ TEST(FlatControl, ADisabledComboInStyleOneShowsTheDisabledFrame)
     shown.combo->setEnabled(false);
     const QImage picture = shown.comboPicture();
     const int w = picture.width(), h = picture.height();
-    EXPECT_EQ(picture.pixelColor(1, h / 2), colourOf(kvcmctl1::COLOR_BTNFACE)); // inner ring
-    EXPECT_EQ(picture.pixelColor(w - 5, 4), colourOf(kvcmctl1::COLOR_BTNFACE)); // button
+    EXPECT_EQ(picture.pixelColor(1, h / 2), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE)); // inner ring
+    EXPECT_EQ(picture.pixelColor(w - 5, 4), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE)); // button
     // The arrow: five pixels in button shadow on the button's middle row less one.
     const int thumb = shown.combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int left = w - 2 - thumb;
     const int cx = left + (w - 2 - left) / 2, cy = 2 + (h - 4) / 2;
     for (int x = cx - 2; x <= cx + 2; ++x)
-        EXPECT_EQ(picture.pixelColor(x, cy - 1), colourOf(kvcmctl1::COLOR_BTNSHADOW));
-    EXPECT_EQ(picture.pixelColor(cx, cy + 1), colourOf(kvcmctl1::COLOR_BTNSHADOW));
+        EXPECT_EQ(picture.pixelColor(x, cy - 1), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNSHADOW));
+    EXPECT_EQ(picture.pixelColor(cx, cy + 1), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNSHADOW));
 }
 
 TEST(FlatControl, ARightToLeftComboHasItsButtonAtTheLeft)
@@ -138,7 +133,7 @@ TEST(FlatControl, ARightToLeftComboHasItsButtonAtTheLeft)
     const QImage picture = shown.comboPicture();
     const int thumb = shown.combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int cx = 2 + (thumb - 2) / 2, cy = 2 + (picture.height() - 4) / 2;
-    EXPECT_EQ(picture.pixelColor(cx, cy - 1), colourOf(kvcmctl1::COLOR_BTNSHADOW));
+    EXPECT_EQ(picture.pixelColor(cx, cy - 1), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNSHADOW));
 }
 
 TEST(FlatControl, HoverHighlightsAnUnfocusedComboUntilThePointerLeaves)
@@ -156,11 +151,11 @@ TEST(FlatControl, HoverHighlightsAnUnfocusedComboUntilThePointerLeaves)
     // The button takes the hot fill; the outermost ring stays black.
     const QPoint inButton(shown.combo->width() - 5, 4);
     const QColor hot =
-        colourOf(kvcmctl1::BlendColor(kvcmctl1::COLOR_HIGHLIGHT, kvcmctl1::COLOR_WINDOW, 70));
+        kvcmctl1::toQColor(kvcmctl1::BlendColor(kvcmctl1::COLOR_HIGHLIGHT, kvcmctl1::COLOR_WINDOW, 70));
     EXPECT_EQ(shown.comboPicture().pixelColor(inButton), hot);
     QCursor::setPos(shown.window.mapToGlobal(QPoint(290, 110)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !flat.isHovering(); }));
-    EXPECT_EQ(shown.comboPicture().pixelColor(inButton), colourOf(kvcmctl1::COLOR_BTNFACE));
+    EXPECT_EQ(shown.comboPicture().pixelColor(inButton), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
 }
 
 TEST(FlatControl, DropDownAndDropUpFollowTheList)

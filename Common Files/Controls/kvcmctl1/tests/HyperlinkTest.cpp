@@ -33,11 +33,6 @@ struct ShownLink
     }
 };
 
-QColor colourOf(kvcmctl1::OleColor colour)
-{
-    return kvcmctl1::toQColor(colour);
-}
-
 // The leftmost column holding a pixel in the colour, or -1.
 int firstColumnIn(const QImage& image, const QColor& colour)
 {
@@ -57,8 +52,8 @@ TEST(Hyperlink, NewLinkIsTheWordHyperlinkInButtonTextOnButtonFace)
     EXPECT_EQ(link.Text(), "Hyperlink");
     EXPECT_EQ(link.property("Text").toString(), "Hyperlink");
     const QImage picture = link.grab().toImage();
-    EXPECT_EQ(picture.pixelColor(0, 0), colourOf(kvcmctl1::COLOR_BTNFACE));
-    EXPECT_GE(firstColumnIn(picture, colourOf(kvcmctl1::COLOR_BTNTEXT)), 0);
+    EXPECT_EQ(picture.pixelColor(0, 0), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
+    EXPECT_GE(firstColumnIn(picture, kvcmctl1::toQColor(kvcmctl1::COLOR_BTNTEXT)), 0);
     EXPECT_FALSE(link.isHovered());
 }
 
@@ -100,14 +95,14 @@ TEST(Hyperlink, ButtonAndSeparatorMoveTheTextRight)
         int first = -1;
         for (int x = c.textStart; x < picture.width() && first < 0; ++x)
             for (int y = 0; y < picture.height(); ++y)
-                if (picture.pixelColor(x, y) != colourOf(kvcmctl1::COLOR_BTNFACE)) {
+                if (picture.pixelColor(x, y) != kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE)) {
                     first = x;
                     break;
                 }
         EXPECT_GE(first, c.textStart);
         EXPECT_LE(first, c.textStart + 2); // the glyph's own side bearing
         EXPECT_EQ(picture.pixelColor(c.textStart - 1, picture.height() / 2),
-                  colourOf(kvcmctl1::COLOR_BTNFACE));
+                  kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
         EXPECT_EQ(picture.pixelColor(4, int(std::nearbyint(picture.height() / 2.0 - 1)) + 1),
                   QColor(255, 0, 0));
     }

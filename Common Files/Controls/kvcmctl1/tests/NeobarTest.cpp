@@ -9,20 +9,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using TestSupport::writeFile;
+using TestSupport::readFile;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // Records every item event of a bar as "Event:key:part".
 struct EventLog
@@ -114,7 +104,7 @@ TEST(NeobarLayoutFile, IsWrittenExactlyAndReadBackTheSame)
         "hitresult='2' hitstyle='7' forecolor='16777215' forecolorover='8118271' "
         "disabledcolor='11907765' iconindex='-1' enabled='True' tag=''></item>\r\n"
         "</items>\r\n</neobar>\r\n";
-    EXPECT_EQ(readAll(path), expected);
+    EXPECT_EQ(readFile(path), expected);
 
     Neobar copy;
     ASSERT_TRUE(copy.ReadXML(path));
@@ -126,7 +116,7 @@ TEST(NeobarLayoutFile, IsWrittenExactlyAndReadBackTheSame)
     EXPECT_FALSE(copy.Items().Item(QStringLiteral("itmgo"))->Enabled());
     const QString again = folder.file(QStringLiteral("again.xml"));
     ASSERT_TRUE(copy.WriteXML(again));
-    EXPECT_EQ(readAll(again), expected);
+    EXPECT_EQ(readFile(again), expected);
 
     EXPECT_FALSE(bar.WriteXML(folder.file(QStringLiteral("missing/neobar.xml"))));
 }

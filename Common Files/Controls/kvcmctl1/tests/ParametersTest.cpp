@@ -1,23 +1,12 @@
 #include "Parameters.h"
 
 #include "KvError.h"
+#include "TestSupport.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
 
-namespace {
-
-long errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const KvError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
-} // namespace
+using TestSupport::errorOf;
 
 TEST(Parameters, IndexHoldsOnlyTheFirstEntryOfAName)
 {

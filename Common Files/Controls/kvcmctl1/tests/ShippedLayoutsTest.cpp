@@ -6,15 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using TestSupport::readFile;
 
 // The layouts the main window reads are read whole and written back byte for byte.
 TEST(ShippedLayouts, NavigationBarReadsThroughWithTheKeysTheMainWindowUses)
@@ -34,7 +26,7 @@ TEST(ShippedLayouts, NavigationBarReadsThroughWithTheKeysTheMainWindowUses)
     EXPECT_FALSE(bar.CenterIcon());
     const QString written = folder.file(QStringLiteral("neobar.xml"));
     ASSERT_TRUE(bar.WriteXML(written));
-    EXPECT_EQ(readAll(written), readAll(source));
+    EXPECT_EQ(readFile(written), readFile(source));
 }
 
 TEST(ShippedLayouts, ToolbarReadsThroughWithTheKeysTheMainWindowUses)
@@ -51,5 +43,5 @@ TEST(ShippedLayouts, ToolbarReadsThroughWithTheKeysTheMainWindowUses)
     EXPECT_NE(toolbar.Tabs().Item("tabRecipes")->Items().Item("pnlGlossary.GlossaryList"), nullptr);
     const QString written = folder.file(QStringLiteral("toolbar_pt.xml"));
     ASSERT_TRUE(toolbar.WriteXML(written));
-    EXPECT_EQ(readAll(written), readAll(source));
+    EXPECT_EQ(readFile(written), readFile(source));
 }

@@ -1,20 +1,13 @@
 #include "StringBuilder.h"
 
 #include "KvError.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+using TestSupport::errorOf;
 
-long errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const KvError& error) {
-        return error.number();
-    }
-    return 0;
-}
+namespace {
 
 StringBuilder* builderWith(StringBuilder& builder, const QString& text)
 {

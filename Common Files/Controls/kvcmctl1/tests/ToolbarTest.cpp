@@ -6,20 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using TestSupport::writeFile;
+using TestSupport::readFile;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QStringList keysOf(const ToolbarTabs& tabs)
 {
@@ -40,7 +30,7 @@ TEST(ToolbarLayoutFile, AnEmptyToolbarWritesItsPropertiesAndAnEmptyTabList)
     Toolbar toolbar;
     const QString path = folder.file(QStringLiteral("toolbar.xml"));
     ASSERT_TRUE(toolbar.WriteXML(path));
-    EXPECT_EQ(readAll(path), QByteArray("<?xml version='1.0'?>\r\n<toolbar>\r\n<properties>\r\n"
+    EXPECT_EQ(readFile(path), QByteArray("<?xml version='1.0'?>\r\n<toolbar>\r\n<properties>\r\n"
                                         "<backcolor>13543060</backcolor>\r\n"
                                         "<defaultforecolor>16643048</defaultforecolor>\r\n"
                                         "<showcursor>-1</showcursor>\r\n</properties>\r\n"
@@ -75,7 +65,7 @@ TEST(ToolbarLayoutFile, IsWrittenExactlyAndReadBackTheSame)
         "<tab key='tabEmpty' caption='Empty' forecolor='16643048' forecolorover='8380415' "
         "disabledcolor='-2147483636'>\r\n</tab>\r\n"
         "</tabs>\r\n</toolbar>\r\n";
-    EXPECT_EQ(readAll(path), expected);
+    EXPECT_EQ(readFile(path), expected);
 
     Toolbar copy;
     ASSERT_TRUE(copy.ReadXML(path));
@@ -84,7 +74,7 @@ TEST(ToolbarLayoutFile, IsWrittenExactlyAndReadBackTheSame)
     EXPECT_EQ(copy.Tabs().Item(1)->Caption(), QStringLiteral("Cook's & <Home>"));
     const QString again = folder.file(QStringLiteral("again.xml"));
     ASSERT_TRUE(copy.WriteXML(again));
-    EXPECT_EQ(readAll(again), expected);
+    EXPECT_EQ(readFile(again), expected);
 
     // A second read stops at the first tab, whose key is taken, and keeps the first copy.
     EXPECT_FALSE(copy.ReadXML(path));
