@@ -18,7 +18,6 @@ using namespace TW3Lib;
 
 namespace {
 
-
 class NutrientCalculationTest : public ::testing::Test
 {
 protected:

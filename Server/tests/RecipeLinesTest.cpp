@@ -39,7 +39,6 @@ using namespace TW3Lib;
 
 namespace {
 
-
 // A column of a line's row as it is held in memory.
 QVariant column(const RecipeItem* line, const char* name)
 {

@@ -31,7 +31,6 @@ using namespace TW3Lib;
 
 namespace {
 
-
 // Error trace lines as message requests, with the error-reporting library set aside.
 // What a recipe's calculation events tell: "started 1", "line Beans", "ended 1 0".
 class CalculationEvents

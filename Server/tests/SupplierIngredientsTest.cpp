@@ -31,7 +31,6 @@ using namespace TW3Lib;
 
 namespace {
 
-
 // Error trace lines as message requests: with the error-reporting library loaded they would go
 // to its report window instead, so it is set aside while the recorder lives.
 class SupplierIngredientsTest : public ::testing::Test

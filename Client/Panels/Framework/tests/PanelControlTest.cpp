@@ -42,7 +42,8 @@ TEST(PanelControl, BindingByNameFillsTheLibraryValuesAndTheSettingsKey)
     EXPECT_EQ(controlLibrary().edition, 4);
     EXPECT_EQ(second.languageFile(), QStringLiteral("lang.rcc"));
     EXPECT_EQ(first.resourceFile(), QStringLiteral("pics.rcc"));
-    EXPECT_EQ(controlLibrary().optionsKey(), QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0\\Options"));
+    EXPECT_EQ(controlLibrary().optionsKey(),
+              QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0\\Options"));
     EXPECT_EQ(first.settingsKey(),
               QStringLiteral("SOFTWARE\\Tarnwick\\Pantrio\\3.0\\Panels\\Test\\TestPanel"));
     EXPECT_EQ(Component::property(&first, QStringLiteral("ScaleMode")).toInt(), 3);

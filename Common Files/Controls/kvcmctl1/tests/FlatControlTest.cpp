@@ -112,7 +112,8 @@ TEST(FlatControl, ADisabledComboInStyleOneShowsTheDisabledFrame)
     shown.combo->setEnabled(false);
     const QImage picture = shown.comboPicture();
     const int w = picture.width(), h = picture.height();
-    EXPECT_EQ(picture.pixelColor(1, h / 2), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE)); // inner ring
+    EXPECT_EQ(picture.pixelColor(1, h / 2),
+              kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE)); // inner ring
     EXPECT_EQ(picture.pixelColor(w - 5, 4), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE)); // button
     // The arrow: five pixels in button shadow on the button's middle row less one.
     const int thumb = shown.combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -150,12 +151,13 @@ TEST(FlatControl, HoverHighlightsAnUnfocusedComboUntilThePointerLeaves)
     EXPECT_TRUE(flat.isHovering());
     // The button takes the hot fill; the outermost ring stays black.
     const QPoint inButton(shown.combo->width() - 5, 4);
-    const QColor hot =
-        kvcmctl1::toQColor(kvcmctl1::BlendColor(kvcmctl1::COLOR_HIGHLIGHT, kvcmctl1::COLOR_WINDOW, 70));
+    const QColor hot = kvcmctl1::toQColor(
+        kvcmctl1::BlendColor(kvcmctl1::COLOR_HIGHLIGHT, kvcmctl1::COLOR_WINDOW, 70));
     EXPECT_EQ(shown.comboPicture().pixelColor(inButton), hot);
     QCursor::setPos(shown.window.mapToGlobal(QPoint(290, 110)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !flat.isHovering(); }));
-    EXPECT_EQ(shown.comboPicture().pixelColor(inButton), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
+    EXPECT_EQ(shown.comboPicture().pixelColor(inButton),
+              kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
 }
 
 TEST(FlatControl, DropDownAndDropUpFollowTheList)

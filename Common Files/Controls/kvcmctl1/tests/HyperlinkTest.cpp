@@ -1,5 +1,5 @@
-#include "HandCursor.h"
 #include "Hyperlink.h"
+#include "HandCursor.h"
 #include "PropertyBag.h"
 
 #include <QCursor>
