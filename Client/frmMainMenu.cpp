@@ -105,6 +105,10 @@ frmMainMenu::~frmMainMenu()
     m_panelCache.clear();
     m_moPlayer = nullptr;
     m_moEvents = nullptr;
+    // The children live on until the widget base destroys them, and what they signal then (a
+    // box losing the focus commits its text) must not reach this window's handlers.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void frmMainMenu::buildControls()

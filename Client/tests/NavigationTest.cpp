@@ -418,3 +418,23 @@ TEST_F(NavigationTest, CustomizeOpensItsPopupJustUnderTheItemAndThePictureShowsT
 }
 
 #include "NavigationTest.moc"
+
+TEST_F(NavigationTest, TextLeftInTheAddressBoxOpensNothingWhileTheWindowIsDestroyed)
+{
+    fillAddresses({"a.com", "b.com"});
+    // The list was dropped down and closed again, and the box that holds the focus shows the
+    // text of an entry it has not selected: losing the focus as the window goes selects it.
+    box()->showPopup();
+    box()->hidePopup();
+    box()->setEditText(QStringLiteral("b.com"));
+    m_window->activateWindow();
+    box()->lineEdit()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return box()->lineEdit()->hasFocus(); }));
+    const QString visited = m_options->VisitedURLs();
+    NavPanel::calls.clear();
+
+    deleteWindow();
+
+    EXPECT_TRUE(NavPanel::calls.isEmpty());
+    EXPECT_EQ(m_options->VisitedURLs(), visited);
+}

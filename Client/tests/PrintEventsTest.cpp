@@ -110,6 +110,8 @@ public:
                       bag->valueOr(QStringLiteral("Parent")).value<QObject*>(),
                       bag->valueOr(QStringLiteral("Max"))});
         if (form == QLatin1String("PrintProgress")) {
+            // One progress window at a time, as the real dialog keeps.
+            delete progress.data();
             progress = new ProgressWindow;
             progress->setAttribute(Qt::WA_DeleteOnClose);
             progress->show();
