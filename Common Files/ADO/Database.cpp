@@ -11,8 +11,6 @@
 #include "Recordset.h"
 #include "Variant.h"
 
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QVarLengthArray>
 #include <sqlite3.h>
 
@@ -834,41 +832,18 @@ bool Database::CompactDatabase(const QString& sSource, int eLocale)
     Q_UNUSED(sSource)
     if (!m_connection)
         OpenDatabase();
-    QString temporaryPath;
     try {
         if (!m_connection || m_connection->State() != KvADO::Connection::adStateOpen)
             throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
         const QVariant stored = m_connection->storedProperty(QStringLiteral("Locale Identifier"));
         const int current = Vb::isNull(stored) ? int(ltGeneral) : Vb::CLng(stored);
-
-        // The copy is written beside the database, so that it can be renamed over it.
-        const QFileInfo database(Platform::Paths::toInternal(m_serverDB));
-        QTemporaryFile temporary(database.absoluteFilePath() + JetEngine::temporarySuffix() +
-                                 QStringLiteral("XXXXXX"));
-        temporary.setAutoRemove(false);
-        if (!temporary.open()) {
-            throw KvError(
-                DatabaseErrors::unspecified, DatabaseErrors::sourceName(),
-                QStringLiteral("Could not create the file '%1'.").arg(temporary.fileTemplate()));
-        }
-        temporaryPath = temporary.fileName();
-        temporary.close();
-
         const QString source = compactConnectionString(m_serverDB);
-        QString destination = compactConnectionString(temporaryPath);
-        if (eLocale != current) {
-            destination += QStringLiteral("Jet OLEDB:Don't Copy Locale on Compact=True;") +
-                           QStringLiteral("Locale Identifier=") + QString::number(eLocale) +
-                           QLatin1Char(';');
-        }
         CloseDatabase();
         JetEngine engine;
-        engine.CompactDatabase(source, destination);
-        engine.replaceSource();
+        engine.CompactDatabase(source,
+                               eLocale != current ? QString::number(eLocale) : QString());
         return true;
     } catch (const std::exception& error) {
-        if (!temporaryPath.isEmpty())
-            QFile::remove(temporaryPath);
         fail(QStringLiteral("CompactDatabase: "), error);
         return false;
     }

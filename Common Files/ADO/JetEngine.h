@@ -6,12 +6,12 @@ struct sqlite3;
 
 namespace KvADO {
 
-// Compaction of a closed database file, in place of the Jet engine's: the source (named by
-// a connection string's "Data Source") is copied compactly into the destination file, which
-// must be empty or missing; a "Locale Identifier" in the destination string is given to the
-// copy. From the copy until this object ends, the source is locked against every other writer,
-// so that replaceSource() can put the copy in its place without losing a change. Failures
-// throw KvError.
+// Compaction of a closed database file, in place of the Jet engine's: the file named by a
+// connection string's "Data Source" is compacted in place by SQLite, so that it stays the same
+// file and the connections other processes keep to it stay valid and see the compacted
+// content. A non-empty `locale` is stored in the file as its "Locale Identifier". While another
+// connection keeps the file busy nothing is changed and the failure says the file is in use.
+// Failures throw KvError.
 class JetEngine
 {
 public:
@@ -20,20 +20,13 @@ public:
     JetEngine& operator=(const JetEngine&) = delete;
     ~JetEngine();
 
-    void CompactDatabase(const QString& sourceConnection, const QString& destinationConnection);
-    // Copies are named after their source with this and a unique ending; those left behind by
-    // a compaction that failed are deleted by the next one.
-    static QString temporarySuffix() { return QStringLiteral(".compact-"); }
-    // Flushes the copy to disk and renames it over the source (atomic on one file system).
-    void replaceSource();
+    void CompactDatabase(const QString& sourceConnection, const QString& locale = QString());
 
 private:
     void release();
-    void removeLeftovers() const;
 
     sqlite3* m_source = nullptr;
     QString m_sourcePath;
-    QString m_destinationPath;
 };
 
 } // namespace KvADO

@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <sys/stat.h>
 
 using namespace AdoTest;
 using KvADO::Database;
 using KvADO::Fields;
+using TestSupport::readFile;
 
 namespace {
 
@@ -216,15 +218,13 @@ protected:
     QString path;
 };
 
-TEST_F(CompactionTest, ReplacesTheFileWithACompactCopyAndKeepsTheData)
+TEST_F(CompactionTest, CompactsTheFileInPlaceAndKeepsTheData)
 {
     const qint64 before = QFileInfo(path).size();
     struct stat original
     {
     };
     ::stat(QFile::encodeName(path).constData(), &original);
-    // A copy left behind by an earlier compaction that failed.
-    runScript(path + QStringLiteral(".compact-old123"), QStringLiteral("CREATE TABLE x (y);"));
 
     auto database = openDatabase(path);
     ASSERT_TRUE(database->CompactDatabase(QString())) << database->Error().toStdString();
@@ -234,7 +234,7 @@ TEST_F(CompactionTest, ReplacesTheFileWithACompactCopyAndKeepsTheData)
     {
     };
     ::stat(QFile::encodeName(path).constData(), &compacted);
-    EXPECT_NE(compacted.st_ino, original.st_ino) << "the copy is renamed into place";
+    EXPECT_EQ(compacted.st_ino, original.st_ino) << "the file stays the same file";
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("big.box")});
     EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM notes")).toInt(), 10);
 
@@ -264,6 +264,74 @@ TEST_F(CompactionTest, AFileInUseElsewhereIsLeftAsItWas)
     EXPECT_EQ(database->ServerState(), 1);
     ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
     EXPECT_TRUE(database->CompactDatabase(QString()));
+}
+
+// Another program keeping the file open: the sqlite3 shell in its own process, fed line by line.
+class OtherProcess
+{
+public:
+    explicit OtherProcess(const QString& path) { m_shell.start(QStringLiteral("sqlite3"), {path}); }
+    ~OtherProcess()
+    {
+        m_shell.closeWriteChannel();
+        if (!m_shell.waitForFinished(5000))
+            m_shell.kill();
+    }
+    bool started() { return m_shell.waitForStarted(5000); }
+    // Runs statements and answers the last line they print.
+    QString run(const QString& statements)
+    {
+        m_shell.write((statements + QStringLiteral("\n.print done\n")).toUtf8());
+        QString last;
+        QString line;
+        while (line != QStringLiteral("done")) {
+            if (!m_shell.canReadLine() && !m_shell.waitForReadyRead(5000))
+                return QStringLiteral("no answer: ") +
+                       QString::fromUtf8(m_shell.readAllStandardError());
+            last = line;
+            line = QString::fromUtf8(m_shell.readLine()).trimmed();
+        }
+        return last;
+    }
+
+private:
+    QProcess m_shell;
+};
+
+TEST_F(CompactionTest, AnotherProcessKeepingTheFileOpenGoesOnReadingAndWritingIt)
+{
+    runScript(path,
+              QStringLiteral("CREATE TABLE tally (n INTEGER); INSERT INTO tally VALUES (1);"));
+    OtherProcess other(path);
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.run(QStringLiteral("SELECT count(*) FROM tally;")), QStringLiteral("1"));
+
+    auto database = openDatabase(path);
+    ASSERT_TRUE(database->CompactDatabase(QString())) << database->Error().toStdString();
+
+    // What the other process writes afterwards lands in the database this one opens.
+    EXPECT_EQ(
+        other.run(QStringLiteral("INSERT INTO tally VALUES (2); SELECT count(*) FROM tally;")),
+        QStringLiteral("2"));
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM tally")).toInt(), 2);
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT count(*) FROM notes")).toInt(), 10);
+}
+
+TEST_F(CompactionTest, AnotherProcessReadingTheFileMakesItFailWithTheFileUnchanged)
+{
+    OtherProcess other(path);
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.run(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master;")),
+              QStringLiteral("2"));
+    const QByteArray before = readFile(path);
+
+    auto database = openDatabase(path);
+    EXPECT_FALSE(database->CompactDatabase(QString()));
+    EXPECT_TRUE(logTexts().last().startsWith(QStringLiteral("CompactDatabase: Could not use")));
+    EXPECT_EQ(readFile(path), before);
+
+    other.run(QStringLiteral("COMMIT;"));
+    EXPECT_TRUE(database->CompactDatabase(QString())) << database->Error().toStdString();
 }
 
 } // namespace
