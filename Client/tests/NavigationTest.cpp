@@ -417,6 +417,35 @@ TEST_F(NavigationTest, CustomizeOpensItsPopupJustUnderTheItemAndThePictureShowsT
     menu->hide();
 }
 
+TEST_F(NavigationTest, TheHelpItemHidesAndShowsTheHelpPaneOnScreen)
+{
+    auto* help = qobject_cast<QWidget*>(m_window->HelpPanel());
+    ASSERT_TRUE(help);
+    m_window->resize(1024, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible() && help->width() > 0; }));
+    const QPoint paneCentre = help->mapTo(m_window, help->rect().center());
+    const auto shownAt = [&](const QPoint& point) {
+        QWidget* widget = m_window->childAt(point);
+        if (widget && (widget == help || help->isAncestorOf(widget)))
+            return QStringLiteral("help pane");
+        if (widget && (widget == m_window->contentArea() ||
+                       m_window->contentArea()->isAncestorOf(widget)))
+            return QStringLiteral("content");
+        return widget ? widget->objectName() : QStringLiteral("nothing");
+    };
+    ASSERT_EQ(shownAt(paneCentre), QStringLiteral("help pane"));
+
+    clickBar(QStringLiteral("itmHelp"));
+    EXPECT_EQ(shownAt(paneCentre), QStringLiteral("content"));
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_HelpHidden.png");
+    ASSERT_TRUE(m_window->grab().save(path, "PNG"));
+    std::printf("main window without the help pane: %s\n", qPrintable(path));
+
+    clickBar(QStringLiteral("itmHelp"));
+    EXPECT_EQ(shownAt(paneCentre), QStringLiteral("help pane"));
+}
+
 #include "NavigationTest.moc"
 
 TEST_F(NavigationTest, TextLeftInTheAddressBoxOpensNothingWhileTheWindowIsDestroyed)

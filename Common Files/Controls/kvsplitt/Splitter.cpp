@@ -376,6 +376,7 @@ void Splitter::layoutPanes()
             setPaneGeometry(pane0, paneLeft, paneTop, width, paneHeight);
         }
     }
+    showSecondPane(pane1, m_style == vbuDoublePane);
     if (m_style == vbuDoublePane && pane1) {
         // Pane 1 starts a whole bar width after the bar position, pane 0 ends half a bar
         // width before it: the gap is one and a half bar widths.
@@ -391,6 +392,21 @@ void Splitter::layoutPanes()
     if (m_feedbackBar && m_feedbackBar->parentWidget() == this)
         m_feedbackBar->raise();
     Q_EMIT Resize();
+}
+
+void Splitter::showSecondPane(QWidget* pane1, bool shown)
+{
+    // A single-pane style shows pane 0 alone: pane 1 would otherwise stay where it was, over
+    // the pane that now fills the control. Only a pane hidden here is shown again.
+    if (!pane1)
+        return;
+    if (!shown && !pane1->isHidden()) {
+        pane1->hide();
+        m_hiddenPane = pane1;
+    } else if (shown && m_hiddenPane == pane1) {
+        m_hiddenPane = nullptr;
+        pane1->show();
+    }
 }
 
 QList<QWidget*> Splitter::containedControls() const

@@ -119,6 +119,7 @@ private:
     void layoutPanes();
     QList<QWidget*> containedControls() const;
     void choosePanes(QWidget** pane0, QWidget** pane1) const;
+    void showSecondPane(QWidget* pane1, bool shown);
     void setPaneGeometry(QWidget* pane, double left, double top, double width, double height);
     void placeBarElements(double left, double top, double width, double height);
     void updateHitBandCursor();
@@ -146,6 +147,8 @@ private:
 
     QWidget* m_hitBand;
     QPointer<QWidget> m_feedbackBar;
+    // Pane 1 while a single-pane style hides it; shown again when both panes are.
+    QPointer<QWidget> m_hiddenPane;
 
     kvcmctl1::OleColor m_backColor = kvcmctl1::COLOR_BTNFACE;
     qint16 m_borderStyle = None;
