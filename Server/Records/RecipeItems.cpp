@@ -14,24 +14,63 @@ namespace TW3Lib {
 
 namespace {
 
+// Calls `visit` with the text of one column and the id of each row of a cached list, in the
+// list's order.
+template <typename Visit> void forEachRow(TW3Lib::Results* list, const QString& column, Visit visit)
+{
+    if (!list)
+        return;
+    for (qint32 position = 1; position <= list->Count(); ++position) {
+        KvADO::Fields* row = list->Item(position);
+        const KvADO::Field* text = row ? row->Item(column) : nullptr;
+        const KvADO::Field* id = row ? row->Item(QStringLiteral("ID")) : nullptr;
+        if (text && id)
+            visit(Vb::CStr(text->Value()), Vb::CLng(id->Value()));
+    }
+}
+
 // The ids of a cached list by name, folded for comparing without regard to case; the first
 // row of a name wins. Pasted text is only ever looked up here, never made part of a statement
 // or a filter.
 QHash<QString, qint32> idsByName(TW3Lib::Results* list)
 {
     QHash<QString, qint32> ids;
-    if (!list)
-        return ids;
-    for (qint32 position = 1; position <= list->Count(); ++position) {
-        KvADO::Fields* row = list->Item(position);
-        const KvADO::Field* name = row ? row->Item(QStringLiteral("name")) : nullptr;
-        const KvADO::Field* id = row ? row->Item(QStringLiteral("ID")) : nullptr;
-        if (name && id) {
-            const QString folded = Vb::CStr(name->Value()).toCaseFolded();
-            if (!ids.contains(folded))
-                ids.insert(folded, Vb::CLng(id->Value()));
-        }
-    }
+    forEachRow(list, QStringLiteral("name"), [&ids](const QString& name, qint32 id) {
+        const QString folded = name.toCaseFolded();
+        if (!ids.contains(folded))
+            ids.insert(folded, id);
+    });
+    return ids;
+}
+
+// A unit word folded for comparing without regard to case and without the full stop that
+// ends an abbreviation, so "Tbsp." and "tbsp" meet.
+QString unitKey(const QString& word)
+{
+    QString key = word.trimmed().toCaseFolded();
+    if (key.endsWith(QLatin1Char('.')))
+        key.chop(1);
+    return key;
+}
+
+// The ids of the units by every word a cook writes for them. Names are taken first, then
+// plurals, then abbreviations, then abbreviations with an "s" ("lbs"), so that no unit's
+// name is taken by another unit's shorter form; within each, the first row wins.
+QHash<QString, qint32> unitIdsByWord(TW3Lib::Results* list)
+{
+    QHash<QString, qint32> ids;
+    const auto add = [&ids](const QString& word, qint32 id) {
+        const QString key = unitKey(word);
+        if (!key.isEmpty() && !ids.contains(key))
+            ids.insert(key, id);
+    };
+    for (const QString& column :
+         {QStringLiteral("name"), QStringLiteral("plural"), QStringLiteral("abbr")})
+        forEachRow(list, column, add);
+    forEachRow(list, QStringLiteral("abbr"), [&add](const QString& abbreviation, qint32 id) {
+        if (!abbreviation.isEmpty() && abbreviation.back().isLetter())
+            add(abbreviation + QLatin1Char('s'), id);
+    });
     return ids;
 }
 
@@ -191,7 +230,7 @@ qint32 RecipeItems::SetIngredients(const QString& Ingredients, const QString& Ro
 {
     QStringList unknown{QString()};
     try {
-        m_unitIds = idsByName(m_application ? m_application->Conversions() : nullptr);
+        m_unitIds = unitIdsByWord(m_application ? m_application->Conversions() : nullptr);
         m_ingredientIds = idsByName(m_application ? m_application->Ingredients() : nullptr);
         const QStringList rows =
             RowDelimiter.isEmpty()
@@ -238,7 +277,7 @@ void RecipeItems::readPastedRow(const QString& row, QStringList& unknown)
     if (unitEnd >= 0 && unitEnd != quantityEnd + 1) {
         // The second word is the unit whenever a third follows, matched or not.
         const QString unitWord = row.mid(quantityEnd + 1, unitEnd - quantityEnd - 1).trimmed();
-        unitId = m_unitIds.value(unitWord.toCaseFolded());
+        unitId = m_unitIds.value(unitKey(unitWord));
         nameStart = unitEnd + 1;
     }
     const QString name = row.mid(nameStart).trimmed();

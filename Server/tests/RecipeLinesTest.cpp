@@ -374,6 +374,40 @@ TEST_F(RecipeLinesTest, PastedRowsBecomeLinesOrComeBackAsTheyStood)
         1.5);
 }
 
+TEST_F(RecipeLinesTest, PastedUnitsMatchByNamePluralOrAbbreviationAsCooksWriteThem)
+{
+    for (const char* name : {"flour", "milk", "potatoes", "cheese", "sugar", "egg"})
+        ingredient(QString::fromLatin1(name));
+    struct Case
+    {
+        const char* row;
+        qint32 unit; // 0: no unit
+    };
+    const Case cases[] = {
+        {"1 1/2 cups flour", Cup},
+        {"3 tbsp flour", Tablespoon},
+        {"3 Tbsp. flour", Tablespoon},
+        {"1 c. milk", Cup},
+        {"1 C milk", Cup},
+        {"2 lbs potatoes", Pound},
+        {"2 LB. potatoes", Pound},
+        {"4 oz cheese", Ounce},
+        {"4 Ounces cheese", Ounce},
+        {"2 cup sugar", Cup},
+        {"1 large egg", 0},
+        {"1 . egg", 0},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.row);
+        auto added = lines(nullptr);
+        QStringList unknown;
+        added->SetIngredients(QString::fromUtf8(sample.row), QStringLiteral("\r\n"), &unknown);
+        EXPECT_EQ(unknown, QStringList{QString()});
+        ASSERT_EQ(added->Count(), 1);
+        EXPECT_EQ(added->item(1)->UnitID(), sample.unit);
+    }
+}
+
 TEST_F(RecipeLinesTest, PastedTextIsSplitAtItsDelimiterAndAppendedInOrder)
 {
     ingredient(QStringLiteral("eggs"));

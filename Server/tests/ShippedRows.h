@@ -6,6 +6,7 @@
 namespace ShippedRows {
 
 enum ShippedUnit : qint32 {
+    Tablespoon = 11,
     Cup = 13,
     Ounce = 17,
     Pound = 18,
