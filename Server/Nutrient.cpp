@@ -436,10 +436,11 @@ Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) c
 void Nutrient::readDefinition()
 {
     KvADO::Database* database = databaseOf(m_application);
+    if (!database)
+        return;
     OpenRows definition(database, database->OpenRecordset(
-                                      QStringLiteral("SELECT * FROM search_nutrients WHERE id = ") +
-                                          QString::number(NutrientID()),
-                                      1, 1));
+                                      QStringLiteral("SELECT * FROM search_nutrients WHERE id = ?"),
+                                      QVariantList{NutrientID()}, false, 1, 1));
     if (definition && definition->State() != 0 && definition->RecordCount() > 0) {
         const KvADO::Fields* row = definition->Fields();
         m_nutrientNo = textOf(row, QStringLiteral("Nutr_No"));

@@ -73,6 +73,9 @@ public:
     void Init(TW3Lib::Application* application);
     // Loads the row by id from the nutrient's table and the definition from the list view.
     bool Load(qint32 id);
+    // Takes the unit, decimals, intakes, factor and group of the nutrient's definition from
+    // the database; a nutrient id without a definition keeps what it has.
+    void readDefinition();
     // Writes the value into its owner's table, or deletes the stored row when the value is 0.
     bool Save();
     bool Delete();
@@ -121,7 +124,6 @@ private:
     bool hasColumn(const QString& name) const;
     QString nutrientColumn() const;
     void writeColumn(const QString& column, const QVariant& value);
-    void readDefinition();
     void tellParent();
     KvADO::Database* database() const;
 

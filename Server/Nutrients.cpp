@@ -143,6 +143,8 @@ Nutrient* Nutrients::Add(qint32 NutrientID, double Value, const QString& Key)
             nutrient->setForeignKey(m_foreignKey);
             nutrient->SetParent(this);
             nutrient->setNutrientID(NutrientID);
+            // Without its definition the value counts for no energy until a reload.
+            nutrient->readDefinition();
         }
         const double current = nutrient->Value();
         nutrient->setValue(m_isCumulative && current != 0 ? current + Value : Value);

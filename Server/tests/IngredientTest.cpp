@@ -498,6 +498,27 @@ TEST_F(IngredientTest, NutrientValuesComeFromTheSourceTheOriginNames)
     EXPECT_EQ(loaded(id)->Nutrients(), nullptr);
 }
 
+TEST_F(IngredientTest, ValuesSetWithAddStoreTheEnergyAReloadComputes)
+{
+    auto ingredient = newIngredient(QStringLiteral("Granola"));
+    ingredient->setNutrientOrigin(twOriginCustom);
+    Nutrients* values = ingredient->Nutrients();
+    ASSERT_TRUE(values);
+    values->Add(TotalFat, 10);
+    values->Add(Protein, 5);
+    values->Add(Carbohydrate, 20);
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    const qint32 id = ingredient->ID();
+
+    auto reloaded = loaded(id);
+    ASSERT_TRUE(reloaded->Nutrients());
+    EXPECT_DOUBLE_EQ(reloaded->Nutrients()->Calories(), 190);
+    EXPECT_DOUBLE_EQ(reloaded->Calories(), 190);
+    EXPECT_DOUBLE_EQ(reloaded->Fat(), reloaded->Nutrients()->Fat(twAmountPercentage));
+    EXPECT_DOUBLE_EQ(reloaded->Proteins(), reloaded->Nutrients()->Proteins(twAmountPercentage));
+    EXPECT_DOUBLE_EQ(reloaded->Carbs(), reloaded->Nutrients()->Carbs(twAmountPercentage));
+}
+
 TEST_F(IngredientTest, TheNutrientSetAHolderKeepsIsTheIngredientsForItsWholeLife)
 {
     auto ingredient = newIngredient(QStringLiteral("Salt"));

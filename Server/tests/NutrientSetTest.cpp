@@ -335,4 +335,35 @@ TEST_F(NutrientSetTest, ANutrientOfTheFactoryIsItsDefinition)
     EXPECT_EQ(values->Add(Protein, 1)->Name(), QStringLiteral("Protein"));
 }
 
+TEST_F(NutrientSetTest, AnAddedValueHasTheDefinitionALoadedOneHas)
+{
+    store(QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id"), 43, TotalFat,
+          10);
+    std::unique_ptr<Nutrients> loaded = ingredientSet();
+    ASSERT_TRUE(loaded->Load(43));
+    const Nutrient* fromRow = loaded->ItemByNutrient(TotalFat);
+    std::unique_ptr<Nutrients> added = ingredientSet();
+    const Nutrient* fromAdd = added->Add(TotalFat, 10);
+    ASSERT_TRUE(fromRow && fromAdd);
+    EXPECT_EQ(fromAdd->Factor(), twFactorFat);
+    EXPECT_EQ(fromAdd->Factor(), fromRow->Factor());
+    EXPECT_EQ(fromAdd->Unit(), fromRow->Unit());
+    EXPECT_EQ(fromAdd->NutrientNo(), fromRow->NutrientNo());
+    EXPECT_EQ(fromAdd->DecimalPlaces(), fromRow->DecimalPlaces());
+    EXPECT_DOUBLE_EQ(fromAdd->IntakeM(), fromRow->IntakeM());
+    EXPECT_DOUBLE_EQ(fromAdd->Intake(), fromRow->Intake());
+    EXPECT_EQ(fromAdd->Coefficient(), fromRow->Coefficient());
+    EXPECT_EQ(fromAdd->Order(), fromRow->Order());
+    EXPECT_EQ(fromAdd->Level(), fromRow->Level());
+    EXPECT_EQ(fromAdd->IsDefault(), fromRow->IsDefault());
+    EXPECT_DOUBLE_EQ(added->Calories(), loaded->Calories());
+
+    // An id without a definition is still added and counts for no energy.
+    std::unique_ptr<Nutrients> unknown = ingredientSet();
+    const Nutrient* undefined = unknown->Add(999, 10);
+    ASSERT_TRUE(undefined);
+    EXPECT_EQ(undefined->Factor(), 0);
+    EXPECT_DOUBLE_EQ(unknown->Calories(), 0);
+}
+
 #pragma pop_macro("EOF")
