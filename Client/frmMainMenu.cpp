@@ -94,6 +94,7 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
     connectPrintEvents();
     buildControls();
     bindNavigation();
+    installHelpViewer();
 }
 
 frmMainMenu::~frmMainMenu()

@@ -267,6 +267,10 @@ private:
     void prepareFindMenu();
     void setButtonEnabled(const QString& key, bool enabled);
     void ShowHelpContents();
+    // Help requests (help contents, F1 in panels) open in the help pane: the program has no
+    // compiled help, and its topics are pages the pane shows.
+    void installHelpViewer();
+    bool showHelpTopic(const QString& helpFile, int command, qint64 contextId);
     void openWebAddress(const QString& address);
     void ShowPrivacyStatement();
     void StartGuide();

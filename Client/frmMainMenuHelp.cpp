@@ -4,9 +4,11 @@
 #include "Application.h"
 #include "Cmn.h"
 #include "Component.h"
+#include "HelpViewer.h"
 #include "Options.h"
 #include "PanelContract.h"
 #include "Parameters.h"
+#include "Splitter.h"
 #include "basMain.h"
 #include "twEnums.h"
 
@@ -58,6 +60,29 @@ void frmMainMenu::ShowHelpContents()
     cmn->HTMLHelp(QVariant::fromValue<QObject*>(this),
                   settings->Path(TW3Lib::twPathHelp) + programHelpFile(),
                   kvcmnfnc::Cmn::HH_HELP_CONTEXT, 1);
+}
+
+void frmMainMenu::installHelpViewer()
+{
+    QPointer<frmMainMenu> window(this);
+    kvcmnfnc::HelpViewer::setHandler([window](const kvcmnfnc::HelpRequest& request) {
+        return window && window->showHelpTopic(request.file, request.command, request.data);
+    });
+}
+
+bool frmMainMenu::showHelpTopic(const QString& helpFile, int command, qint64 contextId)
+{
+    if (!m_oHelp)
+        return false;
+    // Context 1 asks for the contents, which this help keeps as its home topic.
+    constexpr int kContentsContext = 1;
+    constexpr int kContentsTopic = 1000;
+    const bool byContext = command == kvcmnfnc::Cmn::HH_HELP_CONTEXT && contextId > 0;
+    const qint64 topic = byContext && contextId != kContentsContext ? contextId : kContentsTopic;
+    if (m_vbuMain->Style() != Splitter::vbuDoublePane)
+        ToggleHelpPane();
+    return PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
+                                  {QFileInfo(helpFile).fileName(), static_cast<int>(topic), QVariant()});
 }
 
 void frmMainMenu::openWebAddress(const QString& address)

@@ -1,10 +1,12 @@
 #include "Application.h"
+#include "Cmn.h"
 #include "CommandBar.h"
 #include "CommandBarButton.h"
 #include "CommandBarButtons.h"
 #include "CommandBars.h"
 #include "Component.h"
 #include "Database.h"
+#include "HelpViewer.h"
 #include "History.h"
 #include "MainMenu.h"
 #include "Namespace.h"
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -444,6 +447,79 @@ TEST_F(NavigationTest, TheHelpItemHidesAndShowsTheHelpPaneOnScreen)
 
     clickBar(QStringLiteral("itmHelp"));
     EXPECT_EQ(shownAt(paneCentre), QStringLiteral("help pane"));
+}
+
+// The help pane as a stand-in that records the topics it is asked to show.
+class TopicRecorder : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline QStringList shown;
+    Q_INVOKABLE void ShowHelp(const QString& file, qint32 topic, const QString&)
+    {
+        shown << file + QLatin1Char('#') + QString::number(topic);
+    }
+};
+
+// What would open on the desktop.
+class DesktopRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class HelpContentsTest : public StartedWindow
+{
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        Platform::Component::registerClass(QStringLiteral("pnlCommon.HelpView"),
+                                           []() -> QObject* { return new TopicRecorder(); });
+        ASSERT_TRUE(start());
+        TopicRecorder::shown.clear();
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "open");
+    }
+    void TearDown() override
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        StartedWindow::TearDown();
+        // The other tests of the program keep the placeholder help pane.
+        Platform::Component::registerClass(QStringLiteral("pnlCommon.HelpView"),
+                                           []() -> QObject* { return nullptr; });
+    }
+
+    DesktopRecorder m_desktop;
+};
+
+TEST_F(HelpContentsTest, HelpContentsAndContextHelpOpenInTheHelpPaneNeverOnTheDesktop)
+{
+    auto* pane = qobject_cast<QWidget*>(m_window->HelpPanel());
+    ASSERT_TRUE(qobject_cast<TopicRecorder*>(pane));
+    m_window->ToggleHelpPane();
+    ASSERT_FALSE(pane->isVisible());
+
+    // Help > Contents: the hidden pane comes back at the contents.
+    m_window->MenuClick(QStringLiteral("mnuHelp_Contents"));
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(TopicRecorder::shown, QStringList{QStringLiteral("PT20US.CHM#1000")});
+
+    // F1 in a panel asks for its context id.
+    kvcmnfnc::HelpRequest request;
+    request.file = QStringLiteral("/somewhere/Help/PT20US.CHM>Dialog");
+    request.command = kvcmnfnc::Cmn::HH_HELP_CONTEXT;
+    request.data = 1100;
+    EXPECT_TRUE(kvcmnfnc::HelpViewer::request(request));
+    EXPECT_EQ(TopicRecorder::shown.last(), QStringLiteral("PT20US.CHM#1100"));
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
 }
 
 #include "NavigationTest.moc"
