@@ -81,8 +81,9 @@ bool frmMainMenu::showHelpTopic(const QString& helpFile, int command, qint64 con
     const qint64 topic = byContext && contextId != kContentsContext ? contextId : kContentsTopic;
     if (m_vbuMain->Style() != Splitter::vbuDoublePane)
         ToggleHelpPane();
-    return PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
-                                  {QFileInfo(helpFile).fileName(), static_cast<int>(topic), QVariant()});
+    return PanelContract::tryCall(
+        m_oHelp.data(), QStringLiteral("ShowHelp"),
+        {QFileInfo(helpFile).fileName(), static_cast<int>(topic), QVariant()});
 }
 
 void frmMainMenu::openWebAddress(const QString& address)
