@@ -15,6 +15,15 @@ void History::Add(const QString& PanelName, const Parameters* parameters)
             return;
         }
     }
+    AddPage(PanelName, parameters);
+}
+
+void History::AddPage(const QString& PanelName, const Parameters* parameters)
+{
+    if (m_names.size() > kResetAbove) {
+        m_names.clear();
+        m_parameters.clear();
+    }
     m_names.append(PanelName);
     m_parameters.append(parameters ? std::shared_ptr<Parameters>(parameters->Clone()) : nullptr);
     m_position = static_cast<qint16>(m_names.size());

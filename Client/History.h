@@ -16,6 +16,9 @@ public:
     // that entry becomes current and keeps its parameters. Nothing after the current entry is
     // ever dropped.
     void Add(const QString& PanelName, const Parameters* parameters);
+    // Records a page as an entry of its own, even where its panel has an entry nearby (a page
+    // of the intranet panel that is not the page the entry stands for).
+    void AddPage(const QString& PanelName, const Parameters* parameters);
     // The entry before (after) the current one, which becomes current; at the first (last)
     // entry that entry again. `parameters` receives the stored clone itself (shared), or
     // nothing; empty text when there is no entry.

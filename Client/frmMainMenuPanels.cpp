@@ -224,8 +224,12 @@ bool frmMainMenu::showInFull(const QString& className, const QString& instanceNa
     ApplyPanelColors(panel);
     if (!PanelContract::succeeds([panel, parameters] { panel->Refresh(parameters); }))
         return false;
-    if (m_history && !keepsOutOfHistory(instanceName))
-        m_history->Add(instanceName, parameters);
+    if (m_history && !keepsOutOfHistory(instanceName)) {
+        if (m_showingNotFoundPage)
+            m_history->AddPage(instanceName, parameters);
+        else
+            m_history->Add(instanceName, parameters);
+    }
     m_msPanelName = className;
     return true;
 }
@@ -326,7 +330,13 @@ void frmMainMenu::showNotFoundPage(const QString& className)
         return;
     m_moParameters->Clear();
     m_moParameters->Add(QStringLiteral("Link"), QStringLiteral("_itemnotfound.htm"));
+    // The page has an entry of its own, else it would take over the entry of the intranet page
+    // before it and Back could not return to the page the user came from.
+    const Platform::LifeGuard guard(this);
+    m_showingNotFoundPage = true;
     ShowPanel(kIntranetPanel, m_moParameters.get());
+    if (guard.alive())
+        m_showingNotFoundPage = false;
 }
 
 void frmMainMenu::updateBackForward()

@@ -326,6 +326,18 @@ TEST_F(MainWindowTest, APanelWhoseLibraryIsMissingShowsTheNotFoundPage)
     EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("_itemnotfound.htm")});
     EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
 
+    // Back returns to the page the user came from, the home page or a panel.
+    NeobarItem* back = window->navigationBar()->Items().Item(QStringLiteral("itmBack"));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->Enabled());
+    window->ShowPanel(QStringLiteral("pnlSample.SampleList"));
+    window->ShowPanel(QStringLiteral("pnlRecipes.RecipeList"));
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
+    int hit = 0;
+    Q_EMIT window->navigationBar()->ItemClick(&hit, back);
+    EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlSample_SampleList"));
+    SamplePanel::links.clear();
+
     // Without the intranet panel either, nothing more is tried and nothing breaks.
     window->ShowPanel(QStringLiteral("pnlSample.SampleList"));
     SamplePanel::intranetInstalled = false;
