@@ -96,6 +96,15 @@ QVariant templateFolder(Options& options, int itemType)
     return options.Path(twPathTemplates) + basServer::TemplateFolderOf(itemType);
 }
 
+QVariant shippedTemplate(Options& options, int itemType)
+{
+    const char* name = itemType == twItemType::Recipe     ? "Recipe.dot"
+                       : itemType == twItemType::Cookbook  ? "Cookbook.dot"
+                       : itemType == twItemType::Technique ? "Technique.dot"
+                                                           : nullptr;
+    return name ? options.Path(twPathTemplates) + QLatin1String(name) : QString();
+}
+
 QVariant documentsFolder(Options&, int)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

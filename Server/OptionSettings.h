@@ -49,6 +49,8 @@ QVariant backupFolder(Options& options, int destination);
 // folder under the program's folder.
 QVariant mediaFolder(Options& options, int pathType);
 QVariant templateFolder(Options& options, int itemType);
+// The print template that ships for recipes, cookbooks and techniques; none for other kinds.
+QVariant shippedTemplate(Options& options, int itemType);
 QVariant documentsFolder(Options& options, int unused);
 QVariant yesterday(Options& options, int unused);
 QVariant now(Options& options, int unused);
@@ -82,8 +84,8 @@ inline constexpr Setting kSettings[] = {
     {"IsAutoFavorite", HKCU, "\\Options\\Favorites", "Favorite", Boolean, false, Numbered},
     {"ShoppingListPrinting", HKCU, kShopping, "PrintingType", Integer, 0},
     {"ForceIngredients", HKCU, kShopping, "ForceIngredients", Boolean, true},
-    {"DefaultTemplate", HKCU, "\\Options\\DefaultTemplates", "DefaultTemplate", Text, "", Numbered,
-     Empty},
+    {"DefaultTemplate", HKCU, "\\Options\\DefaultTemplates", "DefaultTemplate", Text,
+     shippedTemplate, Numbered, NeverStored},
     {"CalendarFirstDayofWeek", HKCU, kCalendar, "CalendarFirstDayofWeek", Integer, 2},
     {"CalendarSchemeType", HKCU, kCalendar, "SchemeType", Long, twSchemeDefault},
     {"CalendarSchemeColor", HKCU, kCalendar, "SchemeColor", Long, calendarColor, Numbered, Empty},

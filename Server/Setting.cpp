@@ -102,6 +102,13 @@ QString Setting::nameFor(int argument) const
 
 QVariant Setting::chosenText(Options& owner, int argument) const
 {
+    if (unset == Unset::NeverStored) {
+        QString stored;
+        if (!Platform::Registry::read(hive, library().SettingsKey + keyFor(argument),
+                                      nameFor(argument), stored))
+            return fallback.made(owner, argument);
+        return stored.isEmpty() ? QVariant(stored) : inRange(owner, argument, stored);
+    }
     QString text = storedText(hive, keyFor(argument), nameFor(argument));
     if (unset == Unset::Trimmed)
         text = text.trimmed();

@@ -32,6 +32,7 @@ enum class Unset {
     Empty,         // empty only: blanks are a value
     Trimmed,       // the text is trimmed, then empty counts as unset
     StoresDefault, // as Blank, and the default is stored for every later read
+    NeverStored,   // only a value never stored: an empty text is a value (a choice of none)
 };
 
 // How a setting's argument (an item kind, a destination, …) names its value.

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,7 +81,8 @@ TEST_F(OptionsTest, EverySettingReadsItsDefaultAndTheReadWritesNothing)
         {"IsAutoFavorite", [](Options& o) { return QVariant(o.IsAutoFavorite(3)); }, false},
         {"ShoppingListPrinting", [](Options& o) { return QVariant(o.ShoppingListPrinting()); }, 0},
         {"ForceIngredients", [](Options& o) { return QVariant(o.ForceIngredients()); }, true},
-        {"DefaultTemplate", [](Options& o) { return QVariant(o.DefaultTemplate(3)); }, QString()},
+        {"DefaultTemplate(BarMenu)",
+         [](Options& o) { return QVariant(o.DefaultTemplate(twItemType::BarMenu)); }, QString()},
         {"CalendarFirstDayofWeek", [](Options& o) { return QVariant(o.CalendarFirstDayofWeek()); },
          2},
         {"CalendarSchemeType", [](Options& o) { return QVariant(o.CalendarSchemeType()); }, 0},
@@ -593,4 +595,18 @@ TEST_F(OptionsTest, TheDefaultUserIsTheFirstUserOfTheDatabase)
     auto* first = qobject_cast<User*>(user.get());
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Name(), QStringLiteral("Ann"));
+}
+
+TEST_F(OptionsTest, AFreshSettingsFilePointsRecipesCookbooksAndTechniquesAtTheShippedTemplates)
+{
+    for (const auto& [kind, name] : {std::pair{twItemType::Recipe, "Recipe.dot"},
+                                     std::pair{twItemType::Cookbook, "Cookbook.dot"},
+                                     std::pair{twItemType::Technique, "Technique.dot"}}) {
+        const QString shipped = options().DefaultTemplate(kind);
+        EXPECT_EQ(shipped, options().Path(twPathTemplates) + QLatin1String(name));
+        EXPECT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    }
+    // Emptied by the user, it stays empty: no template.
+    options().setDefaultTemplate(twItemType::Recipe, QString());
+    EXPECT_EQ(options().DefaultTemplate(twItemType::Recipe), QString());
 }

@@ -224,6 +224,13 @@ TEST_F(TechniqueTest, ADeleteTakesTheStepsLinksAndRecipeRowsWithIt)
 
 TEST_F(TechniqueTest, PrintingFillsTheTemplateAndRaisesTheEventsInOrder)
 {
+    // A fresh settings file gives a new technique the shipped template.
+    const QString shipped = application().Options()->DefaultTemplate(twItemType::Technique);
+    EXPECT_TRUE(shipped.endsWith(QStringLiteral("/Technique.dot"))) << shipped.toStdString();
+    EXPECT_EQ(savedTechnique(QStringLiteral("Braising"))->Template(), shipped);
+
+    // With the default emptied a technique has no template and cannot print.
+    application().Options()->setDefaultTemplate(twItemType::Technique, QString());
     auto stored = savedTechnique(QStringLiteral("Searing"));
     EXPECT_EQ(stored->PrintTo(twPrintToFile), twErrPrintNoTemplate);
 
