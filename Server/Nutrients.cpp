@@ -126,6 +126,12 @@ qint32 Nutrients::IndexOfNutrient(qint32 NutrientID) const
 
 Nutrient* Nutrients::Add(qint32 NutrientID, double Value, const QString& Key)
 {
+    return addValue(NutrientID, Value, Key, true);
+}
+
+Nutrient* Nutrients::addValue(qint32 NutrientID, double Value, const QString& Key,
+                              bool readsDefinition)
+{
     Nutrient* nutrient = nullptr;
     const qint32 position = IndexOfNutrient(NutrientID);
     const bool isNew = position == 0;
@@ -144,7 +150,8 @@ Nutrient* Nutrients::Add(qint32 NutrientID, double Value, const QString& Key)
             nutrient->SetParent(this);
             nutrient->setNutrientID(NutrientID);
             // Without its definition the value counts for no energy until a reload.
-            nutrient->readDefinition();
+            if (readsDefinition)
+                nutrient->readDefinition();
         }
         const double current = nutrient->Value();
         nutrient->setValue(m_isCumulative && current != 0 ? current + Value : Value);
@@ -215,7 +222,8 @@ Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)
     const QVariant nutrientId = column(record, "Nutrient_ID");
     if (Vb::isNull(nutrientId) || !nutrientId.isValid() || !Vb::isNumeric(nutrientId))
         return nullptr;
-    Nutrient* nutrient = Add(Vb::CLng(nutrientId), numberOrZero(record, "Value"));
+    Nutrient* nutrient =
+        addValue(Vb::CLng(nutrientId), numberOrZero(record, "Value"), QString(), false);
     if (!nutrient)
         return nullptr;
     nutrient->SetParent(this);
@@ -242,7 +250,7 @@ Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)
 
 Nutrient* Nutrients::copyNutrient(const Nutrient& source)
 {
-    Nutrient* nutrient = Add(source.NutrientID(), source.Value());
+    Nutrient* nutrient = addValue(source.NutrientID(), source.Value(), QString(), false);
     if (!nutrient)
         return nullptr;
     nutrient->SetParent(this);
