@@ -48,8 +48,14 @@ QVariant SettingDefault::made(Options& options, int argument) const
 
 QString Setting::storedText(quint32 hive, const QString& key, const QString& name)
 {
+    return storedValue(hive, key, name).value_or(QString());
+}
+
+std::optional<QString> Setting::storedValue(quint32 hive, const QString& key, const QString& name)
+{
     QString text;
-    Platform::Registry::read(hive, library().SettingsKey + key, name, text);
+    if (!Platform::Registry::read(hive, library().SettingsKey + key, name, text))
+        return std::nullopt;
     return text;
 }
 
@@ -103,11 +109,11 @@ QString Setting::nameFor(int argument) const
 QVariant Setting::chosenText(Options& owner, int argument) const
 {
     if (unset == Unset::NeverStored) {
-        QString stored;
-        if (!Platform::Registry::read(hive, library().SettingsKey + keyFor(argument),
-                                      nameFor(argument), stored))
+        const std::optional<QString> stored =
+            storedValue(hive, keyFor(argument), nameFor(argument));
+        if (!stored)
             return fallback.made(owner, argument);
-        return stored.isEmpty() ? QVariant(stored) : inRange(owner, argument, stored);
+        return stored->isEmpty() ? QVariant(*stored) : inRange(owner, argument, *stored);
     }
     QString text = storedText(hive, keyFor(argument), nameFor(argument));
     if (unset == Unset::Trimmed)

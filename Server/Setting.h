@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace TW3Lib {
 
 class Options;
@@ -111,6 +113,9 @@ struct Setting
 
     // The registry under the settings key, as the settings and the lists of Options keep it.
     static QString storedText(quint32 hive, const QString& key, const QString& name);
+    // The stored text, or none when the value was never stored.
+    static std::optional<QString> storedValue(quint32 hive, const QString& key,
+                                              const QString& name);
     static void storeText(quint32 hive, const QString& key, const QString& name,
                           const QString& text);
 
