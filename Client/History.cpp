@@ -2,12 +2,17 @@
 
 #include "Parameters.h"
 
-void History::Add(const QString& PanelName, const Parameters* parameters)
+void History::startOverWhenFull()
 {
     if (m_names.size() > kResetAbove) {
         m_names.clear();
         m_parameters.clear();
     }
+}
+
+void History::Add(const QString& PanelName, const Parameters* parameters)
+{
+    startOverWhenFull();
     const int last = m_names.size();
     for (const int index : {int(m_position), m_position - 1, m_position + 1, last}) {
         if (hasEntry(index) && m_names.at(index - 1) == PanelName) {
@@ -20,10 +25,7 @@ void History::Add(const QString& PanelName, const Parameters* parameters)
 
 void History::AddPage(const QString& PanelName, const Parameters* parameters)
 {
-    if (m_names.size() > kResetAbove) {
-        m_names.clear();
-        m_parameters.clear();
-    }
+    startOverWhenFull();
     m_names.append(PanelName);
     m_parameters.append(parameters ? std::shared_ptr<Parameters>(parameters->Clone()) : nullptr);
     m_position = static_cast<qint16>(m_names.size());

@@ -34,6 +34,8 @@ public:
     static constexpr int kResetAbove = 100;
 
 private:
+    // An Add that finds more than kResetAbove entries starts the list over.
+    void startOverWhenFull();
     bool hasEntry(int index) const { return index >= 1 && index <= m_names.size(); }
     QString entryAt(int index, std::shared_ptr<Parameters>& parameters) const;
 

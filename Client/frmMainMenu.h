@@ -339,8 +339,6 @@ private:
     std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
     QList<QPointer<QObject>> m_navigationHooks;
     bool m_firstStart = true;
-    // While the "not found" page is shown: it takes a history entry of its own.
-    bool m_showingNotFoundPage = false;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

@@ -35,6 +35,14 @@ constexpr int kExclamationPicture = 16018;
 constexpr double kLayoutThreshold = 0.635;
 constexpr int kPaneFavorites = 4;
 const QString kIntranetPanel = QStringLiteral("pnlCommon.Intranet");
+const QString kNotFoundPage = QStringLiteral("_itemnotfound.htm");
+
+// The "not found" page has a history entry of its own: else it would take over the entry of
+// the intranet page before it, and Back could not return to the page the user came from.
+bool isNotFoundPage(const Parameters* parameters)
+{
+    return parameters && parameters->valueOr(QStringLiteral("Link")).toString() == kNotFoundPage;
+}
 
 bool isBrowserPanel(const QString& instanceName)
 {
@@ -225,7 +233,7 @@ bool frmMainMenu::showInFull(const QString& className, const QString& instanceNa
     if (!PanelContract::succeeds([panel, parameters] { panel->Refresh(parameters); }))
         return false;
     if (m_history && !keepsOutOfHistory(instanceName)) {
-        if (m_showingNotFoundPage)
+        if (isNotFoundPage(parameters))
             m_history->AddPage(instanceName, parameters);
         else
             m_history->Add(instanceName, parameters);
@@ -329,14 +337,8 @@ void frmMainMenu::showNotFoundPage(const QString& className)
     if (className.compare(kIntranetPanel, Qt::CaseInsensitive) == 0 || !m_moParameters)
         return;
     m_moParameters->Clear();
-    m_moParameters->Add(QStringLiteral("Link"), QStringLiteral("_itemnotfound.htm"));
-    // The page has an entry of its own, else it would take over the entry of the intranet page
-    // before it and Back could not return to the page the user came from.
-    const Platform::LifeGuard guard(this);
-    m_showingNotFoundPage = true;
+    m_moParameters->Add(QStringLiteral("Link"), kNotFoundPage);
     ShowPanel(kIntranetPanel, m_moParameters.get());
-    if (guard.alive())
-        m_showingNotFoundPage = false;
 }
 
 void frmMainMenu::updateBackForward()
