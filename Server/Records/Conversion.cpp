@@ -248,6 +248,20 @@ double Conversion::GetFactor(qint32 FromUnit, qint32 ToUnit, bool Inverse)
     }
 }
 
+bool Conversion::FactorBetween(qint32 FromUnit, qint32 ToUnit, double& factor)
+{
+    if (FromUnit == ToUnit) {
+        factor = 1;
+        return FromUnit > 0;
+    }
+    try {
+        return findFactor(FromUnit, ToUnit, false, factor);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("FactorBetween"), error);
+        return false;
+    }
+}
+
 void Conversion::ConvertToDefault(QVariant& Quantity, qint32& UnitID, bool Force)
 {
     try {

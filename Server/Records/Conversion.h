@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE double GetFactor(qint32 FromUnit, qint32 ToUnit, bool Inverse = false);
 
     // Library-internal.
+    // Whether a quantity in FromUnit can be expressed in ToUnit (the same unit or a stored
+    // factor), and the factor when it can; GetFactor cannot tell a missing pair from 1.
+    bool FactorBetween(qint32 FromUnit, qint32 ToUnit, double& factor);
     qint32 MetricUnitID() const;
     qint32 ImperialUnitID() const;
     qint32 USUnitID() const;

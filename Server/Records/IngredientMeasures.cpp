@@ -60,6 +60,20 @@ IngredientMeasure* IngredientMeasures::ItemByUnitID(qint32 UnitID) const
     return position > 0 ? item(position) : nullptr;
 }
 
+IngredientMeasure* IngredientMeasures::ItemReachedFrom(qint32 UnitID, double& factor) const
+{
+    factor = 1;
+    if (IngredientMeasure* measure = ItemByUnitID(UnitID))
+        return measure;
+    for (IngredientMeasure* measure : *this) {
+        Conversion* unit = measure->Unit();
+        if (unit && unit->FactorBetween(UnitID, measure->UnitID(), factor))
+            return measure;
+    }
+    factor = 1;
+    return nullptr;
+}
+
 IngredientMeasure* IngredientMeasures::Default() const
 {
     for (IngredientMeasure* measure : *this) {

@@ -28,6 +28,11 @@ public:
     // The 1-based position of the unit's measure, 0 when none.
     qint32 Exists(qint32 UnitID) const;
     TW3Lib::IngredientMeasure* ItemByUnitID(qint32 UnitID) const;
+    // The measure bought in UnitID, else the first, in list order, whose purchase unit a
+    // quantity in UnitID converts to (millilitres to a cup measure, ounces to a pound
+    // measure); `factor` turns the quantity into that measure's unit. None when no measure
+    // is reached.
+    TW3Lib::IngredientMeasure* ItemReachedFrom(qint32 UnitID, double& factor) const;
     // The first measure flagged as default; none when no measure is.
     TW3Lib::IngredientMeasure* Default() const;
 

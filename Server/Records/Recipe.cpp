@@ -67,6 +67,24 @@ double exactQuantity(const QVariant& quantity)
     return basServer::ParseQuantity(quantity, 6);
 }
 
+// A quantity in a unit as an amount of a measure's actual unit: converted straight when the
+// units are of one kind (grams to ounces), else counted in the measure's own unit at its
+// weight (a cup of milk weighs 244 g, an egg 50 g). False when neither way reaches it.
+bool amountInActualUnit(TW3Lib::IngredientMeasure& measure, double quantity, qint32 unitId,
+                        double& amount)
+{
+    double factor = 1;
+    if (measure.ActualUnit()->FactorBetween(unitId, measure.ActualUnitID(), factor)) {
+        amount = quantity * factor;
+        return true;
+    }
+    if (measure.Unit()->FactorBetween(unitId, measure.UnitID(), factor)) {
+        amount = quantity * factor * measure.Weight();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Recipe::Recipe(QObject* parent) : RecipeFields(parent) {}
@@ -445,34 +463,37 @@ double Recipe::calculateCost(QSet<qint32>& path)
     return total;
 }
 
+// A line costs its amount in a measure's actual unit at the measure's price per actual unit
+// (Cost for Weight). The measure is the one bought in the line's unit, else one whose actual
+// unit is of the line unit's system and kind, else the first one the line's unit reaches.
 double Recipe::ingredientLineCost(TW3Lib::RecipeItem& line)
 {
     auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
     TW3Lib::IngredientMeasures* measures = ingredient ? ingredient->Measures() : nullptr;
-    if (!measures)
+    if (!measures || !m_application)
         return 0;
-    TW3Lib::Conversion* unit = line.Unit();
-    const QVariant quantity = storedQuantity(line);
-    const auto costOf = [](TW3Lib::IngredientMeasure& measure, double amount) {
-        const double weight = measure.Weight();
-        if (weight == 0)
+    const TW3Lib::RecipeItem::Amount amount = line.CalculationAmount();
+    std::unique_ptr<QObject> made(m_application->GetItem(twItemType::Conversion, amount.unitId));
+    auto* unit = qobject_cast<TW3Lib::Conversion*>(made.get());
+    if (!unit)
+        return 0;
+    // A quantity typed as a fraction ("1 1/2") is read as its value.
+    const double quantity = basServer::ParseQuantity(amount.quantity, 2);
+    QList<TW3Lib::IngredientMeasure*> candidates{
+        measures->ItemByUnitID(amount.unitId),
+        measures->FindByMeasure(unit->MeasureSystemType(), unit->MeasureType())};
+    for (TW3Lib::IngredientMeasure* measure : *measures)
+        candidates.append(measure);
+    for (TW3Lib::IngredientMeasure* measure : std::as_const(candidates)) {
+        double actualAmount = 0;
+        if (!measure || !amountInActualUnit(*measure, quantity, amount.unitId, actualAmount))
+            continue;
+        if (measure->Weight() == 0)
             throw KvError(11, QStringLiteral("Recipe"),
                           QStringLiteral("A measure of the ingredient weighs nothing"));
-        return amount * measure.Cost() / weight;
-    };
-    if (TW3Lib::IngredientMeasure* measure = measures->ItemByUnitID(line.UnitID())) {
-        TW3Lib::Conversion* actual = measure->ActualUnit();
-        // A quantity typed as a fraction ("1 1/2") is read as its value.
-        if (actual->MeasureSystemType() == unit->MeasureSystemType())
-            return costOf(*measure, basServer::ParseQuantity(quantity, 2));
-        return costOf(*measure, Vb::CDbl(actual->ConvertFromUnit(quantity, line.UnitID(), false)));
+        return actualAmount * measure->Cost() / measure->Weight();
     }
-    TW3Lib::IngredientMeasure* alike =
-        measures->FindByMeasure(unit->MeasureSystemType(), unit->MeasureType());
-    if (!alike)
-        return 0;
-    return costOf(*alike,
-                  Vb::CDbl(alike->ActualUnit()->ConvertFromUnit(quantity, line.UnitID(), false)));
+    return 0;
 }
 
 // The line takes its share of the sub-recipe's cost: quantity / Serves of it when the line

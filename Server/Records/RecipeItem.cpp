@@ -666,23 +666,34 @@ void RecipeItem::CalculateNutrients(bool Recalculate)
             return;
         const bool isFluid =
             ItemType() == twRecipeRecipe ? subRecipe()->IsDrink() : ingredient()->IsFluid();
-        if (UnitID() != 0) {
+        const Amount amount = CalculationAmount();
+        if (amount.unitId != 0) {
+            // A unit the ingredient has no measure in is first brought to a measure it
+            // converts to: millilitres of milk weigh what the cup measure says, not a gram each.
             IngredientMeasure* measure = nullptr;
+            double factor = 1;
             if (IngredientID() >= 1) {
                 if (IngredientMeasures* measures = ingredient()->Measures())
-                    measure = measures->ItemByUnitID(UnitID());
+                    measure = measures->ItemReachedFrom(amount.unitId, factor);
             }
             if (measure)
-                values->Servings(value(qtyColumn), measure->Weight(), measure->ActualUnitID(),
-                                 isFluid);
+                values->Servings(amount.quantity, measure->Weight() * factor,
+                                 measure->ActualUnitID(), isFluid);
             else if (Unit()->IsConvertable())
-                values->Servings(value(qtyColumn), 1, UnitID(), isFluid);
+                values->Servings(amount.quantity, 1, amount.unitId, isFluid);
         }
         if (Recalculate)
             values->Recalculate(true);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("CalculateNutrients"), error);
     }
+}
+
+RecipeItem::Amount RecipeItem::CalculationAmount() const
+{
+    const bool asLoaded =
+        m_stored.unitId > 0 && UnitID() == m_shown.unitId && value(qtyColumn) == m_shown.quantity;
+    return asLoaded ? m_stored : Amount{value(qtyColumn), UnitID()};
 }
 
 // --- Load and save ---
@@ -698,12 +709,15 @@ bool RecipeItem::Load(qint32 ID)
             m_preparation.reset();
             dropNutrients();
         }
+        m_stored = m_shown = Amount{};
         if (UnitID() > 0) {
             QVariant quantity = value(qtyColumn);
             qint32 unitId = UnitID();
+            m_stored = Amount{quantity, unitId};
             Unit()->ConvertToDefault(quantity, unitId, false);
             setQuantity(quantity);
             setUnitID(unitId);
+            m_shown = Amount{value(qtyColumn), UnitID()};
         }
         if (found)
             m_changed = false;
@@ -752,6 +766,8 @@ bool RecipeItem::Save()
             return false;
         handLinkOn();
         m_changed = false;
+        // What is stored now is what the line shows.
+        m_stored = m_shown = Amount{};
         return true;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);

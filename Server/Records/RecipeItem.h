@@ -138,6 +138,15 @@ public:
     bool Delete() override;
     // Scales the line's nutrient set to its quantity and unit.
     void CalculateNutrients(bool Recalculate);
+    // The quantity and unit the calculations count: as stored while the line still shows what
+    // Load made of them, so a conversion into the user's measure system (rounded for display)
+    // changes no figure; else as the line holds them now.
+    struct Amount
+    {
+        QVariant quantity;
+        qint32 unitId = 0;
+    };
+    Amount CalculationAmount() const;
 
 protected:
     QString tableName() const override { return QStringLiteral("recipes_items"); }
@@ -163,6 +172,9 @@ private:
     std::unique_ptr<TW3Lib::Preparation> m_preparation;
     TW3Lib::Nutrients* m_nutrients = nullptr;
     bool m_calculating = false;
+    // What Load read and what it showed after converting it.
+    Amount m_stored;
+    Amount m_shown;
 };
 
 } // namespace TW3Lib

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -19,6 +20,7 @@
 #include "twEnums.h"
 
 #include <QSignalSpy>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -381,6 +383,109 @@ TEST_F(RecipeNutritionTest, ScalingChangesOnlyTheQuantitiesOfIngredientLines)
     EXPECT_EQ(stored(4).toInt(), 1);
     EXPECT_EQ(bread->Ingredients()->Item(1)->Quantity().toString(), QStringLiteral("4.5"));
 }
+
+// What a cook types, in the system the cook measures in; after a save the lines come back
+// converted to the user's measure system and must count the same.
+struct TypedLine
+{
+    const char* ingredient;
+    const char* quantity;
+    qint32 unit;
+};
+
+// The measure systems of the options (metric 1, US 3).
+enum CookSystem : qint32 { MetricCook = 1, USCook = 3 };
+
+struct KitchenCase
+{
+    const char* name;
+    qint32 measureSystem;
+    QList<TypedLine> lines;
+    // Calories per serving from the grams the lines weigh (kcal per 100 g: milk 61.7, flour
+    // 353, egg 138.7); the whole recipe's cost at the price of the measure each line reaches.
+    double calories;
+    double cost;
+};
+
+void PrintTo(const KitchenCase& kitchen, std::ostream* out)
+{
+    *out << kitchen.name;
+}
+
+class ReloadedRecipeTest : public RecipeNutritionTest,
+                           public ::testing::WithParamInterface<KitchenCase>
+{
+};
+
+TEST_P(ReloadedRecipeTest, NutritionAndCostAreTheSameBeforeAndAfterSaveAndReload)
+{
+    // Values per 100 g; measures as the shop sells them and as a cook measures.
+    QHash<QString, qint32> ids;
+    ids[QStringLiteral("milk")] = ingredient(QStringLiteral("Whole milk"),
+                                             {{Protein, 3.2}, {TotalFat, 3.3}, {Carbohydrate, 4.8}},
+                                             {{Cup, 244, Gram, 0.25}, {Litre, 1030, Gram, 1.05}});
+    ids[QStringLiteral("flour")] =
+        ingredient(QStringLiteral("Flour"), {{Protein, 10}, {TotalFat, 1}, {Carbohydrate, 76}},
+                   {{Cup, 125, Gram, 0.19}, {Kilogram, 1000, Gram, 1.5}});
+    ids[QStringLiteral("egg")] =
+        ingredient(QStringLiteral("Egg"), {{Protein, 12.6}, {TotalFat, 9.5}, {Carbohydrate, 0.7}},
+                   {{Each, 50, Gram, 0.3}});
+    const KitchenCase& kitchen = GetParam();
+    application().Options()->setMeasureSystem(kitchen.measureSystem);
+
+    auto made = newRecipe(QString::fromLatin1(kitchen.name));
+    made->setServes(2);
+    for (const TypedLine& line : kitchen.lines)
+        made->Items()->Add(twRecipeIngredient, ids.value(QString::fromLatin1(line.ingredient)),
+                           QString::fromLatin1(line.quantity), line.unit);
+    const auto expectRightFigures = [&kitchen](Recipe& recipe) {
+        ASSERT_EQ(recipe.CalculateNutrients(), twErrSuccess);
+        EXPECT_NEAR(recipe.Calories(), kitchen.calories, kitchen.calories * 1e-3);
+        EXPECT_NEAR(recipe.CalculateCost(), kitchen.cost, kitchen.cost * 1e-3);
+    };
+    expectRightFigures(*made);
+    ASSERT_EQ(made->Save(), twRecordSuccess);
+    // Reloaded, the lines show in the user's measure system, rounded for display.
+    auto reloaded = recipe(made->ID());
+    for (RecipeItem* line : *reloaded->Items())
+        EXPECT_THAT(line->Unit()->MeasureSystemType(), ::testing::AnyOf(0, kitchen.measureSystem));
+    expectRightFigures(*reloaded);
+    EXPECT_NEAR(valueOf(*reloaded, Protein), valueOf(*made, Protein), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchens, ReloadedRecipeTest,
+    ::testing::Values(KitchenCase{"MilkAndEggInCupsForAMetricCook",
+                                  MetricCook,
+                                  {{"milk", "2", Cup}, {"egg", "1", Each}},
+                                  (488 * 0.617 + 50 * 1.387) / 2,
+                                  0.5 + 0.3},
+                      KitchenCase{"MilkInMillilitresForAUSCook",
+                                  USCook,
+                                  {{"milk", "500", Millilitre}},
+                                  500 * 0.00422675283773037 * 244 * 0.617 / 2,
+                                  500 * 0.00422675283773037 * 0.25},
+                      KitchenCase{"FlourByVolumeForAMetricCook",
+                                  MetricCook,
+                                  {{"flour", "1 1/2", Cup}},
+                                  187.5 * 3.53 / 2,
+                                  1.5 * 0.19},
+                      KitchenCase{"FlourByWeightForAUSCook",
+                                  USCook,
+                                  {{"flour", "250", Gram}},
+                                  250 * 3.53 / 2,
+                                  250 * 0.19 / 125},
+                      KitchenCase{"FlourInPoundsForAMetricCook",
+                                  MetricCook,
+                                  {{"flour", "1", Pound}},
+                                  453.59237 * 3.53 / 2,
+                                  453.59237 * 0.19 / 125},
+                      KitchenCase{"MilkFlourAndEggInTheCooksOwnSystem",
+                                  USCook,
+                                  {{"milk", "1", Cup}, {"flour", "2", Cup}, {"egg", "2", Each}},
+                                  (244 * 0.617 + 250 * 3.53 + 100 * 1.387) / 2,
+                                  0.25 + 0.38 + 0.6}),
+    [](const ::testing::TestParamInfo<KitchenCase>& info) { return info.param.name; });
 
 } // namespace
 
