@@ -1,72 +1,151 @@
 #include "UpdateQuery.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace {
 
 const QString kRowsetNamespace = QStringLiteral("urn:schemas-microsoft-com:rowset");
 const QString kRowNamespace = QStringLiteral("#RowsetSchema");
+// How many tokens are read between two looks at the clock.
+constexpr int kTokensPerDeadlineCheck = 1024;
 
-bool isElement(const QDomNode& node, const QString& nameSpace, const QString& localName)
+bool isSpokenScheme(const QUrl& url)
 {
-    return node.isElement() && node.namespaceURI() == nameSpace && node.localName() == localName;
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
+
+// Collects a reply's body up to the size limit; an answer announced or grown beyond it is
+// aborted before it is held in memory.
+class BoundedBody
+{
+public:
+    explicit BoundedBody(QNetworkReply* reply) : m_reply(reply)
+    {
+        m_reply->setReadBufferSize(64 * 1024);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > UpdateQuery::kMaximumAnswerBytes)
+                refuse();
+        });
+        QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
+    }
+    void take()
+    {
+        if (m_tooLarge)
+            return;
+        while (m_reply->bytesAvailable() > 0) {
+            m_body += m_reply->read(UpdateQuery::kMaximumAnswerBytes + 1 - m_body.size());
+            if (m_body.size() > UpdateQuery::kMaximumAnswerBytes) {
+                refuse();
+                return;
+            }
+        }
+    }
+    bool tooLarge() const { return m_tooLarge; }
+    const QByteArray& body() const { return m_body; }
+
+private:
+    void refuse()
+    {
+        m_tooLarge = true;
+        m_body.clear();
+        m_reply->abort();
+    }
+
+    QNetworkReply* m_reply;
+    QByteArray m_body;
+    bool m_tooLarge = false;
+};
 
 } // namespace
 
-int UpdateQuery::CountRows(const QByteArray& document)
+int UpdateQuery::CountRows(const QByteArray& document, QDeadlineTimer deadline)
 {
-    QDomDocument dom;
-    if (!dom.setContent(document, true))
-        return -1;
-    const QDomElement root = dom.documentElement();
-    if (root.localName() != QLatin1String("xml"))
-        return -1;
-    for (QDomNode data = root.firstChild(); !data.isNull(); data = data.nextSibling()) {
-        if (!isElement(data, kRowsetNamespace, QStringLiteral("data")))
-            continue;
-        int rows = 0;
-        for (QDomNode row = data.firstChild(); !row.isNull(); row = row.nextSibling())
-            if (isElement(row, kRowNamespace, QStringLiteral("row")))
+    // A streaming read: nesting costs no stack, and the clock is looked at as it goes.
+    QXmlStreamReader xml(document);
+    xml.setNamespaceProcessing(true);
+    int depth = 0;
+    int rows = -1;
+    bool dataRead = false;
+    bool inData = false;
+    for (int tokens = 1; !xml.atEnd(); ++tokens) {
+        if (tokens % kTokensPerDeadlineCheck == 0 && deadline.hasExpired())
+            return -1;
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > kMaximumDepth)
+                return -1;
+            if (depth == 1 && xml.name() != QLatin1String("xml"))
+                return -1;
+            if (depth == 2 && !dataRead && xml.namespaceUri() == kRowsetNamespace &&
+                xml.name() == QLatin1String("data")) {
+                inData = true;
+                rows = 0;
+            } else if (depth == 3 && inData && xml.namespaceUri() == kRowNamespace &&
+                       xml.name() == QLatin1String("row")) {
                 ++rows;
-        return rows;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == 2 && inData) {
+                inData = false;
+                dataRead = true;
+            }
+            --depth;
+        }
     }
-    return -1;
+    if (xml.hasError())
+        return -1;
+    return rows;
 }
 
-int UpdateQuery::OpenRowCount(const QUrl& url, int timeoutMilliseconds)
+UpdateQuery::Answer UpdateQuery::ask(const QUrl& url, int timeoutMilliseconds)
 {
-    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
-        return -1;
+    Answer answer;
+    if (!url.isValid() || !isSpokenScheme(url) || url.host().isEmpty())
+        return answer;
+    const QDeadlineTimer deadline(timeoutMilliseconds);
     QNetworkAccessManager network;
     QNetworkRequest request(url);
     // A redirect is not an answer of the support site's query pages.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network.get(request);
+    BoundedBody body(reply);
     QEventLoop loop;
     // The whole answer must arrive within the limit, however slowly it trickles in.
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
-        if (received > kMaximumAnswerBytes)
-            reply->abort();
-    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(timeoutMilliseconds);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    int rows = -1;
-    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-        rows = CountRows(reply->readAll());
+    body.take();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    answer.answered = status.isValid();
+    if (reply->error() == QNetworkReply::NoError && !body.tooLarge() && status.toInt() >= 200 &&
+        status.toInt() < 300)
+        answer.rows = CountRows(body.body(), deadline);
     delete reply;
-    return rows;
+    return answer;
+}
+
+int UpdateQuery::OpenRowCount(const QUrl& url, int timeoutMilliseconds)
+{
+    return ask(url, timeoutMilliseconds).rows;
+}
+
+int UpdateQuery::OpenRowCountSecureFirst(const QUrl& url, int timeoutMilliseconds)
+{
+    if (url.scheme() != QLatin1String("http"))
+        return OpenRowCount(url, timeoutMilliseconds);
+    QUrl secure(url);
+    secure.setScheme(QStringLiteral("https"));
+    const Answer answer = ask(secure, timeoutMilliseconds);
+    return answer.answered ? answer.rows : OpenRowCount(url, timeoutMilliseconds);
 }

@@ -75,14 +75,14 @@ bool isUpdateAvailable(const QString& host)
           TW3Lib::twDatabaseResource, TW3Lib::twDatabaseEmpty}) {
         const QUrl url = AdvisorSchedule::DatabaseUpdateUrl(
             host, AdvisorSchedule::DatabaseKindName(kind), databaseVersion(kind));
-        if (UpdateQuery::OpenRowCount(url) > 0)
+        if (UpdateQuery::OpenRowCountSecureFirst(url) > 0)
             return true;
     }
     const QString version = AdvisorSchedule::VersionDigits(
         basMain::VersionMajor(), basMain::VersionMinor(), basMain::VersionRevision());
     const QUrl url =
         AdvisorSchedule::ProgramUpdateUrl(host, basMain::Globals().PackageCode, version);
-    return UpdateQuery::OpenRowCount(url) > 0;
+    return UpdateQuery::OpenRowCountSecureFirst(url) > 0;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "basMain.h"
 #include "frmMainMenu.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -55,21 +56,37 @@ public:
     std::function<QByteArray(const QString& target)> answer = [](const QString&) {
         return rowset(0);
     };
+    // When set, the whole response as it goes on the wire, head included.
+    std::function<QByteArray(const QString& target)> response;
+    // Targets whose connection stays open after the response, as a slow sender's does.
+    QString heldOpen;
 
 private:
     void serve(QTcpSocket* socket)
     {
         QByteArray& request = m_pending[socket];
         request += socket->readAll();
+        // Anything but plain HTTP (a TLS greeting) is refused as a web server does.
+        if (!request.startsWith(QByteArray("GET ").left(request.size()))) {
+            socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            m_pending.remove(socket);
+            return;
+        }
         if (!request.contains("\r\n\r\n"))
             return;
         const QString target = QString::fromLatin1(request.split(' ').value(1));
         targets << target;
-        const QByteArray body = answer(target);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n"
-                      "Content-Length: " +
-                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        socket->disconnectFromHost();
+        if (response) {
+            socket->write(response(target));
+        } else {
+            const QByteArray body = answer(target);
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n"
+                          "Content-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        }
+        if (heldOpen.isEmpty() || !target.contains(heldOpen))
+            socket->disconnectFromHost();
         m_pending.remove(socket);
     }
 
@@ -171,8 +188,56 @@ TEST(UpdateQueryTest, OnlyAPersistedRecordsetCountsItsRows)
          {"", "<html><body>Not found</body></html>", "<xml><data/></xml>",
           "<xml xmlns:rs='urn:schemas-microsoft-com:rowset'><rs:data>", "version=401"})
         EXPECT_EQ(UpdateQuery::CountRows(answer), -1) << answer;
-    // Only http is spoken.
-    EXPECT_EQ(UpdateQuery::OpenRowCount(QUrl(QStringLiteral("file:///etc/hostname"))), -1);
+    // Only http and https are spoken.
+    for (const char* address : {"file:///etc/hostname", "ftp://127.0.0.1/rows", "data:,x"})
+        EXPECT_EQ(UpdateQuery::OpenRowCount(QUrl(QString::fromLatin1(address))), -1) << address;
+}
+
+TEST(UpdateQueryTest, HostileDocumentsAreRefusedWithoutExhaustingStackOrTime)
+{
+    // Nested far deeper than any recordset, closed or not.
+    const int deep = 300000;
+    QByteArray unclosed = "<xml xmlns:rs='urn:schemas-microsoft-com:rowset'>";
+    unclosed += QByteArray("<a>").repeated(deep);
+    EXPECT_EQ(UpdateQuery::CountRows(unclosed), -1);
+    const int justTooDeep = UpdateQuery::kMaximumDepth + 1;
+    const QByteArray closed =
+        QByteArray("<a>").repeated(justTooDeep - 1) + QByteArray("</a>").repeated(justTooDeep - 1);
+    EXPECT_EQ(UpdateQuery::CountRows("<xml xmlns:rs='urn:schemas-microsoft-com:rowset'>"
+                                     "<rs:data>" +
+                                     closed + "</rs:data></xml>"),
+              -1);
+    // A document read past its deadline counts nothing.
+    EXPECT_EQ(UpdateQuery::CountRows(rowset(5000), QDeadlineTimer(0)), -1);
+    EXPECT_EQ(UpdateQuery::CountRows(rowset(5000)), 5000);
+}
+
+TEST(UpdateQueryTest, AnAnswerAboveTheLimitIsRefusedAsItArrives)
+{
+    SupportSite site;
+    const QByteArray big(3 * UpdateQuery::kMaximumAnswerBytes, ' ');
+    const QByteArray filler = rowset(1).replace("</xml>", big + "</xml>");
+    site.response = [&](const QString& target) -> QByteArray {
+        const QByteArray body = target.contains(QLatin1String("small")) ? rowset(2) : filler;
+        if (target.contains(QLatin1String("announced")))
+            // A length over the limit, then only a little of it.
+            return "HTTP/1.1 200 OK\r\nContent-Length: 3145728\r\n\r\n" + rowset(1);
+        if (target.contains(QLatin1String("unannounced")) ||
+            target.contains(QLatin1String("small")))
+            return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body;
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\n\r\n" + body;
+    };
+    site.heldOpen = QStringLiteral("announced");
+    const QString base = QStringLiteral("http://") + site.host();
+    QElapsedTimer clock;
+    clock.start();
+    for (const char* target : {"/whole", "/unannounced", "/announced"})
+        EXPECT_EQ(UpdateQuery::OpenRowCount(QUrl(base + QLatin1String(target)), 5000), -1)
+            << target;
+    // Refused, not waited out.
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(UpdateQuery::OpenRowCount(QUrl(base + QStringLiteral("/small"))), 2);
 }
 
 TEST(UpdateQueryTest, OpensARecordsetFromTheSiteAndFailsOnAnythingElse)
@@ -184,6 +249,10 @@ TEST(UpdateQueryTest, OpensARecordsetFromTheSiteAndFailsOnAnythingElse)
     const QString base = QStringLiteral("http://") + site.host();
     EXPECT_EQ(UpdateQuery::OpenRowCount(QUrl(base + QStringLiteral("/rows"))), 3);
     EXPECT_EQ(UpdateQuery::OpenRowCount(QUrl(base + QStringLiteral("/broken"))), -1);
+    // Asked over https first: a site that speaks no TLS is then asked as given.
+    site.targets.clear();
+    EXPECT_EQ(UpdateQuery::OpenRowCountSecureFirst(QUrl(base + QStringLiteral("/rows"))), 3);
+    EXPECT_EQ(site.targets, QStringList{QStringLiteral("/rows")});
 
     QTcpServer silent; // accepts and never answers
     silent.listen(QHostAddress::LocalHost);
