@@ -41,11 +41,30 @@ void OrderedXmlNode::appendText(QString& into) const
         node.appendText(into);
 }
 
+OrderedXmlDocument::~OrderedXmlDocument()
+{
+    clear();
+}
+
+void OrderedXmlDocument::clear()
+{
+    std::vector<OrderedXmlNode> pending;
+    pending.swap(m_document.children);
+    while (!pending.empty()) {
+        std::vector<OrderedXmlNode> below;
+        below.swap(pending.back().children);
+        pending.pop_back();
+        for (OrderedXmlNode& node : below)
+            pending.push_back(std::move(node));
+    }
+    m_document = {};
+}
+
 bool OrderedXmlDocument::load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_document = {};
+        clear();
         m_errorString = file.errorString();
         m_errorLine = 0;
         return false;
@@ -55,7 +74,7 @@ bool OrderedXmlDocument::load(const QString& path)
 
 bool OrderedXmlDocument::parse(const QByteArray& content)
 {
-    m_document = {};
+    clear();
     m_errorString.clear();
     m_errorLine = 0;
 
@@ -84,6 +103,9 @@ bool OrderedXmlDocument::parse(const QByteArray& content)
                 element.attributes.append(
                     {attribute.qualifiedName().toString(), attribute.value().toString()});
             open.push_back(&element);
+            if (open.size() > size_t(kMaximumDepth) + 1)
+                xml.raiseError(QStringLiteral("Elements are nested more than %1 levels deep.")
+                                   .arg(kMaximumDepth));
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -115,7 +137,7 @@ bool OrderedXmlDocument::parse(const QByteArray& content)
     if (xml.hasError()) {
         m_errorString = xml.errorString();
         m_errorLine = xml.lineNumber();
-        m_document = {};
+        clear();
         return false;
     }
     return true;

@@ -34,9 +34,18 @@ private:
 // node 0 of the document when the file has one, comments, processing instructions and
 // non-blank text are nodes, white space between elements is not, and attributes keep their
 // order. Entities are resolved by the parser; nothing outside the file is read.
+// A file that nests elements deeper than kMaximumDepth does not parse.
 class OrderedXmlDocument
 {
 public:
+    // Deeper files are refused: no layout nests more than a few levels.
+    static constexpr int kMaximumDepth = 256;
+
+    OrderedXmlDocument() = default;
+    OrderedXmlDocument(const OrderedXmlDocument&) = default;
+    OrderedXmlDocument& operator=(const OrderedXmlDocument&) = default;
+    ~OrderedXmlDocument();
+
     // False when the file cannot be opened or does not parse; errorString() and errorLine()
     // then say why and where.
     bool load(const QString& path);
@@ -49,6 +58,9 @@ public:
     qint64 errorLine() const { return m_errorLine; }
 
 private:
+    // Takes the tree apart level by level, without one nested call per level.
+    void clear();
+
     OrderedXmlNode m_document;
     QString m_errorString;
     qint64 m_errorLine = 0;

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using TestSupport::writeFile;
 using TestSupport::readFile;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -185,6 +185,12 @@ TEST(NeobarLayoutFile, ReadsByPositionAndStopsAtTheFirstFault)
     EXPECT_TRUE(message.text.startsWith(QStringLiteral("File:  ") + path + "\r\nError: "));
     EXPECT_TRUE(message.text.endsWith(QStringLiteral("\r\nLine:  3")));
     EXPECT_EQ(message.icon, Platform::MessageRequest::Icon::Warning);
+    // A crafted, endlessly nested layout is refused with the same message, not read to the end
+    // of the stack.
+    writeFile(path, "<?xml version='1.0'?>\n<neobar>" + QByteArray("<items>").repeated(300000));
+    EXPECT_FALSE(fresh.ReadXML(path));
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_TRUE(messages.messages().last().text.contains(QStringLiteral("nested")));
     // The bar keeps working after a failed read.
     fresh.Items().Add(QStringLiteral("still"), 0);
     fresh.Refresh();

@@ -45,3 +45,24 @@ TEST(OrderedXmlDocument, ReportsTheReasonAndLineOfAParseError)
     EXPECT_EQ(document.childCount(), 0);
     EXPECT_FALSE(document.load(QStringLiteral("/nonexistent/file.xml")));
 }
+
+TEST(OrderedXmlDocument, RefusesNestingDeeperThanALayoutNeeds)
+{
+    const auto nested = [](int depth, bool closed) {
+        QByteArray content = QByteArray("<a>").repeated(depth);
+        if (closed)
+            content += QByteArray("</a>").repeated(depth);
+        return content;
+    };
+    OrderedXmlDocument document;
+    EXPECT_TRUE(document.parse(nested(OrderedXmlDocument::kMaximumDepth, true)));
+    EXPECT_FALSE(document.parse(nested(OrderedXmlDocument::kMaximumDepth + 1, true)));
+    EXPECT_TRUE(document.errorString().contains(QStringLiteral("nested")));
+    // An unclosed file hundreds of thousands of levels deep is refused, and freeing what was
+    // read before the refusal, or a full-depth tree, takes no deep call chain.
+    EXPECT_FALSE(document.parse(nested(300000, false)));
+    EXPECT_EQ(document.childCount(), 0);
+    ASSERT_TRUE(document.parse(nested(OrderedXmlDocument::kMaximumDepth, true)));
+    OrderedXmlDocument copy = document;
+    EXPECT_EQ(copy.childCount(), 1);
+}
