@@ -25,7 +25,7 @@ CommandBarButton* CommandBarButtons::Add(const QString& key, int iconIndex, cons
         throw KvError::duplicateKey(source);
     auto* button = new CommandBarButton(m_control, key, iconIndex, caption, style);
     button->setToolTip(toolTip);
-    m_buttons.append(button);
+    m_buttons.append(button, key);
     m_control->adopt(button);
     return button;
 }
@@ -35,9 +35,9 @@ CommandBarButton* CommandBarButtons::Add(CommandBarButton* button)
     const QString source = QStringLiteral("CommandBar.Buttons");
     if (m_bar == nullptr || button == nullptr || button->parent() != m_control)
         throw KvError::invalidProcedureCall(source);
-    if (live().contains(button))
+    if (m_buttons.byKey(button->Key()) == button)
         throw KvError::duplicateKey(source);
-    m_buttons.append(button);
+    m_buttons.append(button, button->Key());
     m_bar->menu()->addAction(button);
     m_control->barChanged(m_bar);
     return button;
@@ -45,22 +45,17 @@ CommandBarButton* CommandBarButtons::Add(CommandBarButton* button)
 
 CommandBarButton* CommandBarButtons::Item(const QString& key) const
 {
-    for (CommandBarButton* button : live()) {
-        if (button->Key().compare(key, Qt::CaseInsensitive) == 0)
-            return button;
-    }
-    return nullptr;
+    return m_buttons.byKey(key);
 }
 
 CommandBarButton* CommandBarButtons::Item(int position) const
 {
-    const QList<CommandBarButton*> buttons = live();
-    return position >= 1 && position <= buttons.size() ? buttons[position - 1] : nullptr;
+    return m_buttons.at(position);
 }
 
 int CommandBarButtons::Count() const
 {
-    return live().size();
+    return m_buttons.size();
 }
 
 bool CommandBarButtons::Remove(const QString& key)
@@ -68,7 +63,7 @@ bool CommandBarButtons::Remove(const QString& key)
     CommandBarButton* button = Item(key);
     if (button == nullptr)
         return false;
-    m_buttons.removeAll(button);
+    m_buttons.remove(button, button->Key());
     if (m_bar != nullptr) {
         m_bar->menu()->removeAction(button);
         m_control->barChanged(m_bar);
@@ -76,13 +71,4 @@ bool CommandBarButtons::Remove(const QString& key)
         delete button; // leaves every menu it was on
     }
     return true;
-}
-
-QList<CommandBarButton*> CommandBarButtons::live() const
-{
-    m_buttons.removeAll(nullptr);
-    QList<CommandBarButton*> buttons;
-    for (const auto& button : m_buttons)
-        buttons.append(button.data());
-    return buttons;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyedObjectList.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,9 +42,7 @@ public:
     bool Remove(const QString& key);
 
 private:
-    QList<CommandBarButton*> live() const;
-
     vbalCommandBar* m_control;
     CommandBar* m_bar;
-    mutable QList<QPointer<CommandBarButton>> m_buttons;
+    KeyedObjectList<CommandBarButton> m_buttons;
 };

@@ -14,35 +14,21 @@ CommandBar* CommandBars::Add(const QString& key, const QString& title)
     if (Exists(key))
         throw KvError::duplicateKey(source);
     auto* bar = new CommandBar(m_control, key, title.isEmpty() ? key : title);
-    m_bars.append(bar);
+    m_bars.append(bar, key);
     return bar;
 }
 
 CommandBar* CommandBars::Item(const QString& key) const
 {
-    for (CommandBar* bar : live()) {
-        if (bar->Key().compare(key, Qt::CaseInsensitive) == 0)
-            return bar;
-    }
-    return nullptr;
+    return m_bars.byKey(key);
 }
 
 CommandBar* CommandBars::Item(int position) const
 {
-    const QList<CommandBar*> bars = live();
-    return position >= 1 && position <= bars.size() ? bars[position - 1] : nullptr;
+    return m_bars.at(position);
 }
 
 int CommandBars::Count() const
 {
-    return live().size();
-}
-
-QList<CommandBar*> CommandBars::live() const
-{
-    m_bars.removeAll(nullptr);
-    QList<CommandBar*> bars;
-    for (const auto& bar : m_bars)
-        bars.append(bar.data());
-    return bars;
+    return m_bars.size();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyedObjectList.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -26,8 +28,6 @@ public:
     int Count() const;
 
 private:
-    QList<CommandBar*> live() const;
-
     vbalCommandBar* m_control;
-    mutable QList<QPointer<CommandBar>> m_bars;
+    KeyedObjectList<CommandBar> m_bars;
 };

@@ -16,11 +16,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QWidget>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace Panels::basMenu {
 
@@ -151,32 +153,52 @@ bool FileExists(const QString& path)
 
 void AddSubBars(vbalCommandBar* control, const QString& key, CommandBarButton* parent)
 {
-    const int levels = SplitMenuKey(key);
-    const int count = control->Buttons()->Count();
-    const QString prefix = key + QLatin1Char('_');
-    CommandBar* bar = nullptr;
+    // The buttons one level under each key ("mnuFile_New" under "mnuFile"), in the control's
+    // order, found once; the bars are then built depth first without one call per level, so a
+    // menu is read in linear time whatever its size or depth.
+    QHash<QString, QList<CommandBarButton*>> below;
+    CommandBarButtons* buttons = control->Buttons();
+    const int count = buttons->Count();
     for (int position = 1; position <= count; ++position) {
-        CommandBarButton* button = control->Buttons()->Item(position);
-        if (!button || !button->Key().startsWith(prefix) ||
-            SplitMenuKey(button->Key()) != levels + 1)
+        CommandBarButton* button = buttons->Item(position);
+        const QString buttonKey = button ? button->Key() : QString();
+        const qsizetype last = buttonKey.lastIndexOf(QLatin1Char('_'));
+        if (last >= 0)
+            below[buttonKey.left(last)].append(button);
+    }
+    struct Level
+    {
+        QString key;
+        CommandBarButton* parent;
+        CommandBar* bar = nullptr;
+        qsizetype next = 0;
+    };
+    std::vector<Level> open{{key, parent}};
+    while (!open.empty()) {
+        Level& level = open.back();
+        const auto found = below.constFind(level.key);
+        if (found == below.constEnd() || level.next >= found->size()) {
+            open.pop_back();
             continue;
+        }
+        CommandBarButton* button = found->at(level.next++);
         try {
-            if (!bar) {
-                bar = control->CommandBars()->Add(key, key);
-                if (parent)
-                    parent->setBar(bar);
+            if (!level.bar) {
+                level.bar = control->CommandBars()->Add(level.key, level.key);
+                if (level.parent)
+                    level.parent->setBar(level.bar);
             }
-            bar->Buttons()->Add(button);
+            level.bar->Buttons()->Add(button);
         } catch (const KvError& error) {
             // A key the control holds already is passed over; any other error ends this bar.
-            if (error.number() != 457)
-                return;
-            if (!bar)
-                bar = control->CommandBars()->Item(key);
-            if (!bar)
-                return;
+            if (error.number() == 457 && !level.bar)
+                level.bar = control->CommandBars()->Item(level.key);
+            if (error.number() != 457 || !level.bar) {
+                open.pop_back();
+                continue;
+            }
         }
-        AddSubBars(control, button->Key(), button);
+        open.push_back({button->Key(), button});
     }
 }
 

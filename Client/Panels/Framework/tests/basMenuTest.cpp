@@ -13,6 +13,7 @@
 #include "vbalCommandBar.h"
 #include "vbalImageList.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPixmap>
@@ -211,4 +212,32 @@ TEST_F(MenuFile, APanelLoadsItsFileFromTheMenusFolderByItsLibraryName)
     EXPECT_EQ(fresh.MenuImageList(), nullptr);
     basMenu::LoadMenuFile(library, QStringLiteral("Menu"), &fresh, &images, false);
     EXPECT_TRUE(fresh.CommandBars()->Exists(QStringLiteral("popPanel")));
+}
+
+TEST_F(MenuFile, LargeAndDeepMenusAreReadInLinearTime)
+{
+    // Thousands of items on one bar, and a chain thousands of levels deep: each built whole,
+    // in the time a linear reading takes rather than minutes.
+    QByteArray wide;
+    const int items = 4000;
+    for (int item = 1; item <= items; ++item)
+        wide += "W_" + QByteArray::number(item) + ",-1,Item,0\n";
+    wide += "W\n";
+    QElapsedTimer clock;
+    clock.start();
+    load(wide);
+    EXPECT_EQ(keysOf(QStringLiteral("W")).size(), items);
+    EXPECT_EQ(keysOf(QStringLiteral("W")).last(), QStringLiteral("W_4000"));
+
+    QByteArray deep;
+    const int levels = 2000;
+    QByteArray key = "D";
+    for (int level = 1; level <= levels; ++level) {
+        key += "_x";
+        deep += key + ",-1,Level,0\n";
+    }
+    deep += "D\n";
+    load(deep);
+    EXPECT_EQ(keysOf(QString::fromLatin1(key.chopped(2))), QStringList{QString::fromLatin1(key)});
+    EXPECT_LT(clock.elapsed(), 10000);
 }
