@@ -61,7 +61,8 @@ def page(left, top, right, bottom, corner=3):
     sheet = polygon((left, top), (right - corner, top), (right, top + corner), (right, bottom),
                     (left, bottom))
     inner = polygon((left + 1, top + 1), (right - corner - 0.4, top + 1),
-                    (right - 1, top + corner + 0.4), (right - 1, bottom - 1), (left + 1, bottom - 1))
+                    (right - 1, top + corner + 0.4), (right - 1, bottom - 1),
+                    (left + 1, bottom - 1))
     fold = polygon((right - corner, top), (right - corner, top + corner), (right, top + corner))
     return [(sheet, OUTLINE), (inner, PAPER), (fold, FOLD)]
 
