@@ -252,10 +252,11 @@ bool frmMainMenu::loadStretchOne()
         placeAddressBox();
         loadToolbar();
         fillStatusBar();
+        // The task map's icons first: the menu file names its items' icons by their keys.
+        PanelMap::LoadPanelMap(m_imgList16);
         loadMainMenu();
         loadVisitedAddresses();
         m_history = std::make_unique<History>();
-        PanelMap::LoadPanelMap(m_imgList16);
         if (!createHelpPane())
             return false;
         showFirstPanel();

@@ -70,19 +70,13 @@ def coverage(glyph, px, py):
     return hits / (SAMPLES * SAMPLES)
 
 
-def strip(grey):
-    width = CELL * len(GLYPHS)
+def png(width, height, pixels):
+    """PNG bytes of an RGBA picture; `pixels` gives (r, g, b, a) for each (x, y)."""
     rows = []
-    for py in range(CELL):
+    for y in range(height):
         row = bytearray([0])
-        for glyph, colour in zip(GLYPHS, COLOURS):
-            for px in range(CELL):
-                alpha = coverage(glyph, px, py)
-                r, g, b = colour
-                if grey:
-                    r = g = b = int(0.3 * r + 0.59 * g + 0.11 * b) // 2 + 100
-                    alpha *= 0.6
-                row += bytes([r, g, b, int(round(alpha * 255))])
+        for x in range(width):
+            row += bytes(pixels(x, y))
         rows.append(bytes(row))
     raw = b"".join(rows)
 
@@ -90,9 +84,22 @@ def strip(grey):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
-    header = struct.pack(">IIBBBBB", width, CELL, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def strip(grey):
+    def pixel(x, y):
+        glyph, colour = GLYPHS[x // CELL], COLOURS[x // CELL]
+        alpha = coverage(glyph, x % CELL, y)
+        r, g, b = colour
+        if grey:
+            r = g = b = int(0.3 * r + 0.59 * g + 0.11 * b) // 2 + 100
+            alpha *= 0.6
+        return r, g, b, int(round(alpha * 255))
+
+    return png(CELL * len(GLYPHS), CELL, pixel)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "Intranet.h"
 
 #include "LibraryContext.h"
+#include "PageBrowser.h"
 #include "Parameters.h"
 #include "basCommon.h"
 
@@ -10,6 +11,7 @@
 #include <Hyperlink.h>
 #include <MessageSink.h>
 #include <Neobar.h>
+#include <OleColour.h>
 #include <Options.h>
 #include <twEnums.h>
 
@@ -91,8 +93,10 @@ Intranet::Intranet(QWidget* parent) : PanelControl(basCommon::Library(), parent)
     m_lnkTitle->setLinkColor(kTitleColour);
     m_lnkTitle->move(163, 4);
 
-    m_webPreview = new QTextBrowser(this);
+    m_webPreview = new PageBrowser(this);
     m_webPreview->setObjectName(QStringLiteral("webPreview"));
+    // Until a scheme is applied, the task bar has the panel's own default colour.
+    m_webPreview->setTaskBarColour(OleColour::toColor(defaultScheme()[1]));
     m_webPreview->setOpenLinks(false);
     m_webPreview->setContextMenuPolicy(Qt::NoContextMenu);
     m_webPreview->setFrameShape(QFrame::NoFrame);
@@ -117,6 +121,11 @@ qint32 Intranet::TitleForeColor() const
     return static_cast<qint32>(m_lnkTitle->ForeColor());
 }
 
+QTextBrowser* Intranet::browser() const
+{
+    return m_webPreview;
+}
+
 QString Intranet::title() const
 {
     return m_lnkTitle->Text();
@@ -133,6 +142,12 @@ void Intranet::disposeContent()
 {
     m_kept.clear();
     m_player.clear();
+}
+
+void Intranet::Redraw()
+{
+    PanelControl::Redraw();
+    m_webPreview->setTaskBarColour(OleColour::toColor(library().schemeColors[1]));
 }
 
 void Intranet::URLGoBack()

@@ -8,6 +8,7 @@ namespace kvcmctl1 {
 class Hyperlink;
 }
 class Neobar;
+class PageBrowser;
 class QLabel;
 class QTextBrowser;
 class QUrl;
@@ -32,13 +33,15 @@ public:
     Q_INVOKABLE void ButtonClick(CommandBarButton*) override {}
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
     Q_INVOKABLE void Resize() override;
+    // Also shows the page in the task-bar colour of the scheme, where it asks for it.
+    Q_INVOKABLE void Redraw() override;
 
     // Handles one navigation of the browser; true when the browser is to go on loading.
     bool BeforeNavigate2(const QString& address);
 
     // The user-interface folder; the application's unless set (tests, no database).
     void setInterfaceFolder(const QString& folder) { m_interfaceFolder = folder; }
-    QTextBrowser* browser() const { return m_webPreview; }
+    QTextBrowser* browser() const;
     QString title() const;
     bool maximized() const { return m_maximize; }
     QString previousPanel() const { return m_previous; }
@@ -69,7 +72,7 @@ private:
     Neobar* m_neoTitle;
     QLabel* m_lblNeoTitle;
     kvcmctl1::Hyperlink* m_lnkTitle;
-    QTextBrowser* m_webPreview;
+    PageBrowser* m_webPreview;
     QPointer<Parameters> m_kept;
     QPointer<QObject> m_player;
     QString m_previous;

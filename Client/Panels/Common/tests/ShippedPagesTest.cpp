@@ -1,13 +1,25 @@
 #include "HelpView.h"
 #include "Intranet.h"
+#include "LibraryContext.h"
 #include "Parameters.h"
+#include "basCommon.h"
 
+#include <Application.h>
+#include <Options.h>
+#include <TestSupport.h>
+
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 // The help topics and the program's own pages that ship in the data folder.
@@ -31,13 +43,78 @@ QStringList internalLinks(const QString& file)
     return links;
 }
 
+// Where the first element of the shown page lies on the browser's viewport.
+QRect firstElementArea(QTextBrowser* browser)
+{
+    QTextDocument* document = browser->document();
+    const QList<QTextFrame*> frames = document->rootFrame()->childFrames();
+    if (frames.isEmpty())
+        return {};
+    return document->documentLayout()->frameBoundingRect(frames.first()).toRect();
+}
+
+// The colour most pixels of an area have: the background behind the text.
+QColor backgroundOf(const QImage& picture, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
+
+QImage shownPicture(Intranet& panel, const char* name)
+{
+    const QImage picture = panel.browser()->viewport()->grab().toImage();
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    picture.save(path, "PNG");
+    std::printf("page picture: %s\n", qPrintable(path));
+    return picture;
+}
+
 } // namespace
+
+TEST(ShippedPages, theLearningCentresTaskColumnShowsInTheTaskBarColourOfTheScheme)
+{
+    TestSupport::TempRegistry registry;
+    TW3Lib::Application application;
+    basCommon::Library().setApplication(&application);
+    Intranet panel;
+    panel.setInterfaceFolder(sourceFolder("Data/UI"));
+    panel.resize(700, 400);
+    panel.show();
+    Parameters bag;
+    bag.Add(QStringLiteral("Link"), QStringLiteral("learning_home.htm"));
+    panel.Refresh(&bag);
+    const QRect column = firstElementArea(panel.browser());
+    ASSERT_GT(column.width(), 100);
+    EXPECT_EQ(backgroundOf(shownPicture(panel, "IntranetTaskColumn.png"), column),
+              QColor(247, 235, 222));
+
+    application.Options()->setColorSchemeType(1);
+    application.Options()->setColorSchemeColor(1, 0xB4E6C8); // red 200, green 230, blue 180
+    panel.Redraw();
+    const QImage redrawn = shownPicture(panel, "IntranetTaskColumnScheme.png");
+    EXPECT_EQ(backgroundOf(redrawn, column), QColor(200, 230, 180));
+    const QRect content(column.right() + 20, column.top(), 300, column.height());
+    EXPECT_EQ(backgroundOf(redrawn, content), QColor(Qt::white));
+
+    bag.Clear();
+    bag.Add(QStringLiteral("Link"), QStringLiteral("taskbased_home_pt.htm"));
+    panel.Refresh(&bag);
+    EXPECT_EQ(backgroundOf(shownPicture(panel, "IntranetUnmarked.png"), column), QColor(Qt::white));
+    basCommon::Library().setApplication(nullptr);
+}
 
 TEST(ShippedPages, everyInternalLinkOfTheHomePagesNamesAKnownCommand)
 {
     const QString folder = sourceFolder("Data/UI");
     for (const char* name : {"taskbased_home_pt.htm", "gettingstarted_home_pt.htm",
-                             "_filenotfound.htm", "_itemnotfound.htm"}) {
+                             "learning_home.htm", "_filenotfound.htm", "_itemnotfound.htm"}) {
         Intranet panel;
         panel.setInterfaceFolder(folder);
         panel.resize(700, 500);
