@@ -184,10 +184,15 @@ KvADO::Recordset* File::SearchByKeywords(const QString& Keywords)
     if (Keywords.trimmed().isEmpty() || !database())
         return nullptr;
     try {
-        // The pattern is a bound value: quotes and the like in the keywords are searched for.
+        // The pattern is a bound value, and the wildcards a user may type are escaped: quotes,
+        // "%" and "_" in the keywords are searched for as they stand.
+        QString literal = Keywords;
+        literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('%'), QLatin1String("\\%"))
+            .replace(QLatin1Char('_'), QLatin1String("\\_"));
         return openOnEitherTable(
-            QStringLiteral("SELECT * FROM %1 WHERE keywords LIKE ? ORDER BY name"),
-            {QLatin1Char('%') + Keywords + QLatin1Char('%')}, KvADO::Recordset::adLockReadOnly);
+            QStringLiteral("SELECT * FROM %1 WHERE keywords LIKE ? ESCAPE '\\' ORDER BY name"),
+            {QLatin1Char('%') + literal + QLatin1Char('%')}, KvADO::Recordset::adLockReadOnly);
     } catch (...) {
         return nullptr;
     }

@@ -307,6 +307,9 @@ TEST_F(PictureLibraryFile, SearchByKeywordsFindsTheWordsLiterally)
             {QStringLiteral("apple pie dessert"), pie});
     execute(m_path, QStringLiteral("UPDATE recipe_pictures SET keywords = ? WHERE id = ?"),
             {QStringLiteral("five o'clock tea"), tea});
+    const qint32 cake = m_file->Add(picture(QStringLiteral("Cake.png")));
+    execute(m_path, QStringLiteral("UPDATE recipe_pictures SET keywords = ? WHERE id = ?"),
+            {QStringLiteral("100% cocoa_cake \\ layered"), cake});
 
     const struct
     {
@@ -314,9 +317,15 @@ TEST_F(PictureLibraryFile, SearchByKeywordsFindsTheWordsLiterally)
         QStringList names;
     } cases[] = {
         {QStringLiteral("PIE"), {QStringLiteral("Apple Pie")}},
-        {QStringLiteral("e"), {QStringLiteral("Apple Pie"), QStringLiteral("Tea")}},
+        {QStringLiteral("e"),
+         {QStringLiteral("Apple Pie"), QStringLiteral("Cake"), QStringLiteral("Tea")}},
         {QStringLiteral("o'clock"), {QStringLiteral("Tea")}},
         {QStringLiteral("x' OR '1'='1"), {}},
+        // What a user types is searched for as it stands, wildcards of the pattern included.
+        {QStringLiteral("%"), {QStringLiteral("Cake")}},
+        {QStringLiteral("_"), {QStringLiteral("Cake")}},
+        {QStringLiteral("\\"), {QStringLiteral("Cake")}},
+        {QStringLiteral("100%"), {QStringLiteral("Cake")}},
     };
     for (const auto& entry : cases) {
         std::unique_ptr<KvADO::Recordset> rows(m_file->SearchByKeywords(entry.keywords));
