@@ -4,6 +4,7 @@
 #include "Cmn.h"
 #include "Component.h"
 #include "CrashReport.h"
+#include "DatabaseCopy.h"
 #include "Helper.h"
 #include "MessageSink.h"
 #include "Paths.h"
@@ -148,6 +149,8 @@ Startup::Outcome Startup::Run()
                 .toString();
         if (!createHelper() || !checkSingleInstance() || !createApplication())
             return Outcome::Ended;
+        // Only now is this the one instance that could have left a copy unfinished.
+        DatabaseCopy::RemoveLeftovers();
         stampVersion();
         readInstallerCodes();
         hourglass.set();

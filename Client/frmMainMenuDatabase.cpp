@@ -7,6 +7,7 @@
 #include "Component.h"
 #include "Connection.h"
 #include "Database.h"
+#include "DatabaseCopy.h"
 #include "Dialogs.h"
 #include "Helper.h"
 #include "LifeGuard.h"
@@ -132,20 +133,7 @@ bool copyOpenDatabase(const QString& target)
     KvADO::Database* database = openDatabase();
     if (!database || !fileExists(database->ServerDB()))
         return false;
-    std::unique_ptr<KvADO::Database> reader(database->Clone());
-    if (!reader->OpenDatabase(reader->UserName(), reader->UserPass()))
-        return false;
-    bool copied = false;
-    try {
-        reader->Connection()->execute(QStringLiteral("VACUUM INTO ?"),
-                                      {Platform::Paths::toInternal(target)}, false,
-                                      KvADO::Connection::Dialect::Native);
-        copied = true;
-    } catch (const std::exception&) {
-        copied = false;
-    }
-    reader->CloseDatabase();
-    return copied;
+    return DatabaseCopy::Write(*database, Platform::Paths::toInternal(target));
 }
 
 // "vbalGrid" is the list grid of a list panel.

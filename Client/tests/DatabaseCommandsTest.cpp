@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Component.h"
 #include "Database.h"
+#include "DatabaseCopy.h"
 #include "Helper.h"
 #include "ModalDialogs.h"
 #include "Namespace.h"
@@ -275,6 +276,35 @@ TEST_F(DatabaseCommandsTest, ACopyIsAWholeDatabaseAndNeverReplacesAFile)
     EXPECT_EQ(shownMessages(), text(4366).toStdString());
     EXPECT_EQ(contents(taken), QByteArray("kept"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DatabaseCommandsTest, ACopyAppearsUnderItsNameOnlyWhenWholeAndLeftoversGoAtTheNextStart)
+{
+    answerWith(m_files.file(QStringLiteral("weekly")));
+    m_window->SaveDatabaseCopy();
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("weekly.box")});
+    EXPECT_FALSE(QFile::exists(DatabaseCopy::JournalPath()));
+
+    // A copy that cannot be written leaves nothing, under any name.
+    answerWith(m_files.file(QStringLiteral("missing/folder/copy")));
+    m_window->SaveDatabaseCopy();
+    EXPECT_EQ(shownMessages(), text(4358).toStdString());
+    EXPECT_FALSE(QFile::exists(DatabaseCopy::JournalPath()));
+
+    // A copy the program did not live to finish is listed; the next start removes it, and
+    // nothing of the user's that looks like it.
+    const QString unfinished = m_files.file(QStringLiteral(".weekly2.box-1.pantrio-copy"));
+    const QString unlisted = m_files.file(QStringLiteral(".mine.box-2.pantrio-copy"));
+    const QString listedButTheUsers = m_files.file(QStringLiteral("notes.txt"));
+    for (const QString& path : {unfinished, unlisted, listedButTheUsers})
+        writeFile(path, "partial");
+    writeFile(DatabaseCopy::JournalPath(), (unfinished + "\n" + listedButTheUsers + "\n").toUtf8());
+    DatabaseCopy::RemoveLeftovers();
+    EXPECT_FALSE(QFile::exists(unfinished));
+    EXPECT_TRUE(QFile::exists(unlisted));
+    EXPECT_TRUE(QFile::exists(listedButTheUsers));
+    EXPECT_FALSE(QFile::exists(DatabaseCopy::JournalPath()));
 }
 
 TEST_F(DatabaseCommandsTest, OpeningNamesTheDatabaseOrSaysItFailed)
