@@ -107,7 +107,11 @@ QWidget* Startup::CreateMainWindowByClass()
 
 QString Startup::DatabaseFromCommandLine(const QStringList& arguments)
 {
-    const QString path = arguments.mid(1).join(QLatin1Char(' ')).trimmed();
+    // The name as it stands first ("recipes.box " is a file name of its own), then without the
+    // blanks a command line may carry around it.
+    QString path = arguments.mid(1).join(QLatin1Char(' '));
+    if (!QFileInfo(path).isFile())
+        path = path.trimmed();
     if (path.isEmpty())
         return QString();
     const QFileInfo file(path);

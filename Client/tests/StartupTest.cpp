@@ -197,6 +197,17 @@ TEST_F(StartupTest, TheCommandLineNamesTheDatabaseOnlyWhenItIsAnOrdinaryFile)
     EXPECT_EQ(m_startup->databaseArgument(), other);
     EXPECT_EQ(openDatabase(), other);
 
+    // A name is taken as it stands, quotes and a final blank included.
+    for (const QString& name : {QStringLiteral("'q'.box"), QStringLiteral("trailing.box ")}) {
+        const QString odd = programFolder() + QStringLiteral("/Data/") + name;
+        ASSERT_TRUE(QFile::copy(defaultDatabase(), odd));
+        EXPECT_EQ(Startup::DatabaseFromCommandLine({QStringLiteral("Pantrio"), odd}), odd);
+    }
+    const QString quoted = programFolder() + QStringLiteral("/Data/'q'.box");
+    m_startup.reset();
+    start({quoted});
+    EXPECT_EQ(openDatabase(), quoted);
+
     for (const QString& dropped : {programFolder() + QStringLiteral("/Data/none.box"),
                                    programFolder() + QStringLiteral("/Data"), hidden}) {
         EXPECT_TRUE(

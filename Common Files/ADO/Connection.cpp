@@ -179,7 +179,13 @@ Connection::~Connection()
 
 QString Connection::quoteValue(const QString& value)
 {
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')))
+    // The reader trims a bare value and takes one that opens with a quote as quoted: such a
+    // name ("'q'.box", "name.box ") goes in quotes so that it is read back as it stands.
+    const bool opensWithQuote =
+        value.startsWith(QLatin1Char('\'')) || value.startsWith(QLatin1Char('"'));
+    const bool edgeSpace = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) && !opensWithQuote &&
+        !edgeSpace)
         return value;
     QString quoted = value;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));

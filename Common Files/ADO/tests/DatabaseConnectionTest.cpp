@@ -171,6 +171,19 @@ TEST(ConnectionStrings, AreBuiltPieceByPieceWithValuesQuotedOnlyWhenNeeded)
               QStringLiteral("/data/My \"Recipes\".box"));
 }
 
+TEST(ConnectionStrings, GiveEveryFileNameBackAsItStands)
+{
+    Database database;
+    for (const char* name : {"/d/'q'.box", "/d/recipes.box ", " /d/lead.box", "/d/\"q\".box",
+                             "/d/a;b.box", "/d/it's.box", "/d/plain.box"}) {
+        const QString path = QString::fromUtf8(name);
+        EXPECT_EQ(KvADO::Connection::valueOf(database.jetConnectionString(path, {}, {}),
+                                             QStringLiteral("Data Source")),
+                  path)
+            << name;
+    }
+}
+
 TEST(FileNames, AreThePartAfterTheLastSeparator)
 {
     EXPECT_EQ(Database::GetFileName(QStringLiteral("C:\\Data\\Recipes.box")),
