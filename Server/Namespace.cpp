@@ -1,11 +1,13 @@
 #include "Namespace.h"
 
 #include "Application.h"
+#include "Connection.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "LinkPolicy.h"
 #include "OpenRows.h"
 #include "Options.h"
 #include "Paths.h"
@@ -33,15 +35,15 @@ namespace {
 const QString kEmptyTemplate = QStringLiteral("_empty.xob");
 
 // Runs a member's body; a failure writes the member's error trace line and gives `failure`.
-template <typename Body>
-bool trapped(const QString& member, Body&& body)
+template <typename Body> bool trapped(const QString& member, Body&& body)
 {
     try {
         return body();
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Namespace.") + member, error.number(), error.description());
     } catch (const std::exception& error) {
-        WriteTrace(-1, QStringLiteral("Namespace.") + member, 5, QString::fromLocal8Bit(error.what()));
+        WriteTrace(-1, QStringLiteral("Namespace.") + member, 5,
+                   QString::fromLocal8Bit(error.what()));
     }
     return false;
 }
@@ -116,6 +118,13 @@ bool Namespace::Logon(const QString& User, const QString& Password)
         m_database->setUserPass(password);
         m_database->setPassword(sharedDatabasePassword());
         m_database->setSystemDB(library().WorkgroupPath);
+        const QString file = Platform::Paths::toInternal(m_database->ServerDB());
+        // Nothing of a file is touched before it is known to be one of ours: an empty file or
+        // another program's database stays byte for byte as it was.
+        if (!KvADO::Connection::holdsTable(file, QStringLiteral("id")))
+            throw KvError(3021, QStringLiteral("Namespace"),
+                          QStringLiteral("The file '%1' is not a Pantrio database").arg(file));
+        declareReferenceFiles();
         WriteTrace(0, QStringLiteral("Namespace.Logon(): Open database, closing the previous one"));
         opened = m_database->OpenDatabase(QString(), QString(), QString(), true);
         if (!opened)
@@ -171,6 +180,16 @@ bool Namespace::IsLinkCurrent(const QString& column, const QString& path)
     }
 }
 
+void Namespace::declareReferenceFiles()
+{
+    const LibraryState& state = library();
+    for (const QString& path :
+         {state.StandardPath, state.CommonPath, state.NutrientPath, state.GlossaryPath}) {
+        if (!path.trimmed().isEmpty())
+            KvADO::LinkPolicy::allowReferenceFile(path);
+    }
+}
+
 void Namespace::refreshLinks()
 {
     const LibraryState& state = library();
@@ -187,7 +206,8 @@ void Namespace::refreshLinks()
     };
     for (const auto& reference : references) {
         if (reference.optional && reference.path.trimmed().isEmpty()) {
-            WriteTrace(0, QStringLiteral("Namespace.Logon(): Database not installed: ") + reference.path);
+            WriteTrace(0, QStringLiteral("Namespace.Logon(): Database not installed: ") +
+                              reference.path);
             continue;
         }
         const QString column = QString::fromLatin1(reference.column);
@@ -197,7 +217,8 @@ void Namespace::refreshLinks()
         WriteTrace(0, QStringLiteral("Namespace.Logon(): Refreshing links: ") + reference.path);
         m_database->RefreshLinks(reference.path);
         // The path is a bound value, never part of the statement text.
-        if (!m_database->ExecuteSQL(QStringLiteral("UPDATE id SET ") + column + QStringLiteral(" = ?"),
+        if (!m_database->ExecuteSQL(QStringLiteral("UPDATE id SET ") + column +
+                                        QStringLiteral(" = ?"),
                                     {reference.path}))
             throw KvError(3021, QStringLiteral("Namespace"), m_database->Error());
     }
@@ -346,9 +367,8 @@ bool Namespace::CompactDatabase(int Locale, QString& sDB1, QString& sDB2)
 {
     Q_EMIT CompactStart(6);
     Q_EMIT CompactProgress(1);
-    const bool compacted = trapped(QStringLiteral("CompactDatabase()"), [&] {
-        return compactWithBackups(Locale, sDB1, sDB2);
-    });
+    const bool compacted = trapped(QStringLiteral("CompactDatabase()"),
+                                   [&] { return compactWithBackups(Locale, sDB1, sDB2); });
     if (m_application)
         m_application->ClearObject();
     Q_EMIT CompactEnd();
@@ -361,8 +381,8 @@ bool Namespace::compactWithBackups(int locale, QString& sDB1, QString& sDB2)
     const QString folder = documentsFolder();
     QDir().mkpath(folder);
     const auto backup = [&](const QString& database) {
-        const QString copy =
-            folder + QLatin1Char('/') + KvADO::Database::GetFileName(database) + QStringLiteral(".bak");
+        const QString copy = folder + QLatin1Char('/') + KvADO::Database::GetFileName(database) +
+                             QStringLiteral(".bak");
         QFile::remove(copy);
         // Compaction goes on only with a backup in place.
         if (!QFile::copy(Platform::Paths::toInternal(database), copy))

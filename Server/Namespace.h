@@ -55,6 +55,8 @@ Q_SIGNALS:
 private:
     bool IsLinkCurrent(const QString& column, const QString& path);
     void checkIdentity();
+    // The reference files the library's settings name are the only files links may attach.
+    void declareReferenceFiles();
     void refreshLinks();
     void addFirstUser();
     bool compactWithBackups(int locale, QString& sDB1, QString& sDB2);

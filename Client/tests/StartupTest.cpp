@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QWidget>
 
 using Platform::MessageRequest;
@@ -182,6 +183,36 @@ TEST_F(StartupTest, AnUnreadableDatabaseIsReportedLeftAsItWasAndStartUpGoesOn)
     EXPECT_EQ(m_messages.messages().first().icon, MessageRequest::Icon::Warning);
     EXPECT_TRUE(m_messages.messages().first().text.contains(QStringLiteral("could not be opened")));
     EXPECT_EQ(fileHash(defaultDatabase()), before);
+}
+
+TEST_F(StartupTest, AFileThatIsNoPantrioDatabaseIsRefusedAndLeftByteForByte)
+{
+    // An empty file, and another program's database in write-ahead-log mode.
+    const QString empty = programFolder() + QStringLiteral("/Data/empty.box");
+    TestSupport::writeFile(empty, QByteArray());
+    const QString foreign = programFolder() + QStringLiteral("/Data/notes.box");
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"),
+                {foreign, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE notes (body TEXT); "
+                                         "INSERT INTO notes VALUES ('kept');")});
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    ASSERT_EQ(shell.exitCode(), 0);
+    for (const QString& path : {empty, foreign}) {
+        const QByteArray before = fileHash(path);
+        const QStringList besideBefore = QDir(programFolder() + QStringLiteral("/Data"))
+                                             .entryList({QFileInfo(path).fileName() + "*"});
+        m_startup.reset();
+        m_messages.clear();
+        start({path});
+        EXPECT_FALSE(m_startup->databaseOpened()) << qPrintable(path);
+        ASSERT_EQ(m_messages.messages().size(), 1) << shownMessages();
+        EXPECT_TRUE(
+            m_messages.messages().first().text.contains(QStringLiteral("could not be opened")));
+        EXPECT_EQ(fileHash(path), before) << qPrintable(path);
+        EXPECT_EQ(QDir(programFolder() + QStringLiteral("/Data"))
+                      .entryList({QFileInfo(path).fileName() + "*"}),
+                  besideBefore);
+    }
 }
 
 TEST_F(StartupTest, TheCommandLineNamesTheDatabaseOnlyWhenItIsAnOrdinaryFile)

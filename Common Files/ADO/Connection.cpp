@@ -1,10 +1,13 @@
 #include "Connection.h"
 
+#include "DatabaseLog.h"
 #include "JetSql.h"
 #include "KvError.h"
+#include "LinkPolicy.h"
 #include "Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
@@ -236,6 +239,39 @@ QString Connection::valueOf(const QString& connectionString, const QString& key)
             return value;
     }
     return QString();
+}
+
+bool Connection::holdsTable(const QString& path, const QString& table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3", 16))
+        return false;
+    file.close();
+    // Immutable: SQLite neither locks nor reads or writes a journal, so the file and the files
+    // beside it stay exactly as they are.
+    const QString uri =
+        QStringLiteral("file:") +
+        QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/")) +
+        QStringLiteral("?mode=ro&immutable=1");
+    sqlite3* database = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(uri.toUtf8().constData(), &database,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database,
+                               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
+                               "COLLATE NOCASE",
+                               -1, &statement, nullptr) == SQLITE_OK) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()),
+                              SQLITE_TRANSIENT);
+            found = sqlite3_step(statement) == SQLITE_ROW;
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(database);
+    return found;
 }
 
 void Connection::setConnectionString(const QString& connectionString)
@@ -603,6 +639,12 @@ void Connection::attachLinks()
         const QString path = resolveDataSource(row.dataSource);
         if (aliases.contains(path) || !QFileInfo(path).isFile())
             continue;
+        if (!LinkPolicy::allows(path, m_fileName)) {
+            DatabaseLog::write(QStringLiteral("Link refused: %1 names '%2', which is no reference "
+                                              "file of this program")
+                                   .arg(row.localName, row.dataSource));
+            continue;
+        }
         const QString alias = QStringLiteral("kvlink") + QString::number(m_aliases.size() + 1);
         // mode=rw: never create the file, whatever happens to it meanwhile.
         const QString uri = QStringLiteral("file:") +

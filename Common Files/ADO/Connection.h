@@ -72,11 +72,15 @@ public:
     ~Connection() override;
 
     // The pieces of a connection string: "Key=value;" with the value quoted when it holds a
-    // semicolon or a quotation mark.
+    // semicolon or a quotation mark, opens with a quote or has blanks at its ends.
     static QString quoteValue(const QString& value);
     static QString piece(const QString& key, const QString& value);
     // The value of one key of a connection string, unquoted; empty when absent.
     static QString valueOf(const QString& connectionString, const QString& key);
+    // Whether the file at `path` is a SQLite database with a table `table`, read without
+    // changing a byte of it (no lock, no journal, no switch of its journal mode). False for an
+    // empty file, a file of another kind and any read failure.
+    static bool holdsTable(const QString& path, const QString& table);
 
     void Open(const QString& connectionString);
     // Closing a closed connection does nothing.

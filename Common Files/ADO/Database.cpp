@@ -6,6 +6,7 @@
 #include "DatabaseLog.h"
 #include "JetEngine.h"
 #include "KvError.h"
+#include "LinkPolicy.h"
 #include "MessageSink.h"
 #include "Paths.h"
 #include "Recordset.h"
@@ -808,6 +809,8 @@ QVariant Database::RefreshLinks(const QString& sSource)
         return QVariant();
     const QString source = Platform::Paths::toInternal(sSource);
     const QString wanted = GetFileName(sSource).toUpper();
+    // The program points its links at this file: it is one of its reference files.
+    LinkPolicy::allowReferenceFile(source);
     try {
         m_connection->requireNoTransaction();
         for (const Catalog::Table& table : m_catalog->Tables()) {
@@ -840,8 +843,7 @@ bool Database::CompactDatabase(const QString& sSource, int eLocale)
         const QString source = compactConnectionString(m_serverDB);
         CloseDatabase();
         JetEngine engine;
-        engine.CompactDatabase(source,
-                               eLocale != current ? QString::number(eLocale) : QString());
+        engine.CompactDatabase(source, eLocale != current ? QString::number(eLocale) : QString());
         return true;
     } catch (const std::exception& error) {
         fail(QStringLiteral("CompactDatabase: "), error);

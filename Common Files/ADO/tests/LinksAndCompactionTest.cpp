@@ -4,6 +4,7 @@
 
 #include "Catalog.h"
 #include "Connection.h"
+#include "LinkPolicy.h"
 #include "Recordset.h"
 
 #include <QDir>
@@ -47,7 +48,10 @@ protected:
                 QStringLiteral("INSERT INTO _links VALUES ('categories', 'categories', '%1'), "
                                "('units', 'std_units', '%1'), ('regions', 'regions', '%2');")
                     .arg(standard, common));
+        KvADO::LinkPolicy::allowReferenceFile(standard);
+        KvADO::LinkPolicy::allowReferenceFile(common);
     }
+    void TearDown() override { KvADO::LinkPolicy::reset(); }
 
     QString standard;
     QString common;
@@ -157,6 +161,41 @@ TEST_F(LinksTest, RefreshLinksPointsLinksOfTheSameFileNameAtTheMovedFile)
     const int lines = logLines().size();
     EXPECT_FALSE(closed.RefreshLinks(moved).isValid());
     EXPECT_EQ(logLines().size(), lines);
+}
+
+TEST_F(LinksTest, ALinkToAFileThatIsNoDeclaredReferenceFileIsRefusedAndLogged)
+{
+    // A database sent from elsewhere names another file of the machine, by a relative path or
+    // beside itself, or a reference file's name in a folder nobody declared.
+    QDir(folder.path()).mkpath(QStringLiteral("victim"));
+    QDir(folder.path()).mkpath(QStringLiteral("elsewhere"));
+    const QString victim =
+        createDatabase(QStringLiteral("victim/victim.sqlite"),
+                       QStringLiteral("CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"));
+    const QString beside = createDatabase(QStringLiteral("beside.sqlite"),
+                                          QStringLiteral("CREATE TABLE notes (body TEXT);"));
+    const QString lookalike = createDatabase(
+        QStringLiteral("elsewhere/Standard.abz"),
+        QStringLiteral("CREATE TABLE std_units (id INTEGER PRIMARY KEY, name TEXT);"));
+    const QByteArray victimBefore = readFile(victim);
+    runScript(user, QStringLiteral("INSERT INTO _links VALUES ('users', 'users', "
+                                   "'ref/../victim/victim.sqlite'), ('notes', 'notes', "
+                                   "'beside.sqlite'), ('units2', 'std_units', '%1')")
+                        .arg(lookalike));
+
+    auto database = openDatabase(user);
+    for (const char* table : {"users", "notes", "units2"})
+        EXPECT_FALSE(database->ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table))))
+            << table;
+    EXPECT_EQ(readFile(victim), victimBefore);
+    EXPECT_EQ(scalar(beside, QStringLiteral("SELECT count(*) FROM notes")).toInt(), 0);
+    const QStringList refused = logTexts().filter(QStringLiteral("Link refused"));
+    EXPECT_EQ(refused.size(), 3) << logTexts().join(QLatin1Char('\n')).toStdString();
+    // The declared reference files are linked as before.
+    EXPECT_EQ(database->GetCount(QStringLiteral("categories"), QStringLiteral("name"),
+                                 QStringLiteral("Soups")),
+              1);
 }
 
 TEST_F(LinksTest, TheCatalogListsAndAddsLinksViewsAndNamedStatements)
