@@ -49,6 +49,9 @@ protected:
     QString shownLink() const;
     // The text of a language text id, as the window shows it.
     static QString text(int id, const QString& parameter = QString());
+    // What a person could not read in the window's bars at its present size: items that overlap
+    // or reach past their bar's edge, a menu that wraps, no content area. Empty when all is well.
+    QStringList unreadableBars() const;
 
     std::unique_ptr<Startup> m_startup;
     QPointer<frmMainMenu> m_window;
