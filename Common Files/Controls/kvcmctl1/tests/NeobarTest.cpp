@@ -203,7 +203,18 @@ protected:
 
     // A point inside an item's caption: its text starts at the item's left and top.
     static QPoint inCaption(int left, int top) { return {left + 2, top + 2}; }
+    // Gives the bar one icon, 16 pixels of red.
+    void useRedIcon()
+    {
+        icons.setImageWidth(16);
+        icons.setImageHeight(16);
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        icons.AddPixmap(red);
+        bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    }
 
+    vbalImageList icons;
     Neobar bar;
 };
 
@@ -248,13 +259,7 @@ TEST_F(NeobarWidget, HitsCaptionsFromEitherEdgeAndEveryOverlappingItem)
 
 TEST_F(NeobarWidget, HitsIconsAndArrowsOnlyWithAnIcon)
 {
-    vbalImageList icons;
-    icons.setImageWidth(16);
-    icons.setImageHeight(16);
-    QPixmap red(16, 16);
-    red.fill(Qt::red);
-    icons.AddPixmap(red);
-    bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    useRedIcon();
     EXPECT_EQ(bar.iconSize(), 16);
     bar.setDrawBorderRectangle(false);
 
@@ -343,13 +348,7 @@ TEST(Neobar, SavesOnlyWhatDiffersFromItsDefaults)
 
 TEST_F(NeobarWidget, CentresIconsOfEmptyCaptionsAndItemsBelowTheBar)
 {
-    vbalImageList icons;
-    icons.setImageWidth(16);
-    icons.setImageHeight(16);
-    QPixmap picture(16, 16);
-    picture.fill(Qt::red);
-    icons.AddPixmap(picture);
-    bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    useRedIcon();
     NeobarItem* icon = bar.Items().Add(QString(), 10, 0, QStringLiteral("icon"));
     icon->setTop(30);
     NeobarItem* low = bar.Items().Add(QStringLiteral("Low"), 100, -1, QStringLiteral("low"));
@@ -378,13 +377,7 @@ TEST_F(NeobarWidget, CentresIconsOfEmptyCaptionsAndItemsBelowTheBar)
 
 TEST_F(NeobarWidget, AnItemsAreaCoversItsCaptionIconAndArrowFromEitherEdge)
 {
-    vbalImageList icons;
-    icons.setImageWidth(16);
-    icons.setImageHeight(16);
-    QPixmap picture(16, 16);
-    picture.fill(Qt::red);
-    icons.AddPixmap(picture);
-    bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    useRedIcon();
     // A caption narrower than the icon, so the arrow reaches furthest right.
     NeobarItem* menu = bar.Items().Add(QStringLiteral("M"), 10, 0, QStringLiteral("menu"));
     menu->setTop(30);
