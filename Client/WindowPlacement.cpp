@@ -63,19 +63,18 @@ void WindowPlacement::write(kvcmnfnc::Cmn& cmn, const QString& key) const
                        maximized ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-QRect WindowPlacement::centredDefault(const QScreen* screen, const QSize& minimum)
+QRect WindowPlacement::centredDefault(const QScreen* screen)
 {
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    const QSize share(static_cast<int>(std::lround(available.width() * kDefaultShare)),
-                      static_cast<int>(std::lround(available.height() * kDefaultShare)));
-    QRect geometry(QPoint(0, 0), share.expandedTo(minimum));
+    QRect geometry(0, 0, static_cast<int>(std::lround(available.width() * kDefaultShare)),
+                   static_cast<int>(std::lround(available.height() * kDefaultShare)));
     geometry.moveCenter(available.center());
     return geometry;
 }
 
-QRect WindowPlacement::normalGeometry(const QSize& minimum) const
+QRect WindowPlacement::normalGeometry() const
 {
     if (normal.isValid() && isReachable(normal))
         return normal;
-    return centredDefault(QGuiApplication::primaryScreen(), minimum);
+    return centredDefault(QGuiApplication::primaryScreen());
 }

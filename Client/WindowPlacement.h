@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QSize>
 #include <QString>
 
 namespace kvcmnfnc {
@@ -20,11 +19,12 @@ public:
     static WindowPlacement read(kvcmnfnc::Cmn& cmn, const QString& key);
     void write(kvcmnfnc::Cmn& cmn, const QString& key) const;
 
-    // Most of the screen's available area, centred on it, and never below `minimum`.
-    static QRect centredDefault(const QScreen* screen, const QSize& minimum);
+    // Most of the screen's available area, centred on it. The window's minimum size, set once
+    // its bars are loaded, may still make it larger on a small screen.
+    static QRect centredDefault(const QScreen* screen);
     // The stored normal geometry while enough of it lies on a current screen to be reached;
     // otherwise the centred default on the primary screen.
-    QRect normalGeometry(const QSize& minimum) const;
+    QRect normalGeometry() const;
 
     QRect normal;
     bool maximized = true;

@@ -162,7 +162,7 @@ void frmMainMenu::placeWindow()
         } catch (const std::exception&) {
         }
     }
-    setGeometry(placement.normalGeometry(minimumSize()));
+    setGeometry(placement.normalGeometry());
     // Set after the geometry, which the window keeps as its normal one.
     if (placement.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
