@@ -335,8 +335,8 @@ int frmMainMenu::rightAlignedItemsLeft() const
 
 QSize frmMainMenu::barsMinimumSize() const
 {
-    const int width = std::max({m_mnuMain->sizeHint().width(), navigationBarMinimumWidth(),
-                                toolbarMinimumWidth()});
+    const int width = std::max(
+        {m_mnuMain->sizeHint().width(), navigationBarMinimumWidth(), toolbarMinimumWidth()});
     const int bars = qMax(kMenuHeight, m_mnuMain->sizeHint().height()) + m_barMain->height() +
                      m_tlbMain->height();
     return QSize(width, bars + kMinimumContentHeight);

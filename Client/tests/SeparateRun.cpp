@@ -26,9 +26,8 @@ constexpr int kRunMilliseconds = 180000;
               {QStringLiteral("--gtest_also_run_disabled_tests"),
                QStringLiteral("--gtest_filter=") + name});
     if (!run.waitForFinished(kRunMilliseconds))
-        return ::testing::AssertionFailure()
-               << name.toStdString() << " did not end:\n"
-               << run.readAll().toStdString();
+        return ::testing::AssertionFailure() << name.toStdString() << " did not end:\n"
+                                             << run.readAll().toStdString();
     const QByteArray output = run.readAll();
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0 ||
         !output.contains("[  PASSED  ] 1 test."))

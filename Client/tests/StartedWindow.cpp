@@ -18,9 +18,9 @@
 #include "frmMainMenu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
 #include <optional>
@@ -40,8 +40,11 @@ void copyFolder(const QString& from, const QString& to)
 
 QString describe(const QRect& area)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(
-        area.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 // The areas of the navigation bar's items and the address box, by key.
@@ -203,8 +206,8 @@ QStringList StartedWindow::unreadableBars() const
 {
     if (!m_window)
         return {QStringLiteral("no window")};
-    QStringList faults = unreadableNavigation(*m_window) + unreadableToolbar(*m_window) +
-                         unreadableMenu(*m_window);
+    QStringList faults =
+        unreadableNavigation(*m_window) + unreadableToolbar(*m_window) + unreadableMenu(*m_window);
     if (m_window->contentArea()->height() <= 0)
         faults << QStringLiteral("no content area");
     return faults;

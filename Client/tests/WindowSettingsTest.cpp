@@ -12,7 +12,6 @@
 #include <QTest>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 using Platform::Registry;
 
@@ -109,11 +108,6 @@ protected:
         Registry::write(Registry::CurrentUser,
                         basMain::AppKeyFor("3.0") + QStringLiteral("\\Options"), name, value);
     }
-    // Waits until the platform has carried out a change of the window's geometry or state.
-    bool settles(const std::function<bool()>& condition) const
-    {
-        return QTest::qWaitFor(condition);
-    }
     QString faults() const { return unreadableBars().join(QStringLiteral("; ")); }
 };
 
@@ -135,12 +129,12 @@ TEST_F(WindowPlacementTest, TheFirstStartOpensMaximisedOverMostOfTheScreenAndShr
     // Restored, the window returns to its normal geometry; it shrinks no further than the
     // size at which every bar is still readable.
     window->showNormal();
-    ASSERT_TRUE(settles([&] { return window->geometry() == normal; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == normal; }));
     const QSize minimum = window->minimumSize();
     EXPECT_LT(minimum.width(), normal.width());
     EXPECT_GT(minimum.height(), window->toolbar()->geometry().bottom());
     window->resize(1, 1);
-    ASSERT_TRUE(settles([&] { return window->size() == minimum; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == minimum; }));
     EXPECT_TRUE(unreadableBars().isEmpty()) << faults().toStdString();
     const QString path =
         QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_minimum.png");
@@ -153,11 +147,10 @@ TEST_F(WindowPlacementTest, TheNormalGeometryAndTheMaximisedStateAreKeptApartAcr
     frmMainMenu* window = start();
     ASSERT_TRUE(window);
     const QRect available = window->screen()->availableGeometry();
-    const QRect chosen(available.topLeft() + QPoint(20, 30),
-                       window->minimumSize() + QSize(10, 20));
+    const QRect chosen(available.topLeft() + QPoint(20, 30), window->minimumSize() + QSize(10, 20));
     window->showNormal();
     window->setGeometry(chosen);
-    ASSERT_TRUE(settles([&] { return window->geometry() == chosen; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == chosen; }));
 
     closeAndStartAgain();
     EXPECT_FALSE(m_window->isMaximized());
@@ -165,12 +158,12 @@ TEST_F(WindowPlacementTest, TheNormalGeometryAndTheMaximisedStateAreKeptApartAcr
 
     // Maximised when closed: maximised again, and restoring still gives the chosen geometry.
     m_window->showMaximized();
-    ASSERT_TRUE(settles([&] { return m_window->isMaximized(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->isMaximized(); }));
     closeAndStartAgain();
     EXPECT_TRUE(m_window->isMaximized());
     EXPECT_EQ(m_window->normalGeometry(), chosen);
     m_window->showNormal();
-    EXPECT_TRUE(settles([&] { return m_window->geometry() == chosen; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->geometry() == chosen; }));
 }
 
 TEST_F(WindowPlacementTest, AStoredGeometryOffEveryScreenOrUnreadableGivesTheCentredDefault)
@@ -185,9 +178,9 @@ TEST_F(WindowPlacementTest, AStoredGeometryOffEveryScreenOrUnreadableGivesTheCen
     } cases[] = {
         {"-5000", "-5000", "700", "500"}, // off every screen
         {right, "10", "700", "500"},      // too little of it shows to grab it
-        {"10", "10", "wide", "500"},
-        {"10", "10", "0", "500"},
-        {"10", "10", "700", ""},
+        {"10", "10", "wide", "500"},      // not a number
+        {"10", "10", "0", "500"},         // no width
+        {"10", "10", "700", ""},          // no height
     };
     for (const auto& item : cases) {
         stop();

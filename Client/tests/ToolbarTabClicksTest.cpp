@@ -78,8 +78,8 @@ protected:
 
 TEST(ToolbarTabs, ShowTheirItemsAndMissingPanelsTheNotInstalledPage)
 {
-    EXPECT_TRUE(SeparateRun::test(
-        QStringLiteral("ToolbarTabsTest.DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPage")));
+    EXPECT_TRUE(SeparateRun::test(QStringLiteral(
+        "ToolbarTabsTest.DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPage")));
 }
 
 // Run only by the test above: the common panel library it loads replaces for good the stand-ins
