@@ -84,10 +84,12 @@ class MainWindowOnXTest : public StartedWindow
 {
 };
 
-// Run only by the test above, on its X server: the window as a person sees it there.
+// Run only by the test above, on its X server: the window as a person sees it there, with
+// the program's own home page.
 TEST_F(MainWindowOnXTest, DISABLED_ShowsMostOfTheScreenWithReadableBars)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ASSERT_NO_FATAL_FAILURE(loadCommonPanels());
     frmMainMenu* window = start();
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibrary>
 #include <QMenuBar>
 #include <optional>
 
@@ -135,6 +136,12 @@ void StartedWindow::copyProgramFolder(const QString& relative)
 {
     copyFolder(builtProgramFolder() + QLatin1Char('/') + relative,
                programFolder() + QLatin1Char('/') + relative);
+}
+
+void StartedWindow::loadCommonPanels()
+{
+    QLibrary common(Platform::Component::libraryFileFor(QStringLiteral("pnlCommon")));
+    ASSERT_TRUE(common.load()) << qPrintable(common.errorString());
 }
 
 void StartedWindow::useComponent(const QString& className, std::function<QObject*()> factory)

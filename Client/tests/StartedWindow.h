@@ -32,6 +32,9 @@ protected:
     void stop();
     // Copies a folder of the built program folder into this test's program folder.
     void copyProgramFolder(const QString& relative);
+    // Loads the common panel library, whose home page and help pane then replace for good the
+    // stand-ins that tests register for them: only for a test that runs in a process of its own.
+    static void loadCommonPanels();
     // Registers a stand-in component for this test only: it is gone again after the test, so
     // the other tests of the program still find the library missing.
     void useComponent(const QString& className, std::function<QObject*()> factory);

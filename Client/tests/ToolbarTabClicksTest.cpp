@@ -1,5 +1,4 @@
 // The toolbar's tabs as a person clicks them, with the program's own home page panel.
-#include "Component.h"
 #include "History.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
@@ -16,7 +15,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
-#include <QLibrary>
 #include <QPainter>
 #include <QTest>
 #include <QTextBrowser>
@@ -86,8 +84,7 @@ TEST(ToolbarTabs, ShowTheirItemsAndMissingPanelsTheNotInstalledPage)
 // that the other tests of this program register for its panels.
 TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPage)
 {
-    QLibrary common(Platform::Component::libraryFileFor(QStringLiteral("pnlCommon")));
-    ASSERT_TRUE(common.load()) << qPrintable(common.errorString());
+    ASSERT_NO_FATAL_FAILURE(loadCommonPanels());
     frmMainMenu* window = start();
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
