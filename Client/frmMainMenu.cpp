@@ -27,6 +27,10 @@
 #include "Splitter.h"
 #include "Ticker.h"
 #include "Toolbar.h"
+#include "ToolbarItem.h"
+#include "ToolbarItems.h"
+#include "ToolbarTab.h"
+#include "ToolbarTabs.h"
 #include "Variant.h"
 #include "basMain.h"
 #include "basMenu.h"
@@ -41,6 +45,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 PANTRIO_COMPONENT("Pantrio.frmMainMenu", frmMainMenu);
 
@@ -58,6 +63,15 @@ constexpr int kToolbarHeight = 47;
 constexpr int kStatusBarHeight = 20;
 constexpr qint16 kDesignSplitterLeft = 7000;
 constexpr qint16 kDesignSplitterTop = 1110;
+// The address box starts this far right of its caption's item and keeps a readable width,
+// growing with the window but never into the items right of it.
+constexpr int kAddressOffset = 50;
+constexpr int kAddressMinimumWidth = 120;
+constexpr int kBarGap = 8;
+// The selected tab's and the hot item's pictures reach this far beside their caption.
+constexpr int kToolbarEntryMargin = 12;
+// The smallest window still shows this much content below its bars.
+constexpr int kMinimumContentHeight = 240;
 
 Application* application()
 {
@@ -87,7 +101,6 @@ bool isNumberedFolderName(const QString& name)
 frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMainMenu"));
-    setWindowState(windowState() | Qt::WindowMaximized);
     // Created before the window loads; nothing here may stop the window from opening.
     m_moParameters = std::make_unique<Parameters>();
     m_moEvents = application();
@@ -220,7 +233,10 @@ void frmMainMenu::showEvent(QShowEvent* event)
 {
     if (!m_loaded) {
         m_loaded = true;
+        // Placed before the load lays out its content; the bars it loads set the minimum.
+        placeWindow();
         Form_Load();
+        setMinimumSize(barsMinimumSize());
     }
     QWidget::showEvent(event);
 }
@@ -302,9 +318,60 @@ void frmMainMenu::placeAddressBox()
     NeobarItem* address = m_barMain->Items().Item(QStringLiteral("itmAddress"));
     if (!address)
         throw std::runtime_error("no address item");
-    const int left = address->Left() + 50;
+    const int left = address->Left() + kAddressOffset;
     const int top = address->Top() - 2;
-    m_cboAddress->setGeometry(left, qMax(0, top), qMax(120, width() / 3), 22);
+    const int room = rightAlignedItemsLeft() - kBarGap - left;
+    m_cboAddress->setGeometry(left, qMax(0, top),
+                              qMax(kAddressMinimumWidth, qMin(width() / 3, room)), 22);
+}
+
+int frmMainMenu::rightAlignedItemsLeft() const
+{
+    int left = m_barMain->width();
+    for (NeobarItem* item : m_barMain->Items())
+        if (item->alignStyle() == itmRight && item->itemStyle() != itmSeparator)
+            left = qMin(left, m_barMain->itemArea(*item).left());
+    return left;
+}
+
+QSize frmMainMenu::barsMinimumSize() const
+{
+    const int width = std::max(
+        {m_mnuMain->sizeHint().width(), navigationBarMinimumWidth(), toolbarMinimumWidth()});
+    const int bars = qMax(kMenuHeight, m_mnuMain->sizeHint().height()) + m_barMain->height() +
+                     m_tlbMain->height();
+    return QSize(width, bars + kMinimumContentHeight);
+}
+
+int frmMainMenu::navigationBarMinimumWidth() const
+{
+    // The items on the left (the address box among them) and those counted from the right
+    // edge must not meet.
+    int leftEnd = 0;
+    int rightRoom = 0;
+    for (NeobarItem* item : m_barMain->Items()) {
+        const QRect area = m_barMain->itemArea(*item);
+        if (item->alignStyle() == itmRight && item->itemStyle() != itmSeparator)
+            rightRoom = qMax(rightRoom, m_barMain->width() - area.left());
+        else
+            leftEnd = qMax(leftEnd, area.right() + 1);
+    }
+    if (NeobarItem* address = m_barMain->Items().Item(QStringLiteral("itmAddress")))
+        leftEnd = qMax(leftEnd, address->Left() + kAddressOffset + kAddressMinimumWidth);
+    return leftEnd + kBarGap + rightRoom;
+}
+
+int frmMainMenu::toolbarMinimumWidth() const
+{
+    if (!m_tlbMain->hasTabs())
+        return 0;
+    int right = 0;
+    for (ToolbarTab* tab : m_tlbMain->Tabs()) {
+        right = qMax(right, tab->bounds().right() + 1 + kToolbarEntryMargin);
+        for (ToolbarItem* item : tab->Items())
+            right = qMax(right, item->bounds().right() + 1 + kToolbarEntryMargin);
+    }
+    return right;
 }
 
 void frmMainMenu::loadToolbar()

@@ -171,6 +171,12 @@ private:
     void loadImageStrips();
     void loadNavigationBar();
     void placeAddressBox();
+    // Where the first item counted from the navigation bar's right edge starts.
+    int rightAlignedItemsLeft() const;
+    // The smallest window in which every bar shows all of its items readably.
+    QSize barsMinimumSize() const;
+    int navigationBarMinimumWidth() const;
+    int toolbarMinimumWidth() const;
     void loadToolbar();
     void fillStatusBar();
     void loadMainMenu();
@@ -281,6 +287,10 @@ private:
 
     void LoadWindowSettings();
     void SaveWindowSettings();
+    // Opens at the normal geometry kept from the last run (centred on a first start) and
+    // maximised when it was; closing keeps both apart.
+    void placeWindow();
+    void saveWindowPlacement();
     // Opens a database the user chose and names it in the status bar; false (after saying
     // so) when it cannot be opened.
     bool openChosenDatabase(const QString& path);

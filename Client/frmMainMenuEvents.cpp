@@ -17,6 +17,7 @@
 #include "Splitter.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
+#include "ToolbarTab.h"
 #include "basCombos.h"
 #include "basMain.h"
 #include "twEnums.h"
@@ -395,10 +396,17 @@ void frmMainMenu::selectNavigationItem(const QString& key)
     if (selected && selected->Key() == key)
         return;
     m_tlbMain->setRedraw(false);
-    if (key == QLatin1String("none"))
+    if (key == QLatin1String("none")) {
+        // Only the items: the row shows the items of a tab only while the tab is selected, and
+        // a page the tab led to (a panel's "not installed" page among them) must leave the
+        // user the tab's other items.
+        ToolbarTab* tab = m_tlbMain->SelectedTab();
         m_tlbMain->ClearSelection();
-    else
+        if (tab)
+            tab->setSelected(true);
+    } else {
         m_tlbMain->SelectItem(key);
+    }
     m_tlbMain->setRedraw(true);
 }
 

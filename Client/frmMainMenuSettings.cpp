@@ -9,6 +9,7 @@
 #include "PanelContract.h"
 #include "Splitter.h"
 #include "Variant.h"
+#include "WindowPlacement.h"
 #include "basMain.h"
 #include "twEnums.h"
 
@@ -147,6 +148,33 @@ void frmMainMenu::SaveWindowSettings()
                             m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
         cmn->SetRegKeyValue(kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
                             QString::number(m_vbuMain->SplitterLeft()));
+        saveWindowPlacement();
     } catch (const std::exception&) {
     }
+}
+
+void frmMainMenu::placeWindow()
+{
+    WindowPlacement placement;
+    if (auto* cmn = basMain::Globals().Cmn.data()) {
+        try {
+            placement = WindowPlacement::read(*cmn, settingsOptionsKey());
+        } catch (const std::exception&) {
+        }
+    }
+    setGeometry(placement.normalGeometry());
+    // Set after the geometry, which the window keeps as its normal one.
+    if (placement.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMainMenu::saveWindowPlacement()
+{
+    auto* cmn = basMain::Globals().Cmn.data();
+    if (!cmn)
+        return;
+    WindowPlacement placement;
+    placement.normal = normalGeometry();
+    placement.maximized = isMaximized();
+    placement.write(*cmn, settingsOptionsKey());
 }

@@ -4,15 +4,27 @@
 #include "Component.h"
 #include "Helper.h"
 #include "MainMenu.h"
+#include "Neobar.h"
+#include "NeobarItem.h"
+#include "NeobarItems.h"
 #include "Parameters.h"
 #include "Startup.h"
+#include "Toolbar.h"
+#include "ToolbarItem.h"
+#include "ToolbarItems.h"
+#include "ToolbarTab.h"
+#include "ToolbarTabs.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibrary>
+#include <QMenuBar>
+#include <optional>
 
 namespace {
 
@@ -25,6 +37,77 @@ void copyFolder(const QString& from, const QString& to)
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(source, target);
     }
+}
+
+QString describe(const QRect& area)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+// The areas of the navigation bar's items and the address box, by key.
+QList<QPair<QString, QRect>> navigationAreas(frmMainMenu& window)
+{
+    QList<QPair<QString, QRect>> areas;
+    Neobar* bar = window.navigationBar();
+    for (NeobarItem* item : bar->Items())
+        areas.append({item->Key(), bar->itemArea(*item)});
+    areas.append({QStringLiteral("address box"), window.addressBox()->geometry()});
+    return areas;
+}
+
+QStringList unreadableNavigation(frmMainMenu& window)
+{
+    QStringList faults;
+    const QList<QPair<QString, QRect>> areas = navigationAreas(window);
+    const QRect bar = window.navigationBar()->rect();
+    for (qsizetype index = 0; index < areas.size(); ++index) {
+        const auto& [key, area] = areas.at(index);
+        if (!bar.contains(area))
+            faults << key + QStringLiteral(" at ") + describe(area) + QStringLiteral(" leaves ") +
+                          describe(bar);
+        for (qsizetype other = index + 1; other < areas.size(); ++other)
+            if (area.intersects(areas.at(other).second))
+                faults << key + QStringLiteral(" overlaps ") + areas.at(other).first;
+    }
+    return faults;
+}
+
+QStringList unreadableToolbar(frmMainMenu& window)
+{
+    QStringList faults;
+    Toolbar* toolbar = window.toolbar();
+    for (ToolbarTab* tab : toolbar->Tabs()) {
+        QList<ToolbarEntry*> entries{tab};
+        for (ToolbarItem* item : tab->Items())
+            entries << item;
+        for (ToolbarEntry* entry : std::as_const(entries))
+            if (entry->bounds().right() >= toolbar->width())
+                faults << entry->Key() + QStringLiteral(" reaches past the toolbar");
+    }
+    return faults;
+}
+
+QStringList unreadableMenu(frmMainMenu& window)
+{
+    QStringList faults;
+    auto* menu = window.mainMenu()->findChild<QMenuBar*>();
+    if (!menu)
+        return {QStringLiteral("no menu bar")};
+    std::optional<int> row;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        const QRect area = menu->actionGeometry(action);
+        if (!row)
+            row = area.top();
+        if (area.top() != *row || area.right() >= menu->width())
+            faults << action->text() + QStringLiteral(" wraps or is cut off");
+    }
+    return faults;
 }
 
 } // namespace
@@ -53,6 +136,12 @@ void StartedWindow::copyProgramFolder(const QString& relative)
 {
     copyFolder(builtProgramFolder() + QLatin1Char('/') + relative,
                programFolder() + QLatin1Char('/') + relative);
+}
+
+void StartedWindow::loadCommonPanels()
+{
+    QLibrary common(Platform::Component::libraryFileFor(QStringLiteral("pnlCommon")));
+    ASSERT_TRUE(common.load()) << qPrintable(common.errorString());
 }
 
 void StartedWindow::useComponent(const QString& className, std::function<QObject*()> factory)
@@ -118,4 +207,15 @@ QString StartedWindow::text(int id, const QString& parameter)
     return helper ? helper->Translate(id, nullptr, QString(), false,
                                       parameter.isEmpty() ? QVariant() : QVariant(parameter))
                   : QString();
+}
+
+QStringList StartedWindow::unreadableBars() const
+{
+    if (!m_window)
+        return {QStringLiteral("no window")};
+    QStringList faults =
+        unreadableNavigation(*m_window) + unreadableToolbar(*m_window) + unreadableMenu(*m_window);
+    if (m_window->contentArea()->height() <= 0)
+        faults << QStringLiteral("no content area");
+    return faults;
 }

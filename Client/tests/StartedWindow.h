@@ -32,6 +32,9 @@ protected:
     void stop();
     // Copies a folder of the built program folder into this test's program folder.
     void copyProgramFolder(const QString& relative);
+    // Loads the common panel library, whose home page and help pane then replace for good the
+    // stand-ins that tests register for them: only for a test that runs in a process of its own.
+    static void loadCommonPanels();
     // Registers a stand-in component for this test only: it is gone again after the test, so
     // the other tests of the program still find the library missing.
     void useComponent(const QString& className, std::function<QObject*()> factory);
@@ -49,6 +52,9 @@ protected:
     QString shownLink() const;
     // The text of a language text id, as the window shows it.
     static QString text(int id, const QString& parameter = QString());
+    // What a person could not read in the window's bars at its present size: items that overlap
+    // or reach past their bar's edge, a menu that wraps, no content area. Empty when all is well.
+    QStringList unreadableBars() const;
 
     std::unique_ptr<Startup> m_startup;
     QPointer<frmMainMenu> m_window;

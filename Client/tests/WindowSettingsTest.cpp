@@ -3,12 +3,15 @@
 #include "Registry.h"
 #include "Splitter.h"
 #include "StartedWindow.h"
+#include "Toolbar.h"
 #include "basMain.h"
 #include "frmMainMenu.h"
 
 #include <QDate>
 #include <QScreen>
+#include <QTest>
 #include <cmath>
+#include <cstdio>
 
 using Platform::Registry;
 
@@ -88,5 +91,108 @@ TEST_F(WindowSettingsTest, AStoredSplitterPositionThatIsNoPositiveNumberGivesThe
         EXPECT_EQ(window->splitter()->SplitterLeft(), expected)
             << (item.stored ? item.stored : "(none)");
         stop();
+    }
+}
+
+class WindowPlacementTest : public StartedWindow
+{
+protected:
+    void closeAndStartAgain()
+    {
+        m_window->close();
+        stop();
+        ASSERT_TRUE(start());
+    }
+    static void store(const QString& name, const QString& value)
+    {
+        Registry::write(Registry::CurrentUser,
+                        basMain::AppKeyFor("3.0") + QStringLiteral("\\Options"), name, value);
+    }
+    QString faults() const { return unreadableBars().join(QStringLiteral("; ")); }
+};
+
+TEST_F(WindowPlacementTest, TheFirstStartOpensMaximisedOverMostOfTheScreenAndShrinksOnlySoFar)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isMaximized());
+    const QRect available = window->screen()->availableGeometry();
+    const QRect normal = window->normalGeometry();
+    EXPECT_LE(std::abs(normal.center().x() - available.center().x()), 1);
+    EXPECT_LE(std::abs(normal.center().y() - available.center().y()), 1);
+    EXPECT_GE(normal.width(), 0.85 * available.width());
+    EXPECT_LE(normal.width(), 0.9 * available.width() + 1);
+    EXPECT_GE(normal.height(), 0.85 * available.height());
+    EXPECT_LE(normal.height(), 0.9 * available.height() + 1);
+    EXPECT_TRUE(unreadableBars().isEmpty()) << faults().toStdString();
+
+    // Restored, the window returns to its normal geometry; it shrinks no further than the
+    // size at which every bar is still readable.
+    window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == normal; }));
+    const QSize minimum = window->minimumSize();
+    EXPECT_LT(minimum.width(), normal.width());
+    EXPECT_GT(minimum.height(), window->toolbar()->geometry().bottom());
+    window->resize(1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == minimum; }));
+    EXPECT_TRUE(unreadableBars().isEmpty()) << faults().toStdString();
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_minimum.png");
+    ASSERT_TRUE(window->grab().save(path, "PNG"));
+    std::printf("smallest main window picture: %s\n", qPrintable(path));
+}
+
+TEST_F(WindowPlacementTest, TheNormalGeometryAndTheMaximisedStateAreKeptApartAcrossRuns)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    const QRect available = window->screen()->availableGeometry();
+    const QRect chosen(available.topLeft() + QPoint(20, 30), window->minimumSize() + QSize(10, 20));
+    window->showNormal();
+    window->setGeometry(chosen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == chosen; }));
+
+    closeAndStartAgain();
+    EXPECT_FALSE(m_window->isMaximized());
+    EXPECT_EQ(m_window->geometry(), chosen);
+
+    // Maximised when closed: maximised again, and restoring still gives the chosen geometry.
+    m_window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->isMaximized(); }));
+    closeAndStartAgain();
+    EXPECT_TRUE(m_window->isMaximized());
+    EXPECT_EQ(m_window->normalGeometry(), chosen);
+    m_window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->geometry() == chosen; }));
+}
+
+TEST_F(WindowPlacementTest, AStoredGeometryOffEveryScreenOrUnreadableGivesTheCentredDefault)
+{
+    ASSERT_TRUE(start());
+    const QRect centred = m_window->normalGeometry();
+    const QRect available = m_window->screen()->availableGeometry();
+    const QString right = QString::number(available.right() - 20);
+    const struct
+    {
+        QString left, top, width, height;
+    } cases[] = {
+        {"-5000", "-5000", "700", "500"}, // off every screen
+        {right, "10", "700", "500"},      // too little of it shows to grab it
+        {"10", "10", "wide", "500"},      // not a number
+        {"10", "10", "0", "500"},         // no width
+        {"10", "10", "700", ""},          // no height
+    };
+    for (const auto& item : cases) {
+        stop();
+        store(QStringLiteral("WindowLeft"), item.left);
+        store(QStringLiteral("WindowTop"), item.top);
+        store(QStringLiteral("WindowWidth"), item.width);
+        store(QStringLiteral("WindowHeight"), item.height);
+        store(QStringLiteral("WindowMaximized"), QStringLiteral("0"));
+        ASSERT_TRUE(start());
+        EXPECT_FALSE(m_window->isMaximized());
+        EXPECT_EQ(m_window->geometry(), centred)
+            << qPrintable(item.left + QLatin1Char(',') + item.top + QLatin1Char(' ') + item.width +
+                          QLatin1Char('x') + item.height);
     }
 }

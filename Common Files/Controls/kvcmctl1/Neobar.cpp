@@ -296,6 +296,19 @@ Neobar::ItemLayout Neobar::layoutOf(NeobarItem& item)
     return layout;
 }
 
+QRect Neobar::itemArea(NeobarItem& item)
+{
+    if (item.itemStyle() == itmSeparator)
+        return QRect(item.Left(), 2, 1, std::max(height() - 4, 0));
+    const ItemLayout layout = layoutOf(item);
+    QRect area = layout.caption.rect();
+    if (item.IconIndex() >= 0)
+        area |= layout.icon.rect();
+    if (item.itemStyle() == itmDropDown && item.IconIndex() >= 0)
+        area |= layout.arrow.rect();
+    return area;
+}
+
 Neobar::HitTestItems Neobar::hitTest(NeobarItem& item, const QPoint& point)
 {
     const ItemLayout layout = layoutOf(item);

@@ -93,6 +93,9 @@ public:
     void setImageListHot(const QVariant& list);
     void setImageListDisabled(const QVariant& list);
     int iconSize() const { return m_iconSize; }
+    // Where an item shows at the bar's present width: its caption, icon and drop-down arrow
+    // together, or the line of a separator. Hosts place their own controls beside it.
+    QRect itemArea(NeobarItem& item);
 
     Q_INVOKABLE void Draw();
     Q_INVOKABLE void Refresh() { Draw(); }

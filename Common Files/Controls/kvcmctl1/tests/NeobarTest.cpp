@@ -209,7 +209,18 @@ protected:
 
     // A point inside an item's caption: its text starts at the item's left and top.
     static QPoint inCaption(int left, int top) { return {left + 2, top + 2}; }
+    // Gives the bar one icon, 16 pixels of red.
+    void useRedIcon()
+    {
+        icons.setImageWidth(16);
+        icons.setImageHeight(16);
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        icons.AddPixmap(red);
+        bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    }
 
+    vbalImageList icons;
     Neobar bar;
 };
 
@@ -254,13 +265,7 @@ TEST_F(NeobarWidget, HitsCaptionsFromEitherEdgeAndEveryOverlappingItem)
 
 TEST_F(NeobarWidget, HitsIconsAndArrowsOnlyWithAnIcon)
 {
-    vbalImageList icons;
-    icons.setImageWidth(16);
-    icons.setImageHeight(16);
-    QPixmap red(16, 16);
-    red.fill(Qt::red);
-    icons.AddPixmap(red);
-    bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    useRedIcon();
     EXPECT_EQ(bar.iconSize(), 16);
     bar.setDrawBorderRectangle(false);
 
@@ -349,13 +354,7 @@ TEST(Neobar, SavesOnlyWhatDiffersFromItsDefaults)
 
 TEST_F(NeobarWidget, CentresIconsOfEmptyCaptionsAndItemsBelowTheBar)
 {
-    vbalImageList icons;
-    icons.setImageWidth(16);
-    icons.setImageHeight(16);
-    QPixmap picture(16, 16);
-    picture.fill(Qt::red);
-    icons.AddPixmap(picture);
-    bar.setImageList(QVariant::fromValue<QObject*>(&icons));
+    useRedIcon();
     NeobarItem* icon = bar.Items().Add(QString(), 10, 0, QStringLiteral("icon"));
     icon->setTop(30);
     NeobarItem* low = bar.Items().Add(QStringLiteral("Low"), 100, -1, QStringLiteral("low"));
@@ -380,4 +379,38 @@ TEST_F(NeobarWidget, CentresIconsOfEmptyCaptionsAndItemsBelowTheBar)
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(101, lowTop));
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(101, lowTop - 1));
     EXPECT_EQ(log.entries, QStringList({"Click:icon:2", "Click:icon:2", "Click:low:1"}));
+}
+
+TEST_F(NeobarWidget, AnItemsAreaCoversItsCaptionIconAndArrowFromEitherEdge)
+{
+    useRedIcon();
+    // A caption narrower than the icon, so the arrow reaches furthest right.
+    NeobarItem* menu = bar.Items().Add(QStringLiteral("M"), 10, 0, QStringLiteral("menu"));
+    menu->setTop(30);
+    menu->setItemStyle(itmDropDown);
+    NeobarItem* go = bar.Items().Add(QStringLiteral("Go"), 40, -1, QStringLiteral("go"));
+    go->setAlignStyle(itmRight);
+    go->setTop(30);
+    NeobarItem* line = bar.Items().Add(QString(), 200, -1, QStringLiteral("line"));
+    line->setItemStyle(itmSeparator);
+    EventLog log(bar);
+
+    // Every point the item answers to lies in its area: the icon above the caption, the
+    // arrow beside the icon.
+    const QRect area = bar.itemArea(*menu);
+    const QFontMetrics metrics(*menu->Font());
+    EXPECT_EQ(area.bottom(), 30 + metrics.height() - 1);
+    // The arrow from half-way down the icon (13 + 8.5 to even).
+    const QPoint arrow(area.right() - 1, 23);
+    const QPoint icon(area.left() + 1, area.top() + 1);
+    for (const QPoint& point : {icon, arrow}) {
+        ASSERT_TRUE(area.contains(point));
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, point);
+    }
+    EXPECT_EQ(log.entries, QStringList({"Click:menu:2", "Click:menu:3"}));
+
+    EXPECT_EQ(bar.itemArea(*go).left(), 300 - 40);
+    bar.resize(400, 60);
+    EXPECT_EQ(bar.itemArea(*go).left(), 400 - 40) << "counted from the right edge as it moves";
+    EXPECT_EQ(bar.itemArea(*line), QRect(200, 2, 1, 56));
 }

@@ -1,0 +1,80 @@
+#include "WindowPlacement.h"
+
+#include "Cmn.h"
+#include "Variant.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 kPlacementHive = kvcmnfnc::Cmn::rrkHKeyCurrentUser;
+constexpr double kDefaultShare = 0.9;
+// A stored geometry counts as on a screen when at least this much of it shows there, enough
+// to grab and move it.
+constexpr int kReachableWidth = 100;
+constexpr int kReachableHeight = 50;
+
+const std::array<QString, 4> kGeometryNames = {
+    QStringLiteral("WindowLeft"), QStringLiteral("WindowTop"), QStringLiteral("WindowWidth"),
+    QStringLiteral("WindowHeight")};
+const QString kMaximizedName = QStringLiteral("WindowMaximized");
+
+bool isReachable(const QRect& geometry)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(geometry);
+        if (shown.width() >= kReachableWidth && shown.height() >= kReachableHeight)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+WindowPlacement WindowPlacement::read(kvcmnfnc::Cmn& cmn, const QString& key)
+{
+    WindowPlacement placement;
+    std::array<int, 4> numbers = {};
+    bool whole = true;
+    for (size_t index = 0; index < numbers.size() && whole; ++index) {
+        const QString text =
+            cmn.GetRegKeyValue(kPlacementHive, key, kGeometryNames[index], QString()).toString();
+        numbers[index] = text.trimmed().toInt(&whole);
+    }
+    if (whole && numbers[2] > 0 && numbers[3] > 0)
+        placement.normal = QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+    const QString maximized =
+        cmn.GetRegKeyValue(kPlacementHive, key, kMaximizedName, QStringLiteral("-1")).toString();
+    placement.maximized = Vb::Val(maximized) != 0;
+    return placement;
+}
+
+void WindowPlacement::write(kvcmnfnc::Cmn& cmn, const QString& key) const
+{
+    const std::array<int, 4> numbers = {normal.x(), normal.y(), normal.width(), normal.height()};
+    if (normal.isValid())
+        for (size_t index = 0; index < numbers.size(); ++index)
+            cmn.SetRegKeyValue(kPlacementHive, key, kGeometryNames[index],
+                               QString::number(numbers[index]));
+    cmn.SetRegKeyValue(kPlacementHive, key, kMaximizedName,
+                       maximized ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+QRect WindowPlacement::centredDefault(const QScreen* screen)
+{
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QRect geometry(0, 0, static_cast<int>(std::lround(available.width() * kDefaultShare)),
+                   static_cast<int>(std::lround(available.height() * kDefaultShare)));
+    geometry.moveCenter(available.center());
+    return geometry;
+}
+
+QRect WindowPlacement::normalGeometry() const
+{
+    if (normal.isValid() && isReachable(normal))
+        return normal;
+    return centredDefault(QGuiApplication::primaryScreen());
+}

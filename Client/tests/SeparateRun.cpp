@@ -1,0 +1,36 @@
+#include "SeparateRun.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+constexpr int kRunMilliseconds = 180000;
+
+} // namespace
+
+::testing::AssertionResult SeparateRun::test(const QString& name,
+                                             const QMap<QString, QString>& variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    // The one test runs whichever shard of the program asked for it.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=") + name});
+    if (!run.waitForFinished(kRunMilliseconds))
+        return ::testing::AssertionFailure() << name.toStdString() << " did not end:\n"
+                                             << run.readAll().toStdString();
+    const QByteArray output = run.readAll();
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0 ||
+        !output.contains("[  PASSED  ] 1 test."))
+        return ::testing::AssertionFailure() << output.toStdString();
+    return ::testing::AssertionSuccess() << output.toStdString();
+}
