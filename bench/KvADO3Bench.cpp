@@ -130,12 +130,15 @@ private:
         return ids;
     }
 
-    Line line(const std::string& work, const std::string& goal) const
+    // `rows` below the 10,000 of the work's name (a smaller table) is told in the note.
+    Line line(const std::string& work, const std::string& goal, size_t rows = kWrittenRows) const
     {
         Line made;
         made.work = work;
         made.size = m_size;
         made.goal = goal;
+        if (rows < kWrittenRows)
+            made.note = "all " + Bench::Fixtures::grouped(rows).toStdString() + " rows";
         return made;
     }
 
@@ -301,9 +304,8 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(line("update " + Bench::Fixtures::grouped(updatedCount()).toStdString() +
-                           " rows through a connected recordset walk",
-                       "≤ 2× raw"))
+        PairedRun(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
+                       updatedCount()))
             .run(layer, raw);
     }
 
@@ -347,9 +349,7 @@ private:
             }
             return ids;
         };
-        PairedRun(line("LoadObject by id, " +
-                           Bench::Fixtures::grouped(wanted.size()).toStdString() + " rows",
-                       "≤ 1.5× raw"))
+        PairedRun(line("LoadObject by id, 10,000 rows", "≤ 1.5× raw", wanted.size()))
             .run(layer, raw);
     }
 
@@ -460,9 +460,7 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(line("Database.Save update, " +
-                           Bench::Fixtures::grouped(updated.size()).toStdString() + " rows",
-                       "≤ 1.5× raw"))
+        PairedRun(line("Database.Save update, 10,000 rows", "≤ 1.5× raw", updated.size()))
             .run(layer, raw);
     }
 

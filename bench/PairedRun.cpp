@@ -130,10 +130,11 @@ void PairedRun::run(const Side& layer, const Side& raw)
     if (layerIds.empty())
         fail(m_line.work + " (" + m_line.size + "): the work produced no ids");
     int pairs = m_line.pairs;
-    if (m_line.onePairAboveSeconds > 0 && warmUp > m_line.onePairAboveSeconds * 1000) {
+    if (m_line.onePairAboveSeconds > 0 && warmUp > m_line.onePairAboveSeconds * 1000.0) {
         pairs = 1;
         m_line.note += std::string(m_line.note.empty() ? "" : "; ") +
-                       "1 pair only: a run takes over " + number(m_line.onePairAboveSeconds) + " s";
+                       "1 pair only: a run takes over " +
+                       std::to_string(m_line.onePairAboveSeconds) + " s";
     }
     std::vector<double> layerValues;
     std::vector<double> rawValues;

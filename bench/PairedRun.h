@@ -38,7 +38,7 @@ struct Line
     Measure measure = Measure::Time;
     int pairs = 5;
     // A work that takes longer than this in its warm-up runs one pair only (0: never).
-    double onePairAboveSeconds = 0;
+    int onePairAboveSeconds = 0;
 };
 
 class PairedRun
