@@ -71,9 +71,9 @@ Platform::MessageAnswer showBox(const Platform::MessageRequest& request)
 void reportShownAndQuit()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("PANTRIO_SHOWN %lld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::printf(
+        "PANTRIO_SHOWN %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -20,43 +20,56 @@ namespace Bench {
 namespace {
 
 const char* const kCategoryNames[Fixtures::kCategories] = {
-    "Soups",       "Salads",       "Stews",      "Curries",       "Pies",     "Breads",
-    "Cakes",       "Soups and Stews", "Starters", "Side dishes",  "Desserts", "Drinks",
-    "Breakfast",   "Brunch",       "Lunch",      "Dinner",        "Snacks",   "Sauces",
-    "Dressings",   "Pasta",        "Rice",       "Grains",        "Vegetarian", "Vegan",
-    "Fish",        "Seafood",      "Poultry",    "Beef",          "Pork",     "Lamb",
-    "Baking",      "Preserves",    "Pickles",    "Barbecue",      "Holiday",  "Party food",
-    "Kids",        "Quick meals",  "Slow cooker", "Street food"};
+    "Soups",     "Salads",          "Stews",       "Curries",     "Pies",       "Breads",
+    "Cakes",     "Soups and Stews", "Starters",    "Side dishes", "Desserts",   "Drinks",
+    "Breakfast", "Brunch",          "Lunch",       "Dinner",      "Snacks",     "Sauces",
+    "Dressings", "Pasta",           "Rice",        "Grains",      "Vegetarian", "Vegan",
+    "Fish",      "Seafood",         "Poultry",     "Beef",        "Pork",       "Lamb",
+    "Baking",    "Preserves",       "Pickles",     "Barbecue",    "Holiday",    "Party food",
+    "Kids",      "Quick meals",     "Slow cooker", "Street food"};
 
 const char* const kOpeners[] = {
-    "Smoky",   "Spicy",   "Creamy",   "Roasted", "Grilled", "Slow-cooked", "Easy",   "Classic",
-    "Grandma's", "Quick", "Golden",   "Rustic",  "Crispy",  "Tangy",       "Herbed", "Braised",
-    "Sticky",  "Zesty",   "Hearty",   "Light",   "Baked",   "Pan-fried",   "Summer", "Winter",
-    "Lemony",  "Garlicky", "Sweet",   "Charred", "Wholesome", "Fiery",     "Crème",  "Jalapeño"};
+    "Smoky",     "Spicy",    "Creamy", "Roasted", "Grilled",   "Slow-cooked", "Easy",   "Classic",
+    "Grandma's", "Quick",    "Golden", "Rustic",  "Crispy",    "Tangy",       "Herbed", "Braised",
+    "Sticky",    "Zesty",    "Hearty", "Light",   "Baked",     "Pan-fried",   "Summer", "Winter",
+    "Lemony",    "Garlicky", "Sweet",  "Charred", "Wholesome", "Fiery",       "Crème",  "Jalapeño"};
 
 const char* const kMains[] = {
-    "lentil",  "chickpea", "chicken", "beef",      "pork",     "salmon",  "tuna",   "mushroom",
-    "spinach", "potato",   "tomato",  "pumpkin",   "apple",    "pear",    "rice",   "barley",
-    "quinoa",  "tofu",     "lamb",    "shrimp",    "cod",      "aubergine", "courgette",
-    "carrot",  "cabbage",  "bean",    "pea",       "corn",     "noodle",  "cheese", "egg",
-    "almond",  "walnut",   "coconut", "ginger",    "leek",     "onion",   "fennel", "beetroot",
-    "oat",     "chocolate", "banana", "cherry",    "plum",     "lemon",   "orange", "duck",
-    "turkey",  "halloumi", "feta",    "red lentil", "Puy lentil"};
+    "lentil",    "chickpea",   "chicken",   "beef",     "pork",    "salmon",    "tuna",
+    "mushroom",  "spinach",    "potato",    "tomato",   "pumpkin", "apple",     "pear",
+    "rice",      "barley",     "quinoa",    "tofu",     "lamb",    "shrimp",    "cod",
+    "aubergine", "courgette",  "carrot",    "cabbage",  "bean",    "pea",       "corn",
+    "noodle",    "cheese",     "egg",       "almond",   "walnut",  "coconut",   "ginger",
+    "leek",      "onion",      "fennel",    "beetroot", "oat",     "chocolate", "banana",
+    "cherry",    "plum",       "lemon",     "orange",   "duck",    "turkey",    "halloumi",
+    "feta",      "red lentil", "Puy lentil"};
 
 const char* const kDishes[] = {
-    "soup",      "stew",     "salad",    "curry",    "pie",       "bake",   "risotto", "tart",
-    "cake",      "bread",    "pasta",    "gratin",   "casserole", "burger", "wrap",    "skewers",
-    "fritters",  "pancakes", "muffins",  "crumble",  "dal",       "chili",  "tagine",  "frittata",
-    "lasagne",   "stir-fry", "hotpot",   "pilaf",    "bowl",      "sandwich", "brûlée", "purée"};
+    "soup",     "stew",     "salad",   "curry",   "pie",       "bake",     "risotto", "tart",
+    "cake",     "bread",    "pasta",   "gratin",  "casserole", "burger",   "wrap",    "skewers",
+    "fritters", "pancakes", "muffins", "crumble", "dal",       "chili",    "tagine",  "frittata",
+    "lasagne",  "stir-fry", "hotpot",  "pilaf",   "bowl",      "sandwich", "brûlée",  "purée"};
 
-const char* const kExtras[] = {
-    "with thyme",       "with garlic bread", "and rosemary",   "with lime",
-    "with yoghurt dressing", "au gratin",    "with herbs",     "and spinach",
-    "with lentils",     "with chili oil",    "à la provençale", "with crème fraîche",
-    "with jalapeños",   "and feta",          "with a crunchy topping", "for a crowd"};
+const char* const kExtras[] = {"with thyme",
+                               "with garlic bread",
+                               "and rosemary",
+                               "with lime",
+                               "with yoghurt dressing",
+                               "au gratin",
+                               "with herbs",
+                               "and spinach",
+                               "with lentils",
+                               "with chili oil",
+                               "à la provençale",
+                               "with crème fraîche",
+                               "with jalapeños",
+                               "and feta",
+                               "with a crunchy topping",
+                               "for a crowd"};
 
-const char* const kIngredientQualifiers[] = {"",       "fresh ", "dried ", "tinned ", "frozen ",
-                                             "organic ", "smoked ", "ground ", "chopped ", "whole "};
+const char* const kIngredientQualifiers[] = {"",         "fresh ",   "dried ",  "tinned ",
+                                             "frozen ",  "organic ", "smoked ", "ground ",
+                                             "chopped ", "whole "};
 
 template <typename T, size_t N> constexpr size_t countOf(T (&)[N])
 {
@@ -165,8 +178,8 @@ private:
 
     static void bindText(Statement& statement, int position, const std::string& text)
     {
-        sqlite3_bind_text(statement.handle, position, text.c_str(),
-                          static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement.handle, position, text.c_str(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
     }
 
     std::vector<qint64> ids(const char* sql)
@@ -200,9 +213,9 @@ private:
         std::vector<qint64> added;
         for (size_t main = 0; main < countOf(kMains); ++main) {
             for (int variant = 0; variant < 6; ++variant) {
-                bindText(insert, 1,
-                         capitalised(std::string(m_choices.pick(kIngredientQualifiers)) +
-                                     kMains[main]));
+                bindText(
+                    insert, 1,
+                    capitalised(std::string(m_choices.pick(kIngredientQualifiers)) + kMains[main]));
                 finishRow(insert);
                 added.push_back(sqlite3_last_insert_rowid(m_database));
             }
@@ -355,8 +368,8 @@ qint64 Fixtures::searchedCategory(const QString& fixture)
                     nullptr);
     KvADO::JetSql::registerFunctions(database);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, "SELECT id FROM categories WHERE name = 'Soups'", -1,
-                       &statement, nullptr);
+    sqlite3_prepare_v2(database, "SELECT id FROM categories WHERE name = 'Soups'", -1, &statement,
+                       nullptr);
     const qint64 id =
         sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
     sqlite3_finalize(statement);

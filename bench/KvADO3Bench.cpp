@@ -27,13 +27,8 @@
 #pragma push_macro("EOF")
 #undef EOF
 
+namespace Bench {
 namespace {
-
-using Bench::Ids;
-using Bench::Line;
-using Bench::PairedRun;
-using Bench::RawDatabase;
-using Bench::Side;
 
 constexpr int kWrittenRows = 10000;
 
@@ -83,12 +78,6 @@ struct RawValue
     double real = 0;
     std::string text;
 };
-
-void keep(const void* value)
-{
-    // Keeps the compiler from dropping reads whose results are not used otherwise.
-    asm volatile("" : : "r"(value) : "memory");
-}
 
 // The benchmarks at one size, on a copy of the fixture that both sides keep open.
 class SizeRun
@@ -201,14 +190,11 @@ private:
         Side layer;
         layer.work = [this, &values] {
             Ids ids;
-            KvADO::Recordset* rows = m_layer.OpenRecordset(
+            KvADO::Recordset* rows = openWritable(
                 QStringLiteral("SELECT id, name, category_id, create_date, serves FROM recipes "
                                "WHERE id = -1"),
-                {}, false, KvADO::Recordset::adOpenKeyset, KvADO::Recordset::adLockOptimistic);
-            if (!rows)
-                Bench::fail("the layer cannot open the recordset");
+                {});
             KvADO::Fields* fields = rows->Fields();
-            m_layer.SetTransaction(KvADO::Database::ttBegin);
             for (int i = 0; i < kWrittenRows; ++i) {
                 rows->AddNew();
                 fields->Item(2)->setValue(values.layerNames.at(i));
@@ -218,29 +204,50 @@ private:
                 rows->Update();
                 ids.push_back(fields->Item(1)->Value().toLongLong());
             }
-            if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
-                Bench::fail("the layer's commit failed");
-            m_layer.CloseRecordset(rows);
+            commitAndClose(rows);
             return ids;
         };
         layer.finish = undoInserts();
         Side raw;
-        raw.work = [this, &values] {
-            Ids ids;
-            m_raw->exec("BEGIN");
-            RawDatabase::Statement insert(*m_raw, "INSERT INTO recipes (name, category_id, "
-                                                  "create_date, serves) VALUES (?, ?, ?, ?)");
-            for (int i = 0; i < kWrittenRows; ++i) {
-                bindRow(insert.get(), values, i);
-                insert.run();
-                ids.push_back(sqlite3_last_insert_rowid(m_raw->handle()));
-            }
-            m_raw->exec("COMMIT");
-            return ids;
-        };
+        raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
         PairedRun(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"))
             .run(layer, raw);
+    }
+
+    // A recordset that writes through, with the transaction its writes run in begun.
+    KvADO::Recordset* openWritable(const QString& statement, const QVariantList& parameters)
+    {
+        KvADO::Recordset* rows =
+            m_layer.OpenRecordset(statement, parameters, false, KvADO::Recordset::adOpenKeyset,
+                                  KvADO::Recordset::adLockOptimistic);
+        if (!rows)
+            Bench::fail("the layer cannot open the recordset");
+        m_layer.SetTransaction(KvADO::Database::ttBegin);
+        return rows;
+    }
+
+    void commitAndClose(KvADO::Recordset*& rows)
+    {
+        if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
+            Bench::fail("the layer's commit failed");
+        m_layer.CloseRecordset(rows);
+    }
+
+    // The statement both inserting benchmarks of the layer run, prepared once.
+    Ids rawInsert(const WrittenRows& values)
+    {
+        Ids ids;
+        m_raw->exec("BEGIN");
+        RawDatabase::Statement insert(*m_raw, "INSERT INTO recipes (name, category_id, "
+                                              "create_date, serves) VALUES (?, ?, ?, ?)");
+        for (int i = 0; i < kWrittenRows; ++i) {
+            bindRow(insert.get(), values, i);
+            insert.run();
+            ids.push_back(sqlite3_last_insert_rowid(m_raw->handle()));
+        }
+        m_raw->exec("COMMIT");
+        return ids;
     }
 
     static void bindRow(sqlite3_stmt* statement, const WrittenRows& values, int i)
@@ -262,23 +269,17 @@ private:
         Side layer;
         layer.work = [this, lastUpdated, modified] {
             Ids ids;
-            KvADO::Recordset* rows = m_layer.OpenRecordset(
+            KvADO::Recordset* rows = openWritable(
                 QStringLiteral("SELECT id, serves, modify_date FROM recipes WHERE id <= ?"),
-                {lastUpdated}, false, KvADO::Recordset::adOpenKeyset,
-                KvADO::Recordset::adLockOptimistic);
-            if (!rows)
-                Bench::fail("the layer cannot open the recordset");
+                {lastUpdated});
             KvADO::Fields* fields = rows->Fields();
-            m_layer.SetTransaction(KvADO::Database::ttBegin);
             for (; !rows->isEOF(); rows->MoveNext()) {
                 fields->Item(2)->setValue(fields->Item(2)->Value().toDouble() + 1);
                 fields->Item(3)->setValue(modified);
                 rows->Update();
                 ids.push_back(fields->Item(1)->Value().toLongLong());
             }
-            if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
-                Bench::fail("the layer's commit failed");
-            m_layer.CloseRecordset(rows);
+            commitAndClose(rows);
             return ids;
         };
         Side raw;
@@ -286,8 +287,8 @@ private:
             Ids ids;
             std::vector<double> serves;
             m_raw->exec("BEGIN");
-            RawDatabase::Statement select(*m_raw,
-                                          "SELECT id, serves, modify_date FROM recipes WHERE id <= ?");
+            RawDatabase::Statement select(
+                *m_raw, "SELECT id, serves, modify_date FROM recipes WHERE id <= ?");
             sqlite3_bind_int64(select.get(), 1, lastUpdated);
             while (select.step()) {
                 ids.push_back(sqlite3_column_int64(select.get(), 0));
@@ -386,39 +387,34 @@ private:
         row->Item(QStringLiteral("serves"))->setValue(values.serves[i]);
     }
 
+    // Database.Save of each row in one transaction; `saved` holds each row's id, 0 to insert.
+    Ids saveEach(KvADO::Fields* row, const WrittenRows& values, const Ids& saved)
+    {
+        Ids ids;
+        m_layer.SetTransaction(KvADO::Database::ttBegin);
+        for (size_t i = 0; i < saved.size(); ++i) {
+            fillSaved(row, values, static_cast<int>(i), saved[i]);
+            if (!m_layer.Save(QStringLiteral("recipes"), row))
+                Bench::fail("Database.Save failed");
+            ids.push_back(row->Item(QStringLiteral("id"))->Value().toLongLong());
+        }
+        if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
+            Bench::fail("the layer's commit failed");
+        return ids;
+    }
+
     void saveInsert()
     {
         const WrittenRows values(kWrittenRows, m_categories);
         std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
         Side layer;
-        layer.work = [this, &values, &row] {
-            Ids ids;
-            m_layer.SetTransaction(KvADO::Database::ttBegin);
-            for (int i = 0; i < kWrittenRows; ++i) {
-                fillSaved(row.get(), values, i, 0);
-                if (!m_layer.Save(QStringLiteral("recipes"), row.get()))
-                    Bench::fail("Database.Save failed");
-                ids.push_back(row->Item(QStringLiteral("id"))->Value().toLongLong());
-            }
-            if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
-                Bench::fail("the layer's commit failed");
-            return ids;
+        const Ids inserted(kWrittenRows, 0);
+        layer.work = [this, &values, &row, &inserted] {
+            return saveEach(row.get(), values, inserted);
         };
         layer.finish = undoInserts();
         Side raw;
-        raw.work = [this, &values] {
-            Ids ids;
-            m_raw->exec("BEGIN");
-            RawDatabase::Statement insert(*m_raw, "INSERT INTO recipes (name, category_id, "
-                                                  "create_date, serves) VALUES (?, ?, ?, ?)");
-            for (int i = 0; i < kWrittenRows; ++i) {
-                bindRow(insert.get(), values, i);
-                insert.run();
-                ids.push_back(sqlite3_last_insert_rowid(m_raw->handle()));
-            }
-            m_raw->exec("COMMIT");
-            return ids;
-        };
+        raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
         PairedRun(line("Database.Save insert, 10,000 rows", "≤ 1.5× raw")).run(layer, raw);
     }
@@ -430,25 +426,14 @@ private:
         std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
         Side layer;
         layer.work = [this, &values, &row, &updated] {
-            Ids ids;
-            m_layer.SetTransaction(KvADO::Database::ttBegin);
-            for (size_t i = 0; i < updated.size(); ++i) {
-                fillSaved(row.get(), values, static_cast<int>(i), updated[i]);
-                if (!m_layer.Save(QStringLiteral("recipes"), row.get()))
-                    Bench::fail("Database.Save failed");
-                ids.push_back(row->Item(QStringLiteral("id"))->Value().toLongLong());
-            }
-            if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
-                Bench::fail("the layer's commit failed");
-            return ids;
+            return saveEach(row.get(), values, updated);
         };
         Side raw;
         raw.work = [this, &values, &updated] {
             Ids ids;
             m_raw->exec("BEGIN");
-            RawDatabase::Statement update(*m_raw,
-                                          "UPDATE recipes SET name = ?, category_id = ?, "
-                                          "create_date = ?, serves = ? WHERE id = ?");
+            RawDatabase::Statement update(*m_raw, "UPDATE recipes SET name = ?, category_id = ?, "
+                                                  "create_date = ?, serves = ? WHERE id = ?");
             for (size_t i = 0; i < updated.size(); ++i) {
                 bindRow(update.get(), values, static_cast<int>(i));
                 sqlite3_bind_int64(update.get(), 5, updated[i]);
@@ -475,6 +460,7 @@ private:
 };
 
 } // namespace
+} // namespace Bench
 
 int main(int argc, char** argv)
 {
@@ -485,7 +471,7 @@ int main(int argc, char** argv)
     if (sizes.isEmpty())
         sizes = Bench::Fixtures::sizes();
     for (const int recipes : sizes) {
-        SizeRun run(recipes);
+        Bench::SizeRun run(recipes);
         std::printf("KvADO3 against raw SQLite, %d recipes (settings: %s)\n", recipes,
                     run.settings().c_str());
         run.runAll();

@@ -1,17 +1,20 @@
 #include "LibrarySession.h"
 
 #include "Application.h"
+#include "Database.h"
 #include "Fixtures.h"
 #include "LibraryState.h"
 #include "Namespace.h"
 #include "PairedRun.h"
+#include "RawDatabase.h"
 #include "Registry.h"
 
 namespace Bench {
 
 LibrarySession::LibrarySession(int recipeCount)
     : m_file(Fixtures::copyOf(Fixtures::recipes(recipeCount),
-                              QStringLiteral("library-%1.box").arg(recipeCount)))
+                              QStringLiteral("library-%1.box").arg(recipeCount))),
+      m_size(Fixtures::grouped(recipeCount).toStdString())
 {
     // The build's program folder, unless the caller named another.
     if (qEnvironmentVariableIsEmpty("PANTRIO_PROGRAM_DIR"))
@@ -34,9 +37,15 @@ LibrarySession::LibrarySession(int recipeCount)
     TW3Lib::Namespace* session = m_application->GetNamespace(m_file);
     if (!session || !session->Logon())
         fail("the business library cannot log on to " + m_file.toStdString());
+    m_raw = std::make_unique<RawDatabase>(m_file, database().Connection()->handle());
 }
 
 LibrarySession::~LibrarySession() = default;
+
+int LibrarySession::recipeCount(int argc, char** argv)
+{
+    return argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+}
 
 KvADO::Database& LibrarySession::database() const
 {

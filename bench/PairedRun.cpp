@@ -170,8 +170,8 @@ void PairedRun::print(const std::vector<double>& layer, const std::vector<double
     const std::string unit = memory ? " MB" : " ms";
     const Spread layerSpread = spreadOf(layer);
     const auto side = [&unit](const Spread& spread) {
-        return number(spread.median) + unit + " (" + number(spread.min) + "–" +
-               number(spread.max) + ")";
+        return number(spread.median) + unit + " (" + number(spread.min) + "–" + number(spread.max) +
+               ")";
     };
     std::string rawText = "—";
     std::string rawMedian = "—";
@@ -183,8 +183,7 @@ void PairedRun::print(const std::vector<double>& layer, const std::vector<double
         // Memory is compared as what the layer takes over raw, time as a ratio.
         std::vector<double> compared;
         for (size_t i = 0; i < layer.size(); ++i)
-            compared.push_back(memory ? layer[i] - raw[i]
-                                      : (raw[i] > 0 ? layer[i] / raw[i] : 0.0));
+            compared.push_back(memory ? layer[i] - raw[i] : (raw[i] > 0 ? layer[i] / raw[i] : 0.0));
         const Spread ratio = spreadOf(compared);
         ratioText = memory ? "+" + number(ratio.median) + " MB (" + number(ratio.min) + "–" +
                                  number(ratio.max) + ")"

@@ -60,6 +60,12 @@ private:
     Line m_line;
 };
 
+// Keeps the compiler from dropping reads whose results are not used otherwise.
+inline void keep(const void* value)
+{
+    asm volatile("" : : "r"(value) : "memory");
+}
+
 // Stops the program with a message and a non-zero exit, without running any destructor (a
 // failed benchmark may hold the database layer in any state).
 [[noreturn]] void fail(const std::string& message);

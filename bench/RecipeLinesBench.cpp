@@ -25,20 +25,10 @@
 #include <string>
 #include <vector>
 
+namespace Bench {
 namespace {
 
-using Bench::Ids;
-using Bench::Line;
-using Bench::PairedRun;
-using Bench::RawDatabase;
-using Bench::Side;
-
 constexpr int kLoadedRecipes = 200;
-
-void keep(const void* value)
-{
-    asm volatile("" : : "r"(value) : "memory");
-}
 
 // Counts the statements a connection starts (not the statements of triggers).
 class StatementCounter
@@ -66,31 +56,25 @@ private:
 class RecipeRun
 {
 public:
-    explicit RecipeRun(int recipes)
-        : m_recipes(recipes), m_session(recipes),
-          m_raw(m_session.file(), m_session.database().Connection()->handle())
+    explicit RecipeRun(int recipes) : m_recipes(recipes), m_session(recipes), m_raw(m_session.raw())
     {
-        RawDatabase::Statement select(
-            m_raw, "SELECT id FROM recipes WHERE deleted_yn = 0 ORDER BY id");
+        std::printf("Recipes against raw SQLite, %s recipes (settings: %s)\n",
+                    m_session.size().c_str(), m_raw.settings().c_str());
+        RawDatabase::Statement select(m_raw,
+                                      "SELECT id FROM recipes WHERE deleted_yn = 0 ORDER BY id");
         while (select.step())
             m_storedIds.push_back(sqlite3_column_int64(select.get(), 0));
     }
 
-    const std::string& settings() const { return m_raw.settings(); }
-
-    void runAll(bool withSave)
+    // The save runs on the largest database only: 1.5 million lines.
+    void runAll()
     {
         load();
-        if (withSave)
+        if (m_recipes >= 100000)
             save();
     }
 
 private:
-    std::string size() const
-    {
-        return Bench::Fixtures::grouped(m_recipes).toStdString();
-    }
-
     std::unique_ptr<TW3Lib::Recipe> loaded(qint64 id)
     {
         std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
@@ -164,10 +148,10 @@ private:
         Line measured;
         measured.work = "load one recipe with 15 lines (" + std::to_string(wanted.size()) +
                         " recipes in a row)";
-        measured.size = size();
+        measured.size = m_session.size();
         measured.goal = "≤ 4 statements, ≤ 2× raw";
-        measured.note = std::to_string(statementsOfOneLoad(wanted.front())) +
-                        " statements per recipe (raw 2)";
+        measured.note =
+            std::to_string(statementsOfOneLoad(wanted.front())) + " statements per recipe (raw 2)";
         PairedRun(measured).run(layer, raw);
     }
 
@@ -239,20 +223,16 @@ private:
 
     int m_recipes;
     Bench::LibrarySession m_session;
-    RawDatabase m_raw;
+    RawDatabase& m_raw;
     Ids m_storedIds;
 };
 
 } // namespace
+} // namespace Bench
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const int recipes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    RecipeRun run(recipes);
-    std::printf("Recipes against raw SQLite, %d recipes (settings: %s)\n", recipes,
-                run.settings().c_str());
-    // The save is measured where the issue states it: 1.5 million lines.
-    run.runAll(recipes >= 100000);
+    Bench::RecipeRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
     return 0;
 }

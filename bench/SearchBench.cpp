@@ -25,13 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace Bench {
 namespace {
-
-using Bench::Ids;
-using Bench::Line;
-using Bench::PairedRun;
-using Bench::RawDatabase;
-using Bench::Side;
 
 const QString kEveryRecipe = QStringLiteral("SELECT * FROM search_recipes");
 
@@ -44,11 +39,6 @@ struct RecipeRow
     qint64 glass = 0;
     bool deleted = false;
 };
-
-void keep(const void* value)
-{
-    asm volatile("" : : "r"(value) : "memory");
-}
 
 // Every row the Results show, read as a caller filling a grid does.
 Ids walk(TW3Lib::Results* results)
@@ -66,21 +56,20 @@ class SearchRun
 {
 public:
     explicit SearchRun(int recipes)
-        : m_size(Bench::Fixtures::grouped(recipes).toStdString()), m_session(recipes),
-          m_raw(m_session.file(), m_session.database().Connection()->handle()),
+        : m_session(recipes), m_raw(m_session.raw()),
           m_category(Bench::Fixtures::searchedCategory(m_session.file()))
     {
+        std::printf("Searches against raw SQLite, %s recipes (settings: %s)\n",
+                    m_session.size().c_str(), m_raw.settings().c_str());
     }
-
-    const std::string& settings() const { return m_raw.settings(); }
 
     void runAll()
     {
         searchBy("search recipes by a name fragment (*lentil*)",
                  QStringLiteral("SELECT * FROM search_recipes WHERE name LIKE '*lentil*'"));
-        searchBy("search recipes by category",
-                 QStringLiteral("SELECT * FROM search_recipes WHERE category_id = %1")
-                     .arg(m_category));
+        searchBy(
+            "search recipes by category",
+            QStringLiteral("SELECT * FROM search_recipes WHERE category_id = %1").arg(m_category));
         sortByName();
         searchMemory();
     }
@@ -90,7 +79,7 @@ private:
     {
         Line made;
         made.work = work;
-        made.size = m_size;
+        made.size = m_session.size();
         made.goal = goal;
         return made;
     }
@@ -150,9 +139,10 @@ private:
         layer.finish = [results] { results->Rows()->setSort(QString()); };
         Side raw;
         // The layer's sort is stable: rows of one name keep the order they were read in.
-        raw.work = [this] { return idsOf(rawRows(kEveryRecipe + QStringLiteral(" ORDER BY name, id"))); };
-        PairedRun(line("sort Results of every recipe by name, walked", "< 100 ms"))
-            .run(layer, raw);
+        raw.work = [this] {
+            return idsOf(rawRows(kEveryRecipe + QStringLiteral(" ORDER BY name, id")));
+        };
+        PairedRun(line("sort Results of every recipe by name, walked", "< 100 ms")).run(layer, raw);
     }
 
     void searchMemory()
@@ -166,21 +156,17 @@ private:
         PairedRun(measured).run(layer, raw);
     }
 
-    std::string m_size;
     Bench::LibrarySession m_session;
-    RawDatabase m_raw;
+    RawDatabase& m_raw;
     qint64 m_category;
 };
 
 } // namespace
+} // namespace Bench
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const int recipes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    SearchRun run(recipes);
-    std::printf("Searches against raw SQLite, %d recipes (settings: %s)\n", recipes,
-                run.settings().c_str());
-    run.runAll();
+    Bench::SearchRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
     return 0;
 }

@@ -19,12 +19,8 @@
 #include <cstdio>
 #include <string>
 
+namespace Bench {
 namespace {
-
-using Bench::Ids;
-using Bench::Line;
-using Bench::PairedRun;
-using Bench::Side;
 
 const QString kBuiltProgram = QStringLiteral(PANTRIO_BUILD_PROGRAM_DIR);
 
@@ -36,7 +32,8 @@ public:
     ProgramFolder()
     {
         const QDir built(kBuiltProgram);
-        for (const QFileInfo& entry : built.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& entry :
+             built.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
             if (entry.fileName() != QLatin1String("Data"))
                 link(entry.absoluteFilePath(), path(entry.fileName()));
         }
@@ -105,8 +102,7 @@ double startOnce(const ProgramFolder& folder, const QString& database)
     const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
     const int found = output.indexOf(QLatin1String("PANTRIO_SHOWN "));
     if (found < 0) {
-        Bench::fail("the program never showed its main window; it wrote:\n" +
-                    output.toStdString() +
+        Bench::fail("the program never showed its main window; it wrote:\n" + output.toStdString() +
                     QString::fromLocal8Bit(program.readAllStandardError()).toStdString());
     }
     const long long shown =
@@ -132,16 +128,17 @@ void measure(const ProgramFolder& folder, const QString& database, const std::st
 }
 
 } // namespace
+} // namespace Bench
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const ProgramFolder folder;
-    std::printf("Start-up of %s/Pantrio, offscreen\n", qPrintable(kBuiltProgram));
-    measure(folder, QString(), "default database");
+    const Bench::ProgramFolder folder;
+    std::printf("Start-up of %s/Pantrio, offscreen\n", qPrintable(Bench::kBuiltProgram));
+    Bench::measure(folder, QString(), "default database");
     const QString recipes = folder.path(QStringLiteral("Data/recipes-100000.box"));
     if (!QFile::copy(Bench::Fixtures::recipes(100000), recipes))
         Bench::fail("cannot copy the database of 100,000 recipes");
-    measure(folder, recipes, "100,000 recipes");
+    Bench::measure(folder, recipes, "100,000 recipes");
     return 0;
 }

@@ -37,7 +37,8 @@ echo
 # One table, each work with its sizes together, in the order the works first came.
 awk -F'\t' '
     !($1 in seen) { seen[$1] = 1; order[++works] = $1 }
-    { rows[$1] = rows[$1] sprintf("| %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7) }
+    { rows[$1] = rows[$1] sprintf("| %s | %s | %s | %s | %s | %s | %s |\n",
+                                  $1, $2, $3, $4, $5, $6, $7) }
     END {
         print "| work | size | layer median | raw median | ratio median (min–max) | goal | note |"
         print "|---|---|---|---|---|---|---|"
