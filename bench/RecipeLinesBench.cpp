@@ -1,7 +1,9 @@
 // A recipe with its 15 ingredient lines, through the business library against SQLite's C API on
 // the same file with the same settings: loaded (200 recipes one after another, and the
 // statements one load runs), and saved with every line changed in a database of 15 lines per
-// recipe (1.5 million lines at 100,000 recipes).
+// recipe (1.5 million lines at 100,000 recipes). The raw load reads the recipe's row and its
+// lines with two statements; the raw save updates the recipe's row and each line by id in one
+// transaction.
 //
 // Argument: the recipe count (1000, 10000 or 100000; 100000 when none).
 #include "Application.h"
@@ -150,13 +152,15 @@ private:
                         " recipes in a row)";
         measured.size = m_session.size();
         measured.goal = "≤ 4 statements, ≤ 2× raw";
-        measured.note =
-            std::to_string(statementsOfOneLoad(wanted.front())) + " statements per recipe (raw 2)";
+        measured.note = std::to_string(statementsOfOneLoad(wanted[0], wanted[1])) +
+                        " statements per recipe (raw 2)";
         PairedRun(measured).run(layer, raw);
     }
 
-    int statementsOfOneLoad(qint64 id)
+    // Counted on a load after another one, as in a running program whose caches are filled.
+    int statementsOfOneLoad(qint64 id, qint64 loadedBefore)
     {
+        idsOf(*loaded(loadedBefore));
         StatementCounter counter(m_session.database().Connection()->handle());
         idsOf(*loaded(id));
         return counter.count();
