@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -63,6 +66,18 @@ Platform::MessageAnswer showBox(const Platform::MessageRequest& request)
     }
 }
 
+// The start-up benchmark's probe: the steady clock once the shown main window's first events
+// are served, then the end.
+void reportShownAndQuit()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf(
+        "PANTRIO_SHOWN %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -85,6 +100,8 @@ int main(int argc, char* argv[])
         Startup startup(application.arguments());
         switch (startup.Run()) {
         case Startup::Outcome::MainWindowShown:
+            if (qEnvironmentVariableIsSet("PANTRIO_QUIT_WHEN_SHOWN"))
+                QTimer::singleShot(0, &application, reportShownAndQuit);
             exitCode = application.exec();
             break;
         case Startup::Outcome::NoMainWindow:

@@ -1,254 +1,482 @@
-// The row layer of KvADO3 against SQLite's C API doing the same work: 100,000 rows loaded one
-// by one by id, and 100,000 rows inserted inside one transaction. Prints the ratio of each.
+// The row layer of KvADO3 against SQLite's C API doing the same work on the same file with the
+// same settings, at 1,000, 10,000 and 100,000 recipes: a recordset opened and walked, rows
+// written through a recordset (AddNew/Update, and edits during a walk), LoadObject by id and
+// Database.Save inserting and updating. Every write runs in one transaction on both sides.
+//
+// Arguments: the recipe counts to run (all three when none).
 #include "Database.h"
+#include "Field.h"
 #include "Fields.h"
+#include "Fixtures.h"
+#include "PairedRun.h"
+#include "RawDatabase.h"
+#include "Recordset.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
+#include <functional>
+#include <memory>
+#include <random>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
+#pragma push_macro("EOF")
+#undef EOF
+
+namespace Bench {
 namespace {
 
-constexpr int rowCount = 100000;
+constexpr int kWrittenRows = 10000;
 
-const char* const schema =
-    "CREATE TABLE items (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, quantity DOUBLE, "
-    "servings SMALLINT, favorite_yn BIT, created DATETIME, notes MEMO, category_id INTEGER);";
+const char* const kWalkStatement = "SELECT id, name, category_id, create_date, serves FROM recipes";
 
-QTemporaryDir& folder()
+// The values the write benchmarks store, made before any timing, in the form each side needs.
+struct WrittenRows
 {
-    static QTemporaryDir directory;
-    return directory;
-}
+    std::vector<std::string> names;
+    QStringList layerNames;
+    std::vector<std::string> stamps;
+    QList<QDateTime> dates;
+    std::vector<qint64> categories;
+    std::vector<int> serves;
 
-sqlite3* openRaw(const QString& path)
-{
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &database,
-                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    return database;
-}
-
-void exec(sqlite3* database, const char* sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(database, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", message);
-        sqlite3_free(message);
-        std::abort();
+    WrittenRows(int count, const std::vector<qint64>& categoryIds)
+        : names(Bench::Fixtures::recipeNames(count, 31))
+    {
+        std::mt19937 choices(37);
+        const QDateTime first(QDate(2024, 1, 1), QTime(8, 0));
+        for (int i = 0; i < count; ++i) {
+            layerNames.append(QString::fromStdString(names[i]));
+            const QDateTime date = first.addSecs(static_cast<qint64>(choices() % 30000000));
+            dates.append(date);
+            stamps.push_back(date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
+            categories.push_back(categoryIds[choices() % categoryIds.size()]);
+            serves.push_back(static_cast<int>(1 + choices() % 12));
+        }
     }
-}
+};
 
-// A database file holding the table, empty or with `rows` rows.
-QString makeDatabase(const char* name, int rows)
-{
-    const QString path = folder().filePath(QString::fromLatin1(name));
-    QFile::remove(path);
-    sqlite3* database = openRaw(path);
-    exec(database, schema);
-    if (rows > 0) {
-        exec(database,
-             ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-              std::to_string(rows) +
-              ") INSERT INTO items (name, quantity, servings, favorite_yn, created, notes, "
-              "category_id) SELECT 'Item ' || i, i * 0.5, i % 12, i % 2, "
-              "'2024-01-15 10:30:00', 'Some notes on item ' || i, i % 40 FROM n;")
-                 .c_str());
-    }
-    sqlite3_close(database);
-    return path;
-}
-
-const QString& loadFile()
-{
-    static const QString path = makeDatabase("load.box", rowCount);
-    return path;
-}
-
-// What a caller of the C API keeps of a row.
+// What a caller of the C API keeps of a walked row.
 struct RawRow
 {
     qint64 id = 0;
     std::string name;
-    double quantity = 0;
-    int servings = 0;
-    bool favorite = false;
-    std::string created;
-    std::string notes;
     qint64 category = 0;
+    std::string created;
+    double serves = 0;
 };
 
-std::string text(sqlite3_stmt* statement, int column)
+// A column value as a caller of the C API keeps it.
+struct RawValue
 {
-    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return value ? std::string(value, sqlite3_column_bytes(statement, column)) : std::string();
-}
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    std::string text;
+};
 
-void RawLoadById(benchmark::State& state)
-{
-    sqlite3* database = openRaw(loadFile());
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, "SELECT * FROM items WHERE id = ?", -1, &statement, nullptr);
-    RawRow row;
-    for (auto _ : state) {
-        for (int id = 1; id <= rowCount; ++id) {
-            sqlite3_bind_int64(statement, 1, id);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                row.id = sqlite3_column_int64(statement, 0);
-                row.name = text(statement, 1);
-                row.quantity = sqlite3_column_double(statement, 2);
-                row.servings = sqlite3_column_int(statement, 3);
-                row.favorite = sqlite3_column_int(statement, 4) != 0;
-                row.created = text(statement, 5);
-                row.notes = text(statement, 6);
-                row.category = sqlite3_column_int64(statement, 7);
-            }
-            sqlite3_reset(statement);
-            benchmark::DoNotOptimize(row);
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-}
-
-void LayerLoadObject(benchmark::State& state)
-{
-    KvADO::Database database;
-    database.setServerDB(loadFile());
-    database.OpenDatabase();
-    std::unique_ptr<KvADO::Fields> row(database.GetStructure(QStringLiteral("items")));
-    for (auto _ : state) {
-        for (int id = 1; id <= rowCount; ++id) {
-            if (!database.LoadObject(QStringLiteral("items"), id, row.get()))
-                state.SkipWithError("LoadObject failed");
-            benchmark::DoNotOptimize(row);
-        }
-    }
-}
-
-void RawInsert(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* database = openRaw(makeDatabase("raw-insert.box", 0));
-        state.ResumeTiming();
-        exec(database, "BEGIN");
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(database,
-                           "INSERT INTO items (name, quantity, servings, favorite_yn, created, "
-                           "notes, category_id) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                           -1, &statement, nullptr);
-        qint64 lastId = 0;
-        for (int i = 1; i <= rowCount; ++i) {
-            const std::string name = "Item " + std::to_string(i);
-            const std::string notes = "Some notes on item " + std::to_string(i);
-            sqlite3_bind_text(statement, 1, name.c_str(), static_cast<int>(name.size()),
-                              SQLITE_TRANSIENT);
-            sqlite3_bind_double(statement, 2, i * 0.5);
-            sqlite3_bind_int(statement, 3, i % 12);
-            sqlite3_bind_int(statement, 4, i % 2);
-            sqlite3_bind_text(statement, 5, "2024-01-15 10:30:00", -1, SQLITE_STATIC);
-            sqlite3_bind_text(statement, 6, notes.c_str(), static_cast<int>(notes.size()),
-                              SQLITE_TRANSIENT);
-            sqlite3_bind_int(statement, 7, i % 40);
-            sqlite3_step(statement);
-            sqlite3_reset(statement);
-            lastId = sqlite3_last_insert_rowid(database);
-        }
-        sqlite3_finalize(statement);
-        exec(database, "COMMIT");
-        benchmark::DoNotOptimize(lastId);
-        sqlite3_close(database);
-    }
-}
-
-void LayerSave(benchmark::State& state)
-{
-    const QDateTime created(QDate(2024, 1, 15), QTime(10, 30));
-    for (auto _ : state) {
-        state.PauseTiming();
-        KvADO::Database database;
-        database.setServerDB(makeDatabase("layer-insert.box", 0));
-        database.OpenDatabase();
-        std::unique_ptr<KvADO::Fields> row(database.GetStructure(QStringLiteral("items")));
-        state.ResumeTiming();
-        database.SetTransaction(KvADO::Database::ttBegin);
-        KvADO::Field* id = row->Item(QStringLiteral("id"));
-        KvADO::Field* name = row->Item(QStringLiteral("name"));
-        KvADO::Field* quantity = row->Item(QStringLiteral("quantity"));
-        KvADO::Field* servings = row->Item(QStringLiteral("servings"));
-        KvADO::Field* favorite = row->Item(QStringLiteral("favorite_yn"));
-        KvADO::Field* date = row->Item(QStringLiteral("created"));
-        KvADO::Field* notes = row->Item(QStringLiteral("notes"));
-        KvADO::Field* category = row->Item(QStringLiteral("category_id"));
-        for (int i = 1; i <= rowCount; ++i) {
-            id->setValue(0);
-            name->setValue(QStringLiteral("Item ") + QString::number(i));
-            quantity->setValue(i * 0.5);
-            servings->setValue(i % 12);
-            favorite->setValue(i % 2 == 1);
-            date->setValue(created);
-            notes->setValue(QStringLiteral("Some notes on item ") + QString::number(i));
-            category->setValue(i % 40);
-            if (!database.Save(QStringLiteral("items"), row.get()))
-                state.SkipWithError("Save failed");
-        }
-        database.SetTransaction(KvADO::Database::ttCommit);
-    }
-}
-
-BENCHMARK(RawLoadById)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(LayerLoadObject)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(RawInsert)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(LayerSave)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
-// Keeps the best time of each benchmark so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+// The benchmarks at one size, on a copy of the fixture that both sides keep open.
+class SizeRun
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    explicit SizeRun(int recipes)
+        : m_recipes(recipes), m_size(Bench::Fixtures::grouped(recipes).toStdString()),
+          m_file(Bench::Fixtures::copyOf(Bench::Fixtures::recipes(recipes),
+                                         QStringLiteral("kvado-%1.box").arg(recipes)))
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
-            const double time = run.GetAdjustedRealTime();
-            const auto found = best.find(name);
-            best[name] = found == best.end() ? time : std::min(found->second, time);
-        }
+        m_layer.setServerDB(m_file);
+        if (!m_layer.OpenDatabase())
+            Bench::fail("the layer cannot open " + m_file.toStdString());
+        m_raw = std::make_unique<RawDatabase>(m_file, m_layer.Connection()->handle());
+        m_storedIds = idsOf("SELECT id FROM recipes ORDER BY id");
+        m_lastStoredId = m_storedIds.back();
+        m_categories = idsOf("SELECT id FROM categories WHERE \"type\" = 1");
     }
 
-    void printRatio(const char* what, const std::string& layer, const std::string& raw) const
+    const std::string& settings() const { return m_raw->settings(); }
+
+    void runAll()
     {
-        if (!best.count(layer) || !best.count(raw))
-            return;
-        const double ratio = best.at(layer) / best.at(raw);
-        std::printf("%-44s %8.1f ms vs %8.1f ms raw: %.2fx (%s)\n", what, best.at(layer),
-                    best.at(raw), ratio, ratio <= 3.0 ? "within 3x" : "ABOVE 3x");
+        openAndWalk();
+        insertThroughRecordset();
+        updateThroughRecordset();
+        loadObject();
+        saveInsert();
+        saveUpdate();
     }
 
 private:
-    std::map<std::string, double> best;
+    Ids idsOf(const char* sql)
+    {
+        RawDatabase::Statement statement(*m_raw, sql);
+        Ids ids;
+        while (statement.step())
+            ids.push_back(sqlite3_column_int64(statement.get(), 0));
+        return ids;
+    }
+
+    // `rows` below the 10,000 of the work's name (a smaller table) is told in the note.
+    Line line(const std::string& work, const std::string& goal, size_t rows = kWrittenRows) const
+    {
+        Line made;
+        made.work = work;
+        made.size = m_size;
+        made.goal = goal;
+        if (rows < kWrittenRows)
+            made.note = "all " + Bench::Fixtures::grouped(rows).toStdString() + " rows";
+        return made;
+    }
+
+    // The rows a write added go again, so that every run starts from the same table.
+    std::function<void()> undoInserts()
+    {
+        return [this] {
+            const std::string last = std::to_string(m_lastStoredId);
+            m_raw->exec("DELETE FROM recipes WHERE id > " + last +
+                        "; UPDATE sqlite_sequence SET seq = " + last + " WHERE name = 'recipes'");
+        };
+    }
+
+    void openAndWalk()
+    {
+        Side layer;
+        layer.work = [this] {
+            Ids ids;
+            KvADO::Recordset* rows = m_layer.OpenRecordset(QString::fromLatin1(kWalkStatement), {});
+            if (!rows)
+                Bench::fail("the layer cannot open the recordset");
+            KvADO::Fields* fields = rows->Fields();
+            for (; !rows->isEOF(); rows->MoveNext()) {
+                const qint64 id = fields->Item(1)->Value().toLongLong();
+                const QString name = fields->Item(2)->Value().toString();
+                const qint64 category = fields->Item(3)->Value().toLongLong();
+                const QDateTime created = fields->Item(4)->Value().toDateTime();
+                const double serves = fields->Item(5)->Value().toDouble();
+                keep(&name);
+                keep(&created);
+                keep(&category);
+                keep(&serves);
+                ids.push_back(id);
+            }
+            m_layer.CloseRecordset(rows);
+            return ids;
+        };
+        Side raw;
+        raw.work = [this] {
+            Ids ids;
+            RawDatabase::Statement statement(*m_raw, kWalkStatement);
+            RawRow row;
+            while (statement.step()) {
+                row.id = sqlite3_column_int64(statement.get(), 0);
+                row.name = statement.text(1);
+                row.category = sqlite3_column_int64(statement.get(), 2);
+                row.created = statement.text(3);
+                row.serves = sqlite3_column_double(statement.get(), 4);
+                keep(&row);
+                ids.push_back(row.id);
+            }
+            return ids;
+        };
+        PairedRun(line("open a recordset, walk 5 fields", "≤ 2× raw")).run(layer, raw);
+    }
+
+    void insertThroughRecordset()
+    {
+        const WrittenRows values(kWrittenRows, m_categories);
+        Side layer;
+        layer.work = [this, &values] {
+            Ids ids;
+            KvADO::Recordset* rows = openWritable(
+                QStringLiteral("SELECT id, name, category_id, create_date, serves FROM recipes "
+                               "WHERE id = -1"),
+                {});
+            KvADO::Fields* fields = rows->Fields();
+            for (int i = 0; i < kWrittenRows; ++i) {
+                rows->AddNew();
+                fields->Item(2)->setValue(values.layerNames.at(i));
+                fields->Item(3)->setValue(values.categories[i]);
+                fields->Item(4)->setValue(values.dates.at(i));
+                fields->Item(5)->setValue(values.serves[i]);
+                rows->Update();
+                ids.push_back(fields->Item(1)->Value().toLongLong());
+            }
+            commitAndClose(rows);
+            return ids;
+        };
+        layer.finish = undoInserts();
+        Side raw;
+        raw.work = [this, &values] { return rawInsert(values); };
+        raw.finish = undoInserts();
+        PairedRun(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"))
+            .run(layer, raw);
+    }
+
+    // A recordset that writes through, with the transaction its writes run in begun.
+    KvADO::Recordset* openWritable(const QString& statement, const QVariantList& parameters)
+    {
+        KvADO::Recordset* rows =
+            m_layer.OpenRecordset(statement, parameters, false, KvADO::Recordset::adOpenKeyset,
+                                  KvADO::Recordset::adLockOptimistic);
+        if (!rows)
+            Bench::fail("the layer cannot open the recordset");
+        m_layer.SetTransaction(KvADO::Database::ttBegin);
+        return rows;
+    }
+
+    void commitAndClose(KvADO::Recordset*& rows)
+    {
+        if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
+            Bench::fail("the layer's commit failed");
+        m_layer.CloseRecordset(rows);
+    }
+
+    // The statement both inserting benchmarks of the layer run, prepared once.
+    Ids rawInsert(const WrittenRows& values)
+    {
+        Ids ids;
+        m_raw->exec("BEGIN");
+        RawDatabase::Statement insert(*m_raw, "INSERT INTO recipes (name, category_id, "
+                                              "create_date, serves) VALUES (?, ?, ?, ?)");
+        for (int i = 0; i < kWrittenRows; ++i) {
+            bindRow(insert.get(), values, i);
+            insert.run();
+            ids.push_back(sqlite3_last_insert_rowid(m_raw->handle()));
+        }
+        m_raw->exec("COMMIT");
+        return ids;
+    }
+
+    static void bindRow(sqlite3_stmt* statement, const WrittenRows& values, int i)
+    {
+        sqlite3_bind_text(statement, 1, values.names[i].c_str(),
+                          static_cast<int>(values.names[i].size()), SQLITE_STATIC);
+        sqlite3_bind_int64(statement, 2, values.categories[i]);
+        sqlite3_bind_text(statement, 3, values.stamps[i].c_str(),
+                          static_cast<int>(values.stamps[i].size()), SQLITE_STATIC);
+        sqlite3_bind_int(statement, 4, values.serves[i]);
+    }
+
+    int updatedCount() const { return std::min(m_recipes, kWrittenRows); }
+
+    void updateThroughRecordset()
+    {
+        const qint64 lastUpdated = m_storedIds[updatedCount() - 1];
+        const QDateTime modified(QDate(2025, 2, 3), QTime(4, 5, 6));
+        Side layer;
+        layer.work = [this, lastUpdated, modified] {
+            Ids ids;
+            KvADO::Recordset* rows = openWritable(
+                QStringLiteral("SELECT id, serves, modify_date FROM recipes WHERE id <= ?"),
+                {lastUpdated});
+            KvADO::Fields* fields = rows->Fields();
+            for (; !rows->isEOF(); rows->MoveNext()) {
+                fields->Item(2)->setValue(fields->Item(2)->Value().toDouble() + 1);
+                fields->Item(3)->setValue(modified);
+                rows->Update();
+                ids.push_back(fields->Item(1)->Value().toLongLong());
+            }
+            commitAndClose(rows);
+            return ids;
+        };
+        Side raw;
+        raw.work = [this, lastUpdated] {
+            Ids ids;
+            std::vector<double> serves;
+            m_raw->exec("BEGIN");
+            RawDatabase::Statement select(
+                *m_raw, "SELECT id, serves, modify_date FROM recipes WHERE id <= ?");
+            sqlite3_bind_int64(select.get(), 1, lastUpdated);
+            while (select.step()) {
+                ids.push_back(sqlite3_column_int64(select.get(), 0));
+                serves.push_back(sqlite3_column_double(select.get(), 1));
+            }
+            RawDatabase::Statement update(
+                *m_raw, "UPDATE recipes SET serves = ?, modify_date = ? WHERE id = ?");
+            for (size_t i = 0; i < ids.size(); ++i) {
+                sqlite3_bind_double(update.get(), 1, serves[i] + 1);
+                sqlite3_bind_text(update.get(), 2, "2025-02-03 04:05:06", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(update.get(), 3, ids[i]);
+                update.run();
+            }
+            m_raw->exec("COMMIT");
+            return ids;
+        };
+        PairedRun(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
+                       updatedCount()))
+            .run(layer, raw);
+    }
+
+    // Ids of stored recipes in a mixed order, the same for both sides.
+    Ids sampledIds() const
+    {
+        Ids ids = m_storedIds;
+        std::shuffle(ids.begin(), ids.end(), std::mt19937(41));
+        ids.resize(std::min<size_t>(ids.size(), kWrittenRows));
+        return ids;
+    }
+
+    void loadObject()
+    {
+        const Ids wanted = sampledIds();
+        std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
+        Side layer;
+        layer.work = [this, &wanted, &row] {
+            Ids ids;
+            KvADO::Field* id = row->Item(QStringLiteral("id"));
+            for (const qint64 wantedId : wanted) {
+                if (!m_layer.LoadObject(QStringLiteral("recipes"), static_cast<qint32>(wantedId),
+                                        row.get()))
+                    Bench::fail("LoadObject failed");
+                ids.push_back(id->Value().toLongLong());
+            }
+            return ids;
+        };
+        Side raw;
+        raw.work = [this, &wanted] {
+            Ids ids;
+            RawDatabase::Statement select(*m_raw, "SELECT * FROM recipes WHERE id = ?");
+            std::vector<RawValue> values(sqlite3_column_count(select.get()));
+            for (const qint64 wantedId : wanted) {
+                sqlite3_bind_int64(select.get(), 1, wantedId);
+                if (!select.step())
+                    Bench::fail("raw SQLite did not find a recipe");
+                readAll(select, values);
+                ids.push_back(values[0].integer);
+                select.reset();
+            }
+            return ids;
+        };
+        PairedRun(line("LoadObject by id, 10,000 rows", "≤ 1.5× raw", wanted.size()))
+            .run(layer, raw);
+    }
+
+    static void readAll(const RawDatabase::Statement& statement, std::vector<RawValue>& values)
+    {
+        for (size_t column = 0; column < values.size(); ++column) {
+            RawValue& value = values[column];
+            const int index = static_cast<int>(column);
+            value.type = sqlite3_column_type(statement.get(), index);
+            switch (value.type) {
+            case SQLITE_INTEGER:
+                value.integer = sqlite3_column_int64(statement.get(), index);
+                break;
+            case SQLITE_FLOAT:
+                value.real = sqlite3_column_double(statement.get(), index);
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                value.text = statement.text(index);
+            }
+        }
+        keep(values.data());
+    }
+
+    // A row of the recipes table with the written columns set and the others left empty, so
+    // that Save writes just those.
+    void fillSaved(KvADO::Fields* row, const WrittenRows& values, int i, qint64 id) const
+    {
+        row->Item(QStringLiteral("id"))->setValue(id);
+        row->Item(QStringLiteral("name"))->setValue(values.layerNames.at(i));
+        row->Item(QStringLiteral("category_id"))->setValue(values.categories[i]);
+        row->Item(QStringLiteral("create_date"))->setValue(values.dates.at(i));
+        row->Item(QStringLiteral("serves"))->setValue(values.serves[i]);
+    }
+
+    // Database.Save of each row in one transaction; `saved` holds each row's id, 0 to insert.
+    Ids saveEach(KvADO::Fields* row, const WrittenRows& values, const Ids& saved)
+    {
+        Ids ids;
+        m_layer.SetTransaction(KvADO::Database::ttBegin);
+        for (size_t i = 0; i < saved.size(); ++i) {
+            fillSaved(row, values, static_cast<int>(i), saved[i]);
+            if (!m_layer.Save(QStringLiteral("recipes"), row))
+                Bench::fail("Database.Save failed");
+            ids.push_back(row->Item(QStringLiteral("id"))->Value().toLongLong());
+        }
+        if (!m_layer.SetTransaction(KvADO::Database::ttCommit))
+            Bench::fail("the layer's commit failed");
+        return ids;
+    }
+
+    void saveInsert()
+    {
+        const WrittenRows values(kWrittenRows, m_categories);
+        std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
+        Side layer;
+        const Ids inserted(kWrittenRows, 0);
+        layer.work = [this, &values, &row, &inserted] {
+            return saveEach(row.get(), values, inserted);
+        };
+        layer.finish = undoInserts();
+        Side raw;
+        raw.work = [this, &values] { return rawInsert(values); };
+        raw.finish = undoInserts();
+        PairedRun(line("Database.Save insert, 10,000 rows", "≤ 1.5× raw")).run(layer, raw);
+    }
+
+    void saveUpdate()
+    {
+        const Ids updated = sampledIds();
+        const WrittenRows values(static_cast<int>(updated.size()), m_categories);
+        std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
+        Side layer;
+        layer.work = [this, &values, &row, &updated] {
+            return saveEach(row.get(), values, updated);
+        };
+        Side raw;
+        raw.work = [this, &values, &updated] {
+            Ids ids;
+            m_raw->exec("BEGIN");
+            RawDatabase::Statement update(*m_raw, "UPDATE recipes SET name = ?, category_id = ?, "
+                                                  "create_date = ?, serves = ? WHERE id = ?");
+            for (size_t i = 0; i < updated.size(); ++i) {
+                bindRow(update.get(), values, static_cast<int>(i));
+                sqlite3_bind_int64(update.get(), 5, updated[i]);
+                update.run();
+                if (sqlite3_changes(m_raw->handle()) != 1)
+                    Bench::fail("raw SQLite updated no row");
+                ids.push_back(updated[i]);
+            }
+            m_raw->exec("COMMIT");
+            return ids;
+        };
+        PairedRun(line("Database.Save update, 10,000 rows", "≤ 1.5× raw", updated.size()))
+            .run(layer, raw);
+    }
+
+    int m_recipes;
+    std::string m_size;
+    QString m_file;
+    KvADO::Database m_layer;
+    std::unique_ptr<RawDatabase> m_raw;
+    Ids m_storedIds;
+    qint64 m_lastStoredId = 0;
+    std::vector<qint64> m_categories;
 };
 
 } // namespace
+} // namespace Bench
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.printRatio("Database.LoadObject, 100,000 rows by id:", "LayerLoadObject",
-                        "RawLoadById");
-    reporter.printRatio("Database.Save, 100,000 inserts, 1 transaction:", "LayerSave", "RawInsert");
-    benchmark::Shutdown();
+    QCoreApplication application(argc, argv);
+    QList<int> sizes;
+    for (const QString& argument : application.arguments().mid(1))
+        sizes.append(argument.toInt());
+    if (sizes.isEmpty())
+        sizes = Bench::Fixtures::sizes();
+    for (const int recipes : sizes) {
+        Bench::SizeRun run(recipes);
+        std::printf("KvADO3 against raw SQLite, %d recipes (settings: %s)\n", recipes,
+                    run.settings().c_str());
+        run.runAll();
+    }
     return 0;
 }
+
+#pragma pop_macro("EOF")

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The form every line of the benchmark table takes: one warm-up of each side, then pairs of
+// (layer, raw SQLite) runs in alternating order, so that neither side always finds the caches
+// the other one warmed. Each side returns the ids it produced; when the two differ (in order
+// too: sorts are compared as sorted) the program stops at once with a non-zero exit, since a
+// ratio of two different pieces of work means nothing.
+//
+// Each line is printed for a reader, and once more as a tab-separated record starting with
+// "@bench" that scripts/bench.sh gathers into one table.
+namespace Bench {
+
+using Ids = std::vector<long long>;
+
+struct Side
+{
+    std::function<void()> prepare; // untimed, before every run: a fresh copy of a file, …
+    std::function<Ids()> work;     // timed
+    std::function<void()> finish;  // untimed, after every run
+    // A work that measures itself (another process) gives its figure here instead.
+    std::function<double()> reported;
+};
+
+struct Line
+{
+    enum class Measure {
+        Time,       // milliseconds of the work
+        PeakMemory, // megabytes the resident set grew to during the work, over its start
+    };
+    std::string work;
+    std::string size;
+    std::string goal;
+    std::string note;
+    Measure measure = Measure::Time;
+    int pairs = 5;
+    // A work that takes longer than this in its warm-up runs one pair only (0: never).
+    int onePairAboveSeconds = 0;
+};
+
+class PairedRun
+{
+public:
+    explicit PairedRun(Line line);
+
+    void run(const Side& layer, const Side& raw);
+    // A line without a raw side (start-up): one warm-up, then `pairs` runs.
+    void runAlone(const Side& layer);
+    // Shown after the figures (a statement count, …); may be set before run().
+    void setNote(const std::string& note) { m_line.note = note; }
+
+private:
+    double measure(const Side& side, Ids& ids) const;
+    void requireSame(const Ids& layer, const Ids& raw, const std::string& when) const;
+    void print(const std::vector<double>& layer, const std::vector<double>& raw) const;
+
+    Line m_line;
+};
+
+// Keeps the compiler from dropping reads whose results are not used otherwise.
+inline void keep(const void* value)
+{
+    asm volatile("" : : "r"(value) : "memory");
+}
+
+// Stops the program with a message and a non-zero exit, without running any destructor (a
+// failed benchmark may hold the database layer in any state).
+[[noreturn]] void fail(const std::string& message);
+
+} // namespace Bench

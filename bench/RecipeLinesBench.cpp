@@ -1,0 +1,242 @@
+// A recipe with its 15 ingredient lines, through the business library against SQLite's C API on
+// the same file with the same settings: loaded (200 recipes one after another, and the
+// statements one load runs), and saved with every line changed in a database of 15 lines per
+// recipe (1.5 million lines at 100,000 recipes). The raw load reads the recipe's row and its
+// lines with two statements; the raw save updates the recipe's row and each line by id in one
+// transaction.
+//
+// Argument: the recipe count (1000, 10000 or 100000; 100000 when none).
+#include "Application.h"
+#include "Database.h"
+#include "Fixtures.h"
+#include "LibrarySession.h"
+#include "PairedRun.h"
+#include "RawDatabase.h"
+#include "Recipe.h"
+#include "RecipeItem.h"
+#include "RecipeItems.h"
+#include "twEnums.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace Bench {
+namespace {
+
+constexpr int kLoadedRecipes = 200;
+
+// Counts the statements a connection starts (not the statements of triggers).
+class StatementCounter
+{
+public:
+    explicit StatementCounter(sqlite3* database) : m_database(database)
+    {
+        sqlite3_trace_v2(m_database, SQLITE_TRACE_STMT, &StatementCounter::traced, this);
+    }
+    ~StatementCounter() { sqlite3_trace_v2(m_database, 0, nullptr, nullptr); }
+    int count() const { return m_count; }
+
+private:
+    static int traced(unsigned, void* context, void*, void* text)
+    {
+        if (std::strncmp(static_cast<const char*>(text), "--", 2) != 0)
+            ++static_cast<StatementCounter*>(context)->m_count;
+        return 0;
+    }
+
+    sqlite3* m_database;
+    int m_count = 0;
+};
+
+class RecipeRun
+{
+public:
+    explicit RecipeRun(int recipes) : m_recipes(recipes), m_session(recipes), m_raw(m_session.raw())
+    {
+        std::printf("Recipes against raw SQLite, %s recipes (settings: %s)\n",
+                    m_session.size().c_str(), m_raw.settings().c_str());
+        RawDatabase::Statement select(m_raw,
+                                      "SELECT id FROM recipes WHERE deleted_yn = 0 ORDER BY id");
+        while (select.step())
+            m_storedIds.push_back(sqlite3_column_int64(select.get(), 0));
+    }
+
+    // The save runs on the largest database only: 1.5 million lines.
+    void runAll()
+    {
+        load();
+        if (m_recipes >= 100000)
+            save();
+    }
+
+private:
+    std::unique_ptr<TW3Lib::Recipe> loaded(qint64 id)
+    {
+        std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
+            m_session.application().GetItem(TW3Lib::twItemType::Recipe, static_cast<qint32>(id))));
+        if (!recipe || recipe->ID() != id)
+            Bench::fail("the business library did not load recipe " + std::to_string(id));
+        return recipe;
+    }
+
+    // The recipe's id, then its lines' ids in their order.
+    static Ids idsOf(TW3Lib::Recipe& recipe)
+    {
+        Ids ids{recipe.ID()};
+        TW3Lib::RecipeItems* lines = recipe.Items();
+        for (int position = 1; position <= lines->Count(); ++position)
+            ids.push_back(qobject_cast<TW3Lib::RecipeItem*>(lines->Item(position))->ID());
+        return ids;
+    }
+
+    // Every column of a row, as a caller of the C API keeps them.
+    static void readAll(const RawDatabase::Statement& statement, std::vector<std::string>& values)
+    {
+        values.resize(sqlite3_column_count(statement.get()));
+        for (size_t column = 0; column < values.size(); ++column)
+            values[column] = statement.text(static_cast<int>(column));
+        keep(values.data());
+    }
+
+    Ids rawLoad(qint64 id)
+    {
+        std::vector<std::string> values;
+        RawDatabase::Statement recipe(m_raw, "SELECT * FROM recipes WHERE id = ?");
+        sqlite3_bind_int64(recipe.get(), 1, id);
+        if (!recipe.step())
+            Bench::fail("raw SQLite did not find recipe " + std::to_string(id));
+        readAll(recipe, values);
+        Ids ids{sqlite3_column_int64(recipe.get(), 0)};
+        RawDatabase::Statement lines(
+            m_raw, "SELECT * FROM recipes_items WHERE recipe_id = ? ORDER BY counter");
+        sqlite3_bind_int64(lines.get(), 1, id);
+        while (lines.step()) {
+            readAll(lines, values);
+            ids.push_back(sqlite3_column_int64(lines.get(), 0));
+        }
+        return ids;
+    }
+
+    void load()
+    {
+        Ids wanted = m_storedIds;
+        std::shuffle(wanted.begin(), wanted.end(), std::mt19937(43));
+        wanted.resize(std::min<size_t>(wanted.size(), kLoadedRecipes));
+        Side layer;
+        layer.work = [this, &wanted] {
+            Ids ids;
+            for (const qint64 id : wanted) {
+                const Ids one = idsOf(*loaded(id));
+                ids.insert(ids.end(), one.begin(), one.end());
+            }
+            return ids;
+        };
+        Side raw;
+        raw.work = [this, &wanted] {
+            Ids ids;
+            for (const qint64 id : wanted) {
+                const Ids one = rawLoad(id);
+                ids.insert(ids.end(), one.begin(), one.end());
+            }
+            return ids;
+        };
+        Line measured;
+        measured.work = "load one recipe with 15 lines (" + std::to_string(wanted.size()) +
+                        " recipes in a row)";
+        measured.size = m_session.size();
+        measured.goal = "≤ 4 statements, ≤ 2× raw";
+        measured.note = std::to_string(statementsOfOneLoad(wanted[0], wanted[1])) +
+                        " statements per recipe (raw 2)";
+        PairedRun(measured).run(layer, raw);
+    }
+
+    // Counted on a load after another one, as in a running program whose caches are filled.
+    int statementsOfOneLoad(qint64 id, qint64 loadedBefore)
+    {
+        idsOf(*loaded(loadedBefore));
+        StatementCounter counter(m_session.database().Connection()->handle());
+        idsOf(*loaded(id));
+        return counter.count();
+    }
+
+    void save()
+    {
+        const qint64 id = m_storedIds[m_storedIds.size() / 2];
+        const Ids stored = rawLoad(id);
+        const Ids lineIds(stored.begin() + 1, stored.end());
+        // Each run changes the serving count and every line's quantity to something new.
+        int run = 0;
+        std::unique_ptr<TW3Lib::Recipe> recipe;
+        Side layer;
+        layer.prepare = [this, id, &run, &recipe] {
+            recipe = loaded(id);
+            ++run;
+            recipe->setServes(4 + run);
+            TW3Lib::RecipeItems* lines = recipe->Items();
+            for (int position = 1; position <= lines->Count(); ++position) {
+                qobject_cast<TW3Lib::RecipeItem*>(lines->Item(position))
+                    ->setQuantity(QString::number(100 + run + position));
+            }
+        };
+        layer.work = [&recipe] {
+            if (recipe->Save() != TW3Lib::twRecordSuccess)
+                Bench::fail("the business library did not save the recipe");
+            return idsOf(*recipe);
+        };
+        layer.finish = [&recipe] { recipe.reset(); };
+        Side raw;
+        raw.prepare = [&run] { ++run; };
+        raw.work = [this, id, &lineIds, &run] {
+            m_raw.exec("BEGIN");
+            RawDatabase::Statement recipeRow(m_raw, "UPDATE recipes SET serves = ? WHERE id = ?");
+            sqlite3_bind_double(recipeRow.get(), 1, 4 + run);
+            sqlite3_bind_int64(recipeRow.get(), 2, id);
+            recipeRow.run();
+            RawDatabase::Statement line(
+                m_raw, "UPDATE recipes_items SET qty = ?, qty_dec = ? WHERE id = ?");
+            Ids ids{id};
+            for (size_t i = 0; i < lineIds.size(); ++i) {
+                const int quantity = 100 + run + static_cast<int>(i) + 1;
+                const std::string text = std::to_string(quantity);
+                sqlite3_bind_text(line.get(), 1, text.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(line.get(), 2, quantity);
+                sqlite3_bind_int64(line.get(), 3, lineIds[i]);
+                line.run();
+                ids.push_back(lineIds[i]);
+            }
+            m_raw.exec("COMMIT");
+            return ids;
+        };
+        Line measured;
+        measured.work = "save one recipe with 15 lines changed";
+        measured.size = Bench::Fixtures::grouped(static_cast<long long>(m_recipes) *
+                                                 Bench::Fixtures::kLinesPerRecipe)
+                            .toStdString() +
+                        " lines";
+        measured.goal = "< 20 ms";
+        measured.onePairAboveSeconds = 1;
+        PairedRun(measured).run(layer, raw);
+    }
+
+    int m_recipes;
+    Bench::LibrarySession m_session;
+    RawDatabase& m_raw;
+    Ids m_storedIds;
+};
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Bench::RecipeRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
+    return 0;
+}

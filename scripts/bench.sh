@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
+# temporary folder (removed at the end) and runs the benchmarks of the database layer, the
+# searches, recipe loads and saves and start-up, each layer figure paired with raw SQLite.
+# Each benchmark's own lines show as it runs; one table of all of them comes at the end.
+# A benchmark whose two sides produce different ids stops the script with a failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# The whole tree, as scripts/build.sh builds it: the program loads its panels by name.
+bash scripts/build.sh >/dev/null
+
+started=$SECONDS
+work=$(mktemp -d "${TMPDIR:-/tmp}/pantrio-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export PANTRIO_BENCH_FIXTURES="$work/fixtures"
+build/bench/BenchFixtures "$PANTRIO_BENCH_FIXTURES"
+
+output="$work/output.txt"
+# One benchmark program: its lines for the reader as they come, its records kept for the table.
+# A failing program fails the pipeline, and the script with it.
+run() {
+    "$@" | tee -a "$output" | { grep --line-buffered -v '^@bench' || true; }
+}
+run build/bench/KvADO3Bench
+for recipes in 1000 10000 100000; do
+    run build/bench/SearchBench "$recipes"
+    run build/bench/RecipeLinesBench "$recipes"
+    rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box
+done
+run build/bench/StartupBench
+
+echo
+echo "Settings of both sides: $(grep -m1 -o 'settings: [^)]*' "$output" | cut -c11-)"
+echo "Medians of 5 alternating (layer, raw) pairs after one warm-up, on $(nproc) cores;" \
+    "full run $((SECONDS - started)) s."
+echo
+# One table, each work with its sizes together, in the order the works first came.
+awk -F'\t' '
+    !($1 in seen) { seen[$1] = 1; order[++works] = $1 }
+    { rows[$1] = rows[$1] sprintf("| %s | %s | %s | %s | %s | %s | %s |\n",
+                                  $1, $2, $3, $4, $5, $6, $7) }
+    END {
+        print "| work | size | layer median | raw median | ratio median (min–max) | goal | note |"
+        print "|---|---|---|---|---|---|---|"
+        for (i = 1; i <= works; ++i) printf "%s", rows[order[i]]
+    }' <(grep '^@bench' "$output" | cut -f2-)
