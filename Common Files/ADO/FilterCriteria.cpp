@@ -680,6 +680,24 @@ int SortOrder::compare(const QVariant& left, const QVariant& right)
 
 // ---- SortValue --------------------------------------------------------------------------
 
+namespace {
+
+// Whether a text may read as a number at all: the C locale's numbers start, after blanks,
+// with a digit, a sign or a point. Most names do not, and are spared the reading.
+bool mayReadAsNumber(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.isSpace())
+            continue;
+        const char16_t code = character.unicode();
+        return (code >= u'0' && code <= u'9') || code == u'+' || code == u'-' || code == u'.' ||
+               code == u'\u2212';
+    }
+    return false;
+}
+
+} // namespace
+
 SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
 {
     if (m_blank)
@@ -690,7 +708,8 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         m_wholeValue = m_whole ? value.toLongLong() : 0;
         m_doubleValue = value.toDouble();
     }
-    m_numberOf = numberOf(value);
+    if (value.typeId() != QMetaType::QString || mayReadAsNumber(value.toString()))
+        m_numberOf = numberOf(value);
     if (const std::optional<QDateTime> date = dateOf(value, true)) {
         // Date, then time of day: one number in the same order.
         m_stamp =
