@@ -753,11 +753,13 @@ void RecipeItem::handLinkOn()
         return;
     const QString itemColumn =
         ItemType() == twRecipeIngredient ? QStringLiteral("ing_id") : QStringLiteral("rcp_id");
+    // Found by the item's column first: an index on it spares a scan of every line.
     database()->ExecuteSQL(QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
-                                          "WHERE (ndb_origin = 0 OR ndb_origin IS NULL) "
-                                          "AND \"type\" = ? AND ") +
-                               itemColumn + QStringLiteral(" = ?"),
-                           QVariantList{NutrientNo(), NutrientOrigin(), ItemType(), ItemID()});
+                                          "WHERE ") +
+                               itemColumn +
+                               QStringLiteral(" = ? AND \"type\" = ? "
+                                              "AND (ndb_origin = 0 OR ndb_origin IS NULL)"),
+                           QVariantList{NutrientNo(), NutrientOrigin(), ItemID(), ItemType()});
 }
 
 bool RecipeItem::Save()

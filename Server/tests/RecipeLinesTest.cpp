@@ -709,3 +709,48 @@ TEST_F(RecipeLinesTest, ARecipeOfFifteenLinesLoadsWithThreeStatements)
     ASSERT_EQ(gram->Save(), twRecordSuccess);
     EXPECT_EQ(capacities(stew->ID()).at(0), QStringLiteral("1 gr"));
 }
+
+// Every statement a recipe's save starts finds its rows by their key or an index, so a save
+// takes no longer with millions of lines. The indexes the lines' spread of a nutrient source
+// needs are made here as long as the schema does not hold them.
+TEST_F(RecipeLinesTest, ASavesStatementsFindTheirRowsByKeyOrIndex)
+{
+    execute(QStringLiteral("CREATE INDEX IF NOT EXISTS recipes_items_ingredient ON "
+                           "recipes_items (ing_id, \"type\", ndb_origin)"));
+    execute(QStringLiteral("CREATE INDEX IF NOT EXISTS recipes_items_subrecipe ON "
+                           "recipes_items (rcp_id, \"type\", ndb_origin)"));
+    const qint32 butter = ingredient(QStringLiteral("Butter"));
+    auto sauce = savedRecipe(QStringLiteral("Sauce"));
+    auto cake = savedRecipe(QStringLiteral("Cake"));
+    RecipeItem* linked = cake->Items()->Add(twRecipeIngredient, butter, 100, Gram);
+    linked->setNutrientNo(QStringLiteral("01001"));
+    linked->setNutrientOrigin(twOriginUSDA);
+    RecipeItem* sub = cake->Items()->Add(twRecipeRecipe, sauce->ID(), 1, Serving);
+    sub->setNutrientNo(QString::number(sauce->ID()));
+    sub->setNutrientOrigin(twOriginRecipe);
+    ASSERT_EQ(cake->Save(), twRecordSuccess);
+
+    // The save let its lines go: they are read again and changed.
+    for (RecipeItem* line : *cake->Items())
+        line->setQuantity(3);
+    cake->setName(QStringLiteral("Butter cake"));
+    QStringList statements;
+    {
+        const StatementLog log(database());
+        ASSERT_EQ(cake->Save(), twRecordSuccess);
+        statements = log.statements();
+    }
+    ASSERT_TRUE(statements.filter(QStringLiteral("ndb_origin IS NULL")).size() >= 2)
+        << statements.join(QLatin1Char('\n')).toStdString();
+    for (const QString& statement : std::as_const(statements)) {
+        std::unique_ptr<KvADO::Recordset> plan(database()->OpenRecordset(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + statement, QVariantList()));
+        if (!plan)
+            continue; // BEGIN, COMMIT and the like have no plan
+        for (; !plan->isEOF(); plan->MoveNext()) {
+            const QString step = plan->Fields()->Item(QStringLiteral("detail"))->Value().toString();
+            EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN")))
+                << step.toStdString() << " in " << statement.toStdString();
+        }
+    }
+}
