@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <gtest/gtest.h>
 
 using Platform::Registry;
@@ -64,4 +66,36 @@ TEST(Registry, AnUnreadableHiveReadsAsMissingAndWritesFail)
     EXPECT_FALSE(Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
     EXPECT_FALSE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("w"),
                                  QStringLiteral("2")));
+}
+
+// Hives are kept in memory: every write goes to the file at once, and a file that another
+// program changed or replaced is read again at the next call.
+TEST(Registry, WritesThroughAndReadsAHiveChangedOnDiskAgain)
+{
+    TestSupport::TempRegistry hives;
+    const QString file = hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    ASSERT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                QStringLiteral("1")));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("[K]\nv=1\n"));
+    written.close();
+
+    const auto replace = [&file](const QByteArray& text) {
+        QSaveFile replacement(file);
+        ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+        replacement.write(text);
+        ASSERT_TRUE(replacement.commit());
+    };
+    QString value;
+    // The same size: the file is told apart by more than its size.
+    replace(QByteArray("[K]\nv=2\n"));
+    ASSERT_TRUE(
+        Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    replace(QByteArray("[K]\nv=three\nw=4\n"));
+    EXPECT_EQ(Registry::valueNames(Registry::CurrentUser, QStringLiteral("K")),
+              (QStringList{QStringLiteral("v"), QStringLiteral("w")}));
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(Registry::keyExists(Registry::CurrentUser, QStringLiteral("K")));
 }
