@@ -1,5 +1,7 @@
 #include "Registry.h"
 
+#include "MessageSink.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,8 @@ struct KeyData
 {
     QString path; // as written
     QList<QPair<QString, QString>> values;
+    // Lines of the key that are no value this reader knows, written back as they came.
+    QStringList otherLines;
 
     int indexOf(const QString& name) const
     {
@@ -73,6 +77,7 @@ QString unescape(const QString& text)
 struct FileStamp
 {
     bool exists = false;
+    bool regular = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -83,7 +88,7 @@ struct FileStamp
         struct stat info;
         if (::stat(path.constData(), &info) != 0)
             return {};
-        return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+        return {true, S_ISREG(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim};
     }
     bool operator==(const FileStamp& other) const
     {
@@ -114,10 +119,17 @@ public:
         }
         if (m_loaded && stamp == m_stamp)
             return true;
+        // Only an ordinary file of a sane size is read: a pipe would block the program and a
+        // huge file exhaust its memory.
+        if (!stamp.regular || stamp.size > Registry::kMaximumHiveBytes) {
+            refuse(stamp);
+            return false;
+        }
         QFile file(m_file);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return false;
         m_keys.clear();
+        m_leadingLines.clear();
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
         KeyData* current = nullptr;
@@ -130,8 +142,11 @@ public:
                 const int separator = line.indexOf(QLatin1Char('='));
                 current->values.append(
                     {unescape(line.left(separator)), unescape(line.mid(separator + 1))});
+            } else if (!line.trimmed().isEmpty()) {
+                (current ? current->otherLines : m_leadingLines).append(line);
             }
         }
+        m_refused = false;
         m_stamp = stamp;
         m_loaded = true;
         return true;
@@ -139,17 +154,26 @@ public:
 
     bool save()
     {
-        QDir().mkpath(QFileInfo(m_file).absolutePath());
+        // The hives can hold secrets (the mail server's password): the folder and the files
+        // are the user's alone. The file is written whole under another name and renamed.
+        const QString folder = QFileInfo(m_file).absolutePath();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSaveFile file(m_file);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
             return false;
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         QTextStream out(&file);
         out.setEncoding(QStringConverter::Utf8);
+        for (const QString& line : std::as_const(m_leadingLines))
+            out << line << '\n';
         for (const KeyData& key : std::as_const(m_keys)) {
             out << '[' << escape(key.path, QStringLiteral("]")) << "]\n";
             for (const auto& value : key.values)
                 out << escape(value.first, QStringLiteral("=[")) << '=' << escape(value.second, {})
                     << '\n';
+            for (const QString& line : key.otherLines)
+                out << line << '\n';
         }
         out.flush();
         if (!file.commit())
@@ -174,7 +198,7 @@ public:
             partial = partial.isEmpty() ? part : partial + QLatin1Char('\\') + part;
             auto found = m_keys.find(partial.toCaseFolded());
             if (found == m_keys.end())
-                found = m_keys.insert(partial.toCaseFolded(), KeyData{partial, {}});
+                found = m_keys.insert(partial.toCaseFolded(), KeyData{partial, {}, {}});
             last = &found.value();
         }
         return *last;
@@ -212,8 +236,25 @@ public:
 
 private:
     QString m_file;
+    // Says once why the file is not read, naming it.
+    void refuse(const FileStamp& stamp)
+    {
+        if (m_refused)
+            return;
+        m_refused = true;
+        const QString reason =
+            stamp.regular
+                ? QStringLiteral("is larger than %1 MB").arg(Registry::kMaximumHiveBytes >> 20)
+                : QStringLiteral("is not an ordinary file");
+        MessageSink::error(QStringLiteral("The settings file \"%1\" %2; the settings it holds "
+                                          "are not read and none are kept.")
+                               .arg(QDir::toNativeSeparators(m_file), reason));
+    }
+
     QByteArray m_path;             // m_file as the system names it
     QMap<QString, KeyData> m_keys; // folded path -> key
+    QStringList m_leadingLines;    // lines before the first key
+    bool m_refused = false;
     FileStamp m_stamp;
     bool m_loaded = false;
 };
