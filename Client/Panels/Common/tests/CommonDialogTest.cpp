@@ -67,6 +67,19 @@ TEST_F(CommonDialog, okLeavesOnlyTheBoxStateInTheBag)
     EXPECT_EQ(bag.Item(1).Value().toInt(), 1);
 }
 
+// The help pane calls by name and hands its bag as a plain object.
+TEST_F(CommonDialog, aCallByNameWithTheBagAsAnObject)
+{
+    fillWarning(bag);
+    TestSupport::whenModalShown<frmMsgBoxCheck>(
+        [](frmMsgBoxCheck* window) { window->okButton()->Click(); });
+    const QVariant cancelled = Platform::Component::call(
+        &dialog, QStringLiteral("Show"),
+        {QStringLiteral("MsgBoxCheck"), QVariant::fromValue<QObject*>(&bag)});
+    EXPECT_FALSE(cancelled.toBool());
+    EXPECT_EQ(bag.Count(), 1);
+}
+
 TEST_F(CommonDialog, cancelAndEscapeReportCancelledWithTheBoxState)
 {
     const std::vector<std::function<void(frmMsgBoxCheck*)>> endings = {
@@ -101,6 +114,15 @@ TEST_F(CommonDialog, enterConfirmsAndTheCloseBoxCancelsWithoutTouchingTheBag)
     EXPECT_EQ(bag.Count(), 5);
     EXPECT_EQ(bag.Item(QStringLiteral("Caption")).Value().toString(),
               QStringLiteral("Nutrients"));
+
+    bool stayed = false;
+    EXPECT_FALSE(show([&](frmMsgBoxCheck* window) {
+        window->cancelButton()->setEnabledProperty(false);
+        window->close();
+        stayed = window->isVisible();
+        window->okButton()->Click();
+    }));
+    EXPECT_TRUE(stayed) << "without Cancel the close box does nothing";
 }
 
 TEST_F(CommonDialog, hiddenCancelLeavesOkAtTheRightAndEscapeStillCancels)
