@@ -16,10 +16,8 @@
 #include <exception>
 
 CommonDialogFrame::CommonDialogFrame(qint32 helpContextId, QWidget* parent)
-    : Panels::DialogWindow(basCommon::Library(), parent),
-      m_ok(makeButton("cmdOK", kOkText)),
-      m_cancel(makeButton("cmdCancel", kCancelText)),
-      m_help(makeButton("cmdHelp", kHelpText)),
+    : Panels::DialogWindow(basCommon::Library(), parent), m_ok(makeButton("cmdOK", kOkText)),
+      m_cancel(makeButton("cmdCancel", kCancelText)), m_help(makeButton("cmdHelp", kHelpText)),
       m_helpContextId(helpContextId)
 {
     // A tool-style dialog keeps the window off the task bar; no minimise or maximise box.
@@ -130,8 +128,7 @@ void CommonDialogFrame::watchKeys(QObject* object)
 
 bool CommonDialogFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress &&
-        handleKey(watched, static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     return Panels::DialogWindow::eventFilter(watched, event);
 }

@@ -44,13 +44,22 @@ void Dialog::setApplicationServer(QObject* application)
 
 QStringList Dialog::formNames()
 {
-    return {QStringLiteral("SelectFavorite"),     QStringLiteral("SelectWine"),
-            QStringLiteral("OptionsProgram"),     QStringLiteral("OptionsBackup"),
-            QStringLiteral("OptionsBrowser"),     QStringLiteral("OptionsDatabase"),
-            QStringLiteral("OptionsRecipes"),     QStringLiteral("OptionsIngredients"),
-            QStringLiteral("OptionsUnits"),       QStringLiteral("OptionsWines"),
-            QStringLiteral("OptionsTemplates"),   QStringLiteral("AddProperty"),
-            QStringLiteral("AddLink"),            QStringLiteral("ChangeCase"),
-            QStringLiteral("CaptureIngredients"), QStringLiteral("MsgBoxCheck"),
-            QStringLiteral("AddMember"),          QStringLiteral("EmailImport")};
+    return {QStringLiteral("SelectFavorite"),
+            QStringLiteral("SelectWine"),
+            QStringLiteral("OptionsProgram"),
+            QStringLiteral("OptionsBackup"),
+            QStringLiteral("OptionsBrowser"),
+            QStringLiteral("OptionsDatabase"),
+            QStringLiteral("OptionsRecipes"),
+            QStringLiteral("OptionsIngredients"),
+            QStringLiteral("OptionsUnits"),
+            QStringLiteral("OptionsWines"),
+            QStringLiteral("OptionsTemplates"),
+            QStringLiteral("AddProperty"),
+            QStringLiteral("AddLink"),
+            QStringLiteral("ChangeCase"),
+            QStringLiteral("CaptureIngredients"),
+            QStringLiteral("MsgBoxCheck"),
+            QStringLiteral("AddMember"),
+            QStringLiteral("EmailImport")};
 }

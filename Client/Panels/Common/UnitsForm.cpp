@@ -123,8 +123,7 @@ void UnitsForm::connectHandlers()
     connect(m_txtWeight, &QLineEdit::textChanged, this, &UnitsForm::onWeightChanged);
     connect(m_txtCost, &QLineEdit::textChanged, this, &UnitsForm::onCostChanged);
     connect(m_cboUnits, &QComboBox::currentIndexChanged, this, &UnitsForm::onUnitSelected);
-    connect(m_cboActual, &QComboBox::currentIndexChanged, this,
-            &UnitsForm::onActualUnitSelected);
+    connect(m_cboActual, &QComboBox::currentIndexChanged, this, &UnitsForm::onActualUnitSelected);
     connect(m_chkCustom, &QCheckBox::toggled, this, &UnitsForm::onCustomClicked);
 }
 

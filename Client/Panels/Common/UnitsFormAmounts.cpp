@@ -80,8 +80,8 @@ QString UnitsForm::totalText(const QString& costText) const
 
 void UnitsForm::updateTotal()
 {
-    const bool both = !m_txtQuantity->text().trimmed().isEmpty() &&
-                      !m_txtCost->text().trimmed().isEmpty();
+    const bool both =
+        !m_txtQuantity->text().trimmed().isEmpty() && !m_txtCost->text().trimmed().isEmpty();
     m_txtTotal->setText(both ? totalText(m_txtCost->text()) : QString());
 }
 

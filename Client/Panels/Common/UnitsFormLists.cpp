@@ -151,8 +151,8 @@ bool UnitsForm::listsUnit(const UnitRow& row, bool useFilter, bool ingredientMea
     if (m_ingredient && ingredientMeasures)
         return isMeasureUnit(row.id);
     const bool fluid = ingredientIsFluid();
-    const bool candidate = (row.system == 0 || row.system == m_measureSystem) &&
-                           !(useFilter && row.filtered);
+    const bool candidate =
+        (row.system == 0 || row.system == m_measureSystem) && !(useFilter && row.filtered);
     const bool fitsFluid = row.included || (row.kind == kVolume && fluid) ||
                            (row.kind != kVolume && !fluid) || (row.system == 0 && row.fluid);
     const bool abstractShown = row.abstract && m_showAbstractUnits;
@@ -184,8 +184,8 @@ void UnitsForm::FilterActualUnits(bool bFluid)
         }
         ListRefill refill(m_cboActual);
         for (const UnitRow& row : m_rows) {
-            const bool fits = row.included || (row.kind == kVolume && bFluid) ||
-                              (row.kind != kVolume && !bFluid);
+            const bool fits =
+                row.included || (row.kind == kVolume && bFluid) || (row.kind != kVolume && !bFluid);
             if (row.system == m_measureSystem && fits)
                 m_cboActual->addItem(row.abbr, row.id);
         }

@@ -43,9 +43,8 @@ bool FileExists(const QString& path)
     if (name.isEmpty())
         return false;
     const QFileInfo info(name);
-    const QStringList found =
-        info.dir().entryList({info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                    QDir::NoDotAndDotDot);
+    const QStringList found = info.dir().entryList(
+        {info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     return !found.isEmpty();
 }
 

@@ -76,11 +76,8 @@ QStyle::StandardPixmap standardIcon(int iconId, bool& known)
 } // namespace
 
 frmMsgBoxCheck::frmMsgBoxCheck(QWidget* parent)
-    : CommonDialogFrame(0, parent),
-      m_icon(new QLabel(this)),
-      m_text(new QWidget(this)),
-      m_title(new QLabel(m_text)),
-      m_return(new QCheckBox(m_text))
+    : CommonDialogFrame(0, parent), m_icon(new QLabel(this)), m_text(new QWidget(this)),
+      m_title(new QLabel(m_text)), m_return(new QCheckBox(m_text))
 {
     VbControls::setTag(this, QString::number(kMessageCaption));
     m_icon->setObjectName(QStringLiteral("pbxIcon"));

@@ -103,17 +103,15 @@ TEST_F(CommonDialog, cancelAndEscapeReportCancelledWithTheBoxState)
 TEST_F(CommonDialog, enterConfirmsAndTheCloseBoxCancelsWithoutTouchingTheBag)
 {
     fillWarning(bag);
-    EXPECT_FALSE(show([](frmMsgBoxCheck* window) {
-        QTest::keyClick(window->returnBox(), Qt::Key_Return);
-    }));
+    EXPECT_FALSE(
+        show([](frmMsgBoxCheck* window) { QTest::keyClick(window->returnBox(), Qt::Key_Return); }));
     EXPECT_EQ(bag.Count(), 1);
 
     bag.Clear();
     fillWarning(bag);
     EXPECT_TRUE(show([](frmMsgBoxCheck* window) { window->close(); }));
     EXPECT_EQ(bag.Count(), 5);
-    EXPECT_EQ(bag.Item(QStringLiteral("Caption")).Value().toString(),
-              QStringLiteral("Nutrients"));
+    EXPECT_EQ(bag.Item(QStringLiteral("Caption")).Value().toString(), QStringLiteral("Nutrients"));
 
     bool stayed = false;
     EXPECT_FALSE(show([&](frmMsgBoxCheck* window) {

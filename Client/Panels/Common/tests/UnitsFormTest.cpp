@@ -1,3 +1,4 @@
+#include "UnitsForm.h"
 #include "Database.h"
 #include "Ingredient.h"
 #include "IngredientMeasures.h"
@@ -5,7 +6,6 @@
 #include "Namespace.h"
 #include "Results.h"
 #include "SessionFixture.h"
-#include "UnitsForm.h"
 #include "basCommon.h"
 
 #include <Component.h>
@@ -55,10 +55,9 @@ public:
     {
         for (const char* name : {"SetButtons", "QuantityChanged", "UnitChanged", "WeightChanged",
                                  "ActualUnitChanged", "CostChanged"}) {
-            Platform::Component::connectEvent(&form, QString::fromLatin1(name), this,
-                                              [this, name](const QVariantList&) {
-                                                  names.append(QString::fromLatin1(name));
-                                              });
+            Platform::Component::connectEvent(
+                &form, QString::fromLatin1(name), this,
+                [this, name](const QVariantList&) { names.append(QString::fromLatin1(name)); });
         }
     }
     QStringList names;
@@ -95,8 +94,8 @@ struct UnitEntry : ::testing::Test
     // Milk-like or flour-like, with a can measure (8 oz at 1.25) and a clove measure.
     TW3Lib::Ingredient* bindIngredient(bool fluid)
     {
-        ingredient.reset(qobject_cast<TW3Lib::Ingredient*>(
-            session.application().CreateItem(kIngredientItem)));
+        ingredient.reset(
+            qobject_cast<TW3Lib::Ingredient*>(session.application().CreateItem(kIngredientItem)));
         ingredient->setName(QStringLiteral("Tomatoes"));
         ingredient->setIsFluid(fluid);
         ingredient->Measures()->Add(kCan, 8, kOunce, 1.25);
@@ -230,8 +229,8 @@ TEST_F(UnitEntry, theQuantityCheck)
     {
         const char* text;
         bool valid;
-    } cases[] = {{"3/4", true}, {"1.5", true},  {"2", true},   {"0", false},
-                 {"-2", false}, {"/", false},   {"1/0", false}, {"..", false},
+    } cases[] = {{"3/4", true}, {"1.5", true},    {"2", true},    {"0", false},
+                 {"-2", false}, {"/", false},     {"1/0", false}, {"..", false},
                  {"", false},   {"1 1/2", false}, {"abc", false}};
     for (const auto& entry : cases) {
         form->setQuantity(QString::fromLatin1(entry.text));
@@ -265,7 +264,8 @@ TEST_F(UnitEntry, aWeightOfLettersIsRefusedWithAMessage)
     form->Create();
     form->weightBox()->setText(QStringLiteral("abc"));
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().first().text, QStringLiteral("Please enter the weight as a number."));
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("Please enter the weight as a number."));
     EXPECT_TRUE(form->weightBox()->text().isEmpty());
     EXPECT_EQ(form->Weight().toInt(), 0);
 }
@@ -334,7 +334,8 @@ TEST_F(UnitEntry, theInformationFaceWritesItsLabels)
     EXPECT_EQ(form->Quantity().toString(), QStringLiteral("1"));
 }
 
-TEST_F(UnitEntry, thePictureOfTheControl)
+// Both faces, as an ingredient dialog shows a line of two cans of tomatoes.
+TEST_F(UnitEntry, thePicturesOfBothFaces)
 {
     bindIngredient(false);
     form->Create();
@@ -343,6 +344,14 @@ TEST_F(UnitEntry, thePictureOfTheControl)
     form->resize(360, 112);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    const QImage picture = form->grab().toImage();
-    EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/UnitsForm.png"));
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(form->grab().toImage().save(folder + "/UnitsForm.png"));
+
+    form->ShowInput(false);
+    form->setCost(1.25);
+    form->setQuantity(2);
+    form->setWeight(8);
+    EXPECT_EQ(form->infoQuantity()->text(), QStringLiteral("2 cans"));
+    EXPECT_EQ(form->infoWeight()->text(), QStringLiteral("8 oz"));
+    EXPECT_TRUE(form->grab().toImage().save(folder + "/UnitsFormInformation.png"));
 }
