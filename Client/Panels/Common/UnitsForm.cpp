@@ -319,7 +319,11 @@ bool UnitsForm::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(watched, "selectAll", Qt::QueuedConnection);
         break;
     case QEvent::FocusOut:
-        focusLeft(static_cast<QLineEdit*>(watched));
+        // Only a move inside the window checks the box, not another window taking the focus
+        // (a message box among them).
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            focusLeft(watched);
         break;
     case QEvent::KeyRelease:
         keyReleased(watched, static_cast<QKeyEvent*>(event));

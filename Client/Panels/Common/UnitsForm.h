@@ -224,6 +224,7 @@ private:
     bool m_created = false;
     bool m_eventsEnabled = true;
     bool m_rowsLoaded = false;
+    bool m_refusingWeight = false;
     std::vector<UnitRow> m_rows;
     std::unique_ptr<kvcmctl1::FlatControl> m_flatUnits;
     std::unique_ptr<kvcmctl1::FlatControl> m_flatActual;

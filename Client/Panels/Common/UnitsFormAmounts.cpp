@@ -191,6 +191,9 @@ bool UnitsForm::checkWeight()
     const QString text = m_txtWeight->text().trimmed();
     if (text.isEmpty() || LocaleAmounts::isNumeric(text))
         return true;
+    if (m_refusingWeight)
+        return false; // the message about this text is up
+    m_refusingWeight = true;
     Resource::Helper* helper = library().helper();
     Platform::MessageRequest message;
     message.text = helper ? helper->Translate(kWeightNotNumber) : QString();
@@ -199,6 +202,7 @@ bool UnitsForm::checkWeight()
     Platform::MessageSink::show(message);
     if (!self)
         return false;
+    m_refusingWeight = false;
     m_txtWeight->setFocus();
     m_txtWeight->clear();
     return false;

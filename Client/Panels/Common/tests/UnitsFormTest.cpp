@@ -1,9 +1,11 @@
 #include "UnitsForm.h"
 #include "Database.h"
+#include "FlatControlOverlay.h"
 #include "Ingredient.h"
 #include "IngredientMeasures.h"
 #include "LibraryContext.h"
 #include "Namespace.h"
+#include "Options.h"
 #include "Results.h"
 #include "SessionFixture.h"
 #include "basCommon.h"
@@ -332,6 +334,20 @@ TEST_F(UnitEntry, theInformationFaceWritesItsLabels)
     ASSERT_EQ(clicks.count(), 1);
     form->Clear();
     EXPECT_EQ(form->Quantity().toString(), QStringLiteral("1"));
+}
+
+TEST_F(UnitEntry, theListsDrawFlatOnlyWhileTheSettingSaysSo)
+{
+    session.application().Options()->setPerformanceFlatCombos(false);
+    form->Create();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(form->unitList()->findChildren<kvcmctl1::FlatControlOverlay*>().isEmpty());
+    form->hide();
+    session.application().Options()->setPerformanceFlatCombos(true);
+    form->show();
+    EXPECT_EQ(form->unitList()->findChildren<kvcmctl1::FlatControlOverlay*>().size(), 1);
+    EXPECT_EQ(form->actualList()->findChildren<kvcmctl1::FlatControlOverlay*>().size(), 1);
 }
 
 // Both faces, as an ingredient dialog shows a line of two cans of tomatoes.
