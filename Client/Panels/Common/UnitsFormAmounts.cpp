@@ -208,19 +208,15 @@ bool UnitsForm::checkWeight()
     return false;
 }
 
+// A cost that is no number only empties the total and asks the host to look at its buttons.
 void UnitsForm::onCostChanged()
 {
-    if (!LocaleAmounts::isNumeric(m_txtCost->text())) {
-        updateTotal();
-        if (m_eventsEnabled)
-            Q_EMIT SetButtons();
-        return;
-    }
     updateTotal();
-    if (m_eventsEnabled) {
-        Q_EMIT SetButtons();
+    if (!m_eventsEnabled)
+        return;
+    Q_EMIT SetButtons();
+    if (LocaleAmounts::isNumeric(m_txtCost->text()))
         Q_EMIT CostChanged();
-    }
 }
 
 void UnitsForm::formatCost()
