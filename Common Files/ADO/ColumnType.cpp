@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "JetSql.h"
 #include "KvError.h"
+#include "LocalDates.h"
 #include "Variant.h"
 
 #include <QDateTime>
@@ -88,19 +89,24 @@ int digitsAt(const char* text, int from, int count)
     return value;
 }
 
+QDateTime localStamp(QDate date, QTime time, LocalDates* dates)
+{
+    return dates ? dates->at(date, time) : QDateTime(date, time);
+}
+
 // The stored form "YYYY-MM-DD HH:MM:SS" (or the date alone) read without going through the
 // general parser, which is slow; anything else goes through it.
-QDateTime readStoredDate(const char* text, int length)
+QDateTime readStoredDate(const char* text, int length, LocalDates* dates)
 {
     if ((length == 19 || length == 10) && text[4] == '-' && text[7] == '-') {
         const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
         if (length == 10 && date.isValid())
-            return QDateTime(date, QTime(0, 0));
+            return localStamp(date, QTime(0, 0), dates);
         if (length == 19 && date.isValid() && text[10] == ' ' && text[13] == ':' &&
             text[16] == ':') {
             const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
             if (time.isValid())
-                return QDateTime(date, time);
+                return localStamp(date, time, dates);
         }
     }
     return JetSql::parseDateText(QString::fromUtf8(text, length));
@@ -324,7 +330,7 @@ int ColumnType::adoType(Kind kind)
     return adVariant;
 }
 
-QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind)
+QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind, LocalDates* dates)
 {
     const int storage = sqlite3_column_type(statement, column);
     if (storage == SQLITE_NULL)
@@ -358,7 +364,8 @@ QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind)
         if (storage == SQLITE_TEXT) {
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            const QDateTime stamp = readStoredDate(text, sqlite3_column_bytes(statement, column));
+            const QDateTime stamp =
+                readStoredDate(text, sqlite3_column_bytes(statement, column), dates);
             if (stamp.isValid())
                 return QVariant(stamp);
         }

@@ -7,6 +7,8 @@ struct sqlite3_stmt;
 
 namespace KvADO {
 
+class LocalDates;
+
 // What a column's declared type makes of its values: the kinds of the row rules (small
 // integers, 32-bit Long, Double, Yes/No, dates, text, binary) and the ADO type numbers that
 // recordset fields report.
@@ -52,8 +54,10 @@ public:
     // The small integer types of the row rules (Byte and Integer columns).
     static bool isSmallInteger(Kind kind) { return kind == Byte || kind == SmallInteger; }
 
-    // The value of a result column, typed by the column's kind; Null for SQL NULL.
-    static QVariant read(sqlite3_stmt* statement, int column, Kind kind);
+    // The value of a result column, typed by the column's kind; Null for SQL NULL. Dates are
+    // local date-times, taken from `dates` when given.
+    static QVariant read(sqlite3_stmt* statement, int column, Kind kind,
+                         LocalDates* dates = nullptr);
     // What a loaded row holds in place of Null when Null is not allowed.
     static QVariant neutralValue(Kind kind);
 

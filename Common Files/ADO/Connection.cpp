@@ -264,6 +264,7 @@ void Connection::Open(const QString& connectionString)
         throw error;
     }
     m_database = database;
+    m_localDates.clear();
     sqlite3_busy_timeout(m_database, busyTimeoutMilliseconds);
     JetSql::registerFunctions(m_database);
     try {

@@ -10,6 +10,7 @@
 
 #include "ColumnType.h"
 #include "DatabaseErrors.h"
+#include "LocalDates.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -133,6 +134,8 @@ public:
                  Dialect dialect = Dialect::Jet);
     int changes() const;
     qint64 lastInsertRowId() const;
+    // The dates this connection has read, for ColumnType::read.
+    LocalDates& localDates() { return m_localDates; }
 
     // Throws the error SQLite reports for `resultCode` and keeps it in Errors().
     [[noreturn]] void fail(int resultCode);
@@ -202,6 +205,7 @@ private:
     QStringList m_registeredFiles;
     int m_transactionLevel = 0;
     bool m_transactionFailed = false;
+    LocalDates m_localDates;
 };
 
 } // namespace KvADO

@@ -544,7 +544,8 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
             if (column < 0)
                 throw DatabaseErrors::ado(DatabaseErrors::Ado::ItemNotFound);
             const ColumnType::Kind kind = columns.kinds.at(column);
-            QVariant value = ColumnType::read(statement.get(), column, kind);
+            QVariant value =
+                ColumnType::read(statement.get(), column, kind, &m_connection->localDates());
             if (!AllowNull && Vb::isNull(value))
                 value = ColumnType::neutralValue(kind);
             field->setValue(value);

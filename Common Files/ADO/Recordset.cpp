@@ -124,7 +124,8 @@ void Recordset::readRows(sqlite3_stmt* statement)
         auto row = std::make_shared<QVariantList>();
         row->reserve(m_columns.size());
         for (int i = 0; i < m_columns.size(); ++i)
-            row->append(ColumnType::read(statement, i, m_columns.at(i).kind));
+            row->append(
+                ColumnType::read(statement, i, m_columns.at(i).kind, &connection->localDates()));
         m_rows.append(row);
     }
     // Expressions have no declared type: their first value tells it.
@@ -630,7 +631,8 @@ void Recordset::insertRow(const Row& row)
     if (connection->step(statement.get()) == SQLITE_ROW) {
         for (int i = 0; i < positions.size(); ++i) {
             const int position = positions.at(i);
-            (*row)[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind);
+            (*row)[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind,
+                                                &connection->localDates());
         }
     }
 }

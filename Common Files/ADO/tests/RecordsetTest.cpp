@@ -5,6 +5,9 @@
 #include "Stream.h"
 #include "Variant.h"
 
+#include <QDateTime>
+#include <ctime>
+
 using TestSupport::errorOf;
 using namespace AdoTest;
 using KvADO::Database;
@@ -318,6 +321,63 @@ TEST_F(RecordsetTest, FilterSortAndFindWorkOnTheRowsHeld)
     recordset->MoveFirst();
     recordset->Find(QStringLiteral("name = 'Nothing'"));
     EXPECT_EQ(recordset->AbsolutePosition(), Recordset::adPosEOF);
+}
+
+// Sets the process's time zone for one test and puts the old one back.
+class TimeZoneForTest
+{
+public:
+    explicit TimeZoneForTest(const char* zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneForTest()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST_F(RecordsetTest, DatesReadAsTheLocalDateTimesTheirTextNames)
+{
+    const TimeZoneForTest zone("Europe/Berlin");
+    const QStringList stamps = {
+        QStringLiteral("2021-07-15 14:30:00"), // summer time
+        QStringLiteral("2021-01-15 08:00:00"), // winter time
+        QStringLiteral("1955-06-01 12:00:00"), // before 1970
+        QStringLiteral("2021-03-28 02:30:00"), // in the hour the clocks skip
+        QStringLiteral("2021-10-31 02:30:00"), // in the hour the clocks repeat
+        QStringLiteral("2021-10-31"),          // a date alone
+    };
+    runScript(path, QStringLiteral("CREATE TABLE stamps (id INTEGER PRIMARY KEY, made DATETIME);"));
+    for (const QString& stamp : stamps)
+        database->ExecuteSQL(QStringLiteral("INSERT INTO stamps (made) VALUES (?)"), {stamp});
+    // Twice over, so that the second round meets dates the connection has read already.
+    for (int round = 0; round < 2; ++round) {
+        auto recordset = open(QStringLiteral("SELECT made FROM stamps ORDER BY id"));
+        for (const QString& stamp : stamps) {
+            const QDateTime read = recordset->Fields()->Item(1)->Value().toDateTime();
+            const QTime time =
+                stamp.size() == 10 ? QTime(0, 0) : QTime::fromString(stamp.mid(11), Qt::ISODate);
+            const QDateTime expected(QDate::fromString(stamp.left(10), Qt::ISODate), time);
+            EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << stamp.toStdString();
+            EXPECT_EQ(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch())
+                << stamp.toStdString();
+            EXPECT_EQ(read.offsetFromUtc(), expected.offsetFromUtc()) << stamp.toStdString();
+            EXPECT_EQ(read.toString(Qt::ISODate), expected.toString(Qt::ISODate))
+                << stamp.toStdString();
+            recordset->MoveNext();
+        }
+    }
 }
 
 TEST(Stream, MovesBytesUnchangedBetweenFilesAndValues)
