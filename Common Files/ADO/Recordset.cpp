@@ -110,6 +110,7 @@ void Recordset::setColumns(const QList<Column>& columns)
         m_fields->setType(i, ColumnType::adoType(column.kind));
         m_columnPositions.insert(column.name.toCaseFolded(), i);
     }
+    m_store.reset(m_columns.size());
 }
 
 void Recordset::readRows(sqlite3_stmt* statement)
@@ -120,18 +121,18 @@ void Recordset::readRows(sqlite3_stmt* statement)
         if (m_columns.at(i).kind == ColumnType::Unknown)
             untyped.append(i);
     }
+    LocalDates* dates = &connection->localDates();
+    const int count = m_columns.size();
     while (connection->step(statement) == SQLITE_ROW) {
-        auto row = std::make_shared<QVariantList>();
-        row->reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            row->append(
-                ColumnType::read(statement, i, m_columns.at(i).kind, &connection->localDates()));
+        Row row = m_store.append();
+        for (int i = 0; i < count; ++i)
+            row[i] = ColumnType::read(statement, i, m_columns.at(i).kind, dates);
         m_rows.append(row);
     }
     // Expressions have no declared type: their first value tells it.
     for (int column : std::as_const(untyped)) {
-        for (const Row& row : std::as_const(m_rows)) {
-            const QVariant& value = row->at(column);
+        for (const Row row : std::as_const(m_rows)) {
+            const QVariant& value = row[column];
             if (Vb::isNull(value))
                 continue;
             int type = ColumnType::adVariant;
@@ -158,6 +159,11 @@ void Recordset::readRows(sqlite3_stmt* statement)
             break;
         }
     }
+}
+
+QVariantList Recordset::valuesOf(Row row) const
+{
+    return QVariantList(row, row + m_columns.size());
 }
 
 void Recordset::requireOpen() const
@@ -303,11 +309,11 @@ void Recordset::rebuildView()
 {
     m_view.clear();
     const bool filtered = !m_criteria->filter.isEmpty();
-    for (const Row& row : std::as_const(m_rows)) {
+    for (const Row row : std::as_const(m_rows)) {
         if (filtered) {
-            const auto valueOf = [this, &row](const QString& column) {
+            const auto valueOf = [this, row](const QString& column) {
                 const int index = columnIndex(column);
-                return index < 0 ? QVariant() : row->at(index);
+                return index < 0 ? QVariant() : row[index];
             };
             if (!m_criteria->filter.matches(valueOf))
                 continue;
@@ -319,9 +325,9 @@ void Recordset::rebuildView()
     QList<QPair<int, bool>> keys;
     for (const SortOrder::Key& key : m_criteria->sort.keys())
         keys.append({columnIndex(key.column), key.descending});
-    std::stable_sort(m_view.begin(), m_view.end(), [&keys](const Row& left, const Row& right) {
+    std::stable_sort(m_view.begin(), m_view.end(), [&keys](const Row left, const Row right) {
         for (const auto& [index, descending] : keys) {
-            const int order = SortOrder::compare(left->at(index), right->at(index));
+            const int order = SortOrder::compare(left[index], right[index]);
             if (order != 0)
                 return descending ? order > 0 : order < 0;
         }
@@ -342,19 +348,19 @@ void Recordset::refreshFields()
 {
     const bool current = hasCurrent();
     for (int i = 0; i < m_columns.size(); ++i)
-        m_fields->setValueQuietly(i, current ? m_view.at(m_position)->at(i) : Vb::empty());
+        m_fields->setValueQuietly(i, current ? m_view.at(m_position)[i] : Vb::empty());
 }
 
 void Recordset::fieldWritten(int position, const QVariant& value)
 {
     requireCurrent();
     requireUpdatable();
-    const Row& row = m_view.at(m_position);
+    const Row row = m_view.at(m_position);
     if (m_editMode == adEditNone) {
-        m_editOriginal = *row;
+        m_editOriginal = valuesOf(row);
         m_editMode = adEditInProgress;
     }
-    (*row)[position] = value;
+    row[position] = value;
 }
 
 void Recordset::completePendingEdit()
@@ -400,9 +406,8 @@ void Recordset::AddNew()
 {
     requireUpdatable();
     completePendingEdit();
-    auto row = std::make_shared<QVariantList>();
-    for (int i = 0; i < m_columns.size(); ++i)
-        row->append(Vb::empty());
+    const Row row = m_store.append();
+    std::fill(row, row + m_columns.size(), Vb::empty());
     m_positionBeforeAdd = m_position;
     m_rows.append(row);
     m_view.append(row);
@@ -441,7 +446,7 @@ void Recordset::CancelUpdate()
         return;
     }
     if (m_editMode == adEditInProgress)
-        *m_view.at(m_position) = m_editOriginal;
+        std::copy(m_editOriginal.cbegin(), m_editOriginal.cend(), m_view.at(m_position));
     m_editMode = adEditNone;
     m_editOriginal.clear();
     refreshFields();
@@ -456,9 +461,8 @@ void Recordset::Delete()
     }
     requireCurrent();
     const Row row = m_view.at(m_position);
-    const QVariantList original = m_editMode == adEditInProgress ? m_editOriginal : *row;
     if (!m_detached)
-        deleteRow(m_editMode == adEditInProgress ? std::make_shared<QVariantList>(original) : row);
+        deleteRow(m_editMode == adEditInProgress ? m_editOriginal.constData() : row);
     m_editMode = adEditNone;
     m_editOriginal.clear();
     m_view.removeAt(m_position);
@@ -492,10 +496,10 @@ void Recordset::Find(const QString& Criteria, int SkipRecords, int SearchDirecti
         position = 0;
     position += forward ? SkipRecords : -SkipRecords;
     for (; position >= 0 && position < m_view.size(); position += forward ? 1 : -1) {
-        const Row& row = m_view.at(position);
-        const auto valueOf = [this, &row](const QString& column) {
+        const Row row = m_view.at(position);
+        const auto valueOf = [this, row](const QString& column) {
             const int index = columnIndex(column);
-            return index < 0 ? QVariant() : row->at(index);
+            return index < 0 ? QVariant() : row[index];
         };
         if (criteria.matches(valueOf)) {
             moveTo(position);
@@ -520,14 +524,17 @@ Recordset* Recordset::Clone()
     QList<Row> ordered = m_rows;
     if (m_criteria->sorted) {
         const QList<Row> visible = m_view;
-        for (const Row& row : std::as_const(m_rows)) {
+        for (const Row row : std::as_const(m_rows)) {
             if (!visible.contains(row))
                 ordered.removeOne(row);
         }
         ordered = visible + ordered;
     }
-    for (const Row& row : std::as_const(ordered))
-        copy->m_rows.append(std::make_shared<QVariantList>(*row));
+    for (const Row row : std::as_const(ordered)) {
+        const Row copied = copy->m_store.append();
+        std::copy(row, row + m_columns.size(), copied);
+        copy->m_rows.append(copied);
+    }
     copy->m_open = true;
     copy->rebuildView();
     copy->moveTo(0);
@@ -540,6 +547,7 @@ void Recordset::Close()
     m_open = false;
     m_rows.clear();
     m_view.clear();
+    m_store.reset(m_columns.size());
     m_editMode = adEditNone;
     m_position = -1;
 }
@@ -569,12 +577,12 @@ QString Recordset::baseTable() const
     return quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(table);
 }
 
-QString Recordset::keyCondition(const QVariantList& original, QVariantList& parameters) const
+QString Recordset::keyCondition(const QVariant* original, QVariantList& parameters) const
 {
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
-            !Vb::isNull(original.at(i))) {
-            parameters.append(original.at(i));
+            !Vb::isNull(original[i])) {
+            parameters.append(original[i]);
             return QStringLiteral("id = ?");
         }
     }
@@ -584,7 +592,7 @@ QString Recordset::keyCondition(const QVariantList& original, QVariantList& para
         if (m_columns.at(i).origin.isEmpty())
             continue;
         conditions.append(quoteIdentifier(m_columns.at(i).origin) + QStringLiteral(" IS ?"));
-        parameters.append(Vb::isEmpty(original.at(i)) ? QVariant() : original.at(i));
+        parameters.append(Vb::isEmpty(original[i]) ? QVariant() : original[i]);
     }
     if (conditions.isEmpty())
         throw insufficientKeyInformation();
@@ -592,7 +600,7 @@ QString Recordset::keyCondition(const QVariantList& original, QVariantList& para
         .arg(baseTable(), conditions.join(QStringLiteral(" AND ")));
 }
 
-void Recordset::insertRow(const Row& row)
+void Recordset::insertRow(Row row)
 {
     std::shared_ptr<Connection> connection = writableConnection();
     const QString table = baseTable();
@@ -601,11 +609,11 @@ void Recordset::insertRow(const Row& row)
     QVariantList values;
     for (int i = 0; i < m_columns.size(); ++i) {
         const Column& column = m_columns.at(i);
-        if (column.origin.isEmpty() || Vb::isEmpty(row->at(i)) || Vb::isNull(row->at(i)))
+        if (column.origin.isEmpty() || Vb::isEmpty(row[i]) || Vb::isNull(row[i]))
             continue;
         names.append(quoteIdentifier(column.origin));
         placeholders.append(QStringLiteral("?"));
-        values.append(ColumnType::toStored(column.kind, row->at(i)));
+        values.append(ColumnType::toStored(column.kind, row[i]));
     }
     const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -631,27 +639,27 @@ void Recordset::insertRow(const Row& row)
     if (connection->step(statement.get()) == SQLITE_ROW) {
         for (int i = 0; i < positions.size(); ++i) {
             const int position = positions.at(i);
-            (*row)[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind,
-                                                &connection->localDates());
+            row[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind,
+                                             &connection->localDates());
         }
     }
 }
 
-void Recordset::updateRow(const Row& row, const QVariantList& original)
+void Recordset::updateRow(Row row, const QVariantList& original)
 {
     std::shared_ptr<Connection> connection = writableConnection();
     QStringList assignments;
     QVariantList parameters;
     for (int i = 0; i < m_columns.size(); ++i) {
         const Column& column = m_columns.at(i);
-        if (column.origin.isEmpty() || row->at(i) == original.at(i) || Vb::isEmpty(row->at(i)))
+        if (column.origin.isEmpty() || row[i] == original.at(i) || Vb::isEmpty(row[i]))
             continue;
         assignments.append(quoteIdentifier(column.origin) + QStringLiteral(" = ?"));
-        parameters.append(ColumnType::toStored(column.kind, row->at(i)));
+        parameters.append(ColumnType::toStored(column.kind, row[i]));
     }
     if (assignments.isEmpty())
         return;
-    const QString condition = keyCondition(original, parameters);
+    const QString condition = keyCondition(original.constData(), parameters);
     connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(baseTable(), assignments.join(QLatin1Char(',')), condition),
                         parameters, false, Connection::Dialect::Native);
@@ -659,11 +667,11 @@ void Recordset::updateRow(const Row& row, const QVariantList& original)
         throw rowNotLocated();
 }
 
-void Recordset::deleteRow(const Row& row)
+void Recordset::deleteRow(const QVariant* original)
 {
     std::shared_ptr<Connection> connection = writableConnection();
     QVariantList parameters;
-    const QString condition = keyCondition(*row, parameters);
+    const QString condition = keyCondition(original, parameters);
     connection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(baseTable(), condition),
                         parameters, false, Connection::Dialect::Native);
     if (connection->changes() == 0)

@@ -8,6 +8,7 @@
 #include "ColumnType.h"
 #include "Connection.h"
 #include "Fields.h"
+#include "RowStore.h"
 
 namespace KvADO {
 
@@ -127,7 +128,8 @@ private:
         QString table;
         QString origin;
     };
-    using Row = std::shared_ptr<QVariantList>;
+    // A row: the first of its values in the row store.
+    using Row = QVariant*;
 
     Recordset();
     void setColumns(const QList<Column>& columns);
@@ -146,10 +148,11 @@ private:
     // Writing through to the table of the rows.
     std::shared_ptr<Connection> writableConnection() const;
     QString baseTable() const;
-    QString keyCondition(const QVariantList& original, QVariantList& parameters) const;
-    void insertRow(const Row& row);
-    void updateRow(const Row& row, const QVariantList& original);
-    void deleteRow(const Row& row);
+    QString keyCondition(const QVariant* original, QVariantList& parameters) const;
+    void insertRow(Row row);
+    void updateRow(Row row, const QVariantList& original);
+    void deleteRow(const QVariant* original);
+    QVariantList valuesOf(Row row) const;
 
     bool m_open = false;
     bool m_detached = false;
@@ -158,6 +161,7 @@ private:
     int m_cacheSize = 1;
     QList<Column> m_columns;
     QHash<QString, int> m_columnPositions;
+    RowStore m_store;
     QList<Row> m_rows; // in the order read
     QList<Row> m_view; // the rows passing the filter, sorted
     int m_position = -1;
