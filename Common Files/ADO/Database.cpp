@@ -679,7 +679,8 @@ bool Database::InsertRow(const QString& table, Fields* row)
             const QVariant& value = field->Value();
             if (Vb::isNull(value) || Vb::isEmpty(value))
                 continue;
-            values.append(ColumnType::toStored(info->kinds.at(i), value));
+            values.append(
+                ColumnType::toStored(info->kinds.at(i), value, &m_connection->localDates()));
             written.add(i);
         }
         column.clear();
@@ -736,7 +737,8 @@ bool Database::UpdateRow(const QString& table, Fields* row)
                 throw KvError::invalidProcedureCall(kDatabaseSource);
             if (Vb::isEmpty(field->Value()))
                 continue;
-            values.append(ColumnType::toStored(info->kinds.at(i), field->Value()));
+            values.append(ColumnType::toStored(info->kinds.at(i), field->Value(),
+                                               &m_connection->localDates()));
             written.add(i);
         }
         column.clear();
@@ -841,8 +843,7 @@ bool Database::CompactDatabase(const QString& sSource, int eLocale)
         const QString source = compactConnectionString(m_serverDB);
         CloseDatabase();
         JetEngine engine;
-        engine.CompactDatabase(source,
-                               eLocale != current ? QString::number(eLocale) : QString());
+        engine.CompactDatabase(source, eLocale != current ? QString::number(eLocale) : QString());
         return true;
     } catch (const std::exception& error) {
         fail(QStringLiteral("CompactDatabase: "), error);

@@ -2,8 +2,6 @@
 
 #include "DatabaseErrors.h"
 #include "FilterCriteria.h"
-#include "JetSql.h"
-#include "KvError.h"
 #include "Variant.h"
 
 #include <QRegularExpression>
@@ -25,20 +23,6 @@ bool isTableName(const QString& source)
 QString columnText(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
-}
-
-KvError insufficientKeyInformation()
-{
-    return KvError(DatabaseErrors::unspecified, DatabaseErrors::sourceName(),
-                   QStringLiteral("Insufficient base table information for updating or "
-                                  "refreshing."));
-}
-
-KvError rowNotLocated()
-{
-    return KvError(hresult(0x80040E38), DatabaseErrors::sourceName(),
-                   QStringLiteral("Row cannot be located for updating. Some values may have "
-                                  "been changed since it was last read."));
 }
 
 } // namespace
@@ -426,9 +410,9 @@ void Recordset::Update()
     const Row row = m_view.at(m_position);
     if (!m_detached) {
         if (m_editMode == adEditAdd)
-            insertRow(row);
+            writer().insert(*writableConnection(), row);
         else
-            updateRow(row, m_editOriginal);
+            writer().update(*writableConnection(), row, m_editOriginal.constData());
     }
     m_editMode = adEditNone;
     m_editOriginal.clear();
@@ -461,8 +445,10 @@ void Recordset::Delete()
     }
     requireCurrent();
     const Row row = m_view.at(m_position);
-    if (!m_detached)
-        deleteRow(m_editMode == adEditInProgress ? m_editOriginal.constData() : row);
+    if (!m_detached) {
+        writer().remove(*writableConnection(),
+                        m_editMode == adEditInProgress ? m_editOriginal.constData() : row);
+    }
     m_editMode = adEditNone;
     m_editOriginal.clear();
     m_view.removeAt(m_position);
@@ -560,122 +546,11 @@ std::shared_ptr<Connection> Recordset::writableConnection() const
     return connection;
 }
 
-QString Recordset::baseTable() const
+RowWriter& Recordset::writer()
 {
-    QString database;
-    QString table;
-    for (const Column& column : m_columns) {
-        if (column.table.isEmpty())
-            continue;
-        if (!table.isEmpty() && (column.table != table || column.database != database))
-            throw insufficientKeyInformation();
-        table = column.table;
-        database = column.database;
-    }
-    if (table.isEmpty())
-        throw insufficientKeyInformation();
-    return quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(table);
-}
-
-QString Recordset::keyCondition(const QVariant* original, QVariantList& parameters) const
-{
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
-            !Vb::isNull(original[i])) {
-            parameters.append(original[i]);
-            return QStringLiteral("id = ?");
-        }
-    }
-    // Without a key: the first row whose columns all hold the values read.
-    QStringList conditions;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.isEmpty())
-            continue;
-        conditions.append(quoteIdentifier(m_columns.at(i).origin) + QStringLiteral(" IS ?"));
-        parameters.append(Vb::isEmpty(original[i]) ? QVariant() : original[i]);
-    }
-    if (conditions.isEmpty())
-        throw insufficientKeyInformation();
-    return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)")
-        .arg(baseTable(), conditions.join(QStringLiteral(" AND ")));
-}
-
-void Recordset::insertRow(Row row)
-{
-    std::shared_ptr<Connection> connection = writableConnection();
-    const QString table = baseTable();
-    QStringList names;
-    QStringList placeholders;
-    QVariantList values;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& column = m_columns.at(i);
-        if (column.origin.isEmpty() || Vb::isEmpty(row[i]) || Vb::isNull(row[i]))
-            continue;
-        names.append(quoteIdentifier(column.origin));
-        placeholders.append(QStringLiteral("?"));
-        values.append(ColumnType::toStored(column.kind, row[i]));
-    }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(table, names.join(QLatin1Char(',')),
-                                                   placeholders.join(QLatin1Char(',')));
-    connection->execute(sql, values, false, Connection::Dialect::Native);
-    const qint64 rowId = connection->lastInsertRowId();
-
-    // Read the stored row back, so the new id and the defaults show.
-    QStringList selected;
-    QList<int> positions;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.isEmpty())
-            continue;
-        selected.append(quoteIdentifier(m_columns.at(i).origin));
-        positions.append(i);
-    }
-    Connection::Statement statement =
-        connection->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                .arg(selected.join(QLatin1Char(',')), table),
-                            false, Connection::Check::None, Connection::Dialect::Native);
-    connection->bindAll(statement.get(), {rowId});
-    if (connection->step(statement.get()) == SQLITE_ROW) {
-        for (int i = 0; i < positions.size(); ++i) {
-            const int position = positions.at(i);
-            row[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind,
-                                             &connection->localDates());
-        }
-    }
-}
-
-void Recordset::updateRow(Row row, const QVariantList& original)
-{
-    std::shared_ptr<Connection> connection = writableConnection();
-    QStringList assignments;
-    QVariantList parameters;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& column = m_columns.at(i);
-        if (column.origin.isEmpty() || row[i] == original.at(i) || Vb::isEmpty(row[i]))
-            continue;
-        assignments.append(quoteIdentifier(column.origin) + QStringLiteral(" = ?"));
-        parameters.append(ColumnType::toStored(column.kind, row[i]));
-    }
-    if (assignments.isEmpty())
-        return;
-    const QString condition = keyCondition(original.constData(), parameters);
-    connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(baseTable(), assignments.join(QLatin1Char(',')), condition),
-                        parameters, false, Connection::Dialect::Native);
-    if (connection->changes() == 0)
-        throw rowNotLocated();
-}
-
-void Recordset::deleteRow(const QVariant* original)
-{
-    std::shared_ptr<Connection> connection = writableConnection();
-    QVariantList parameters;
-    const QString condition = keyCondition(original, parameters);
-    connection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(baseTable(), condition),
-                        parameters, false, Connection::Dialect::Native);
-    if (connection->changes() == 0)
-        throw rowNotLocated();
+    if (!m_writer)
+        m_writer = std::make_unique<RowWriter>(m_columns);
+    return *m_writer;
 }
 
 } // namespace KvADO

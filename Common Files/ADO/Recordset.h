@@ -9,6 +9,7 @@
 #include "Connection.h"
 #include "Fields.h"
 #include "RowStore.h"
+#include "RowWriter.h"
 
 namespace KvADO {
 
@@ -120,14 +121,7 @@ public:
     Q_INVOKABLE void Close();
 
 private:
-    struct Column
-    {
-        QString name;
-        ColumnType::Kind kind = ColumnType::Unknown;
-        QString database; // where the column comes from, for writing through
-        QString table;
-        QString origin;
-    };
+    using Column = SourceColumn;
     // A row: the first of its values in the row store.
     using Row = QVariant*;
 
@@ -147,11 +141,7 @@ private:
 
     // Writing through to the table of the rows.
     std::shared_ptr<Connection> writableConnection() const;
-    QString baseTable() const;
-    QString keyCondition(const QVariant* original, QVariantList& parameters) const;
-    void insertRow(Row row);
-    void updateRow(Row row, const QVariantList& original);
-    void deleteRow(const QVariant* original);
+    RowWriter& writer();
     QVariantList valuesOf(Row row) const;
 
     bool m_open = false;
@@ -170,6 +160,7 @@ private:
     QString m_sortText;
     struct Criteria;
     std::unique_ptr<Criteria> m_criteria;
+    std::unique_ptr<RowWriter> m_writer; // made at the first write
     KvADO::Fields* m_fields;
     int m_editMode = adEditNone;
     QVariantList m_editOriginal;
