@@ -16,6 +16,10 @@ namespace KvADO {
 namespace {
 
 constexpr int busyTimeoutMilliseconds = 2000;
+// A page cache and a memory map large enough to hold a collection of 100,000 recipes, so
+// that a search reads the file from memory instead of asking the kernel for every page.
+constexpr int pageCacheKibibytes = 64 * 1024;
+constexpr qint64 memoryMapBytes = 256 * 1024 * 1024;
 constexpr int statementCacheLimit = 256;
 
 QMutex& filesMutex()
@@ -279,6 +283,11 @@ void Connection::Open(const QString& connectionString)
             journal = Statement();
             execute(QStringLiteral("PRAGMA main.journal_mode=DELETE"), {}, false, Dialect::Native);
         }
+        journal = Statement();
+        execute(QStringLiteral("PRAGMA cache_size = -%1").arg(pageCacheKibibytes), {}, false,
+                Dialect::Native);
+        execute(QStringLiteral("PRAGMA mmap_size = %1").arg(memoryMapBytes), {}, false,
+                Dialect::Native);
     } catch (...) {
         Close();
         throw;
