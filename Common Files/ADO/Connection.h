@@ -184,6 +184,7 @@ public:
 
 private:
     struct StatementCache;
+    void addMissingIndexes();
     void attachLinks();
     void detachLinks();
     void recreateViewsReadingLinks();
