@@ -614,6 +614,7 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
 
 void Connection::schemaChanged()
 {
+    ++m_schemaGeneration;
     m_cache->clear();
     m_tables.clear();
 }

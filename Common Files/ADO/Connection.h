@@ -164,6 +164,8 @@ public:
     const TableInfo& tableInfo(const QString& table);
     // Forgets prepared statements and table structures after a change of the schema.
     void schemaChanged();
+    // Grows with every change of the schema, for callers that keep what they learnt of it.
+    int schemaGeneration() const { return m_schemaGeneration; }
 
     // Links, procedures and properties.
     bool hasMainTable(const QString& table);
@@ -207,6 +209,7 @@ private:
     int m_transactionLevel = 0;
     bool m_transactionFailed = false;
     LocalDates m_localDates;
+    int m_schemaGeneration = 0;
 };
 
 } // namespace KvADO

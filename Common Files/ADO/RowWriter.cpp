@@ -53,7 +53,8 @@ struct RowWriter::TableFacts
     bool readEverything = false; // triggers may change it, or the table has no rowid
     QList<ColumnType::Affinity> affinities;
     QBitArray filledByTable;
-    int rowIdColumn = -1; // the column that is the table's rowid
+    int rowIdColumn = -1;     // the column that is the table's rowid
+    int schemaGeneration = 0; // of the connection when learnt
 };
 
 RowWriter::RowWriter(const QList<SourceColumn>& columns) : m_columns(columns) {}
@@ -140,10 +141,11 @@ bool hasRowId(Connection& connection, const QString& database, const QString& ta
 
 const RowWriter::TableFacts& RowWriter::tableFacts(Connection& connection)
 {
-    if (m_facts)
+    if (m_facts && m_facts->schemaGeneration == connection.schemaGeneration())
         return *m_facts;
     baseTable(); // one table, or nothing to learn
     auto facts = std::make_unique<TableFacts>();
+    facts->schemaGeneration = connection.schemaGeneration();
     facts->filledByTable = QBitArray(m_columns.size());
     QString database;
     QString table;

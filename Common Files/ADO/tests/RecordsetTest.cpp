@@ -336,8 +336,6 @@ TEST_F(RecordsetTest, ANewRowShowsWhatTheTableHolds)
                              "made DATETIME DEFAULT CURRENT_TIMESTAMP, twice INTEGER GENERATED "
                              "ALWAYS AS (counter * 2));"
                              "CREATE TABLE shouted (id INTEGER PRIMARY KEY, name TEXT);"
-                             "CREATE TRIGGER shout AFTER INSERT ON shouted BEGIN UPDATE shouted "
-                             "SET name = upper(name) WHERE id = NEW.id; END;"
                              "CREATE TABLE coded (code TEXT PRIMARY KEY, name TEXT);"));
     const QStringList columns = {"name",  "notes",      "code",   "capacity", "shape",
                                  "price", "rating",     "weight", "amount",   "counter",
@@ -386,13 +384,19 @@ TEST_F(RecordsetTest, ANewRowShowsWhatTheTableHolds)
         sameValues(*kinds, QStringLiteral("kinds"));
     }
 
+    // A trigger made while the recordset is open counts from then on.
     auto shouted = open(QStringLiteral("SELECT * FROM shouted"), Recordset::adLockOptimistic);
-    shouted->AddNew();
-    shouted->Fields()->Item(QStringLiteral("name"))->setValue(QStringLiteral("quiet"));
-    shouted->Update();
+    for (const QString& name : {QStringLiteral("quiet"), QStringLiteral("loud")}) {
+        shouted->AddNew();
+        shouted->Fields()->Item(QStringLiteral("name"))->setValue(name);
+        shouted->Update();
+        sameValues(*shouted, QStringLiteral("shouted"));
+        ASSERT_TRUE(database->ExecuteSQL(
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS shout AFTER INSERT ON shouted BEGIN "
+                           "UPDATE shouted SET name = upper(name) WHERE id = NEW.id; END")));
+    }
     EXPECT_EQ(shouted->Fields()->Item(QStringLiteral("name"))->Value(),
-              QVariant(QStringLiteral("QUIET")));
-    sameValues(*shouted, QStringLiteral("shouted"));
+              QVariant(QStringLiteral("LOUD")));
 
     // A key that is not the rowid keeps the value written.
     auto coded = open(QStringLiteral("SELECT * FROM coded"), Recordset::adLockOptimistic);
