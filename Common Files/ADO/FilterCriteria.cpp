@@ -702,7 +702,7 @@ namespace {
 
 // Whether a text may read as a number at all: the C locale's numbers start, after blanks,
 // with a digit, a sign or a point. Most names do not, and are spared the reading.
-bool mayReadAsNumber(const QString& text)
+bool startsLikeANumber(const QString& text)
 {
     for (const QChar character : text) {
         if (character.isSpace())
@@ -726,7 +726,7 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         m_wholeValue = m_whole ? value.toLongLong() : 0;
         m_doubleValue = value.toDouble();
     }
-    if (value.typeId() != QMetaType::QString || mayReadAsNumber(value.toString()))
+    if (value.typeId() != QMetaType::QString || startsLikeANumber(value.toString()))
         m_numberOf = numberOf(value);
     if (const std::optional<QDateTime> date = dateOf(value, true)) {
         // Date, then time of day: one number in the same order.
