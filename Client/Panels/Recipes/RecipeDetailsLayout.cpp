@@ -149,8 +149,8 @@ void setColumnWidths(vbalGrid* grid, const QList<std::pair<const char*, int>>& w
     for (const auto& [key, width] : widths)
         if (width >= 0)
             grid->setColumnWidth(QString::fromLatin1(key), width);
-    grid->LayoutColumns();
     grid->setRedraw(redraw);
+    grid->Refresh(); // the scroll bars follow the new widths
 }
 
 void layoutColumns(RecipeDetailsForm& form)

@@ -1,0 +1,44 @@
+#include "PanelControl.h"
+#include "SeparateRun.h"
+#include "StartedWindow.h"
+#include "frmMainMenu.h"
+
+#include <CommandBars.h>
+#include <vbalCommandBar.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <cstdio>
+
+class RecipeEditorRouteTest : public StartedWindow
+{
+};
+
+TEST(RecipeEditorRoute, FileNewStandardRecipeOpensTheRecipeEditor)
+{
+    EXPECT_TRUE(SeparateRun::test(
+        QStringLiteral("RecipeEditorRouteTest.DISABLED_FileNewStandardRecipeOpensTheRecipeEditor")));
+}
+
+// Run only by the test above: the recipe panel library it loads stays in the process.
+TEST_F(RecipeEditorRouteTest, DISABLED_FileNewStandardRecipeOpensTheRecipeEditor)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->MenuClick(QStringLiteral("mnuFileNewRecipe_Standard"));
+
+    auto* panel = qobject_cast<Panels::PanelControl*>(window->ActivePanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->objectName(), QStringLiteral("pnlRecipes_RecipeDetails"));
+    EXPECT_TRUE(panel->PanelCreated());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->size(), window->contentArea()->size());
+    // Its line menus are in the window's command bar control.
+    EXPECT_TRUE(window->panelMenu()->CommandBars()->Exists(QStringLiteral("popRecipeDetailsItem")));
+
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_newRecipe.png");
+    ASSERT_TRUE(window->grab().save(path, "PNG"));
+    std::printf("new standard recipe in the main window: %s\n", qPrintable(path));
+}
