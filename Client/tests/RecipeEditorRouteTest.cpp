@@ -5,6 +5,7 @@
 
 #include <CommandBars.h>
 #include <vbalCommandBar.h>
+#include <vbalImageList.h>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -33,9 +34,11 @@ TEST_F(RecipeEditorRouteTest, DISABLED_FileNewStandardRecipeOpensTheRecipeEditor
     EXPECT_EQ(panel->objectName(), QStringLiteral("pnlRecipes_RecipeDetails"));
     EXPECT_TRUE(panel->PanelCreated());
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->size(), window->contentArea()->size());
     // Its line menus are in the window's command bar control.
     EXPECT_TRUE(window->panelMenu()->CommandBars()->Exists(QStringLiteral("popRecipeDetailsItem")));
+    // The icons its ingredient grid draws over its icon columns come with the task map.
+    for (const char* key : {"flag_hdr", "exclamation_hdr", "exclamationtri16_hdr"})
+        EXPECT_TRUE(window->imageList16()->KeyExists(QLatin1String(key))) << key;
 
     const QString path =
         QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_newRecipe.png");

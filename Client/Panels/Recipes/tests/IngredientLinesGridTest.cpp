@@ -261,3 +261,30 @@ TEST_F(IngredientGridTest, ARecipeOfAFewLinesIsShownMaximisedAndSmall)
     showSection(panel->form().pbxGeneral);
     savePicture(*panel, QStringLiteral("RecipeDetails_general_small.png"));
 }
+
+TEST_F(IngredientGridTest, AChangedLineRewritesTheSelectedRowAsItsNewKind)
+{
+    auto recipe = storedRecipe(QStringLiteral("Custard"), [&](Recipe& r) {
+        r.Items()->Add(twRecipeIngredient, milk, 0, kCup, beaten);
+        r.Items()->Add(twRecipeIngredient, egg, 3, kEach);
+    });
+    RecipeDetails* panel = shown(*recipe);
+    vbalGrid* grid = panel->form().items.grid;
+    EXPECT_EQ(cell(grid, 1, "Qty"), QString()); // a quantity of 0 shows nothing
+    EXPECT_EQ(grid->CellIcon(1, QStringLiteral("Cabinet")), IngredientLinesGrid::IconFlag);
+
+    grid->ClearSelection();
+    grid->setSelectedRow(1);
+    RecipeItem* line = recipe->Items()->item(1);
+    ASSERT_TRUE(line->ConvertTo(twRecipeHeader));
+    panel->ingredientLines()->WriteLine(false, line);
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->CellIcon(1, QStringLiteral("Cabinet")), -1);
+    EXPECT_EQ(grid->CellIcon(1, QStringLiteral("Supplier")), -1);
+    EXPECT_EQ(cell(grid, 1, "Display"), QString());
+    EXPECT_EQ(cell(grid, 1, "Prep"), QString());
+    EXPECT_EQ(grid->CellItemData(1, QStringLiteral("UnitID")), 0);
+    EXPECT_EQ(cell(grid, 1, "Notes"), QStringLiteral("whole milk"));
+    EXPECT_TRUE(grid->CellFont(1, QStringLiteral("Notes")).bold());
+    EXPECT_EQ(cell(grid, 2, "Item"), QStringLiteral("egg")); // the other row is untouched
+}
