@@ -8,11 +8,21 @@
 #include <vbalImageList.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <cstdio>
 
+// The main window with the shipped task map, which routes the menu command and gives the
+// window's image list its icons.
 class RecipeEditorRouteTest : public StartedWindow
 {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        ASSERT_TRUE(QFile::copy(builtProgramFolder() + QStringLiteral("/panels.ini"),
+                                programFolder() + QStringLiteral("/panels.ini")));
+    }
 };
 
 TEST(RecipeEditorRoute, FileNewStandardRecipeOpensTheRecipeEditor)
