@@ -27,8 +27,8 @@ protected:
 
 TEST(RecipeEditorRoute, FileNewStandardRecipeOpensTheRecipeEditor)
 {
-    EXPECT_TRUE(SeparateRun::test(
-        QStringLiteral("RecipeEditorRouteTest.DISABLED_FileNewStandardRecipeOpensTheRecipeEditor")));
+    EXPECT_TRUE(SeparateRun::test(QStringLiteral(
+        "RecipeEditorRouteTest.DISABLED_FileNewStandardRecipeOpensTheRecipeEditor")));
 }
 
 // Run only by the test above: the recipe panel library it loads stays in the process.

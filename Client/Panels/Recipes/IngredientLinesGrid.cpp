@@ -156,16 +156,16 @@ void IngredientLinesGrid::writeCells(int row, RecipeItem& line)
     m_grid->CellDetails(row, QStringLiteral("Item"), edible ? line.Text() : QString(),
                         edible ? kLineWordEllipsis : kLineSingleLine, kLineNoIcon, -1, -1,
                         edible ? &lineFont : nullptr, 0, -1, line.ItemID());
-    m_grid->CellDetails(row, QStringLiteral("Type"), typeText(itemType), kLineWordEllipsis, kLineNoIcon,
-                        -1, -1, &lineFont, 0, -1, itemType);
+    m_grid->CellDetails(row, QStringLiteral("Type"), typeText(itemType), kLineWordEllipsis,
+                        kLineNoIcon, -1, -1, &lineFont, 0, -1, itemType);
     writeAmount(row, line, edible, lineFont);
     TW3Lib::Preparation* preparation = edible ? line.Preparation() : nullptr;
     const qint32 preparationId = preparation ? preparation->ID() : 0;
     m_grid->CellDetails(row, QStringLiteral("Prep"),
                         preparationId >= 1 ? preparationText(line) : QString(), kLineWordEllipsis,
                         kLineNoIcon, -1, -1, &lineFont, 0, -1, qMax(preparationId, 0));
-    m_grid->CellDetails(row, kOrderColumn, line.Key(), kLineSingleLine, kLineNoIcon, -1, -1, nullptr, 0,
-                        -1, line.Order());
+    m_grid->CellDetails(row, kOrderColumn, line.Key(), kLineSingleLine, kLineNoIcon, -1, -1,
+                        nullptr, 0, -1, line.Order());
     // A header or a text line shows its text across the row, beneath the other cells.
     m_grid->CellDetails(row, QStringLiteral("Notes"), edible ? line.Notes() : line.Text(),
                         kLineWordBreak, kLineNoIcon, -1, -1, &lineFont);
@@ -183,7 +183,8 @@ void IngredientLinesGrid::writeIcons(int row, RecipeItem& line, bool edible)
     }
     const bool noNutrients = edible && line.NutrientOrigin() == TW3Lib::twOriginNone;
     m_grid->CellDetails(row, QStringLiteral("Cabinet"), QVariant(), kLineCentredIcon, pantryIcon);
-    m_grid->CellDetails(row, QStringLiteral("Supplier"), QVariant(), kLineCentredIcon, supplierIcon);
+    m_grid->CellDetails(row, QStringLiteral("Supplier"), QVariant(), kLineCentredIcon,
+                        supplierIcon);
     m_grid->CellDetails(row, QStringLiteral("Zavazadiz"), QVariant(), kLineCentredIcon,
                         noNutrients ? IconNutrientLink : kLineNoIcon);
 }

@@ -12,10 +12,10 @@
 
 #include <Application.h>
 #include <Component.h>
+#include <FlatButton.h>
 #include <FlatControl.h>
 #include <Helper.h>
 #include <LifeGuard.h>
-#include <FlatButton.h>
 #include <MessageSink.h>
 #include <Nutrients.h>
 #include <Options.h>
@@ -87,8 +87,8 @@ RecipeDetails::RecipeDetails(QWidget* parent)
     m_imgList16->setImageWidth(16);
     m_imgList16->setImageHeight(16);
     m_imgList16->setColourDepth(24);
-    for (vbalGrid* grid : {m_form.items.grid, m_form.procedures.grid, m_form.equipment.grid,
-                           m_form.techniques.grid})
+    for (vbalGrid* grid :
+         {m_form.items.grid, m_form.procedures.grid, m_form.equipment.grid, m_form.techniques.grid})
         RecipeGrids::ApplyLook(grid);
     m_lines = new IngredientLinesGrid(m_form.items.grid, this);
     connect(m_lines, &IngredientLinesGrid::rowWritten, this, [this] { m_isChanged = true; });
@@ -219,9 +219,7 @@ void RecipeDetails::disposeContent()
 void RecipeDetails::showEvent(QShowEvent* event)
 {
     PanelControl::showEvent(event);
-    ignoringErrors([this] {
-        emit Help(library().helpFile, kGeneralHelp, nullptr, kPanelName);
-    });
+    ignoringErrors([this] { emit Help(library().helpFile, kGeneralHelp, nullptr, kPanelName); });
     m_nutrientsReady = true;
     m_form.txtName->setFocus();
 }
@@ -232,10 +230,9 @@ void RecipeDetails::hideEvent(QHideEvent* event)
     ignoringErrors([this] {
         if (m_paneView == 0)
             return;
-        if (QObject* helpPane = Parent() ? Parent()->property("HelpPanel").value<QObject*>()
-                                         : nullptr)
-            QMetaObject::invokeMethod(helpPane, "ShowGenericList",
-                                      Q_ARG(QObject*, nullptr));
+        if (QObject* helpPane =
+                Parent() ? Parent()->property("HelpPanel").value<QObject*>() : nullptr)
+            QMetaObject::invokeMethod(helpPane, "ShowGenericList", Q_ARG(QObject*, nullptr));
     });
     startReleaseTimer();
 }
@@ -289,8 +286,8 @@ void RecipeDetails::escapePressed()
 
 bool RecipeDetails::hasChanged() const
 {
-    return m_isChanged || Panels::basPanels::IsDataChanged(VbControls::controls(
-                             const_cast<RecipeDetails*>(this)));
+    return m_isChanged ||
+           Panels::basPanels::IsDataChanged(VbControls::controls(const_cast<RecipeDetails*>(this)));
 }
 
 bool RecipeDetails::saveRecipe(bool)
@@ -310,9 +307,9 @@ void RecipeDetails::Refresh(Parameters* parameters)
     if (!given) {
         // Without a recipe the panel starts a new one of its own.
         TW3Lib::Application* application = library().application();
-        m_ownRecipe.reset(application ? qobject_cast<Recipe*>(application->CreateItem(
-                                            TW3Lib::twItemType::Recipe))
-                                      : nullptr);
+        m_ownRecipe.reset(
+            application ? qobject_cast<Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe))
+                        : nullptr);
         given = m_ownRecipe.get();
     }
     bindRecipe(given);

@@ -46,9 +46,10 @@ Widget* place(QWidget* parent, const char* name, const QRect& geometry, qint32 t
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, int x, int row, qint32 textId, bool bold = false)
+QLabel* label(QWidget* parent, const char* name, int x, int row, qint32 textId, bool bold = false,
+              int width = kLabelWidth)
 {
-    auto* shown = place<QLabel>(parent, name, QRect(x, row + 4, kLabelWidth, 15), textId);
+    auto* shown = place<QLabel>(parent, name, QRect(x, row + 4, width, 15), textId);
     if (bold) {
         QFont font = shown->font();
         font.setBold(true);
@@ -146,7 +147,7 @@ RecipeDetailsForm::RecipeDetailsForm(QWidget* panel)
 
 QList<QWidget*> RecipeDetailsForm::sectionPanes() const
 {
-    return {pbxGeneral, pbxExtra,         pbxMeal,        items.pane,
+    return {pbxGeneral,      pbxExtra,       pbxMeal,        items.pane,
             procedures.pane, equipment.pane, techniques.pane};
 }
 
@@ -256,10 +257,10 @@ void RecipeDetailsForm::buildExtra(QWidget* panel)
     txtOccasion = textBox(pane, "txtOccasion", kFieldX, 228, 448, kShortHeight);
     label(pane, "Label11", kLabelX, 256, 15064);
     txtPrice = textBox(pane, "txtPrice", kFieldX, 256, 56, kShortHeight, 50);
-    label(pane, "Label6", 180, 256, 7067);
+    label(pane, "Label6", 180, 256, 7067, false, 300);
     label(pane, "lblCost", kLabelX, 284, 7061);
     txtCost = textBox(pane, "txtCost", kFieldX, 284, 56, kShortHeight, 50);
-    label(pane, "Label7", 180, 284, 7068);
+    label(pane, "Label7", 180, 284, 7068, false, 300);
     label(pane, "lblComments", kLabelX, 312, 7063);
     txtComments = multiLine(pane, "txtComments", kFieldX, 312, 449, 117);
     chkCalendar = checkBox(pane, "chkCalendar", kFieldX, 436, 449, 7106);
@@ -299,12 +300,13 @@ void RecipeDetailsForm::buildMeal(QWidget* panel)
 void RecipeDetailsForm::buildMealHealth()
 {
     QWidget* pane = pbxMeal;
-    for (auto [name, x, textId] : {std::tuple{"Label13", 4, 7540}, std::tuple{"lblHealth", 289, 7541}}) {
+    for (auto [name, x, textId] :
+         {std::tuple{"Label13", 4, 7540}, std::tuple{"lblHealth", 289, 7541}}) {
         QLabel* title = label(pane, name, x, 276, textId, true);
         QPalette colours = title->palette();
-        colours.setColor(QPalette::WindowText, QColor(kHealthColour & 0xff,
-                                                      (kHealthColour >> 8) & 0xff,
-                                                      (kHealthColour >> 16) & 0xff));
+        colours.setColor(QPalette::WindowText,
+                         QColor(kHealthColour & 0xff, (kHealthColour >> 8) & 0xff,
+                                (kHealthColour >> 16) & 0xff));
         title->setPalette(colours);
     }
     line1 = rule(pane, "Line1", QRect(4, 296, 281, 1));
@@ -316,8 +318,8 @@ void RecipeDetailsForm::buildMealHealth()
     label(pane, "lblGLoad", kLabelX, 360, 2910);
     txtGLoad = textBox(pane, "txtGLoad", kFieldX, 360, 77, kShortHeight, 10);
     chkHealthy = checkBox(pane, "chkHealthy", kFieldX, 392, 160, 7539);
-    const char* tasteLabels[] = {"lblTasteSweet", "lblTasteSalty", "lblTasteSour",
-                                 "lblTasteBitter", "lblTasteUmami"};
+    const char* tasteLabels[] = {"lblTasteSweet", "lblTasteSalty", "lblTasteSour", "lblTasteBitter",
+                                 "lblTasteUmami"};
     for (int taste = 0; taste < 5; ++taste) {
         const int row = 304 + 28 * taste;
         label(pane, tasteLabels[taste], 288, row, 7542 + taste);
@@ -338,7 +340,7 @@ RecipeDetailsForm::ListPane RecipeDetailsForm::buildListPane(QWidget* panel, con
         return (QStringLiteral("cmd") + word + QLatin1String(action)).toLatin1();
     };
     const std::pair<const char*, qint32> actions[] = {
-        {"Add", 11022},    {"Insert", 9202}, {"Edit", 11023},     {"MoveUp", 9161},
+        {"Add", 11022},     {"Insert", 9202}, {"Edit", 11023},    {"MoveUp", 9161},
         {"MoveDown", 9162}, {"Remove", 7011}, {"RemoveAll", 1033}};
     QList<FlatButton*> made;
     for (int i = 0; i < 7; ++i) {

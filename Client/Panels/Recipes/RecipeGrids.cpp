@@ -64,7 +64,8 @@ QList<ColumnSpec> columnsOf(const QString& gridName)
                 {"Order", 0, Kind::Hidden},
                 {"Notes", 0, Kind::RowText}};
     if (gridName == QLatin1String("grdProcedures"))
-        return {{"Notes", 7184, Kind::Shown}, {"Type", 0, Kind::Hidden}, {"Order", 0, Kind::Hidden}};
+        return {
+            {"Notes", 7184, Kind::Shown}, {"Type", 0, Kind::Hidden}, {"Order", 0, Kind::Hidden}};
     return {};
 }
 
@@ -104,9 +105,9 @@ void ApplyLook(vbalGrid* grid)
 void SizeGridRow(vbalGrid* grid, int row, const QString& notesColumn)
 {
     const bool hasNotes = !grid->CellText(row, notesColumn).toString().isEmpty();
-    grid->setRowHeight(row, hasNotes ? kDefaultRowHeight +
-                                           grid->EvaluateTextHeight(row, notesColumn) + 2
-                                     : kDefaultRowHeight);
+    grid->setRowHeight(row, hasNotes
+                                ? kDefaultRowHeight + grid->EvaluateTextHeight(row, notesColumn) + 2
+                                : kDefaultRowHeight);
 }
 
 void RenumberItems(TW3Lib::RecipeItems* lines, vbalGrid* grid)

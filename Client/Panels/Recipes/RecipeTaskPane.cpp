@@ -36,7 +36,8 @@ bool glossaryInstalled()
 
 QList<BarSpec> paneBars()
 {
-    QList<ItemSpec> advanced{{"itmNutrients", 2549, nullptr, false}, {"itmCook", 7565, nullptr, false}};
+    QList<ItemSpec> advanced{{"itmNutrients", 2549, nullptr, false},
+                             {"itmCook", 7565, nullptr, false}};
     if (glossaryInstalled())
         advanced.append({"itmGallery", 7613, nullptr, false});
     return {{"barCommon",
@@ -69,9 +70,9 @@ void Build(vbalExplorerBarCtl* pane, Resource::Helper* helper)
     for (const BarSpec& barSpec : paneBars()) {
         ExplorerBar* bar = pane->Bars()->Add(QLatin1String(barSpec.key), text(barSpec.titleId));
         for (const ItemSpec& itemSpec : barSpec.items) {
-            ExplorerBarItem* item = bar->Items()->Add(QLatin1String(itemSpec.key),
-                                                      text(itemSpec.textId), -1, QString(),
-                                                      ExplorerBarItem::Link, kItemColour, true);
+            ExplorerBarItem* item =
+                bar->Items()->Add(QLatin1String(itemSpec.key), text(itemSpec.textId), -1, QString(),
+                                  ExplorerBarItem::Link, kItemColour, true);
             if (itemSpec.tag)
                 item->setTag(QLatin1String(itemSpec.tag));
             item->setIsPopup(itemSpec.popup);

@@ -61,7 +61,8 @@ void FillEffortCombo(QComboBox* combo)
 void FillTasteCombos(const QList<QComboBox*>& combos)
 {
     for (QComboBox* combo : combos)
-        fill(combo, {{8034, nullptr, 0}, {7547, nullptr, 1}, {7548, nullptr, 2}, {7549, nullptr, 3}});
+        fill(combo,
+             {{8034, nullptr, 0}, {7547, nullptr, 1}, {7548, nullptr, 2}, {7549, nullptr, 3}});
 }
 
 } // namespace basRecipes

@@ -126,10 +126,13 @@ TEST_F(IngredientGridTest, ARecipeShowsEveryLineInItsOrderWithTheLastSelected)
 
 TEST_F(IngredientGridTest, IconsTellPantrySupplierAndMissingNutrients)
 {
-    execute(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id) VALUES (?, '1', 1, ?)"),
-            {egg, kEach});
-    execute(QStringLiteral("INSERT INTO suppliers (id, name, deleted_yn) VALUES (61, 'Corner', 0)"));
-    execute(QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, cost) VALUES (61, ?, 2)"),
+    execute(
+        QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id) VALUES (?, '1', 1, ?)"),
+        {egg, kEach});
+    execute(
+        QStringLiteral("INSERT INTO suppliers (id, name, deleted_yn) VALUES (61, 'Corner', 0)"));
+    execute(QStringLiteral(
+                "INSERT INTO suppliers_ingredients (supp_id, ing_id, cost) VALUES (61, ?, 2)"),
             {egg});
     auto recipe = pancakes();
     vbalGrid* grid = shown(*recipe)->form().items.grid;
@@ -138,10 +141,10 @@ TEST_F(IngredientGridTest, IconsTellPantrySupplierAndMissingNutrients)
                           grid->CellIcon(row, QStringLiteral("Supplier")),
                           grid->CellIcon(row, QStringLiteral("Zavazadiz"))};
     };
-    EXPECT_EQ(icons(1), (QList<int>{-1, -1, -1}));                   // header
-    EXPECT_EQ(icons(2), (QList<int>{IngredientLinesGrid::IconFlag,   // milk: neither
+    EXPECT_EQ(icons(1), (QList<int>{-1, -1, -1}));                 // header
+    EXPECT_EQ(icons(2), (QList<int>{IngredientLinesGrid::IconFlag, // milk: neither
                                     IngredientLinesGrid::IconExclamation, -1}));
-    EXPECT_EQ(icons(3), (QList<int>{-1, -1, -1}));                   // egg: both
+    EXPECT_EQ(icons(3), (QList<int>{-1, -1, -1})); // egg: both
     EXPECT_EQ(icons(4), (QList<int>{-1, -1, IngredientLinesGrid::IconNutrientLink}));
 }
 
@@ -154,7 +157,9 @@ TEST_F(IngredientGridTest, PreparationsSayHowManyDaysAheadTheyAreDone)
     } cases[] = {{0, "beaten"}, {1, "beaten (the day before)"}, {3, "beaten (3 days before)"}};
     for (const auto& item : cases) {
         auto recipe = storedRecipe(QStringLiteral("Omelette %1").arg(item.days), [&](Recipe& r) {
-            r.Items()->Add(twRecipeIngredient, egg, 2, kEach, beaten)->setPreparationDays(item.days);
+            r.Items()
+                ->Add(twRecipeIngredient, egg, 2, kEach, beaten)
+                ->setPreparationDays(item.days);
         });
         vbalGrid* grid = shown(*recipe)->form().items.grid;
         EXPECT_EQ(cell(grid, 1, "Prep"), QLatin1String(item.shown)) << item.days;
@@ -258,8 +263,12 @@ TEST_F(IngredientGridTest, ARecipeOfAFewLinesIsShownMaximisedAndSmall)
     panel->resize(741, 595);
     savePicture(*panel, QStringLiteral("RecipeDetails_ingredients_small.png"));
     EXPECT_EQ(grid->width(), 479);
-    showSection(panel->form().pbxGeneral);
-    savePicture(*panel, QStringLiteral("RecipeDetails_general_small.png"));
+    for (QWidget* section :
+         {panel->form().pbxGeneral, panel->form().pbxExtra, panel->form().pbxMeal}) {
+        showSection(section);
+        savePicture(*panel, QStringLiteral("RecipeDetails_%1_small.png")
+                                .arg(section->objectName().mid(3).toLower()));
+    }
 }
 
 TEST_F(IngredientGridTest, AChangedLineRewritesTheSelectedRowAsItsNewKind)

@@ -1,5 +1,5 @@
-#include "RecipeDetails.h"
 #include "RecipeDetailsLayout.h"
+#include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
 
 #include <FlatButton.h>
@@ -52,7 +52,9 @@ TEST(RecipeDetailsLayout, ColumnWidthsShareTheGridWidthRoundedToEven)
         int equipmentWidth;
         int share;
         int equipment;
-    } cases[] = {{479, 479, 70, 340}, {469, 469, 69, 335}, {60, 7, 0, 5},
+    } cases[] = {{479, 479, 70, 340},
+                 {469, 469, 69, 335},
+                 {60, 7, 0, 5},
                  {57 + 6 * 10 + 3, 3 * 7 + 7 / 2, 10, 15}};
     for (const auto& item : cases) {
         const auto widths =
@@ -102,12 +104,12 @@ TEST_F(RecipePanelTest, GrowingThePanelStretchesFieldsAndGridsAndMovesTheButtonC
     const QSize picture = form.sbxPicture->size();
     const int rating = form.cboRating->width();
     const auto widths = [&form] {
-        return QList<int>{form.txtName->width(),      form.pbxGeneral->width(),
-                          form.cboCategory->width(),  form.cboWine->width(),
-                          form.txtNotes->width(),     form.txtAccompaniments->width(),
-                          form.txtComments->width(),  form.txtYield->width(),
-                          form.items.grid->width(),   form.techniques.grid->width(),
-                          form.cboTaste[4]->width(),  form.line2->width()};
+        return QList<int>{form.txtName->width(),     form.pbxGeneral->width(),
+                          form.cboCategory->width(), form.cboWine->width(),
+                          form.txtNotes->width(),    form.txtAccompaniments->width(),
+                          form.txtComments->width(), form.txtYield->width(),
+                          form.items.grid->width(),  form.techniques.grid->width(),
+                          form.cboTaste[4]->width(), form.line2->width()};
     };
     const QList<int> before = widths();
     const int buttonsBefore = form.cmdRemoveWine->x();

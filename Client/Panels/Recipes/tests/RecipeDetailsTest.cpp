@@ -92,9 +92,9 @@ TEST_F(RecipePanelTest, CreatePanelBuildsTranslatedControlsTaskPaneListsGridsAnd
     EXPECT_FALSE(form.items.remove->Enabled());
 
     // The line menus live in the main window's command bar control.
-    for (const char* bar : {"popRecipeDetailsItem", "popRecipeDetailsItemConvert",
-                            "popRecipeDetailsAdd", "popRecipeDetailsTitleAdd",
-                            "popRecipeDetailsMoreTasksFlag"})
+    for (const char* bar :
+         {"popRecipeDetailsItem", "popRecipeDetailsItemConvert", "popRecipeDetailsAdd",
+          "popRecipeDetailsTitleAdd", "popRecipeDetailsMoreTasksFlag"})
         EXPECT_TRUE(m_host.menu->CommandBars()->Exists(QLatin1String(bar))) << bar;
 
     // A second CreatePanel adds nothing.
@@ -136,10 +136,11 @@ TEST_F(RecipePanelTest, PanelSwitchesReadTheirStoredTextAndAreWrittenWhenTheyCha
     {
         const char* stored; // nullptr: no value
         bool on;
-    } cases[] = {{nullptr, true}, {"", true}, {"0", false}, {"-1", true}, {"1", true},
-                 {"2", true},     {"  ", false}, {"abc", false}};
+    } cases[] = {{nullptr, true}, {"", true},  {"0", false},  {"-1", true},
+                 {"1", true},     {"2", true}, {"  ", false}, {"abc", false}};
     for (const auto& item : cases) {
-        Registry::deleteValue(Registry::CurrentUser, panelKey(), QStringLiteral("CalcCostsWarning"));
+        Registry::deleteValue(Registry::CurrentUser, panelKey(),
+                              QStringLiteral("CalcCostsWarning"));
         if (item.stored)
             Registry::write(Registry::CurrentUser, panelKey(), QStringLiteral("CalcCostsWarning"),
                             QLatin1String(item.stored));

@@ -75,8 +75,9 @@ qint32 RecipePanelTest::newPreparation(const QString& name)
         .toInt();
 }
 
-std::unique_ptr<TW3Lib::Recipe> RecipePanelTest::storedRecipe(
-    const QString& name, const std::function<void(TW3Lib::Recipe&)>& addLines)
+std::unique_ptr<TW3Lib::Recipe>
+RecipePanelTest::storedRecipe(const QString& name,
+                              const std::function<void(TW3Lib::Recipe&)>& addLines)
 {
     std::unique_ptr<TW3Lib::Recipe> made(
         qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));

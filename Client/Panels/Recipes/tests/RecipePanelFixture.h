@@ -52,8 +52,8 @@ protected:
     qint32 newIngredient(const QString& name);
     qint32 newPreparation(const QString& name);
     // A stored recipe, read back, with the lines added by `addLines` saved with it.
-    std::unique_ptr<TW3Lib::Recipe> storedRecipe(
-        const QString& name, const std::function<void(TW3Lib::Recipe&)>& addLines = {});
+    std::unique_ptr<TW3Lib::Recipe>
+    storedRecipe(const QString& name, const std::function<void(TW3Lib::Recipe&)>& addLines = {});
     // Binds the recipe through Refresh, as the recipe list hands it over.
     void show(RecipeDetails& panel, TW3Lib::Recipe& recipe);
     // Saves the picture of a widget in the test folder and gives its path.
