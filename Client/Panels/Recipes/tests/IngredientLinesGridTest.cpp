@@ -5,12 +5,14 @@
 
 #include <CommandBar.h>
 #include <CommandBars.h>
+#include <Helper.h>
 #include <Options.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -45,6 +47,15 @@ protected:
     {
         RecipePanelTest::SetUp();
         application().Options()->setMeasureSystem(3); // US measures: cups stay cups
+        // The main window's icons over the grid's icon columns, as the task map adds them.
+        Resource::Helper pictures;
+        pictures.setPicDLLName(qEnvironmentVariable("PANTRIO_PROGRAM_DIR") +
+                               QStringLiteral("/GUIRes.dll"));
+        for (const auto& [id, key] : {std::pair{16201, "flag_hdr"},
+                                      {16202, "exclamation_hdr"},
+                                      {16203, "exclamationtri16_hdr"}})
+            m_host.icons->AddFromHandle(pictures.LoadPictureFromDLL(id, Resource::Helper::resIcon),
+                                        1, QLatin1String(key));
         milk = newIngredient(QStringLiteral("whole milk"));
         egg = newIngredient(QStringLiteral("egg"));
         beaten = newPreparation(QStringLiteral("beaten"));
@@ -256,6 +267,13 @@ TEST_F(IngredientGridTest, ARecipeOfAFewLinesIsShownMaximisedAndSmall)
     m_host.resize(1280, 900);
     panel->resize(1280, 900);
     savePicture(*panel, QStringLiteral("RecipeDetails_ingredients_large.png"));
+    // The flag over the pantry column is drawn in the header.
+    const QImage header = grid->grab(QRect(0, 0, 19, 18)).toImage();
+    bool red = false;
+    for (int y = 0; y < header.height(); ++y)
+        for (int x = 0; x < header.width(); ++x)
+            red = red || (qRed(header.pixel(x, y)) > 150 && qGreen(header.pixel(x, y)) < 100);
+    EXPECT_TRUE(red);
     EXPECT_EQ(grid->width(), 1280 - 160 - 77 - 10 - 10 - 5);
     EXPECT_EQ(grid->ColumnWidth(QStringLiteral("Item")),
               2 * RecipeDetailsLayout::RoundHalfEven((grid->width() - 57) / 6.0));
