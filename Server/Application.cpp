@@ -13,6 +13,7 @@
 #include "Paths.h"
 #include "Registry.h"
 #include "Results.h"
+#include "StoredRows.h"
 #include "Ticker.h"
 #include "basServer.h"
 
@@ -230,6 +231,7 @@ void Application::ClearObject()
     deleteTemporaryFiles(QStringLiteral("*.mht"));
     deleteTemporaryFiles(QStringLiteral("*.rdf"));
     Conversion::ReleaseFactors();
+    dropStoredUnits();
     for (auto& list : m_lists)
         delete list;
     m_lists.clear();

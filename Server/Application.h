@@ -12,6 +12,10 @@
 class QDateTime;
 class Ticker;
 
+namespace KvADO {
+class Fields;
+}
+
 namespace Documents {
 class HtmlDocument;
 }
@@ -24,6 +28,7 @@ class Nutrients;
 class Options;
 class Results;
 class Search;
+class StoredRows;
 
 // The root object of the business library: one per process, created by the host as
 // "TW3Lib.Application" and handed to every panel, dialog and wizard. It owns the library-wide
@@ -168,6 +173,10 @@ public:
     // row is read again from the list view) or deleted (its row is removed). Lists that were
     // never built are left alone.
     void refreshCachedRow(int searchKind, qint32 id);
+    // The stored row of a unit, read with every other unit by one statement and kept until a
+    // unit is saved or deleted (dropStoredUnits); none for an id it does not hold.
+    const KvADO::Fields* StoredUnit(qint32 id);
+    void dropStoredUnits();
     void removeCachedRow(int searchKind, qint32 id);
 
     // Deletes the temporary print files and drops every cached list and object read through
@@ -208,6 +217,7 @@ private:
     QPointer<QObject> m_cabinet;
     QPointer<TW3Lib::Libraries> m_libraries;
     QHash<int, QPointer<TW3Lib::Results>> m_lists; // by search kind
+    std::unique_ptr<TW3Lib::StoredRows> m_units;
     QHash<QString, QString> m_templateViews;
     bool m_templateViewsRead = false;
     Ticker* m_reminders = nullptr;

@@ -2,8 +2,10 @@
 
 #include "Fields.h"
 #include "KvError.h"
+#include "Namespace.h"
 #include "Results.h"
 #include "Search.h"
+#include "StoredRows.h"
 #include "basServer.h"
 
 #include <QHash>
@@ -135,6 +137,21 @@ void Application::refreshCachedRow(int searchKind, qint32 id)
                 }
             });
     search->StartSearch(true, true);
+}
+
+const KvADO::Fields* Application::StoredUnit(qint32 id)
+{
+    if (!m_session || !m_session->Database())
+        return nullptr;
+    if (!m_units)
+        m_units = std::make_unique<TW3Lib::StoredRows>(QStringLiteral("units"));
+    return m_units->find(m_session->Database(), id);
+}
+
+void Application::dropStoredUnits()
+{
+    if (m_units)
+        m_units->drop();
 }
 
 void Application::removeCachedRow(int searchKind, qint32 id)

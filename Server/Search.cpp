@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "Component.h"
 #include "Database.h"
-#include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
@@ -76,30 +75,6 @@ const QHash<int, KindInfo>& searchKinds()
         {twSearchUSDAIngredients, {"search_usda_ingredients", 0}},
     };
     return table;
-}
-
-const QString kCountPrefix = QStringLiteral("SELECT COUNT(*) ");
-
-// The "?" placeholders of a statement text, not counting those inside quoted text or names.
-int placeholderCount(QStringView text)
-{
-    int count = 0;
-    QChar closing;
-    for (const QChar character : text) {
-        if (!closing.isNull()) {
-            if (character == closing)
-                closing = QChar();
-            continue;
-        }
-        if (character == QLatin1Char('\'') || character == QLatin1Char('"') ||
-            character == QLatin1Char('`'))
-            closing = character;
-        else if (character == QLatin1Char('['))
-            closing = QLatin1Char(']');
-        else if (character == QLatin1Char('?'))
-            ++count;
-    }
-    return count;
 }
 
 void traceSearchError(const QString& member, const std::exception& error)
@@ -194,7 +169,6 @@ void Search::StartSearch(bool CacheResults, bool RaiseProgressEvent)
 
     // From here on a failing step leaves its part undone and the search goes on.
     KvADO::Database* session = database();
-    raiseCount(session, text);
     m_sql = text;
     readRows(session, text);
     if (m_results)
@@ -202,39 +176,19 @@ void Search::StartSearch(bool CacheResults, bool RaiseProgressEvent)
     Q_EMIT EndSearch();
 }
 
-void Search::raiseCount(KvADO::Database* session, const QString& text)
-{
-    const int from = text.indexOf(QLatin1String("FROM"));
-    if (from < 0) {
-        WriteTrace(0, QStringLiteral("Search.StartSearch(): Could not get count. Check SQL?"));
-        Q_EMIT StartSearchEvent(-2);
-        return;
-    }
-    if (!session)
-        return;
-    QString count = kCountPrefix + text.mid(from);
-    const int orderBy = count.indexOf(QLatin1String("ORDER BY"));
-    if (orderBy >= 0)
-        count.truncate(orderBy - 1);
-    // The count keeps the placeholders from FROM on, so it binds those values only.
-    const int skipped = placeholderCount(QStringView(text).left(from));
-    const int kept = placeholderCount(QStringView(count).mid(kCountPrefix.size()));
-    OpenRows counted(session, session->OpenRecordset(count, m_parameters.mid(skipped, kept), true,
-                                                     KvADO::Recordset::adOpenKeyset,
-                                                     KvADO::Recordset::adLockReadOnly));
-    if (!counted)
-        return;
-    try {
-        if (counted->State() == 1 && !counted->isEOF())
-            Q_EMIT StartSearchEvent(Vb::CLng(counted->Fields()->Item(1)->Value()));
-    } catch (...) {
-    }
-}
-
+// The rows are read once: their count is what StartSearch announces, before they are handed
+// over. A statement without "FROM" announces -2, as no count could be made of it.
 void Search::readRows(KvADO::Database* session, const QString& text)
 {
+    const bool countable = text.contains(QLatin1String("FROM"));
+    if (!countable) {
+        WriteTrace(0, QStringLiteral("Search.StartSearch(): Could not get count. Check SQL?"));
+        Q_EMIT StartSearchEvent(-2);
+    }
     OpenRows opened(session, openRows(session, text));
     KvADO::Recordset* rows = opened.get();
+    if (countable && rows)
+        raiseCount(rows);
     const bool handedOver = rows && m_cacheResults && m_results;
     if (handedOver) {
         // Detached, the opened rows themselves become the copy: nothing reaches the database.
@@ -243,6 +197,17 @@ void Search::readRows(KvADO::Database* session, const QString& text)
     }
     if (m_raiseProgressEvent && rows)
         walkRows(rows, handedOver);
+}
+
+void Search::raiseCount(KvADO::Recordset* rows)
+{
+    qint32 count = 0;
+    try {
+        count = rows->RecordCount();
+    } catch (...) {
+        return;
+    }
+    Q_EMIT StartSearchEvent(count);
 }
 
 KvADO::Recordset* Search::openRows(KvADO::Database* session, const QString& text)

@@ -93,10 +93,11 @@ private:
     void prepareResults();
     QString statement() const;
     KvADO::Database* database() const;
-    void raiseCount(KvADO::Database* database, const QString& statement);
+    // Announces the number of rows read.
+    void raiseCount(KvADO::Recordset* rows);
     KvADO::Recordset* openRows(KvADO::Database* database, const QString& statement);
-    // Opens the search's rows, hands them to the Results when it caches them and walks them
-    // when progress is raised.
+    // Opens the search's rows, announces their count, hands them to the Results when it caches
+    // them and walks them when progress is raised.
     void readRows(KvADO::Database* database, const QString& statement);
     void walkRows(KvADO::Recordset* rows, bool cached);
 

@@ -50,6 +50,14 @@ protected:
         m_startup->setMainWindowFactory([] { return nullptr; });
         return m_startup->Run();
     }
+    // A later start in the same test: what the earlier one made goes first, as at program end.
+    Startup::Outcome startAgain(const QStringList& arguments)
+    {
+        m_startup.reset();
+        basMain::ReleaseAll();
+        basMain::Globals() = basMain::ProgramValues();
+        return start(arguments);
+    }
     QString openDatabase() const
     {
         const auto& session = basMain::Globals().Namespace;
@@ -201,9 +209,8 @@ TEST_F(StartupTest, AFileThatIsNoPantrioDatabaseIsRefusedAndLeftByteForByte)
         const QByteArray before = fileHash(path);
         const QStringList besideBefore = QDir(programFolder() + QStringLiteral("/Data"))
                                              .entryList({QFileInfo(path).fileName() + "*"});
-        m_startup.reset();
         m_messages.clear();
-        start({path});
+        startAgain({path});
         EXPECT_FALSE(m_startup->databaseOpened()) << qPrintable(path);
         ASSERT_EQ(m_messages.messages().size(), 1) << shownMessages();
         EXPECT_TRUE(
@@ -235,8 +242,7 @@ TEST_F(StartupTest, TheCommandLineNamesTheDatabaseOnlyWhenItIsAnOrdinaryFile)
         EXPECT_EQ(Startup::DatabaseFromCommandLine({QStringLiteral("Pantrio"), odd}), odd);
     }
     const QString quoted = programFolder() + QStringLiteral("/Data/'q'.box");
-    m_startup.reset();
-    start({quoted});
+    startAgain({quoted});
     EXPECT_EQ(openDatabase(), quoted);
 
     for (const QString& dropped : {programFolder() + QStringLiteral("/Data/none.box"),

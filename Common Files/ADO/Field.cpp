@@ -5,7 +5,12 @@
 namespace KvADO {
 
 Field::Field(const QString& name, const QVariant& value, Fields* owner)
-    : QObject(owner), m_name(name), m_key(name.toCaseFolded()), m_value(value), m_owner(owner)
+    : Field(name, name.toCaseFolded(), value, owner)
+{
+}
+
+Field::Field(const QString& name, const QString& key, const QVariant& value, Fields* owner)
+    : QObject(owner), m_name(name), m_key(key), m_value(value), m_owner(owner)
 {
 }
 

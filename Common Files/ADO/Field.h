@@ -29,6 +29,8 @@ public:
 private:
     friend class Fields;
     Field(const QString& name, const QVariant& value, Fields* owner);
+    // With the name already folded (a copy of a row).
+    Field(const QString& name, const QString& key, const QVariant& value, Fields* owner);
 
     QString m_name;
     QString m_key;

@@ -106,12 +106,15 @@ void Fields::Clear()
 Fields* Fields::Clone(bool WithValues) const
 {
     auto* copy = new Fields();
+    // The names and their lookup table are shared with this row, not worked out again.
+    copy->m_positions = m_positions;
+    copy->m_fields.reserve(m_fields.size());
     for (const Field* field : m_fields) {
         // Exactly "id": a field named ID in capitals is copied like any other.
-        if (field->Name() == QLatin1String("id"))
-            copy->Add(field->Name(), QVariant::fromValue(static_cast<qint16>(0)));
-        else
-            copy->Add(field->Name(), WithValues ? field->Value() : Vb::empty());
+        const QVariant value = field->Name() == QLatin1String("id")
+                                   ? QVariant::fromValue(static_cast<qint16>(0))
+                                   : (WithValues ? field->Value() : Vb::empty());
+        copy->m_fields.append(new Field(field->m_name, field->m_key, value, copy));
     }
     return copy;
 }

@@ -675,36 +675,74 @@ bool SortOrder::parse(const QString& text, QString* error)
 
 int SortOrder::compare(const QVariant& left, const QVariant& right)
 {
-    const bool leftBlank = isBlank(left);
-    const bool rightBlank = isBlank(right);
-    if (leftBlank || rightBlank)
-        return leftBlank == rightBlank ? 0 : (leftBlank ? -1 : 1);
+    return SortValue::compare(SortValue(left), SortValue(right));
+}
 
-    const bool leftNumber = isNumberOrBoolean(left);
-    const bool rightNumber = isNumberOrBoolean(right);
-    if (leftNumber && rightNumber) {
-        if (isWholeNumberType(left) && isWholeNumberType(right) &&
-            left.typeId() != QMetaType::ULongLong && right.typeId() != QMetaType::ULongLong) {
-            const qlonglong a = left.toLongLong();
-            const qlonglong b = right.toLongLong();
+// ---- SortValue --------------------------------------------------------------------------
+
+namespace {
+
+// Whether a text may read as a number at all: the C locale's numbers start, after blanks,
+// with a digit, a sign or a point. Most names do not, and are spared the reading.
+bool mayReadAsNumber(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.isSpace())
+            continue;
+        const char16_t code = character.unicode();
+        return (code >= u'0' && code <= u'9') || code == u'+' || code == u'-' || code == u'.' ||
+               code == u'\u2212';
+    }
+    return false;
+}
+
+} // namespace
+
+SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
+{
+    if (m_blank)
+        return;
+    m_number = isNumberOrBoolean(value);
+    if (m_number) {
+        m_whole = isWholeNumberType(value) && value.typeId() != QMetaType::ULongLong;
+        m_wholeValue = m_whole ? value.toLongLong() : 0;
+        m_doubleValue = value.toDouble();
+    }
+    if (value.typeId() != QMetaType::QString || mayReadAsNumber(value.toString()))
+        m_numberOf = numberOf(value);
+    if (const std::optional<QDateTime> date = dateOf(value, true)) {
+        // Date, then time of day: one number in the same order.
+        m_stamp =
+            date->date().toJulianDay() * qint64(86400000) + date->time().msecsSinceStartOfDay();
+    }
+    // Folded once: compared exactly, the folded texts order as the texts do without case.
+    m_foldedText = textOf(value).toCaseFolded();
+}
+
+int SortValue::compare(const SortValue& left, const SortValue& right)
+{
+    if (left.m_blank || right.m_blank)
+        return left.m_blank == right.m_blank ? 0 : (left.m_blank ? -1 : 1);
+
+    if (left.m_number && right.m_number) {
+        if (left.m_whole && right.m_whole) {
+            const qlonglong a = left.m_wholeValue;
+            const qlonglong b = right.m_wholeValue;
             return a < b ? -1 : (a > b ? 1 : 0);
         }
-        return sign(left.toDouble() - right.toDouble());
+        return sign(left.m_doubleValue - right.m_doubleValue);
     }
 
-    const std::optional<QDateTime> leftDate = dateOf(left, true);
-    const std::optional<QDateTime> rightDate = leftDate ? dateOf(right, true) : std::nullopt;
-    if (leftDate && rightDate)
-        return compareStamps(*leftDate, *rightDate);
+    if (left.m_stamp && right.m_stamp)
+        return *left.m_stamp < *right.m_stamp ? -1 : (*left.m_stamp > *right.m_stamp ? 1 : 0);
 
-    if (leftNumber || rightNumber) {
-        const std::optional<double> a = numberOf(left);
-        const std::optional<double> b = numberOf(right);
-        if (a && b)
-            return sign(*a - *b);
-        return leftNumber ? -1 : 1; // numbers before text
+    if (left.m_number || right.m_number) {
+        if (left.m_numberOf && right.m_numberOf)
+            return sign(*left.m_numberOf - *right.m_numberOf);
+        return left.m_number ? -1 : 1; // numbers before text
     }
-    return compareText(textOf(left), textOf(right));
+    const int order = left.m_foldedText.compare(right.m_foldedText, Qt::CaseSensitive);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 } // namespace KvADO

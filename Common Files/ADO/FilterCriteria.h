@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace KvADO {
 
@@ -34,6 +35,28 @@ public:
 
 private:
     std::shared_ptr<Node> m_root;
+};
+
+// A value read once for sorting: everything SortOrder::compare asks of it (its kind, number,
+// date and text), so that a sort reads each value once instead of at every comparison.
+class SortValue
+{
+public:
+    SortValue() = default;
+    explicit SortValue(const QVariant& value);
+
+    // As SortOrder::compare of the two values.
+    static int compare(const SortValue& left, const SortValue& right);
+
+private:
+    bool m_blank = true;
+    bool m_number = false; // a number or a Boolean
+    bool m_whole = false;  // compared with another whole one as a 64-bit integer
+    qlonglong m_wholeValue = 0;
+    double m_doubleValue = 0;
+    std::optional<double> m_numberOf; // numbers, and text that reads as one
+    std::optional<qint64> m_stamp;    // dates, and text in the stored date form
+    QString m_foldedText;
 };
 
 // A sort order "column [ASC|DESC][, column [ASC|DESC] …]".

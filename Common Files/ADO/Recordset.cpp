@@ -8,7 +8,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <numeric>
 #include <sqlite3.h>
+#include <vector>
 
 namespace KvADO {
 
@@ -315,17 +317,41 @@ void Recordset::rebuildView()
     }
     if (!m_criteria->sorted)
         return;
-    QList<QPair<int, bool>> keys;
-    for (const SortOrder::Key& key : m_criteria->sort.keys())
-        keys.append({columnIndex(key.column), key.descending});
-    std::stable_sort(m_view.begin(), m_view.end(), [&keys](const Row& left, const Row& right) {
-        for (const auto& [index, descending] : keys) {
-            const int order = SortOrder::compare(left->at(index), right->at(index));
-            if (order != 0)
-                return descending ? order > 0 : order < 0;
+    sortView();
+}
+
+void Recordset::sortView()
+{
+    // Each value is read for sorting once, then the rows' positions are sorted by them.
+    struct Key
+    {
+        std::vector<SortValue> values; // by position in the view
+        bool descending;
+    };
+    std::vector<Key> keys;
+    for (const SortOrder::Key& key : m_criteria->sort.keys()) {
+        const int column = columnIndex(key.column);
+        std::vector<SortValue> values;
+        values.reserve(m_view.size());
+        for (const Row& row : std::as_const(m_view))
+            values.emplace_back(row->at(column));
+        keys.push_back({std::move(values), key.descending});
+    }
+    std::vector<int> order(m_view.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int left, int right) {
+        for (const Key& key : keys) {
+            const int compared = SortValue::compare(key.values[left], key.values[right]);
+            if (compared != 0)
+                return key.descending ? compared > 0 : compared < 0;
         }
         return false;
     });
+    QList<Row> sorted;
+    sorted.reserve(m_view.size());
+    for (const int position : order)
+        sorted.append(m_view.at(position));
+    m_view = std::move(sorted);
 }
 
 void Recordset::moveTo(int position)

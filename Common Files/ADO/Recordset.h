@@ -137,6 +137,8 @@ private:
     void requireUpdatable() const;
     bool hasCurrent() const;
     void rebuildView();
+    // Orders the view by the sort criteria; rows that tie keep their order.
+    void sortView();
     void moveTo(int position);
     void refreshFields();
     void fieldWritten(int position, const QVariant& value);

@@ -259,7 +259,7 @@ QVariant Component::property(QObject* object, const QString& name)
     if (!object)
         throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
     const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
+    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         const QMetaProperty property = meta->property(i);
         if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
             return property.read(object);
@@ -275,7 +275,7 @@ void Component::setProperty(QObject* object, const QString& name, const QVariant
     if (!object)
         throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
     const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
+    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         QMetaProperty property = meta->property(i);
         if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) != 0)
             continue;

@@ -33,7 +33,8 @@ public:
     static QString libraryFileFor(const QString& component);
 
     // Late-bound calls: names compare without regard to case. A member that does not exist
-    // raises KvError 438; errors the member raises reach the caller as they are.
+    // raises KvError 438; errors the member raises reach the caller as they are. A property a
+    // class declares again ("Server", "Enabled") hides the one of its base class.
     static QVariant call(QObject* object, const QString& member, const QVariantList& arguments = {});
     static bool hasMember(QObject* object, const QString& member);
     static QVariant property(QObject* object, const QString& name);

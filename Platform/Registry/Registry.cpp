@@ -1,5 +1,7 @@
 #include "Registry.h"
 
+#include "MessageSink.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <array>
 #include <memory>
+#include <sys/stat.h>
 
 namespace Platform {
 
@@ -19,6 +23,8 @@ struct KeyData
 {
     QString path; // as written
     QList<QPair<QString, QString>> values;
+    // Lines of the key that are no value this reader knows, written back as they came.
+    QStringList otherLines;
 
     int indexOf(const QString& name) const
     {
@@ -66,30 +72,64 @@ QString unescape(const QString& text)
     return result;
 }
 
+// What tells that a hive file changed on disk: which file it is, its size and when it was
+// last written (to the nanosecond). Read with one stat call, without converting times.
+struct FileStamp
+{
+    bool exists = false;
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    static FileStamp of(const QByteArray& path)
+    {
+        struct stat info;
+        if (::stat(path.constData(), &info) != 0)
+            return {};
+        return {true, S_ISREG(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    }
+    bool operator==(const FileStamp& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// A hive kept in memory: writes go to the file at once, reads come from memory and read the
+// file again only when it changed on disk.
 class Hive
 {
 public:
-    explicit Hive(QString file) : m_file(std::move(file)) {}
+    explicit Hive(QString file) : m_file(std::move(file)), m_path(QFile::encodeName(m_file)) {}
 
     // Reads the file again when it changed on disk. False when it exists but cannot be read.
     bool refresh()
     {
-        const QFileInfo info(m_file);
-        if (!info.exists()) {
-            if (m_stamp.isValid() || !m_loaded) {
+        const FileStamp stamp = FileStamp::of(m_path);
+        if (!stamp.exists) {
+            if (m_stamp.exists || !m_loaded) {
                 m_keys.clear();
-                m_stamp = QDateTime();
-                m_size = -1;
+                m_stamp = FileStamp();
                 m_loaded = true;
             }
             return true;
         }
-        if (m_loaded && info.lastModified() == m_stamp && info.size() == m_size)
+        if (m_loaded && stamp == m_stamp)
             return true;
+        // Only an ordinary file of a sane size is read: a pipe would block the program and a
+        // huge file exhaust its memory.
+        if (!stamp.regular || stamp.size > Registry::kMaximumHiveBytes) {
+            refuse(stamp);
+            return false;
+        }
         QFile file(m_file);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return false;
         m_keys.clear();
+        m_leadingLines.clear();
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
         KeyData* current = nullptr;
@@ -100,36 +140,45 @@ public:
                 current = &ensureKey(path);
             } else if (current && line.contains(QLatin1Char('='))) {
                 const int separator = line.indexOf(QLatin1Char('='));
-                current->values.append({unescape(line.left(separator)),
-                                        unescape(line.mid(separator + 1))});
+                current->values.append(
+                    {unescape(line.left(separator)), unescape(line.mid(separator + 1))});
+            } else if (!line.trimmed().isEmpty()) {
+                (current ? current->otherLines : m_leadingLines).append(line);
             }
         }
-        m_stamp = info.lastModified();
-        m_size = info.size();
+        m_refused = false;
+        m_stamp = stamp;
         m_loaded = true;
         return true;
     }
 
     bool save()
     {
-        QDir().mkpath(QFileInfo(m_file).absolutePath());
+        // The hives can hold secrets (the mail server's password): the folder and the files
+        // are the user's alone. The file is written whole under another name and renamed.
+        const QString folder = QFileInfo(m_file).absolutePath();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSaveFile file(m_file);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
             return false;
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         QTextStream out(&file);
         out.setEncoding(QStringConverter::Utf8);
+        for (const QString& line : std::as_const(m_leadingLines))
+            out << line << '\n';
         for (const KeyData& key : std::as_const(m_keys)) {
             out << '[' << escape(key.path, QStringLiteral("]")) << "]\n";
             for (const auto& value : key.values)
                 out << escape(value.first, QStringLiteral("=[")) << '=' << escape(value.second, {})
                     << '\n';
+            for (const QString& line : key.otherLines)
+                out << line << '\n';
         }
         out.flush();
         if (!file.commit())
             return false;
-        const QFileInfo info(m_file);
-        m_stamp = info.lastModified();
-        m_size = info.size();
+        m_stamp = FileStamp::of(m_path);
         return true;
     }
 
@@ -149,7 +198,7 @@ public:
             partial = partial.isEmpty() ? part : partial + QLatin1Char('\\') + part;
             auto found = m_keys.find(partial.toCaseFolded());
             if (found == m_keys.end())
-                found = m_keys.insert(partial.toCaseFolded(), KeyData{partial, {}});
+                found = m_keys.insert(partial.toCaseFolded(), KeyData{partial, {}, {}});
             last = &found.value();
         }
         return *last;
@@ -187,9 +236,26 @@ public:
 
 private:
     QString m_file;
+    // Says once why the file is not read, naming it.
+    void refuse(const FileStamp& stamp)
+    {
+        if (m_refused)
+            return;
+        m_refused = true;
+        const QString reason =
+            stamp.regular
+                ? QStringLiteral("is larger than %1 MB").arg(Registry::kMaximumHiveBytes >> 20)
+                : QStringLiteral("is not an ordinary file");
+        MessageSink::error(QStringLiteral("The settings file \"%1\" %2; the settings it holds "
+                                          "are not read and none are kept.")
+                               .arg(QDir::toNativeSeparators(m_file), reason));
+    }
+
+    QByteArray m_path;             // m_file as the system names it
     QMap<QString, KeyData> m_keys; // folded path -> key
-    QDateTime m_stamp;
-    qint64 m_size = -1;
+    QStringList m_leadingLines;    // lines before the first key
+    bool m_refused = false;
+    FileStamp m_stamp;
     bool m_loaded = false;
 };
 
@@ -221,20 +287,49 @@ QString rootName(quint32 root)
     }
 }
 
+// The hive of each root for the folder it was found in, so that a call finds it without
+// building the file's path: the folder is worked out again only when PANTRIO_REGISTRY changes
+// (tests point it elsewhere) or after a reset.
+struct HiveFinder
+{
+    QByteArray setting;
+    bool known = false;
+    QString folder;
+    std::array<Hive*, 4> byRoot{};
+
+    void forget() { *this = HiveFinder(); }
+};
+
+HiveFinder& finder()
+{
+    static HiveFinder instance;
+    return instance;
+}
+
 // The hive of a root, current with its file; nullptr for an unknown root or an unreadable file.
 Hive* hiveFor(quint32 root)
 {
-    const QString name = rootName(root);
-    if (name.isEmpty())
+    if (!Registry::isRoot(root))
         return nullptr;
-    const QString file = Registry::folder() + QLatin1Char('/') + name + QStringLiteral(".ini");
-    auto& all = hives();
-    auto found = all.find(file);
-    if (found == all.end())
-        found = all.emplace(file, std::make_unique<Hive>(file)).first;
-    if (!found->second->refresh())
-        return nullptr;
-    return found->second.get();
+    HiveFinder& found = finder();
+    const QByteArray setting = qgetenv("PANTRIO_REGISTRY");
+    if (!found.known || setting != found.setting) {
+        found.forget();
+        found.setting = setting;
+        found.folder = Registry::folder();
+        found.known = true;
+    }
+    Hive*& hive = found.byRoot[root - Registry::ClassesRoot];
+    if (!hive) {
+        const QString file =
+            found.folder + QLatin1Char('/') + rootName(root) + QStringLiteral(".ini");
+        auto& all = hives();
+        auto kept = all.find(file);
+        if (kept == all.end())
+            kept = all.emplace(file, std::make_unique<Hive>(file)).first;
+        hive = kept->second.get();
+    }
+    return hive->refresh() ? hive : nullptr;
 }
 
 } // namespace
@@ -255,6 +350,11 @@ bool Registry::isRoot(quint32 root)
 
 QString Registry::normalisedKey(const QString& key)
 {
+    // Most keys come normalised already: settings read them at every call.
+    const QChar separator = QLatin1Char('\\');
+    if (!key.startsWith(separator) && !key.endsWith(separator) &&
+        !key.contains(QStringLiteral("\\\\")))
+        return key;
     QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     return parts.join(QLatin1Char('\\'));
 }
@@ -360,6 +460,7 @@ QStringList Registry::valueNames(quint32 root, const QString& key)
 void Registry::reset()
 {
     QMutexLocker lock(&registryMutex());
+    finder().forget();
     hives().clear();
 }
 

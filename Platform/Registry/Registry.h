@@ -19,6 +19,9 @@ public:
         LocalMachine = 0x80000002,
         Users = 0x80000003,
     };
+    // A hive file above this size, or one that is no ordinary file, is not read (a message
+    // names it once) and its root keeps nothing.
+    static constexpr qint64 kMaximumHiveBytes = 16 * 1024 * 1024;
 
     static QString folder();
     static bool isRoot(quint32 root);

@@ -16,6 +16,14 @@ bool ChildRecord::Load(qint32 ID)
     return found;
 }
 
+bool ChildRecord::LoadFrom(const KvADO::Fields& stored)
+{
+    const bool found = loadRowFrom(stored);
+    if (found)
+        m_changed = false;
+    return found;
+}
+
 bool ChildRecord::Save()
 {
     try {

@@ -18,6 +18,8 @@ class ChildRecord : public Record
 public:
     // Library-internal. Load clears the changed mark when the row was found.
     virtual bool Load(qint32 ID);
+    // Load from the row as its collection's statement read it whole (see loadRowFrom).
+    virtual bool LoadFrom(const KvADO::Fields& stored);
     // Inserts or updates the row (the new id comes back into it), then saves the row's own
     // collections; clears the changed mark on success.
     virtual bool Save();

@@ -324,11 +324,24 @@ QString Conversion::Capacity(const QString& quantity, double compared, bool test
     return trimmed ? text.trimmed() : text;
 }
 
+qint32 Conversion::LoadStored(qint32 ID)
+{
+    const KvADO::Fields* stored = m_application ? m_application->StoredUnit(ID) : nullptr;
+    return stored ? LoadFrom(*stored) : Load(ID);
+}
+
+void Conversion::releaseStoredRows()
+{
+    ReleaseFactors();
+    if (m_application)
+        m_application->dropStoredUnits();
+}
+
 qint32 Conversion::Save()
 {
     const qint32 status = ReferenceRecord::Save();
     if (status == twRecordSuccess)
-        ReleaseFactors();
+        releaseStoredRows();
     return status;
 }
 
@@ -339,7 +352,7 @@ qint32 Conversion::Delete()
         return m_status = deleteCancelled() ? twRecordNotDeleted : twRecordSuccess;
     const qint32 status = ReferenceRecord::Delete();
     if (status == twRecordSuccess)
-        ReleaseFactors();
+        releaseStoredRows();
     return status;
 }
 

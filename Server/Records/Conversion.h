@@ -66,6 +66,8 @@ public:
     // Drops the factors shared by every unit of the library; the next GetFactor reads them
     // again. The application's clean-up and every unit save and delete call it.
     static void ReleaseFactors();
+    // Load through the application's stored units: no statement for a unit it holds.
+    qint32 LoadStored(qint32 ID);
 
     qint32 Delete() override;
     qint32 Save() override;
@@ -79,6 +81,8 @@ protected:
     bool deleteChildRows(qint32 id) override;
 
 private:
+    // The factors and the application's stored units go after a unit changed.
+    void releaseStoredRows();
     // The stored factor of a pair; false when no row holds the pair (or it cannot be read).
     bool findFactor(qint32 fromUnit, qint32 toUnit, bool inverse, double& factor);
 };

@@ -419,7 +419,7 @@ TW3Lib::Conversion* RecipeItem::Unit()
         m_unit = std::move(made);
     }
     if (m_unit->ID() == 0 && UnitID() > 0)
-        m_unit->Load(UnitID());
+        m_unit->LoadStored(UnitID());
     return m_unit.get();
 }
 
@@ -700,8 +700,17 @@ RecipeItem::Amount RecipeItem::CalculationAmount() const
 
 bool RecipeItem::Load(qint32 ID)
 {
+    return showLoaded(loadRow(ID));
+}
+
+bool RecipeItem::LoadFrom(const KvADO::Fields& stored)
+{
+    return showLoaded(loadRowFrom(stored));
+}
+
+bool RecipeItem::showLoaded(bool found)
+{
     try {
-        const bool found = loadRow(ID);
         if (found) {
             m_ingredient.reset();
             m_subRecipe.reset();
@@ -744,11 +753,13 @@ void RecipeItem::handLinkOn()
         return;
     const QString itemColumn =
         ItemType() == twRecipeIngredient ? QStringLiteral("ing_id") : QStringLiteral("rcp_id");
+    // Found by the item's column first: an index on it spares a scan of every line.
     database()->ExecuteSQL(QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
-                                          "WHERE (ndb_origin = 0 OR ndb_origin IS NULL) "
-                                          "AND \"type\" = ? AND ") +
-                               itemColumn + QStringLiteral(" = ?"),
-                           QVariantList{NutrientNo(), NutrientOrigin(), ItemType(), ItemID()});
+                                          "WHERE ") +
+                               itemColumn +
+                               QStringLiteral(" = ? AND \"type\" = ? "
+                                              "AND (ndb_origin = 0 OR ndb_origin IS NULL)"),
+                           QVariantList{NutrientNo(), NutrientOrigin(), ItemID(), ItemType()});
 }
 
 bool RecipeItem::Save()

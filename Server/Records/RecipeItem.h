@@ -132,6 +132,7 @@ public:
     // Reads the row, then brings its quantity into the user's measure system without marking
     // the line changed.
     bool Load(qint32 ID) override;
+    bool LoadFrom(const KvADO::Fields& stored) override;
     // Stores the row (inheriting a nutrient source from its item), hands a USDA link on to
     // the ingredient and to every line of the same item without a source.
     bool Save() override;
@@ -156,6 +157,8 @@ private:
     // The owning recipe drops its flattened ingredient list.
     void dropRecipeIngredients() const;
     void dropNutrients();
+    // What Load does once the row was read (`found`) or not.
+    bool showLoaded(bool found);
     TW3Lib::Ingredient* ingredient();
     TW3Lib::Recipe* subRecipe();
     bool buildNutrients();

@@ -108,8 +108,7 @@ void RecipeItems::release()
 
 QString RecipeItems::loadStatement() const
 {
-    return QStringLiteral(
-        "SELECT id, rcp_id, ing_id FROM recipes_items WHERE recipe_id = ? ORDER BY counter");
+    return QStringLiteral("SELECT * FROM recipes_items WHERE recipe_id = ? ORDER BY counter");
 }
 
 void RecipeItems::dropRecipeIngredients() const

@@ -62,6 +62,7 @@ public:
 
 protected:
     QString loadStatement() const override;
+    bool readsWholeRows() const override { return true; }
     QString rowEvent() const override { return QStringLiteral("ItemAdded"); }
     bool emptiedByLoad() const override { return true; }
 

@@ -1,7 +1,10 @@
 #include "Record.h"
 
 #include "Application.h"
+#include "ColumnType.h"
 #include "Database.h"
+#include "DatabaseErrors.h"
+#include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
@@ -159,6 +162,31 @@ bool Record::loadRow(qint32 id)
         if (found)
             rowLoaded();
         return found;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        return false;
+    }
+}
+
+bool Record::loadRowFrom(const KvADO::Fields& stored)
+{
+    try {
+        if (!m_row)
+            throw objectNotSet(className());
+        const KvADO::Connection::TableInfo& table =
+            database()->Connection()->tableInfo(tableName());
+        for (int column = 0; column < table.keys.size(); ++column) {
+            KvADO::Field* field = m_row->findKey(table.keys.at(column));
+            const KvADO::Field* read = stored.findKey(table.keys.at(column));
+            if (!field || !read)
+                throw KvADO::DatabaseErrors::ado(KvADO::DatabaseErrors::Ado::ItemNotFound);
+            const QVariant value = read->Value();
+            field->setValue(Vb::isNull(value)
+                                ? KvADO::ColumnType::neutralValue(table.kinds.at(column))
+                                : value);
+        }
+        rowLoaded();
+        return true;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Load"), error);
         return false;

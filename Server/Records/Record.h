@@ -107,6 +107,9 @@ protected:
     // Database.LoadObject by id with AllowNull false; false when there is no such row (the
     // row stays as it was). A run-time error is traced as "<Class>.Load()".
     bool loadRow(qint32 id);
+    // The same from a row of the record's table that a statement of its owner already read
+    // whole (a recordset's current row): the values LoadObject gives, Null made neutral.
+    bool loadRowFrom(const KvADO::Fields& stored);
     // Called after a row was loaded, for classes that drop cached objects.
     virtual void rowLoaded() {}
 

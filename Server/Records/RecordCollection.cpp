@@ -146,7 +146,7 @@ bool RecordCollectionBase::Load(qint32 ParentID)
         if (!rows)
             throw KvError(3021, className(), database->Error());
         while (!rows->isEOF()) {
-            if (!addLoadedRow(Vb::CLng(rows->Fields()->Item(1)->Value()), self))
+            if (!addLoadedRow(*rows->Fields(), self))
                 return false;
             rows->MoveNext();
             // Only what the user did waits: nothing typed or clicked can change the rows or
@@ -166,8 +166,10 @@ bool RecordCollectionBase::Load(qint32 ParentID)
     return loaded;
 }
 
-bool RecordCollectionBase::addLoadedRow(qint32 id, const Platform::LifeGuard& self)
+bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
+                                        const Platform::LifeGuard& self)
 {
+    const qint32 id = readsWholeRows() ? 0 : Vb::CLng(stored.Item(1)->Value());
     // Watched: once listed the row belongs to the collection and goes when the collection goes.
     const QPointer<ChildRecord> item = createItem();
     const auto dropUnlisted = [&item] {
@@ -178,7 +180,10 @@ bool RecordCollectionBase::addLoadedRow(qint32 id, const Platform::LifeGuard& se
         item->Init(m_application);
         item->setParentObject(rowParent());
         // A row that could not be read is listed all the same.
-        item->Load(id);
+        if (readsWholeRows())
+            item->LoadFrom(stored);
+        else
+            item->Load(id);
         if (self.alive())
             AddItem(item, keyOfLoaded(item), true);
     } catch (...) {

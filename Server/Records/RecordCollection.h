@@ -119,6 +119,9 @@ protected:
     void traceError(const QString& member, const std::exception& error) const;
     // The statement of the owner's row ids, with one parameter for the owner's id.
     virtual QString loadStatement() const = 0;
+    // The load statement reads the rows whole ("SELECT *" of the rows' table): each row is
+    // filled from it (ChildRecord::LoadFrom) instead of being read again by its id.
+    virtual bool readsWholeRows() const { return false; }
     // The key of a row added by Load; the row's own key by default.
     virtual QString keyOfLoaded(TW3Lib::ChildRecord* item) const;
     TW3Lib::ChildRecord* at(int position) const;
@@ -145,8 +148,9 @@ private:
     };
 
     int positionOf(const QVariant& index) const;
-    // Reads and lists one row of a load; false when the collection went away meanwhile.
-    bool addLoadedRow(qint32 id, const Platform::LifeGuard& self);
+    // Reads and lists one row of a load, the current row of the load statement; false when
+    // the collection went away meanwhile.
+    bool addLoadedRow(const KvADO::Fields& stored, const Platform::LifeGuard& self);
 
     QList<Entry> m_entries;
     bool m_journalOpen = false;

@@ -13,6 +13,12 @@ qint32 ReferenceRecord::Load(qint32 ID)
     return m_status;
 }
 
+qint32 ReferenceRecord::LoadFrom(const KvADO::Fields& stored)
+{
+    m_status = loadRowFrom(stored) ? twRecordSuccess : twRecordNotLoaded;
+    return m_status;
+}
+
 qint32 ReferenceRecord::Save()
 {
     try {

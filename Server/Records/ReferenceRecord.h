@@ -20,6 +20,8 @@ class ReferenceRecord : public Record
 public:
     // Library-internal: 0 when the row was found, else -100004 (the row stays empty).
     qint32 Load(qint32 ID);
+    // Load from a row of the table already read whole (see loadRowFrom).
+    qint32 LoadFrom(const KvADO::Fields& stored);
 
     // The validation code, 0, -100001 (insert failed) or -100002 (update failed or error).
     Q_INVOKABLE virtual qint32 Save();

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -661,4 +662,95 @@ TEST_F(RecipeLinesTest, LoadedLinesComeInTheUsersMeasureSystemWithoutBeingChange
                      {loaded->item(1)->ID()})
                   .toInt(),
               Cup);
+}
+
+// A recipe and its 15 lines load with 3 statements: the recipe's row, its properties and the
+// lines in one statement. The units and the conversion factors are read once for every later
+// load, and again after a unit was saved; a unit added behind the library's back is read by
+// itself.
+TEST_F(RecipeLinesTest, ARecipeOfFifteenLinesLoadsWithThreeStatements)
+{
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    const qint32 units[] = {Gram, Cup, Tablespoon, Ounce, Pinch};
+    auto stew = savedRecipe(QStringLiteral("Stew"));
+    for (int line = 0; line < 15; ++line)
+        stew->Items()->Add(twRecipeIngredient, flour, 1 + line, units[line % 5]);
+    ASSERT_EQ(stew->Save(), twRecordSuccess);
+
+    QStringList statements;
+    const auto capacities = [this, &statements](qint32 id) {
+        const StatementLog log(database());
+        auto loaded = recipe(id);
+        RecipeItems* items = RecipeItems::of(loaded.get());
+        statements = log.statements();
+        QStringList shown;
+        for (RecipeItem* line : *items)
+            shown << line->Capacity();
+        return shown;
+    };
+    const QStringList first = capacities(stew->ID());
+    ASSERT_EQ(first.size(), 15);
+    EXPECT_EQ(statements.size(), 5) << statements.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(first.at(0), QStringLiteral("1 g"));
+    EXPECT_EQ(capacities(stew->ID()), first);
+    EXPECT_EQ(statements.size(), 3) << statements.join(QLatin1Char('\n')).toStdString();
+
+    execute(QStringLiteral("INSERT INTO units (name, abbr, plural) VALUES ('mug', 'mg.', 'mugs')"));
+    const qint32 mug = scalar(database(), QStringLiteral("SELECT MAX(id) FROM units")).toInt();
+    execute(QStringLiteral("UPDATE recipes_items SET unit_id = ? WHERE recipe_id = ? AND "
+                           "counter = 2"),
+            {mug, stew->ID()});
+    EXPECT_EQ(capacities(stew->ID()).at(1), QStringLiteral("2 mugs"));
+    EXPECT_EQ(statements.size(), 4) << statements.join(QLatin1Char('\n')).toStdString();
+
+    std::unique_ptr<Conversion> gram(
+        qobject_cast<Conversion*>(application().GetItem(twItemType::Conversion, Gram)));
+    gram->setAbbr(QStringLiteral("gr"));
+    ASSERT_EQ(gram->Save(), twRecordSuccess);
+    EXPECT_EQ(capacities(stew->ID()).at(0), QStringLiteral("1 gr"));
+}
+
+// Every statement a recipe's save starts finds its rows by their key or an index, so a save
+// takes no longer with millions of lines. The indexes the lines' spread of a nutrient source
+// needs are made here as long as the schema does not hold them.
+TEST_F(RecipeLinesTest, ASavesStatementsFindTheirRowsByKeyOrIndex)
+{
+    execute(QStringLiteral("CREATE INDEX IF NOT EXISTS recipes_items_ingredient ON "
+                           "recipes_items (ing_id, \"type\", ndb_origin)"));
+    execute(QStringLiteral("CREATE INDEX IF NOT EXISTS recipes_items_subrecipe ON "
+                           "recipes_items (rcp_id, \"type\", ndb_origin)"));
+    const qint32 butter = ingredient(QStringLiteral("Butter"));
+    auto sauce = savedRecipe(QStringLiteral("Sauce"));
+    auto cake = savedRecipe(QStringLiteral("Cake"));
+    RecipeItem* linked = cake->Items()->Add(twRecipeIngredient, butter, 100, Gram);
+    linked->setNutrientNo(QStringLiteral("01001"));
+    linked->setNutrientOrigin(twOriginUSDA);
+    RecipeItem* sub = cake->Items()->Add(twRecipeRecipe, sauce->ID(), 1, Serving);
+    sub->setNutrientNo(QString::number(sauce->ID()));
+    sub->setNutrientOrigin(twOriginRecipe);
+    ASSERT_EQ(cake->Save(), twRecordSuccess);
+
+    // The save let its lines go: they are read again and changed.
+    for (RecipeItem* line : *cake->Items())
+        line->setQuantity(3);
+    cake->setName(QStringLiteral("Butter cake"));
+    QStringList statements;
+    {
+        const StatementLog log(database());
+        ASSERT_EQ(cake->Save(), twRecordSuccess);
+        statements = log.statements();
+    }
+    ASSERT_TRUE(statements.filter(QStringLiteral("ndb_origin IS NULL")).size() >= 2)
+        << statements.join(QLatin1Char('\n')).toStdString();
+    for (const QString& statement : std::as_const(statements)) {
+        std::unique_ptr<KvADO::Recordset> plan(database()->OpenRecordset(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + statement, QVariantList()));
+        if (!plan)
+            continue; // BEGIN, COMMIT and the like have no plan
+        for (; !plan->isEOF(); plan->MoveNext()) {
+            const QString step = plan->Fields()->Item(QStringLiteral("detail"))->Value().toString();
+            EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN")))
+                << step.toStdString() << " in " << statement.toStdString();
+        }
+    }
 }

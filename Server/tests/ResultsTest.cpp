@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "FilterCriteria.h"
 #include "Namespace.h"
 #include "Recordset.h"
 #include "Search.h"
@@ -9,6 +10,7 @@
 #include "twEnums.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -265,4 +267,115 @@ TEST(Results, WithoutACopyEveryMemberGivesItsEmptyValue)
     row.Add(QStringLiteral("id"), 1);
     results->AddRecord(&row);
     EXPECT_EQ(added.size(), 0);
+}
+
+namespace {
+
+// The ids of the rows of a custom search in the order of a sort of its copy.
+QList<qint64> sortedIds(GlassRows& session, const QString& statement, const QString& sort)
+{
+    std::unique_ptr<Search> search(
+        session.fixture.application().NewSearch(twSearchCustom, statement, false));
+    search->StartSearch(true, false);
+    KvADO::Recordset* rows = search->Results()->Rows();
+    QList<qint64> ids;
+    if (!rows)
+        return ids;
+    rows->setSort(sort);
+    for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext())
+        ids.append(rows->Fields()->Item(QStringLiteral("id"))->Value().toLongLong());
+    return ids;
+}
+
+} // namespace
+
+TEST(Results, SortsNamesNumbersDatesAndEmptyValuesAsJetDoesAndKeepsTies)
+{
+    GlassRows glasses({});
+    ASSERT_TRUE(glasses.ready);
+    // Text that reads as a date compares as one with other such text; ties keep their order.
+    // Null sorts first, empty text before any other text.
+    const QString names = QStringLiteral(
+        "SELECT 1 AS id, 'banana' AS v UNION ALL SELECT 2, NULL UNION ALL SELECT 3, 'Apple' "
+        "UNION ALL SELECT 4, '2024-01-05 00:00:00' UNION ALL SELECT 5, '' "
+        "UNION ALL SELECT 6, 'APPLE' UNION ALL SELECT 7, '10 bean soup' "
+        "UNION ALL SELECT 8, '2024-01-05' UNION ALL SELECT 9, '9 lives cake' "
+        "UNION ALL SELECT 10, 'Éclair' UNION ALL SELECT 11, 'éclair' "
+        "UNION ALL SELECT 12, '2023-12-31 23:59'");
+    EXPECT_EQ(sortedIds(glasses, names, QStringLiteral("v")),
+              (QList<qint64>{2, 5, 7, 12, 4, 8, 9, 3, 6, 1, 10, 11}));
+    EXPECT_EQ(sortedIds(glasses, names, QStringLiteral("v DESC")),
+              (QList<qint64>{10, 11, 1, 3, 6, 9, 4, 8, 12, 7, 5, 2}));
+    // Numbers as numbers, whole and not, before text; numeric text against a number as a
+    // number.
+    const QString numbers =
+        QStringLiteral("SELECT 1 AS id, 10 AS v UNION ALL SELECT 2, 2.5 UNION ALL SELECT 3, 'soup' "
+                       "UNION ALL SELECT 4, 9007199254740993 UNION ALL SELECT 5, 9007199254740992 "
+                       "UNION ALL SELECT 6, NULL UNION ALL SELECT 7, -1 UNION ALL SELECT 8, 2.5");
+    EXPECT_EQ(sortedIds(glasses, numbers, QStringLiteral("v")),
+              (QList<qint64>{6, 7, 2, 8, 1, 5, 4, 3}));
+    // Stored dates of a date column, then several keys.
+    const struct
+    {
+        const char* name;
+        const char* stamp;
+    } glassesMade[] = {{"b", "2024-03-01 08:00:00"},
+                       {"a", "2024-03-01 08:00:00"},
+                       {"c", "2023-11-30 23:00:00"},
+                       {"d", nullptr}};
+    for (const auto& made : glassesMade) {
+        const QVariant stamp = made.stamp ? QVariant(QString::fromLatin1(made.stamp)) : QVariant();
+        ASSERT_TRUE(glasses.database()->ExecuteSQL(
+            QStringLiteral("INSERT INTO glasses (name, create_date) VALUES (?, ?)"),
+            {QString::fromLatin1(made.name), stamp}));
+    }
+    const QString dated = QStringLiteral("SELECT id, name, create_date FROM glasses");
+    const qint32 a = glasses.idOf(QStringLiteral("a"));
+    const qint32 b = glasses.idOf(QStringLiteral("b"));
+    const qint32 c = glasses.idOf(QStringLiteral("c"));
+    const qint32 d = glasses.idOf(QStringLiteral("d"));
+    EXPECT_EQ(sortedIds(glasses, dated, QStringLiteral("create_date")),
+              (QList<qint64>{d, c, b, a}));
+    EXPECT_EQ(sortedIds(glasses, dated, QStringLiteral("create_date DESC, name")),
+              (QList<qint64>{a, b, c, d}));
+}
+
+// Many rows of every kind of value: a sort of the copy puts them in the order a stable sort
+// by SortOrder::compare gives, rows that tie (or compare in a circle) included.
+TEST(Results, ASortOfManyMixedValuesFollowsTheComparisonOfEachPair)
+{
+    GlassRows glasses({});
+    ASSERT_TRUE(glasses.ready);
+    const QString statement = QStringLiteral(
+        "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 3000) "
+        "SELECT k AS id, CASE k % 9 WHEN 0 THEN NULL WHEN 1 THEN k % 13 "
+        "WHEN 2 THEN (k % 17) * 0.5 "
+        "WHEN 3 THEN printf('%04d-%02d-%02d', 2000 + k % 30, 1 + k % 12, 1 + k % 28) "
+        "WHEN 4 THEN '' WHEN 5 THEN printf('%d', k % 50) "
+        "WHEN 6 THEN printf('%d %s', k % 40, 'Bean soup') "
+        "ELSE char(65 + k % 26) || char(97 + (k * 7) % 26) || char(97 + (k * 3) % 5) END AS v "
+        "FROM n");
+    std::unique_ptr<Search> search(
+        glasses.fixture.application().NewSearch(twSearchCustom, statement, false));
+    search->StartSearch(true, false);
+    KvADO::Recordset* rows = search->Results()->Rows();
+    ASSERT_NE(rows, nullptr);
+    QList<QPair<qint64, QVariant>> expected;
+    for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext())
+        expected.append(
+            {rows->Fields()->Item(1)->Value().toLongLong(), rows->Fields()->Item(2)->Value()});
+    ASSERT_EQ(expected.size(), 3000);
+    for (const bool descending : {false, true}) {
+        QList<QPair<qint64, QVariant>> pairs = expected;
+        std::stable_sort(pairs.begin(), pairs.end(), [descending](const auto& x, const auto& y) {
+            const int order = KvADO::SortOrder::compare(x.second, y.second);
+            return descending ? order > 0 : order < 0;
+        });
+        rows->setSort(descending ? QStringLiteral("v DESC") : QStringLiteral("v"));
+        qsizetype position = 0;
+        for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext(), ++position) {
+            ASSERT_EQ(rows->Fields()->Item(1)->Value().toLongLong(), pairs.at(position).first)
+                << "at " << position << (descending ? " descending" : "");
+        }
+    }
 }

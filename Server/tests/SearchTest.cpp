@@ -231,6 +231,43 @@ TEST_F(SearchTest, CountStatementsOfCustomSearches)
     }
 }
 
+// The rows are read by one statement and StartSearch announces how many came back, also
+// where a count of the statement's FROM part would count other rows.
+TEST_F(SearchTest, TheRowsAreReadOnceAndCountedAsTheyCame)
+{
+    add(QStringLiteral("glasses"),
+        {QStringLiteral("Flute"), QStringLiteral("Flute"), QStringLiteral("Coupe")});
+    const struct
+    {
+        const char* statement;
+        const char* start;
+        int rows;
+    } cases[] = {
+        {"SELECT * FROM glasses", "Start(3)", 3},
+        {"SELECT DISTINCT name FROM glasses", "Start(2)", 2},
+        {"SELECT name, COUNT(*) AS uses FROM glasses GROUP BY name", "Start(2)", 2},
+        {"SELECT name FROM glasses WHERE name = 'Coupe' UNION SELECT 'Goblet'", "Start(2)", 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.statement);
+        auto search = custom(QString::fromLatin1(test.statement));
+        SearchEventLog log(search.get());
+        const StatementLog statements(database());
+        search->StartSearch(true, true);
+        EXPECT_EQ(statements.statements().size(), 1)
+            << statements.statements().join(QLatin1Char('\n')).toStdString();
+        ASSERT_GE(log.events.size(), 2);
+        EXPECT_EQ(log.events.at(1), QString::fromLatin1(test.start));
+        EXPECT_EQ(log.events.filter(QStringLiteral("Progress")).size(), test.rows);
+        EXPECT_EQ(search->Results()->Count(), test.rows);
+    }
+    // A search of a kind reads its list view once too.
+    std::unique_ptr<Search> kind(application().NewSearch(twSearchGlasses, QString(), false));
+    const StatementLog statements(database());
+    kind->StartSearch(false, true);
+    EXPECT_EQ(statements.statements().size(), 1);
+}
+
 TEST_F(SearchTest, ACustomStatementRunsOnlyWhenItIsOneStatementThatReads)
 {
     add(QStringLiteral("glasses"), {QStringLiteral("Flute"), QStringLiteral("Coupe")});

@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 
+#include "Connection.h"
 #include "Database.h"
 #include "LibraryState.h"
 #include "Namespace.h"
@@ -7,6 +8,7 @@
 #include "Registry.h"
 
 #include <QFile>
+#include <sqlite3.h>
 
 SessionFixture::SessionFixture()
 {
@@ -68,4 +70,26 @@ bool ErrorTraces::mention(const QString& text) const
             return true;
     }
     return false;
+}
+
+StatementLog::StatementLog(KvADO::Database* database)
+    : m_handle(database->Connection()->handle())
+{
+    sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementLog::traced, this);
+}
+
+StatementLog::~StatementLog()
+{
+    sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+}
+
+int StatementLog::traced(unsigned, void* log, void* statement, void* text)
+{
+    // Statements that triggers run are traced as comments.
+    const auto* sql = static_cast<const char*>(text);
+    if (sql && sql[0] == '-' && sql[1] == '-')
+        return 0;
+    static_cast<StatementLog*>(log)->m_statements.append(
+        QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+    return 0;
 }

@@ -5,10 +5,13 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
 #include <ostream>
+
+struct sqlite3;
 
 namespace KvADO {
 class Database;
@@ -60,4 +63,24 @@ public:
 private:
     QPointer<QObject> m_trace;
     TestSupport::MessageRecorder m_recorder;
+};
+
+// While it lives, keeps the statements a database starts (not those its triggers run), so that
+// a test can hold a member to the statements it may take.
+class StatementLog
+{
+public:
+    explicit StatementLog(KvADO::Database* database);
+    ~StatementLog();
+    StatementLog(const StatementLog&) = delete;
+    StatementLog& operator=(const StatementLog&) = delete;
+
+    const QStringList& statements() const { return m_statements; }
+    void clear() { m_statements.clear(); }
+
+private:
+    static int traced(unsigned kind, void* log, void* statement, void* text);
+
+    sqlite3* m_handle = nullptr;
+    QStringList m_statements;
 };

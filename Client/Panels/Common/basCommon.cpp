@@ -2,12 +2,50 @@
 
 #include "LibraryContext.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStyle>
+
 namespace basCommon {
+
+namespace {
+
+QSize& iconSize()
+{
+    static QSize size(32, 32);
+    return size;
+}
+
+} // namespace
 
 Panels::LibraryContext& Library()
 {
     static Panels::LibraryContext library(QStringLiteral("pnlCommon"), QStringLiteral("Common"));
     return library;
+}
+
+void ReadIconMetrics()
+{
+    const int extent = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
+    if (extent > 0)
+        iconSize() = QSize(extent, extent);
+}
+
+QSize IconSize()
+{
+    return iconSize();
+}
+
+bool FileExists(const QString& path)
+{
+    const QString name = QDir::fromNativeSeparators(path.trimmed());
+    if (name.isEmpty())
+        return false;
+    const QFileInfo info(name);
+    const QStringList found = info.dir().entryList(
+        {info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return !found.isEmpty();
 }
 
 } // namespace basCommon

@@ -16,7 +16,8 @@ void DialogWindow::ShowForm()
     if (Resource::Helper* helper = m_library.helper())
         helper->TranslateForm(this);
     readInputs();
-    exec();
+    if (!m_skipShowing)
+        exec();
 }
 
 void DialogWindow::done(int result)

@@ -34,6 +34,8 @@ protected:
     // Fills the window from Parameters and RecordMode; raising an error ends the show as a
     // failure.
     virtual void readInputs() {}
+    // Called from readInputs: the window ends without showing, and the show is no failure.
+    void skipShowing() { m_skipShowing = true; }
     // Clears the library's flag on OK; Esc, Cancel and the close box set it.
     void done(int result) override;
 
@@ -41,6 +43,7 @@ private:
     LibraryContext& m_library;
     int m_recordMode = 0;
     QPointer<::Parameters> m_parameters;
+    bool m_skipShowing = false;
 };
 
 } // namespace Panels

@@ -86,6 +86,8 @@ CREATE TABLE units (
     convert_yn YESNO DEFAULT 0,
     fluid_yn YESNO DEFAULT 0,
     abstract_yn YESNO DEFAULT 0,
+    filter_yn YESNO DEFAULT 0,         -- left out of the filtered unit lists
+    include_yn YESNO DEFAULT 0,        -- offered for fluid and solid ingredients alike
     metric_id LONG DEFAULT 0,          -- the same unit in the other systems
     imperial_id LONG DEFAULT 0,
     us_id LONG DEFAULT 0,
@@ -206,8 +208,8 @@ CREATE TABLE cabinet_history (
 CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id FROM ingredients WHERE deleted_yn = 0;
 
 CREATE VIEW search_units AS
-    SELECT id, name, abbr, plural, "type", measure, convert_yn, fluid_yn, abstract_yn, metric_id,
-           imperial_id, us_id, "decimal", system_yn
+    SELECT id, name, abbr, plural, "type", measure, convert_yn, fluid_yn, abstract_yn, filter_yn,
+           include_yn, metric_id, imperial_id, us_id, "decimal", system_yn
     FROM units;
 
 CREATE VIEW search_nutrients AS

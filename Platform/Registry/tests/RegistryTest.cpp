@@ -2,7 +2,11 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using Platform::Registry;
 
@@ -13,11 +17,13 @@ TEST(Registry, WritesReadsAndIgnoresCaseOfKeysAndNames)
     EXPECT_TRUE(Registry::write(Registry::CurrentUser, key, QStringLiteral("opt_Language"),
                                 QStringLiteral("US")));
     QString value;
-    EXPECT_TRUE(Registry::read(Registry::CurrentUser, QStringLiteral("software\\KV\\pantrio\\4.0\\"),
+    EXPECT_TRUE(Registry::read(Registry::CurrentUser,
+                               QStringLiteral("software\\KV\\pantrio\\4.0\\"),
                                QStringLiteral("OPT_LANGUAGE"), value));
     EXPECT_EQ(value, QStringLiteral("US"));
     // Each root is a hive of its own.
-    EXPECT_FALSE(Registry::read(Registry::LocalMachine, key, QStringLiteral("opt_language"), value));
+    EXPECT_FALSE(
+        Registry::read(Registry::LocalMachine, key, QStringLiteral("opt_language"), value));
     EXPECT_FALSE(Registry::read(0x1234, key, QStringLiteral("opt_language"), value));
 }
 
@@ -61,7 +67,91 @@ TEST(Registry, AnUnreadableHiveReadsAsMissingAndWritesFail)
     // A folder where the hive file should be cannot be read or replaced, even by root.
     ASSERT_TRUE(QDir().mkpath(hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini")));
     QString value;
-    EXPECT_FALSE(Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_FALSE(
+        Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
     EXPECT_FALSE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("w"),
                                  QStringLiteral("2")));
+}
+
+// Hives are kept in memory: every write goes to the file at once, and a file that another
+// program changed or replaced is read again at the next call.
+TEST(Registry, WritesThroughAndReadsAHiveChangedOnDiskAgain)
+{
+    TestSupport::TempRegistry hives;
+    const QString file = hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    ASSERT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                QStringLiteral("1")));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("[K]\nv=1\n"));
+    written.close();
+
+    const auto replace = [&file](const QByteArray& text) {
+        QSaveFile replacement(file);
+        ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+        replacement.write(text);
+        ASSERT_TRUE(replacement.commit());
+    };
+    QString value;
+    // The same size: the file is told apart by more than its size.
+    replace(QByteArray("[K]\nv=2\n"));
+    ASSERT_TRUE(
+        Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    replace(QByteArray("[K]\nv=three\nw=4\n"));
+    EXPECT_EQ(Registry::valueNames(Registry::CurrentUser, QStringLiteral("K")),
+              (QStringList{QStringLiteral("v"), QStringLiteral("w")}));
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(Registry::keyExists(Registry::CurrentUser, QStringLiteral("K")));
+}
+
+// What the reader does not understand is kept through a write; the file is the user's alone.
+TEST(Registry, AWriteKeepsLinesItDoesNotReadAndTheFilesAreTheUsersAlone)
+{
+    TestSupport::TempRegistry hives;
+    const QString file = hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    TestSupport::writeFile(file, "; written by hand\n[K]\nv=1\n# a note\n[unclosed\nw=2\n\n"
+                                 "[Other]\nx=3\nno value here\n");
+    ASSERT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                QStringLiteral("9")));
+    const QByteArray written = TestSupport::readFile(file);
+    for (const char* line :
+         {"; written by hand", "# a note", "[unclosed", "w=2", "x=3", "no value here", "v=9"})
+        EXPECT_TRUE(written.contains(line)) << line << "\n" << written.constData();
+    const auto mode = [](const QString& path) {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+    };
+    EXPECT_EQ(mode(file), 0600u);
+    EXPECT_EQ(mode(hives.folder()), 0700u);
+}
+
+TEST(Registry, APipeOrAHugeHiveIsNotReadAndIsNamedOnce)
+{
+    TestSupport::TempRegistry hives;
+    TestSupport::MessageRecorder messages;
+    const QString pipe = hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString value;
+    // Returns at once instead of waiting for a writer at the other end.
+    EXPECT_FALSE(
+        Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_FALSE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                 QStringLiteral("1")));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.contains(QStringLiteral("HKEY_CURRENT_USER.ini")));
+
+    const QString huge = hives.folder() + QStringLiteral("/HKEY_LOCAL_MACHINE.ini");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(Registry::kMaximumHiveBytes + 1));
+    }
+    EXPECT_FALSE(
+        Registry::read(Registry::LocalMachine, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_FALSE(
+        Registry::read(Registry::LocalMachine, QStringLiteral("K"), QStringLiteral("v"), value));
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_TRUE(messages.messages().last().text.contains(QStringLiteral("larger than 16 MB")));
+    EXPECT_EQ(QFileInfo(huge).size(), Registry::kMaximumHiveBytes + 1);
 }

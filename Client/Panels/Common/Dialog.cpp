@@ -1,0 +1,65 @@
+#include "Dialog.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "KvError.h"
+#include "basCommon.h"
+#include "frmMsgBoxCheck.h"
+
+PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
+
+namespace {
+
+template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
+{
+    return new Window();
+}
+
+// Form names compare exactly. Windows not built yet answer as unknown names do: cancelled.
+std::vector<Panels::PanelDialog::Form> forms()
+{
+    std::vector<Panels::PanelDialog::Form> table;
+    for (const QString& name : Dialog::formNames())
+        table.push_back({name, nullptr});
+    for (Panels::PanelDialog::Form& form : table) {
+        if (form.name == QLatin1String("MsgBoxCheck"))
+            form.create = make<frmMsgBoxCheck>;
+    }
+    return table;
+}
+
+} // namespace
+
+Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basCommon::Library(), forms(), parent)
+{
+    basCommon::ReadIconMetrics();
+}
+
+void Dialog::setApplicationServer(QObject* application)
+{
+    if (application && !qobject_cast<TW3Lib::Application*>(application))
+        throw KvError::typeMismatch(QStringLiteral("pnlCommon.Dialog"));
+    setServer(application);
+}
+
+QStringList Dialog::formNames()
+{
+    return {QStringLiteral("SelectFavorite"),
+            QStringLiteral("SelectWine"),
+            QStringLiteral("OptionsProgram"),
+            QStringLiteral("OptionsBackup"),
+            QStringLiteral("OptionsBrowser"),
+            QStringLiteral("OptionsDatabase"),
+            QStringLiteral("OptionsRecipes"),
+            QStringLiteral("OptionsIngredients"),
+            QStringLiteral("OptionsUnits"),
+            QStringLiteral("OptionsWines"),
+            QStringLiteral("OptionsTemplates"),
+            QStringLiteral("AddProperty"),
+            QStringLiteral("AddLink"),
+            QStringLiteral("ChangeCase"),
+            QStringLiteral("CaptureIngredients"),
+            QStringLiteral("MsgBoxCheck"),
+            QStringLiteral("AddMember"),
+            QStringLiteral("EmailImport")};
+}
