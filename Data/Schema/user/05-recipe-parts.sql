@@ -65,8 +65,9 @@ CREATE TABLE recipes_items (
     show_planner_yn YESNO DEFAULT 0
 );
 CREATE INDEX recipes_items_recipe ON recipes_items (recipe_id);
-CREATE INDEX recipes_items_ingredient ON recipes_items (ing_id);
-CREATE INDEX recipes_items_subrecipe ON recipes_items (rcp_id);
+-- The nutrient-source spread update of a save finds its lines by item, kind and origin.
+CREATE INDEX recipes_items_ingredient ON recipes_items (ing_id, "type", ndb_origin);
+CREATE INDEX recipes_items_subrecipe ON recipes_items (rcp_id, "type", ndb_origin);
 CREATE INDEX recipes_items_unit ON recipes_items (unit_id);
 CREATE INDEX recipes_items_prep ON recipes_items (prep_id);
 
