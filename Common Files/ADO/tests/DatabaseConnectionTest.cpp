@@ -300,7 +300,7 @@ TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasIndexesWhenOpened)
         QStringLiteral("older.box"),
         QStringLiteral("CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, category_id LONG);"
                        "CREATE TABLE recipes_items (id INTEGER PRIMARY KEY, recipe_id LONG, "
-                       "ing_id LONG, rcp_id LONG);"
+                       "ing_id LONG, rcp_id LONG, \"type\" LONG, ndb_origin LONG);"
                        "CREATE INDEX recipes_items_recipe ON recipes_items (recipe_id);"));
     auto database = openDatabase(older);
     EXPECT_EQ(database->ErrorNumber(), 0);
