@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QShortcut>
 
 namespace {
 
@@ -51,15 +50,6 @@ NameListPage::NameListPage(const QString& pageName, const QString& item, const Q
     m_grid->setObjectName(QStringLiteral("grd%1").arg(items));
     m_grid->setGeometry(8, 86, 380, 190);
     setupGrid();
-    // Enter adds the name; the window's Enter, which confirms it, never sees the key.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* enter = new QShortcut(key, m_name, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(enter, &QShortcut::activated, this, [this] {
-            if (m_add->Enabled())
-                add();
-            EnableListButtons();
-        });
-    }
     connect(m_name, &QLineEdit::textChanged, this, &NameListPage::EnableListButtons);
     connect(m_grid, &vbalGrid::SelectionChange, this, [this](int row, int) { rowSelected(row); });
     connect(m_add, &kvcmctl1::FlatButton::Click, this, &NameListPage::add);
@@ -153,6 +143,13 @@ void NameListPage::SaveListEntry(const QString& rememberedRow, const QString& na
     m_name->clear();
     forgetRow();
     m_name->setFocus();
+    EnableListButtons();
+}
+
+void NameListPage::enterPressed()
+{
+    if (m_add->Enabled())
+        add();
     EnableListButtons();
 }
 

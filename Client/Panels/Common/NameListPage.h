@@ -36,6 +36,8 @@ public:
     void RemoveSelectedEntries();
     void removeAll();
     void EnableListButtons();
+    // Enter in the name box adds the name instead of confirming the window.
+    void enterPressed();
 
     QLineEdit* nameBox() const { return m_name; }
     vbalGrid* grid() const { return m_grid; }

@@ -337,20 +337,42 @@ bool frmOptionsRecipes::coefficientLeft(QLineEdit* box)
     return true;
 }
 
+bool frmOptionsRecipes::isCoefficientBox(const QObject* box) const
+{
+    return std::find(m_txtCoeff.begin() + 1, m_txtCoeff.end(), box) != m_txtCoeff.end();
+}
+
+bool frmOptionsRecipes::typesNoDigit(const QKeyEvent* event)
+{
+    // Only typed characters are refused, as the digits-only style does: a stored "-5" stays.
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit();
+}
+
 bool frmOptionsRecipes::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            std::find(m_txtCoeff.begin() + 1, m_txtCoeff.end(), box) != m_txtCoeff.end())
+            isCoefficientBox(box))
             coefficientLeft(box);
     }
     if (event->type() == QEvent::KeyPress) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && isCoefficientBox(box) && typesNoDigit(static_cast<QKeyEvent*>(event)))
+            return true;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            !qobject_cast<kvcmctl1::FlatButton*>(watched) && !coefficientsValid())
-            return true; // Enter confirms only as OK does
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (NameListPage* page : {m_properties, m_links}) {
+                if (watched == page->nameBox()) {
+                    page->enterPressed();
+                    return true;
+                }
+            }
+            if (!qobject_cast<kvcmctl1::FlatButton*>(watched) && !coefficientsValid())
+                return true; // Enter confirms only as OK does
+        }
     }
     return CommonDialogFrame::eventFilter(watched, event);
 }

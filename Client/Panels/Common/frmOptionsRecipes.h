@@ -8,6 +8,7 @@
 class FindPanelsPage;
 class NameListPage;
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 class TabControl;
@@ -57,6 +58,8 @@ private:
     // A box whose text reads as 0 cannot be left, and OK waits until none does.
     bool coefficientsValid();
     bool coefficientLeft(QLineEdit* box);
+    bool isCoefficientBox(const QObject* box) const;
+    static bool typesNoDigit(const QKeyEvent* event);
 
     TabControl* m_tabRecipes;
     NameListPage* m_properties;

@@ -12,11 +12,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
-// A settings dialog opened by its form name on an application with private settings; the
+// A settings dialog opened by its form name on a logged-on application with private settings; the
 // language file is the one the build lays out beside the programs.
 struct OptionsDialogTest : ::testing::Test
 {
@@ -34,7 +35,13 @@ struct OptionsDialogTest : ::testing::Test
     template <typename Window>
     bool show(const QString& form, const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>(act);
+        TestSupport::whenModalShown<Window>([act](Window* window) {
+            // Focus and clicks need the window active, as a user's window is.
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                ADD_FAILURE() << "the window did not become active";
+            act(window);
+        });
         return dialog.Show(form);
     }
 
@@ -47,5 +54,7 @@ struct OptionsDialogTest : ::testing::Test
     }
 
     SessionFixture session;
+    // Logged on before the dialog exists, as the program does.
+    const bool loggedOn = session.logon();
     Dialog dialog;
 };

@@ -49,7 +49,9 @@ void clickRow(vbalGrid* grid, int row, Qt::KeyboardModifiers modifiers = Qt::NoM
 {
     int left = 0, top = 0, width = 0, height = 0;
     ASSERT_TRUE(grid->CellBoundary(row, 1, left, top, width, height));
-    QTest::mouseClick(grid, Qt::LeftButton, modifiers, QPoint(left + 4, top + height / 2));
+    QWidget* viewport = grid->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, modifiers,
+                      viewport->mapFrom(grid, QPoint(left + 4, top + height / 2)));
 }
 
 void typeName(NameListPage* page, const QString& name)

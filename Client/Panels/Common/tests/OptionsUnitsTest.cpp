@@ -55,7 +55,7 @@ TEST_F(Units, loadsTheStoredSystemsIntoButtonsOrderedUnlikeTheValues)
 
 TEST_F(Units, okStoresTheChosenButtonsAndTheDatabaseCopy)
 {
-    ASSERT_TRUE(session.logon());
+    ASSERT_TRUE(loggedOn);
     const struct
     {
         int systemButton, quantityButton;
