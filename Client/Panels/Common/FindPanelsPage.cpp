@@ -54,14 +54,17 @@ QLabel* FindPanelsPage::makeLabel(const char* name, int textId, const QRect& pla
 
 const std::vector<FindPanelsPage::Row>& FindPanelsPage::rows(Kind kind)
 {
-    static const std::vector<Row> recipes{
-        {4002, 1, 14089}, {45535, 2, 14090}, {3095, 3, 14091}, {4013, 4, 14092}, {2814, 5, 14093},
-        {9400, 6, 14094}, {4275, 7, 14095},  {4076, 8, 14096}, {3106, 9, 14104}};
+    static const std::vector<Row> recipes{{4002, 1, 14089}, {45535, 2, 14090}, {3095, 3, 14091},
+                                          {4013, 4, 14092}, {2814, 5, 14093},  {9400, 6, 14094},
+                                          {4275, 7, 14095}, {4076, 8, 14096},  {3106, 9, 14104}};
     // Sections 4 and 5 exist for recipes only.
     static const std::vector<Row> ingredients{
         {4087, 1, 14115}, {3095, 2, 14116}, {2814, 3, 14117}, {4275, 6, 14118}, {4076, 7, 14119}};
-    static const std::vector<Row> wines{
-        {45018, 1, 14107}, {14112, 2, 14108}, {14113, 3, 14109}, {4275, 6, 14110}, {4076, 7, 14111}};
+    static const std::vector<Row> wines{{45018, 1, 14107},
+                                        {14112, 2, 14108},
+                                        {14113, 3, 14109},
+                                        {4275, 6, 14110},
+                                        {4076, 7, 14111}};
     switch (kind) {
     case Kind::Recipes:
         return recipes;

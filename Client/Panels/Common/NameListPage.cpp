@@ -197,8 +197,7 @@ void NameListPage::rowSelected(int row)
 {
     if (row > 0) {
         m_name->setText(m_grid->CellText(row, kColumn).toString());
-        m_name->setProperty(kRowProperty,
-                            QString::number(m_grid->CellItemData(row, kColumn)));
+        m_name->setProperty(kRowProperty, QString::number(m_grid->CellItemData(row, kColumn)));
         m_name->setFocus();
     }
     EnableListButtons();
@@ -208,8 +207,7 @@ void NameListPage::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    Panels::basPanels::DrawControlFrame(&painter, kApplicationWorkspace, m_grid, false, 0, 0, 0,
-                                        0);
+    Panels::basPanels::DrawControlFrame(&painter, kApplicationWorkspace, m_grid, false, 0, 0, 0, 0);
 }
 
 bool NameListPage::eventFilter(QObject* watched, QEvent* event)

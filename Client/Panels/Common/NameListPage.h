@@ -21,8 +21,8 @@ class NameListPage : public QWidget
 public:
     // `pageName` names the page, `item` its controls ("Property": txtPropertyName,
     // grdProperties, cmdPropertyAdd …, with the grid's plural given as `items`).
-    NameListPage(const QString& pageName, const QString& item, const QString& items,
-                 int titleText, QWidget* parent = nullptr);
+    NameListPage(const QString& pageName, const QString& item, const QString& items, int titleText,
+                 QWidget* parent = nullptr);
 
     // Shows the names of a text joined with ";": pieces are neither trimmed nor dropped.
     void load(const QString& joinedNames, const QString& header);

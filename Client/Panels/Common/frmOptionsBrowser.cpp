@@ -58,7 +58,8 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 } // namespace
 
-frmOptionsBrowser::frmOptionsBrowser(QWidget* parent) : CommonDialogFrame(kBrowserHelpContext, parent)
+frmOptionsBrowser::frmOptionsBrowser(QWidget* parent)
+    : CommonDialogFrame(kBrowserHelpContext, parent)
 {
     setObjectName(QStringLiteral("frmOptionsBrowser"));
     VbControls::setTag(this, QString::number(kBrowserCaption));
@@ -128,5 +129,6 @@ void frmOptionsBrowser::readInputs()
 
 void frmOptionsBrowser::storeValues()
 {
-    basSettings::ProgramOptions(library(), kBrowserSource).setBrowseWithin(m_optBrowse.at(0)->isChecked());
+    basSettings::ProgramOptions(library(), kBrowserSource)
+        .setBrowseWithin(m_optBrowse.at(0)->isChecked());
 }

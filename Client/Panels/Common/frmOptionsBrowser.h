@@ -21,7 +21,8 @@ class frmOptionsBrowser : public CommonDialogFrame
 public:
     // Starts an installed program by its name, without a shell and without waiting; true
     // when it started.
-    using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    using ProgramStarter =
+        std::function<bool(const QString& program, const QStringList& arguments)>;
 
     explicit frmOptionsBrowser(QWidget* parent = nullptr);
 

@@ -1,7 +1,6 @@
 #include "frmOptionsRecipes.h"
 
 #include "FindPanelsPage.h"
-#include <QListWidget>
 #include "FlatButton.h"
 #include "Helper.h"
 #include "LibraryContext.h"
@@ -14,9 +13,9 @@
 #include "VbControls.h"
 #include "basPanels.h"
 #include "basSettings.h"
+#include <QListWidget>
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -25,14 +24,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
 constexpr int kRecipesCaption = 14023;
 constexpr int kRecipeKind = 3;
-constexpr QSize kRecipesWindow(536, 404);
-constexpr QRect kTabs(8, 8, 520, 356);
-constexpr int kRecipesButtonTop = 374;
+constexpr QSize kRecipesWindow(536, 364);
+constexpr QRect kTabs(8, 8, 520, 318);
+constexpr int kRecipesButtonTop = 335;
 constexpr int kNameHeader = 4273;
 
 const QString kRecipesSource = QStringLiteral("frmOptionsRecipes");
@@ -289,8 +289,7 @@ void frmOptionsRecipes::storeNames()
     if (m_properties->rowCount() == 0 && m_links->rowCount() == 0)
         return;
     TW3Lib::Options& options = basSettings::ProgramOptions(library(), kRecipesSource);
-    options.setUserProperties(kRecipeKind,
-                              m_properties->names().join(QLatin1Char(';')).trimmed());
+    options.setUserProperties(kRecipeKind, m_properties->names().join(QLatin1Char(';')).trimmed());
     options.setUserLinks(kRecipeKind, m_links->names().join(QLatin1Char(';')).trimmed());
 }
 

@@ -14,9 +14,9 @@ struct FindPanels : OptionsDialogTest
 {
     FindPanels()
     {
-        basCommon::Library().languageFile = QFileInfo(Platform::Component::registrationFile())
-                                                .path() +
-                                            QStringLiteral("/PantrioUS.dll");
+        basCommon::Library().languageFile =
+            QFileInfo(Platform::Component::registrationFile()).path() +
+            QStringLiteral("/PantrioUS.dll");
         basCommon::Library().renewHelper();
     }
 

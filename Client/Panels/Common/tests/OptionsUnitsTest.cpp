@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -60,7 +60,9 @@ TEST_F(Units, okStoresTheChosenButtonsAndTheDatabaseCopy)
     {
         int systemButton, quantityButton;
         qint32 system, quantity;
-    } cases[] = {{0, 1, kUSSystem, kFractionDisplay}, {2, 2, kImperialSystem, kDecimalDisplay}, {1, 0, kMetricSystem, kAsWrittenDisplay}};
+    } cases[] = {{0, 1, kUSSystem, kFractionDisplay},
+                 {2, 2, kImperialSystem, kDecimalDisplay},
+                 {1, 0, kMetricSystem, kAsWrittenDisplay}};
     for (const auto& c : cases) {
         EXPECT_FALSE(show<frmOptionsUnits>("OptionsUnits", [&](frmOptionsUnits* window) {
             window->systemButtons().at(c.systemButton)->click();
