@@ -1,6 +1,8 @@
 #include "FindPanelsPage.h"
 #include "Helper.h"
+#include "LibraryState.h"
 #include "OptionsDialogFixture.h"
+#include "Registry.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -83,6 +85,14 @@ TEST_F(FindPanels, everyRowIsStoredUnderItsOwnSection)
     wines.store(options());
     EXPECT_FALSE(options().FindWinesPanel(6));
     EXPECT_TRUE(options().FindWinesPanel(7));
+    // Every row is written, changed or not, as -1 or 0.
+    const QString key = TW3Lib::library().SettingsKey + QStringLiteral("\\Find\\Wines");
+    for (const auto& [section, text] : {std::pair{"1", "-1"}, {"6", "0"}, {"7", "-1"}}) {
+        QString stored;
+        EXPECT_TRUE(
+            Platform::Registry::read(Platform::Registry::CurrentUser, key, section, stored));
+        EXPECT_EQ(stored, QLatin1String(text)) << section;
+    }
 
     FindPanelsPage ingredients(Kind::Ingredients);
     ingredients.fill(basCommon::Library(), options());

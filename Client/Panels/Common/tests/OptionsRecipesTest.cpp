@@ -264,6 +264,12 @@ TEST_F(Recipes, coefficientBoxesTakeDigitsOnlyAndZeroHoldsOk)
         QLineEdit* fat = window->coefficientBox(2);
         fat->setFocus();
         fat->clear();
+        window->coefficientBox(1)->setFocus();
+        QTRY_VERIFY(fat->hasFocus()); // a box holding nothing cannot be left
+        window->cancelButton()->setFocus();
+        QCoreApplication::processEvents(); // a refocus would be queued
+        EXPECT_TRUE(window->cancelButton()->hasFocus()) << "except for Cancel";
+        fat->setFocus();
         window->okButton()->Click();
         QTest::keyClick(fat, Qt::Key_Return);
         stayed = window->isVisible();
