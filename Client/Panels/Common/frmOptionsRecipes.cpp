@@ -324,16 +324,14 @@ bool frmOptionsRecipes::coefficientsValid()
     return true;
 }
 
-bool frmOptionsRecipes::coefficientLeft(QLineEdit* box)
+void frmOptionsRecipes::coefficientLeft(QLineEdit* box)
 {
     // Cancel and Help may take the focus from a box that holds 0; nothing else may.
     QWidget* next = QApplication::focusWidget();
     if (next == cancelButton() || next == helpButton() || !next || next->window() != this)
-        return false;
-    if (!box->isVisible() || Vb::Val(box->text()) != 0)
-        return false;
-    QTimer::singleShot(0, box, [box] { box->setFocus(); });
-    return true;
+        return;
+    if (box->isVisible() && Vb::Val(box->text()) == 0)
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }
 
 bool frmOptionsRecipes::isCoefficientBox(const QObject* box) const
@@ -348,6 +346,23 @@ bool frmOptionsRecipes::typesNoDigit(const QKeyEvent* event)
     return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit();
 }
 
+bool frmOptionsRecipes::keyPressed(QObject* target, const QKeyEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(target);
+    if (box && isCoefficientBox(box) && typesNoDigit(event))
+        return true;
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    for (NameListPage* page : {m_properties, m_links}) {
+        if (target == page->nameBox()) {
+            page->enterPressed();
+            return true;
+        }
+    }
+    // Enter confirms only as OK does.
+    return !qobject_cast<kvcmctl1::FlatButton*>(target) && !coefficientsValid();
+}
+
 bool frmOptionsRecipes::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -357,21 +372,7 @@ bool frmOptionsRecipes::eventFilter(QObject* watched, QEvent* event)
             isCoefficientBox(box))
             coefficientLeft(box);
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && isCoefficientBox(box) && typesNoDigit(static_cast<QKeyEvent*>(event)))
-            return true;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (NameListPage* page : {m_properties, m_links}) {
-                if (watched == page->nameBox()) {
-                    page->enterPressed();
-                    return true;
-                }
-            }
-            if (!qobject_cast<kvcmctl1::FlatButton*>(watched) && !coefficientsValid())
-                return true; // Enter confirms only as OK does
-        }
-    }
+    if (event->type() == QEvent::KeyPress && keyPressed(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     return CommonDialogFrame::eventFilter(watched, event);
 }

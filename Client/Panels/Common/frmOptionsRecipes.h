@@ -57,7 +57,9 @@ private:
     void storeCoefficients();
     // A box whose text reads as 0 cannot be left, and OK waits until none does.
     bool coefficientsValid();
-    bool coefficientLeft(QLineEdit* box);
+    void coefficientLeft(QLineEdit* box);
+    // Typed characters of the coefficient boxes and Enter; true when the key is used up.
+    bool keyPressed(QObject* target, const QKeyEvent* event);
     bool isCoefficientBox(const QObject* box) const;
     static bool typesNoDigit(const QKeyEvent* event);
 
