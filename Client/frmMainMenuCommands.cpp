@@ -71,6 +71,8 @@ const QHash<QString, QString>& dialogCommands()
          QStringLiteral("pnlCommon.Dialog.OptionsIngredients")},
         {QStringLiteral("popCustomize_Calendar"),
          QStringLiteral("pnlCalendar.Dialog.OptionsCalendar")},
+        {QStringLiteral("popCustomize_Units"), QStringLiteral("pnlCommon.Dialog.OptionsUnits")},
+        {QStringLiteral("popCustomize_Browser"), QStringLiteral("pnlCommon.Dialog.OptionsBrowser")},
     };
     return commands;
 }

@@ -5,6 +5,9 @@
 #include "KvError.h"
 #include "basCommon.h"
 #include "frmMsgBoxCheck.h"
+#include "frmOptionsBrowser.h"
+#include "frmOptionsRecipes.h"
+#include "frmOptionsUnits.h"
 
 PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
 
@@ -24,6 +27,12 @@ std::vector<Panels::PanelDialog::Form> forms()
     for (Panels::PanelDialog::Form& form : table) {
         if (form.name == QLatin1String("MsgBoxCheck"))
             form.create = make<frmMsgBoxCheck>;
+        if (form.name == QLatin1String("OptionsUnits"))
+            form.create = make<frmOptionsUnits>;
+        if (form.name == QLatin1String("OptionsBrowser"))
+            form.create = make<frmOptionsBrowser>;
+        if (form.name == QLatin1String("OptionsRecipes"))
+            form.create = make<frmOptionsRecipes>;
     }
     return table;
 }
