@@ -53,7 +53,7 @@ TEST_F(RecipePanelTest, CreatePanelBuildsTranslatedControlsTaskPaneListsGridsAnd
     RecipeDetails* panel = makePanel();
     ASSERT_TRUE(panel->PanelCreated());
     const RecipeDetailsForm& form = panel->form();
-    EXPECT_EQ(form.lblName->text(), QStringLiteral("Recipe name:"));
+    EXPECT_EQ(form.lblName->text(), QStringLiteral("Name:"));
     EXPECT_EQ(form.lblYield->text(), QStringLiteral("Yield:"));
     EXPECT_FALSE(form.cmdSuggestWine->isVisibleTo(panel));
 
