@@ -1,4 +1,5 @@
 // The main program: start-up, then the main window's event loop.
+#include "LocalTimeZone.h"
 #include "MessageSink.h"
 #include "PrintDialog.h"
 #include "Startup.h"
@@ -82,6 +83,7 @@ void reportShownAndQuit()
 
 int main(int argc, char* argv[])
 {
+    Platform::pinLocalTimeZone();
     QApplication application(argc, argv);
     QApplication::setApplicationName(basMain::ProgramTitle());
     // The libraries link no widgets: they capture windows and beep through these.

@@ -8,6 +8,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "Fixtures.h"
+#include "LocalTimeZone.h"
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "Recordset.h"
@@ -464,6 +465,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The layer reads local times as the program does.
+    Platform::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     QList<int> sizes;
     for (const QString& argument : application.arguments().mid(1))

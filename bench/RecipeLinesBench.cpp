@@ -10,6 +10,7 @@
 #include "Database.h"
 #include "Fixtures.h"
 #include "LibrarySession.h"
+#include "LocalTimeZone.h"
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "Recipe.h"
@@ -236,6 +237,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The layer reads local times as the program does.
+    Platform::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     Bench::RecipeRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
     return 0;

@@ -11,6 +11,7 @@
 #include "Fixtures.h"
 #include "JetSql.h"
 #include "LibrarySession.h"
+#include "LocalTimeZone.h"
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "Recordset.h"
@@ -166,6 +167,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The layer reads local times as the program does.
+    Platform::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     Bench::SearchRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
     return 0;

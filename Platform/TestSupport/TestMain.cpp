@@ -1,3 +1,5 @@
+#include "LocalTimeZone.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,8 @@ namespace {
 // one program among them, never see each other's files or the user's own.
 void isolateUserFolders(const QTemporaryDir& home)
 {
-    const struct {
+    const struct
+    {
         const char* variable;
         const char* folder;
     } folders[] = {{"PANTRIO_REGISTRY", "registry"}, {"XDG_CONFIG_HOME", "config"},
@@ -37,6 +40,8 @@ int main(int argc, char** argv)
     if (!home.isValid())
         return 1;
     isolateUserFolders(home);
+    // Local times are read as the program reads them.
+    Platform::pinLocalTimeZone();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
