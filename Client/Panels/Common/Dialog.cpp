@@ -5,6 +5,10 @@
 #include "KvError.h"
 #include "basCommon.h"
 #include "frmMsgBoxCheck.h"
+#include "frmOptionsBackup.h"
+#include "frmOptionsDatabase.h"
+#include "frmOptionsProgram.h"
+#include "frmOptionsTemplates.h"
 
 PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
 
@@ -24,6 +28,14 @@ std::vector<Panels::PanelDialog::Form> forms()
     for (Panels::PanelDialog::Form& form : table) {
         if (form.name == QLatin1String("MsgBoxCheck"))
             form.create = make<frmMsgBoxCheck>;
+        if (form.name == QLatin1String("OptionsProgram"))
+            form.create = make<frmOptionsProgram>;
+        if (form.name == QLatin1String("OptionsTemplates"))
+            form.create = make<frmOptionsTemplates>;
+        if (form.name == QLatin1String("OptionsBackup"))
+            form.create = make<frmOptionsBackup>;
+        if (form.name == QLatin1String("OptionsDatabase"))
+            form.create = make<frmOptionsDatabase>;
     }
     return table;
 }

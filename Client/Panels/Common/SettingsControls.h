@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+// Controls of the settings dialogs, placed in pixels, named as the windows' own controls and
+// tagged with the text id that translation fills in (0: no text).
+namespace SettingsControls {
+
+// Text in the dialog's plain font, also inside a frame with a bold title.
+void placeControl(QWidget* control, const QString& name, int textId, const QRect& place);
+
+template <typename Control>
+Control* make(QWidget* parent, const QString& name, int textId, const QRect& place)
+{
+    auto* control = new Control(parent);
+    placeControl(control, name, textId, place);
+    return control;
+}
+
+// A frame with a bold title.
+QGroupBox* makeFrame(QWidget* parent, const QString& name, int textId, const QRect& place);
+// A label that wraps its text from the top left.
+QLabel* makeText(QWidget* parent, const QString& name, int textId, const QRect& place);
+
+} // namespace SettingsControls
