@@ -7,6 +7,7 @@
 #include "frmMsgBoxCheck.h"
 #include "frmOptionsBackup.h"
 #include "frmOptionsDatabase.h"
+#include "frmOptionsIngredients.h"
 #include "frmOptionsProgram.h"
 #include "frmOptionsTemplates.h"
 
@@ -36,6 +37,8 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmOptionsBackup>;
         if (form.name == QLatin1String("OptionsDatabase"))
             form.create = make<frmOptionsDatabase>;
+        if (form.name == QLatin1String("OptionsIngredients"))
+            form.create = make<frmOptionsIngredients>;
     }
     return table;
 }

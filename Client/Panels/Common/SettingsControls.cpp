@@ -1,10 +1,14 @@
 #include "SettingsControls.h"
 
+#include "Dialogs.h"
+#include "OleColour.h"
 #include "VbControls.h"
 
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <exception>
 
 namespace SettingsControls {
 
@@ -34,6 +38,38 @@ QLabel* makeText(QWidget* parent, const QString& name, int textId, const QRect& 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QLineEdit* makeSwatch(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* swatch = make<QLineEdit>(parent, name, 0, place);
+    swatch->setReadOnly(true);
+    swatch->setFocusPolicy(Qt::NoFocus);
+    return swatch;
+}
+
+void setSwatchColor(QLineEdit* swatch, qint32 color)
+{
+    swatch->setProperty("color", color);
+    swatch->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
+                              .arg(OleColour::toColor(color).name()));
+}
+
+qint32 swatchColor(const QLineEdit* swatch)
+{
+    return swatch->property("color").toInt();
+}
+
+void chooseSwatchColor(QWidget* owner, QLineEdit* swatch)
+{
+    try {
+        kvcmnfnc::Dialogs dialogs; // made anew each time: the custom colours start black
+        const int chosen = dialogs.ShowColor(QVariant::fromValue<QObject*>(owner));
+        if (chosen != -1)
+            setSwatchColor(swatch, chosen);
+    } catch (const std::exception&) {
+        // the swatch keeps its colour
+    }
 }
 
 } // namespace SettingsControls

@@ -5,6 +5,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Controls of the settings dialogs, placed in pixels, named as the windows' own controls and
@@ -26,5 +27,14 @@ Control* make(QWidget* parent, const QString& name, int textId, const QRect& pla
 QGroupBox* makeFrame(QWidget* parent, const QString& name, int textId, const QRect& place);
 // A label that wraps its text from the top left.
 QLabel* makeText(QWidget* parent, const QString& name, int textId, const QRect& place);
+
+// A colour swatch: a locked box whose back colour is a colour as the settings store it (red in
+// the low byte).
+QLineEdit* makeSwatch(QWidget* parent, const QString& name, const QRect& place);
+void setSwatchColor(QLineEdit* swatch, qint32 color);
+qint32 swatchColor(const QLineEdit* swatch);
+// The colour picker, owned by `owner`; a colour chosen becomes the swatch's, a cancel changes
+// nothing.
+void chooseSwatchColor(QWidget* owner, QLineEdit* swatch);
 
 } // namespace SettingsControls

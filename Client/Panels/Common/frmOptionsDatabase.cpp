@@ -152,10 +152,10 @@ void frmOptionsDatabase::readInputs()
     const QLocale own = QLocale::system();
     Resource::Helper* helper = library().helper();
     if (helper) {
-        m_localeInfo->setText(helper->Translate(kCountryLine, nullptr, QString(), false, countryName(own)) +
-                              QLatin1Char(' ') +
-                              helper->Translate(kLanguageLine, nullptr, QString(), false,
-                                                languageName(own)));
+        m_localeInfo->setText(
+            helper->Translate(kCountryLine, nullptr, QString(), false, countryName(own)) +
+            QLatin1Char(' ') +
+            helper->Translate(kLanguageLine, nullptr, QString(), false, languageName(own)));
     }
     readLocales(options.Path(kUserInterfaceFolder) + QLatin1String(kLocaleFile),
                 database->Locale());

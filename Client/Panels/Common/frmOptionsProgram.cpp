@@ -1,8 +1,6 @@
 #include "frmOptionsProgram.h"
 
-#include "Dialogs.h"
 #include "FlatButton.h"
-#include "OleColour.h"
 #include "Options.h"
 #include "ProgramOptions.h"
 #include "SettingsControls.h"
@@ -75,10 +73,8 @@ void frmOptionsProgram::layOutScheme()
         m_colorLabel[i] =
             SettingsControls::make<QLabel>(frame, QStringLiteral("lblColor_") + index,
                                            kColorTexts[i], QRect(32, top + 2, 150, 18));
-        m_swatch[i] = SettingsControls::make<QLineEdit>(frame, QStringLiteral("txtColor_") + index,
-                                                        0, QRect(186, top, 40, 21));
-        m_swatch[i]->setReadOnly(true); // only its back colour speaks
-        m_swatch[i]->setFocusPolicy(Qt::NoFocus);
+        m_swatch[i] = SettingsControls::makeSwatch(frame, QStringLiteral("txtColor_") + index,
+                                                   QRect(186, top, 40, 21));
         auto* button = SettingsControls::make<kvcmctl1::FlatButton>(
             frame, QStringLiteral("cmdColor_") + index, 5045, QRect(234, top, 77, 21));
         connect(button, &kvcmctl1::FlatButton::Click, this, [this, i] { chooseColor(i); });
@@ -108,27 +104,17 @@ QWidget* frmOptionsProgram::colorButton(int index) const
 
 qint32 frmOptionsProgram::swatchColor(int index) const
 {
-    return m_swatch[index]->property("color").toInt();
+    return SettingsControls::swatchColor(m_swatch[index]);
 }
 
 void frmOptionsProgram::setSwatchColor(int index, qint32 color)
 {
-    QLineEdit* swatch = m_swatch[index];
-    swatch->setProperty("color", color);
-    swatch->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
-                              .arg(OleColour::toColor(color).name()));
+    SettingsControls::setSwatchColor(m_swatch[index], color);
 }
 
 void frmOptionsProgram::chooseColor(int index)
 {
-    try {
-        kvcmnfnc::Dialogs dialogs;
-        const int chosen = dialogs.ShowColor(QVariant::fromValue<QObject*>(this));
-        if (chosen != -1)
-            setSwatchColor(index, chosen);
-    } catch (const std::exception&) {
-        // the swatch keeps its colour
-    }
+    SettingsControls::chooseSwatchColor(this, m_swatch[index]);
 }
 
 void frmOptionsProgram::applyEnabling()

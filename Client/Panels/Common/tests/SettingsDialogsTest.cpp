@@ -10,6 +10,7 @@
 #include "basCommon.h"
 #include "frmOptionsBackup.h"
 #include "frmOptionsDatabase.h"
+#include "frmOptionsIngredients.h"
 #include "frmOptionsProgram.h"
 #include "frmOptionsTemplates.h"
 
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -197,9 +199,15 @@ struct DiscRecording
 using ProgramWindow = frmOptionsProgram;
 using BackupWindow = frmOptionsBackup;
 using DatabaseWindow = frmOptionsDatabase;
+using IngredientsWindow = frmOptionsIngredients;
 
 // The database maintenance on a logged-on copy of the shipped databases, with a locale list
 // of its own in a private user-interface folder.
+// The nutrient groups' colours before any were chosen.
+const QMap<int, qint32> kNutrientDefaults{{0, 0xFF8080}, {1, 0x8080FF}, {2, 0xFF8080},
+                                          {3, 0xFF8080}, {4, 0x80FF80}, {5, 0x80FF80},
+                                          {6, 0x8080FF}, {9, 0xFF8080}};
+
 struct DatabaseMaintenance : SettingsDialogs
 {
     DatabaseMaintenance()
@@ -484,6 +492,84 @@ TEST_F(SettingsDialogs, unreadableDaysFailOkAfterTheSwitches)
     }
 }
 
+TEST_F(SettingsDialogs, theIngredientSettingsOpenWithTheirDefaults)
+{
+    QString dailyValue;
+    bool perishable = false, standard = false, rowsGrey = true;
+    QMap<int, qint32> colours;
+    EXPECT_TRUE(show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+        dailyValue = window->dailyValueBox()->text();
+        perishable = window->perishableBox()->isChecked();
+        standard = window->schemeOption(0)->isChecked();
+        savePicture(window, QStringLiteral("frmOptionsIngredients"));
+        window->tabs()->setCurrentIndex(1);
+        EXPECT_EQ(window->helpContextId(), 2391);
+        for (int group : kNutrientDefaults.keys()) {
+            colours[group] = window->swatchColor(group);
+            rowsGrey = rowsGrey && !window->colorButton(group)->isEnabled();
+        }
+        savePicture(window, QStringLiteral("frmOptionsIngredientsNutrients"));
+        window->cancelButton()->Click();
+    }));
+    EXPECT_EQ(dailyValue, QStringLiteral("2000"));
+    EXPECT_TRUE(perishable);
+    EXPECT_TRUE(standard);
+    EXPECT_TRUE(rowsGrey);
+    EXPECT_EQ(colours, kNutrientDefaults);
+}
+
+TEST_F(SettingsDialogs, leavingTheDailyValueBoxPutsBackTheUsualValue)
+{
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"0", "2000"},    {"-5", "2000"},   {"10000", "2000"},
+                 {"many", "2000"}, {"9999", "9999"}, {"1", "1"}};
+    show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+        for (const auto& example : cases) {
+            window->dailyValueBox()->setFocus();
+            window->dailyValueBox()->setText(QLatin1String(example.typed));
+            window->perishableBox()->setFocus();
+            EXPECT_EQ(window->dailyValueBox()->text(), QLatin1String(example.kept))
+                << example.typed;
+        }
+        window->cancelButton()->Click();
+    });
+    EXPECT_EQ(options().DailyValue(), 2000) << "cancelled";
+}
+
+// OK writes every swatch whichever scheme is chosen; a daily value that is no number stops
+// OK before anything is stored.
+TEST_F(SettingsDialogs, theIngredientSettingsStoreEverySwatch)
+{
+    EXPECT_FALSE(show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+        window->schemeOption(1)->click();
+        EXPECT_TRUE(window->colorButton(9)->isEnabled());
+        answerColorPicker(QColor(1, 2, 3));
+        qobject_cast<kvcmctl1::FlatButton*>(window->colorButton(3))->Click();
+        window->schemeOption(0)->click();
+        EXPECT_FALSE(window->colorSwatch(3)->isEnabled());
+        window->dailyValueBox()->setText(QStringLiteral("1800"));
+        window->perishableBox()->setChecked(false);
+        window->okButton()->Click();
+    }));
+    EXPECT_EQ(options().DailyValue(), 1800);
+    EXPECT_EQ(options().NutrientSchemeType(), TW3Lib::twSchemeDefault);
+    EXPECT_FALSE(options().PerishableCalendar());
+    options().setNutrientSchemeType(TW3Lib::twSchemeCustom);
+    EXPECT_EQ(options().NutrientSchemeColor(3), 1 | 2 << 8 | 3 << 16);
+    EXPECT_EQ(options().NutrientSchemeColor(9), 0xFF8080);
+
+    EXPECT_TRUE(show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+        EXPECT_TRUE(window->schemeOption(1)->isChecked());
+        window->schemeOption(0)->click();
+        window->dailyValueBox()->setText(QStringLiteral("lots"));
+        window->okButton()->Click();
+    }));
+    EXPECT_EQ(options().NutrientSchemeType(), TW3Lib::twSchemeCustom) << "nothing stored";
+}
+
 #include "SettingsDialogsTest.moc"
 
 TEST_F(DatabaseMaintenance, opensWithTheListedLocalesAndTheDatabasesOwnChosen)
@@ -506,8 +592,7 @@ TEST_F(DatabaseMaintenance, opensWithTheListedLocalesAndTheDatabasesOwnChosen)
     EXPECT_EQ(chosen, QStringLiteral("General"));
     EXPECT_TRUE(info.contains(frmOptionsDatabase::countryName(QLocale::system())));
     EXPECT_TRUE(backupOff) << "no backup wizard is installed here";
-    EXPECT_TRUE(messages.messages().isEmpty())
-        << messages.messages().value(0).text.toStdString();
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().value(0).text.toStdString();
 }
 
 TEST_F(DatabaseMaintenance, anUnreadableLocaleListFailsTheShow)
