@@ -74,6 +74,7 @@ const QHash<QString, QString>& dialogCommands()
         {QStringLiteral("popCustomize_Templates"),
          QStringLiteral("pnlCommon.Dialog.OptionsTemplates")},
         {QStringLiteral("popCustomize_Backup"), QStringLiteral("pnlCommon.Dialog.OptionsBackup")},
+        {QStringLiteral("popCustomize_Wines"), QStringLiteral("pnlCommon.Dialog.OptionsWines")},
     };
     return commands;
 }

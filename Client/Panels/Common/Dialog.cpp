@@ -10,6 +10,7 @@
 #include "frmOptionsIngredients.h"
 #include "frmOptionsProgram.h"
 #include "frmOptionsTemplates.h"
+#include "frmOptionsWines.h"
 
 PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
 
@@ -39,6 +40,8 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmOptionsDatabase>;
         if (form.name == QLatin1String("OptionsIngredients"))
             form.create = make<frmOptionsIngredients>;
+        if (form.name == QLatin1String("OptionsWines"))
+            form.create = make<frmOptionsWines>;
     }
     return table;
 }

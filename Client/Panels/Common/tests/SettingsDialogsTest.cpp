@@ -13,6 +13,7 @@
 #include "frmOptionsIngredients.h"
 #include "frmOptionsProgram.h"
 #include "frmOptionsTemplates.h"
+#include "frmOptionsWines.h"
 
 #include <Component.h>
 #include <ModalDialogs.h>
@@ -200,6 +201,7 @@ using ProgramWindow = frmOptionsProgram;
 using BackupWindow = frmOptionsBackup;
 using DatabaseWindow = frmOptionsDatabase;
 using IngredientsWindow = frmOptionsIngredients;
+using WinesWindow = frmOptionsWines;
 
 // The database maintenance on a logged-on copy of the shipped databases, with a locale list
 // of its own in a private user-interface folder.
@@ -527,6 +529,8 @@ TEST_F(SettingsDialogs, leavingTheDailyValueBoxPutsBackTheUsualValue)
     } cases[] = {{"0", "2000"},    {"-5", "2000"},   {"10000", "2000"},
                  {"many", "2000"}, {"9999", "9999"}, {"1", "1"}};
     show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+        window->activateWindow(); // focus moves only inside the active window
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         for (const auto& example : cases) {
             window->dailyValueBox()->setFocus();
             window->dailyValueBox()->setText(QLatin1String(example.typed));
@@ -568,6 +572,67 @@ TEST_F(SettingsDialogs, theIngredientSettingsStoreEverySwatch)
         window->okButton()->Click();
     }));
     EXPECT_EQ(options().NutrientSchemeType(), TW3Lib::twSchemeCustom) << "nothing stored";
+}
+
+// Amounts in US dollars, so that the money texts are known.
+struct WineSettings : SettingsDialogs
+{
+    WineSettings() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~WineSettings() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(WineSettings, thePriceBoxesShowMoneyAndAreEditedAsNumbers)
+{
+    QString cheap, moderate, focused, selected, left;
+    EXPECT_FALSE(show<WinesWindow>("OptionsWines", [&](WinesWindow* window) {
+        cheap = window->priceBox(0)->text();
+        moderate = window->priceBox(1)->text();
+        savePicture(window, QStringLiteral("frmOptionsWines"));
+        window->activateWindow(); // focus moves only inside the active window
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window->priceBox(0)->setFocus();
+        window->priceBox(0)->setText(QStringLiteral("12.5"));
+        window->priceBox(1)->setFocus();
+        left = window->priceBox(0)->text();
+        window->priceBox(0)->setFocus();
+        focused = window->priceBox(0)->text();
+        selected = window->priceBox(0)->selectedText();
+        window->priceBox(1)->setText(QStringLiteral("cheap"));
+        window->priceBox(0)->setFocus();
+        window->okButton()->Click();
+    }));
+    EXPECT_EQ(cheap, QStringLiteral("$9.99"));
+    EXPECT_EQ(moderate, QStringLiteral("$19.99"));
+    EXPECT_EQ(left, QStringLiteral("$12.50"));
+    EXPECT_EQ(focused, QStringLiteral("12.5"));
+    EXPECT_EQ(selected, QStringLiteral("12.5"));
+    EXPECT_DOUBLE_EQ(options().WinePriceUpTo(0), 12.5);
+    EXPECT_DOUBLE_EQ(options().WinePriceUpTo(1), 19.99) << "no number: the fallback";
+}
+
+// Each band is stored by itself; what is not above 0 stores the fallback.
+TEST_F(WineSettings, eachBandStoresItsAmountOrItsFallback)
+{
+    const struct
+    {
+        const char* cheap;
+        const char* moderate;
+        double storedCheap;
+        double storedModerate;
+    } cases[] = {{"30", "20", 30, 20}, {"0", "-4", 9.99, 19.99}, {"0.5", "$1,250.00", 0.5, 1250}};
+    for (const auto& example : cases) {
+        show<WinesWindow>("OptionsWines", [&](WinesWindow* window) {
+            window->priceBox(0)->setText(QLatin1String(example.cheap));
+            window->priceBox(1)->setText(QLatin1String(example.moderate));
+            window->okButton()->Click();
+        });
+        TW3Lib::Options& stored = options();
+        if (example.storedCheap >= 1)
+            EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(0), example.storedCheap) << example.cheap;
+        else
+            EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(0), 9.99) << "below 1 reads as the default";
+        EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(1), example.storedModerate) << example.moderate;
+    }
 }
 
 #include "SettingsDialogsTest.moc"

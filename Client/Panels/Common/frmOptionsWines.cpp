@@ -1,0 +1,110 @@
+#include "frmOptionsWines.h"
+
+#include "FlatButton.h"
+#include "Helper.h"
+#include "LibraryContext.h"
+#include "LocaleAmounts.h"
+#include "Options.h"
+#include "ProgramOptions.h"
+#include "SettingsControls.h"
+#include "VbControls.h"
+#include "basPanels.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kWinesCaption = 14039;
+constexpr int kWinesOptionsTab = 4027;
+constexpr int kWinesOptionsHelp = 2033;
+constexpr int kWinesWidth = 380;
+constexpr int kWinesHeight = 220;
+// What a band's limit falls back to when its box holds no positive amount.
+constexpr double kBandFallbacks[frmOptionsWines::kBands] = {9.99, 19.99};
+
+} // namespace
+
+frmOptionsWines::frmOptionsWines(QWidget* parent)
+    : CommonDialogFrame(kWinesOptionsHelp, parent), m_tabs(new QTabWidget(this))
+{
+    VbControls::setTag(this, QString::number(kWinesCaption));
+    m_tabs->setObjectName(QStringLiteral("tabWines"));
+    m_tabs->setGeometry(8, 8, kWinesWidth - 16, kWinesHeight - 50);
+    m_tabs->addTab(makeOptionsPage(), QString());
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        setHelpContextId(kWinesOptionsHelp);
+        m_price[0]->setFocus();
+    });
+    helpButton()->setGeometry(8, kWinesHeight - 29, 77, 21);
+    okButton()->setGeometry(kWinesWidth - 170, kWinesHeight - 29, 77, 21);
+    cancelButton()->setGeometry(kWinesWidth - 85, kWinesHeight - 29, 77, 21);
+    fixSize(kWinesWidth, kWinesHeight);
+}
+
+QWidget* frmOptionsWines::makeOptionsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pbxOptions"));
+    SettingsControls::makeText(page, "lblTitle", 14041, QRect(8, 8, 340, 32));
+    SettingsControls::make<QLabel>(page, "lblCheap", 14042, QRect(8, 48, 200, 21));
+    SettingsControls::make<QLabel>(page, "lblModerate", 14043, QRect(8, 76, 200, 21));
+    m_price[0] = SettingsControls::make<QLineEdit>(page, "txtCheap", 0, QRect(212, 48, 90, 21));
+    m_price[1] = SettingsControls::make<QLineEdit>(page, "txtModerate", 0, QRect(212, 76, 90, 21));
+    for (QLineEdit* box : m_price)
+        box->installEventFilter(this);
+    return page;
+}
+
+bool frmOptionsWines::eventFilter(QObject* watched, QEvent* event)
+{
+    for (QLineEdit* box : m_price) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            showPlain(box);
+        else if (event->type() == QEvent::FocusOut)
+            showMoney(box);
+    }
+    return CommonDialogFrame::eventFilter(watched, event);
+}
+
+// The user edits the number without currency symbol or grouping.
+void frmOptionsWines::showPlain(QLineEdit* box)
+{
+    double amount = 0;
+    if (LocaleAmounts::readNumber(box->text(), amount))
+        box->setText(LocaleAmounts::plain(amount));
+    Panels::basPanels::SelectText(box);
+}
+
+// Any text that is no number stays as typed.
+void frmOptionsWines::showMoney(QLineEdit* box)
+{
+    double amount = 0;
+    if (LocaleAmounts::readNumber(box->text(), amount))
+        box->setText(LocaleAmounts::currency(amount));
+}
+
+void frmOptionsWines::readInputs()
+{
+    TW3Lib::Options& options = basCommon::ProgramOptions();
+    if (Resource::Helper* helper = library().helper())
+        m_tabs->setTabText(0, helper->Translate(kWinesOptionsTab));
+    for (int band = 0; band < kBands; ++band)
+        m_price[band]->setText(LocaleAmounts::currency(options.WinePriceUpTo(band)));
+}
+
+void frmOptionsWines::storeValues()
+{
+    TW3Lib::Options& options = basCommon::ProgramOptions();
+    // Each band by itself: a cheap limit above the moderate one is stored as entered.
+    for (int band = 0; band < kBands; ++band) {
+        double amount = 0;
+        const bool positive =
+            LocaleAmounts::readNumber(m_price[band]->text(), amount) && amount > 0;
+        options.setWinePriceUpTo(band, positive ? amount : kBandFallbacks[band]);
+    }
+}
