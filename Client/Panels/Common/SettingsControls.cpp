@@ -1,6 +1,8 @@
 #include "SettingsControls.h"
 
+#include "CommonDialogFrame.h"
 #include "Dialogs.h"
+#include "FlatButton.h"
 #include "OleColour.h"
 #include "VbControls.h"
 
@@ -21,6 +23,15 @@ void placeControl(QWidget* control, const QString& name, int textId, const QRect
     QFont plain = control->font();
     plain.setBold(false);
     control->setFont(plain);
+}
+
+void placeFrameButtons(CommonDialogFrame& window, int width, int height)
+{
+    const int top = height - 29;
+    window.helpButton()->setGeometry(8, top, 77, 21);
+    window.cancelButton()->setGeometry(width - 85, top, 77, 21);
+    const bool withCancel = !window.cancelButton()->isHidden();
+    window.okButton()->setGeometry(withCancel ? width - 170 : width - 85, top, 77, 21);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& name, int textId, const QRect& place)

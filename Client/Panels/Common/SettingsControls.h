@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class CommonDialogFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,10 @@ Control* make(QWidget* parent, const QString& name, int textId, const QRect& pla
     placeControl(control, name, textId, place);
     return control;
 }
+
+// Help at the bottom left, OK and Cancel at the bottom right of a window of that size; OK takes
+// the right place while Cancel is hidden.
+void placeFrameButtons(CommonDialogFrame& window, int width, int height);
 
 // A frame with a bold title.
 QGroupBox* makeFrame(QWidget* parent, const QString& name, int textId, const QRect& place);

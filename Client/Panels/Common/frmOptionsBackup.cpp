@@ -53,9 +53,7 @@ frmOptionsBackup::frmOptionsBackup(QWidget* parent) : CommonDialogFrame(kBackupH
     SettingsControls::makeText(frame, "lblTitle", 14015, QRect(12, 18, 340, 32));
     layOutHardDisk(frame);
     layOutDisc(frame);
-    helpButton()->setGeometry(8, kBackupHeight - 29, 77, 21);
-    okButton()->setGeometry(kBackupWidth - 170, kBackupHeight - 29, 77, 21);
-    cancelButton()->setGeometry(kBackupWidth - 85, kBackupHeight - 29, 77, 21);
+    SettingsControls::placeFrameButtons(*this, kBackupWidth, kBackupHeight);
     fixSize(kBackupWidth, kBackupHeight);
 }
 

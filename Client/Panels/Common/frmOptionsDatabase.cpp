@@ -77,8 +77,7 @@ frmOptionsDatabase::frmOptionsDatabase(QWidget* parent)
     layOutCompaction();
     layOutLocale();
     cancelButton()->hide(); // Escape and the close box end the dialog as OK does
-    helpButton()->setGeometry(8, kDatabaseHeight - 29, 77, 21);
-    okButton()->setGeometry(kDatabaseWidth - 85, kDatabaseHeight - 29, 77, 21);
+    SettingsControls::placeFrameButtons(*this, kDatabaseWidth, kDatabaseHeight);
     fixSize(kDatabaseWidth, kDatabaseHeight);
 }
 

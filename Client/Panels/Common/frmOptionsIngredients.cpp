@@ -62,9 +62,7 @@ frmOptionsIngredients::frmOptionsIngredients(QWidget* parent)
     m_tabs->addTab(makeOptionsPage(), QString());
     m_tabs->addTab(makeNutrientsPage(), QString());
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmOptionsIngredients::pageSelected);
-    helpButton()->setGeometry(8, kIngredientsHeight - 29, 77, 21);
-    okButton()->setGeometry(kIngredientsWidth - 170, kIngredientsHeight - 29, 77, 21);
-    cancelButton()->setGeometry(kIngredientsWidth - 85, kIngredientsHeight - 29, 77, 21);
+    SettingsControls::placeFrameButtons(*this, kIngredientsWidth, kIngredientsHeight);
     fixSize(kIngredientsWidth, kIngredientsHeight);
 }
 

@@ -39,9 +39,7 @@ frmOptionsProgram::frmOptionsProgram(QWidget* parent)
     layOutBars();
     layOutScheme();
     layOutListsAndSounds();
-    helpButton()->setGeometry(8, kProgramHeight - 29, 77, 21);
-    okButton()->setGeometry(kProgramWidth - 170, kProgramHeight - 29, 77, 21);
-    cancelButton()->setGeometry(kProgramWidth - 85, kProgramHeight - 29, 77, 21);
+    SettingsControls::placeFrameButtons(*this, kProgramWidth, kProgramHeight);
     fixSize(kProgramWidth, kProgramHeight);
 }
 

@@ -6,6 +6,7 @@
 #include "LibraryContext.h"
 #include "Options.h"
 #include "ProgramOptions.h"
+#include "SettingsControls.h"
 #include "VbControls.h"
 
 #include <QFileInfo>
@@ -64,9 +65,7 @@ frmOptionsTemplates::frmOptionsTemplates(QWidget* parent)
     m_tabs->addTab(page, QString());
     m_tabs->tabBar()->setObjectName(QStringLiteral("itmTemplates"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_grid->setFocus(); });
-    helpButton()->setGeometry(8, kTemplatesHeight - 29, 77, 21);
-    okButton()->setGeometry(kTemplatesWidth - 170, kTemplatesHeight - 29, 77, 21);
-    cancelButton()->setGeometry(kTemplatesWidth - 85, kTemplatesHeight - 29, 77, 21);
+    SettingsControls::placeFrameButtons(*this, kTemplatesWidth, kTemplatesHeight);
     fixSize(kTemplatesWidth, kTemplatesHeight);
 }
 

@@ -38,9 +38,7 @@ frmOptionsWines::frmOptionsWines(QWidget* parent)
         setHelpContextId(kWinesOptionsHelp);
         m_price[0]->setFocus();
     });
-    helpButton()->setGeometry(8, kWinesHeight - 29, 77, 21);
-    okButton()->setGeometry(kWinesWidth - 170, kWinesHeight - 29, 77, 21);
-    cancelButton()->setGeometry(kWinesWidth - 85, kWinesHeight - 29, 77, 21);
+    SettingsControls::placeFrameButtons(*this, kWinesWidth, kWinesHeight);
     fixSize(kWinesWidth, kWinesHeight);
 }
 

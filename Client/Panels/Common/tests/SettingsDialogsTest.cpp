@@ -102,7 +102,7 @@ void answerColorPicker(const QColor& colour)
     });
 }
 
-// Answers the next open-file dialog with a path; the dialog does not check it.
+// Answers the next open-file dialog with the path of an existing file, or cancels it.
 void answerFileDialog(const QString& path)
 {
     TestSupport::whenModalShown<QFileDialog>([path](QFileDialog* picker) {
@@ -111,7 +111,7 @@ void answerFileDialog(const QString& path)
             return;
         }
         picker->selectFile(path);
-        static_cast<QDialog*>(picker)->done(QDialog::Accepted);
+        static_cast<QDialog*>(picker)->accept();
     });
 }
 
@@ -369,12 +369,19 @@ TEST_F(SettingsDialogs, aTemplateGoneSinceItWasChosenEmptiesTheRow)
 {
     TestSupport::TempFolder folder;
     const QString mine = folder.file(QStringLiteral("Mine.dot"));
-    QFile(mine).open(QIODevice::WriteOnly);
+    const QString gone = folder.file(QStringLiteral("Gone.dot"));
+    for (const QString& file : {mine, gone})
+        QFile(file).open(QIODevice::WriteOnly);
     options().setDefaultTemplate(28, mine);
     QString afterwards = QStringLiteral("unchanged");
     EXPECT_FALSE(show<TemplatesWindow>("OptionsTemplates", [&](TemplatesWindow* window) {
         window->grid()->selectRow(6);
-        answerFileDialog(folder.file(QStringLiteral("Gone.dot")));
+        // Chosen while it existed, removed before the dialog looks at it.
+        TestSupport::whenModalShown<QFileDialog>([gone](QFileDialog* picker) {
+            picker->selectFile(gone);
+            static_cast<QDialog*>(picker)->accept();
+            QFile::remove(gone);
+        });
         window->addButton()->Click();
         afterwards = window->templateOf(6);
         window->okButton()->Click();
