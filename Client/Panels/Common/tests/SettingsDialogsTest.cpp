@@ -581,6 +581,25 @@ TEST_F(SettingsDialogs, theIngredientSettingsStoreEverySwatch)
     EXPECT_EQ(options().NutrientSchemeType(), TW3Lib::twSchemeCustom) << "nothing stored";
 }
 
+// Under the standard scheme the swatches show the default colours whatever colours are stored;
+// under it and under a scheme type the dialog does not know, the rows stay disabled.
+TEST_F(SettingsDialogs, storedColoursShowOnlyUnderTheCustomScheme)
+{
+    options().setNutrientSchemeType(TW3Lib::twSchemeCustom);
+    options().setNutrientSchemeColor(1, 0x123456);
+    for (const qint32 scheme : {0, 7}) {
+        options().setNutrientSchemeType(scheme);
+        show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+            EXPECT_TRUE(window->schemeOption(0)->isChecked()) << scheme;
+            EXPECT_FALSE(window->colorButton(1)->isEnabled()) << scheme;
+            if (scheme == TW3Lib::twSchemeDefault) {
+                EXPECT_EQ(window->swatchColor(1), kNutrientDefaults.value(1));
+            }
+            window->cancelButton()->Click();
+        });
+    }
+}
+
 // Amounts in US dollars, so that the money texts are known.
 struct WineSettings : SettingsDialogs
 {
@@ -634,10 +653,9 @@ TEST_F(WineSettings, eachBandStoresItsAmountOrItsFallback)
             window->okButton()->Click();
         });
         TW3Lib::Options& stored = options();
-        if (example.storedCheap >= 1)
-            EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(0), example.storedCheap) << example.cheap;
-        else
-            EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(0), 9.99) << "below 1 reads as the default";
+        // An amount below 1 is stored but reads as the default.
+        const double readBack = example.storedCheap >= 1 ? example.storedCheap : 9.99;
+        EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(0), readBack) << example.cheap;
         EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(1), example.storedModerate) << example.moderate;
     }
 }
