@@ -132,6 +132,7 @@ void frmMainMenu::buildControls()
     layout->setSpacing(0);
 
     m_imgList16 = new vbalImageList(this);
+    m_imgList16->setObjectName(QStringLiteral("imgList16"));
     m_imgList16->setImageWidth(16);
     m_imgList16->setImageHeight(16);
     m_imgList16->setColourDepth(32);

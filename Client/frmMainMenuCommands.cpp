@@ -75,6 +75,8 @@ const QHash<QString, QString>& dialogCommands()
          QStringLiteral("pnlCommon.Dialog.OptionsTemplates")},
         {QStringLiteral("popCustomize_Backup"), QStringLiteral("pnlCommon.Dialog.OptionsBackup")},
         {QStringLiteral("popCustomize_Wines"), QStringLiteral("pnlCommon.Dialog.OptionsWines")},
+        {QStringLiteral("popCustomize_Units"), QStringLiteral("pnlCommon.Dialog.OptionsUnits")},
+        {QStringLiteral("popCustomize_Browser"), QStringLiteral("pnlCommon.Dialog.OptionsBrowser")},
     };
     return commands;
 }

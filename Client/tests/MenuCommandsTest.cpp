@@ -231,6 +231,18 @@ TEST_F(MenuCommandsTest, TheCustomiseEntriesOpenTheCommonSettings)
                               QStringLiteral("Refresh(pnlCalendar_CalendarList)")}));
 }
 
+TEST_F(MenuCommandsTest, TheUnitAndBrowserSettingsOpenFromTheCustomizeMenu)
+{
+    for (const char* form : {"Units", "Browser"}) {
+        Calls::clear();
+        m_window->MenuClick(QStringLiteral("popCustomize_") + QLatin1String(form));
+        ASSERT_EQ(Calls::log.size(), 1) << form;
+        EXPECT_TRUE(Calls::log.first().startsWith(QStringLiteral("Dialog(Options") +
+                                                  QLatin1String(form) + ","))
+            << Calls::log.first().toStdString();
+    }
+}
+
 TEST_F(MenuCommandsTest, RefreshAndQuickFindGoToThePanelWithTheFocus)
 {
     QWidget* details = show(QStringLiteral("pnlMealPlans.MealPlanDetails"));

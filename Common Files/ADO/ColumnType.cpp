@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "JetSql.h"
 #include "KvError.h"
+#include "LocalDates.h"
 #include "Variant.h"
 
 #include <QDateTime>
@@ -88,34 +89,51 @@ int digitsAt(const char* text, int from, int count)
     return value;
 }
 
+QDateTime localStamp(QDate date, QTime time, LocalDates* dates)
+{
+    return dates ? dates->at(date, time) : QDateTime(date, time);
+}
+
 // The stored form "YYYY-MM-DD HH:MM:SS" (or the date alone) read without going through the
 // general parser, which is slow; anything else goes through it.
-QDateTime readStoredDate(const char* text, int length)
+QDateTime readStoredDate(const char* text, int length, LocalDates* dates)
 {
     if ((length == 19 || length == 10) && text[4] == '-' && text[7] == '-') {
         const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
         if (length == 10 && date.isValid())
-            return QDateTime(date, QTime(0, 0));
+            return localStamp(date, QTime(0, 0), dates);
         if (length == 19 && date.isValid() && text[10] == ' ' && text[13] == ':' &&
             text[16] == ':') {
             const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
             if (time.isValid())
-                return QDateTime(date, time);
+                return localStamp(date, time, dates);
         }
     }
-    return JetSql::parseDateText(QString::fromUtf8(text, length));
+    return JetSql::parseDateText(QString::fromUtf8(text, length), dates);
+}
+
+// A value as SQLite holds it: the storage class and the number, or the bytes of a text or
+// blob.
+struct Stored
+{
+    int storage = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0.0;
+    QByteArray bytes;
+};
+
+QVariant integerValue(qint64 value)
+{
+    if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max())
+        return QVariant(static_cast<qint32>(value));
+    return QVariant(static_cast<qlonglong>(value));
 }
 
 QVariant readStorage(sqlite3_stmt* statement, int column, int storage)
 {
     switch (storage) {
-    case SQLITE_INTEGER: {
-        const qint64 value = sqlite3_column_int64(statement, column);
-        if (value >= std::numeric_limits<qint32>::min() &&
-            value <= std::numeric_limits<qint32>::max())
-            return QVariant(static_cast<qint32>(value));
-        return QVariant(static_cast<qlonglong>(value));
-    }
+    case SQLITE_INTEGER:
+        return integerValue(sqlite3_column_int64(statement, column));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(statement, column));
     case SQLITE_BLOB: {
@@ -134,10 +152,10 @@ QVariant readStorage(sqlite3_stmt* statement, int column, int storage)
 
 // Dates a caller may hand over as text: the stored form, ISO forms and the US short forms
 // that Jet accepted.
-QDateTime parseDateInput(const QString& text)
+QDateTime parseDateInput(const QString& text, LocalDates* dates)
 {
     const QString trimmed = text.trimmed();
-    QDateTime stamp = JetSql::parseDateText(trimmed);
+    QDateTime stamp = JetSql::parseDateText(trimmed, dates);
     if (stamp.isValid())
         return stamp;
     stamp = QDateTime::fromString(trimmed, Qt::ISODate);
@@ -187,23 +205,23 @@ bool isEmptyText(const QVariant& value)
     return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
 }
 
-QVariant storedDate(const QVariant& value)
+QVariant storedDate(const QVariant& value, LocalDates* dates = nullptr)
 {
     switch (value.typeId()) {
     case QMetaType::QString: {
         if (value.toString().isEmpty())
             return QVariant();
-        const QDateTime stamp = parseDateInput(value.toString());
+        const QDateTime stamp = parseDateInput(value.toString(), dates);
         if (!stamp.isValid())
             throw DatabaseErrors::cannotStore();
         return QVariant(JetSql::dateText(stamp));
     }
     case QMetaType::QDate:
-        return QVariant(JetSql::dateText(QDateTime(value.toDate(), QTime(0, 0))));
+        return QVariant(JetSql::dateText(localStamp(value.toDate(), QTime(0, 0), dates)));
     case QMetaType::QDateTime:
         return QVariant(JetSql::dateText(value.toDateTime()));
     case QMetaType::QTime:
-        return QVariant(JetSql::dateText(QDateTime(QDate(1899, 12, 30), value.toTime())));
+        return QVariant(JetSql::dateText(localStamp(QDate(1899, 12, 30), value.toTime(), dates)));
     default:
         if (isNumberType(value))
             return dateFromDays(value.toDouble());
@@ -260,6 +278,109 @@ QVariant storedSmallInteger(ColumnType::Kind kind, const QVariant& value)
     if (number < lowest || number > highest)
         throw DatabaseErrors::cannotStore();
     return QVariant(static_cast<qlonglong>(number));
+}
+
+// Text that SQLite's numeric affinities may turn into a number: nothing but a number's
+// characters, between spaces.
+bool mayReadAsNumber(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!c.isSpace() && c != QLatin1Char('+') && c != QLatin1Char('-') &&
+                 c != QLatin1Char('.') && c != QLatin1Char('e') && c != QLatin1Char('E'))
+            return false;
+    }
+    return digit;
+}
+
+// A real number in an integer, numeric or real column: kept as an integer when it is one.
+Stored storedReal(double value, ColumnType::Affinity affinity)
+{
+    Stored stored;
+    if (std::isnan(value))
+        return stored; // SQLite binds NaN as NULL
+    // SQLite's test: a whole number strictly between the smallest and largest 64-bit integers.
+    const bool inRange = value >= -9223372036854775808.0 && value < 9223372036854775808.0;
+    const qint64 whole = inRange ? static_cast<qint64>(value) : 0;
+    if (inRange && static_cast<double>(whole) == value &&
+        whole != std::numeric_limits<qint64>::min() && affinity != ColumnType::Affinity::Blob) {
+        stored.storage = SQLITE_INTEGER;
+        stored.integer = whole;
+        // A real column reads it back as a real number, without the sign of a zero.
+        if (affinity == ColumnType::Affinity::Real) {
+            stored.storage = SQLITE_FLOAT;
+            stored.real = static_cast<double>(stored.integer);
+        }
+        return stored;
+    }
+    stored.storage = SQLITE_FLOAT;
+    stored.real = value;
+    return stored;
+}
+
+Stored storedText(const QString& text)
+{
+    Stored stored;
+    stored.storage = SQLITE_TEXT;
+    stored.bytes = text.toUtf8();
+    return stored;
+}
+
+// What SQLite stores for a value bound by ColumnType::bind into a column of that affinity.
+std::optional<Stored> storedAs(ColumnType::Affinity affinity, const QVariant& value,
+                               LocalDates* dates)
+{
+    using Affinity = ColumnType::Affinity;
+    Stored stored;
+    if (Vb::isNull(value) || Vb::isEmpty(value))
+        return stored;
+    if (value.typeId() == QMetaType::QByteArray) {
+        stored.storage = SQLITE_BLOB;
+        stored.bytes = value.toByteArray();
+        return stored;
+    }
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        if (affinity == Affinity::Text)
+            return std::nullopt; // SQLite's own text for the number
+        return storedReal(value.toDouble(), affinity);
+    }
+    if (value.typeId() == QMetaType::Bool || isNumberType(value)) {
+        const qint64 number =
+            value.typeId() == QMetaType::Bool ? (value.toBool() ? 1 : 0) : value.toLongLong();
+        if (affinity == Affinity::Text)
+            return storedText(QString::number(number));
+        if (affinity == Affinity::Real)
+            return storedReal(static_cast<double>(number), affinity);
+        stored.storage = SQLITE_INTEGER;
+        stored.integer = number;
+        return stored;
+    }
+    const QString text = value.typeId() == QMetaType::QDate ||
+                                 value.typeId() == QMetaType::QDateTime ||
+                                 value.typeId() == QMetaType::QTime
+                             ? storedDate(value, dates).toString()
+                             : value.toString();
+    if (affinity != Affinity::Text && affinity != Affinity::Blob && mayReadAsNumber(text))
+        return std::nullopt;
+    return storedText(text);
+}
+
+QVariant readStored(const Stored& stored)
+{
+    switch (stored.storage) {
+    case SQLITE_INTEGER:
+        return integerValue(stored.integer);
+    case SQLITE_FLOAT:
+        return QVariant(stored.real);
+    case SQLITE_TEXT: // SQLite hands out an empty text, but no bytes for an empty blob
+        return QVariant(QString::fromUtf8(stored.bytes.constData(), stored.bytes.size()));
+    case SQLITE_BLOB:
+        return QVariant(stored.bytes.isEmpty() ? QByteArray() : stored.bytes);
+    default:
+        return QVariant();
+    }
 }
 
 } // namespace
@@ -324,7 +445,82 @@ int ColumnType::adoType(Kind kind)
     return adVariant;
 }
 
-QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind)
+ColumnType::Affinity ColumnType::affinityOf(const QString& declaredType)
+{
+    const QString name = declaredType.toUpper();
+    if (name.contains(QLatin1String("INT")))
+        return Affinity::Integer;
+    if (name.contains(QLatin1String("CHAR")) || name.contains(QLatin1String("CLOB")) ||
+        name.contains(QLatin1String("TEXT")))
+        return Affinity::Text;
+    if (name.contains(QLatin1String("BLOB")) || name.trimmed().isEmpty())
+        return Affinity::Blob;
+    if (name.contains(QLatin1String("REAL")) || name.contains(QLatin1String("FLOA")) ||
+        name.contains(QLatin1String("DOUB")))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// Follows read below, on the value as SQLite would hold it.
+std::optional<QVariant> ColumnType::readAfterStoring(Kind kind, Affinity affinity,
+                                                     const QVariant& value, LocalDates* dates)
+{
+    const std::optional<Stored> held = storedAs(affinity, value, dates);
+    if (!held)
+        return std::nullopt;
+    const Stored& stored = *held;
+    const bool number = stored.storage == SQLITE_INTEGER || stored.storage == SQLITE_FLOAT;
+    const double real =
+        stored.storage == SQLITE_INTEGER ? static_cast<double>(stored.integer) : stored.real;
+    if (stored.storage == SQLITE_NULL)
+        return QVariant();
+    switch (kind) {
+    case Byte:
+    case SmallInteger:
+        if (stored.storage == SQLITE_INTEGER && stored.integer >= -32768 && stored.integer <= 32767)
+            return QVariant::fromValue(static_cast<qint16>(stored.integer));
+        break;
+    case BigInteger:
+        if (stored.storage == SQLITE_INTEGER)
+            return QVariant(static_cast<qlonglong>(stored.integer));
+        break;
+    case Double:
+    case Single:
+    case Currency:
+        if (number)
+            return QVariant(real);
+        break;
+    case Boolean:
+        if (number)
+            return QVariant(real != 0.0);
+        break;
+    case Date:
+        if (stored.storage == SQLITE_TEXT) {
+            const QDateTime stamp = readStoredDate(stored.bytes.constData(),
+                                                   static_cast<int>(stored.bytes.size()), dates);
+            if (stamp.isValid())
+                return QVariant(stamp);
+        }
+        break;
+    case Text:
+    case Memo:
+        if (stored.storage == SQLITE_INTEGER)
+            return QVariant(QString::number(stored.integer));
+        if (stored.storage != SQLITE_TEXT)
+            return std::nullopt;
+        break;
+    case Binary:
+        if (stored.storage != SQLITE_BLOB)
+            return std::nullopt;
+        break;
+    case Long:
+    case Unknown:
+        break;
+    }
+    return readStored(stored);
+}
+
+QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind, LocalDates* dates)
 {
     const int storage = sqlite3_column_type(statement, column);
     if (storage == SQLITE_NULL)
@@ -358,7 +554,8 @@ QVariant ColumnType::read(sqlite3_stmt* statement, int column, Kind kind)
         if (storage == SQLITE_TEXT) {
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            const QDateTime stamp = readStoredDate(text, sqlite3_column_bytes(statement, column));
+            const QDateTime stamp =
+                readStoredDate(text, sqlite3_column_bytes(statement, column), dates);
             if (stamp.isValid())
                 return QVariant(stamp);
         }
@@ -432,7 +629,7 @@ int ColumnType::bind(sqlite3_stmt* statement, int index, const QVariant& value)
     }
 }
 
-QVariant ColumnType::toStored(Kind kind, const QVariant& value)
+QVariant ColumnType::toStored(Kind kind, const QVariant& value, LocalDates* dates)
 {
     if (Vb::isNull(value)) {
         if (isSmallInteger(kind))
@@ -451,7 +648,7 @@ QVariant ColumnType::toStored(Kind kind, const QVariant& value)
     case Boolean:
         return storedNumber(kind, value);
     case Date:
-        return storedDate(value);
+        return storedDate(value, dates);
     case Text:
     case Memo:
         if (value.typeId() == QMetaType::QString)

@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 struct sqlite3_stmt;
 
 namespace KvADO {
+
+class LocalDates;
 
 // What a column's declared type makes of its values: the kinds of the row rules (small
 // integers, 32-bit Long, Double, Yes/No, dates, text, binary) and the ADO type numbers that
@@ -47,13 +50,25 @@ public:
         adLongVarBinary = 205,
     };
 
+    // SQLite's column affinity, by its rules on the declared type's name.
+    enum class Affinity { Blob, Text, Numeric, Integer, Real };
+
     static Kind fromDeclaredType(const char* declaredType);
+    static Affinity affinityOf(const QString& declaredType);
     static int adoType(Kind kind);
     // The small integer types of the row rules (Byte and Integer columns).
     static bool isSmallInteger(Kind kind) { return kind == Byte || kind == SmallInteger; }
 
-    // The value of a result column, typed by the column's kind; Null for SQL NULL.
-    static QVariant read(sqlite3_stmt* statement, int column, Kind kind);
+    // The value of a result column, typed by the column's kind; Null for SQL NULL. Dates are
+    // local date-times, taken from `dates` when given.
+    static QVariant read(sqlite3_stmt* statement, int column, Kind kind,
+                         LocalDates* dates = nullptr);
+    // What read gives for the column once `value` (a value of toStored) is bound into a column
+    // of that affinity, without reading it back; nothing when only reading it back can tell
+    // (text that SQLite may turn into a number, a real number turned into text).
+    static std::optional<QVariant> readAfterStoring(Kind kind, Affinity affinity,
+                                                    const QVariant& value,
+                                                    LocalDates* dates = nullptr);
     // What a loaded row holds in place of Null when Null is not allowed.
     static QVariant neutralValue(Kind kind);
 
@@ -63,9 +78,10 @@ public:
 
     // The value a column of this kind stores for `value` (not Empty): small integers take the
     // leading number of the value's text, an empty text in a date column stores Null, and
-    // every other kind converts as the database would. Throws KvError: 94 for Null in a small
-    // integer column, 0x80040E21 for a value the column cannot take.
-    static QVariant toStored(Kind kind, const QVariant& value);
+    // every other kind converts as the database would; dates given as text are read through
+    // `dates` when given. Throws KvError: 94 for Null in a small integer column, 0x80040E21 for
+    // a value the column cannot take.
+    static QVariant toStored(Kind kind, const QVariant& value, LocalDates* dates = nullptr);
 };
 
 } // namespace KvADO

@@ -5,11 +5,13 @@
 #include "KvError.h"
 #include "LinkPolicy.h"
 #include "Paths.h"
+#include "SchemaIndexes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <sqlite3.h>
@@ -19,6 +21,10 @@ namespace KvADO {
 namespace {
 
 constexpr int busyTimeoutMilliseconds = 2000;
+// A page cache and a memory map large enough to hold a collection of 100,000 recipes, so
+// that a search reads the file from memory instead of asking the kernel for every page.
+constexpr int pageCacheKibibytes = 64 * 1024;
+constexpr qint64 memoryMapBytes = 256 * 1024 * 1024;
 constexpr int statementCacheLimit = 256;
 
 QMutex& filesMutex()
@@ -71,6 +77,33 @@ bool changesSchema(const char* sql)
             return true;
     }
     return false;
+}
+
+// One index of the user schema: its name, its table and the statement that makes it.
+struct SchemaIndex
+{
+    QString name;
+    QString table;
+    QString sql;
+};
+
+const QList<SchemaIndex>& schemaIndexes()
+{
+    static const QList<SchemaIndex> indexes = [] {
+        static const QRegularExpression pattern(QStringLiteral(
+            R"(CREATE\s+(?:UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+))"));
+        QList<SchemaIndex> list;
+        const QStringList statements =
+            QString::fromUtf8(SchemaIndexes::statements).split(QLatin1Char(';'));
+        for (const QString& statement : statements) {
+            const QRegularExpressionMatch match = pattern.match(statement);
+            if (match.hasMatch())
+                list.append({match.captured(1).toCaseFolded(), match.captured(2).toCaseFolded(),
+                             statement.trimmed()});
+        }
+        return list;
+    }();
+    return indexes;
 }
 
 } // namespace
@@ -306,6 +339,7 @@ void Connection::Open(const QString& connectionString)
         throw error;
     }
     m_database = database;
+    m_localDates.clear();
     sqlite3_busy_timeout(m_database, busyTimeoutMilliseconds);
     JetSql::registerFunctions(m_database);
     try {
@@ -320,12 +354,54 @@ void Connection::Open(const QString& connectionString)
             journal = Statement();
             execute(QStringLiteral("PRAGMA main.journal_mode=DELETE"), {}, false, Dialect::Native);
         }
+        journal = Statement();
+        execute(QStringLiteral("PRAGMA cache_size = -%1").arg(pageCacheKibibytes), {}, false,
+                Dialect::Native);
+        execute(QStringLiteral("PRAGMA mmap_size = %1").arg(memoryMapBytes), {}, false,
+                Dialect::Native);
     } catch (...) {
         Close();
         throw;
     }
     registerFile(m_fileName);
+    addMissingIndexes();
     attachLinks();
+}
+
+// The indexes of the user schema that a file made by an older build lacks are made when the
+// file is opened writable and holds their tables; one that cannot be made (a table of another
+// shape, a file locked by another program) is left for the next open.
+void Connection::addMissingIndexes()
+{
+    if (sqlite3_db_readonly(m_database, "main") != 0)
+        return;
+    const QList<ProviderError> errors = m_errors;
+    QSet<QString> indexes;
+    QSet<QString> tables;
+    try {
+        Statement names = prepare(QStringLiteral("SELECT type, name FROM main.sqlite_master "
+                                                 "WHERE type IN ('index', 'table')"),
+                                  false, Check::None, Dialect::Native);
+        while (step(names.get()) == SQLITE_ROW) {
+            const QString name =
+                ColumnType::read(names.get(), 1, ColumnType::Text).toString().toCaseFolded();
+            if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0)),
+                        "index") == 0)
+                indexes.insert(name);
+            else
+                tables.insert(name);
+        }
+    } catch (const KvError&) {
+    }
+    for (const SchemaIndex& index : schemaIndexes()) {
+        if (indexes.contains(index.name) || !tables.contains(index.table))
+            continue;
+        try {
+            execute(index.sql, {}, false, Dialect::Native);
+        } catch (const KvError&) {
+        }
+    }
+    m_errors = errors;
 }
 
 void Connection::Close()
@@ -580,6 +656,7 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
 
 void Connection::schemaChanged()
 {
+    ++m_schemaGeneration;
     m_cache->clear();
     m_tables.clear();
 }

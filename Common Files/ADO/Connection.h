@@ -10,6 +10,7 @@
 
 #include "ColumnType.h"
 #include "DatabaseErrors.h"
+#include "LocalDates.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -137,6 +138,8 @@ public:
                  Dialect dialect = Dialect::Jet);
     int changes() const;
     qint64 lastInsertRowId() const;
+    // The dates this connection has read, for ColumnType::read.
+    LocalDates& localDates() { return m_localDates; }
 
     // Throws the error SQLite reports for `resultCode` and keeps it in Errors().
     [[noreturn]] void fail(int resultCode);
@@ -165,6 +168,8 @@ public:
     const TableInfo& tableInfo(const QString& table);
     // Forgets prepared statements and table structures after a change of the schema.
     void schemaChanged();
+    // Grows with every change of the schema, for callers that keep what they learnt of it.
+    int schemaGeneration() const { return m_schemaGeneration; }
 
     // Links, procedures and properties.
     bool hasMainTable(const QString& table);
@@ -185,6 +190,7 @@ public:
 
 private:
     struct StatementCache;
+    void addMissingIndexes();
     void attachLinks();
     void detachLinks();
     void recreateViewsReadingLinks();
@@ -206,6 +212,8 @@ private:
     QStringList m_registeredFiles;
     int m_transactionLevel = 0;
     bool m_transactionFailed = false;
+    LocalDates m_localDates;
+    int m_schemaGeneration = 0;
 };
 
 } // namespace KvADO

@@ -545,7 +545,8 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
             if (column < 0)
                 throw DatabaseErrors::ado(DatabaseErrors::Ado::ItemNotFound);
             const ColumnType::Kind kind = columns.kinds.at(column);
-            QVariant value = ColumnType::read(statement.get(), column, kind);
+            QVariant value =
+                ColumnType::read(statement.get(), column, kind, &m_connection->localDates());
             if (!AllowNull && Vb::isNull(value))
                 value = ColumnType::neutralValue(kind);
             field->setValue(value);
@@ -679,7 +680,8 @@ bool Database::InsertRow(const QString& table, Fields* row)
             const QVariant& value = field->Value();
             if (Vb::isNull(value) || Vb::isEmpty(value))
                 continue;
-            values.append(ColumnType::toStored(info->kinds.at(i), value));
+            values.append(
+                ColumnType::toStored(info->kinds.at(i), value, &m_connection->localDates()));
             written.add(i);
         }
         column.clear();
@@ -736,7 +738,8 @@ bool Database::UpdateRow(const QString& table, Fields* row)
                 throw KvError::invalidProcedureCall(kDatabaseSource);
             if (Vb::isEmpty(field->Value()))
                 continue;
-            values.append(ColumnType::toStored(info->kinds.at(i), field->Value()));
+            values.append(ColumnType::toStored(info->kinds.at(i), field->Value(),
+                                               &m_connection->localDates()));
             written.add(i);
         }
         column.clear();

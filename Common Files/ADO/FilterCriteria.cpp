@@ -5,6 +5,7 @@
 #include "Variant.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -208,8 +209,8 @@ struct FilterCriteria::Node
     enum class Type { And, Or, Clause };
 
     Type type = Type::Clause;
-    NodePointer left;
-    NodePointer right;
+    // The operands of an AND or OR, however many: a long chain is one node, not a deep tree.
+    std::vector<NodePointer> operands;
     QString column;
     Comparison comparison = Comparison::Equal;
     QVariant value; // double, QString, QDateTime or bool
@@ -277,10 +278,15 @@ private:
 
     NodePointer join(FilterCriteria::Node::Type type, NodePointer left, NodePointer right)
     {
+        // AND and OR are associative: "a OR b OR c" is one OR of three.
+        if (left->type == type) {
+            left->operands.push_back(std::move(right));
+            return left;
+        }
         auto node = std::make_shared<FilterCriteria::Node>();
         node->type = type;
-        node->left = std::move(left);
-        node->right = std::move(right);
+        node->operands.push_back(std::move(left));
+        node->operands.push_back(std::move(right));
         return node;
     }
 
@@ -312,8 +318,15 @@ private:
     {
         skipBlanks();
         if (peek() == QLatin1Char('(')) {
+            if (m_nesting == FilterCriteria::kMaximumNesting) {
+                fail(QStringLiteral("parentheses nested more than %1 deep")
+                         .arg(FilterCriteria::kMaximumNesting));
+                return nullptr;
+            }
             ++m_position;
+            ++m_nesting;
             NodePointer inner = parseOr();
+            --m_nesting;
             skipBlanks();
             if (!inner)
                 return nullptr;
@@ -498,6 +511,7 @@ private:
 
     const QString& m_text;
     qsizetype m_position = 0;
+    int m_nesting = 0;
     QString m_error;
 };
 
@@ -546,9 +560,13 @@ bool nodeMatches(const FilterCriteria::Node& node, const FilterCriteria::ValueOf
 {
     switch (node.type) {
     case FilterCriteria::Node::Type::And:
-        return nodeMatches(*node.left, valueOf) && nodeMatches(*node.right, valueOf);
+        return std::all_of(
+            node.operands.begin(), node.operands.end(),
+            [&](const NodePointer& operand) { return nodeMatches(*operand, valueOf); });
     case FilterCriteria::Node::Type::Or:
-        return nodeMatches(*node.left, valueOf) || nodeMatches(*node.right, valueOf);
+        return std::any_of(
+            node.operands.begin(), node.operands.end(),
+            [&](const NodePointer& operand) { return nodeMatches(*operand, valueOf); });
     case FilterCriteria::Node::Type::Clause:
         return clauseMatches(node, valueOf);
     }
@@ -558,8 +576,8 @@ bool nodeMatches(const FilterCriteria::Node& node, const FilterCriteria::ValueOf
 void collectColumns(const FilterCriteria::Node& node, QStringList& columns)
 {
     if (node.type != FilterCriteria::Node::Type::Clause) {
-        collectColumns(*node.left, columns);
-        collectColumns(*node.right, columns);
+        for (const NodePointer& operand : node.operands)
+            collectColumns(*operand, columns);
     } else if (!columns.contains(node.column, Qt::CaseInsensitive)) {
         columns.append(node.column);
     }
@@ -684,7 +702,7 @@ namespace {
 
 // Whether a text may read as a number at all: the C locale's numbers start, after blanks,
 // with a digit, a sign or a point. Most names do not, and are spared the reading.
-bool mayReadAsNumber(const QString& text)
+bool startsLikeANumber(const QString& text)
 {
     for (const QChar character : text) {
         if (character.isSpace())
@@ -708,7 +726,7 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         m_wholeValue = m_whole ? value.toLongLong() : 0;
         m_doubleValue = value.toDouble();
     }
-    if (value.typeId() != QMetaType::QString || mayReadAsNumber(value.toString()))
+    if (value.typeId() != QMetaType::QString || startsLikeANumber(value.toString()))
         m_numberOf = numberOf(value);
     if (const std::optional<QDateTime> date = dateOf(value, true)) {
         // Date, then time of day: one number in the same order.

@@ -11,10 +11,14 @@ namespace KvADO {
 
 // The filter criteria of a detached recordset: clauses "column op value" (op one of = <> < >
 // <= >= LIKE; value a number, 'text' with doubled apostrophes, or #date#) joined by AND and
-// OR, with parentheses. Text compares without regard to case.
+// OR, with parentheses (at most kMaximumNesting deep). Text compares without regard to case.
 class FilterCriteria
 {
 public:
+    // Deeper parentheses are refused as an invalid filter: a criteria text from outside must
+    // not exhaust the stack of the reader, the matcher or the freeing of the tree.
+    static constexpr int kMaximumNesting = 64;
+
     FilterCriteria();
     ~FilterCriteria();
     FilterCriteria(const FilterCriteria&);

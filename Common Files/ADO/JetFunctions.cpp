@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 
 namespace KvADO {
@@ -631,6 +632,81 @@ bool likeMatches(const unsigned char* pattern, const unsigned char* patternEnd,
     return true;
 }
 
+// A plain pattern: ASCII text without "_", with or without "%" runs at either end. Most
+// searches are of this shape ("%lentil%"); they compare bytes instead of decoding both sides.
+struct PlainPattern
+{
+    const unsigned char* begin = nullptr; // the text between the "%" runs
+    const unsigned char* end = nullptr;
+    bool anyStart = false; // "%" before it
+    bool anyEnd = false;   // "%" after it
+};
+
+std::optional<PlainPattern> plainPattern(const unsigned char* pattern,
+                                         const unsigned char* patternEnd)
+{
+    PlainPattern plain;
+    plain.begin = pattern;
+    plain.end = patternEnd;
+    while (plain.begin < plain.end && *plain.begin == '%') {
+        ++plain.begin;
+        plain.anyStart = true;
+    }
+    while (plain.end > plain.begin && plain.end[-1] == '%') {
+        --plain.end;
+        plain.anyEnd = true;
+    }
+    for (const unsigned char* cursor = plain.begin; cursor < plain.end; ++cursor) {
+        if (*cursor >= 0x80 || *cursor == '%' || *cursor == '_')
+            return std::nullopt;
+    }
+    return plain;
+}
+
+unsigned char foldedAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
+// The end of the plain text matched at `text`, or nullptr; a text's characters beyond ASCII
+// fold as in likeMatches (some fold to ASCII letters).
+const unsigned char* plainMatchAt(const PlainPattern& plain, const unsigned char* text,
+                                  const unsigned char* textEnd)
+{
+    for (const unsigned char* wanted = plain.begin; wanted < plain.end; ++wanted) {
+        if (text >= textEnd)
+            return nullptr;
+        const char32_t actual =
+            *text < 0x80 ? foldedAscii(*text++) : folded(nextCodePoint(text, textEnd));
+        if (actual != foldedAscii(*wanted))
+            return nullptr;
+    }
+    return text;
+}
+
+// The same answer as likeMatches for a plain pattern.
+bool plainMatches(const PlainPattern& plain, const unsigned char* text,
+                  const unsigned char* textEnd)
+{
+    if (!plain.anyStart) {
+        const unsigned char* matched = plainMatchAt(plain, text, textEnd);
+        return matched && (plain.anyEnd || matched == textEnd);
+    }
+    if (plain.begin == plain.end)
+        return true;
+    // At every character of the text, as the general matcher moves after a "%".
+    for (const unsigned char* start = text; start < textEnd;) {
+        const unsigned char* matched = plainMatchAt(plain, start, textEnd);
+        if (matched && (plain.anyEnd || matched == textEnd))
+            return true;
+        if (*start < 0x80)
+            ++start;
+        else
+            nextCodePoint(start, textEnd);
+    }
+    return false;
+}
+
 void like(sqlite3_context* context, int count, sqlite3_value** values)
 {
     char32_t escape = 0;
@@ -657,9 +733,12 @@ void like(sqlite3_context* context, int count, sqlite3_value** values)
     const int patternBytes = sqlite3_value_bytes(values[0]);
     const auto* text = sqlite3_value_text(values[1]);
     const int textBytes = sqlite3_value_bytes(values[1]);
-    sqlite3_result_int(
-        context,
-        likeMatches(pattern, pattern + patternBytes, text, text + textBytes, escape) ? 1 : 0);
+    const std::optional<PlainPattern> plain =
+        escape == 0 ? plainPattern(pattern, pattern + patternBytes) : std::nullopt;
+    const bool matches =
+        plain ? plainMatches(*plain, text, text + textBytes)
+              : likeMatches(pattern, pattern + patternBytes, text, text + textBytes, escape);
+    sqlite3_result_int(context, matches ? 1 : 0);
 }
 
 int compareJet(void*, int leftBytes, const void* leftData, int rightBytes, const void* rightData)

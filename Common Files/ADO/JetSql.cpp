@@ -1,6 +1,7 @@
 #include "JetSql.h"
 
 #include "JetDates.h"
+#include "LocalDates.h"
 
 #include <QHash>
 #include <algorithm>
@@ -1414,14 +1415,14 @@ QString JetSql::dateText(const QDateTime& stamp)
     return JetDates::storedText(stamp);
 }
 
-QDateTime JetSql::parseDateText(const QString& text)
+QDateTime JetSql::parseDateText(const QString& text, LocalDates* dates)
 {
     if (text.size() != 10 && !(text.size() == 19 && text.at(10) == QLatin1Char(' ')))
         return QDateTime();
     QDateTime stamp;
     if (!JetDates::parseStored(text, stamp))
         return QDateTime();
-    return QDateTime(stamp.date(), stamp.time());
+    return dates ? dates->at(stamp.date(), stamp.time()) : QDateTime(stamp.date(), stamp.time());
 }
 
 } // namespace KvADO

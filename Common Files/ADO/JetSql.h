@@ -7,6 +7,8 @@ struct sqlite3;
 
 namespace KvADO {
 
+class LocalDates;
+
 // Jet SQL at the statement boundary: every statement the libraries send goes through
 // translate() before SQLite prepares it, and every connection gets the Jet functions and the
 // case-insensitive collation "JET" through registerFunctions(). Quoted strings keep their
@@ -19,8 +21,9 @@ public:
 
     // The one stored form of dates and times: "YYYY-MM-DD HH:MM:SS".
     static QString dateText(const QDateTime& stamp);
-    // Reads the stored form (and the date-only form) back; invalid for anything else.
-    static QDateTime parseDateText(const QString& text);
+    // Reads the stored form (and the date-only form) back as a local date-time, taken from
+    // `dates` when given; invalid for anything else.
+    static QDateTime parseDateText(const QString& text, LocalDates* dates = nullptr);
 };
 
 // A name in double quotes, its own quotes doubled: safe to put into any statement.

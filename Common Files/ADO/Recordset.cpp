@@ -2,8 +2,6 @@
 
 #include "DatabaseErrors.h"
 #include "FilterCriteria.h"
-#include "JetSql.h"
-#include "KvError.h"
 #include "Variant.h"
 
 #include <QRegularExpression>
@@ -27,20 +25,6 @@ bool isTableName(const QString& source)
 QString columnText(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
-}
-
-KvError insufficientKeyInformation()
-{
-    return KvError(DatabaseErrors::unspecified, DatabaseErrors::sourceName(),
-                   QStringLiteral("Insufficient base table information for updating or "
-                                  "refreshing."));
-}
-
-KvError rowNotLocated()
-{
-    return KvError(hresult(0x80040E38), DatabaseErrors::sourceName(),
-                   QStringLiteral("Row cannot be located for updating. Some values may have "
-                                  "been changed since it was last read."));
 }
 
 } // namespace
@@ -112,6 +96,7 @@ void Recordset::setColumns(const QList<Column>& columns)
         m_fields->setType(i, ColumnType::adoType(column.kind));
         m_columnPositions.insert(column.name.toCaseFolded(), i);
     }
+    m_store.reset(m_columns.size());
 }
 
 void Recordset::readRows(sqlite3_stmt* statement)
@@ -122,17 +107,18 @@ void Recordset::readRows(sqlite3_stmt* statement)
         if (m_columns.at(i).kind == ColumnType::Unknown)
             untyped.append(i);
     }
+    LocalDates* dates = &connection->localDates();
+    const int count = m_columns.size();
     while (connection->step(statement) == SQLITE_ROW) {
-        auto row = std::make_shared<QVariantList>();
-        row->reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            row->append(ColumnType::read(statement, i, m_columns.at(i).kind));
+        Row row = m_store.append();
+        for (int i = 0; i < count; ++i)
+            row[i] = ColumnType::read(statement, i, m_columns.at(i).kind, dates);
         m_rows.append(row);
     }
     // Expressions have no declared type: their first value tells it.
     for (int column : std::as_const(untyped)) {
-        for (const Row& row : std::as_const(m_rows)) {
-            const QVariant& value = row->at(column);
+        for (const Row row : std::as_const(m_rows)) {
+            const QVariant& value = row[column];
             if (Vb::isNull(value))
                 continue;
             int type = ColumnType::adVariant;
@@ -159,6 +145,11 @@ void Recordset::readRows(sqlite3_stmt* statement)
             break;
         }
     }
+}
+
+QVariantList Recordset::valuesOf(Row row) const
+{
+    return QVariantList(row, row + m_columns.size());
 }
 
 void Recordset::requireOpen() const
@@ -304,11 +295,11 @@ void Recordset::rebuildView()
 {
     m_view.clear();
     const bool filtered = !m_criteria->filter.isEmpty();
-    for (const Row& row : std::as_const(m_rows)) {
+    for (const Row row : std::as_const(m_rows)) {
         if (filtered) {
-            const auto valueOf = [this, &row](const QString& column) {
+            const auto valueOf = [this, row](const QString& column) {
                 const int index = columnIndex(column);
-                return index < 0 ? QVariant() : row->at(index);
+                return index < 0 ? QVariant() : row[index];
             };
             if (!m_criteria->filter.matches(valueOf))
                 continue;
@@ -333,8 +324,8 @@ void Recordset::sortView()
         const int column = columnIndex(key.column);
         std::vector<SortValue> values;
         values.reserve(m_view.size());
-        for (const Row& row : std::as_const(m_view))
-            values.emplace_back(row->at(column));
+        for (const Row row : std::as_const(m_view))
+            values.emplace_back(row[column]);
         keys.push_back({std::move(values), key.descending});
     }
     std::vector<int> order(m_view.size());
@@ -367,19 +358,19 @@ void Recordset::refreshFields()
 {
     const bool current = hasCurrent();
     for (int i = 0; i < m_columns.size(); ++i)
-        m_fields->setValueQuietly(i, current ? m_view.at(m_position)->at(i) : Vb::empty());
+        m_fields->setValueQuietly(i, current ? m_view.at(m_position)[i] : Vb::empty());
 }
 
 void Recordset::fieldWritten(int position, const QVariant& value)
 {
     requireCurrent();
     requireUpdatable();
-    const Row& row = m_view.at(m_position);
+    const Row row = m_view.at(m_position);
     if (m_editMode == adEditNone) {
-        m_editOriginal = *row;
+        m_editOriginal = valuesOf(row);
         m_editMode = adEditInProgress;
     }
-    (*row)[position] = value;
+    row[position] = value;
 }
 
 void Recordset::completePendingEdit()
@@ -425,9 +416,8 @@ void Recordset::AddNew()
 {
     requireUpdatable();
     completePendingEdit();
-    auto row = std::make_shared<QVariantList>();
-    for (int i = 0; i < m_columns.size(); ++i)
-        row->append(Vb::empty());
+    const Row row = m_store.append();
+    std::fill(row, row + m_columns.size(), Vb::empty());
     m_positionBeforeAdd = m_position;
     m_rows.append(row);
     m_view.append(row);
@@ -446,9 +436,9 @@ void Recordset::Update()
     const Row row = m_view.at(m_position);
     if (!m_detached) {
         if (m_editMode == adEditAdd)
-            insertRow(row);
+            writer().insert(*writableConnection(), row);
         else
-            updateRow(row, m_editOriginal);
+            writer().update(*writableConnection(), row, m_editOriginal.constData());
     }
     m_editMode = adEditNone;
     m_editOriginal.clear();
@@ -466,7 +456,7 @@ void Recordset::CancelUpdate()
         return;
     }
     if (m_editMode == adEditInProgress)
-        *m_view.at(m_position) = m_editOriginal;
+        std::copy(m_editOriginal.cbegin(), m_editOriginal.cend(), m_view.at(m_position));
     m_editMode = adEditNone;
     m_editOriginal.clear();
     refreshFields();
@@ -481,9 +471,10 @@ void Recordset::Delete()
     }
     requireCurrent();
     const Row row = m_view.at(m_position);
-    const QVariantList original = m_editMode == adEditInProgress ? m_editOriginal : *row;
-    if (!m_detached)
-        deleteRow(m_editMode == adEditInProgress ? std::make_shared<QVariantList>(original) : row);
+    if (!m_detached) {
+        writer().remove(*writableConnection(),
+                        m_editMode == adEditInProgress ? m_editOriginal.constData() : row);
+    }
     m_editMode = adEditNone;
     m_editOriginal.clear();
     m_view.removeAt(m_position);
@@ -517,10 +508,10 @@ void Recordset::Find(const QString& Criteria, int SkipRecords, int SearchDirecti
         position = 0;
     position += forward ? SkipRecords : -SkipRecords;
     for (; position >= 0 && position < m_view.size(); position += forward ? 1 : -1) {
-        const Row& row = m_view.at(position);
-        const auto valueOf = [this, &row](const QString& column) {
+        const Row row = m_view.at(position);
+        const auto valueOf = [this, row](const QString& column) {
             const int index = columnIndex(column);
-            return index < 0 ? QVariant() : row->at(index);
+            return index < 0 ? QVariant() : row[index];
         };
         if (criteria.matches(valueOf)) {
             moveTo(position);
@@ -545,14 +536,17 @@ Recordset* Recordset::Clone()
     QList<Row> ordered = m_rows;
     if (m_criteria->sorted) {
         const QList<Row> visible = m_view;
-        for (const Row& row : std::as_const(m_rows)) {
+        for (const Row row : std::as_const(m_rows)) {
             if (!visible.contains(row))
                 ordered.removeOne(row);
         }
         ordered = visible + ordered;
     }
-    for (const Row& row : std::as_const(ordered))
-        copy->m_rows.append(std::make_shared<QVariantList>(*row));
+    for (const Row row : std::as_const(ordered)) {
+        const Row copied = copy->m_store.append();
+        std::copy(row, row + m_columns.size(), copied);
+        copy->m_rows.append(copied);
+    }
     copy->m_open = true;
     copy->rebuildView();
     copy->moveTo(0);
@@ -565,6 +559,7 @@ void Recordset::Close()
     m_open = false;
     m_rows.clear();
     m_view.clear();
+    m_store.reset(m_columns.size());
     m_editMode = adEditNone;
     m_position = -1;
 }
@@ -577,121 +572,11 @@ std::shared_ptr<Connection> Recordset::writableConnection() const
     return connection;
 }
 
-QString Recordset::baseTable() const
+RowWriter& Recordset::writer()
 {
-    QString database;
-    QString table;
-    for (const Column& column : m_columns) {
-        if (column.table.isEmpty())
-            continue;
-        if (!table.isEmpty() && (column.table != table || column.database != database))
-            throw insufficientKeyInformation();
-        table = column.table;
-        database = column.database;
-    }
-    if (table.isEmpty())
-        throw insufficientKeyInformation();
-    return quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(table);
-}
-
-QString Recordset::keyCondition(const QVariantList& original, QVariantList& parameters) const
-{
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
-            !Vb::isNull(original.at(i))) {
-            parameters.append(original.at(i));
-            return QStringLiteral("id = ?");
-        }
-    }
-    // Without a key: the first row whose columns all hold the values read.
-    QStringList conditions;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.isEmpty())
-            continue;
-        conditions.append(quoteIdentifier(m_columns.at(i).origin) + QStringLiteral(" IS ?"));
-        parameters.append(Vb::isEmpty(original.at(i)) ? QVariant() : original.at(i));
-    }
-    if (conditions.isEmpty())
-        throw insufficientKeyInformation();
-    return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)")
-        .arg(baseTable(), conditions.join(QStringLiteral(" AND ")));
-}
-
-void Recordset::insertRow(const Row& row)
-{
-    std::shared_ptr<Connection> connection = writableConnection();
-    const QString table = baseTable();
-    QStringList names;
-    QStringList placeholders;
-    QVariantList values;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& column = m_columns.at(i);
-        if (column.origin.isEmpty() || Vb::isEmpty(row->at(i)) || Vb::isNull(row->at(i)))
-            continue;
-        names.append(quoteIdentifier(column.origin));
-        placeholders.append(QStringLiteral("?"));
-        values.append(ColumnType::toStored(column.kind, row->at(i)));
-    }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(table, names.join(QLatin1Char(',')),
-                                                   placeholders.join(QLatin1Char(',')));
-    connection->execute(sql, values, false, Connection::Dialect::Native);
-    const qint64 rowId = connection->lastInsertRowId();
-
-    // Read the stored row back, so the new id and the defaults show.
-    QStringList selected;
-    QList<int> positions;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.isEmpty())
-            continue;
-        selected.append(quoteIdentifier(m_columns.at(i).origin));
-        positions.append(i);
-    }
-    Connection::Statement statement =
-        connection->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                .arg(selected.join(QLatin1Char(',')), table),
-                            false, Connection::Check::None, Connection::Dialect::Native);
-    connection->bindAll(statement.get(), {rowId});
-    if (connection->step(statement.get()) == SQLITE_ROW) {
-        for (int i = 0; i < positions.size(); ++i) {
-            const int position = positions.at(i);
-            (*row)[position] = ColumnType::read(statement.get(), i, m_columns.at(position).kind);
-        }
-    }
-}
-
-void Recordset::updateRow(const Row& row, const QVariantList& original)
-{
-    std::shared_ptr<Connection> connection = writableConnection();
-    QStringList assignments;
-    QVariantList parameters;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& column = m_columns.at(i);
-        if (column.origin.isEmpty() || row->at(i) == original.at(i) || Vb::isEmpty(row->at(i)))
-            continue;
-        assignments.append(quoteIdentifier(column.origin) + QStringLiteral(" = ?"));
-        parameters.append(ColumnType::toStored(column.kind, row->at(i)));
-    }
-    if (assignments.isEmpty())
-        return;
-    const QString condition = keyCondition(original, parameters);
-    connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(baseTable(), assignments.join(QLatin1Char(',')), condition),
-                        parameters, false, Connection::Dialect::Native);
-    if (connection->changes() == 0)
-        throw rowNotLocated();
-}
-
-void Recordset::deleteRow(const Row& row)
-{
-    std::shared_ptr<Connection> connection = writableConnection();
-    QVariantList parameters;
-    const QString condition = keyCondition(*row, parameters);
-    connection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(baseTable(), condition),
-                        parameters, false, Connection::Dialect::Native);
-    if (connection->changes() == 0)
-        throw rowNotLocated();
+    if (!m_writer)
+        m_writer = std::make_unique<RowWriter>(m_columns);
+    return *m_writer;
 }
 
 } // namespace KvADO

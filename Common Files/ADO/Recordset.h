@@ -8,6 +8,8 @@
 #include "ColumnType.h"
 #include "Connection.h"
 #include "Fields.h"
+#include "RowStore.h"
+#include "RowWriter.h"
 
 namespace KvADO {
 
@@ -119,15 +121,9 @@ public:
     Q_INVOKABLE void Close();
 
 private:
-    struct Column
-    {
-        QString name;
-        ColumnType::Kind kind = ColumnType::Unknown;
-        QString database; // where the column comes from, for writing through
-        QString table;
-        QString origin;
-    };
-    using Row = std::shared_ptr<QVariantList>;
+    using Column = SourceColumn;
+    // A row: the first of its values in the row store.
+    using Row = QVariant*;
 
     Recordset();
     void setColumns(const QList<Column>& columns);
@@ -147,11 +143,8 @@ private:
 
     // Writing through to the table of the rows.
     std::shared_ptr<Connection> writableConnection() const;
-    QString baseTable() const;
-    QString keyCondition(const QVariantList& original, QVariantList& parameters) const;
-    void insertRow(const Row& row);
-    void updateRow(const Row& row, const QVariantList& original);
-    void deleteRow(const Row& row);
+    RowWriter& writer();
+    QVariantList valuesOf(Row row) const;
 
     bool m_open = false;
     bool m_detached = false;
@@ -160,6 +153,7 @@ private:
     int m_cacheSize = 1;
     QList<Column> m_columns;
     QHash<QString, int> m_columnPositions;
+    RowStore m_store;
     QList<Row> m_rows; // in the order read
     QList<Row> m_view; // the rows passing the filter, sorted
     int m_position = -1;
@@ -168,6 +162,7 @@ private:
     QString m_sortText;
     struct Criteria;
     std::unique_ptr<Criteria> m_criteria;
+    std::unique_ptr<RowWriter> m_writer; // made at the first write
     KvADO::Fields* m_fields;
     int m_editMode = adEditNone;
     QVariantList m_editOriginal;

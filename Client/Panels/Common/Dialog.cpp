@@ -6,10 +6,13 @@
 #include "basCommon.h"
 #include "frmMsgBoxCheck.h"
 #include "frmOptionsBackup.h"
+#include "frmOptionsBrowser.h"
 #include "frmOptionsDatabase.h"
 #include "frmOptionsIngredients.h"
 #include "frmOptionsProgram.h"
+#include "frmOptionsRecipes.h"
 #include "frmOptionsTemplates.h"
+#include "frmOptionsUnits.h"
 #include "frmOptionsWines.h"
 
 PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
@@ -42,6 +45,12 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmOptionsIngredients>;
         if (form.name == QLatin1String("OptionsWines"))
             form.create = make<frmOptionsWines>;
+        if (form.name == QLatin1String("OptionsUnits"))
+            form.create = make<frmOptionsUnits>;
+        if (form.name == QLatin1String("OptionsBrowser"))
+            form.create = make<frmOptionsBrowser>;
+        if (form.name == QLatin1String("OptionsRecipes"))
+            form.create = make<frmOptionsRecipes>;
     }
     return table;
 }

@@ -7,10 +7,10 @@
 #include "Helper.h"
 #include "LibraryContext.h"
 #include "Options.h"
-#include "ProgramOptions.h"
 #include "SettingsControls.h"
 #include "Variant.h"
 #include "VbControls.h"
+#include "basSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +25,7 @@
 
 namespace {
 
+const QLatin1String kBackupSource("frmOptionsBackup");
 constexpr int kBackupCaption = 14014;
 constexpr int kBackupHelpContext = 1227;
 constexpr int kBrowseTitle = 14073;
@@ -94,7 +95,7 @@ void frmOptionsBackup::layOutDisc(QWidget* frame)
 
 void frmOptionsBackup::readInputs()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kBackupSource);
     if (options.PerformanceFlatCombos()) {
         m_flatLook = std::make_unique<kvcmctl1::FlatControl>();
         m_flatLook->Attach(m_recorders);
@@ -137,7 +138,7 @@ void frmOptionsBackup::detectRecorders()
 
 void frmOptionsBackup::listRecorders()
 {
-    if (basCommon::ProgramOptions().IsIMAPIBurn()) {
+    if (basSettings::ProgramOptions(library(), kBackupSource).IsIMAPIBurn()) {
         QObject* recorders =
             Platform::Component::property(m_burner, QStringLiteral("Recorders")).value<QObject*>();
         const int count =
@@ -206,7 +207,7 @@ void frmOptionsBackup::applyDiscEnabling()
 
 void frmOptionsBackup::storeValues()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kBackupSource);
     options.setBackupEnabled(TW3Lib::twBackupHD, m_hardDisk->isChecked());
     options.setBackupPath(TW3Lib::twBackupHD, m_hardDiskPath->text());
     options.setBackupPrompt(TW3Lib::twBackupHD, m_hardDiskPrompt->isChecked());

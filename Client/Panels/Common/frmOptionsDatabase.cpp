@@ -11,10 +11,10 @@
 #include "MessageSink.h"
 #include "Namespace.h"
 #include "Options.h"
-#include "ProgramOptions.h"
 #include "SettingsControls.h"
 #include "ShellOpen.h"
 #include "VbControls.h"
+#include "basSettings.h"
 #include "twEnums.h"
 
 #include <QApplication>
@@ -31,6 +31,7 @@
 
 namespace {
 
+const QLatin1String kDatabaseSource("frmOptionsDatabase");
 constexpr int kDatabaseCaption = 14053;
 constexpr int kDatabaseHelpContext = 1230;
 constexpr int kCountryLine = 14054;
@@ -138,7 +139,7 @@ QString frmOptionsDatabase::languageName(const QLocale& locale)
 void frmOptionsDatabase::readInputs()
 {
     TW3Lib::Application* application = library().application();
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kDatabaseSource);
     KvADO::Database* database =
         application->Session() ? application->Session()->Database() : nullptr;
     if (!database)

@@ -1,21 +1,23 @@
 #include "frmOptionsIngredients.h"
 
+#include "FindPanelsPage.h"
 #include "FlatButton.h"
 #include "Helper.h"
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Options.h"
-#include "ProgramOptions.h"
 #include "SettingsControls.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basPanels.h"
+#include "basSettings.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <exception>
@@ -23,9 +25,10 @@
 
 namespace {
 
+const QLatin1String kIngredientsSource("frmOptionsIngredients");
 constexpr int kIngredientsCaption = 14024;
-constexpr int kIngredientsWidth = 440;
-constexpr int kIngredientsHeight = 330;
+constexpr int kIngredientsWidth = 536;
+constexpr int kIngredientsHeight = 364;
 constexpr const char* kDefaultDailyValue = "2000";
 constexpr double kHighestDailyValue = 9999;
 
@@ -34,7 +37,7 @@ struct IngredientsPage
     int textId;
     int helpContext;
 };
-constexpr IngredientsPage kIngredientsPages[] = {{7271, 2390}, {14002, 2391}};
+constexpr IngredientsPage kIngredientsPages[] = {{7271, 2390}, {14002, 2391}, {3250, 2392}};
 
 // Where each nutrient group's colour row stands: its heading, label text and place.
 struct NutrientRow
@@ -54,13 +57,15 @@ constexpr QPoint kHeadingPlaces[] = {{8, 30}, {8, 126}, {216, 30}, {216, 152}};
 } // namespace
 
 frmOptionsIngredients::frmOptionsIngredients(QWidget* parent)
-    : CommonDialogFrame(kIngredientsPages[0].helpContext, parent), m_tabs(new QTabWidget(this))
+    : CommonDialogFrame(kIngredientsPages[0].helpContext, parent), m_tabs(new QTabWidget(this)),
+      m_panels(new FindPanelsPage(FindPanelsPage::Kind::Ingredients))
 {
     VbControls::setTag(this, QString::number(kIngredientsCaption));
     m_tabs->setObjectName(QStringLiteral("tabIngredients"));
     m_tabs->setGeometry(8, 8, kIngredientsWidth - 16, kIngredientsHeight - 50);
     m_tabs->addTab(makeOptionsPage(), QString());
     m_tabs->addTab(makeNutrientsPage(), QString());
+    m_tabs->addTab(m_panels, QString());
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmOptionsIngredients::pageSelected);
     SettingsControls::placeFrameButtons(*this, kIngredientsWidth, kIngredientsHeight);
     fixSize(kIngredientsWidth, kIngredientsHeight);
@@ -152,10 +157,8 @@ void frmOptionsIngredients::applySchemeEnabling()
 void frmOptionsIngredients::pageSelected(int index)
 {
     setHelpContextId(kIngredientsPages[index].helpContext);
-    if (index == 0)
-        m_dailyValue->setFocus();
-    else
-        m_scheme[0]->setFocus();
+    QWidget* firstControls[] = {m_dailyValue, m_scheme[0], m_panels->panelList()};
+    firstControls[index]->setFocus();
 }
 
 bool frmOptionsIngredients::eventFilter(QObject* watched, QEvent* event)
@@ -178,7 +181,7 @@ void frmOptionsIngredients::checkDailyValue()
 
 void frmOptionsIngredients::readInputs()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kIngredientsSource);
     if (Resource::Helper* helper = library().helper()) {
         for (int i = 0; i < m_tabs->count(); ++i)
             m_tabs->setTabText(i, helper->Translate(kIngredientsPages[i].textId));
@@ -192,11 +195,12 @@ void frmOptionsIngredients::readInputs()
     }
     m_perishable->setChecked(options.PerishableCalendar());
     applySchemeEnabling();
+    m_panels->fill(library(), options);
 }
 
 void frmOptionsIngredients::storeValues()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kIngredientsSource);
     double dailyValue = 0;
     if (!LocaleAmounts::readNumber(m_dailyValue->text(), dailyValue))
         throw std::invalid_argument("the daily value is no number");
@@ -209,4 +213,5 @@ void frmOptionsIngredients::storeValues()
             options.setNutrientSchemeColor(group, swatchColor(group));
     }
     options.setPerishableCalendar(m_perishable->isChecked());
+    m_panels->store(options);
 }

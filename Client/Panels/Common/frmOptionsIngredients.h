@@ -4,6 +4,7 @@
 
 #include <array>
 
+class FindPanelsPage;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -11,7 +12,8 @@ class QRadioButton;
 class QTabWidget;
 
 // The ingredient settings: the daily value nutrient figures refer to, perishables on the
-// calendar and the colours of the nutrient groups. Nothing is stored before OK.
+// calendar, the colours of the nutrient groups and the sections of the ingredient find dialog.
+// Nothing is stored before OK.
 class frmOptionsIngredients : public CommonDialogFrame
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
     bool IsCacheable() const { return false; }
 
     QTabWidget* tabs() const { return m_tabs; }
+    FindPanelsPage* panelsPage() const { return m_panels; }
     QLineEdit* dailyValueBox() const { return m_dailyValue; }
     QCheckBox* perishableBox() const { return m_perishable; }
     QRadioButton* schemeOption(int index) const { return m_scheme[index]; }
@@ -50,6 +53,7 @@ private:
     void checkDailyValue();
 
     QTabWidget* m_tabs;
+    FindPanelsPage* m_panels;
     QLineEdit* m_dailyValue = nullptr;
     QCheckBox* m_perishable = nullptr;
     std::array<QRadioButton*, 2> m_scheme{};

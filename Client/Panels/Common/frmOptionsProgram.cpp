@@ -2,9 +2,9 @@
 
 #include "FlatButton.h"
 #include "Options.h"
-#include "ProgramOptions.h"
 #include "SettingsControls.h"
 #include "VbControls.h"
+#include "basSettings.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -16,6 +16,7 @@
 
 namespace {
 
+const QLatin1String kProgramSource("frmOptionsProgram");
 constexpr int kProgramCaption = 14009;
 constexpr int kProgramHelpContext = 1233;
 constexpr int kProgramWidth = 340;
@@ -128,7 +129,7 @@ void frmOptionsProgram::applyEnabling()
 
 void frmOptionsProgram::readInputs()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kProgramSource);
     m_showToolbar->setChecked(options.ShowToolbar());
     m_toolbarBorder->setChecked(options.DrawToolbarBorder());
     m_showNavigation->setChecked(options.ShowNavigationbar());
@@ -147,7 +148,7 @@ void frmOptionsProgram::readInputs()
 
 void frmOptionsProgram::storeValues()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kProgramSource);
     options.setShowToolbar(m_showToolbar->isChecked());
     options.setDrawToolbarBorder(m_toolbarBorder->isChecked());
     options.setShowNavigationbar(m_showNavigation->isChecked());

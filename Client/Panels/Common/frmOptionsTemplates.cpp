@@ -5,9 +5,9 @@
 #include "Helper.h"
 #include "LibraryContext.h"
 #include "Options.h"
-#include "ProgramOptions.h"
 #include "SettingsControls.h"
 #include "VbControls.h"
+#include "basSettings.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -18,6 +18,7 @@
 
 namespace {
 
+const QLatin1String kTemplatesSource("frmOptionsTemplates");
 constexpr int kTemplatesCaption = 14077;
 constexpr int kTemplatesHelpContext = 1239;
 constexpr int kTabText = 14080;
@@ -156,7 +157,7 @@ void frmOptionsTemplates::readInputs()
     const QStringList headings = {helper ? helper->Translate(kItemHeading) : QString(),
                                   helper ? helper->Translate(kTemplateHeading) : QString()};
     m_grid->setHorizontalHeaderLabels(headings);
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kTemplatesSource);
     for (int row = 0; row < kRows; ++row) {
         QTableWidgetItem* kind = m_grid->item(row, 0);
         if (helper)
@@ -170,7 +171,8 @@ void frmOptionsTemplates::addTemplate()
     try {
         const int row = selectedRow();
         kvcmnfnc::Dialogs dialogs;
-        dialogs.setInitialDir(basCommon::ProgramOptions().Path(kTemplatesFolder));
+        dialogs.setInitialDir(
+            basSettings::ProgramOptions(library(), kTemplatesSource).Path(kTemplatesFolder));
         if (Resource::Helper* helper = library().helper())
             dialogs.setTitle(helper->Translate(kOpenTitle));
         const QChar nul(0);
@@ -209,7 +211,7 @@ void frmOptionsTemplates::updateButtons()
 
 void frmOptionsTemplates::storeValues()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kTemplatesSource);
     for (int row = 0; row < kRows; ++row)
         options.setDefaultTemplate(kindOf(row), templateOf(row));
 }

@@ -1,43 +1,49 @@
 #include "frmOptionsWines.h"
 
+#include "FindPanelsPage.h"
 #include "FlatButton.h"
 #include "Helper.h"
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Options.h"
-#include "ProgramOptions.h"
 #include "SettingsControls.h"
 #include "VbControls.h"
 #include "basPanels.h"
+#include "basSettings.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 
 namespace {
 
+const QLatin1String kWinesSource("frmOptionsWines");
 constexpr int kWinesCaption = 14039;
-constexpr int kWinesOptionsTab = 4027;
-constexpr int kWinesOptionsHelp = 2033;
-constexpr int kWinesWidth = 380;
-constexpr int kWinesHeight = 220;
+struct WinesPage
+{
+    int textId;
+    int helpContext;
+};
+constexpr WinesPage kWinesPages[] = {{4027, 2033}, {45220, 2375}};
+constexpr int kWinesWidth = 536;
+constexpr int kWinesHeight = 364;
 // What a band's limit falls back to when its box holds no positive amount.
 constexpr double kBandFallbacks[frmOptionsWines::kBands] = {9.99, 19.99};
 
 } // namespace
 
 frmOptionsWines::frmOptionsWines(QWidget* parent)
-    : CommonDialogFrame(kWinesOptionsHelp, parent), m_tabs(new QTabWidget(this))
+    : CommonDialogFrame(kWinesPages[0].helpContext, parent), m_tabs(new QTabWidget(this)),
+      m_panels(new FindPanelsPage(FindPanelsPage::Kind::Wines))
 {
     VbControls::setTag(this, QString::number(kWinesCaption));
     m_tabs->setObjectName(QStringLiteral("tabWines"));
     m_tabs->setGeometry(8, 8, kWinesWidth - 16, kWinesHeight - 50);
     m_tabs->addTab(makeOptionsPage(), QString());
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        setHelpContextId(kWinesOptionsHelp);
-        m_price[0]->setFocus();
-    });
+    m_tabs->addTab(m_panels, QString());
+    connect(m_tabs, &QTabWidget::currentChanged, this, &frmOptionsWines::pageSelected);
     SettingsControls::placeFrameButtons(*this, kWinesWidth, kWinesHeight);
     fixSize(kWinesWidth, kWinesHeight);
 }
@@ -86,18 +92,28 @@ void frmOptionsWines::showMoney(QLineEdit* box)
         box->setText(LocaleAmounts::currency(amount));
 }
 
+void frmOptionsWines::pageSelected(int index)
+{
+    setHelpContextId(kWinesPages[index].helpContext);
+    QWidget* firstControls[] = {m_price[0], m_panels->panelList()};
+    firstControls[index]->setFocus();
+}
+
 void frmOptionsWines::readInputs()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
-    if (Resource::Helper* helper = library().helper())
-        m_tabs->setTabText(0, helper->Translate(kWinesOptionsTab));
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kWinesSource);
+    if (Resource::Helper* helper = library().helper()) {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            m_tabs->setTabText(i, helper->Translate(kWinesPages[i].textId));
+    }
     for (int band = 0; band < kBands; ++band)
         m_price[band]->setText(LocaleAmounts::currency(options.WinePriceUpTo(band)));
+    m_panels->fill(library(), options);
 }
 
 void frmOptionsWines::storeValues()
 {
-    TW3Lib::Options& options = basCommon::ProgramOptions();
+    TW3Lib::Options& options = basSettings::ProgramOptions(library(), kWinesSource);
     // Each band by itself: a cheap limit above the moderate one is stored as entered.
     for (int band = 0; band < kBands; ++band) {
         double amount = 0;
@@ -105,4 +121,5 @@ void frmOptionsWines::storeValues()
             LocaleAmounts::readNumber(m_price[band]->text(), amount) && amount > 0;
         options.setWinePriceUpTo(band, positive ? amount : kBandFallbacks[band]);
     }
+    m_panels->store(options);
 }

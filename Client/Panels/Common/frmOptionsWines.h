@@ -4,11 +4,13 @@
 
 #include <array>
 
+class FindPanelsPage;
 class QLineEdit;
 class QTabWidget;
 
 // The wine settings: the upper price limits of the cheap and the moderate price bands, shown
-// as money and edited as plain numbers. Nothing is stored before OK.
+// as money and edited as plain numbers, and the sections of the wine find dialog. Nothing is stored
+// before OK.
 class frmOptionsWines : public CommonDialogFrame
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     bool IsCacheable() const { return false; }
 
     QTabWidget* tabs() const { return m_tabs; }
+    FindPanelsPage* panelsPage() const { return m_panels; }
     QLineEdit* priceBox(int band) const { return m_price[band]; }
 
 protected:
@@ -33,7 +36,9 @@ private:
     QWidget* makeOptionsPage();
     void showPlain(QLineEdit* box);
     void showMoney(QLineEdit* box);
+    void pageSelected(int index);
 
     QTabWidget* m_tabs;
+    FindPanelsPage* m_panels;
     std::array<QLineEdit*, kBands> m_price{};
 };

@@ -291,6 +291,28 @@ TEST_F(ConnectionTest, LockedAndDamagedFilesFailWithoutThrowing)
     EXPECT_TRUE(database->ExecuteSQL(QStringLiteral("UPDATE items SET name = 'free'")));
 }
 
+// A user database made before an index joined the schema gets it at the next open, so that
+// a statement reaching lines by their ingredient no longer reads every line. Indexes on
+// columns the file's tables lack are left out without an error.
+TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasIndexesWhenOpened)
+{
+    const QString older = createDatabase(
+        QStringLiteral("older.box"),
+        QStringLiteral("CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, category_id LONG);"
+                       "CREATE TABLE recipes_items (id INTEGER PRIMARY KEY, recipe_id LONG, "
+                       "ing_id LONG, rcp_id LONG, \"type\" LONG, ndb_origin LONG);"
+                       "CREATE INDEX recipes_items_recipe ON recipes_items (recipe_id);"));
+    auto database = openDatabase(older);
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    const QString indexes =
+        scalar(older, QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM "
+                                     "sqlite_master WHERE type = 'index' ORDER BY name)"))
+            .toString();
+    EXPECT_EQ(indexes.toStdString(),
+              "recipes_category,recipes_items_ingredient,recipes_items_recipe,"
+              "recipes_items_subrecipe");
+}
+
 TEST_F(ConnectionTest, IsCreatedByItsComponentName)
 {
     std::unique_ptr<QObject> object(Platform::Component::create(QStringLiteral("KvADO.Database")));

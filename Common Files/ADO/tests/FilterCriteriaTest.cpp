@@ -130,6 +130,35 @@ TEST(FilterCriteria, UnreadableCriteriaAreRefused)
     }
 }
 
+TEST(FilterCriteria, DeepOrLongCriteriaNeitherExhaustTheStackNorAreMisread)
+{
+    const auto nested = [](int depth) {
+        return QString(QLatin1Char('(')).repeated(depth) + QStringLiteral("type = 3") +
+               QString(QLatin1Char(')')).repeated(depth);
+    };
+    FilterCriteria criteria;
+    QString error;
+    ASSERT_TRUE(criteria.parse(nested(FilterCriteria::kMaximumNesting), &error))
+        << qPrintable(error);
+    EXPECT_EQ(matchingIds(criteria), (QList<int>{1, 3}));
+    EXPECT_FALSE(criteria.parse(nested(FilterCriteria::kMaximumNesting + 1), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Invalid filter"))) << qPrintable(error);
+    // 20,000 open parentheses, as a crafted criteria text sends them.
+    EXPECT_FALSE(criteria.parse(QString(QLatin1Char('(')).repeated(20000), &error));
+
+    // 100,000 clauses in a row are read, matched and freed without a call per clause.
+    QStringList clauses;
+    for (int id = 100000; id >= 1; --id)
+        clauses << QStringLiteral("id = %1").arg(id);
+    ASSERT_TRUE(criteria.parse(clauses.join(QStringLiteral(" OR ")), &error));
+    EXPECT_EQ(matchingIds(criteria), (QList<int>{1, 2, 3, 4}));
+    ASSERT_TRUE(criteria.parse(clauses.join(QStringLiteral(" AND ")), &error));
+    EXPECT_TRUE(matchingIds(criteria).isEmpty());
+    ASSERT_TRUE(
+        criteria.parse(QStringLiteral("type = 3 AND (id = 1 OR id = 2) OR id = 4"), &error));
+    EXPECT_EQ(matchingIds(criteria), (QList<int>{1, 4}));
+}
+
 TEST(FilterCriteria, EmptyCriteriaPassEveryRowAndReplaceAnEarlierOne)
 {
     FilterCriteria criteria;

@@ -400,6 +400,53 @@ TEST_F(JetSqlDatabase, TextComparesWithoutCaseForAllLetters)
               "apple|Banana|Crème brûlée|CRÈME fraîche");
 }
 
+// Plain patterns take a faster way than the others; both must give the same answers.
+TEST_F(JetSqlDatabase, LikeGivesTheSameAnswersForPlainAndOtherPatterns)
+{
+    struct Case
+    {
+        const char* text;
+        const char* pattern; // as Jet writes it in a statement
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Red lentil soup", "*LENTIL*", "1"},
+        {"Red lentil soup", "%lentil%", "1"},
+        {"Red lentil soup", "*lentil", "0"},
+        {"Soup of lentils", "*Lentils", "1"},
+        {"lentil", "lentil", "1"},
+        {"lentils", "lentil", "0"},
+        {"lentil", "lentils", "0"},
+        {"Lentil stew", "lentil*", "1"},
+        {"A lentil", "lentil*", "0"},
+        {"lentil", "**lentil%%", "1"},
+        {"", "*", "1"},
+        {"", "", "1"},
+        {"a", "", "0"},
+        {"", "a*", "0"},
+        {"anything", "%%", "1"},
+        // characters beyond ASCII in the text: some fold to ASCII letters (Kelvin sign, long s)
+        {"Crème brûlée", "*BRU*", "0"},
+        {"Crème brûlée", "*BR*", "1"},
+        {"Crème brûlée", "*LÉE", "1"},
+        {"\u212Aiwi tart", "kiwi*", "1"},
+        {"ſoup", "*SOUP*", "1"},
+        // patterns that take the general way: one character, digits, classes, text beyond
+        // ASCII
+        {"lentil", "l?ntil", "1"},
+        {"Red lentil soup", "*l?ntil*", "1"},
+        {"Red lentil soup", "*l?tnil*", "0"},
+        {"2024-05", "2024-#*", "1"},
+        {"b", "[a-c]", "1"},
+        {"CRÈME fraîche", "*crème*", "1"},
+    };
+    for (const Case& test : cases) {
+        const QString sql = QStringLiteral("SELECT '%1' LIKE '%2'")
+                                .arg(QString::fromUtf8(test.text), QString::fromUtf8(test.pattern));
+        EXPECT_EQ(value(sql), test.expected) << test.text << " LIKE " << test.pattern;
+    }
+}
+
 TEST_F(JetSqlDatabase, TopAndTrueRunAsJetDid)
 {
     const QList<QStringList> top =

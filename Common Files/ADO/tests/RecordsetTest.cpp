@@ -5,6 +5,9 @@
 #include "Stream.h"
 #include "Variant.h"
 
+#include <QDateTime>
+#include <ctime>
+
 using TestSupport::errorOf;
 using namespace AdoTest;
 using KvADO::Database;
@@ -318,6 +321,146 @@ TEST_F(RecordsetTest, FilterSortAndFindWorkOnTheRowsHeld)
     recordset->MoveFirst();
     recordset->Find(QStringLiteral("name = 'Nothing'"));
     EXPECT_EQ(recordset->AbsolutePosition(), Recordset::adPosEOF);
+}
+
+// A new row written through a recordset shows what reading the table gives, whatever SQLite's
+// conversions, the table's defaults and its triggers made of the values.
+TEST_F(RecordsetTest, ANewRowShowsWhatTheTableHolds)
+{
+    runScript(path,
+              QStringLiteral("CREATE TABLE kinds (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, "
+                             "notes MEMO, code VARCHAR(8), capacity SMALLINT, shape BYTE, "
+                             "price CURRENCY, rating DOUBLE, weight REAL, amount LONG, "
+                             "counter INTEGER, big BIGINT, stemmed_yn BIT, bought DATETIME, "
+                             "picture BLOB, extra, origin TEXT DEFAULT 'unknown', "
+                             "made DATETIME DEFAULT CURRENT_TIMESTAMP, twice INTEGER GENERATED "
+                             "ALWAYS AS (counter * 2));"
+                             "CREATE TABLE shouted (id INTEGER PRIMARY KEY, name TEXT);"
+                             "CREATE TABLE coded (code TEXT PRIMARY KEY, name TEXT);"));
+    const QStringList columns = {"name",  "notes",      "code",   "capacity", "shape",
+                                 "price", "rating",     "weight", "amount",   "counter",
+                                 "big",   "stemmed_yn", "bought", "picture",  "extra"};
+    const QList<QVariantList> rows = {
+        {QStringLiteral("Scones"), QStringLiteral("1.50"), 42, QStringLiteral("12 pieces"), true,
+         2.5, -0.0, 3, 2.0, QStringLiteral("7"), 5e12, QStringLiteral("False"), QDate(2024, 3, 1),
+         QByteArray("abc"), 5},
+        {QString(QLatin1String("")), QStringLiteral("Hello"), 2.5, 3.6, 0, QStringLiteral("3"),
+         1e300, 1.5, 7, 2.0, QStringLiteral("12"), 1, QStringLiteral("2008-02-29 18:30:00"),
+         QStringLiteral("xyz"), QStringLiteral("5")},
+        {QStringLiteral("12"), QStringLiteral(" 7"), QStringLiteral("ab"), 1, 255, 0, 0.25, -0.0,
+         QStringLiteral("9"), -5.0, 9e18, true, QString(), QByteArray(), 2.5},
+        {Vb::empty(), QVariant(), Vb::empty(), 0, Vb::empty(), Vb::empty(), Vb::empty(),
+         Vb::empty(), Vb::empty(), Vb::empty(), Vb::empty(), Vb::empty(), Vb::empty(), Vb::empty(),
+         QStringLiteral("text")},
+    };
+    const auto describe = [](const QVariant& value) {
+        return (QString::fromLatin1(value.typeName()) + QLatin1Char(' ') + value.toString())
+            .toStdString();
+    };
+    const auto sameValues = [&](Recordset& written, const QString& table) {
+        const QVariant id = written.Fields()->Item(1)->Value();
+        auto stored = open(QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3'")
+                               .arg(table, written.Fields()->Item(1)->Name(), id.toString()));
+        ASSERT_EQ(stored->RecordCount(), 1) << table.toStdString();
+        for (int i = 1; i <= stored->Fields()->Count(); ++i) {
+            const QVariant shown = written.Fields()->Item(i)->Value();
+            const QVariant read = stored->Fields()->Item(i)->Value();
+            const std::string where =
+                (table + QLatin1Char('.') + stored->Fields()->Item(i)->Name() +
+                 QStringLiteral(" of ") + id.toString())
+                    .toStdString();
+            EXPECT_EQ(describe(shown), describe(read)) << where;
+            EXPECT_TRUE(shown == read) << where;
+        }
+    };
+    auto kinds = open(QStringLiteral("SELECT * FROM kinds"), Recordset::adLockOptimistic);
+    for (const QVariantList& row : rows) {
+        kinds->AddNew();
+        for (int i = 0; i < columns.size(); ++i) {
+            if (!Vb::isEmpty(row.at(i)))
+                kinds->Fields()->Item(columns.at(i))->setValue(row.at(i));
+        }
+        kinds->Update();
+        sameValues(*kinds, QStringLiteral("kinds"));
+    }
+
+    // A trigger made while the recordset is open counts from then on.
+    auto shouted = open(QStringLiteral("SELECT * FROM shouted"), Recordset::adLockOptimistic);
+    for (const QString& name : {QStringLiteral("quiet"), QStringLiteral("loud")}) {
+        shouted->AddNew();
+        shouted->Fields()->Item(QStringLiteral("name"))->setValue(name);
+        shouted->Update();
+        sameValues(*shouted, QStringLiteral("shouted"));
+        ASSERT_TRUE(database->ExecuteSQL(
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS shout AFTER INSERT ON shouted BEGIN "
+                           "UPDATE shouted SET name = upper(name) WHERE id = NEW.id; END")));
+    }
+    EXPECT_EQ(shouted->Fields()->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("LOUD")));
+
+    // A key that is not the rowid keeps the value written.
+    auto coded = open(QStringLiteral("SELECT * FROM coded"), Recordset::adLockOptimistic);
+    coded->AddNew();
+    coded->Fields()->Item(QStringLiteral("code"))->setValue(QStringLiteral("A1"));
+    coded->Update();
+    sameValues(*coded, QStringLiteral("coded"));
+}
+
+// Sets the process's time zone for one test and puts the old one back.
+class TimeZoneForTest
+{
+public:
+    explicit TimeZoneForTest(const char* zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneForTest()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST_F(RecordsetTest, DatesReadAsTheLocalDateTimesTheirTextNames)
+{
+    const TimeZoneForTest zone("Europe/Berlin");
+    const QStringList stamps = {
+        QStringLiteral("2021-07-15 14:30:00"), // summer time
+        QStringLiteral("2021-01-15 08:00:00"), // winter time
+        QStringLiteral("1955-06-01 12:00:00"), // before 1970
+        QStringLiteral("2021-03-28 02:30:00"), // in the hour the clocks skip
+        QStringLiteral("2021-10-31 02:30:00"), // in the hour the clocks repeat
+        QStringLiteral("2021-10-31"),          // a date alone
+    };
+    runScript(path, QStringLiteral("CREATE TABLE stamps (id INTEGER PRIMARY KEY, made DATETIME);"));
+    for (const QString& stamp : stamps)
+        database->ExecuteSQL(QStringLiteral("INSERT INTO stamps (made) VALUES (?)"), {stamp});
+    // Twice over, so that the second round meets dates the connection has read already.
+    for (int round = 0; round < 2; ++round) {
+        auto recordset = open(QStringLiteral("SELECT made FROM stamps ORDER BY id"));
+        for (const QString& stamp : stamps) {
+            const QDateTime read = recordset->Fields()->Item(1)->Value().toDateTime();
+            const QTime time =
+                stamp.size() == 10 ? QTime(0, 0) : QTime::fromString(stamp.mid(11), Qt::ISODate);
+            const QDateTime expected(QDate::fromString(stamp.left(10), Qt::ISODate), time);
+            EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << stamp.toStdString();
+            EXPECT_EQ(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch())
+                << stamp.toStdString();
+            EXPECT_EQ(read.offsetFromUtc(), expected.offsetFromUtc()) << stamp.toStdString();
+            EXPECT_EQ(read.toString(Qt::ISODate), expected.toString(Qt::ISODate))
+                << stamp.toStdString();
+            recordset->MoveNext();
+        }
+    }
 }
 
 TEST(Stream, MovesBytesUnchangedBetweenFilesAndValues)

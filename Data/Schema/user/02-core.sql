@@ -82,6 +82,7 @@ CREATE TABLE calendar (
 );
 CREATE INDEX calendar_parent ON calendar (parent_table, parent_id);
 CREATE INDEX calendar_date ON calendar ("date");
+CREATE INDEX calendar_link ON calendar (link_table, link_id);
 
 CREATE VIEW search_queries AS
     SELECT id, name, "sql", parameters, itemtype, published_yn, system_yn FROM queries;

@@ -10,6 +10,7 @@ CREATE TABLE categories (
     "type" LONG DEFAULT 0,
     parent_id LONG DEFAULT 0 REFERENCES categories (id)
 );
+CREATE INDEX categories_parent ON categories (parent_id);
 -- The category of the shopping lists made from a cookbook.
 INSERT INTO categories (id, name, system_yn, "type") VALUES (125, 'Cookbooks', 1, 7);
 
@@ -146,6 +147,11 @@ CREATE TABLE recipes (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+CREATE INDEX recipes_category ON recipes (category_id);
+CREATE INDEX recipes_glass ON recipes (glass_id);
+CREATE INDEX recipes_cuisine ON recipes (cuisine_id);
+CREATE INDEX recipes_course ON recipes (course_id);
+CREATE INDEX recipes_mealtype ON recipes (mealtype_id);
 
 -- A recipe quiz taken by one user, and its answers.
 CREATE TABLE tests (
@@ -170,6 +176,7 @@ CREATE TABLE tests_results (
     correct_yn YESNO DEFAULT 0
 );
 CREATE INDEX tests_results_test ON tests_results (test_id);
+CREATE INDEX tests_results_recipe ON tests_results (recipe_id);
 
 CREATE TABLE cookbooks (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -224,6 +231,7 @@ CREATE TABLE cookbooks_items (
 );
 CREATE INDEX cookbooks_items_chapter ON cookbooks_items (chapter_id);
 CREATE INDEX cookbooks_items_recipe ON cookbooks_items (recipe_id);
+CREATE INDEX cookbooks_items_mealplan ON cookbooks_items (mealplan_id);
 
 CREATE VIEW search_categories AS
     SELECT id, name, "type", parent_id, system_yn FROM categories;

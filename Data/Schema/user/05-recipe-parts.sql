@@ -22,6 +22,7 @@ CREATE TABLE equipment (
     notes MEMO COLLATE JET,
     resource_yn YESNO DEFAULT 0
 );
+CREATE INDEX equipment_location ON equipment (location_id);
 
 -- Exercises that use a piece of equipment.
 CREATE TABLE exercises (
@@ -32,6 +33,7 @@ CREATE TABLE exercises (
     modify_date DATETIME,
     equipment_id LONG REFERENCES equipment (id)
 );
+CREATE INDEX exercises_equipment ON exercises (equipment_id);
 
 -- The lines of a recipe: ingredients (type 1), sub-recipes (2), headers (3) and texts (4).
 CREATE TABLE recipes_items (
@@ -63,6 +65,11 @@ CREATE TABLE recipes_items (
     show_planner_yn YESNO DEFAULT 0
 );
 CREATE INDEX recipes_items_recipe ON recipes_items (recipe_id);
+-- The nutrient-source spread update of a save finds its lines by item, kind and origin.
+CREATE INDEX recipes_items_ingredient ON recipes_items (ing_id, "type", ndb_origin);
+CREATE INDEX recipes_items_subrecipe ON recipes_items (rcp_id, "type", ndb_origin);
+CREATE INDEX recipes_items_unit ON recipes_items (unit_id);
+CREATE INDEX recipes_items_prep ON recipes_items (prep_id);
 
 -- Further preparations of a recipe line.
 CREATE TABLE recipes_items_preparation (
@@ -71,6 +78,7 @@ CREATE TABLE recipes_items_preparation (
     preparation_id LONG REFERENCES preparation (id),
     counter LONG DEFAULT 0
 );
+CREATE INDEX recipes_items_preparation_prep ON recipes_items_preparation (preparation_id);
 
 -- The procedure steps of a recipe: headers (type 3) and text steps (4), with a media path.
 CREATE TABLE recipes_procedures (
@@ -91,6 +99,7 @@ CREATE TABLE recipes_techniques (
     notes MEMO COLLATE JET
 );
 CREATE INDEX recipes_techniques_recipe ON recipes_techniques (recipe_id);
+CREATE INDEX recipes_techniques_technique ON recipes_techniques (technique_id);
 
 CREATE TABLE recipes_equipment (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -100,6 +109,7 @@ CREATE TABLE recipes_equipment (
     notes MEMO COLLATE JET
 );
 CREATE INDEX recipes_equipment_recipe ON recipes_equipment (recipe_id);
+CREATE INDEX recipes_equipment_equipment ON recipes_equipment (equipment_id);
 
 -- One unit of an ingredient (unit_id) holds `weight` of the actual unit and costs `cost`.
 CREATE TABLE ingredients_measures (
@@ -112,6 +122,8 @@ CREATE TABLE ingredients_measures (
     default_yn YESNO DEFAULT 0
 );
 CREATE INDEX ingredients_measures_ingredient ON ingredients_measures (ingredient_id);
+CREATE INDEX ingredients_measures_unit ON ingredients_measures (unit_id);
+CREATE INDEX ingredients_measures_actualunit ON ingredients_measures (actualunit_id);
 
 -- What may be used in place of an ingredient: another ingredient (type 1, alternative_id) or a
 -- named combination of ingredients (type 2) whose components are ingredients_multiples rows.
@@ -128,6 +140,7 @@ CREATE TABLE ingredients_alternatives (
     notes MEMO COLLATE JET
 );
 CREATE INDEX ingredients_alternatives_ingredient ON ingredients_alternatives (ingredient_id);
+CREATE INDEX ingredients_alternatives_alternative ON ingredients_alternatives (alternative_id);
 
 -- The components of a multiple alternative; alternative_id is the ingredients_alternatives row.
 CREATE TABLE ingredients_multiples (
@@ -139,6 +152,7 @@ CREATE TABLE ingredients_multiples (
     unit_id LONG DEFAULT 0 REFERENCES units (id)
 );
 CREATE INDEX ingredients_multiples_alternative ON ingredients_multiples (alternative_id);
+CREATE INDEX ingredients_multiples_ingredient ON ingredients_multiples (ingredient_id);
 
 -- Techniques are deleted for good, with their steps, links and recipe rows.
 CREATE TABLE techniques (
@@ -158,6 +172,7 @@ CREATE TABLE techniques (
     effort LONG DEFAULT 0,
     bullet_style LONG DEFAULT 0
 );
+CREATE INDEX techniques_category ON techniques (category_id);
 
 -- The steps of a technique, in their order.
 CREATE TABLE techniques_text (

@@ -62,6 +62,10 @@ CREATE TABLE ingredients (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+CREATE INDEX ingredients_category ON ingredients (category_id);
+CREATE INDEX ingredients_department ON ingredients (department_id);
+CREATE INDEX ingredients_reorder_unit ON ingredients (reorder_unit_id);
+CREATE INDEX ingredients_minimum_unit ON ingredients (minimum_unit_id);
 
 -- The wines and grape varietals suggested for an ingredient.
 CREATE TABLE ingredients_pairings (
@@ -93,6 +97,9 @@ CREATE TABLE units (
     us_id LONG DEFAULT 0,
     "decimal" LONG DEFAULT 0
 );
+CREATE INDEX units_metric ON units (metric_id);
+CREATE INDEX units_imperial ON units (imperial_id);
+CREATE INDEX units_us ON units (us_id);
 
 -- Quantity in to_id = quantity in from_id x factor.
 CREATE TABLE units_conversions (
@@ -102,6 +109,8 @@ CREATE TABLE units_conversions (
     factor DOUBLE DEFAULT 1,
     inverse DOUBLE DEFAULT 1
 );
+CREATE INDEX units_conversions_from ON units_conversions (from_id);
+CREATE INDEX units_conversions_to ON units_conversions (to_id);
 
 CREATE TABLE nutrients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -184,6 +193,9 @@ CREATE TABLE cabinet (
     location_id LONG REFERENCES locations (id),
     shop_id LONG REFERENCES shopping (id)
 );
+CREATE INDEX cabinet_location ON cabinet (location_id);
+CREATE INDEX cabinet_unit ON cabinet (unit_id);
+CREATE INDEX cabinet_run_unit ON cabinet (run_unit_id);
 -- One item per ingredient.
 CREATE UNIQUE INDEX cabinet_ingredient ON cabinet (ing_id);
 -- The category of the shopping lists made from the pantry.
@@ -204,6 +216,9 @@ CREATE TABLE cabinet_history (
     run_qty DOUBLE DEFAULT 0,
     status TEXT COLLATE JET
 );
+CREATE INDEX cabinet_history_ingredient ON cabinet_history (ing_id);
+CREATE INDEX cabinet_history_unit ON cabinet_history (unit_id);
+CREATE INDEX cabinet_history_run_unit ON cabinet_history (run_unit_id);
 
 CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id FROM ingredients WHERE deleted_yn = 0;
 

@@ -10,6 +10,7 @@ CREATE TABLE users (
     modify_date DATETIME,
     category_id LONG REFERENCES categories (id)
 );
+CREATE INDEX users_category ON users (category_id);
 
 CREATE TABLE mealplans (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -33,6 +34,7 @@ CREATE TABLE mealplans (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+CREATE INDEX mealplans_category ON mealplans (category_id);
 
 CREATE TABLE events (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -115,6 +117,7 @@ CREATE TABLE tasks (
     modify_date DATETIME,
     category_id LONG REFERENCES categories (id)
 );
+CREATE INDEX tasks_category ON tasks (category_id);
 
 CREATE TABLE dietplans_items (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -123,6 +126,9 @@ CREATE TABLE dietplans_items (
     ingredient_id LONG REFERENCES ingredients (id),
     recipe_id LONG REFERENCES recipes (id)
 );
+CREATE INDEX dietplans_items_category ON dietplans_items (category_id);
+CREATE INDEX dietplans_items_ingredient ON dietplans_items (ingredient_id);
+CREATE INDEX dietplans_items_recipe ON dietplans_items (recipe_id);
 
 -- The lines of a meal plan: ingredients (type 1), recipes (2), headers (3), texts (4) and
 -- wines (5), each for a meal type and a course.
@@ -148,6 +154,11 @@ CREATE TABLE mealplans_items (
     cost DOUBLE DEFAULT 0
 );
 CREATE INDEX mealplans_items_mealplan ON mealplans_items (mealplan_id);
+CREATE INDEX mealplans_items_course ON mealplans_items (course_id);
+CREATE INDEX mealplans_items_mealtype ON mealplans_items (mealtype_id);
+CREATE INDEX mealplans_items_recipe ON mealplans_items (recipe_id);
+CREATE INDEX mealplans_items_ingredient ON mealplans_items (ingredient_id);
+CREATE INDEX mealplans_items_unit ON mealplans_items (unit_id);
 
 -- The phases of a diet plan, each following a meal plan.
 CREATE TABLE dietplans_phases (
@@ -155,6 +166,7 @@ CREATE TABLE dietplans_phases (
     mealplan_id LONG REFERENCES mealplans (id),
     counter LONG DEFAULT 0
 );
+CREATE INDEX dietplans_phases_mealplan ON dietplans_phases (mealplan_id);
 
 CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE deleted_yn = 0;
 

@@ -18,6 +18,7 @@ CREATE TABLE suppliers (
     modify_date DATETIME,
     category_id LONG REFERENCES categories (id)
 );
+CREATE INDEX suppliers_category ON suppliers (category_id);
 
 CREATE TABLE shopping (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -41,6 +42,7 @@ CREATE TABLE shopping (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+CREATE INDEX shopping_category ON shopping (category_id);
 
 -- The lines of a shopping list: what to buy, how much of which unit, where and for what cost;
 -- the actual weight and unit give the quantity in a measuring unit (-1 when unknown).
@@ -60,6 +62,9 @@ CREATE TABLE shopping_ingredients (
     actual_unit_id LONG DEFAULT 0
 );
 CREATE INDEX shopping_ingredients_list ON shopping_ingredients (shopping_id);
+CREATE INDEX shopping_ingredients_ingredient ON shopping_ingredients (ing_id);
+CREATE INDEX shopping_ingredients_unit ON shopping_ingredients (unit_id);
+CREATE INDEX shopping_ingredients_actual_unit ON shopping_ingredients (actual_unit_id);
 
 CREATE TABLE suppliers_coupons (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -80,6 +85,8 @@ CREATE TABLE suppliers_departments (
     department_id LONG REFERENCES departments (id),
     counter LONG DEFAULT 0
 );
+CREATE INDEX suppliers_departments_supplier ON suppliers_departments (supp_id);
+CREATE INDEX suppliers_departments_department ON suppliers_departments (department_id);
 
 -- The ingredients a supplier sells, with their aisle.
 CREATE TABLE suppliers_ingredients (
@@ -92,6 +99,9 @@ CREATE TABLE suppliers_ingredients (
     qty_dec DOUBLE DEFAULT 0,
     cost DOUBLE DEFAULT 0
 );
+CREATE INDEX suppliers_ingredients_supplier ON suppliers_ingredients (supp_id);
+CREATE INDEX suppliers_ingredients_ingredient ON suppliers_ingredients (ing_id);
+CREATE INDEX suppliers_ingredients_department ON suppliers_ingredients (department_id);
 
 CREATE VIEW search_shoppinglists AS SELECT id, name, category_id FROM shopping WHERE deleted_yn = 0;
 

@@ -40,6 +40,7 @@ CREATE TABLE cellars (
     modify_date DATETIME,
     location_id LONG REFERENCES locations (id)
 );
+CREATE INDEX cellars_location ON cellars (location_id);
 
 CREATE TABLE wines (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -55,6 +56,11 @@ CREATE TABLE wines (
     appellation_id LONG REFERENCES appellations (id),
     classification_id LONG REFERENCES classifications (id)
 );
+CREATE INDEX wines_category ON wines (category_id);
+CREATE INDEX wines_region ON wines (region_id);
+CREATE INDEX wines_varietal ON wines (varietal_id);
+CREATE INDEX wines_appellation ON wines (appellation_id);
+CREATE INDEX wines_classification ON wines (classification_id);
 
 CREATE TABLE winelists (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

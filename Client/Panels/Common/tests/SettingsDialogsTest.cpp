@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Database.h"
 #include "Dialog.h"
+#include "FindPanelsPage.h"
 #include "FlatButton.h"
 #include "KvError.h"
 #include "LibraryContext.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -102,16 +104,26 @@ void answerColorPicker(const QColor& colour)
     });
 }
 
+// Chooses an existing file; the dialog may still be reading the folder, so it is tried again
+// until the dialog takes it.
+void acceptFile(QFileDialog* picker, const QString& path)
+{
+    for (int tries = 0; tries < 100 && picker->isVisible(); ++tries) {
+        picker->selectFile(path);
+        static_cast<QDialog*>(picker)->accept();
+        if (picker->isVisible())
+            QTest::qWait(20);
+    }
+}
+
 // Answers the next open-file dialog with the path of an existing file, or cancels it.
 void answerFileDialog(const QString& path)
 {
     TestSupport::whenModalShown<QFileDialog>([path](QFileDialog* picker) {
-        if (path.isEmpty()) {
+        if (path.isEmpty())
             picker->reject();
-            return;
-        }
-        picker->selectFile(path);
-        static_cast<QDialog*>(picker)->accept();
+        else
+            acceptFile(picker, path);
     });
 }
 
@@ -378,8 +390,7 @@ TEST_F(SettingsDialogs, aTemplateGoneSinceItWasChosenEmptiesTheRow)
         window->grid()->selectRow(6);
         // Chosen while it existed, removed before the dialog looks at it.
         TestSupport::whenModalShown<QFileDialog>([gone](QFileDialog* picker) {
-            picker->selectFile(gone);
-            static_cast<QDialog*>(picker)->accept();
+            acceptFile(picker, gone);
             QFile::remove(gone);
         });
         window->addButton()->Click();
@@ -658,6 +669,34 @@ TEST_F(WineSettings, eachBandStoresItsAmountOrItsFallback)
         EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(0), readBack) << example.cheap;
         EXPECT_DOUBLE_EQ(stored.WinePriceUpTo(1), example.storedModerate) << example.moderate;
     }
+}
+
+// The last page of the ingredient and wine settings stores the sections of their find dialogs.
+TEST_F(WineSettings, theFindSectionsOfIngredientsAndWinesAreStoredOnOk)
+{
+    const int ingredientSection =
+        FindPanelsPage::rows(FindPanelsPage::Kind::Ingredients)[1].section;
+    const int wineSection = FindPanelsPage::rows(FindPanelsPage::Kind::Wines)[2].section;
+    EXPECT_FALSE(show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
+        window->tabs()->setCurrentIndex(2);
+        EXPECT_EQ(window->helpContextId(), 2392);
+        EXPECT_EQ(window->panelsPage()->panelList()->count(), 5);
+        savePicture(window, QStringLiteral("frmOptionsIngredientsPanels"));
+        window->panelsPage()->panelList()->item(1)->setCheckState(Qt::Unchecked);
+        window->okButton()->Click();
+    }));
+    EXPECT_FALSE(options().FindIngredientsPanel(ingredientSection));
+    EXPECT_TRUE(options().FindWinesPanel(wineSection));
+
+    EXPECT_FALSE(show<WinesWindow>("OptionsWines", [&](WinesWindow* window) {
+        window->tabs()->setCurrentIndex(1);
+        EXPECT_EQ(window->helpContextId(), 2375);
+        savePicture(window, QStringLiteral("frmOptionsWinesPanels"));
+        window->panelsPage()->panelList()->item(2)->setCheckState(Qt::Unchecked);
+        window->okButton()->Click();
+    }));
+    EXPECT_FALSE(options().FindWinesPanel(wineSection));
+    EXPECT_FALSE(options().FindIngredientsPanel(ingredientSection)) << "left as it was";
 }
 
 #include "SettingsDialogsTest.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Dialog.h"
+#include "LibraryContext.h"
+#include "Options.h"
+#include "SessionFixture.h"
+#include "basCommon.h"
+
+#include <Component.h>
+#include <ModalDialogs.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+// A settings dialog opened by its form name on a logged-on application with private settings; the
+// language file is the one the build lays out beside the programs.
+struct OptionsDialogTest : ::testing::Test
+{
+    OptionsDialogTest()
+    {
+        dialog.setLanguageFile(QFileInfo(Platform::Component::registrationFile()).path() +
+                               QStringLiteral("/PantrioUS.dll"));
+        dialog.setApplicationServer(&session.application());
+    }
+    ~OptionsDialogTest() override { basCommon::Library().setApplication(nullptr); }
+
+    TW3Lib::Options& options() { return *session.application().Options(); }
+
+    // Shows the form; `act` runs on the window once it is up. True when it ended cancelled.
+    template <typename Window>
+    bool show(const QString& form, const std::function<void(Window*)>& act)
+    {
+        TestSupport::whenModalShown<Window>([act](Window* window) {
+            // Focus and clicks need the window active, as a user's window is.
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                ADD_FAILURE() << "the window did not become active";
+            act(window);
+        });
+        return dialog.Show(form);
+    }
+
+    // A picture of the window beside the test program, for a person to look at.
+    static void savePicture(QWidget* window, const QString& name)
+    {
+        const QImage picture = window->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/" + name + ".png"));
+    }
+
+    SessionFixture session;
+    // Logged on before the dialog exists, as the program does.
+    const bool loggedOn = session.logon();
+    Dialog dialog;
+};

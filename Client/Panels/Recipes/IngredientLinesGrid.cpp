@@ -1,0 +1,277 @@
+#include "IngredientLinesGrid.h"
+
+#include "RecipeGrids.h"
+
+#include <Conversion.h>
+#include <Helper.h>
+#include <Ingredient.h>
+#include <Preparation.h>
+#include <Recipe.h>
+#include <RecipeItems.h>
+#include <twEnums.h>
+#include <vbalGrid.h>
+#include <vbalImageList.h>
+
+#include <QPainter>
+#include <exception>
+
+using TW3Lib::RecipeItem;
+
+namespace {
+
+// Text formats of the cells: word break, word ellipsis, and single lines.
+constexpr int kLineWordBreak = 0x10;
+constexpr int kLineWordEllipsis = 0x40000;
+constexpr int kLineSingleLine = 0x40020;
+constexpr int kLineCentredIcon = 0x8024;
+constexpr int kLineNoIcon = -1;
+
+const QString kOrderColumn = QStringLiteral("Order");
+
+bool isEdibleLineKind(int itemType)
+{
+    return itemType == TW3Lib::twRecipeIngredient || itemType == TW3Lib::twRecipeRecipe;
+}
+
+} // namespace
+
+IngredientLinesGrid::IngredientLinesGrid(vbalGrid* grid, QObject* parent)
+    : QObject(parent), m_grid(grid)
+{
+    connect(grid, &vbalGrid::SelectionChange, this, &IngredientLinesGrid::SelectionChange);
+    connect(grid, &vbalGrid::MouseDown, this,
+            [this](int button, int shift, int x, int y, bool*) { MouseDown(button, shift, x, y); });
+    connect(grid, &vbalGrid::DblClick, this, [this](int row, int) {
+        if (row > 0)
+            emit lineActivated(row);
+    });
+    connect(grid, &vbalGrid::ColumnDividerDblClick, this,
+            [this](int column, bool*) { m_grid->AutoWidthColumn(column); });
+    connect(grid, &vbalGrid::HeaderDraw, this, &IngredientLinesGrid::DrawHeader);
+}
+
+void IngredientLinesGrid::setHelper(Resource::Helper* helper)
+{
+    m_helper = helper;
+}
+
+Resource::Helper* IngredientLinesGrid::helper() const
+{
+    return static_cast<Resource::Helper*>(m_helper.data());
+}
+
+void IngredientLinesGrid::setHeaderIcons(vbalImageList* icons)
+{
+    m_headerIcons = icons;
+}
+
+vbalImageList* IngredientLinesGrid::headerIcons() const
+{
+    return static_cast<vbalImageList*>(m_headerIcons.data());
+}
+
+void IngredientLinesGrid::setRecipe(TW3Lib::Recipe* recipe)
+{
+    m_recipe = recipe;
+    m_currentLine = nullptr;
+}
+
+TW3Lib::Recipe* IngredientLinesGrid::recipe() const
+{
+    return static_cast<TW3Lib::Recipe*>(m_recipe.data());
+}
+
+RecipeItem* IngredientLinesGrid::currentLine() const
+{
+    return static_cast<RecipeItem*>(m_currentLine.data());
+}
+
+void IngredientLinesGrid::setCurrentLine(RecipeItem* line)
+{
+    m_currentLine = line;
+}
+
+void IngredientLinesGrid::BeginRetrieve()
+{
+    m_grid->setRedraw(false);
+    m_grid->Clear();
+    m_rowRedraw = false;
+}
+
+void IngredientLinesGrid::EndRetrieve()
+{
+    m_grid->setRedraw(true);
+    m_rowRedraw = true;
+}
+
+void IngredientLinesGrid::WriteLine(bool isNew, RecipeItem* line)
+{
+    if (!line)
+        return;
+    const bool redrawByRow = m_rowRedraw;
+    try {
+        if (redrawByRow)
+            m_grid->setRedraw(false);
+        const int row = targetRow(isNew);
+        if (row < 1)
+            throw std::runtime_error("no row to rewrite");
+        writeCells(row, *line);
+        RecipeGrids::SizeGridRow(m_grid, row);
+        if (m_insertPending) {
+            RecipeGrids::RenumberItems(recipe() ? recipe()->Items() : nullptr, m_grid);
+            m_insertPending = false;
+        }
+        if (isNew) {
+            m_grid->ClearSelection();
+            m_grid->setSelectedRow(row);
+        }
+    } catch (const std::exception&) {
+        // the row keeps the cells written so far
+    }
+    if (redrawByRow)
+        m_grid->setRedraw(true);
+    emit rowWritten();
+}
+
+// A new row at the end, or below the selected row while an insert is pending; an old line
+// keeps the selected row.
+int IngredientLinesGrid::targetRow(bool isNew)
+{
+    if (!isNew)
+        return m_grid->SelectedRow();
+    if (!m_insertPending || m_grid->Rows() == 0)
+        return m_grid->AddRow();
+    const int below = m_grid->SelectedRow() + 1;
+    return below > m_grid->Rows() ? m_grid->AddRow() : m_grid->AddRow(below);
+}
+
+void IngredientLinesGrid::writeCells(int row, RecipeItem& line)
+{
+    const int itemType = line.ItemType();
+    const bool edible = isEdibleLineKind(itemType);
+    QFont lineFont = m_grid->font();
+    lineFont.setBold(itemType == TW3Lib::twRecipeHeader);
+
+    writeIcons(row, line, edible);
+    m_grid->CellDetails(row, QStringLiteral("Item"), edible ? line.Text() : QString(),
+                        edible ? kLineWordEllipsis : kLineSingleLine, kLineNoIcon, -1, -1,
+                        edible ? &lineFont : nullptr, 0, -1, line.ItemID());
+    m_grid->CellDetails(row, QStringLiteral("Type"), typeText(itemType), kLineWordEllipsis,
+                        kLineNoIcon, -1, -1, &lineFont, 0, -1, itemType);
+    writeAmount(row, line, edible, lineFont);
+    TW3Lib::Preparation* preparation = edible ? line.Preparation() : nullptr;
+    const qint32 preparationId = preparation ? preparation->ID() : 0;
+    m_grid->CellDetails(row, QStringLiteral("Prep"),
+                        preparationId >= 1 ? preparationText(line) : QString(), kLineWordEllipsis,
+                        kLineNoIcon, -1, -1, &lineFont, 0, -1, qMax(preparationId, 0));
+    m_grid->CellDetails(row, kOrderColumn, line.Key(), kLineSingleLine, kLineNoIcon, -1, -1,
+                        nullptr, 0, -1, line.Order());
+    // A header or a text line shows its text across the row, beneath the other cells.
+    m_grid->CellDetails(row, QStringLiteral("Notes"), edible ? line.Notes() : line.Text(),
+                        kLineWordBreak, kLineNoIcon, -1, -1, &lineFont);
+}
+
+void IngredientLinesGrid::writeIcons(int row, RecipeItem& line, bool edible)
+{
+    int pantryIcon = kLineNoIcon;
+    int supplierIcon = kLineNoIcon;
+    if (line.ItemType() == TW3Lib::twRecipeIngredient) {
+        if (auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item())) {
+            pantryIcon = ingredient->IsInCabinet() ? kLineNoIcon : IconFlag;
+            supplierIcon = ingredient->HasSupplier() ? kLineNoIcon : IconExclamation;
+        }
+    }
+    const bool noNutrients = edible && line.NutrientOrigin() == TW3Lib::twOriginNone;
+    m_grid->CellDetails(row, QStringLiteral("Cabinet"), QVariant(), kLineCentredIcon, pantryIcon);
+    m_grid->CellDetails(row, QStringLiteral("Supplier"), QVariant(), kLineCentredIcon,
+                        supplierIcon);
+    m_grid->CellDetails(row, QStringLiteral("Zavazadiz"), QVariant(), kLineCentredIcon,
+                        noNutrients ? IconNutrientLink : kLineNoIcon);
+}
+
+// Quantity, unit and the two shown together; empty for headers and text lines.
+void IngredientLinesGrid::writeAmount(int row, RecipeItem& line, bool edible, const QFont& font)
+{
+    TW3Lib::Conversion* unit = edible ? line.Unit() : nullptr;
+    m_grid->CellDetails(row, QStringLiteral("Qty"), edible ? line.Quantity() : QVariant(QString()));
+    m_grid->CellDetails(row, QStringLiteral("UnitID"), QString(), kLineSingleLine, kLineNoIcon, -1,
+                        -1, nullptr, 0, -1, unit ? unit->ID() : 0);
+    m_grid->CellDetails(row, QStringLiteral("Display"), edible ? line.Capacity() : QString(),
+                        kLineWordEllipsis, kLineNoIcon, -1, -1, &font);
+}
+
+QString IngredientLinesGrid::typeText(int itemType) const
+{
+    if (!helper())
+        return QString();
+    if (itemType == TW3Lib::twRecipeIngredient)
+        return helper()->Translate(1016);
+    if (itemType == TW3Lib::twRecipeRecipe)
+        return helper()->Translate(4169);
+    return QString();
+}
+
+// The preparation's name, with how many days ahead it is done.
+QString IngredientLinesGrid::preparationText(RecipeItem& line) const
+{
+    const QString name = line.Preparation()->Name();
+    const int days = line.PreparationDays();
+    if (days == 0 || !helper())
+        return name;
+    if (days == 1)
+        return name + QLatin1Char(' ') + helper()->Translate(7173);
+    return name + QLatin1Char(' ') + helper()->Translate(7174, nullptr, QString(), false, days);
+}
+
+void IngredientLinesGrid::SelectionChange(int row, int)
+{
+    try {
+        RecipeItem* line = nullptr;
+        if (row > 0 && recipe()) {
+            const QString key = m_grid->CellText(row, kOrderColumn).toString();
+            line = recipe()->Items() ? recipe()->Items()->item(key) : nullptr;
+        }
+        m_currentLine = line;
+        emit currentLineChanged(line);
+    } catch (const std::exception&) {
+    }
+}
+
+void IngredientLinesGrid::MouseDown(int button, int, int x, int y)
+{
+    try {
+        int row = 0;
+        int column = 0;
+        m_grid->CellFromPoint(x, y, row, column);
+        if (row > 0) {
+            m_grid->ClearSelection();
+            m_grid->setSelectedRow(row);
+            SelectionChange(row, 1);
+        } else {
+            emit commandsChanged();
+        }
+        if (button & 2)
+            emit menuRequested(x, y);
+    } catch (const std::exception&) {
+    }
+}
+
+// The icons of the main window that stand over the three icon columns; one that is missing
+// is left out.
+void IngredientLinesGrid::DrawHeader(QPainter* painter) const
+{
+    vbalImageList* icons = headerIcons();
+    if (!icons || !painter)
+        return;
+    const struct
+    {
+        const char* key;
+        int x;
+        int y;
+    } places[] = {{"flag_hdr", 0, 1}, {"exclamation_hdr", 19, 0}, {"exclamationtri16_hdr", 38, 1}};
+    for (const auto& icon : places) {
+        const int position = icons->ItemIndex(QString::fromLatin1(icon.key));
+        if (position > 0)
+            icons->DrawImage(position, painter, icon.x, icon.y);
+    }
+}

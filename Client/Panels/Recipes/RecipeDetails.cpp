@@ -1,0 +1,425 @@
+#include "RecipeDetails.h"
+
+#include "IngredientLinesGrid.h"
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecipeDetailsLayout.h"
+#include "RecipeGrids.h"
+#include "RecipeTaskPane.h"
+#include "basMenu.h"
+#include "basPanels.h"
+#include "basRecipes.h"
+
+#include <Application.h>
+#include <Component.h>
+#include <FlatButton.h>
+#include <FlatControl.h>
+#include <Helper.h>
+#include <LifeGuard.h>
+#include <MessageSink.h>
+#include <Nutrients.h>
+#include <Options.h>
+#include <Recipe.h>
+#include <RecipeItems.h>
+#include <VbControls.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalGrid.h>
+#include <vbalImageList.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+
+PANTRIO_COMPONENT("pnlRecipes.RecipeDetails", RecipeDetails);
+
+using TW3Lib::Recipe;
+using TW3Lib::RecipeItem;
+
+namespace {
+
+const QString kControlName = QStringLiteral("RecipeDetails");
+const QString kPanelName = QStringLiteral("pnlRecipes");
+constexpr int kDesignWidth = 741;
+constexpr int kDesignHeight = 595;
+constexpr qint32 kGeneralHelp = 1122;
+constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
+
+// The pictures of the ingredient grid's icons, in the order of their positions.
+constexpr std::pair<qint32, const char*> kGridIcons[] = {
+    {16018, "exclamation"}, {16006, "flag"}, {109, "zavazadiz"}};
+
+void selectByItemData(QComboBox* combo, int itemData)
+{
+    combo->setCurrentIndex(combo->findData(itemData));
+}
+
+template <typename Step> void ignoringErrors(Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+const QStringList& RecipeDetails::relatedPanels()
+{
+    static const QStringList names{QStringLiteral("pnlRecipes_RecipeDetails"),
+                                   QStringLiteral("pnlCommon_Properties"),
+                                   QStringLiteral("pnlCommon_Links"),
+                                   QStringLiteral("pnlIngredients_NutrientList"),
+                                   QStringLiteral("pnlReports_TemplatePreview"),
+                                   QStringLiteral("pnlGlossary_GlossaryDetails")};
+    return names;
+}
+
+RecipeDetails::RecipeDetails(QWidget* parent)
+    : PanelControl(basRecipes::Library(), parent), m_form(this)
+{
+    setObjectName(kControlName);
+    resize(kDesignWidth, kDesignHeight);
+    m_imgList16 = new vbalImageList(this);
+    m_imgList16->setImageWidth(16);
+    m_imgList16->setImageHeight(16);
+    m_imgList16->setColourDepth(24);
+    for (vbalGrid* grid :
+         {m_form.items.grid, m_form.procedures.grid, m_form.equipment.grid, m_form.techniques.grid})
+        RecipeGrids::ApplyLook(grid);
+    m_lines = new IngredientLinesGrid(m_form.items.grid, this);
+    connect(m_lines, &IngredientLinesGrid::rowWritten, this, [this] { m_isChanged = true; });
+    connect(m_lines, &IngredientLinesGrid::currentLineChanged, this, &RecipeDetails::lineChosen);
+    connect(m_lines, &IngredientLinesGrid::commandsChanged, this, &RecipeDetails::enableCommands);
+    connect(m_lines, &IngredientLinesGrid::menuRequested, this, &RecipeDetails::showLineMenu);
+    connect(m_lines, &IngredientLinesGrid::lineActivated, this, &RecipeDetails::lineActivated);
+    m_form.items.pane->installEventFilter(this);
+    // Escape is the panel's, whichever of its controls has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &RecipeDetails::escapePressed);
+    OwnParameters();
+}
+
+RecipeDetails::~RecipeDetails()
+{
+    Dispose();
+}
+
+QString RecipeDetails::panelKey() const
+{
+    return appKey() + QStringLiteral("\\Panels\\") + library().group() + QLatin1Char('\\') +
+           kControlName;
+}
+
+// ---- Construction ----------------------------------------------------------------------------
+
+void RecipeDetails::createContent()
+{
+    Resource::Helper* helper = library().helper();
+    helper->TranslateForm(this);
+    if (!library().resourceFile.isEmpty())
+        addGridIcons();
+    Redraw();
+    RecipeTaskPane::Build(m_form.expTasks, helper);
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        throw std::runtime_error("the panel has no server");
+    if (application->Options()->PerformanceFlatCombos())
+        attachFlatCombos();
+    fillFixedChoices();
+    m_form.txtYield->show();
+    m_form.chkCalendar->show();
+    m_form.lblYield->setText(helper->Translate(7036));
+    m_form.cmdSuggestWine->hide();
+    addGridColumns();
+    loadMenus();
+    m_settings.Load(application->Options(), panelKey());
+    RecipeDetailsLayout::Apply(m_form, width(), height());
+}
+
+void RecipeDetails::addGridIcons()
+{
+    Resource::Helper* helper = library().helper();
+    for (const auto& [pictureId, key] : kGridIcons)
+        m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(pictureId, Resource::Helper::resIcon),
+                                   1, QLatin1String(key));
+}
+
+void RecipeDetails::attachFlatCombos()
+{
+    for (QComboBox* combo : m_form.flatCombos()) {
+        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
+        decoration->Attach(combo, false, false, QString(), QString());
+        m_flatCombos.push_back(std::move(decoration));
+    }
+}
+
+void RecipeDetails::fillFixedChoices()
+{
+    Resource::Helper* helper = library().helper();
+    // Seasons are bits: 1 spring, 2 summer, 4 autumn, 8 winter; 0 any season.
+    m_form.cboSeason->clear();
+    for (const auto& [textId, season] :
+         {std::pair{7047, 0}, {7048, 2}, {7049, 8}, {7050, 3}, {7051, 12}})
+        m_form.cboSeason->addItem(helper->Translate(textId), season);
+    m_form.cboSeason->setCurrentIndex(0);
+    // From frozen (1) to hot (6); room temperature (4) unless the recipe says otherwise.
+    m_form.cboTemperature->clear();
+    for (int temperature = 1; temperature <= 6; ++temperature)
+        m_form.cboTemperature->addItem(helper->Translate(7052 + temperature), temperature);
+    selectByItemData(m_form.cboTemperature, 4);
+    basRecipes::FillRatingCombo(m_form.cboRating);
+    basRecipes::FillEffortCombo(m_form.cboEffort);
+    basRecipes::FillTasteCombos(m_form.tasteCombos());
+}
+
+void RecipeDetails::addGridColumns()
+{
+    Resource::Helper* helper = library().helper();
+    m_lines->setHelper(helper);
+    RecipeGrids::AddColumns(m_form.items.grid, helper, m_imgList16);
+    for (vbalGrid* grid : {m_form.techniques.grid, m_form.equipment.grid, m_form.procedures.grid})
+        RecipeGrids::AddColumns(grid, helper);
+}
+
+void RecipeDetails::loadMenus()
+{
+    auto* hostIcons = mainWindowChild<vbalImageList>("imgList16");
+    m_lines->setHeaderIcons(hostIcons);
+    Panels::basMenu::LoadMenuFile(library(), kControlName, hostMenu(), hostIcons, false);
+}
+
+template <typename Child> Child* RecipeDetails::mainWindowChild(const char* name) const
+{
+    QWidget* host = window();
+    return host && host != this ? host->findChild<Child*>(QString::fromLatin1(name)) : nullptr;
+}
+
+vbalCommandBar* RecipeDetails::hostMenu() const
+{
+    return mainWindowChild<vbalCommandBar>("barMenu");
+}
+
+void RecipeDetails::disposeContent()
+{
+    // The settings were written as they changed; what remains is to let go.
+    delete m_releaseTimer.data();
+    m_flatCombos.clear();
+    m_lines->setRecipe(nullptr);
+    m_recipe.clear();
+    m_ownRecipe.reset();
+}
+
+// ---- Showing, hiding and the release timer -------------------------------------------------
+
+void RecipeDetails::showEvent(QShowEvent* event)
+{
+    PanelControl::showEvent(event);
+    ignoringErrors([this] { emit Help(library().helpFile, kGeneralHelp, nullptr, kPanelName); });
+    m_nutrientsReady = true;
+    m_form.txtName->setFocus();
+}
+
+void RecipeDetails::hideEvent(QHideEvent* event)
+{
+    PanelControl::hideEvent(event);
+    ignoringErrors([this] {
+        if (m_paneView == 0)
+            return;
+        if (QObject* helpPane =
+                Parent() ? Parent()->property("HelpPanel").value<QObject*>() : nullptr)
+            QMetaObject::invokeMethod(helpPane, "ShowGenericList", Q_ARG(QObject*, nullptr));
+    });
+    startReleaseTimer();
+}
+
+void RecipeDetails::startReleaseTimer()
+{
+    delete m_releaseTimer.data();
+    m_releaseTimer = new QTimer(this);
+    m_releaseTimer->setInterval(kReleaseInterval);
+    connect(m_releaseTimer, &QTimer::timeout, this, &RecipeDetails::releaseTick);
+    m_releaseTimer->start();
+}
+
+// While this panel or one that works on its recipe is shown the contents stay; once another
+// panel is active the controls are emptied. The recipe stays bound until the next Refresh.
+void RecipeDetails::releaseTick()
+{
+    QObject* host = Parent();
+    QObject* active = host ? host->property("ActivePanel").value<QObject*>() : nullptr;
+    if (!active)
+        return; // no answer yet: ask again at the next tick
+    if (relatedPanels().contains(active->objectName()))
+        return;
+    delete m_releaseTimer.data();
+    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
+}
+
+// ---- Escape ----------------------------------------------------------------------------------
+
+void RecipeDetails::escapePressed()
+{
+    if (!hasChanged()) {
+        emit Done();
+        return;
+    }
+    Platform::MessageRequest question;
+    question.text = library().helper() ? library().helper()->Translate(7103) : QString();
+    question.icon = Platform::MessageRequest::Icon::Question;
+    question.buttons = Platform::MessageRequest::Buttons::YesNoCancel;
+    const Platform::LifeGuard guard(this);
+    const Platform::MessageAnswer answer = Platform::MessageSink::show(question);
+    if (!guard.alive())
+        return;
+    if (answer == Platform::MessageAnswer::Yes)
+        saveRecipe(false);
+    else if (answer == Platform::MessageAnswer::No)
+        emit Done();
+    else
+        setFocus();
+}
+
+bool RecipeDetails::hasChanged() const
+{
+    return m_isChanged ||
+           Panels::basPanels::IsDataChanged(VbControls::controls(const_cast<RecipeDetails*>(this)));
+}
+
+bool RecipeDetails::saveRecipe(bool)
+{
+    // Saving comes with the recipe's fields; until then nothing is stored and the panel stays.
+    return false;
+}
+
+// ---- Binding a recipe ----------------------------------------------------------------------
+
+void RecipeDetails::Refresh(Parameters* parameters)
+{
+    Recipe* given = nullptr;
+    if (parameters && parameters->Count() > 0 &&
+        parameters->Item(1).Name().compare(QStringLiteral("Recipe"), Qt::CaseInsensitive) == 0)
+        given = qobject_cast<Recipe*>(parameters->Item(1).Value().value<QObject*>());
+    if (!given) {
+        // Without a recipe the panel starts a new one of its own.
+        TW3Lib::Application* application = library().application();
+        m_ownRecipe.reset(
+            application ? qobject_cast<Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe))
+                        : nullptr);
+        given = m_ownRecipe.get();
+    }
+    bindRecipe(given);
+    // The lines shown are the recipe as it was loaded: nothing is changed yet.
+    m_isChanged = false;
+    enableCommands();
+}
+
+Recipe* RecipeDetails::recipe() const
+{
+    return static_cast<Recipe*>(m_recipe.data());
+}
+
+void RecipeDetails::bindRecipe(Recipe* recipe)
+{
+    if (m_recipe != recipe) {
+        if (m_recipe)
+            disconnect(m_recipe, nullptr, this, nullptr);
+        if (m_ownRecipe && m_ownRecipe.get() != recipe)
+            m_ownRecipe.reset();
+        m_recipe = recipe;
+        m_lines->setRecipe(recipe);
+        m_form.items.grid->Clear();
+        if (recipe)
+            connectRecipe(recipe);
+    }
+    if (!recipe)
+        return;
+    m_form.txtName->setText(recipe->Name());
+    if (m_form.items.grid->Rows() == 0 && recipe->Items())
+        recipe->Items()->Refresh();
+}
+
+void RecipeDetails::connectRecipe(Recipe* recipe)
+{
+    connect(recipe, &Recipe::ItemAdded, this,
+            [this](bool isNew, RecipeItem* line) { m_lines->WriteLine(isNew, line); });
+    connect(recipe, &Recipe::RetrieveStarted, this, &RecipeDetails::retrieveStarted);
+    connect(recipe, &Recipe::RetrieveEnded, this, &RecipeDetails::retrieveEnded);
+}
+
+void RecipeDetails::retrieveStarted(qint32 kind)
+{
+    if (kind == TW3Lib::twRecipeItems)
+        m_lines->BeginRetrieve();
+}
+
+void RecipeDetails::retrieveEnded(qint32 kind)
+{
+    if (kind == TW3Lib::twRecipeItems)
+        m_lines->EndRetrieve();
+}
+
+// ---- The ingredient grid's events ----------------------------------------------------------
+
+// An edible line's nutrients follow the selection into the help pane's nutrition view.
+void RecipeDetails::lineChosen(RecipeItem* line)
+{
+    if (line && line->IsEdible())
+        emit Help(QStringLiteral("NutritionInfo"), -1, line->Nutrients(), kPanelName);
+    showPaneView();
+    enableCommands();
+}
+
+void RecipeDetails::lineActivated(int)
+{
+    if (!m_form.items.edit->Enabled())
+        return;
+    // The line commands (edit, insert, move, remove) come with the line dialogs.
+}
+
+void RecipeDetails::showLineMenu(int x, int y)
+{
+    if (vbalCommandBar* menu = hostMenu())
+        Panels::basMenu::ShowPopupAt(m_form.items.grid, menu, x, y,
+                                     QStringLiteral("popRecipeDetailsItem"));
+}
+
+void RecipeDetails::enableCommands()
+{
+    // The commands follow the current line once the line commands exist; Add always works.
+    m_form.items.add->setEnabledProperty(true);
+}
+
+void RecipeDetails::showPaneView()
+{
+    // The help pane's views of the recipe come with the recipe tasks; none is shown yet.
+}
+
+// ---- Size and frame ------------------------------------------------------------------------
+
+void RecipeDetails::Resize()
+{
+    PanelControl::Resize();
+    RecipeDetailsLayout::Apply(m_form, width(), height());
+}
+
+void RecipeDetails::resizeEvent(QResizeEvent* event)
+{
+    PanelControl::resizeEvent(event);
+    RecipeDetailsLayout::Apply(m_form, width(), height());
+}
+
+// A frame one pixel outside the ingredient grid, drawn on its pane.
+bool RecipeDetails::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.items.pane && event->type() == QEvent::Paint) {
+        QPainter painter(m_form.items.pane);
+        Panels::basPanels::DrawControlFrame(&painter, kApplicationWorkspace, m_form.items.grid,
+                                            false, 0, 0, 0, 0);
+    }
+    return PanelControl::eventFilter(watched, event);
+}

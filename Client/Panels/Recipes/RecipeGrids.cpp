@@ -1,0 +1,125 @@
+#include "RecipeGrids.h"
+
+#include <Helper.h>
+#include <RecipeItems.h>
+#include <vbalGrid.h>
+#include <vbalImageList.h>
+
+namespace RecipeGrids {
+
+namespace {
+
+constexpr int kIconColumnWidth = 19;
+constexpr qint32 kAlternateRowColour = 16315377; // red 241, green 243, blue 248
+constexpr qint32 kSelectedRowColour = 13038591;  // red 255, green 243, blue 198
+constexpr qint32 kWindowText = qint32(0x80000008);
+constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
+
+enum class Kind { Icon, Shown, Hidden, RowText };
+
+struct ColumnSpec
+{
+    const char* key;
+    qint32 headerText; // 0: no header
+    Kind kind;
+};
+
+void addColumn(vbalGrid* grid, const ColumnSpec& spec, Resource::Helper* helper)
+{
+    const QString key = QString::fromLatin1(spec.key);
+    const QString header =
+        spec.headerText && helper ? helper->Translate(spec.headerText) : QString();
+    switch (spec.kind) {
+    case Kind::Icon:
+        grid->AddColumn(key, QString(), 0, -1, kIconColumnWidth);
+        break;
+    case Kind::Shown:
+        grid->AddColumn(key, header);
+        break;
+    case Kind::Hidden:
+        grid->AddColumn(key, header, 0, -1, -1, false);
+        break;
+    case Kind::RowText:
+        grid->AddColumn(key, header, 0, -1, -1, true, false, QString(), true, QString(), true);
+        break;
+    }
+}
+
+QList<ColumnSpec> columnsOf(const QString& gridName)
+{
+    if (gridName == QLatin1String("grdItems"))
+        return {{"Cabinet", 0, Kind::Icon},     {"Supplier", 0, Kind::Icon},
+                {"Zavazadiz", 0, Kind::Icon},   {"Type", 30129, Kind::Shown},
+                {"Display", 7100, Kind::Shown}, {"Item", 9158, Kind::Shown},
+                {"Prep", 7101, Kind::Shown},    {"Qty", 0, Kind::Hidden},
+                {"UnitID", 0, Kind::Hidden},    {"Order", 0, Kind::Hidden},
+                {"Notes", 0, Kind::RowText}};
+    if (gridName == QLatin1String("grdTechniques"))
+        return {{"Technique", 9406, Kind::Shown},
+                {"Order", 0, Kind::Hidden},
+                {"Notes", 0, Kind::RowText}};
+    if (gridName == QLatin1String("grdEquipment"))
+        return {{"Equipment", 9338, Kind::Shown},
+                {"Location", 1201, Kind::Shown},
+                {"Order", 0, Kind::Hidden},
+                {"Notes", 0, Kind::RowText}};
+    if (gridName == QLatin1String("grdProcedures"))
+        return {
+            {"Notes", 7184, Kind::Shown}, {"Type", 0, Kind::Hidden}, {"Order", 0, Kind::Hidden}};
+    return {};
+}
+
+} // namespace
+
+void AddColumns(vbalGrid* grid, Resource::Helper* helper, vbalImageList* icons)
+{
+    grid->setRedraw(false);
+    grid->Clear(true);
+    if (icons)
+        grid->setImageList(icons);
+    for (const ColumnSpec& spec : columnsOf(grid->objectName()))
+        addColumn(grid, spec, helper);
+    grid->setRedraw(true);
+}
+
+void ApplyLook(vbalGrid* grid)
+{
+    grid->setMultiSelect(true);
+    grid->setRowMode(true);
+    grid->setGridLines(true);
+    grid->setVerticalGridLines(false);
+    grid->setAlternateRowBackColor(kAlternateRowColour);
+    grid->setHighlightBackColor(kSelectedRowColour);
+    grid->setHighlightForeColor(kWindowText);
+    grid->setSelectionOutline(true);
+    grid->setSelectionOutlineColor(kApplicationWorkspace);
+    grid->setDrawFocusRectangle(false);
+    grid->setHeaderHeight(18);
+    grid->setHeaderFlat(true);
+    grid->setHeaderButtons(false);
+    grid->setBorderStyle(0);
+    grid->setStretchLastColumnToFit(true);
+    grid->setDefaultRowHeight(kDefaultRowHeight);
+}
+
+void SizeGridRow(vbalGrid* grid, int row, const QString& notesColumn)
+{
+    const bool hasNotes = !grid->CellText(row, notesColumn).toString().isEmpty();
+    grid->setRowHeight(row, hasNotes
+                                ? kDefaultRowHeight + grid->EvaluateTextHeight(row, notesColumn) + 2
+                                : kDefaultRowHeight);
+}
+
+void RenumberItems(TW3Lib::RecipeItems* lines, vbalGrid* grid)
+{
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        grid->setCellItemData(row, QStringLiteral("Order"), row);
+        if (!lines)
+            continue;
+        const QString key = grid->CellText(row, QStringLiteral("Order")).toString();
+        if (TW3Lib::RecipeItem* line = lines->item(key))
+            line->setOrder(static_cast<qint16>(row));
+    }
+}
+
+} // namespace RecipeGrids

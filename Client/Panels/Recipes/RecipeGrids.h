@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class vbalGrid;
+class vbalImageList;
+
+namespace Resource {
+class Helper;
+}
+
+namespace TW3Lib {
+class RecipeItems;
+}
+
+// The four line grids of the recipe details panel: their columns, their look, and the row
+// routines they share.
+namespace RecipeGrids {
+
+// The height of a row without notes; the notes part of a row adds what its text needs.
+constexpr int kDefaultRowHeight = 17;
+
+// Empties the grid with its columns and adds the grid's columns again: "grdItems",
+// "grdTechniques", "grdEquipment" or "grdProcedures" (by the grid's name). The ingredient
+// grid takes `icons` as its image list. Headers come from `helper`.
+void AddColumns(vbalGrid* grid, Resource::Helper* helper, vbalImageList* icons = nullptr);
+
+// Several whole rows selectable, horizontal lines only, every second row tinted, the
+// selection tinted also without focus, a flat header without buttons and no border.
+void ApplyLook(vbalGrid* grid);
+
+// The default height for a row whose row-text cell `notesColumn` is empty, else that height
+// plus what its text needs plus 2.
+void SizeGridRow(vbalGrid* grid, int row, const QString& notesColumn = QStringLiteral("Notes"));
+
+// Gives every row's "Order" cell its row number as item data, and the line whose key the cell
+// holds the same order.
+void RenumberItems(TW3Lib::RecipeItems* lines, vbalGrid* grid);
+
+} // namespace RecipeGrids

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+class QComboBox;
+
+namespace Panels {
+class LibraryContext;
+}
+
+namespace basRecipes {
+
+// The values every panel, dialog and Dialog object of the recipe panel library shares.
+Panels::LibraryContext& Library();
+
+// The fixed choices of a recipe's rating (0 to 5), effort (1 to 3) and the strengths of its
+// five tastes (0 to 3), each entry with its value as item data; the box is emptied first.
+void FillRatingCombo(QComboBox* combo);
+void FillEffortCombo(QComboBox* combo);
+void FillTasteCombos(const QList<QComboBox*>& combos);
+
+} // namespace basRecipes

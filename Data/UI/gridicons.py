@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the 16-pixel icons of the recipe panel's ingredient grid into ../Pictures/ICON as
+<id>.png: the nutrient-link mark of a line without nutrient values (109) and the three header
+icons that stand over the grid's icon columns (not in the pantry, no supplier, no nutrient
+values). The task map (panels.ini) adds the header icons to the main window's image list. Run
+it from this folder after changing a glyph."""
+import os
+
+from menuicons import box, disc, icon, line, minus, polygon, ring
+
+RED = (200, 40, 40)
+ORANGE = (230, 150, 20)
+POLE = (90, 90, 100)
+DARK = (60, 60, 60)
+GREEN = (40, 140, 60)
+
+# A broken chain link: the line's nutrients are linked to nothing.
+NUTRIENT_LINK = [
+    (minus(ring(5.5, 8.5, 4.0, 1.6), box(7.5, 0, 16, 16)), GREEN),
+    (minus(ring(10.5, 8.5, 4.0, 1.6), box(0, 0, 8.5, 16)), GREEN),
+    (line(3, 14, 13, 3, 1.4), RED),
+]
+
+FLAG_HEADER = [
+    (box(3, 1, 4.2, 15), POLE),
+    (polygon((4.2, 2), (13, 4.5), (4.2, 8)), RED),
+]
+
+EXCLAMATION_HEADER = [
+    (disc(8, 8, 7), ORANGE),
+    (box(7, 3, 9, 9.5), (255, 255, 255)),
+    (box(7, 11, 9, 13), (255, 255, 255)),
+]
+
+EXCLAMATION_TRIANGLE_HEADER = [
+    (polygon((8, 1), (15, 14.5), (1, 14.5)), ORANGE),
+    (box(7.2, 5, 8.8, 10), DARK),
+    (box(7.2, 11.5, 8.8, 13), DARK),
+]
+
+ICONS = {109: NUTRIENT_LINK, 16201: FLAG_HEADER, 16202: EXCLAMATION_HEADER,
+         16203: EXCLAMATION_TRIANGLE_HEADER}
+
+if __name__ == "__main__":
+    folder = os.path.join("..", "Pictures", "ICON")
+    for picture, layers in ICONS.items():
+        with open(os.path.join(folder, "%d.png" % picture), "wb") as out:
+            out.write(icon(layers))
