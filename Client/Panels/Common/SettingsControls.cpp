@@ -34,6 +34,12 @@ void placeFrameButtons(CommonDialogFrame& window, int width, int height)
     window.okButton()->setGeometry(withCancel ? width - 170 : width - 85, top, 77, 21);
 }
 
+void enableAll(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
 QGroupBox* makeFrame(QWidget* parent, const QString& name, int textId, const QRect& place)
 {
     auto* frame = make<QGroupBox>(parent, name, textId, place);

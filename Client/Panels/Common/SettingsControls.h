@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 class CommonDialogFrame;
 class QGroupBox;
@@ -27,6 +28,9 @@ Control* make(QWidget* parent, const QString& name, int textId, const QRect& pla
 // Help at the bottom left, OK and Cancel at the bottom right of a window of that size; OK takes
 // the right place while Cancel is hidden.
 void placeFrameButtons(CommonDialogFrame& window, int width, int height);
+
+// Enables or disables a group of controls that one check box or option governs.
+void enableAll(std::initializer_list<QWidget*> controls, bool enabled);
 
 // A frame with a bold title.
 QGroupBox* makeFrame(QWidget* parent, const QString& name, int textId, const QRect& place);

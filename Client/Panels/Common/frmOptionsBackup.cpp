@@ -187,22 +187,16 @@ void frmOptionsBackup::browse()
 
 void frmOptionsBackup::applyHardDiskEnabling()
 {
-    const bool on = m_hardDisk->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_hardDiskLabel), static_cast<QWidget*>(m_hardDiskPath),
-          static_cast<QWidget*>(m_browse), static_cast<QWidget*>(m_hardDiskPrompt),
-          static_cast<QWidget*>(m_hardDiskCompress)})
-        control->setEnabled(on);
+    SettingsControls::enableAll(
+        {m_hardDiskLabel, m_hardDiskPath, m_browse, m_hardDiskPrompt, m_hardDiskCompress},
+        m_hardDisk->isChecked());
 }
 
 void frmOptionsBackup::applyDiscEnabling()
 {
-    const bool on = m_disc->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_recorderLabel), static_cast<QWidget*>(m_discDays),
-          static_cast<QWidget*>(m_daysLabel), static_cast<QWidget*>(m_recorders),
-          static_cast<QWidget*>(m_discCompress)})
-        control->setEnabled(on);
+    SettingsControls::enableAll(
+        {m_recorderLabel, m_discDays, m_daysLabel, m_recorders, m_discCompress},
+        m_disc->isChecked());
 }
 
 void frmOptionsBackup::storeValues()
