@@ -3,7 +3,11 @@
 #include "CommonDialogFrame.h"
 #include "Dialogs.h"
 #include "FlatButton.h"
+#include "Helper.h"
 #include "OleColour.h"
+#include "TabControl.h"
+#include "TabControlTab.h"
+#include "TabControlTabs.h"
 #include "VbControls.h"
 
 #include <QFont>
@@ -13,6 +17,20 @@
 #include <exception>
 
 namespace SettingsControls {
+
+void addTabs(TabControl& tabs, Resource::Helper* helper, std::initializer_list<TabPage> pages)
+{
+    for (const TabPage& page : pages) {
+        const QString caption = helper ? helper->Translate(page.caption) : QString();
+        tabs.Tabs()->Add(QString::fromLatin1(page.key), caption, -1, page.page);
+    }
+}
+
+int selectedPosition(TabControl& tabs)
+{
+    TabControlTab* tab = tabs.SelectedTab();
+    return tab ? tabs.Tabs()->IndexOf(tab) - 1 : -1;
+}
 
 void placeControl(QWidget* control, const QString& name, int textId, const QRect& place)
 {

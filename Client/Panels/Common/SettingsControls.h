@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class CommonDialogFrame;
+class TabControl;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,24 @@ class QWidget;
 
 // Controls of the settings dialogs, placed in pixels, named as the windows' own controls and
 // tagged with the text id that translation fills in (0: no text).
+namespace Resource {
+class Helper;
+}
+
 namespace SettingsControls {
+
+// A page of a settings dialog's tab control: its key, caption text and page.
+struct TabPage
+{
+    const char* key;
+    int caption;
+    QWidget* page;
+};
+
+// Adds the pages in their order, each with its translated caption.
+void addTabs(TabControl& tabs, Resource::Helper* helper, std::initializer_list<TabPage> pages);
+// The 0-based position of the tab the control reports as selected; -1 for none.
+int selectedPosition(TabControl& tabs);
 
 // Text in the dialog's plain font, also inside a frame with a bold title.
 void placeControl(QWidget* control, const QString& name, int textId, const QRect& place);

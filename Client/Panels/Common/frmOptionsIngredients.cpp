@@ -7,6 +7,7 @@
 #include "LocaleAmounts.h"
 #include "Options.h"
 #include "SettingsControls.h"
+#include "TabControl.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basPanels.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <exception>
 #include <stdexcept>
 
@@ -57,23 +57,24 @@ constexpr QPoint kHeadingPlaces[] = {{8, 30}, {8, 126}, {216, 30}, {216, 152}};
 } // namespace
 
 frmOptionsIngredients::frmOptionsIngredients(QWidget* parent)
-    : CommonDialogFrame(kIngredientsPages[0].helpContext, parent), m_tabs(new QTabWidget(this)),
-      m_panels(new FindPanelsPage(FindPanelsPage::Kind::Ingredients))
+    : CommonDialogFrame(kIngredientsPages[0].helpContext, parent), m_tabs(new TabControl(this)),
+      m_panels(new FindPanelsPage(FindPanelsPage::Kind::Ingredients, this))
 {
     VbControls::setTag(this, QString::number(kIngredientsCaption));
     m_tabs->setObjectName(QStringLiteral("tabIngredients"));
     m_tabs->setGeometry(8, 8, kIngredientsWidth - 16, kIngredientsHeight - 50);
-    m_tabs->addTab(makeOptionsPage(), QString());
-    m_tabs->addTab(makeNutrientsPage(), QString());
-    m_tabs->addTab(m_panels, QString());
-    connect(m_tabs, &QTabWidget::currentChanged, this, &frmOptionsIngredients::pageSelected);
+    m_optionsPage = makeOptionsPage();
+    m_nutrientsPage = makeNutrientsPage();
+    for (QWidget* page : {m_optionsPage, m_nutrientsPage, static_cast<QWidget*>(m_panels)})
+        page->hide();
+    connect(m_tabs, &TabControl::TabSelected, this, &frmOptionsIngredients::pageSelected);
     SettingsControls::placeFrameButtons(*this, kIngredientsWidth, kIngredientsHeight);
     fixSize(kIngredientsWidth, kIngredientsHeight);
 }
 
 QWidget* frmOptionsIngredients::makeOptionsPage()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("pbxOptions"));
     SettingsControls::makeText(page, "lblTitle", 14070, QRect(8, 8, 380, 32));
     SettingsControls::make<QLabel>(page, "lblDV", 2659, QRect(8, 48, 180, 21));
@@ -86,7 +87,7 @@ QWidget* frmOptionsIngredients::makeOptionsPage()
 
 QWidget* frmOptionsIngredients::makeNutrientsPage()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("pbxNutrients"));
     m_scheme[0] =
         SettingsControls::make<QRadioButton>(page, "optScheme_0", 14003, QRect(8, 6, 180, 20));
@@ -154,8 +155,11 @@ void frmOptionsIngredients::applySchemeEnabling()
     }
 }
 
-void frmOptionsIngredients::pageSelected(int index)
+void frmOptionsIngredients::pageSelected()
 {
+    const int index = SettingsControls::selectedPosition(*m_tabs);
+    if (index < 0)
+        return;
     setHelpContextId(kIngredientsPages[index].helpContext);
     QWidget* firstControls[] = {m_dailyValue, m_scheme[0], m_panels->panelList()};
     firstControls[index]->setFocus();
@@ -182,10 +186,10 @@ void frmOptionsIngredients::checkDailyValue()
 void frmOptionsIngredients::readInputs()
 {
     TW3Lib::Options& options = basSettings::ProgramOptions(library(), kIngredientsSource);
-    if (Resource::Helper* helper = library().helper()) {
-        for (int i = 0; i < m_tabs->count(); ++i)
-            m_tabs->setTabText(i, helper->Translate(kIngredientsPages[i].textId));
-    }
+    SettingsControls::addTabs(*m_tabs, library().helper(),
+                              {{"itmOptions", kIngredientsPages[0].textId, m_optionsPage},
+                               {"itmNutrients", kIngredientsPages[1].textId, m_nutrientsPage},
+                               {"itmPanels", kIngredientsPages[2].textId, m_panels}});
     m_dailyValue->setText(LocaleAmounts::plain(options.DailyValue()));
     // A scheme type the dialog does not know leaves the standard colours chosen.
     m_scheme[options.NutrientSchemeType() == TW3Lib::twSchemeCustom ? 1 : 0]->setChecked(true);

@@ -9,7 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTabWidget;
+class TabControl;
 
 // The ingredient settings: the daily value nutrient figures refer to, perishables on the
 // calendar, the colours of the nutrient groups and the sections of the ingredient find dialog.
@@ -28,7 +28,7 @@ public:
 
     bool IsCacheable() const { return false; }
 
-    QTabWidget* tabs() const { return m_tabs; }
+    TabControl* tabs() const { return m_tabs; }
     FindPanelsPage* panelsPage() const { return m_panels; }
     QLineEdit* dailyValueBox() const { return m_dailyValue; }
     QCheckBox* perishableBox() const { return m_perishable; }
@@ -46,13 +46,15 @@ private:
     QWidget* makeOptionsPage();
     QWidget* makeNutrientsPage();
     void addColorRow(QWidget* page, int group, int textId, int left, int top);
-    void pageSelected(int index);
+    void pageSelected();
     void setSwatchColor(int group, qint32 color);
     void chooseColor(int group);
     void applySchemeEnabling();
     void checkDailyValue();
 
-    QTabWidget* m_tabs;
+    TabControl* m_tabs;
+    QWidget* m_optionsPage;
+    QWidget* m_nutrientsPage;
     FindPanelsPage* m_panels;
     QLineEdit* m_dailyValue = nullptr;
     QCheckBox* m_perishable = nullptr;

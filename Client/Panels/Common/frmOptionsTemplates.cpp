@@ -6,13 +6,13 @@
 #include "LibraryContext.h"
 #include "Options.h"
 #include "SettingsControls.h"
+#include "TabControl.h"
 #include "VbControls.h"
 #include "basSettings.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <exception>
 
@@ -54,18 +54,17 @@ kvcmctl1::FlatButton* makeSideButton(QWidget* parent, const char* name, int text
 } // namespace
 
 frmOptionsTemplates::frmOptionsTemplates(QWidget* parent)
-    : CommonDialogFrame(kTemplatesHelpContext, parent), m_tabs(new QTabWidget(this)),
+    : CommonDialogFrame(kTemplatesHelpContext, parent), m_tabs(new TabControl(this)),
       m_grid(new QTableWidget(kRows, 2))
 {
     VbControls::setTag(this, QString::number(kTemplatesCaption));
     m_tabs->setObjectName(QStringLiteral("tabTemplates"));
     m_tabs->setGeometry(8, 8, kTemplatesWidth - 16, kTemplatesHeight - 50);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pbxTemplates"));
-    layOutPage(page);
-    m_tabs->addTab(page, QString());
-    m_tabs->tabBar()->setObjectName(QStringLiteral("itmTemplates"));
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_grid->setFocus(); });
+    m_page = new QWidget(this);
+    m_page->setObjectName(QStringLiteral("pbxTemplates"));
+    layOutPage(m_page);
+    m_page->hide();
+    connect(m_tabs, &TabControl::TabSelected, this, [this] { m_grid->setFocus(); });
     SettingsControls::placeFrameButtons(*this, kTemplatesWidth, kTemplatesHeight);
     fixSize(kTemplatesWidth, kTemplatesHeight);
 }
@@ -153,7 +152,7 @@ int frmOptionsTemplates::selectedRow() const
 void frmOptionsTemplates::readInputs()
 {
     Resource::Helper* helper = library().helper();
-    m_tabs->setTabText(0, helper ? helper->Translate(kTabText) : QString());
+    SettingsControls::addTabs(*m_tabs, helper, {{"itmTemplates", kTabText, m_page}});
     const QStringList headings = {helper ? helper->Translate(kItemHeading) : QString(),
                                   helper ? helper->Translate(kTemplateHeading) : QString()};
     m_grid->setHorizontalHeaderLabels(headings);

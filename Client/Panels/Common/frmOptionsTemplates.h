@@ -2,7 +2,7 @@
 
 #include "CommonDialogFrame.h"
 
-class QTabWidget;
+class TabControl;
 class QTableWidget;
 
 namespace kvcmctl1 {
@@ -45,7 +45,8 @@ private:
     void removeAllTemplates();
     void updateButtons();
 
-    QTabWidget* m_tabs;
+    TabControl* m_tabs;
+    QWidget* m_page;
     QTableWidget* m_grid;
     kvcmctl1::FlatButton* m_add;
     kvcmctl1::FlatButton* m_remove;

@@ -7,6 +7,7 @@
 #include "LocaleAmounts.h"
 #include "Options.h"
 #include "SettingsControls.h"
+#include "TabControl.h"
 #include "VbControls.h"
 #include "basPanels.h"
 #include "basSettings.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabWidget>
 
 namespace {
 
@@ -35,22 +35,23 @@ constexpr double kBandFallbacks[frmOptionsWines::kBands] = {9.99, 19.99};
 } // namespace
 
 frmOptionsWines::frmOptionsWines(QWidget* parent)
-    : CommonDialogFrame(kWinesPages[0].helpContext, parent), m_tabs(new QTabWidget(this)),
-      m_panels(new FindPanelsPage(FindPanelsPage::Kind::Wines))
+    : CommonDialogFrame(kWinesPages[0].helpContext, parent), m_tabs(new TabControl(this)),
+      m_panels(new FindPanelsPage(FindPanelsPage::Kind::Wines, this))
 {
     VbControls::setTag(this, QString::number(kWinesCaption));
     m_tabs->setObjectName(QStringLiteral("tabWines"));
     m_tabs->setGeometry(8, 8, kWinesWidth - 16, kWinesHeight - 50);
-    m_tabs->addTab(makeOptionsPage(), QString());
-    m_tabs->addTab(m_panels, QString());
-    connect(m_tabs, &QTabWidget::currentChanged, this, &frmOptionsWines::pageSelected);
+    m_optionsPage = makeOptionsPage();
+    m_optionsPage->hide();
+    m_panels->hide();
+    connect(m_tabs, &TabControl::TabSelected, this, &frmOptionsWines::pageSelected);
     SettingsControls::placeFrameButtons(*this, kWinesWidth, kWinesHeight);
     fixSize(kWinesWidth, kWinesHeight);
 }
 
 QWidget* frmOptionsWines::makeOptionsPage()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("pbxOptions"));
     SettingsControls::makeText(page, "lblTitle", 14041, QRect(8, 8, 340, 32));
     SettingsControls::make<QLabel>(page, "lblCheap", 14042, QRect(8, 48, 200, 21));
@@ -92,8 +93,11 @@ void frmOptionsWines::showMoney(QLineEdit* box)
         box->setText(LocaleAmounts::currency(amount));
 }
 
-void frmOptionsWines::pageSelected(int index)
+void frmOptionsWines::pageSelected()
 {
+    const int index = SettingsControls::selectedPosition(*m_tabs);
+    if (index < 0)
+        return;
     setHelpContextId(kWinesPages[index].helpContext);
     QWidget* firstControls[] = {m_price[0], m_panels->panelList()};
     firstControls[index]->setFocus();
@@ -102,10 +106,9 @@ void frmOptionsWines::pageSelected(int index)
 void frmOptionsWines::readInputs()
 {
     TW3Lib::Options& options = basSettings::ProgramOptions(library(), kWinesSource);
-    if (Resource::Helper* helper = library().helper()) {
-        for (int i = 0; i < m_tabs->count(); ++i)
-            m_tabs->setTabText(i, helper->Translate(kWinesPages[i].textId));
-    }
+    SettingsControls::addTabs(*m_tabs, library().helper(),
+                              {{"itmOptions", kWinesPages[0].textId, m_optionsPage},
+                               {"itmPanels", kWinesPages[1].textId, m_panels}});
     for (int band = 0; band < kBands; ++band)
         m_price[band]->setText(LocaleAmounts::currency(options.WinePriceUpTo(band)));
     m_panels->fill(library(), options);

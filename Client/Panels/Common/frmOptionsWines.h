@@ -6,7 +6,7 @@
 
 class FindPanelsPage;
 class QLineEdit;
-class QTabWidget;
+class TabControl;
 
 // The wine settings: the upper price limits of the cheap and the moderate price bands, shown
 // as money and edited as plain numbers, and the sections of the wine find dialog. Nothing is stored
@@ -23,7 +23,7 @@ public:
 
     bool IsCacheable() const { return false; }
 
-    QTabWidget* tabs() const { return m_tabs; }
+    TabControl* tabs() const { return m_tabs; }
     FindPanelsPage* panelsPage() const { return m_panels; }
     QLineEdit* priceBox(int band) const { return m_price[band]; }
 
@@ -36,9 +36,10 @@ private:
     QWidget* makeOptionsPage();
     void showPlain(QLineEdit* box);
     void showMoney(QLineEdit* box);
-    void pageSelected(int index);
+    void pageSelected();
 
-    QTabWidget* m_tabs;
+    TabControl* m_tabs;
+    QWidget* m_optionsPage;
     FindPanelsPage* m_panels;
     std::array<QLineEdit*, kBands> m_price{};
 };

@@ -8,6 +8,7 @@
 #include "Namespace.h"
 #include "Options.h"
 #include "SessionFixture.h"
+#include "TabControl.h"
 #include "basCommon.h"
 #include "frmOptionsBackup.h"
 #include "frmOptionsDatabase.h"
@@ -33,7 +34,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -522,7 +522,7 @@ TEST_F(SettingsDialogs, theIngredientSettingsOpenWithTheirDefaults)
         perishable = window->perishableBox()->isChecked();
         standard = window->schemeOption(0)->isChecked();
         savePicture(window, QStringLiteral("frmOptionsIngredients"));
-        window->tabs()->setCurrentIndex(1);
+        window->tabs()->setSelectedTab(QStringLiteral("itmNutrients"));
         EXPECT_EQ(window->helpContextId(), 2391);
         for (int group : kNutrientDefaults.keys()) {
             colours[group] = window->swatchColor(group);
@@ -678,7 +678,7 @@ TEST_F(WineSettings, theFindSectionsOfIngredientsAndWinesAreStoredOnOk)
         FindPanelsPage::rows(FindPanelsPage::Kind::Ingredients)[1].section;
     const int wineSection = FindPanelsPage::rows(FindPanelsPage::Kind::Wines)[2].section;
     EXPECT_FALSE(show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
-        window->tabs()->setCurrentIndex(2);
+        window->tabs()->setSelectedTab(QStringLiteral("itmPanels"));
         EXPECT_EQ(window->helpContextId(), 2392);
         EXPECT_EQ(window->panelsPage()->panelList()->count(), 5);
         savePicture(window, QStringLiteral("frmOptionsIngredientsPanels"));
@@ -689,7 +689,7 @@ TEST_F(WineSettings, theFindSectionsOfIngredientsAndWinesAreStoredOnOk)
     EXPECT_TRUE(options().FindWinesPanel(wineSection));
 
     EXPECT_FALSE(show<WinesWindow>("OptionsWines", [&](WinesWindow* window) {
-        window->tabs()->setCurrentIndex(1);
+        window->tabs()->setSelectedTab(QStringLiteral("itmPanels"));
         EXPECT_EQ(window->helpContextId(), 2375);
         savePicture(window, QStringLiteral("frmOptionsWinesPanels"));
         window->panelsPage()->panelList()->item(2)->setCheckState(Qt::Unchecked);
