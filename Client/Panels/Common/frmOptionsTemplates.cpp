@@ -9,11 +9,10 @@
 #include "TabControl.h"
 #include "VbControls.h"
 #include "basSettings.h"
+#include "vbalGrid.h"
 
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <exception>
 
 namespace {
@@ -37,6 +36,14 @@ struct TemplateRow
 };
 
 // Recipe, bar menu, supplier, shopping list, outlet, cookbook, meal plan, technique, wine.
+const QString kItemColumn = QStringLiteral("Item");
+const QString kTemplateColumn = QStringLiteral("Template");
+constexpr int kTemplateTextFormat = 0x8024; // single line, centred vertically, end ellipsis
+constexpr qint32 kTemplatesAlternateRows = 0xF8F3F1;
+constexpr qint32 kTemplatesSelectedRows = 0xC6F3FF;
+constexpr qint32 kTemplatesWindowText = static_cast<qint32>(0x80000008);
+constexpr qint32 kTemplatesWorkspace = static_cast<qint32>(0x8000000C);
+
 constexpr TemplateRow kTemplateRows[frmOptionsTemplates::kRows] = {
     {4090, 3},  {4093, 1},  {4094, 5},  {4092, 4},  {5200, 13},
     {9500, 30}, {4346, 28}, {9400, 38}, {45000, 33}};
@@ -55,7 +62,7 @@ kvcmctl1::FlatButton* makeSideButton(QWidget* parent, const char* name, int text
 
 frmOptionsTemplates::frmOptionsTemplates(QWidget* parent)
     : CommonDialogFrame(kTemplatesHelpContext, parent), m_tabs(new TabControl(this)),
-      m_grid(new QTableWidget(kRows, 2))
+      m_grid(new vbalGrid)
 {
     VbControls::setTag(this, QString::number(kTemplatesCaption));
     m_tabs->setObjectName(QStringLiteral("tabTemplates"));
@@ -79,30 +86,27 @@ void frmOptionsTemplates::layOutPage(QWidget* page)
     m_grid->setParent(page);
     m_grid->setObjectName(QStringLiteral("grdTemplates"));
     m_grid->setGeometry(8, 40, 319, 192);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setShowGrid(false);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->setWordWrap(false);
-    m_grid->setTextElideMode(Qt::ElideRight);
-    m_grid->setStyleSheet(QStringLiteral(
-        "QTableWidget { alternate-background-color: #F1F3F8; selection-background-color: #FFF3C6;"
-        " selection-color: palette(window-text); }"));
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(17);
-    QHeaderView* header = m_grid->horizontalHeader();
-    header->setFixedHeight(18);
-    header->setSectionsClickable(false);
-    header->setSectionsMovable(false);
-    header->setSectionResizeMode(0, QHeaderView::Fixed);
-    m_grid->setColumnWidth(0, 100);
-    m_grid->setColumnWidth(1, 215);
-    fillRows();
-    connect(m_grid, &QTableWidget::itemSelectionChanged, this, &frmOptionsTemplates::updateButtons);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        m_grid->selectRow(row);
+    m_grid->setRowMode(true);
+    m_grid->setMultiSelect(true);
+    m_grid->setGridLines(false);
+    m_grid->setVerticalGridLines(false);
+    m_grid->setHeaderFlat(true);
+    m_grid->setHeaderHeight(18);
+    m_grid->setHeaderButtons(false);
+    m_grid->setDefaultRowHeight(17);
+    m_grid->setAlternateRowBackColor(kTemplatesAlternateRows);
+    m_grid->setHighlightBackColor(kTemplatesSelectedRows);
+    m_grid->setHighlightForeColor(kTemplatesWindowText);
+    m_grid->setSelectionOutline(true);
+    m_grid->setSelectionOutlineColor(kTemplatesWorkspace);
+    m_grid->setDrawFocusRectangle(false);
+    m_grid->setDisableIcons(true);
+    m_grid->setBorderStyle(0);
+    connect(m_grid, &vbalGrid::SelectionChange, this, &frmOptionsTemplates::updateButtons);
+    connect(m_grid, &vbalGrid::DblClick, this, [this](int row, int) {
+        if (row < 1)
+            return;
+        m_grid->setSelectedRow(row);
         addTemplate();
     });
     m_add = makeSideButton(page, "cmdTemplateAdd", 4035, 40);
@@ -114,14 +118,17 @@ void frmOptionsTemplates::layOutPage(QWidget* page)
             &frmOptionsTemplates::removeAllTemplates);
 }
 
-void frmOptionsTemplates::fillRows()
+// The two columns and the nine rows, once the texts can be read.
+void frmOptionsTemplates::fillRows(Resource::Helper* helper)
 {
-    for (int row = 0; row < kRows; ++row) {
-        auto* kind = new QTableWidgetItem;
-        kind->setData(Qt::UserRole, kTemplateRows[row].textId);
-        m_grid->setItem(row, 0, kind);
-        m_grid->setItem(row, 1, new QTableWidgetItem);
-    }
+    const auto text = [helper](int id) { return helper ? helper->Translate(id) : QString(); };
+    m_grid->setRedraw(false);
+    m_grid->Clear(true);
+    m_grid->AddColumn(kItemColumn, text(kItemHeading), 0, -1, 100, true, true);
+    m_grid->AddColumn(kTemplateColumn, text(kTemplateHeading), 0, -1, 215);
+    for (const TemplateRow& row : kTemplateRows)
+        m_grid->setCellText(m_grid->AddRow(), kItemColumn, text(row.textId));
+    m_grid->setRedraw(true);
 }
 
 int frmOptionsTemplates::kindOf(int row)
@@ -131,38 +138,28 @@ int frmOptionsTemplates::kindOf(int row)
 
 QString frmOptionsTemplates::templateOf(int row) const
 {
-    return m_grid->item(row, 1)->text();
+    return m_grid->CellText(row + 1, kTemplateColumn).toString();
 }
 
 void frmOptionsTemplates::setTemplate(int row, const QString& path)
 {
-    m_grid->item(row, 1)->setText(path);
-    m_grid->item(row, 1)->setToolTip(path);
+    // One line, vertically centred, shortened with an ellipsis at the end.
+    m_grid->CellDetails(row + 1, kTemplateColumn, path, kTemplateTextFormat);
 }
 
 int frmOptionsTemplates::selectedRow() const
 {
-    const int current = m_grid->currentRow();
-    if (current >= 0 && m_grid->item(current, 0)->isSelected())
-        return current;
-    const QList<QTableWidgetItem*> chosen = m_grid->selectedItems();
-    return chosen.isEmpty() ? -1 : chosen.first()->row();
+    return m_grid->SelectedRow() - 1;
 }
 
 void frmOptionsTemplates::readInputs()
 {
     Resource::Helper* helper = library().helper();
     SettingsControls::addTabs(*m_tabs, helper, {{"itmTemplates", kTabText, m_page}});
-    const QStringList headings = {helper ? helper->Translate(kItemHeading) : QString(),
-                                  helper ? helper->Translate(kTemplateHeading) : QString()};
-    m_grid->setHorizontalHeaderLabels(headings);
+    fillRows(helper);
     TW3Lib::Options& options = basSettings::ProgramOptions(library(), kTemplatesSource);
-    for (int row = 0; row < kRows; ++row) {
-        QTableWidgetItem* kind = m_grid->item(row, 0);
-        if (helper)
-            kind->setText(helper->Translate(kind->data(Qt::UserRole).toInt()));
+    for (int row = 0; row < kRows; ++row)
         setTemplate(row, options.DefaultTemplate(kindOf(row)));
-    }
 }
 
 void frmOptionsTemplates::addTemplate()
@@ -205,7 +202,7 @@ void frmOptionsTemplates::updateButtons()
     const bool selected = selectedRow() >= 0;
     m_add->setEnabled(selected);
     m_remove->setEnabled(selected);
-    m_removeAll->setEnabled(m_grid->rowCount() > 0);
+    m_removeAll->setEnabled(m_grid->Rows() > 0);
 }
 
 void frmOptionsTemplates::storeValues()

@@ -3,7 +3,11 @@
 #include "CommonDialogFrame.h"
 
 class TabControl;
-class QTableWidget;
+class vbalGrid;
+
+namespace Resource {
+class Helper;
+}
 
 namespace kvcmctl1 {
 class FlatButton;
@@ -23,12 +27,12 @@ public:
 
     bool IsCacheable() const { return false; }
 
-    QTableWidget* grid() const { return m_grid; }
+    vbalGrid* grid() const { return m_grid; }
     kvcmctl1::FlatButton* addButton() const { return m_add; }
     kvcmctl1::FlatButton* removeButton() const { return m_remove; }
     kvcmctl1::FlatButton* removeAllButton() const { return m_removeAll; }
     QString templateOf(int row) const;
-    // The record kind (twItemType) of a row.
+    // Rows count from 0 here (the grid counts from 1). The record kind (twItemType) of a row.
     static int kindOf(int row);
 
 protected:
@@ -37,7 +41,7 @@ protected:
 
 private:
     void layOutPage(QWidget* page);
-    void fillRows();
+    void fillRows(Resource::Helper* helper);
     int selectedRow() const;
     void setTemplate(int row, const QString& path);
     void addTemplate();
@@ -47,7 +51,7 @@ private:
 
     TabControl* m_tabs;
     QWidget* m_page;
-    QTableWidget* m_grid;
+    vbalGrid* m_grid;
     kvcmctl1::FlatButton* m_add;
     kvcmctl1::FlatButton* m_remove;
     kvcmctl1::FlatButton* m_removeAll;

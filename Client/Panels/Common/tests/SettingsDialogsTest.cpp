@@ -7,6 +7,7 @@
 #include "LibraryContext.h"
 #include "Namespace.h"
 #include "Options.h"
+#include "OptionsDialogFixture.h"
 #include "SessionFixture.h"
 #include "TabControl.h"
 #include "basCommon.h"
@@ -16,6 +17,7 @@
 #include "frmOptionsProgram.h"
 #include "frmOptionsTemplates.h"
 #include "frmOptionsWines.h"
+#include "vbalGrid.h"
 
 #include <Component.h>
 #include <ModalDialogs.h>
@@ -34,7 +36,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -43,28 +44,9 @@
 
 namespace {
 
-// Settings dialogs on an application with private settings, opened by form name as the main
-// window opens them.
-struct SettingsDialogs : ::testing::Test
+// The settings dialogs of this file, on the shared settings dialog fixture.
+struct SettingsDialogs : OptionsDialogTest
 {
-    SettingsDialogs()
-    {
-        dialog.setServer(&session.application());
-        dialog.setLanguageFile(QFileInfo(Platform::Component::registrationFile()).path() +
-                               QStringLiteral("/PantrioUS.dll"));
-    }
-    ~SettingsDialogs() override { basCommon::Library().setApplication(nullptr); }
-
-    TW3Lib::Options& options() { return *session.application().Options(); }
-
-    // Shows the form; `act` runs on the window once it is up. True when cancelled.
-    template <typename Window>
-    bool show(const QString& form, const std::function<void(Window*)>& act)
-    {
-        TestSupport::whenModalShown<Window>(act);
-        return dialog.Show(form, nullptr);
-    }
-
     // True when the form ends as a failure without showing its window.
     bool failsUnseen(const QString& form)
     {
@@ -79,16 +61,6 @@ struct SettingsDialogs : ::testing::Test
         guard.start(20);
         return dialog.Show(form, nullptr) && !seen;
     }
-
-    static void savePicture(QWidget* window, const QString& name)
-    {
-        const QImage picture = window->grab().toImage();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/" + name + ".png"));
-    }
-
-    SessionFixture session;
-    Dialog dialog;
 };
 
 // Answers the next colour picker with a colour, or cancels it when the colour is invalid.
@@ -226,7 +198,7 @@ struct DatabaseMaintenance : SettingsDialogs
 {
     DatabaseMaintenance()
     {
-        EXPECT_TRUE(session.logon());
+        EXPECT_TRUE(loggedOn);
         options().setPath(5, interfaceFolder.path() + QLatin1Char('/'));
         writeLocales("General=1033\n\n   \nThe sort orders we offer\nCzech=1029\n"
                      "Greek=1032=old entry\n");
@@ -358,15 +330,15 @@ TEST_F(SettingsDialogs, theTemplateSettingsStoreEveryKindOnOk)
                           !window->removeAllButton()->isEnabled();
         shownForSuppliers = window->templateOf(2);
         savePicture(window, QStringLiteral("frmOptionsTemplates"));
-        window->grid()->selectRow(2);
+        clickRow(window->grid(), 3);
         enabledOnSelection =
             window->addButton()->isEnabled() && window->removeAllButton()->isEnabled();
         window->removeButton()->Click(); // suppliers lose theirs
-        window->grid()->selectRow(0);
+        clickRow(window->grid(), 1);
         answerFileDialog(mine);
         window->addButton()->Click(); // recipes take it
         answerFileDialog(QString());  // cancelled: the wine row keeps its empty cell
-        emit window->grid()->cellDoubleClicked(8, 1);
+        emit window->grid()->DblClick(9, 2);
         window->okButton()->Click();
     }));
     EXPECT_TRUE(disabledAtFirst);
@@ -387,7 +359,7 @@ TEST_F(SettingsDialogs, aTemplateGoneSinceItWasChosenEmptiesTheRow)
     options().setDefaultTemplate(28, mine);
     QString afterwards = QStringLiteral("unchanged");
     EXPECT_FALSE(show<TemplatesWindow>("OptionsTemplates", [&](TemplatesWindow* window) {
-        window->grid()->selectRow(6);
+        clickRow(window->grid(), 7);
         // Chosen while it existed, removed before the dialog looks at it.
         TestSupport::whenModalShown<QFileDialog>([gone](QFileDialog* picker) {
             acceptFile(picker, gone);
@@ -407,7 +379,7 @@ TEST_F(SettingsDialogs, removeAllThenCancelChangesNoTemplate)
     const QString mine = folder.file(QStringLiteral("Mine.dot"));
     options().setDefaultTemplate(1, mine);
     EXPECT_TRUE(show<TemplatesWindow>("OptionsTemplates", [&](TemplatesWindow* window) {
-        window->grid()->selectRow(1);
+        clickRow(window->grid(), 2);
         window->removeAllButton()->Click();
         EXPECT_EQ(window->templateOf(1), QString());
         window->cancelButton()->Click();
@@ -547,8 +519,6 @@ TEST_F(SettingsDialogs, leavingTheDailyValueBoxPutsBackTheUsualValue)
     } cases[] = {{"0", "2000"},    {"-5", "2000"},   {"10000", "2000"},
                  {"many", "2000"}, {"9999", "9999"}, {"1", "1"}};
     show<IngredientsWindow>("OptionsIngredients", [&](IngredientsWindow* window) {
-        window->activateWindow(); // focus moves only inside the active window
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         for (const auto& example : cases) {
             window->dailyValueBox()->setFocus();
             window->dailyValueBox()->setText(QLatin1String(example.typed));
@@ -625,8 +595,6 @@ TEST_F(WineSettings, thePriceBoxesShowMoneyAndAreEditedAsNumbers)
         cheap = window->priceBox(0)->text();
         moderate = window->priceBox(1)->text();
         savePicture(window, QStringLiteral("frmOptionsWines"));
-        window->activateWindow(); // focus moves only inside the active window
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         window->priceBox(0)->setFocus();
         window->priceBox(0)->setText(QStringLiteral("12.5"));
         window->priceBox(1)->setFocus();
