@@ -8,11 +8,14 @@
 #include "SettingsControls.h"
 #include "TabControl.h"
 #include "VbControls.h"
+#include "basPanels.h"
 #include "basSettings.h"
 #include "vbalGrid.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <exception>
 
 namespace {
@@ -70,6 +73,7 @@ frmOptionsTemplates::frmOptionsTemplates(QWidget* parent)
     m_page = new QWidget(this);
     m_page->setObjectName(QStringLiteral("pbxTemplates"));
     layOutPage(m_page);
+    m_page->installEventFilter(this); // the page draws the frame around its grid
     m_page->hide();
     connect(m_tabs, &TabControl::TabSelected, this, [this] { m_grid->setFocus(); });
     SettingsControls::placeFrameButtons(*this, kTemplatesWidth, kTemplatesHeight);
@@ -203,6 +207,16 @@ void frmOptionsTemplates::updateButtons()
     m_add->setEnabled(selected);
     m_remove->setEnabled(selected);
     m_removeAll->setEnabled(m_grid->Rows() > 0);
+}
+
+bool frmOptionsTemplates::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_page && event->type() == QEvent::Paint) {
+        QPainter painter(m_page);
+        Panels::basPanels::DrawControlFrame(&painter, kTemplatesWorkspace, m_grid, false, 0, 0, 0,
+                                            0);
+    }
+    return CommonDialogFrame::eventFilter(watched, event);
 }
 
 void frmOptionsTemplates::storeValues()

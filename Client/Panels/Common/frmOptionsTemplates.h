@@ -38,6 +38,7 @@ public:
 protected:
     void readInputs() override;
     void storeValues() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOutPage(QWidget* page);
