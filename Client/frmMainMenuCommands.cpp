@@ -71,6 +71,10 @@ const QHash<QString, QString>& dialogCommands()
          QStringLiteral("pnlCommon.Dialog.OptionsIngredients")},
         {QStringLiteral("popCustomize_Calendar"),
          QStringLiteral("pnlCalendar.Dialog.OptionsCalendar")},
+        {QStringLiteral("popCustomize_Templates"),
+         QStringLiteral("pnlCommon.Dialog.OptionsTemplates")},
+        {QStringLiteral("popCustomize_Backup"), QStringLiteral("pnlCommon.Dialog.OptionsBackup")},
+        {QStringLiteral("popCustomize_Wines"), QStringLiteral("pnlCommon.Dialog.OptionsWines")},
         {QStringLiteral("popCustomize_Units"), QStringLiteral("pnlCommon.Dialog.OptionsUnits")},
         {QStringLiteral("popCustomize_Browser"), QStringLiteral("pnlCommon.Dialog.OptionsBrowser")},
     };
@@ -262,6 +266,16 @@ bool frmMainMenu::runExactCommand(CommandBarButton* button)
          [](frmMainMenu&) { UpdateUtility::RunUpdateUtility(0); }},
         {QStringLiteral("mnuHelp_Privacy"), [](frmMainMenu& w) { w.ShowPrivacyStatement(); }},
         {QStringLiteral("popCustomize_Program"), [](frmMainMenu& w) { w.CustomizeProgram(); }},
+        {QStringLiteral("popCustomize_Database"),
+         [](frmMainMenu& w) {
+             // Not cancelled: the database was rebuilt, so the panel shows it afresh.
+             bool cancel = true;
+             const QVariant emptyRecordMode;
+             w.ShowDialog(QStringLiteral("pnlCommon.Dialog.OptionsDatabase"), cancel, nullptr,
+                          &emptyRecordMode);
+             if (!cancel)
+                 w.ForceRefresh();
+         }},
     };
     const QString key = button->Key();
     if (runPanelCommand(key) || runDialogCommand(key))

@@ -207,6 +207,30 @@ TEST_F(MenuCommandsTest, ViewTogglesLastUntilTheProgramOptionsAreApplied)
     EXPECT_FALSE(m_window->toolbar()->isHidden());
 }
 
+// The template, backup and wine settings open without parameters; database maintenance shows the
+// focused panel afresh only when it rebuilt the database.
+TEST_F(MenuCommandsTest, TheCustomiseEntriesOpenTheCommonSettings)
+{
+    QWidget* calendar = show(QStringLiteral("pnlCalendar.CalendarList"));
+    focus(calendar);
+    for (const char* form : {"Templates", "Backup", "Wines"}) {
+        Calls::clear();
+        m_window->MenuClick(QStringLiteral("popCustomize_") + QLatin1String(form));
+        EXPECT_CALLS(QStringList{QStringLiteral("Dialog(Options%1,empty)").arg(form)});
+    }
+
+    MenuTest::Dialog::cancelForms = QStringList{QStringLiteral("OptionsDatabase")};
+    Calls::clear();
+    m_window->MenuClick(QStringLiteral("popCustomize_Database"));
+    EXPECT_CALLS(QStringList{QStringLiteral("Dialog(OptionsDatabase,empty)")});
+
+    MenuTest::Dialog::cancelForms.clear();
+    Calls::clear();
+    m_window->MenuClick(QStringLiteral("popCustomize_Database"));
+    EXPECT_CALLS((QStringList{QStringLiteral("Dialog(OptionsDatabase,empty)"),
+                              QStringLiteral("Refresh(pnlCalendar_CalendarList)")}));
+}
+
 TEST_F(MenuCommandsTest, TheUnitAndBrowserSettingsOpenFromTheCustomizeMenu)
 {
     for (const char* form : {"Units", "Browser"}) {

@@ -5,9 +5,15 @@
 #include "KvError.h"
 #include "basCommon.h"
 #include "frmMsgBoxCheck.h"
+#include "frmOptionsBackup.h"
 #include "frmOptionsBrowser.h"
+#include "frmOptionsDatabase.h"
+#include "frmOptionsIngredients.h"
+#include "frmOptionsProgram.h"
 #include "frmOptionsRecipes.h"
+#include "frmOptionsTemplates.h"
 #include "frmOptionsUnits.h"
+#include "frmOptionsWines.h"
 
 PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
 
@@ -27,6 +33,18 @@ std::vector<Panels::PanelDialog::Form> forms()
     for (Panels::PanelDialog::Form& form : table) {
         if (form.name == QLatin1String("MsgBoxCheck"))
             form.create = make<frmMsgBoxCheck>;
+        if (form.name == QLatin1String("OptionsProgram"))
+            form.create = make<frmOptionsProgram>;
+        if (form.name == QLatin1String("OptionsTemplates"))
+            form.create = make<frmOptionsTemplates>;
+        if (form.name == QLatin1String("OptionsBackup"))
+            form.create = make<frmOptionsBackup>;
+        if (form.name == QLatin1String("OptionsDatabase"))
+            form.create = make<frmOptionsDatabase>;
+        if (form.name == QLatin1String("OptionsIngredients"))
+            form.create = make<frmOptionsIngredients>;
+        if (form.name == QLatin1String("OptionsWines"))
+            form.create = make<frmOptionsWines>;
         if (form.name == QLatin1String("OptionsUnits"))
             form.create = make<frmOptionsUnits>;
         if (form.name == QLatin1String("OptionsBrowser"))

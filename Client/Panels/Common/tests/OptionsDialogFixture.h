@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "SessionFixture.h"
 #include "basCommon.h"
+#include "vbalGrid.h"
 
 #include <Component.h>
 #include <ModalDialogs.h>
@@ -58,3 +59,13 @@ struct OptionsDialogTest : ::testing::Test
     const bool loggedOn = session.logon();
     Dialog dialog;
 };
+
+// Clicks a row of a grid as the user does (row counted from 1).
+inline void clickRow(vbalGrid* grid, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(grid->CellBoundary(row, 1, left, top, width, height));
+    QWidget* viewport = grid->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, modifiers,
+                      viewport->mapFrom(grid, QPoint(left + 4, top + height / 2)));
+}

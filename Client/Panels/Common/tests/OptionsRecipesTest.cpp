@@ -45,15 +45,6 @@ struct Recipes : OptionsDialogTest
     }
 };
 
-void clickRow(vbalGrid* grid, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    int left = 0, top = 0, width = 0, height = 0;
-    ASSERT_TRUE(grid->CellBoundary(row, 1, left, top, width, height));
-    QWidget* viewport = grid->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, modifiers,
-                      viewport->mapFrom(grid, QPoint(left + 4, top + height / 2)));
-}
-
 void typeName(NameListPage* page, const QString& name)
 {
     page->nameBox()->setText(name);
