@@ -228,14 +228,14 @@ void frmOptionsDatabase::changeLocale()
 bool frmOptionsDatabase::compactWith(int locale, QString& firstCopy, QString& secondCopy)
 {
     TW3Lib::Namespace* session = library().application()->Session();
-    if (!session || !session->CompactDatabase(locale, firstCopy, secondCopy))
-        return false;
+    const bool compacted = session && session->CompactDatabase(locale, firstCopy, secondCopy);
+    // Compaction closes the database; it is opened again whether or not it succeeded, so a
+    // failure leaves the user with the database they had.
     openAgain();
-    return true;
+    return compacted;
 }
 
-// Opens the compacted user database in a new session; a failure here is the session's to
-// report, the compaction itself succeeded.
+// Opens the user database again in a new session; a failure here is the session's to report.
 void frmOptionsDatabase::openAgain()
 {
     try {

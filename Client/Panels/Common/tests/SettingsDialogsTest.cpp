@@ -764,9 +764,11 @@ TEST_F(DatabaseMaintenance, aFailedCompactionNamesTheCopiesAndEndsCancelled)
     sqlite3* other = nullptr;
     EXPECT_TRUE(show<DatabaseWindow>("OptionsDatabase", [&](DatabaseWindow* window) {
         window->compactButton()->Click();
-        // Another program takes the file.
+        // Another program reads the file, so it cannot be compacted.
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
         window->compactButton()->Click();
         window->okButton()->Click();
     }));
@@ -779,4 +781,8 @@ TEST_F(DatabaseMaintenance, aFailedCompactionNamesTheCopiesAndEndsCancelled)
     EXPECT_TRUE(failure.text.contains(QStringLiteral("Resource.box.bak\r\n")))
         << failure.text.toStdString();
     EXPECT_TRUE(failure.text.contains(QStringLiteral(".abz.bak\r\n\r\n")));
+    // The database the user had is open again.
+    ASSERT_NE(database(), nullptr);
+    EXPECT_EQ(database()->ServerState(), 1) << "left open";
+    EXPECT_TRUE(database()->ExecuteSQL(QStringLiteral("UPDATE id SET guid = guid")));
 }
