@@ -10,6 +10,8 @@
 #include "Results.h"
 #include "Variant.h"
 
+#include <algorithm>
+
 namespace TW3Lib {
 
 namespace {
@@ -53,6 +55,27 @@ QString unitKey(const QString& word)
     return key;
 }
 
+// Last of all, an abbreviation cut short, as cooks write "Tbs" for "tbsp": a beginning of at
+// least three letters of a one-word abbreviation, when no other unit's abbreviation begins so.
+template <typename Add> void addShortenedAbbreviations(TW3Lib::Results* list, Add& add)
+{
+    QHash<QString, qint32> owners; // beginning -> unit, or 0 when two units share it
+    forEachRow(list, QStringLiteral("abbr"), [&owners](const QString& abbreviation, qint32 id) {
+        const QString key = unitKey(abbreviation);
+        if (!std::all_of(key.begin(), key.end(), [](QChar c) { return c.isLetter(); }))
+            return;
+        for (qsizetype length = 3; length < key.size(); ++length) {
+            const QString beginning = key.left(length);
+            const auto found = owners.constFind(beginning);
+            owners.insert(beginning, found == owners.constEnd() || *found == id ? id : 0);
+        }
+    });
+    for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
+        if (it.value() != 0)
+            add(it.key(), it.value());
+    }
+}
+
 // The ids of the units by every word a cook writes for them. Names are taken first, then
 // plurals, then abbreviations, then abbreviations with an "s" ("lbs"), so that no unit's
 // name is taken by another unit's shorter form; within each, the first row wins.
@@ -71,6 +94,7 @@ QHash<QString, qint32> unitIdsByWord(TW3Lib::Results* list)
         if (!abbreviation.isEmpty() && abbreviation.back().isLetter())
             add(abbreviation + QLatin1Char('s'), id);
     });
+    addShortenedAbbreviations(list, add);
     return ids;
 }
 

@@ -18,8 +18,8 @@
 #include "SessionFixture.h"
 #include "ShippedRows.h"
 #include "TestSupport.h"
-#include "twEnums.h"
 #include "Variant.h"
+#include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -388,6 +388,8 @@ TEST_F(RecipeLinesTest, PastedUnitsMatchByNamePluralOrAbbreviationAsCooksWriteTh
         {"1 1/2 cups flour", Cup},
         {"3 tbsp flour", Tablespoon},
         {"3 Tbsp. flour", Tablespoon},
+        {"3 Tbs flour", Tablespoon},
+        {"3 tbs. flour", Tablespoon},
         {"1 c. milk", Cup},
         {"1 C milk", Cup},
         {"2 lbs potatoes", Pound},
