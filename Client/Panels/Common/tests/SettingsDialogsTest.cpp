@@ -80,12 +80,14 @@ void answerColorPicker(const QColor& colour)
 // until the dialog takes it.
 void acceptFile(QFileDialog* picker, const QString& path)
 {
-    for (int tries = 0; tries < 100 && picker->isVisible(); ++tries) {
-        picker->selectFile(path);
-        static_cast<QDialog*>(picker)->accept();
-        if (picker->isVisible())
-            QTest::qWait(20);
-    }
+    const bool taken = QTest::qWaitFor(
+        [picker, &path] {
+            picker->selectFile(path);
+            static_cast<QDialog*>(picker)->accept();
+            return !picker->isVisible();
+        },
+        10000);
+    EXPECT_TRUE(taken) << "the file dialog took the chosen file";
 }
 
 // Answers the next open-file dialog with the path of an existing file, or cancels it.

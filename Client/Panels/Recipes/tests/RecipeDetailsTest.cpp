@@ -8,6 +8,7 @@
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
 #include <Options.h>
+#include <QTimer>
 #include <Registry.h>
 #include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
@@ -197,7 +198,13 @@ TEST_F(RecipePanelTest, ReleaseTimerEmptiesTheControlsOnlyOnceAnUnrelatedPanelIs
     panel->hide();
     m_host.active = &properties;
     ASSERT_TRUE(panel->releasePending());
-    QTest::qWait(3 * RecipeDetails::kReleaseInterval);
+    QTimer* release = nullptr;
+    for (QTimer* timer : panel->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (timer->isActive() && timer->interval() == RecipeDetails::kReleaseInterval)
+            release = timer;
+    ASSERT_NE(release, nullptr);
+    QSignalSpy ticks(release, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Pancakes"));
     EXPECT_TRUE(panel->releasePending());
 
