@@ -744,12 +744,12 @@ void Nutrients::Servings(const QVariant& ServingQuantity, double ServingWeight,
                           QStringLiteral("The serving quantity is not a positive number"));
         double unitFactor = 1;
         if (ServingUnitID != kMillilitre && ServingUnitID != kGram && ServingUnitID != kServing) {
-            std::unique_ptr<QObject> made(
-                m_application ? m_application->GetItem(twItemType::Conversion, ServingUnitID)
-                              : nullptr);
-            auto* unit = qobject_cast<Conversion*>(made.get());
-            if (unit)
-                unitFactor = unit->GetFactor(ServingUnitID, IsFluid ? kMillilitre : kGram, false);
+            // The factor is the library's, whichever unit asks for it: no unit row is read.
+            if (m_application) {
+                Conversion unit;
+                unit.Init(m_application);
+                unitFactor = unit.GetFactor(ServingUnitID, IsFluid ? kMillilitre : kGram, false);
+            }
             if (unitFactor == 0)
                 unitFactor = 1;
         }

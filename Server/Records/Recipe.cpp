@@ -473,10 +473,14 @@ double Recipe::ingredientLineCost(TW3Lib::RecipeItem& line)
     if (!measures || !m_application)
         return 0;
     const TW3Lib::RecipeItem::Amount amount = line.CalculationAmount();
-    std::unique_ptr<QObject> made(m_application->GetItem(twItemType::Conversion, amount.unitId));
-    auto* unit = qobject_cast<TW3Lib::Conversion*>(made.get());
-    if (!unit)
-        return 0;
+    // The line's own unit, or the unit it was stored in, from the application's stored units.
+    TW3Lib::Conversion storedUnit;
+    TW3Lib::Conversion* unit = line.Unit();
+    if (amount.unitId != line.UnitID()) {
+        storedUnit.Init(m_application);
+        storedUnit.LoadStored(amount.unitId);
+        unit = &storedUnit;
+    }
     // A quantity typed as a fraction ("1 1/2") is read as its value.
     const double quantity = basServer::ParseQuantity(amount.quantity, 2);
     QList<TW3Lib::IngredientMeasure*> candidates{
