@@ -1,0 +1,55 @@
+#include "Dialog.h"
+
+#include "Component.h"
+#include "basRecipes.h"
+
+PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
+
+namespace {
+
+template <typename Window> [[maybe_unused]] Panels::DialogWindow* make(Panels::LibraryContext&)
+{
+    return new Window();
+}
+
+// The window each form name opens; a name without a window answers "cancelled" as an unknown
+// name does. One line per window.
+Panels::PanelDialog::WindowFactory windowOf(const QString& name)
+{
+    Q_UNUSED(name);
+    return nullptr;
+}
+
+std::vector<Panels::PanelDialog::Form> forms()
+{
+    std::vector<Panels::PanelDialog::Form> table;
+    for (const QString& name : Dialog::formNames())
+        table.push_back({name, windowOf(name)});
+    return table;
+}
+
+} // namespace
+
+Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basRecipes::Library(), forms(), parent) {}
+
+QStringList Dialog::formNames()
+{
+    return {QStringLiteral("FindRecipes"),
+            QStringLiteral("FindRandomRecipes"),
+            QStringLiteral("SelectCategory"),
+            QStringLiteral("AddRecipeIngredient"),
+            QStringLiteral("HeaderText"),
+            QStringLiteral("EditRecipe"),
+            QStringLiteral("AddRecipeResource"),
+            QStringLiteral("AddRecipeTechnique"),
+            QStringLiteral("AddProcedure"),
+            QStringLiteral("RecipeLibrary"),
+            QStringLiteral("ViewIngredients"),
+            QStringLiteral("EmailRecipe"),
+            QStringLiteral("RenameItem"),
+            QStringLiteral("RecipeProfit"),
+            QStringLiteral("SaveAsItem"),
+            QStringLiteral("DateRange"),
+            QStringLiteral("CookingPlannerItem"),
+            QStringLiteral("CookingPlannerMoveItem")};
+}
