@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basRecipes.h"
 #include "frmAddIngredient.h"
+#include "frmEditRecipe.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
 
@@ -19,6 +20,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
     if (name == QLatin1String("AddRecipeIngredient"))
         return make<frmAddIngredient>;
+    if (name == QLatin1String("EditRecipe"))
+        return make<frmEditRecipe>;
     return nullptr;
 }
 
