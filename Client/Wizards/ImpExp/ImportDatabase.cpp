@@ -56,13 +56,18 @@ bool execute(const QString& statement, const QVariantList& parameters)
 QString text(const KvADO::Fields& row, const QString& column)
 {
     const KvADO::Field* field = row.Item(column);
-    return field ? Vb::CStr(field->Value()) : QString();
+    return field && !field->Value().isNull() ? Vb::CStr(field->Value()) : QString();
 }
 
 qint32 integer(const KvADO::Fields& row, const QString& column)
 {
     const KvADO::Field* field = row.Item(column);
-    return field && !field->Value().isNull() ? Vb::CLng(field->Value()) : 0;
+    return field ? integerOf(field->Value()) : 0;
+}
+
+qint32 integerOf(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() && Vb::isNumeric(value) ? Vb::CLng(value) : 0;
 }
 
 } // namespace ImpExp::ImportDatabase

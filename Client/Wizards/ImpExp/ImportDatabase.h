@@ -23,5 +23,7 @@ bool execute(const QString& statement, const QVariantList& parameters);
 // A column's value of a row, as text or number; empty or 0 when the column is absent.
 QString text(const KvADO::Fields& row, const QString& column);
 qint32 integer(const KvADO::Fields& row, const QString& column);
+// A value as a whole number; 0 for Null, nothing or a text that is no number.
+qint32 integerOf(const QVariant& value);
 
 } // namespace ImpExp::ImportDatabase

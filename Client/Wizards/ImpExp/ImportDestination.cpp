@@ -24,7 +24,7 @@ qint32 ImportDestination::findImportId(const QString& table, const QString& colu
     if (!isPlainName(table) || !isPlainName(column))
         return 0;
     const QVariant sought = Vb::isNumeric(value) ? QVariant(Vb::CDbl(value)) : value;
-    const qint32 id = Vb::CLng(ImportDatabase::scalar(
+    const qint32 id = ImportDatabase::integerOf(ImportDatabase::scalar(
         QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought}));
     if (id <= 0)
         return 0;
@@ -39,7 +39,7 @@ qint32 ImportDestination::findImportId(const QString& table, const QString& colu
 void ImportDestination::addRecipeToChapter(qint32 recipeId)
 {
     const qint32 chapter = state().DuplicatesID;
-    const qint32 count = Vb::CLng(ImportDatabase::scalar(
+    const qint32 count = ImportDatabase::integerOf(ImportDatabase::scalar(
         QStringLiteral("SELECT COUNT(*) FROM cookbooks_items WHERE chapter_id = ?"), {chapter}));
     ImportDatabase::execute(QStringLiteral("INSERT INTO cookbooks_items (chapter_id, type, "
                                            "recipe_id, [counter]) VALUES (?, 1, ?, ?)"),

@@ -321,6 +321,9 @@ void IngredientLineParser::joinContinuations(QStringList& lines, qsizetype index
         return;
     for (qsizetype next = index + 1; next < lines.size(); ++next) {
         const QString text = ImportText::trimSpaces(lines.at(next));
+        // A section's heading or a rule line is never part of the line above it.
+        if (isDashLine(text) || !sectionHeading(text).isEmpty())
+            break;
         QString& name = entry.name;
         if (text.startsWith(QLatin1Char('-'))) {
             name += QLatin1Char(' ') + text.mid(text.startsWith(QLatin1String("--")) ? 2 : 1);

@@ -204,14 +204,15 @@ qint32 unitByFormatColumn(const QString& text)
     const bool mealMaster = format == QLatin1String("mealmaster");
     qint32 found = 0;
     TW3Lib::Application* application = state().Application;
-    TW3Lib::forEachRow(application ? application->Conversions() : nullptr, format,
-                       [&](const QString& codes, qint32 id) {
-                           if (found != 0 || codes.isEmpty())
-                               return;
-                           if (mealMaster ? holdsMealMasterCode(codes, text)
-                                          : codes.contains(text, Qt::CaseInsensitive))
-                               found = id;
-                       });
+    TW3Lib::Results* units = application ? application->Conversions() : nullptr;
+    for (qint32 position = 1; units && found == 0 && position <= units->Count(); ++position) {
+        const KvADO::Fields* row = units->Item(position);
+        const QString codes = row ? ImportDatabase::text(*row, format) : QString();
+        if (codes.isEmpty())
+            continue;
+        if (mealMaster ? holdsMealMasterCode(codes, text) : codes.contains(text, Qt::CaseInsensitive))
+            found = ImportDatabase::integer(*row, QStringLiteral("ID"));
+    }
     if (found != 0 || mealMaster)
         return found;
     if (!unitWords())

@@ -17,6 +17,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Texts in failed expectations, readable.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 // A logged-on session, the shipped import configuration and an import whose folder is a
 // private temporary folder the test copies its fixture files into.
@@ -101,7 +110,7 @@ protected:
 
     static qint32 count(const QString& statement, const QVariantList& parameters = {})
     {
-        return Vb::CLng(ImpExp::ImportDatabase::scalar(statement, parameters));
+        return ImpExp::ImportDatabase::integerOf(ImpExp::ImportDatabase::scalar(statement, parameters));
     }
 
     SessionFixture m_session;

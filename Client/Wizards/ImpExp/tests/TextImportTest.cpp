@@ -14,7 +14,7 @@ using TextImportTest = ImportFixture;
 
 QString authorOf(TW3Lib::Application& application, const QString& recipe)
 {
-    const qint32 id = Vb::CLng(ImpExp::ImportDatabase::scalar(
+    const qint32 id = ImpExp::ImportDatabase::integerOf(ImpExp::ImportDatabase::scalar(
         QStringLiteral("SELECT id FROM recipes WHERE name = ?"), {recipe}));
     std::unique_ptr<QObject> item(application.GetItem(TW3Lib::twItemType::Recipe, id));
     return item ? item->property("Author").toString() : QString();
@@ -81,7 +81,7 @@ TEST_F(TextImportTest, MasterCookTextRecipeIsRead)
     EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
     EXPECT_EQ(authorOf(m_session.application(), name), "Jane Baker");
     // Two category names side by side: the first is the main one, the second an extra.
-    const qint32 main = Vb::CLng(recipeValue(name, QStringLiteral("category_id")));
+    const qint32 main = ImpExp::ImportDatabase::integerOf(recipeValue(name, QStringLiteral("category_id")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE id = ? AND name = "
                                    "'Desserts'"),
                     {main}),
@@ -106,10 +106,15 @@ TEST_F(TextImportTest, DuplicatesAreSkippedOrFiledUnderTheChosenCategory)
     m_import->setDuplicatesID(ImpExp::ImportedRecipesCategoryId);
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     EXPECT_EQ(count(soupCount), 2);
-    const QString filed = ImpExp::ImportDatabase::scalar(
-        QStringLiteral("SELECT categories FROM recipes WHERE name = 'Tomato Soup' ORDER BY id DESC"),
-        {}).toString();
-    EXPECT_TRUE(filed.split(QLatin1Char(',')).contains(QStringLiteral("601"))) << filed.toStdString();
+    // The copy gets the chosen category at the end of its list of extra categories.
+    const QString filed =
+        ImpExp::ImportDatabase::scalar(QStringLiteral("SELECT categories FROM recipes WHERE name "
+                                                      "= 'Walnut Butter Cookies' ORDER BY id DESC"),
+                                       {})
+            .toString();
+    const QStringList extra = filed.split(QLatin1Char(','));
+    EXPECT_EQ(extra.size(), 2) << filed.toStdString();
+    EXPECT_EQ(extra.last(), "601");
 }
 
 TEST_F(TextImportTest, ReadersTakeOnlyTheirFileEndingsAndPlainFiles)
