@@ -258,7 +258,7 @@ qint32 ExtractRules::extractWine(const QString& text, const QString& split)
             application->GetItem(TW3Lib::twItemType::Supplier, ImportedWinesSupplierId));
         if (wine) {
             wine->setProperty("Name", name);
-            if (supplier)
+            if (supplier && supplier->property("ID").toInt() == ImportedWinesSupplierId)
                 wine->setProperty("Supplier", QVariant::fromValue(supplier.get()));
             QMetaObject::invokeMethod(wine.get(), "Save");
             id = wine->property("ID").toInt();

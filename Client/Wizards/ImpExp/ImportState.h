@@ -29,6 +29,8 @@ struct ImportState
     // "table.packageid" -> the id of the same row here.
     QHash<QString, qint32> IdMap;
     QPointer<ImpExp::RecipeImport> CurrentImport;
+    // Recipes saved from MasterCook documents during one run, by name in lower case.
+    QHash<QString, qint32> ImportedRecipes;
     QString CurrentFormat;
     QPointer<TW3Lib::Recipe> CurrentRecipe;
 };

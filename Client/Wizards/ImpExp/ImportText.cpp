@@ -72,6 +72,13 @@ double number(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
+    QString text = decodeBytes(bytes);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return normalisedLines(text);
+}
+
+QString decodeBytes(const QByteArray& bytes)
+{
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(bytes.mid(3));
@@ -80,8 +87,7 @@ QString decode(const QByteArray& bytes)
         for (qsizetype position = 0; position < bytes.size(); ++position)
             text[position] = kvcmnfnc::Ansi::character(static_cast<unsigned char>(bytes[position]));
     }
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return normalisedLines(text);
+    return text;
 }
 
 } // namespace ImpExp::ImportText

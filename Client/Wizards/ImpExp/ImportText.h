@@ -18,5 +18,7 @@ double number(const QString& text);
 // A file's bytes as text: Windows-1252, or UTF-8 after a byte order mark. Tabs become spaces,
 // as the layouts count columns in spaces, and every line ends with CR LF and no spaces.
 QString decode(const QByteArray& bytes);
+// A file's bytes as text, Windows-1252 or UTF-8 after a byte order mark, nothing else changed.
+QString decodeBytes(const QByteArray& bytes);
 
 } // namespace ImpExp::ImportText

@@ -7,6 +7,7 @@
 #include "ImportFile.h"
 #include "ImportState.h"
 #include "LookupMatcher.h"
+#include "MasterCookReader.h"
 #include "Recipe.h"
 #include "Registry.h"
 #include "LibraryState.h"
@@ -201,7 +202,24 @@ qint32 RecipeImport::runReader(qint32 format)
             return readTextFiles(QString::fromLatin1(reader.identifier),
                                  QString::fromLatin1(reader.pattern), reader.endings);
     }
+    if (format == twImportFileMasterCook5x || format == twImportFileMasterCook5xCuisine)
+        return readMasterCookFiles(format == twImportFileMasterCook5xCuisine);
     return 0; // formats without a reader here read nothing
+}
+
+qint32 RecipeImport::readMasterCookFiles(bool cuisines)
+{
+    qint32 result = 0;
+    QPointer<RecipeImport> alive(this);
+    state().ImportedRecipes.clear();
+    for (const auto& [name, path] : ImportFile::list(state().Folder, QStringLiteral("*.mx2"))) {
+        result = cuisines ? MasterCookReader::readCuisines(path)
+                          : MasterCookReader::readRecipes(path);
+        if (result < 0 || !alive)
+            break;
+    }
+    state().ImportedRecipes.clear();
+    return result;
 }
 
 qint32 RecipeImport::readTextFiles(const QString& format, const QString& pattern,

@@ -83,6 +83,7 @@ private:
     qint32 runReader(qint32 format);
     qint32 readTextFiles(const QString& format, const QString& pattern,
                          const QStringList& endings);
+    qint32 readMasterCookFiles(bool cuisines);
     static bool readLearnMode();
 
     std::unique_ptr<TW3Lib::Recipe> m_parseRecipe;

@@ -51,26 +51,18 @@ CREATE TABLE ingredients_skipwords (
 INSERT INTO ingredients_skipwords (word)
 VALUES ('a'), ('an'), ('the'), ('of'), ('about'), ('approximately'), ('additional');
 
--- The category of imported recipes that name none, the supplier of imported wines, and the
--- records learned aliases point at until someone confirms them.
+-- The category of imported recipes that name none, and the records learned aliases point at
+-- until someone confirms them. (The cuisine list and the supplier list ship empty, so learned
+-- cuisines and imported wines find no such row.)
 INSERT INTO categories (id, name, system_yn, "type") VALUES (601, 'Imported', 1, 11);
 INSERT INTO categories (id, name, system_yn, "type") VALUES (11, 'Unknown (imported)', 1, 11);
-INSERT INTO cuisine (id, name, system_yn) VALUES (154, 'Unknown (imported)', 1);
 INSERT INTO preparation (id, name, system_yn, skip_yn) VALUES (70, 'unknown (imported)', 1, 1);
-INSERT INTO suppliers (id, name, system_yn) VALUES (661, 'Imported wines', 1);
 INSERT INTO units (id, name, abbr, plural, "type", measure, system_yn)
-VALUES (89, 'unknown (imported)', 'unknown', 'unknown (imported)', 0, 0, 1),
-       (136, 'small', 'sm', 'small', 0, 0, 1),
-       (137, 'medium', 'md', 'medium', 0, 0, 1),
-       (138, 'large', 'lg', 'large', 0, 0, 1),
-       (139, 'carton', 'ct', 'cartons', 0, 0, 1);
+VALUES (89, 'unknown (imported)', 'unknown', 'unknown (imported)', 0, 0, 1);
 
--- The Meal-Master unit codes; "t" and "T" differ by case alone.
+-- The Meal-Master unit codes; "t" and "T" differ by case alone. Sizes (sm, md, lg) and
+-- cartons (ct) have no unit here: an import makes them when it meets them.
 UPDATE units SET mealmaster = 'x' WHERE id = 118;
-UPDATE units SET mealmaster = 'sm' WHERE id = 136;
-UPDATE units SET mealmaster = 'md' WHERE id = 137;
-UPDATE units SET mealmaster = 'lg' WHERE id = 138;
-UPDATE units SET mealmaster = 'ct' WHERE id = 139;
 UPDATE units SET mealmaster = 'cn' WHERE id = 125;
 UPDATE units SET mealmaster = 'pk' WHERE id = 126;
 UPDATE units SET mealmaster = 'pn' WHERE id = 119;

@@ -70,15 +70,16 @@ protected:
     }
 
     // The lines of a saved recipe as "kind|quantity|unit|text|notes", text being the
-    // ingredient's name or the line's own text.
+    // ingredient's or sub-recipe's name or the line's own text.
     static QStringList linesOf(const QString& recipe)
     {
         QStringList lines;
         ImpExp::ImportDatabase::forEachRow(
             QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, COALESCE(i.unit_id, 0) AS unit, "
-                           "COALESCE(g.name, i.header) AS text, i.notes AS notes "
+                           "COALESCE(g.name, s.name, i.header) AS text, i.notes AS notes "
                            "FROM recipes_items i JOIN recipes r ON r.id = i.recipe_id "
                            "LEFT JOIN ingredients g ON g.id = i.ing_id "
+                           "LEFT JOIN recipes s ON s.id = i.rcp_id "
                            "WHERE r.name = ? ORDER BY i.counter"),
             {recipe}, [&lines](const KvADO::Fields& row) {
                 QStringList columns;

@@ -35,9 +35,9 @@ TEST_F(TextImportTest, MealMasterRecipesKeepTheirLinesServingsAndDirections)
                            "minutes."}));
     EXPECT_EQ(recipeValue(QStringLiteral("Walnut Butter Cookies"), QStringLiteral("serves")),
               24);
-    // "t"/"T" and "md" are Meal-Master codes; a line without quantity and unit is text.
+    // "t"/"T" and "ea" are Meal-Master codes; a line without quantity and unit is text.
     EXPECT_EQ(linesOf(QStringLiteral("Tomato Soup")),
-              (QStringList{"1|2|18|Tomatoes|", "1|1|137|Onion|diced", "1|2|11|Butter|",
+              (QStringList{"1|2|18|Tomatoes|", "1|1|124|Onion|diced", "1|2|11|Butter|",
                            "1|1|119|Salt|", "4||0|Pepper to taste|"}));
     EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("serves")), 4);
     EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("yield")), "Servings");
