@@ -59,6 +59,10 @@ enum twReaderResult {
     twReaderSeveralRecipes = -6,
 };
 
+// The error number with which a failure ends the reading of a file: a layout without keywords
+// or extracts, a value that does not convert.
+constexpr qint32 twErrExtraction = 5;
+
 // The value an ingredient parse returns for a recipe that must not be imported.
 constexpr int twRecipeRefused = -2;
 

@@ -204,7 +204,10 @@ qint32 RecipeImport::runReader(qint32 format)
     }
     if (format == twImportFileMasterCook5x || format == twImportFileMasterCook5xCuisine)
         return readMasterCookFiles(format == twImportFileMasterCook5xCuisine);
-    return 0; // formats without a reader here read nothing
+    // Packages and contacts have no reader yet: saying so beats a success that read nothing.
+    if (format == twImportFileSFX || format == twImportFileOutlookContact)
+        return twReaderNotConfigured;
+    return 0; // the other formats have nothing to read
 }
 
 qint32 RecipeImport::readMasterCookFiles(bool cuisines)

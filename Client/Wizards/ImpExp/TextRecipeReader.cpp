@@ -196,7 +196,7 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                 return twReaderCancelled;
         }
     } catch (const std::exception&) {
-        result = 5; // an invalid layout ends the file, as an error of its own
+        result = twErrExtraction;
     }
     if (!isText)
         state().CurrentRecipe = nullptr;

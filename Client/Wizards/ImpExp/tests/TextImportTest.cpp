@@ -143,6 +143,7 @@ TEST_F(TextImportTest, FormatsWithoutAReaderSucceedWithoutReading)
         EXPECT_EQ(files.count(), 0) << format;
     }
     EXPECT_FALSE(m_import->Warning());
+    EXPECT_FALSE(m_import->Import(ImpExp::twImportFileSFX));
 }
 
 TEST_F(TextImportTest, CancellingStopsAfterTheCurrentRecipe)
