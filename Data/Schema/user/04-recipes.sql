@@ -40,6 +40,7 @@ CREATE TABLE preparation (
     notes MEMO COLLATE JET,
     prep_time INTEGER DEFAULT 0,      -- whole minutes
     system_yn YESNO DEFAULT 0,
+    skip_yn YESNO DEFAULT 0,          -- not looked for inside imported ingredient names
     create_date DATETIME,
     modify_date DATETIME
 );
