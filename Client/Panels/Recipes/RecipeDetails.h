@@ -12,6 +12,7 @@ class CommandBarButton;
 class ExplorerBarItem;
 class IngredientLinesGrid;
 class QComboBox;
+class QLineEdit;
 class QTimer;
 class vbalCommandBar;
 class vbalImageList;
@@ -190,6 +191,8 @@ private:
     void removePicture();
     void completeOccurrence(TW3Lib::Recipe& recipe);
     bool fieldFocusEvent(QObject* watched, QEvent* event);
+    void fieldEntered(QWidget* field, QLineEdit* edit);
+    void fieldLeft(QLineEdit* edit);
     void enablePopupButtons();
     void enableGridButtons(const RecipeDetailsForm::ListPane& list, bool hasCurrentLine);
     void lineCommand(const QString& key);

@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QHash>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>

@@ -40,6 +40,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -171,7 +172,6 @@ void RecipeDetails::connectLookup(QComboBox* combo, kvcmctl1::FlatButton* remove
 {
     combo->setCompleter(nullptr); // the panel completes by its own rule
     remove->setEnabledProperty(false);
-    combo->lineEdit()->installEventFilter(this);
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { completeLookup(combo); });
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { lookupChosen(combo); });
     connect(remove, &kvcmctl1::FlatButton::Click, this, [combo, remove] {
@@ -456,28 +456,62 @@ bool RecipeDetails::fieldFocusEvent(QObject* watched, QEvent* event)
     auto* field = qobject_cast<QWidget*>(watched);
     if (!field)
         return false;
-    QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
-    auto* combo = qobject_cast<QComboBox*>(watched->parent());
-    if (event->type() == QEvent::KeyPress && combo && combo->lineEdit() == watched) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace || typed == QLatin1String("."))
-            m_skipAutoComplete = true;
-        else if (!typed.isEmpty())
-            m_skipAutoComplete = false;
-        return false;
+    // An editable box's edit field passes its focus and keys to the box.
+    auto* box = qobject_cast<QComboBox*>(watched);
+    auto* edit = box ? nullptr : qobject_cast<QLineEdit*>(watched);
+    const bool lookup = box && lookupOf(box);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (lookup) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Backspace || key->text() == QLatin1String("."))
+                m_skipAutoComplete = true;
+            else if (!key->text().isEmpty())
+                m_skipAutoComplete = false;
+        }
+        break;
+    case QEvent::FocusIn:
+        fieldEntered(field, edit);
+        break;
+    case QEvent::FocusOut:
+        fieldLeft(edit);
+        if (lookup && !m_inLookupValidation) {
+            // The add dialog is modal: it runs once the focus has moved on.
+            QPointer<QComboBox> leaving(box);
+            QTimer::singleShot(0, this, [this, leaving] {
+                if (!leaving || m_inLookupValidation)
+                    return;
+                m_inLookupValidation = true;
+                const bool accepted = validateLookup(leaving);
+                m_inLookupValidation = false;
+                if (!accepted && leaving)
+                    leaving->setFocus();
+            });
+        }
+        break;
+    default:
+        break;
     }
-    if (event->type() == QEvent::FocusIn) {
-        m_lastFocused = combo && combo->lineEdit() == watched ? combo : field;
-        double amount = 0;
-        if ((edit == m_form.txtPrice || edit == m_form.txtCost) &&
-            LocaleAmounts::readNumber(edit->text(), amount))
-            edit->setText(LocaleAmounts::plain(amount));
-        if (edit && edit != m_form.txtWebsite && !edit->isReadOnly())
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        return false;
-    }
-    if (event->type() != QEvent::FocusOut)
-        return false;
+    return false;
+}
+
+void RecipeDetails::fieldEntered(QWidget* field, QLineEdit* edit)
+{
+    m_lastFocused = field;
+    if (!edit)
+        return;
+    double amount = 0;
+    if ((edit == m_form.txtPrice || edit == m_form.txtCost) &&
+        LocaleAmounts::readNumber(edit->text(), amount))
+        edit->setText(LocaleAmounts::plain(amount));
+    if (edit != m_form.txtWebsite && !edit->isReadOnly())
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+}
+
+void RecipeDetails::fieldLeft(QLineEdit* edit)
+{
+    if (!edit)
+        return;
     double amount = 0;
     if ((edit == m_form.txtPrice || edit == m_form.txtCost) &&
         LocaleAmounts::readNumber(edit->text(), amount))
@@ -487,21 +521,6 @@ bool RecipeDetails::fieldFocusEvent(QObject* watched, QEvent* event)
         QApplication::beep();
         QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
     }
-    QComboBox* box = combo && combo->lineEdit() == watched ? combo : qobject_cast<QComboBox*>(watched);
-    if (box && lookupOf(box) && !m_inLookupValidation) {
-        // The add dialog is modal: it runs once the focus has moved.
-        QPointer<QComboBox> leaving(box);
-        QTimer::singleShot(0, this, [this, leaving] {
-            if (!leaving || m_inLookupValidation)
-                return;
-            m_inLookupValidation = true;
-            const bool accepted = validateLookup(leaving);
-            m_inLookupValidation = false;
-            if (!accepted && leaving)
-                leaving->setFocus();
-        });
-    }
-    return false;
 }
 
 // ---- Task pane, title and picture menus ------------------------------------------------------
@@ -602,7 +621,7 @@ void RecipeDetails::choosePicture()
             removePicture();
             return;
         }
-        m_form.sbxPicture->setPicture(picture);
+        m_form.sbxPicture->setPicture(QVariant::fromValue(picture));
         m_form.sbxPicture->setTag(chosen);
         m_form.sbxPicture->setInfo(chosen);
         m_form.sbxPicture->setItemData(0);

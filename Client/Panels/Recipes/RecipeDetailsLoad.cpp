@@ -6,6 +6,7 @@
 #include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
+#include "SortedComboBox.h"
 #include "basCombos.h"
 #include "basPanels.h"
 #include "basRecipes.h"
@@ -279,7 +280,7 @@ void RecipeDetails::fillPicture(Recipe& recipe)
         box->setItemData(0);
         box->setInfo(QString());
     } else {
-        box->setPicture(picture);
+        box->setPicture(QVariant::fromValue(picture));
         box->setTag(recipe.Filename());
         box->setItemData(recipe.LibraryIndex());
         box->setInfo(recipe.LibraryIndex() != 0 ? QString() : recipe.Filename());

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <vector>
 
 namespace {
 
@@ -36,7 +37,7 @@ struct Relabel
 {
     const char* section;
     const char* clickedOffers;
-    std::initializer_list<std::pair<const char*, const char*>> then;
+    std::vector<std::pair<const char*, const char*>> then;
 };
 
 const Relabel kRelabels[] = {

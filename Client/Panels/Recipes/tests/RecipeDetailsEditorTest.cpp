@@ -22,6 +22,8 @@
 #include <Recipe.h>
 #include <RecipeItems.h>
 #include <Results.h>
+#include <ScrollBox.h>
+#include <ShippedRows.h>
 #include <TestSupport.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -43,11 +45,11 @@ using Platform::MessageRequest;
 
 namespace {
 
-constexpr qint32 kCup = 13;
-constexpr qint32 kGram = 71;
-constexpr qint32 kEach = 124;
-constexpr qint32 kProtein = 1;
-constexpr qint32 kFat = 2;
+using ShippedRows::Cup;
+using ShippedRows::Each;
+using ShippedRows::Gram;
+using ShippedRows::Protein;
+using ShippedRows::TotalFat;
 
 // Every field of the three form sections as "name=value", the way a person reads them.
 QStringList fieldsShown(RecipeDetails& panel)
@@ -107,9 +109,9 @@ protected:
             qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
         made->setName(name);
         made->setNutrientOrigin(twOriginCustom);
-        made->Nutrients()->Add(kProtein, protein);
-        made->Nutrients()->Add(kFat, fat);
-        made->Measures()->Add(unit, grams, kGram, cost);
+        made->Nutrients()->Add(Protein, protein);
+        made->Nutrients()->Add(TotalFat, fat);
+        made->Measures()->Add(unit, grams, Gram, cost);
         EXPECT_EQ(made->Save(), twRecordSuccess);
         return made->ID();
     }
@@ -122,6 +124,8 @@ protected:
         m_host.show();
         panel->resize(741, 595);
         panel->show();
+        m_host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_host));
         panel->Refresh(nullptr);
         return panel;
     }
@@ -157,8 +161,8 @@ protected:
 
 TEST_F(RecipeEditorTest, ARecipeSavedClosedAndReopenedShowsTheSameLinesServingsNutritionAndCost)
 {
-    const qint32 milk = ingredient(QStringLiteral("whole milk"), 3.2, 3.3, kCup, 244, 0.45);
-    const qint32 egg = ingredient(QStringLiteral("large egg"), 12.6, 9.5, kEach, 50, 0.3);
+    const qint32 milk = ingredient(QStringLiteral("whole milk"), 3.2, 3.3, Cup, 244, 0.45);
+    const qint32 egg = ingredient(QStringLiteral("large egg"), 12.6, 9.5, Each, 50, 0.3);
     RecipeDetails* panel = openPanel();
     QSignalSpy done(panel, &Panels::PanelControl::Done);
     QTest::keyClicks(panel->form().txtName, QStringLiteral("Eggnog"));
@@ -166,8 +170,8 @@ TEST_F(RecipeEditorTest, ARecipeSavedClosedAndReopenedShowsTheSameLinesServingsN
     panel->form().txtServes->setText(QStringLiteral("2"));
     // The lines come as the ingredient dialog adds them.
     Recipe* made = panel->recipe();
-    made->Items()->Add(twRecipeIngredient, milk, QStringLiteral("2"), kCup);
-    made->Items()->Add(twRecipeIngredient, egg, QStringLiteral("1"), kEach)
+    made->Items()->Add(twRecipeIngredient, milk, QStringLiteral("2"), Cup);
+    made->Items()->Add(twRecipeIngredient, egg, QStringLiteral("1"), Each)
         ->setNotes(QStringLiteral("large"));
     made->setServes(2);
     ASSERT_EQ(made->CalculateNutrients(), twErrSuccess);
@@ -176,8 +180,8 @@ TEST_F(RecipeEditorTest, ARecipeSavedClosedAndReopenedShowsTheSameLinesServingsN
     panel->form().txtCost->setText(QLocale().toCurrencyString(cost));
     const QStringList lines = linesShown(panel->form().items.grid);
     ASSERT_EQ(lines.size(), 2);
-    const double protein = perServing(*made, kProtein);
-    const double fat = perServing(*made, kFat);
+    const double protein = perServing(*made, Protein);
+    const double fat = perServing(*made, TotalFat);
     ASSERT_GT(protein, 0);
     showIngredients(*panel);
     savePicture(*panel, QStringLiteral("RecipeDetails_beforeReload.png"));
@@ -200,8 +204,8 @@ TEST_F(RecipeEditorTest, ARecipeSavedClosedAndReopenedShowsTheSameLinesServingsN
     EXPECT_EQ(again->form().txtServes->text(), QStringLiteral("2"));
     EXPECT_EQ(again->form().txtCost->text(), costShown);
     EXPECT_EQ(linesShown(again->form().items.grid), lines);
-    EXPECT_NEAR(perServing(*reopened, kProtein), protein, 1e-9);
-    EXPECT_NEAR(perServing(*reopened, kFat), fat, 1e-9);
+    EXPECT_NEAR(perServing(*reopened, Protein), protein, 1e-9);
+    EXPECT_NEAR(perServing(*reopened, TotalFat), fat, 1e-9);
     EXPECT_NEAR(reopened->CalculateCost(), cost, 1e-9);
     EXPECT_FALSE(again->hasChanged());
     showIngredients(*again);
@@ -212,7 +216,7 @@ TEST_F(RecipeEditorTest, AnEditedRecipeReloadsEveryGeneralExtraAndMealFieldIdent
 {
     auto recipe = storedRecipe(QStringLiteral("Pancakes"), [&](Recipe& made) {
         made.Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("flour")),
-                          QStringLiteral("1"), kCup);
+                          QStringLiteral("1"), Cup);
     });
     RecipeDetails* panel = makePanel();
     show(*panel, *recipe);
@@ -270,7 +274,7 @@ TEST_F(RecipeEditorTest, RefusedSavesSayWhyAndKeepTheUsersWork)
 {
     storedRecipe(QStringLiteral("Pancakes"), [&](Recipe& made) {
         made.Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("flour")),
-                          QStringLiteral("1"), kCup);
+                          QStringLiteral("1"), Cup);
     });
     const qint32 milk = newIngredient(QStringLiteral("milk"));
     struct Case
@@ -293,7 +297,7 @@ TEST_F(RecipeEditorTest, RefusedSavesSayWhyAndKeepTheUsersWork)
         SCOPED_TRACE(refused.name);
         RecipeDetails* panel = openPanel();
         QSignalSpy done(panel, &Panels::PanelControl::Done);
-        panel->recipe()->Items()->Add(twRecipeIngredient, milk, QStringLiteral("1"), kCup);
+        panel->recipe()->Items()->Add(twRecipeIngredient, milk, QStringLiteral("1"), Cup);
         panel->form().txtName->setText(QLatin1String(refused.name));
         panel->form().cboCategory->setCurrentIndex(refused.category ? 0 : -1);
         panel->form().txtNotes->setPlainText(QStringLiteral("my notes"));
@@ -313,7 +317,7 @@ TEST_F(RecipeEditorTest, AFailedStoreShowsTheFailureAndLeavesNoHalfSavedRecipe)
 {
     RecipeDetails* panel = openPanel();
     panel->recipe()->Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("milk")),
-                                  QStringLiteral("1"), kCup);
+                                  QStringLiteral("1"), Cup);
     panel->form().txtName->setText(QStringLiteral("Cocoa"));
     panel->form().cboCategory->setCurrentIndex(0);
     // The lines cannot be stored: the recipe's row must not stay behind alone.
@@ -363,7 +367,7 @@ TEST_F(RecipeEditorTest, ShowingTheSameRecipeKeepsItsRowsAndForceRebuildsThem)
 {
     auto recipe = storedRecipe(QStringLiteral("Toast"), [&](Recipe& made) {
         made.Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("bread")),
-                          QStringLiteral("2"), kEach);
+                          QStringLiteral("2"), Each);
     });
     Results firstList;
     Results secondList;
@@ -483,7 +487,7 @@ TEST_F(RecipeEditorTest, GridButtonsFollowTheSelectedLine)
     const qint32 egg = newIngredient(QStringLiteral("egg"));
     auto recipe = storedRecipe(QStringLiteral("Omelette"), [&](Recipe& made) {
         for (const char* quantity : {"1", "2", "3"})
-            made.Items()->Add(twRecipeIngredient, egg, QLatin1String(quantity), kEach);
+            made.Items()->Add(twRecipeIngredient, egg, QLatin1String(quantity), Each);
     });
     RecipeDetails* panel = makePanel();
     show(*panel, *recipe);
@@ -507,7 +511,7 @@ TEST_F(RecipeEditorTest, PrintingAsksForAMissingTemplateAndHandsOverTheSavedReci
 {
     auto recipe = storedRecipe(QStringLiteral("Tea"), [&](Recipe& made) {
         made.Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("tea")),
-                          QStringLiteral("1"), kEach);
+                          QStringLiteral("1"), Each);
     });
     RecipeDetails* panel = makePanel();
     show(*panel, *recipe);
