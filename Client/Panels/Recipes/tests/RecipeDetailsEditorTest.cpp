@@ -223,6 +223,7 @@ TEST_F(RecipeEditorTest, AnEditedRecipeReloadsEveryGeneralExtraAndMealFieldIdent
     const RecipeDetailsForm& form = panel->form();
     EXPECT_FALSE(panel->hasChanged());
     form.txtName->setText(QStringLiteral("Buttermilk pancakes"));
+    form.cboCategory->setCurrentIndex(1);
     form.chkFavorite->setChecked(true);
     form.chkExplicit->setChecked(true);
     form.txtAka->setText(QStringLiteral("Flapjacks"));
@@ -321,10 +322,11 @@ TEST_F(RecipeEditorTest, AFailedStoreShowsTheFailureAndLeavesNoHalfSavedRecipe)
     panel->form().txtName->setText(QStringLiteral("Cocoa"));
     panel->form().cboCategory->setCurrentIndex(0);
     // The lines cannot be stored: the recipe's row must not stay behind alone.
-    execute(QStringLiteral("ALTER TABLE recipes_items RENAME TO recipes_items_away"));
+    execute(QStringLiteral("CREATE TEMP TRIGGER refuse_lines BEFORE INSERT ON recipes_items "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     TestSupport::MessageRecorder messages;
     EXPECT_NE(panel->saveRecipe(true), twRecordSuccess);
-    execute(QStringLiteral("ALTER TABLE recipes_items_away RENAME TO recipes_items"));
+    execute(QStringLiteral("DROP TRIGGER refuse_lines"));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().text,
               QStringLiteral("The recipe could not be saved. Your changes are still in the panel."));
@@ -435,7 +437,7 @@ TEST_F(RecipeEditorTest, SectionItemsShowTheirSectionAndOfferTheOthers)
     panel->showSection(taskItem(*panel, "itmProcedures"));
     EXPECT_EQ(panel->visibleSection(), panel->form().equipment.pane);
     EXPECT_EQ(help.last().at(1).toInt(), 1141);
-    EXPECT_EQ(offers(), (QStringList{"General", "Extra", "Ingredients", "Procedures", "Techniques"}));
+    EXPECT_EQ(offers(), (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
 
     // A refresh starts on the general section.
     panel->Refresh(nullptr);
@@ -515,6 +517,7 @@ TEST_F(RecipeEditorTest, PrintingAsksForAMissingTemplateAndHandsOverTheSavedReci
     });
     RecipeDetails* panel = makePanel();
     show(*panel, *recipe);
+    panel->form().txtTemplate->clear();
     QSignalSpy info(panel, &Panels::PanelControl::Info);
     TestSupport::MessageRecorder answers(MessageAnswer::No);
     EXPECT_EQ(panel->PrintTo(QVariant()), nullptr);
@@ -524,6 +527,7 @@ TEST_F(RecipeEditorTest, PrintingAsksForAMissingTemplateAndHandsOverTheSavedReci
 
     panel->form().txtTemplate->setText(QStringLiteral("/templates/recipe.htm"));
     panel->form().txtAka->setText(QStringLiteral("Cuppa"));
+    panel->form().cboCategory->setCurrentIndex(0);
     EXPECT_EQ(panel->PrintTo(QVariant()), recipe.get());
     EXPECT_EQ(recipe->Template(), QStringLiteral("/templates/recipe.htm"));
     EXPECT_EQ(stored(recipe->ID())->Aka(), QStringLiteral("Cuppa")); // saved first
@@ -539,6 +543,8 @@ TEST_F(RecipeEditorTest, LookupBoxesCompleteTypingAndAddMissingEntriesOnTheFly)
     for (const char* name : {"Bar", "Beer", "Bowl"})
         cuisine->addItem(QLatin1String(name), int(cuisine->count() + 1));
     panel->showSection(taskItem(*panel, "itmMeal"));
+    cuisine->setCurrentIndex(-1);
+    cuisine->clearEditText();
     cuisine->setFocus();
     QTest::keyClick(cuisine, Qt::Key_B);
     EXPECT_EQ(cuisine->currentText(), QStringLiteral("Beer"));
