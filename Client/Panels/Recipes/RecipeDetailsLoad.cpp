@@ -184,6 +184,12 @@ void RecipeDetails::loadGivenRecipe(Recipe* given, bool force)
     fillMeal(*given);
     ignoringErrors([&] { fillPicture(*given); });
     fillLineGrids(*given);
+    // The row selected after the load is the current line, as a click on it would make it.
+    ignoringErrors([this] {
+        vbalGrid* grid = m_form.items.grid;
+        if (!m_lines->currentLine() && grid->Rows() > 0 && grid->SelectedRow() > 0)
+            m_lines->SelectionChange(grid->SelectedRow(), 1);
+    });
 }
 
 void RecipeDetails::startNewRecipe()

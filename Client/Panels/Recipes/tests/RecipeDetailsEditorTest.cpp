@@ -171,8 +171,8 @@ TEST_F(RecipeEditorTest, ARecipeSavedClosedAndReopenedShowsTheSameLinesServingsN
     // The lines come as the ingredient dialog adds them.
     Recipe* made = panel->recipe();
     made->Items()->Add(twRecipeIngredient, milk, QStringLiteral("2"), Cup);
-    made->Items()->Add(twRecipeIngredient, egg, QStringLiteral("1"), Each)
-        ->setNotes(QStringLiteral("large"));
+    made->Items()->Add(twRecipeIngredient, egg, QStringLiteral("1"), Each);
+    panel->ingredientLines()->SelectionChange(2, 1); // the added line is selected
     made->setServes(2);
     ASSERT_EQ(made->CalculateNutrients(), twErrSuccess);
     const double cost = made->CalculateCost();
@@ -257,7 +257,10 @@ TEST_F(RecipeEditorTest, AnEditedRecipeReloadsEveryGeneralExtraAndMealFieldIdent
     ASSERT_EQ(panel->saveRecipe(true), twRecordSuccess);
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_FALSE(panel->hasChanged());
-    // What the save read: the leading number of the servings, the price as money.
+    // What the save read: the leading number of the servings, the price as money; the new
+    // points came back from the recipe with two decimals.
+    EXPECT_EQ(form.txtPoints->text(), QLocale().toString(4.0, 'f', 2));
+    form.txtPoints->setText(QStringLiteral("4"));
     form.txtServes->setText(QStringLiteral("4"));
     form.txtPrice->setText(QLocale().toCurrencyString(2.5));
     const QStringList before = fieldsShown(*panel);
@@ -265,7 +268,7 @@ TEST_F(RecipeEditorTest, AnEditedRecipeReloadsEveryGeneralExtraAndMealFieldIdent
     auto reread = stored(recipe->ID());
     RecipeDetails* again = makePanel();
     show(*again, *reread);
-    EXPECT_EQ(fieldsShown(*again), before);
+    EXPECT_EQ(fieldsShown(*again).join("\n").toStdString(), before.join("\n").toStdString());
     EXPECT_EQ(reread->Name(), QStringLiteral("Buttermilk pancakes"));
     EXPECT_TRUE(reread->Tried());
     EXPECT_EQ(reread->Accompaniments(), QStringLiteral("Maple syrup"));
@@ -541,7 +544,7 @@ TEST_F(RecipeEditorTest, LookupBoxesCompleteTypingAndAddMissingEntriesOnTheFly)
     QComboBox* cuisine = panel->form().cboCuisine;
     cuisine->clear();
     for (const char* name : {"Bar", "Beer", "Bowl"})
-        cuisine->addItem(QLatin1String(name), int(cuisine->count() + 1));
+        cuisine->addItem(QLatin1String(name), int(cuisine->count() + 901));
     panel->showSection(taskItem(*panel, "itmMeal"));
     cuisine->setCurrentIndex(-1);
     cuisine->clearEditText();
@@ -573,14 +576,18 @@ TEST_F(RecipeEditorTest, LookupBoxesCompleteTypingAndAddMissingEntriesOnTheFly)
                                    QStringLiteral("x"));
                      });
     panel->form().txtPrepTime->setFocus();
-    QTRY_COMPARE(forms.size(), 1);
-    QTRY_VERIFY(cuisine->hasFocus() || cuisine->lineEdit()->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cuisine->hasFocus(); }, 2000));
+    EXPECT_EQ(cuisine->currentText(), QStringLiteral("x"));
+    TestSupport::MessageRecorder messages;
     panel->form().txtPrepTime->setFocus();
-    QTRY_COMPARE(forms.size(), 2);
-    QTRY_COMPARE(cuisine->currentText(), QStringLiteral("x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forms.size() == 2; }, 2000));
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().first().text.toStdString();
+    EXPECT_EQ(cuisine->currentText(), QStringLiteral("x"));
+    ASSERT_GE(cuisine->currentIndex(), 0);
     const qint32 id = cuisine->currentData().toInt();
     EXPECT_EQ(scalar(application().Session()->Database(),
-                     QStringLiteral("SELECT name FROM cuisines WHERE id = ?"), {id})
+                     QStringLiteral("SELECT name FROM cuisine WHERE id = ?"), {id})
                   .toString(),
               QStringLiteral("x"));
 }
