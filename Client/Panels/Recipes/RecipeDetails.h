@@ -13,6 +13,7 @@ class ExplorerBarItem;
 class IngredientLinesGrid;
 class QComboBox;
 class QLineEdit;
+class QMimeData;
 class QTimer;
 class vbalCommandBar;
 class vbalImageList;
@@ -189,6 +190,7 @@ private:
     void openPicture();
     void choosePicture();
     void removePicture();
+    void pictureDropped(const QMimeData* data);
     void completeOccurrence(TW3Lib::Recipe& recipe);
     bool fieldFocusEvent(QObject* watched, QEvent* event);
     void fieldEntered(QWidget* field, QLineEdit* edit);

@@ -9,7 +9,6 @@
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
 #include "RecipeDetailsSettings.h"
-#include "SortedComboBox.h"
 #include "basMenu.h"
 #include "basPanels.h"
 
@@ -45,6 +44,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -162,6 +162,10 @@ void RecipeDetails::connectHandlers()
     connect(m_form.lnkPicture, &kvcmctl1::Hyperlink::Click, this, &RecipeDetails::showPictureMenu);
     connect(m_form.sbxPicture, &ScrollBox::DblClick, this, &RecipeDetails::openPicture);
     connect(m_form.sbxPicture, &ScrollBox::Change, this, [this] { m_isChanged = true; });
+    connect(m_form.sbxPicture, &ScrollBox::OLEDragDrop, this,
+            [this](const QMimeData* data, qint32*, qint16*, qint16*, float*, float*) {
+                pictureDropped(data);
+            });
     connect(m_form.sbxPicture, &ScrollBox::Click, this, [this] {
         m_form.lblPicture->setVisible(!m_form.sbxPicture->showsPicture());
     });
@@ -409,10 +413,7 @@ qint32 RecipeDetails::addLookupEntry(QComboBox* combo, QObject* record)
 {
     const QString name = record->property("Name").toString();
     const qint32 id = record->property("ID").toInt();
-    if (auto* sorted = qobject_cast<SortedComboBox*>(combo))
-        sorted->AddItem(name, id);
-    else
-        combo->addItem(name, id);
+    RecipeDetailsSteps::addEntry(combo, name, id);
     combo->setCurrentIndex(combo->findData(id));
     return TW3Lib::twRecordSuccess;
 }
@@ -629,6 +630,21 @@ void RecipeDetails::choosePicture()
         m_isChanged = true;
     } catch (const std::exception&) {
     }
+}
+
+// Only a picture is taken; dropped files are not.
+void RecipeDetails::pictureDropped(const QMimeData* data)
+{
+    if (!data || !data->hasImage() || data->hasUrls())
+        return;
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    if (picture.isNull())
+        return;
+    m_form.sbxPicture->setTag(QString());
+    m_form.sbxPicture->setItemData(0);
+    m_form.sbxPicture->setPicture(QVariant::fromValue(picture));
+    m_form.lblPicture->hide();
+    m_isChanged = true;
 }
 
 void RecipeDetails::removePicture()

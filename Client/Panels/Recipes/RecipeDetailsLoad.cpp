@@ -6,7 +6,6 @@
 #include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
-#include "SortedComboBox.h"
 #include "basCombos.h"
 #include "basPanels.h"
 #include "basRecipes.h"
@@ -158,10 +157,7 @@ void RecipeDetails::startWineSearch()
                     KvADO::Fields* row = wines->Results()->Item(index);
                     const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
                     const qint32 id = Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
-                    if (auto* sorted = qobject_cast<SortedComboBox*>(box))
-                        sorted->AddItem(name, id);
-                    else
-                        box->addItem(name, id);
+                    RecipeDetailsSteps::addEntry(box, name, id);
                 });
             });
     connect(wines, &TW3Lib::Search::EndSearch, box, [box] { box->setUpdatesEnabled(true); });

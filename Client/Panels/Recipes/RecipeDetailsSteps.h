@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SortedComboBox.h"
+
 #include <QComboBox>
 #include <QString>
 #include <exception>
@@ -26,6 +28,15 @@ template <typename Step> void ignoringErrors(Step&& step)
 inline void selectByItemData(QComboBox* combo, int itemData)
 {
     combo->setCurrentIndex(combo->findData(itemData));
+}
+
+// Adds an entry with a record's id as item data; a sorted box puts it in its place.
+inline void addEntry(QComboBox* combo, const QString& text, qint32 id)
+{
+    if (auto* sorted = qobject_cast<SortedComboBox*>(combo))
+        sorted->AddItem(text, id);
+    else
+        combo->addItem(text, id);
 }
 
 // The item data of the selected entry, or `fallback` without a selection.

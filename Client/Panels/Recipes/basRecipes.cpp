@@ -7,7 +7,7 @@
 #include <Fields.h>
 #include <Helper.h>
 #include <Results.h>
-#include <SortedComboBox.h>
+#include "RecipeDetailsSteps.h"
 #include <Variant.h>
 
 #include <QComboBox>
@@ -80,7 +80,6 @@ void FillRecipeCategories(QComboBox* combo)
     combo->setUpdatesEnabled(false);
     combo->blockSignals(true);
     combo->clear();
-    auto* sorted = qobject_cast<SortedComboBox*>(combo);
     try {
         TW3Lib::Results* all = application->Categories();
         for (KvADO::Fields* row = all ? all->GetFirst() : nullptr; row; row = all->GetNext()) {
@@ -90,10 +89,7 @@ void FillRecipeCategories(QComboBox* combo)
                 continue;
             const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
             const qint32 id = Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
-            if (sorted)
-                sorted->AddItem(name, id);
-            else
-                combo->addItem(name, id);
+            RecipeDetailsSteps::addEntry(combo, name, id);
         }
     } catch (const std::exception&) {
         // the entries added so far stay

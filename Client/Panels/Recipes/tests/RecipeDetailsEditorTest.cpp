@@ -34,7 +34,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QLocale>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -150,6 +153,8 @@ protected:
                 return;
             }
     }
+
+    KvADO::Database* database() { return application().Session()->Database(); }
 
     static void showIngredients(RecipeDetails& panel)
     {
@@ -632,4 +637,126 @@ TEST_F(RecipeEditorTest, FieldsSayWhatTheyHoldAndPriceIsMoneyOutsideTheBox)
     QTest::mouseClick(form.cmdRemoveCategories, Qt::LeftButton);
     EXPECT_TRUE(form.txtCategories->text().isEmpty());
     EXPECT_FALSE(form.cmdRemoveCategories->Enabled());
+}
+
+TEST_F(RecipeEditorTest, SaveAsStoresACopyAndGoesToItOnlyWhenAsked)
+{
+    auto recipe = storedRecipe(QStringLiteral("Stew"), [&](Recipe& made) {
+        made.Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("beans")),
+                          QStringLiteral("1"), Cup);
+    });
+    RecipeDetails* panel = makePanel();
+    show(*panel, *recipe);
+    bool go = false;
+    QStringList forms;
+    QObject::connect(panel, &Panels::PanelControl::Form,
+                     [&](const QString& name, Parameters* bag, bool* cancel, QVariant*) {
+                         forms << name + ":" + bag->Item(QStringLiteral("Name")).Value().toString();
+                         bag->Clear();
+                         bag->Add(QStringLiteral("SaveAs"), go ? "Stew again" : "Stew copy");
+                         bag->Add(QStringLiteral("Goto"), go);
+                         *cancel = false;
+                     });
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitle_SaveAs"));
+    EXPECT_EQ(forms, QStringList{"FormSaveAsItem:Stew"});
+    EXPECT_EQ(panel->recipe(), recipe.get());
+    EXPECT_EQ(database()->GetCount(QStringLiteral("recipes"), QStringLiteral("name"),
+                                   QStringLiteral("Stew copy")),
+              1);
+
+    // Unsaved edits are asked about first; No does nothing.
+    panel->form().txtAka->setText(QStringLiteral("Hotpot"));
+    TestSupport::MessageRecorder answers(MessageAnswer::No);
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitle_SaveAs"));
+    EXPECT_EQ(forms.size(), 1);
+    answers.setAnswer(MessageAnswer::Yes);
+    go = true;
+    panel->form().cboCategory->setCurrentIndex(0);
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitle_SaveAs"));
+    EXPECT_EQ(forms.size(), 2);
+    ASSERT_NE(panel->recipe(), recipe.get());
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Stew again"));
+    EXPECT_EQ(panel->form().txtAka->text(), QStringLiteral("Hotpot"));
+    EXPECT_EQ(panel->form().items.grid->Rows(), 1);
+}
+
+TEST_F(RecipeEditorTest, DeletingAskedForStartsANewRecipeAndARecipeInUseStays)
+{
+    auto recipe = storedRecipe(QStringLiteral("Sauce"), [&](Recipe& made) {
+        made.Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("cream")),
+                          QStringLiteral("1"), Cup);
+    });
+    const qint32 sauce = recipe->ID();
+    auto user = storedRecipe(QStringLiteral("Pasta"), [&](Recipe& made) {
+        made.Items()->Add(twRecipeRecipe, sauce, 1, ShippedRows::Serving);
+    });
+    RecipeDetails* panel = makePanel();
+    show(*panel, *recipe);
+    QSignalSpy info(panel, &Panels::PanelControl::Info);
+    TestSupport::MessageRecorder answers(MessageAnswer::Yes);
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitle_Delete"));
+    ASSERT_EQ(answers.messages().size(), 2);
+    EXPECT_TRUE(answers.messages().at(1).text.contains(QStringLiteral("\r\n\r\n")));
+    EXPECT_EQ(info.count(), 0);
+    EXPECT_EQ(panel->recipe(), recipe.get());
+
+    show(*panel, *user);
+    answers.clear();
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitle_Delete"));
+    EXPECT_EQ(answers.messages().size(), 1);
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info.first().first().toInt(), 1);
+    EXPECT_EQ(panel->recipe()->ID(), 0);
+    EXPECT_EQ(panel->form().txtName->text(), QString());
+}
+
+TEST_F(RecipeEditorTest, TheRecipesOwnEventsShowPointsProgressAndPictures)
+{
+    RecipeDetails* panel = openPanel();
+    Recipe* recipe = panel->recipe();
+    QSignalSpy status(panel, &Panels::PanelControl::Stat);
+    // Points are shown without asking while the question is off and updating is on.
+    panel->settings().setPointsWarning(false);
+    panel->settings().setPointsUpdated(true);
+    recipe->setFlexPoints(1234.5);
+    EXPECT_EQ(panel->form().txtPoints->text(), QLocale().toString(1234.5, 'f', 2));
+    // Asked, and cancelled: the field keeps its value and the question stays on.
+    panel->settings().setPointsWarning(true);
+    QStringList forms;
+    QObject::connect(panel, &Panels::PanelControl::Form,
+                     [&](const QString& name, Parameters*, bool* cancel, QVariant*) {
+                         forms << name;
+                         *cancel = true;
+                     });
+    recipe->setFlexPoints(7);
+    EXPECT_EQ(forms, QStringList{"FormMsgBoxCheck"});
+    EXPECT_EQ(panel->form().txtPoints->text(), QLocale().toString(1234.5, 'f', 2));
+    EXPECT_TRUE(panel->settings().pointsWarning());
+
+    TestSupport::MessageRecorder messages;
+    emit recipe->CalculateStarted(twCalculationNutrients);
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Calculating the nutrients..."));
+    emit recipe->CalculateEnded(twCalculationNutrients, twErrRecipeCalcNutrients);
+    EXPECT_TRUE(status.last().at(0).toString().isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().icon, MessageRequest::Icon::Warning);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A dropped picture replaces the shown one; dropped files do not.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/x.png"))});
+    QMimeData picture;
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    picture.setImageData(red);
+    qint32 effect = 1;
+    qint16 button = 1, shift = 0;
+    float x = 0, y = 0;
+    emit panel->form().sbxPicture->OLEDragDrop(&files, &effect, &button, &shift, &x, &y);
+    EXPECT_FALSE(panel->form().sbxPicture->showsPicture());
+    panel->form().sbxPicture->setTag(QStringLiteral("/pictures/old.png"));
+    emit panel->form().sbxPicture->OLEDragDrop(&picture, &effect, &button, &shift, &x, &y);
+    EXPECT_TRUE(panel->form().sbxPicture->showsPicture());
+    EXPECT_TRUE(panel->form().sbxPicture->Tag().isEmpty());
+    EXPECT_FALSE(panel->form().lblPicture->isVisibleTo(panel->form().sbxPicture));
 }
