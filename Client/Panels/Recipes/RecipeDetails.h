@@ -107,6 +107,10 @@ public:
     void showSection(ExplorerBarItem* item);
     // Brings the enabled state of the tasks, grid buttons and popup buttons in line.
     void enableCommands();
+    // Opens the e-mail dialog for the stored recipe.
+    void emailRecipe();
+    // Runs the task of a task pane item by its key.
+    void taskClicked(ExplorerBarItem* item);
     // 0 flag, 1 complete the next occurrence, 2 add a reminder, 3 clear the flag.
     void flagRecipe(int action);
     // The section pane shown now.
@@ -182,7 +186,6 @@ private:
     void lookupChosen(QComboBox* combo);
     void selectCategories();
     void favouriteClicked();
-    void taskClicked(ExplorerBarItem* item);
     void showTitleMenu();
     void showPictureMenu();
     void chooseTemplate();

@@ -275,6 +275,26 @@ void RecipeDetails::completeOccurrence(Recipe& recipe)
     }
 }
 
+// A recipe is mailed once it is stored.
+void RecipeDetails::emailRecipe()
+{
+    try {
+        Recipe* bound = recipe();
+        if (!bound)
+            return;
+        if (bound->ID() <= 0) {
+            tell(7207, false);
+            return;
+        }
+        Parameters* bag = OwnParameters();
+        bag->Clear();
+        bag->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(this));
+        bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(bound));
+        raiseForm(QStringLiteral("FormEmailRecipe"));
+    } catch (const std::exception&) {
+    }
+}
+
 // ---- Command enabling ------------------------------------------------------------------------
 
 void RecipeDetails::enableCommands()

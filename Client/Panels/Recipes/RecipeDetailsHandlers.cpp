@@ -542,9 +542,10 @@ void RecipeDetails::taskClicked(ExplorerBarItem* item)
             cookRecipe();
         else if (key == QLatin1String("itmRecipes"))
             emit Task(QStringLiteral("TaskRecipesList"), nullptr);
+        else if (key == QLatin1String("itmEmail"))
+            emailRecipe();
         else if (key == QLatin1String("itmNutrients") || key == QLatin1String("itmGallery") ||
-                 key == QLatin1String("itmProperties") || key == QLatin1String("itmLinks") ||
-                 key == QLatin1String("itmEmail"))
+                 key == QLatin1String("itmProperties") || key == QLatin1String("itmLinks"))
             lineCommand(key);
         else if (key == QLatin1String("itmWork") || key == QLatin1String("itmMore")) {
             vbalCommandBar* menu = hostMenu();

@@ -760,3 +760,45 @@ TEST_F(RecipeEditorTest, TheRecipesOwnEventsShowPointsProgressAndPictures)
     EXPECT_TRUE(panel->form().sbxPicture->Tag().isEmpty());
     EXPECT_FALSE(panel->form().lblPicture->isVisibleTo(panel->form().sbxPicture));
 }
+
+TEST_F(RecipeEditorTest, TaskItemsCookMailAndStartANewRecipeAfterAskingAboutEdits)
+{
+    RecipeDetails* panel = openPanel();
+    const auto item = [&](const char* bar, const char* key) {
+        return panel->form().expTasks->Bars()->Item(QLatin1String(bar))->Items()->Item(
+            QLatin1String(key));
+    };
+    QStringList raised;
+    QObject::connect(panel, &Panels::PanelControl::Task, [&](const QString& name, Parameters* bag) {
+        raised << name + ":" + (bag ? bag->Item(1).Name() : QString());
+    });
+    QObject::connect(panel, &Panels::PanelControl::Form,
+                     [&](const QString& name, Parameters* bag, bool*, QVariant*) {
+                         raised << name + ":" + bag->Item(2).Name();
+                     });
+    TestSupport::MessageRecorder messages(MessageAnswer::Cancel);
+    panel->taskClicked(item("barOnline", "itmEmail"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("Please save the recipe before you send it."));
+
+    // A new recipe with an edit: Cancel keeps it, No starts afresh without saving.
+    Recipe* first = panel->recipe();
+    panel->form().txtName->setText(QStringLiteral("Lemonade"));
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitleAdd_Standard"));
+    EXPECT_EQ(panel->recipe(), first);
+    messages.setAnswer(MessageAnswer::No);
+    panel->runCommand(QStringLiteral("popRecipeDetailsTitleAdd_Standard"));
+    EXPECT_NE(panel->recipe(), first);
+    EXPECT_TRUE(panel->form().txtName->text().isEmpty());
+
+    // Cooking saves first and hands the stored recipe over.
+    panel->recipe()->Items()->Add(twRecipeIngredient, newIngredient(QStringLiteral("lemon")),
+                                  QStringLiteral("2"), Each);
+    panel->form().txtName->setText(QStringLiteral("Lemonade"));
+    panel->form().cboCategory->setCurrentIndex(0);
+    panel->taskClicked(item("barAdvanced", "itmCook"));
+    EXPECT_GT(panel->recipe()->ID(), 0);
+    panel->taskClicked(item("barOnline", "itmEmail"));
+    EXPECT_EQ(raised, (QStringList{"TaskRecipeCook:Recipe", "FormEmailRecipe:Recipe"}));
+}
