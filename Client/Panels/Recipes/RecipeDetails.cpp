@@ -37,10 +37,10 @@
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeDetails", RecipeDetails);
 
-using TW3Lib::Recipe;
-using TW3Lib::RecipeItem;
 using RecipeDetailsSteps::ignoringErrors;
 using RecipeDetailsSteps::selectByItemData;
+using TW3Lib::Recipe;
+using TW3Lib::RecipeItem;
 
 namespace {
 
@@ -261,12 +261,9 @@ void RecipeDetails::escapePressed()
         emit Done();
         return;
     }
-    Platform::MessageRequest question;
-    question.text = library().helper() ? library().helper()->Translate(7103) : QString();
-    question.icon = Platform::MessageRequest::Icon::Question;
-    question.buttons = Platform::MessageRequest::Buttons::YesNoCancel;
     const Platform::LifeGuard guard(this);
-    const Platform::MessageAnswer answer = Platform::MessageSink::show(question);
+    const Platform::MessageAnswer answer =
+        ask(7103, int(Platform::MessageRequest::Buttons::YesNoCancel));
     if (!guard.alive())
         return;
     if (answer == Platform::MessageAnswer::Yes)

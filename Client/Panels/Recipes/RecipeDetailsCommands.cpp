@@ -30,8 +30,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QHash>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -47,46 +47,45 @@ constexpr qint32 kUnnamed = 7112;
 // The keys whose commands edit the recipe's lines or look at them.
 const QStringList& lineCommandKeys()
 {
-    static const QStringList keys{
-        QStringLiteral("popRecipeDetailsTitle_Nutrition"),
-        QStringLiteral("popRecipeDetailsTitle_Conversion"),
-        QStringLiteral("popRecipeDetailsTitle_Switch"),
-        QStringLiteral("popRecipeDetailsAdd_Ingredient"),
-        QStringLiteral("popRecipeDetailsInsert_Ingredient"),
-        QStringLiteral("popRecipeDetailsAdd_Favorite"),
-        QStringLiteral("popRecipeDetailsInsert_Favorite"),
-        QStringLiteral("popRecipeDetailsAdd_Other"),
-        QStringLiteral("popRecipeDetailsInsert_Other"),
-        QStringLiteral("popRecipeDetailsAdd_Header"),
-        QStringLiteral("popRecipeDetailsAdd_Text"),
-        QStringLiteral("popRecipeDetailsInsert_Header"),
-        QStringLiteral("popRecipeDetailsInsert_Text"),
-        QStringLiteral("popRecipeDetailsItem_Details"),
-        QStringLiteral("popRecipeDetailsItem_Edit"),
-        QStringLiteral("popRecipeDetailsItem_SetMain"),
-        QStringLiteral("popRecipeDetailsItem_Ingredients"),
-        QStringLiteral("popRecipeDetailsItem_Remove"),
-        QStringLiteral("popRecipeDetailsItemConvert_Text"),
-        QStringLiteral("popRecipeDetailsItemConvert_Header"),
-        QStringLiteral("popRecipeDetailsTechnique_Details"),
-        QStringLiteral("popRecipeDetailsTechnique_Edit"),
-        QStringLiteral("popRecipeDetailsTechnique_Add"),
-        QStringLiteral("popRecipeDetailsTechnique_Insert"),
-        QStringLiteral("popRecipeDetailsTechnique_Remove"),
-        QStringLiteral("popRecipeDetailsResource_Edit"),
-        QStringLiteral("popRecipeDetailsResource_Add"),
-        QStringLiteral("popRecipeDetailsResource_Insert"),
-        QStringLiteral("popRecipeDetailsResource_Remove"),
-        QStringLiteral("popRecipeDetailsProcedureAdd_Text"),
-        QStringLiteral("popRecipeDetailsProcedureAdd_Header"),
-        QStringLiteral("popRecipeDetailsProcedureInsert_Text"),
-        QStringLiteral("popRecipeDetailsProcedureInsert_Header"),
-        QStringLiteral("popRecipeDetailsProcedure_Edit"),
-        QStringLiteral("popRecipeDetailsProcedure_Remove"),
-        QStringLiteral("popRecipeDetailsPicture_Library"),
-        QStringLiteral("popRecipeDetailsMoreTasks_Scale"),
-        QStringLiteral("popRecipeDetailsMoreTasks_CalcCost"),
-        QStringLiteral("popRecipeDetailsMoreTasks_CalcProfit")};
+    static const QStringList keys{QStringLiteral("popRecipeDetailsTitle_Nutrition"),
+                                  QStringLiteral("popRecipeDetailsTitle_Conversion"),
+                                  QStringLiteral("popRecipeDetailsTitle_Switch"),
+                                  QStringLiteral("popRecipeDetailsAdd_Ingredient"),
+                                  QStringLiteral("popRecipeDetailsInsert_Ingredient"),
+                                  QStringLiteral("popRecipeDetailsAdd_Favorite"),
+                                  QStringLiteral("popRecipeDetailsInsert_Favorite"),
+                                  QStringLiteral("popRecipeDetailsAdd_Other"),
+                                  QStringLiteral("popRecipeDetailsInsert_Other"),
+                                  QStringLiteral("popRecipeDetailsAdd_Header"),
+                                  QStringLiteral("popRecipeDetailsAdd_Text"),
+                                  QStringLiteral("popRecipeDetailsInsert_Header"),
+                                  QStringLiteral("popRecipeDetailsInsert_Text"),
+                                  QStringLiteral("popRecipeDetailsItem_Details"),
+                                  QStringLiteral("popRecipeDetailsItem_Edit"),
+                                  QStringLiteral("popRecipeDetailsItem_SetMain"),
+                                  QStringLiteral("popRecipeDetailsItem_Ingredients"),
+                                  QStringLiteral("popRecipeDetailsItem_Remove"),
+                                  QStringLiteral("popRecipeDetailsItemConvert_Text"),
+                                  QStringLiteral("popRecipeDetailsItemConvert_Header"),
+                                  QStringLiteral("popRecipeDetailsTechnique_Details"),
+                                  QStringLiteral("popRecipeDetailsTechnique_Edit"),
+                                  QStringLiteral("popRecipeDetailsTechnique_Add"),
+                                  QStringLiteral("popRecipeDetailsTechnique_Insert"),
+                                  QStringLiteral("popRecipeDetailsTechnique_Remove"),
+                                  QStringLiteral("popRecipeDetailsResource_Edit"),
+                                  QStringLiteral("popRecipeDetailsResource_Add"),
+                                  QStringLiteral("popRecipeDetailsResource_Insert"),
+                                  QStringLiteral("popRecipeDetailsResource_Remove"),
+                                  QStringLiteral("popRecipeDetailsProcedureAdd_Text"),
+                                  QStringLiteral("popRecipeDetailsProcedureAdd_Header"),
+                                  QStringLiteral("popRecipeDetailsProcedureInsert_Text"),
+                                  QStringLiteral("popRecipeDetailsProcedureInsert_Header"),
+                                  QStringLiteral("popRecipeDetailsProcedure_Edit"),
+                                  QStringLiteral("popRecipeDetailsProcedure_Remove"),
+                                  QStringLiteral("popRecipeDetailsPicture_Library"),
+                                  QStringLiteral("popRecipeDetailsMoreTasks_Scale"),
+                                  QStringLiteral("popRecipeDetailsMoreTasks_CalcCost"),
+                                  QStringLiteral("popRecipeDetailsMoreTasks_CalcProfit")};
     return keys;
 }
 
@@ -134,7 +133,7 @@ QObject* RecipeDetails::PrintTo(const QVariant&)
             if (!guard.alive())
                 return nullptr;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const RecipeDetailsSteps::BusyPointer busy;
         QObject* printed = nullptr;
         const QString chosen = m_form.txtTemplate->text().trimmed();
         if (!chosen.isEmpty()) {
@@ -147,7 +146,6 @@ QObject* RecipeDetails::PrintTo(const QVariant&)
         } else {
             tell(kNoTemplate, false);
         }
-        QApplication::restoreOverrideCursor();
         return printed;
     } catch (const std::exception&) {
         return nullptr;

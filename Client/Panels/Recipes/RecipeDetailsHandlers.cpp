@@ -7,12 +7,14 @@
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
-#include "RecipeDetailsSteps.h"
 #include "RecipeDetailsSettings.h"
+#include "RecipeDetailsSteps.h"
 #include "basMenu.h"
 #include "basPanels.h"
 
 #include <Application.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Dialogs.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
@@ -23,11 +25,9 @@
 #include <LifeGuard.h>
 #include <Recipe.h>
 #include <ScrollBox.h>
-#include <VbControls.h>
 #include <Variant.h>
+#include <VbControls.h>
 #include <twEnums.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
@@ -166,9 +166,8 @@ void RecipeDetails::connectHandlers()
             [this](const QMimeData* data, qint32*, qint16*, qint16*, float*, float*) {
                 pictureDropped(data);
             });
-    connect(m_form.sbxPicture, &ScrollBox::Click, this, [this] {
-        m_form.lblPicture->setVisible(!m_form.sbxPicture->showsPicture());
-    });
+    connect(m_form.sbxPicture, &ScrollBox::Click, this,
+            [this] { m_form.lblPicture->setVisible(!m_form.sbxPicture->showsPicture()); });
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { saveRecipe(false); });
 }
 
@@ -176,7 +175,8 @@ void RecipeDetails::connectLookup(QComboBox* combo, kvcmctl1::FlatButton* remove
 {
     combo->setCompleter(nullptr); // the panel completes by its own rule
     remove->setEnabledProperty(false);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { completeLookup(combo); });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+            [this, combo] { completeLookup(combo); });
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { lookupChosen(combo); });
     connect(remove, &kvcmctl1::FlatButton::Click, this, [combo, remove] {
         combo->setCurrentIndex(-1);
@@ -193,7 +193,7 @@ void RecipeDetails::retrieveStarted(qint32 kind)
             m_form.lblPicture->hide();
         else if (kind == TW3Lib::twRecipeItems)
             m_lines->BeginRetrieve();
-        else if (vbalGrid* grid = kind == TW3Lib::twRecipeTechniques ? m_form.techniques.grid
+        else if (vbalGrid* grid = kind == TW3Lib::twRecipeTechniques   ? m_form.techniques.grid
                                   : kind == TW3Lib::twRecipeResources  ? m_form.equipment.grid
                                   : kind == TW3Lib::twRecipeProcedures ? m_form.procedures.grid
                                                                        : nullptr) {
@@ -212,7 +212,7 @@ void RecipeDetails::retrieveEnded(qint32 kind)
         else if (kind == TW3Lib::twRecipeItems) {
             m_lines->EndRetrieve();
             showPaneView();
-        } else if (vbalGrid* grid = kind == TW3Lib::twRecipeTechniques ? m_form.techniques.grid
+        } else if (vbalGrid* grid = kind == TW3Lib::twRecipeTechniques   ? m_form.techniques.grid
                                     : kind == TW3Lib::twRecipeResources  ? m_form.equipment.grid
                                     : kind == TW3Lib::twRecipeProcedures ? m_form.procedures.grid
                                                                          : nullptr)
@@ -240,8 +240,8 @@ void RecipeDetails::propertyChanged(const QString& name)
             if (!guard.alive())
                 return;
             if (confirmed)
-                m_settings.setPointsWarning(
-                    Vb::CLng(bag->valueOr(QStringLiteral("Value"), 0)) == 0);
+                m_settings.setPointsWarning(Vb::CLng(bag->valueOr(QStringLiteral("Value"), 0)) ==
+                                            0);
             m_settings.setPointsUpdated(confirmed);
         }
         if (m_settings.pointsUpdated() && recipe())
@@ -444,9 +444,9 @@ void RecipeDetails::favouriteClicked()
     ignoringErrors([this] {
         const QString typed = m_form.txtName->text().trimmed();
         const QString name = typed.isEmpty() ? text(7112) : typed;
-        emit Stat(text(m_form.chkFavorite->isChecked() ? 7114 : 7115)
-                      .replace(QStringLiteral("%1"), name),
-                  -1);
+        emit Stat(
+            text(m_form.chkFavorite->isChecked() ? 7114 : 7115).replace(QStringLiteral("%1"), name),
+            -1);
     });
 }
 
@@ -597,10 +597,10 @@ void RecipeDetails::showPictureMenu()
             scan->setEnabled(false);
     });
     ignoringErrors([&] {
-        Panels::basMenu::ShowPopupAt(
-            this, menu, m_form.pbxGeneral->x() + m_form.lnkPicture->x(),
-            m_form.pbxGeneral->y() + m_form.lnkPicture->y() + m_form.lnkPicture->height(),
-            QStringLiteral("popRecipeDetailsPicture"));
+        Panels::basMenu::ShowPopupAt(this, menu, m_form.pbxGeneral->x() + m_form.lnkPicture->x(),
+                                     m_form.pbxGeneral->y() + m_form.lnkPicture->y() +
+                                         m_form.lnkPicture->height(),
+                                     QStringLiteral("popRecipeDetailsPicture"));
     });
 }
 
@@ -673,9 +673,9 @@ void RecipeDetails::openPicture()
         QImage picture = m_form.sbxPicture->Picture().value<QImage>();
         if (picture.isNull())
             picture = m_form.sbxPicture->Picture().value<QPixmap>().toImage();
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/pantrio-") +
-            QString::number(QCoreApplication::applicationPid());
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                               QStringLiteral("/pantrio-") +
+                               QString::number(QCoreApplication::applicationPid());
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);

@@ -27,8 +27,8 @@
 #include <Results.h>
 #include <ScrollBox.h>
 #include <Search.h>
-#include <VbControls.h>
 #include <Variant.h>
+#include <VbControls.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -87,7 +87,8 @@ void RecipeDetails::Refresh(Parameters* parameters)
     if (parameters) {
         // An empty bag has no first parameter: that error reaches the caller.
         Parameter& first = parameters->Item(1);
-        ignoringErrors([&] { force = Vb::CBool(parameters->valueOr(QStringLiteral("Force"), false)); });
+        ignoringErrors(
+            [&] { force = Vb::CBool(parameters->valueOr(QStringLiteral("Force"), false)); });
         if (first.Name() == QLatin1String("Recipe"))
             given = qobject_cast<Recipe*>(first.Value().value<QObject*>());
     }
@@ -168,8 +169,8 @@ void RecipeDetails::startWineSearch()
 void RecipeDetails::loadGivenRecipe(Recipe* given, bool force)
 {
     Recipe* bound = recipe();
-    if (bound && (bound != given || given->Name() != bound->Name() ||
-                  given->ID() != bound->ID() || force))
+    if (bound &&
+        (bound != given || given->Name() != bound->Name() || given->ID() != bound->ID() || force))
         clearControls();
     bindRecipe(given);
     m_storedName = given->ID() > 0 ? given->Name() : QString();
@@ -228,8 +229,8 @@ void RecipeDetails::fillTitleAndGeneral(Recipe& recipe)
     m_form.txtAka->setText(recipe.Aka());
     m_form.txtNotes->setPlainText(recipe.Notes());
     ignoringErrors([&] {
-        const QImage glass = recipe.GlassID() > 0 && recipe.Glass() ? recipe.Glass()->Picture()
-                                                                     : QImage();
+        const QImage glass =
+            recipe.GlassID() > 0 && recipe.Glass() ? recipe.Glass()->Picture() : QImage();
         m_form.imgGlass->setPixmap(QPixmap::fromImage(glass));
     });
 }
@@ -352,8 +353,8 @@ void RecipeDetails::bindRecipe(Recipe* recipe)
     m_recipe = recipe;
     m_lines->setRecipe(recipe);
     // The rows are views of the lines of the recipe that was bound.
-    for (vbalGrid* grid : {m_form.items.grid, m_form.procedures.grid, m_form.equipment.grid,
-                           m_form.techniques.grid})
+    for (vbalGrid* grid :
+         {m_form.items.grid, m_form.procedures.grid, m_form.equipment.grid, m_form.techniques.grid})
         grid->Clear();
     if (recipe)
         connectRecipe(recipe);

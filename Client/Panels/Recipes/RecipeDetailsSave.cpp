@@ -20,8 +20,8 @@
 #include <Namespace.h>
 #include <Recipe.h>
 #include <ScrollBox.h>
-#include <VbControls.h>
 #include <Variant.h>
+#include <VbControls.h>
 #include <Wine.h>
 #include <twEnums.h>
 
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using RecipeDetailsSteps::BusyPointer;
 using RecipeDetailsSteps::selectedData;
 using TW3Lib::Recipe;
 
@@ -41,16 +42,6 @@ constexpr qint32 kSavedStatus = 7133;
 constexpr qint16 kSavingIcon = 16028;
 constexpr qint16 kSavedIcon = 64;
 constexpr qint32 kNotSaved = 7134;
-
-// The hourglass for as long as an operation runs.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 bool ticked(const QCheckBox* box)
 {
@@ -279,8 +270,8 @@ void RecipeDetails::saveRecipeAs()
             return;
         const QString newName = Vb::CStr(bag->valueOr(QStringLiteral("SaveAs"), QString()));
         const bool go = Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false));
-        std::unique_ptr<Recipe> copy(qobject_cast<Recipe*>(library().application()->GetItem(
-            TW3Lib::twItemType::Recipe, recipe()->ID())));
+        std::unique_ptr<Recipe> copy(qobject_cast<Recipe*>(
+            library().application()->GetItem(TW3Lib::twItemType::Recipe, recipe()->ID())));
         if (!copy || copy->SaveAs(newName) != TW3Lib::twRecordSuccess) {
             tell(kNotSaved, true);
             return;

@@ -26,10 +26,10 @@ struct SectionSpec
     qint32 helpContext;
 };
 
-constexpr SectionSpec kSections[] = {
-    {"General", 9219, 1122},     {"Extra", 9218, 1160},       {"Meal", 7197, 1161},
-    {"Ingredients", 11071, 1133}, {"Procedures", 7183, 1137}, {"Techniques", 7181, 1145},
-    {"Resources", 7182, 1141}};
+constexpr SectionSpec kSections[] = {{"General", 9219, 1122},    {"Extra", 9218, 1160},
+                                     {"Meal", 7197, 1161},       {"Ingredients", 11071, 1133},
+                                     {"Procedures", 7183, 1137}, {"Techniques", 7181, 1145},
+                                     {"Resources", 7182, 1141}};
 
 // What the clicked item offers next, then which items offer which section, in order: a later
 // entry overrides an earlier one when it names the clicked item.
@@ -58,7 +58,9 @@ const Relabel kRelabels[] = {
       {"itmTechniques", "Techniques"}}},
     {"Techniques",
      "Resources",
-     {{"itmIngredients", "Ingredients"}, {"itmDetails", "General"}, {"itmProcedures", "Procedures"}}},
+     {{"itmIngredients", "Ingredients"},
+      {"itmDetails", "General"},
+      {"itmProcedures", "Procedures"}}},
     {"Resources",
      "Procedures",
      {{"itmIngredients", "Ingredients"},
@@ -123,19 +125,17 @@ void RecipeDetails::showSection(ExplorerBarItem* item)
 // The pane and the first control of a section, in the order of the sections above.
 QWidget* RecipeDetails::sectionPane(int section) const
 {
-    const QList<QWidget*> panes{m_form.pbxGeneral,      m_form.pbxExtra,
-                                m_form.pbxMeal,         m_form.items.pane,
-                                m_form.procedures.pane, m_form.techniques.pane,
-                                m_form.equipment.pane};
+    const QList<QWidget*> panes{
+        m_form.pbxGeneral,      m_form.pbxExtra,        m_form.pbxMeal,       m_form.items.pane,
+        m_form.procedures.pane, m_form.techniques.pane, m_form.equipment.pane};
     return panes.at(section);
 }
 
 QWidget* RecipeDetails::sectionFocus(int section) const
 {
-    const QList<QWidget*> first{m_form.cboCategory,      m_form.txtAuthor,
-                                m_form.cboCuisine,       m_form.items.grid,
-                                m_form.procedures.grid,  m_form.techniques.grid,
-                                m_form.equipment.grid};
+    const QList<QWidget*> first{
+        m_form.cboCategory,     m_form.txtAuthor,       m_form.cboCuisine,    m_form.items.grid,
+        m_form.procedures.grid, m_form.techniques.grid, m_form.equipment.grid};
     return first.at(section);
 }
 

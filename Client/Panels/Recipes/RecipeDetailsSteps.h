@@ -2,6 +2,7 @@
 
 #include "SortedComboBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QString>
 #include <exception>
@@ -14,6 +15,16 @@ inline QString panelLibrary()
 {
     return QStringLiteral("pnlRecipes");
 }
+
+// The hourglass for as long as an operation runs, also when it ends by an error.
+class BusyPointer
+{
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 // Runs a step whose failure the panel passes over.
 template <typename Step> void ignoringErrors(Step&& step)

@@ -2,12 +2,12 @@
 
 #include "LibraryContext.h"
 
+#include "RecipeDetailsSteps.h"
 #include <Application.h>
 #include <Field.h>
 #include <Fields.h>
 #include <Helper.h>
 #include <Results.h>
-#include "RecipeDetailsSteps.h"
 #include <Variant.h>
 
 #include <QComboBox>

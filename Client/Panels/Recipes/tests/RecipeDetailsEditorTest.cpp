@@ -30,17 +30,17 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QLocale>
 #include <QMimeData>
-#include <QUrl>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 using namespace TW3Lib;
 using Platform::MessageAnswer;
@@ -294,14 +294,14 @@ TEST_F(RecipeEditorTest, RefusedSavesSayWhyAndKeepTheUsersWork)
         const char* message;
         MessageRequest::Icon icon;
     };
-    const Case cases[] = {
-        {"", true, twErrRecipeNoName, "Please give the recipe a name.",
-         MessageRequest::Icon::Information},
-        {"Soup", false, twErrRecipeNoCategory, "Please choose a category for the recipe.",
-         MessageRequest::Icon::Information},
-        {"pancakes", true, twErrRecipeDuplicateName,
-         "The recipe could not be saved. Your changes are still in the panel.",
-         MessageRequest::Icon::Warning}};
+    const Case cases[] = {{"", true, twErrRecipeNoName, "Please give the recipe a name.",
+                           MessageRequest::Icon::Information},
+                          {"Soup", false, twErrRecipeNoCategory,
+                           "Please choose a category for the recipe.",
+                           MessageRequest::Icon::Information},
+                          {"pancakes", true, twErrRecipeDuplicateName,
+                           "The recipe could not be saved. Your changes are still in the panel.",
+                           MessageRequest::Icon::Warning}};
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.name);
         RecipeDetails* panel = openPanel();
@@ -336,8 +336,9 @@ TEST_F(RecipeEditorTest, AFailedStoreShowsTheFailureAndLeavesNoHalfSavedRecipe)
     EXPECT_NE(panel->saveRecipe(true), twRecordSuccess);
     execute(QStringLiteral("DROP TRIGGER refuse_lines"));
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().first().text,
-              QStringLiteral("The recipe could not be saved. Your changes are still in the panel."));
+    EXPECT_EQ(
+        messages.messages().first().text,
+        QStringLiteral("The recipe could not be saved. Your changes are still in the panel."));
     EXPECT_EQ(messages.messages().first().icon, MessageRequest::Icon::Warning);
     EXPECT_TRUE(panel->hasChanged());
     EXPECT_EQ(scalar(application().Session()->Database(),
@@ -430,22 +431,26 @@ TEST_F(RecipeEditorTest, SectionItemsShowTheirSectionAndOfferTheOthers)
     panel->showSection(details);
     EXPECT_EQ(panel->visibleSection(), panel->form().pbxExtra);
     EXPECT_EQ(help.last().at(1).toInt(), 1160);
-    EXPECT_EQ(offers(), (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
+    EXPECT_EQ(offers(),
+              (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
     EXPECT_EQ(details->Text(), QStringLiteral("General Details"));
 
     panel->showSection(meal);
     EXPECT_EQ(panel->visibleSection(), panel->form().pbxMeal);
-    EXPECT_EQ(offers(), (QStringList{"General", "Extra", "Ingredients", "Procedures", "Techniques"}));
+    EXPECT_EQ(offers(),
+              (QStringList{"General", "Extra", "Ingredients", "Procedures", "Techniques"}));
     panel->showSection(meal); // Extra again: the meal item offers the meal section again
     EXPECT_EQ(panel->visibleSection(), panel->form().pbxExtra);
-    EXPECT_EQ(offers(), (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
+    EXPECT_EQ(offers(),
+              (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
 
     panel->showSection(taskItem(*panel, "itmProcedures"));
     EXPECT_EQ(taskItem(*panel, "itmProcedures")->Tag(), QStringLiteral("Resources"));
     panel->showSection(taskItem(*panel, "itmProcedures"));
     EXPECT_EQ(panel->visibleSection(), panel->form().equipment.pane);
     EXPECT_EQ(help.last().at(1).toInt(), 1141);
-    EXPECT_EQ(offers(), (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
+    EXPECT_EQ(offers(),
+              (QStringList{"General", "Meal", "Ingredients", "Procedures", "Techniques"}));
 
     // A refresh starts on the general section.
     panel->Refresh(nullptr);
@@ -481,7 +486,8 @@ TEST_F(RecipeEditorTest, CommandsRunByTheirExactKeysAndFollowTheRecipe)
     // Flagging an unnamed recipe names it only in the status text.
     QSignalSpy status(panel, &Panels::PanelControl::Stat);
     panel->runCommand(QStringLiteral("popRecipeDetailsMoreTasksFlag_Flag"));
-    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Unnamed recipe is flagged for follow up."));
+    EXPECT_EQ(status.last().at(0).toString(),
+              QStringLiteral("Unnamed recipe is flagged for follow up."));
     EXPECT_EQ(panel->recipe()->Flag(), 1);
     EXPECT_TRUE(panel->recipe()->Name().isEmpty());
     EXPECT_FALSE(enabled("popRecipeDetailsMoreTasksFlag_Flag"));
@@ -508,8 +514,7 @@ TEST_F(RecipeEditorTest, GridButtonsFollowTheSelectedLine)
             shown += button->Enabled() ? '1' : '0';
         return shown; // add, insert, edit, up, down, remove, remove all
     };
-    for (const auto& [row, expected] :
-         {std::pair{1, "1110111"}, {2, "1111111"}, {3, "1111011"}}) {
+    for (const auto& [row, expected] : {std::pair{1, "1110111"}, {2, "1111111"}, {3, "1111011"}}) {
         SCOPED_TRACE(row);
         items.grid->setSelectedRow(row);
         panel->ingredientLines()->SelectionChange(row, 1);
@@ -616,7 +621,8 @@ TEST_F(RecipeEditorTest, FieldsSayWhatTheyHoldAndPriceIsMoneyOutsideTheBox)
     form.txtOccasion->setFocus();
     EXPECT_EQ(form.txtPrice->text(), QLocale().toCurrencyString(1234.5));
     form.txtPrice->setFocus();
-    EXPECT_EQ(form.txtPrice->text(), QLocale().toString(1234.5, 'f', QLocale::FloatingPointShortest)
+    EXPECT_EQ(form.txtPrice->text(), QLocale()
+                                         .toString(1234.5, 'f', QLocale::FloatingPointShortest)
                                          .remove(QLocale().groupSeparator()));
     EXPECT_EQ(panel->ActiveControl(), form.txtPrice);
 
@@ -765,8 +771,11 @@ TEST_F(RecipeEditorTest, TaskItemsCookMailAndStartANewRecipeAfterAskingAboutEdit
 {
     RecipeDetails* panel = openPanel();
     const auto item = [&](const char* bar, const char* key) {
-        return panel->form().expTasks->Bars()->Item(QLatin1String(bar))->Items()->Item(
-            QLatin1String(key));
+        return panel->form()
+            .expTasks->Bars()
+            ->Item(QLatin1String(bar))
+            ->Items()
+            ->Item(QLatin1String(key));
     };
     QStringList raised;
     QObject::connect(panel, &Panels::PanelControl::Task, [&](const QString& name, Parameters* bag) {
