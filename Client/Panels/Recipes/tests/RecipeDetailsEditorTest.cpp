@@ -275,6 +275,13 @@ TEST_F(RecipeEditorTest, AnEditedRecipeReloadsEveryGeneralExtraAndMealFieldIdent
     show(*again, *reread);
     EXPECT_EQ(fieldsShown(*again).join("\n").toStdString(), before.join("\n").toStdString());
     EXPECT_EQ(reread->Name(), QStringLiteral("Buttermilk pancakes"));
+    again->resize(741, 595);
+    again->show();
+    savePicture(*again, QStringLiteral("RecipeDetails_generalAfterReload.png"));
+    again->showSection(taskItem(*again, "itmDetails"));
+    savePicture(*again, QStringLiteral("RecipeDetails_extraAfterReload.png"));
+    again->showSection(taskItem(*again, "itmMeal"));
+    savePicture(*again, QStringLiteral("RecipeDetails_mealAfterReload.png"));
     EXPECT_TRUE(reread->Tried());
     EXPECT_EQ(reread->Accompaniments(), QStringLiteral("Maple syrup"));
 }
