@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeDetails", RecipeDetails);

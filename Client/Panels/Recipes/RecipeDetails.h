@@ -14,6 +14,7 @@ class IngredientLinesGrid;
 class QComboBox;
 class QLineEdit;
 class QMimeData;
+class QTemporaryDir;
 class QTimer;
 class vbalCommandBar;
 class vbalImageList;
@@ -232,4 +233,6 @@ private:
     QPointer<QWidget> m_lastFocused;
     bool m_skipAutoComplete = false;
     bool m_inLookupValidation = false;
+    std::unique_ptr<QTemporaryDir> m_pictureCopies; // pictures handed to the desktop's viewer
+    int m_pictureCopyCount = 0;
 };

@@ -35,11 +35,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,7 +44,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
@@ -673,16 +670,15 @@ void RecipeDetails::openPicture()
         QImage picture = m_form.sbxPicture->Picture().value<QImage>();
         if (picture.isNull())
             picture = m_form.sbxPicture->Picture().value<QPixmap>().toImage();
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-                               QStringLiteral("/pantrio-") +
-                               QString::number(QCoreApplication::applicationPid());
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-        const QString file = folder + QStringLiteral("/recipe-picture-") +
-                             QString::number(QDateTime::currentMSecsSinceEpoch()) +
-                             QStringLiteral(".png");
-        if (!picture.isNull() && picture.save(file, "PNG"))
+        // Copies live in the panel's own private folder, which goes with the panel.
+        if (!m_pictureCopies)
+            m_pictureCopies = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                              QStringLiteral("/pantrio-XXXXXX"));
+        if (picture.isNull() || !m_pictureCopies->isValid())
+            return;
+        const QString file =
+            m_pictureCopies->filePath(QStringLiteral("picture-%1.png").arg(++m_pictureCopyCount));
+        if (picture.save(file, "PNG"))
             QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     } catch (const std::exception&) {
     }
