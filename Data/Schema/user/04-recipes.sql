@@ -13,6 +13,10 @@ CREATE TABLE categories (
 CREATE INDEX categories_parent ON categories (parent_id);
 -- The category of the shopping lists made from a cookbook.
 INSERT INTO categories (id, name, system_yn, "type") VALUES (125, 'Cookbooks', 1, 7);
+-- A few recipe categories to start with (meal 11, drink 1): a recipe is saved only with one.
+INSERT INTO categories (name, "type") VALUES
+    ('Breakfast', 11), ('Main Dishes', 11), ('Side Dishes', 11), ('Soups', 11), ('Desserts', 11),
+    ('Hot Drinks', 1), ('Cold Drinks', 1);
 
 -- The wines and grape varietals suggested for a category of food.
 CREATE TABLE categories_pairings (
