@@ -74,7 +74,9 @@ QByteArray textPart(const QString& body)
 QStringList MailMessage::invalidAddresses() const
 {
     QStringList invalid;
-    for (const QString& address : QStringList(to) << fromAddress) {
+    QStringList addresses = to;
+    addresses << fromAddress;
+    for (const QString& address : addresses) {
         if (!MailAddress::isValid(address))
             invalid << address;
     }

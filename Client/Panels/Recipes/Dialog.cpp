@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basRecipes.h"
 #include "frmLibrary.h"
+#include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
@@ -20,6 +21,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
     if (name == QLatin1String("RecipeLibrary"))
         return make<frmLibrary>;
+    if (name == QLatin1String("EmailRecipe"))
+        return make<frmRecipeEmail>;
     if (name == QLatin1String("RecipeProfit"))
         return make<frmRecipeProfit>;
     return nullptr;

@@ -12,6 +12,13 @@ FakeSmtpServer::FakeSmtpServer()
     });
 }
 
+FakeSmtpServer::~FakeSmtpServer()
+{
+    // The sockets go with the server, after the list of clients.
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
+        socket->disconnect(this);
+}
+
 void FakeSmtpServer::greet(QTcpSocket* socket)
 {
     m_clients.insert(socket, Client());

@@ -13,6 +13,7 @@ class FakeSmtpServer : public QObject
 
 public:
     FakeSmtpServer();
+    ~FakeSmtpServer() override;
 
     quint16 port() const { return m_server.serverPort(); }
 

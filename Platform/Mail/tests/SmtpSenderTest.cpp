@@ -106,7 +106,7 @@ TEST_F(SmtpSending, aRefusalFailsTheSendAndSaysWhy)
         EXPECT_TRUE(sender.errorString().contains(QString::fromLatin1(entry.expected)))
             << sender.errorString().toStdString();
     }
-    EXPECT_TRUE(server.messages.isEmpty());
+    EXPECT_EQ(server.messages.size(), 1); // only the last one got as far as its data
 }
 
 TEST_F(SmtpSending, aFailedLoginNeverShowsThePassword)
