@@ -80,7 +80,7 @@ template <typename T> QList<T*> libraryObjectsOf(const QVariantList& list)
 class LibraryWaitCursor
 {
 public:
-    LibraryWaitCursor() { QApplication::setOverrideCursor(Qt::LibraryWaitCursor); }
+    LibraryWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~LibraryWaitCursor() { QApplication::restoreOverrideCursor(); }
     LibraryWaitCursor(const LibraryWaitCursor&) = delete;
     LibraryWaitCursor& operator=(const LibraryWaitCursor&) = delete;
@@ -226,7 +226,7 @@ void frmLibrary::fillLibraries()
     const QString all = text(21010);
     m_libraryBox->addItem(all);
     m_libraryPaths << all;
-    Cmn cmn;
+    kvcmnfnc::Cmn cmn;
     const int width = m_libraryBox->width() - kComboMargin;
     if (TW3Lib::Libraries* libraries = pictureLibraries(library())) {
         for (TW3Lib::Library* folder : libraryObjectsOf<TW3Lib::Library>(libraries->NewEnum())) {
@@ -310,7 +310,7 @@ void frmLibrary::libraryChosen()
         const int line = m_libraryBox->currentIndex();
         TW3Lib::Libraries* libraries = pictureLibraries(library());
         if (line > 0 && libraries) {
-            Cmn cmn;
+            kvcmnfnc::Cmn cmn;
             const int width = m_collectionBox->width() - kComboMargin;
             TW3Lib::Library* folder = libraries->Item(m_libraryPaths.at(line));
             for (TW3Lib::File* file : libraryObjectsOf<TW3Lib::File>(folder->NewEnum())) {

@@ -186,7 +186,7 @@ void frmRecipeEmail::fillRecipients()
     if (lists) {
         lists->StartSearch(true, true);
         if (lists->Results())
-            basCombos::FillCombo(m_to, lists->Results());
+            Panels::basCombos::FillCombo(m_to, lists->Results());
     }
     const QString remembered = application->Options()->EmailRecipients().trimmed();
     if (!remembered.isEmpty()) {

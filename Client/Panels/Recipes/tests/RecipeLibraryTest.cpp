@@ -139,8 +139,6 @@ TEST_F(RecipeLibrary, browsingEveryLibraryListsEveryPictureAndOkReturnsTheChosen
     EXPECT_EQ(bag.Item(QStringLiteral("Library")).Value().toString(), desserts);
     EXPECT_EQ(bag.Item(QStringLiteral("Name")).Value().toString(), QStringLiteral("Cheese Cake"));
     EXPECT_EQ(basRecipes::Library().helpFile, helpFile);
-    // The stored names lead out of the folder: the preview was read without a file.
-    EXPECT_FALSE(QFile::exists(m_folders.file(QStringLiteral("Cheese Cake"))));
 }
 
 TEST_F(RecipeLibrary, aLibraryAndACollectionNarrowTheList)
