@@ -68,6 +68,16 @@ Mail::SmtpSettings serverSettings(const QString& server)
     return settings;
 }
 
+// A new folder for the files of one mail handed to the composer. The composer reads them
+// after we return, maybe only when the user sends, so they stay until the program ends.
+QString composerFolder()
+{
+    static QTemporaryDir base(Platform::Paths::privateTempFolder() + QStringLiteral("/mail-XXXXXX"));
+    QTemporaryDir folder(base.path() + QStringLiteral("/send-XXXXXX"));
+    folder.setAutoRemove(false);
+    return base.isValid() && folder.isValid() ? folder.path() : QString();
+}
+
 QString failureText(const std::exception& failure)
 {
     const auto* error = dynamic_cast<const KvError*>(&failure);
@@ -265,20 +275,21 @@ bool MailSending::sendByComposer(const QStringList& recipients, const QStringLis
         error = QStringLiteral("The message has no recipient.");
         return false;
     }
-    if (!m_composerFiles)
-        m_composerFiles = std::make_unique<QTemporaryDir>(Platform::Paths::privateTempFolder() +
-                                                          QStringLiteral("/mail-XXXXXX"));
+    const QString kept = composerFolder();
+    if (kept.isEmpty()) {
+        error = QStringLiteral("No folder for the attachments.");
+        return false;
+    }
     QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"),
                           Mail::MailAddress::singleLine(subject), QStringLiteral("--body"), body};
     for (const QString& file : files) {
-        const QString kept = QDir(m_composerFiles->path()).filePath(QFileInfo(file).fileName());
-        QFile::remove(kept);
-        if (!QFile::copy(file, kept)) {
+        const QString copy = QDir(kept).filePath(QFileInfo(file).fileName());
+        if (!QFile::copy(file, copy)) {
             error = QStringLiteral("The file %1 cannot be attached.").arg(file);
             return false;
         }
         addProgressLine(text(kAttachingLine) + QLatin1Char(' ') + QFileInfo(file).fileName());
-        arguments << QStringLiteral("--attach") << kept;
+        arguments << QStringLiteral("--attach") << copy;
     }
     arguments << recipients.first();
     if (recipients.size() > 1)

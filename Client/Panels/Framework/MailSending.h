@@ -8,7 +8,6 @@
 class Parameters;
 class QComboBox;
 class QPlainTextEdit;
-class QTemporaryDir;
 
 namespace Mail {
 class SmtpSender;
@@ -59,8 +58,6 @@ private:
     QPointer<QPlainTextEdit> m_progress;
     QPointer<QObject> m_caller;
     std::unique_ptr<Mail::SmtpSender> m_sender;
-    // Files handed to the composer stay until the dialog ends: it reads them after we return.
-    std::unique_ptr<QTemporaryDir> m_composerFiles;
 };
 
 } // namespace Panels

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <exception>
 
 namespace {
 
@@ -95,10 +96,14 @@ void RecipeWizardFrame::setTitles(int titleId, int descriptionId)
 
 void RecipeWizardFrame::showIcon(int iconId)
 {
-    if (Resource::Helper* helper = library().helper()) {
-        const QVariant icon = helper->LoadPictureFromDLL(iconId, Resource::Helper::resIcon);
-        if (icon.canConvert<QIcon>())
-            m_icon->setPixmap(icon.value<QIcon>().pixmap(kWizardIconSize, kWizardIconSize));
+    try {
+        if (Resource::Helper* helper = library().helper()) {
+            const QVariant icon = helper->LoadPictureFromDLL(iconId, Resource::Helper::resIcon);
+            if (icon.canConvert<QIcon>())
+                m_icon->setPixmap(icon.value<QIcon>().pixmap(kWizardIconSize, kWizardIconSize));
+        }
+    } catch (const std::exception&) {
+        // A missing icon leaves the place empty.
     }
 }
 

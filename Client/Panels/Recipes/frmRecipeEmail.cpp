@@ -164,13 +164,17 @@ void frmRecipeEmail::buildProgressStep()
 
 void frmRecipeEmail::readInputs()
 {
+    // The window does not open without its inputs and lists; the caller hears "cancelled".
+    bool ready = false;
     try {
         showIcon(kEmailIcon);
         fillRecipients();
-        if (!readRecipes())
-            skipShowing();
+        ready = readRecipes();
     } catch (const std::exception&) {
-        skipShowing(); // the window does not open without its inputs and lists
+    }
+    if (!ready) {
+        library().dialogCancelled = true;
+        skipShowing();
     }
 }
 

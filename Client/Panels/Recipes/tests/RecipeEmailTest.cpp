@@ -261,3 +261,38 @@ TEST_F(RecipeEmail, mailNotSetUpAsksForTheSetupAndSendsNothingWhenItIsCancelled)
     EXPECT_EQ(caller.forms, QStringList{"FormEmailSetup"});
     EXPECT_TRUE(server.commands.isEmpty());
 }
+
+TEST_F(RecipeEmail, theMailClientSettingHandsTheMailToTheDesktopComposer)
+{
+    // A composer that writes down what it was given, first on the search path.
+    TestSupport::TempFolder tools;
+    const QString given = tools.file(QStringLiteral("given.txt"));
+    TestSupport::writeFile(tools.file(QStringLiteral("xdg-email")),
+                           "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                               given.toUtf8() + ".part\"\nmv \"" + given.toUtf8() + ".part\" \"" +
+                               given.toUtf8() + "\"\n");
+    QFile::setPermissions(tools.file(QStringLiteral("xdg-email")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tools.path().toUtf8() + ':' + path);
+    application().Options()->setMailType(QStringLiteral("1"));
+    EXPECT_TRUE(show([&](frmRecipeEmail* window) {
+        window->messageBox()->setPlainText(QStringLiteral("Enjoy"));
+        sendTo(window, QStringLiteral("guest@example.com;friend@example.com"));
+        window->close();
+    }));
+    qputenv("PATH", path);
+    QTRY_VERIFY(QFile::exists(given));
+    const QStringList arguments =
+        QString::fromUtf8(TestSupport::readFile(given)).split(QLatin1Char('\n'));
+    EXPECT_EQ(arguments.mid(0, 4), (QStringList{"--utf8", "--subject", "Apple Pie v.2", "--body"}));
+    const int attach = int(arguments.indexOf(QStringLiteral("--attach")));
+    ASSERT_GT(attach, 0);
+    EXPECT_TRUE(arguments.at(attach + 1).endsWith(QLatin1String("/ApplePiev2.SFX")));
+    EXPECT_TRUE(arguments.at(attach + 1).startsWith(
+        QDir(Platform::Paths::privateTempFolder()).absolutePath()));
+    EXPECT_EQ(arguments.mid(attach + 2, 3),
+              (QStringList{"guest@example.com", "--bcc", "friend@example.com"}));
+    EXPECT_TRUE(server.commands.isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}

@@ -83,8 +83,7 @@ TEST_F(RecipeProfit, theAmountIsThePriceItselfAndShowsAsCurrencyWhenLeft)
         EXPECT_TRUE(window->amountBox()->isEnabled());
         EXPECT_FALSE(window->okButton()->Enabled()); // a missing cost starts at 0
         window->amountBox()->setText(QStringLiteral("20"));
-        window->markupBox()->setEnabled(true);
-        window->markupBox()->setFocus();
+        window->amountOption()->setFocus();
         QTRY_COMPARE(window->amountBox()->text(), LocaleAmounts::currency(20));
         window->amountBox()->setFocus();
         QTRY_COMPARE(window->amountBox()->text(), LocaleAmounts::plain(20));
