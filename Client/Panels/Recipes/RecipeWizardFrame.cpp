@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kWizardTitleBand = 60;
-constexpr int kWizardButtonWidth = 77;
+constexpr int kWizardButtonWidth = 72;
 constexpr int kWizardButtonHeight = 23;
 constexpr int kWizardButtonGap = 6;
 constexpr int kWizardMargin = 8;

@@ -132,6 +132,8 @@ void frmLibrary::buildChoiceStep()
     m_collectionBox = new QComboBox(step);
     m_collectionBox->setObjectName(QStringLiteral("cboFile"));
     m_collectionBox->setGeometry(130, 78, 346, 22);
+    m_libraryLabel->setBuddy(m_libraryBox);
+    m_collectionLabel->setBuddy(m_collectionBox);
 
     m_search = new QRadioButton(step);
     m_search->setObjectName(QStringLiteral("optFind1"));
@@ -143,6 +145,7 @@ void frmLibrary::buildChoiceStep()
     m_keywords->setObjectName(QStringLiteral("txtKeywords"));
     m_keywords->setGeometry(130, 162, 346, 22);
     m_keywords->setMaxLength(kLongestKeywords);
+    m_searchLabel->setBuddy(m_keywords);
     libraryLabel(step, "lblExample", 21008, {130, 188, 346, 18});
 }
 

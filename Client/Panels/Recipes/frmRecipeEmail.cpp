@@ -132,18 +132,21 @@ void frmRecipeEmail::buildFormatStep()
 void frmRecipeEmail::buildMessageStep()
 {
     QWidget* step = stepPanel(1);
-    emailLabel(step, "lblTo", 7201, {16, 12, 80, 20});
+    QLabel* toLabel = emailLabel(step, "lblTo", 7201, {16, 12, 80, 20});
     m_to = new QComboBox(step);
     m_to->setObjectName(QStringLiteral("cboTo"));
     m_to->setEditable(true);
     m_to->setInsertPolicy(QComboBox::NoInsert);
     m_to->setGeometry(100, 8, 376, 22);
-    emailLabel(step, "lblSubject", 7202, {16, 42, 80, 20});
+    toLabel->setBuddy(m_to);
+    QLabel* subjectLabel = emailLabel(step, "lblSubject", 7202, {16, 42, 80, 20});
     m_subject = new QLineEdit(step);
+    subjectLabel->setBuddy(m_subject);
     m_subject->setObjectName(QStringLiteral("txtSubject"));
     m_subject->setGeometry(100, 38, 376, 22);
-    emailLabel(step, "lblMessage", 7203, {16, 72, 80, 20});
+    QLabel* messageLabel = emailLabel(step, "lblMessage", 7203, {16, 72, 80, 20});
     m_message = new QPlainTextEdit(step);
+    messageLabel->setBuddy(m_message);
     m_message->setObjectName(QStringLiteral("txtMessage"));
     m_message->setGeometry(100, 68, 376, 184);
     m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

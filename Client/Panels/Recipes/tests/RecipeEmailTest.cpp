@@ -12,6 +12,7 @@
 #include "frmRecipeEmail.h"
 
 #include <Component.h>
+#include <MessageSink.h>
 #include <Paths.h>
 #include <ModalDialogs.h>
 #include <TestSupport.h>
@@ -132,13 +133,23 @@ TEST_F(RecipeEmail, aRecipeIsExportedAndMailedToEachRecipient)
 TEST_F(RecipeEmail, aRefusedSendSaysSoAndRemembersNoAddress)
 {
     server.replies.insert(QStringLiteral("RCPT"), "550 no such user");
+    // The failure is told while the progress shows.
+    QString progressAtFailure;
+    const Platform::MessageSink::Handler recorder = Platform::MessageSink::setHandler(
+        [&](const Platform::MessageRequest& request) {
+            if (auto* window = qobject_cast<frmRecipeEmail*>(QApplication::activeModalWidget())) {
+                progressAtFailure = window->progressBox()->toPlainText();
+                savePicture(*window, QStringLiteral("frmRecipeEmail-failed.png"));
+            }
+            return recorder(request);
+        });
     EXPECT_TRUE(show([&](frmRecipeEmail* window) {
         sendTo(window, QStringLiteral("nobody@example.com"));
-        EXPECT_TRUE(window->progressBox()->toPlainText().endsWith(
-            QLatin1String("The e-mail could not be sent.")));
-        savePicture(*window, QStringLiteral("frmRecipeEmail-failed.png"));
+        EXPECT_EQ(window->currentStep(), 1);
         window->close();
     }));
+    Platform::MessageSink::setHandler(recorder);
+    EXPECT_TRUE(progressAtFailure.endsWith(QLatin1String("The e-mail could not be sent.")));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().icon, Platform::MessageRequest::Icon::Critical);
     EXPECT_TRUE(messages.messages().first().text.contains(QLatin1String("550 no such user")));
