@@ -307,3 +307,33 @@ TEST_F(RecipeEmail, theMailClientSettingHandsTheMailToTheDesktopComposer)
     EXPECT_TRUE(server.commands.isEmpty());
     EXPECT_TRUE(messages.messages().isEmpty());
 }
+
+TEST_F(RecipeEmail, fiveRecipesOrMoreGoAsOneArchiveOfTheBareFileNames)
+{
+    QStringList ids{QString::number(recipe->ID())};
+    std::vector<std::unique_ptr<TW3Lib::Recipe>> others;
+    for (const char* name : {"Lemon Sorbet", "Cherry Punch", "Cheese Cake", "Apple Crumble"}) {
+        others.push_back(storedRecipe(QString::fromLatin1(name)));
+        ids << QString::number(others.back()->ID());
+    }
+    QObject mainWindow;
+    bag.Clear();
+    bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&mainWindow));
+    bag.Add(QStringLiteral("Recipes"), ids.join(QLatin1Char(',')));
+    EXPECT_TRUE(show([&](frmRecipeEmail* window) {
+        window->formatOption(2)->click();
+        sendTo(window, QStringLiteral("guest@example.com"));
+        window->close();
+    }));
+    ASSERT_EQ(server.messages.size(), 1);
+    EXPECT_EQ(attachmentNames(server.messages.first()), QStringLiteral("Recipes.zip"));
+    QStringList archived;
+    for (const QString& id : ids)
+        archived << QStringLiteral("Recipe%1.HTM").arg(id);
+    archived.sort();
+    const QByteArray mail = server.messages.first();
+    const qsizetype start = mail.indexOf("\r\n\r\n", mail.indexOf("filename=\"Recipes.zip\"")) + 4;
+    const QByteArray encoded = mail.mid(start, mail.indexOf("\r\n--", start) - start);
+    EXPECT_EQ(QByteArray::fromBase64(QByteArray(encoded).replace("\r\n", "")),
+              archived.join('\n').toUtf8());
+}
