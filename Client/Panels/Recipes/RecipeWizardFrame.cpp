@@ -1,12 +1,16 @@
 #include "RecipeWizardFrame.h"
 
+#include "Application.h"
 #include "FlatButton.h"
+#include "FlatControl.h"
 #include "Helper.h"
 #include "LibraryContext.h"
+#include "Options.h"
 #include "VbControls.h"
 #include "basRecipes.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -65,6 +69,20 @@ RecipeWizardFrame::RecipeWizardFrame(int steps, QWidget* parent)
     bar->setFrameShadow(QFrame::Sunken);
     bar->setGeometry(0, kHeight - kWizardButtonHeight - 2 * kWizardMargin - 4, kWidth, 2);
     setFixedSize(kWidth, kHeight);
+}
+
+RecipeWizardFrame::~RecipeWizardFrame() = default;
+
+void RecipeWizardFrame::flattenCombos(const QList<QComboBox*>& combos)
+{
+    TW3Lib::Application* application = library().application();
+    if (!application || !application->Options()->PerformanceFlatCombos())
+        return;
+    for (QComboBox* combo : combos) {
+        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
+        decoration->Attach(combo, false, false, QString(), QString());
+        m_flatCombos.push_back(std::move(decoration));
+    }
 }
 
 kvcmctl1::FlatButton* RecipeWizardFrame::addButton(const char* name, int textId, int slot)

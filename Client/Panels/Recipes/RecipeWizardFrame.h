@@ -4,11 +4,15 @@
 
 #include <QList>
 #include <QRect>
+#include <memory>
+#include <vector>
 
+class QComboBox;
 class QLabel;
 
 namespace kvcmctl1 {
 class FlatButton;
+class FlatControl;
 }
 
 // The frame of the library's step-by-step windows: a title with a description and an icon on
@@ -26,6 +30,7 @@ public:
     static constexpr QRect kStepArea{0, 64, kWidth, 262};
 
     RecipeWizardFrame(int steps, QWidget* parent = nullptr);
+    ~RecipeWizardFrame() override;
 
     bool IsCacheable() const { return false; }
     QLabel* titleLabel() const { return m_title; }
@@ -42,6 +47,8 @@ protected:
     void setTitles(int titleId, int descriptionId);
     void showIcon(int iconId);
     void centre();
+    // The flat look for the boxes, when the performance option asks for it.
+    void flattenCombos(const QList<QComboBox*>& combos);
     // The button whose state decides whether the close box may close the window.
     void setCancelButton(kvcmctl1::FlatButton* button) { m_cancelButton = button; }
     // Translated text, empty without a Helper.
@@ -55,5 +62,6 @@ private:
     QLabel* m_icon;
     QList<QWidget*> m_steps;
     kvcmctl1::FlatButton* m_cancelButton = nullptr;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     int m_current = 0;
 };

@@ -209,6 +209,7 @@ void frmLibrary::readInputs()
     LibraryWaitCursor wait;
     try {
         showIcon(kLibraryIcon);
+        flattenCombos({m_libraryBox, m_collectionBox});
         fillLibraries();
         m_collectionBox->clear();
         m_grid->AddColumn(kLibraryPictureColumn, text(7008));

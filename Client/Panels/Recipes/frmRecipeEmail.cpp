@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <exception>
 #include <memory>
 
@@ -171,6 +172,7 @@ void frmRecipeEmail::readInputs()
     bool ready = false;
     try {
         showIcon(kEmailIcon);
+        flattenCombos({m_to});
         fillRecipients();
         ready = readRecipes();
     } catch (const std::exception&) {
@@ -446,6 +448,8 @@ bool frmRecipeEmail::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == m_subject && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_subject, &QLineEdit::selectAll); // after a click placed the caret
     return RecipeWizardFrame::eventFilter(watched, event);
 }
 

@@ -96,6 +96,8 @@ TEST_F(RecipeEmail, aRecipeIsExportedAndMailedToEachRecipient)
         EXPECT_FALSE(window->okButton()->Enabled());
         savePicture(*window, QStringLiteral("frmRecipeEmail-step0.png"));
         window->nextButton()->Click();
+        window->subjectBox()->setFocus();
+        QTRY_COMPARE(window->subjectBox()->selectedText(), QStringLiteral("Apple Pie v.2"));
         window->toBox()->setEditText(QStringLiteral("guest@example.com, friend@example.com"));
         window->messageBox()->setPlainText(QStringLiteral("Try this <one>!\nSam"));
         savePicture(*window, QStringLiteral("frmRecipeEmail-step1.png"));
