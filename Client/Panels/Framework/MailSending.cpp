@@ -160,6 +160,8 @@ bool MailSending::sendEmail(const QString& folder, int recipeCount, QComboBox* t
     } catch (const std::exception& failure) {
         error = failureText(failure);
     }
+    if (m_stopped)
+        return false;
     if (!sent) {
         addProgressLine(text(kFailedLine));
         Platform::MessageSink::show(
@@ -323,6 +325,7 @@ void MailSending::rememberAddresses(const QString& typed)
 
 void MailSending::abort()
 {
+    m_stopped = true;
     if (m_sender)
         m_sender->abort();
 }

@@ -38,7 +38,7 @@ public:
     // progress line and shows why. The addresses are remembered only after a send.
     bool sendEmail(const QString& folder, int recipeCount, QComboBox* to, const QString& subject,
                    const QString& message);
-    // Ends a send under way (the window is closing).
+    // Ends a send under way without a message (the window is closing).
     void abort();
 
     // The desktop's mail composer, when there is one.
@@ -58,6 +58,7 @@ private:
     QPointer<QPlainTextEdit> m_progress;
     QPointer<QObject> m_caller;
     std::unique_ptr<Mail::SmtpSender> m_sender;
+    bool m_stopped = false;
 };
 
 } // namespace Panels

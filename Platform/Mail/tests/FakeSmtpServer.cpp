@@ -21,6 +21,7 @@ FakeSmtpServer::~FakeSmtpServer()
 
 void FakeSmtpServer::greet(QTcpSocket* socket)
 {
+    ++connections;
     m_clients.insert(socket, Client());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readLines(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {

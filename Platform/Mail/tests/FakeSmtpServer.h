@@ -25,6 +25,7 @@ public:
     // Never greets, so the client waits for its time-out.
     bool silent = false;
 
+    int connections = 0;
     // Every line received outside message data, in order.
     QStringList commands;
     // The data of each message as the client meant it (dot-stuffing undone).

@@ -339,3 +339,22 @@ TEST_F(RecipeEmail, fiveRecipesOrMoreGoAsOneArchiveOfTheBareFileNames)
     EXPECT_EQ(QByteArray::fromBase64(QByteArray(encoded).replace("\r\n", "")),
               archived.join('\n').toUtf8());
 }
+
+TEST_F(RecipeEmail, closingTheWindowDuringASendStopsItQuietly)
+{
+    server.silent = true; // the send waits for a greeting that never comes
+    EXPECT_TRUE(show([&](frmRecipeEmail* window) {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, window, [&] {
+            if (server.connections > 0)
+                window->close();
+        });
+        closer.start(0);
+        sendTo(window, QStringLiteral("guest@example.com"));
+        EXPECT_FALSE(window->isVisible());
+    }));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_FALSE(QDir(StandInRecipeExport::last.folder).exists());
+    EXPECT_EQ(application().Options()->EmailRecipients(),
+              QStringLiteral("Friend@Example.com;old@example.com"));
+}
