@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,7 +98,8 @@ TEST_F(RecipeEmail, aRecipeIsExportedAndMailedToEachRecipient)
         EXPECT_FALSE(window->okButton()->Enabled());
         savePicture(*window, QStringLiteral("frmRecipeEmail-step0.png"));
         window->nextButton()->Click();
-        window->subjectBox()->setFocus();
+        QFocusEvent entering(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(window->subjectBox(), &entering);
         QTRY_COMPARE(window->subjectBox()->selectedText(), QStringLiteral("Apple Pie v.2"));
         window->toBox()->setEditText(QStringLiteral("guest@example.com, friend@example.com"));
         window->messageBox()->setPlainText(QStringLiteral("Try this <one>!\nSam"));

@@ -7,6 +7,8 @@
 
 #include <ModalDialogs.h>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -83,10 +85,14 @@ TEST_F(RecipeProfit, theAmountIsThePriceItselfAndShowsAsCurrencyWhenLeft)
         EXPECT_TRUE(window->amountBox()->isEnabled());
         EXPECT_FALSE(window->okButton()->Enabled()); // a missing cost starts at 0
         window->amountBox()->setText(QStringLiteral("20"));
-        window->amountOption()->setFocus();
-        QTRY_COMPARE(window->amountBox()->text(), LocaleAmounts::currency(20));
-        window->amountBox()->setFocus();
-        QTRY_COMPARE(window->amountBox()->text(), LocaleAmounts::plain(20));
+        // The focus moves as the window sees it, whether or not it is the active one.
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(window->amountBox(), &leaving);
+        EXPECT_EQ(window->amountBox()->text(), LocaleAmounts::currency(20));
+        QFocusEvent entering(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(window->amountBox(), &entering);
+        EXPECT_EQ(window->amountBox()->text(), LocaleAmounts::plain(20));
+        QTRY_COMPARE(window->amountBox()->selectedText(), LocaleAmounts::plain(20));
         EXPECT_TRUE(window->okButton()->Enabled());
         window->okButton()->Click();
     }));
