@@ -2,6 +2,8 @@
 
 #include "Component.h"
 #include "basRecipes.h"
+#include "frmAddIngredient.h"
+#include "frmEditRecipe.h"
 #include "frmLibrary.h"
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
@@ -19,6 +21,10 @@ template <typename Window> [[maybe_unused]] Panels::DialogWindow* make(Panels::L
 // name does. One line per window.
 Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
+    if (name == QLatin1String("AddRecipeIngredient"))
+        return make<frmAddIngredient>;
+    if (name == QLatin1String("EditRecipe"))
+        return make<frmEditRecipe>;
     if (name == QLatin1String("RecipeLibrary"))
         return make<frmLibrary>;
     if (name == QLatin1String("EmailRecipe"))
