@@ -1,23 +1,17 @@
 #include "frmRecipeProfit.h"
 
 #include "FlatButton.h"
-#include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "Variant.h"
 #include "VbControls.h"
-#include "basPanels.h"
 #include "basRecipes.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
-#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -34,46 +28,30 @@ void profitTagged(QWidget* control, const char* name, int textId)
 } // namespace
 
 frmRecipeProfit::frmRecipeProfit(QWidget* parent)
-    : Panels::DialogWindow(basRecipes::Library(), parent), m_title(new QLabel(this)),
-      m_markupOption(new QRadioButton(this)), m_amountOption(new QRadioButton(this)),
-      m_markupLabel(new QLabel(this)), m_markup(new QLineEdit(this)),
-      m_amountLabel(new QLabel(this)), m_amount(new QLineEdit(this)),
-      m_help(new kvcmctl1::FlatButton(this)), m_ok(new kvcmctl1::FlatButton(this)),
-      m_cancel(new kvcmctl1::FlatButton(this))
+    : Panels::DialogFrame(basRecipes::Library(), kProfitHelpContext, parent),
+      m_title(new QLabel(this)), m_markupOption(new QRadioButton(this)),
+      m_amountOption(new QRadioButton(this)), m_markupLabel(new QLabel(this)),
+      m_markup(new QLineEdit(this)), m_amountLabel(new QLabel(this)),
+      m_amount(new QLineEdit(this))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     VbControls::setTag(this, QStringLiteral("7013"));
     profitTagged(m_title, "lblTitle", 7278);
     profitTagged(m_markupOption, "optProfit0", 7279);
     profitTagged(m_amountOption, "optProfit1", 7280);
     profitTagged(m_markupLabel, "lblMarkup", 7281);
     profitTagged(m_amountLabel, "lblAmount", 7282);
-    profitTagged(m_help, "cmdHelp", 4078);
-    profitTagged(m_ok, "cmdOK", 14006);
-    profitTagged(m_cancel, "cmdCancel", 5005);
     m_markup->setObjectName(QStringLiteral("txtMarkup"));
     m_amount->setObjectName(QStringLiteral("txtAmount"));
+    m_markupLabel->setBuddy(m_markup);
+    m_amountLabel->setBuddy(m_amount);
     layOut();
     m_markupOption->setChecked(true);
     chooseOption(true);
-    m_ok->setDefaultButton(true);
-    m_cancel->setCancelButton(true);
 
     connect(m_markupOption, &QRadioButton::clicked, this, [this] { chooseOption(true); });
     connect(m_amountOption, &QRadioButton::clicked, this, [this] { chooseOption(false); });
     connect(m_markup, &QLineEdit::textChanged, this, &frmRecipeProfit::updateOkButton);
     connect(m_amount, &QLineEdit::textChanged, this, &frmRecipeProfit::updateOkButton);
-    connect(m_ok, &kvcmctl1::FlatButton::Click, this, &frmRecipeProfit::confirm);
-    connect(m_cancel, &kvcmctl1::FlatButton::Click, this, &frmRecipeProfit::cancel);
-    connect(m_help, &kvcmctl1::FlatButton::Click, this, [this] {
-        Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                           kProfitHelpContext);
-    });
-    for (QObject* watched : {static_cast<QObject*>(m_markup), static_cast<QObject*>(m_amount),
-                             static_cast<QObject*>(m_markupOption),
-                             static_cast<QObject*>(m_amountOption)})
-        watched->installEventFilter(this);
 }
 
 void frmRecipeProfit::layOut()
@@ -86,10 +64,10 @@ void frmRecipeProfit::layOut()
     m_amountOption->setGeometry(12, 96, 330, 20);
     m_amountLabel->setGeometry(32, 120, 150, 21);
     m_amount->setGeometry(190, 120, 110, 21);
-    m_help->setGeometry(8, 156, 77, 23);
-    m_ok->setGeometry(186, 156, 77, 23);
-    m_cancel->setGeometry(270, 156, 77, 23);
-    setFixedSize(kProfitWindow);
+    helpButton()->setGeometry(8, 156, 77, 23);
+    okButton()->setGeometry(186, 156, 77, 23);
+    cancelButton()->setGeometry(270, 156, 77, 23);
+    fixSize(kProfitWindow.width(), kProfitWindow.height());
 }
 
 void frmRecipeProfit::readInputs()
@@ -109,12 +87,7 @@ void frmRecipeProfit::readInputs()
 
 void frmRecipeProfit::showEvent(QShowEvent* event)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    Panels::DialogWindow::showEvent(event);
+    Panels::DialogFrame::showEvent(event);
     QTimer::singleShot(0, m_markup, qOverload<>(&QWidget::setFocus));
 }
 
@@ -132,7 +105,7 @@ void frmRecipeProfit::updateOkButton()
 {
     const QString text = (m_markupOption->isChecked() ? m_markup : m_amount)->text();
     double value = 0.0;
-    m_ok->setEnabledProperty(LocaleAmounts::readNumber(text, value) && value > 0);
+    okButton()->setEnabledProperty(LocaleAmounts::readNumber(text, value) && value > 0);
 }
 
 void frmRecipeProfit::amountFocused()
@@ -150,63 +123,30 @@ void frmRecipeProfit::amountLeft()
         m_amount->setText(LocaleAmounts::currency(value));
 }
 
-void frmRecipeProfit::confirm()
+void frmRecipeProfit::storeValues()
 {
-    if (!m_ok->Enabled())
-        return;
-    try {
-        double price = 0.0;
-        if (m_markupOption->isChecked()) {
-            double markup = 0.0;
-            LocaleAmounts::readNumber(m_markup->text(), markup);
-            price = (markup / 100 + 1) * m_cost;
-        } else {
-            LocaleAmounts::readNumber(m_amount->text(), price);
-        }
-        ::Parameters* bag = parameters();
-        if (!bag)
-            throw std::runtime_error("no bag");
-        bag->Clear();
-        bag->Add(QStringLiteral("Profit"), price);
-    } catch (const std::exception&) {
-        reject();
-        return;
+    double price = 0.0;
+    if (m_markupOption->isChecked()) {
+        double markup = 0.0;
+        LocaleAmounts::readNumber(m_markup->text(), markup);
+        price = (markup / 100 + 1) * m_cost;
+    } else {
+        LocaleAmounts::readNumber(m_amount->text(), price);
     }
-    accept();
-}
-
-void frmRecipeProfit::cancel()
-{
-    reject();
-}
-
-void frmRecipeProfit::closeEvent(QCloseEvent* event)
-{
-    if (!m_cancel->Enabled()) {
-        event->ignore();
-        return;
-    }
-    Panels::DialogWindow::closeEvent(event);
+    ::Parameters* bag = parameters();
+    if (!bag)
+        throw std::runtime_error("no bag for the answer");
+    bag->Clear();
+    bag->Add(QStringLiteral("Profit"), price);
 }
 
 bool frmRecipeProfit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            cancel();
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            confirm();
-            return true;
-        }
-    } else if (watched == m_amount && event->type() == QEvent::FocusIn) {
+    if (watched == m_amount && event->type() == QEvent::FocusIn)
         amountFocused();
-    } else if (watched == m_amount && event->type() == QEvent::FocusOut) {
+    else if (watched == m_amount && event->type() == QEvent::FocusOut)
         amountLeft();
-    } else if (watched == m_markup && event->type() == QEvent::FocusIn) {
+    else if (watched == m_markup && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, m_markup, &QLineEdit::selectAll);
-    }
-    return Panels::DialogWindow::eventFilter(watched, event);
+    return Panels::DialogFrame::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "Paths.h"
+#include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
 #include "basRecipes.h"
 #include "frmLibrary.h"

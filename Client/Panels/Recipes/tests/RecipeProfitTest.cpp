@@ -2,6 +2,7 @@
 #include "FlatButton.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
+#include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
 #include "frmRecipeProfit.h"
 
