@@ -4,6 +4,9 @@
 #include "basRecipes.h"
 #include "frmAddIngredient.h"
 #include "frmEditRecipe.h"
+#include "frmLibrary.h"
+#include "frmRecipeEmail.h"
+#include "frmRecipeProfit.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
 
@@ -22,6 +25,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddIngredient>;
     if (name == QLatin1String("EditRecipe"))
         return make<frmEditRecipe>;
+    if (name == QLatin1String("RecipeLibrary"))
+        return make<frmLibrary>;
+    if (name == QLatin1String("EmailRecipe"))
+        return make<frmRecipeEmail>;
+    if (name == QLatin1String("RecipeProfit"))
+        return make<frmRecipeProfit>;
     return nullptr;
 }
 
