@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTableView>
 #include <cstdio>
 #include <sqlite3.h>
@@ -49,6 +50,10 @@ public:
         m_list.resize(1000, 700);
         m_list.CreatePanel();
         m_list.show();
+        // The grid gets its size before the first refresh is timed.
+        m_list.layout()->activate();
+        m_list.listArea()->layout()->activate();
+        QCoreApplication::processEvents();
         Resource::Helper* helper = basRecipes::Library().helper();
         if (!helper)
             fail("the language file could not be read");
@@ -77,9 +82,8 @@ private:
     // Draws the grid and gives the ids of the rows it drew.
     Ids firstRowsDrawn()
     {
-        QTableView* grid = m_list.grid();
-        grid->viewport()->repaint();
-        const int rows = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        m_list.grid()->viewport()->repaint();
+        const int rows = visibleRows();
         Ids ids;
         for (int row = 0; row < rows && row < m_list.model()->rowCount(); ++row)
             ids.push_back(m_list.model()->idAt(row));

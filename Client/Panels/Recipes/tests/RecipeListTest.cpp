@@ -329,7 +329,20 @@ TEST_F(RecipeListTest, TheStatementTextsFormStatementsTheDatabaseRuns)
 
 TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
 {
-    store(kSamples);
+    const QList<qint32> ids = store(kSamples);
+    // The first row (Apple pie) with its marks, a cuisine and lines for the details pane.
+    execute(QStringLiteral("INSERT INTO cuisine (name) VALUES ('American')"));
+    execute(QStringLiteral("UPDATE recipes SET flag = 1, printed_yn = 1, carbs = 48.5, "
+                           "proteins = 6, cuisine_id = (SELECT MAX(id) FROM cuisine) "
+                           "WHERE id = ?"),
+            {ids[1]});
+    execute(QStringLiteral("UPDATE recipes SET alcohol_yn = 1 WHERE id = ?"), {ids[4]});
+    int counter = 0;
+    for (const char* ingredient : {"Apples", "Flour", "Butter", "Brown sugar"}) {
+        execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                               "qty, qty_dec, unit_id) VALUES (?, ?, 1, ?, '2', 2, 71)"),
+                {ids[1], ++counter, newIngredient(QLatin1String(ingredient))});
+    }
     m_host.resize(900, 600);
     m_host.content->resize(m_host.size());
     RecipeList* list = makeList();
