@@ -98,8 +98,14 @@ bool ResultsModel::arrange(const QString& sort, const QString& filter)
     bool arranged = true;
     beginResetModel();
     try {
-        rows->setFilter(filter);
-        rows->setSort(sort);
+        // Each of the two orders the whole view again: only what changed is set.
+        const QVariant current = rows->Filter();
+        const QString currentFilter = current.typeId() == QMetaType::QString ? current.toString()
+                                                                              : QString();
+        if (currentFilter != filter.trimmed())
+            rows->setFilter(filter);
+        if (rows->Sort() != sort.trimmed())
+            rows->setSort(sort);
     } catch (const std::exception&) {
         arranged = false;
     }
