@@ -1,6 +1,7 @@
 #include "ListPanel.h"
 
 #include "ResultsModel.h"
+#include "basMenu.h"
 
 #include <Application.h>
 #include <Field.h>
@@ -136,6 +137,17 @@ void ListPanel::buildGrid()
             });
     connect(m_grid, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { rowActivated(index.row()); });
+    // A right click selects the row under the pointer, then shows the row menu.
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        const QModelIndex index = m_grid->indexAt(point);
+        if (index.isValid())
+            m_grid->setCurrentIndex(index);
+        vbalCommandBar* menu = hostMenu();
+        if (menu && !m_declaration.rowMenu.isEmpty())
+            basMenu::ShowPopupAt(m_grid->viewport(), menu, point.x(), point.y(),
+                                 m_declaration.rowMenu);
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, &ListPanel::updateEmptyNotice);
     // The Results changed: the order and narrowing are the panel's, so they come back first.
     connect(m_model, &ResultsModel::rowAdded, this, [this](qint32 id) {

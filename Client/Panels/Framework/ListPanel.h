@@ -40,6 +40,7 @@ public:
         std::vector<ListColumn> columns;
         QString defaultSortBy; // a column key
         qint32 emptyTextId = 0; // the notice of an empty list
+        QString rowMenu;        // the host menu bar shown on a right click of a row
     };
 
     ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent = nullptr);

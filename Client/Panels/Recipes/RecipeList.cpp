@@ -93,7 +93,7 @@ QString listSwitchText(bool on)
 Panels::ListPanel::Declaration recipeListDeclaration()
 {
     return {QStringLiteral("RecipeList"), RecipeListColumns::table(), QStringLiteral("Recipe"),
-            2409};
+            2409, QStringLiteral("popRecipeList")};
 }
 
 } // namespace
