@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace RecipeListColumns {
@@ -128,7 +129,8 @@ std::vector<ListColumn> table()
 
 std::vector<std::pair<QString, int>> viewWidths(const QString& view, int gridWidth)
 {
-    const double w = std::round(gridWidth / 5.0 - 64);
+    // A narrow grid would give a view's own columns no width at all: they keep a little.
+    const double w = std::max(16.0, std::round(gridWidth / 5.0 - 64));
     const auto width = [w](double share) { return static_cast<int>(std::round(share * w)); };
     const QStringList keys{QStringLiteral("Recipe"),   QStringLiteral("Category"),
                            QStringLiteral("Glass"),    QStringLiteral("Cuisine"),

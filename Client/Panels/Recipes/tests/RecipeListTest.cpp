@@ -269,6 +269,36 @@ TEST_F(RecipeListTest, TheSavedSearchMenuListsTheUsersSearchesAndRemovesOldEntri
     EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListSearches_2")), nullptr);
 }
 
+TEST_F(RecipeListTest, MenuCommandsSortSwitchViewsAndRunASavedSearchByItsId)
+{
+    store(kSamples);
+    execute(QStringLiteral("INSERT INTO queries (name, \"sql\", itemtype) VALUES (?, ?, 3)"),
+            {QStringLiteral("Soups"),
+             QStringLiteral("SELECT id FROM recipes WHERE name LIKE '%soup%'")});
+    RecipeList* list = makeList();
+    list->Refresh();
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    const auto click = [&](const char* key) {
+        CommandBarButton* button = buttons->Item(QLatin1String(key));
+        ASSERT_NE(button, nullptr) << key;
+        list->ButtonClick(button);
+    };
+    click("popRecipeListSort_Desc");
+    EXPECT_EQ(list->sortOrder(), QStringLiteral("Desc"));
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Lentil soup"));
+
+    click("popRecipeListView_Recipes");
+    EXPECT_EQ(list->show(), QStringLiteral("Recipes"));
+    EXPECT_TRUE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Category"))));
+    EXPECT_FALSE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Creation"))));
+    EXPECT_TRUE(list->viewLine()->text().contains(QStringLiteral("Recipes (Recipe, descending)")));
+
+    // The saved-search entries carry the search's id; the list shows the ids it finds.
+    click("popRecipeListSearches_0");
+    EXPECT_EQ(names(*list), QStringList{"Lentil soup"});
+    EXPECT_EQ(list->filterTag(), QStringLiteral("Soups"));
+}
+
 // Every statement text runs as the list and the find dialog put it together.
 TEST_F(RecipeListTest, TheStatementTextsFormStatementsTheDatabaseRuns)
 {
