@@ -65,6 +65,7 @@ public:
     void runAll()
     {
         refreshToFirstRows();
+        refreshToWholeList();
         quickFind();
         sortByName();
     }
@@ -115,6 +116,7 @@ private:
                                sqlite3_column_double(s, 12), sqlite3_column_double(s, 13),
                                sqlite3_column_double(s, 14), sqlite3_column_double(s, 15)});
         }
+        m_rawCount = static_cast<long long>(rows.size());
         Ids ids;
         for (size_t i = 0; i < rows.size() && i < keep; ++i)
             ids.push_back(rows[i].id);
@@ -129,21 +131,54 @@ private:
             m_list.sortList(QStringLiteral("Recipe"), QStringLiteral("Asc"));
         };
         layer.work = [this] {
-            Parameters bag;
-            bag.Add(QStringLiteral("SearchResultsSQL"), m_everyRecipe);
-            bag.Add(QStringLiteral("ForceRefresh"), true);
-            m_list.Refresh(&bag);
+            refreshEveryRecipe();
             return firstRowsDrawn();
         };
+        // The rest of the list is read once the first rows are drawn: untimed here.
+        layer.finish = [] { QCoreApplication::processEvents(); };
         Side raw;
-        // The grid's order: by name, rows of one name by id.
+        // The first screen in the grid's order: by name, rows of one name by id.
         raw.work = [this] {
-            return rawIds(m_everyRecipe.chopped(QStringLiteral("ORDER BY name").size()) +
-                              QStringLiteral("ORDER BY name, id"),
+            return rawIds(byNameAndId() + QStringLiteral(" LIMIT %1").arg(visibleRows()),
                           static_cast<size_t>(visibleRows()));
         };
         PairedRun(line("recipe list: refresh of every recipe to its first rows drawn", "< 200 ms"))
             .run(layer, raw);
+    }
+
+    // The same refresh until the whole list is read, beside every row read raw.
+    void refreshToWholeList()
+    {
+        Side layer;
+        layer.work = [this] {
+            refreshEveryRecipe();
+            QCoreApplication::processEvents();
+            Ids ids = firstRowsDrawn();
+            ids.push_back(m_list.model()->rowCount());
+            return ids;
+        };
+        Side raw;
+        raw.work = [this] {
+            Ids ids = rawIds(byNameAndId(), static_cast<size_t>(visibleRows()));
+            ids.push_back(m_rawCount);
+            return ids;
+        };
+        PairedRun(line("recipe list: refresh of every recipe until every row is read", "none"))
+            .run(layer, raw);
+    }
+
+    void refreshEveryRecipe()
+    {
+        Parameters bag;
+        bag.Add(QStringLiteral("SearchResultsSQL"), m_everyRecipe);
+        bag.Add(QStringLiteral("ForceRefresh"), true);
+        m_list.Refresh(&bag);
+    }
+
+    QString byNameAndId() const
+    {
+        return m_everyRecipe.chopped(QStringLiteral("ORDER BY name").size()) +
+               QStringLiteral("ORDER BY name, id");
     }
 
     void quickFind()
@@ -205,6 +240,7 @@ private:
     RawDatabase& m_raw;
     RecipeList m_list;
     QString m_everyRecipe;
+    long long m_rawCount = 0; // the rows the last raw read gave
 };
 
 } // namespace

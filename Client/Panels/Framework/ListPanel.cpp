@@ -20,9 +20,11 @@
 #include <twEnums.h>
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <vbalCommandBar.h>
 
@@ -240,9 +242,42 @@ void ListPanel::ShowQuickFind(bool showHelp)
 
 void ListPanel::runListSearch(const QString& statement, const QVariantList& values)
 {
+    // A long list shows its first screen at once, in the list's order, and reads the whole
+    // list once that screen is drawn; a list shorter than a screen is whole at once.
+    const QString order = sortText();
+    const int screen = screenRows();
+    if (!order.isEmpty()) {
+        TW3Lib::Search* first = startSearch(QStringLiteral("SELECT * FROM (") + statement +
+                                                QStringLiteral(") ORDER BY ") + order +
+                                                QStringLiteral(" LIMIT ") + QString::number(screen),
+                                            values);
+        const int count = first ? first->Results()->Count() : 0;
+        if (count > 0 && count < screen)
+            return;
+        if (count == screen) {
+            QTimer::singleShot(0, this, [this, first, statement, values] {
+                // Only while no other list was asked for meanwhile.
+                if (first == m_search)
+                    startSearch(statement, values);
+            });
+            return;
+        }
+    }
+    // Without rows (or a statement that cannot stand inside another) the list is read whole.
+    startSearch(statement, values);
+}
+
+int ListPanel::screenRows() const
+{
+    const int rowHeight = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+    return std::max(50, m_grid->viewport()->height() / rowHeight + 1);
+}
+
+TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantList& values)
+{
     TW3Lib::Application* application = library().application();
     if (!application)
-        return;
+        return nullptr;
     // The old search may be the one whose event is running this call.
     if (m_search) {
         m_search->disconnect(this);
@@ -250,13 +285,14 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     }
     m_search = application->NewSearch(TW3Lib::twSearchCustom, statement, false);
     if (!m_search)
-        return;
+        return nullptr;
     m_search->setParent(this);
     m_search->setParameters(values);
     TW3Lib::Search* search = m_search;
     connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { searchEnded(search); });
     // Cached rows without a progress event per row: the grid reads them as it draws.
     search->StartSearch(true, false);
+    return m_search == search ? search : nullptr;
 }
 
 void ListPanel::searchEnded(TW3Lib::Search* search)

@@ -51,7 +51,8 @@ public:
     Q_INVOKABLE virtual void ShowQuickFind(bool showHelp = false);
 
     // Runs a statement (with its bound values) and shows its rows; the previous search is
-    // let go once its own events have returned.
+    // let go once its own events have returned. A list longer than a screen shows its first
+    // screen at once and its whole rows from the next turn of the event loop.
     void runListSearch(const QString& statement, const QVariantList& values = {});
     // Orders the rows by a column key, "Asc" or "Desc"; an empty key or order does nothing.
     void sortList(const QString& by, const QString& order);
@@ -121,7 +122,12 @@ protected:
 private:
     void buildGrid();
     void buildQuickFind();
+    // Runs a statement as the list's search; the search, nullptr when it could not run or
+    // another one replaced it from its own events.
+    TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values);
     void searchEnded(TW3Lib::Search* search);
+    // Rows that fill the grid's height, at least 50.
+    int screenRows() const;
     QString sortText() const;
     QString quickFindFilter() const;
     void updateEmptyNotice();

@@ -154,6 +154,22 @@ TEST_F(RecipeListTest, IdListsReachTheStatementOnlyAsWholeNumbers)
         EXPECT_TRUE(Panels::basStatements::idList(QLatin1String(refused)).isEmpty()) << refused;
 }
 
+TEST_F(RecipeListTest, ALongListShowsItsFirstScreenAtOnceAndEveryRowOnceThatIsDrawn)
+{
+    for (int number = 1; number <= 80; ++number)
+        execute(QStringLiteral("INSERT INTO recipes (name, favorite_yn, \"type\") VALUES (?, 1, 1)"),
+                {QStringLiteral("Recipe %1").arg(number, 3, 10, QLatin1Char('0'))});
+    RecipeList* list = makeList();
+    list->sortList(QStringLiteral("Recipe"), QStringLiteral("Desc"));
+    list->Refresh();
+    const int firstScreen = list->model()->rowCount();
+    EXPECT_LT(firstScreen, 80);
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Recipe 080"));
+    QTRY_COMPARE(list->model()->rowCount(), 80);
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Recipe 080"));
+    EXPECT_EQ(names(*list).last(), QStringLiteral("Recipe 001"));
+}
+
 TEST_F(RecipeListTest, ABagWithoutParametersFallsBackToTheFavourites)
 {
     store(kSamples);
