@@ -8,7 +8,7 @@
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
 
-PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
+PANTRIO_COMPONENT("pnlRecipes.Dialog", pnlRecipes::Dialog);
 
 namespace {
 
@@ -37,16 +37,16 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 std::vector<Panels::PanelDialog::Form> forms()
 {
     std::vector<Panels::PanelDialog::Form> table;
-    for (const QString& name : Dialog::formNames())
+    for (const QString& name : pnlRecipes::Dialog::formNames())
         table.push_back({name, windowOf(name)});
     return table;
 }
 
 } // namespace
 
-Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basRecipes::Library(), forms(), parent) {}
+pnlRecipes::Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basRecipes::Library(), forms(), parent) {}
 
-QStringList Dialog::formNames()
+QStringList pnlRecipes::Dialog::formNames()
 {
     return {QStringLiteral("FindRecipes"),
             QStringLiteral("FindRandomRecipes"),

@@ -85,7 +85,7 @@ protected:
     TestSupport::MessageRecorder messages;
     RecipeDetails* panel = nullptr;
     std::unique_ptr<TW3Lib::Recipe> recipe;
-    Dialog dialog;
+    pnlRecipes::Dialog dialog;
     Parameters bag;
 };
 

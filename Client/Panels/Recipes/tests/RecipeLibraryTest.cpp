@@ -103,7 +103,7 @@ protected:
     }
 
     TestSupport::TempFolder m_folders;
-    Dialog dialog;
+    pnlRecipes::Dialog dialog;
     Parameters bag;
 };
 

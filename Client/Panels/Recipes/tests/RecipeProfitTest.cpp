@@ -38,7 +38,7 @@ protected:
 
     double profit() const { return bag.Item(QStringLiteral("Profit")).Value().toDouble(); }
 
-    Dialog dialog;
+    pnlRecipes::Dialog dialog;
     Parameters bag;
 };
 
