@@ -10,6 +10,7 @@
 
 class IngredientLinesGrid;
 class QTimer;
+class RecipeLineEditor;
 class vbalCommandBar;
 class vbalImageList;
 namespace kvcmctl1 {
@@ -55,6 +56,24 @@ public:
     bool isChanged() const { return m_isChanged; }
     bool nutrientsReady() const { return m_nutrientsReady; }
 
+    // What the line editor reaches of the panel.
+    RecipeLineEditor* lineEditor() const { return m_lineEditor.get(); }
+    vbalCommandBar* hostMenu() const;
+    bool hasChanged() const;
+    // Stores the recipe; true when it was stored (false until saving is built).
+    bool saveRecipe(bool stay);
+    void markChanged() { m_isChanged = true; }
+    void setNutrientsReady(bool ready) { m_nutrientsReady = ready; }
+    int paneView() const { return m_paneView; }
+    void setPaneView(int view) { m_paneView = view; }
+    void enableCommands();
+
+    // Called by name: by the help pane's favourites list, and after a nutrient calculation.
+    Q_INVOKABLE QVariant ShowNutrients(bool calculate = false);
+    Q_INVOKABLE void FavoritesAddStarted(qint32 ItemType, bool* Cancel);
+    Q_INVOKABLE void FavoritesItemAdded(qint32 ItemType, qint32 ItemID);
+    Q_INVOKABLE void FavoritesAddEnded(qint32 ItemType);
+
 protected:
     void createContent() override;
     void disposeContent() override;
@@ -74,9 +93,6 @@ private:
     void startReleaseTimer();
     void releaseTick();
     void escapePressed();
-    bool hasChanged() const;
-    // Stores the recipe; true when it was stored (false until saving is built).
-    bool saveRecipe(bool stay);
 
     void bindRecipe(TW3Lib::Recipe* recipe);
     void connectRecipe(TW3Lib::Recipe* recipe);
@@ -85,16 +101,15 @@ private:
     void lineChosen(TW3Lib::RecipeItem* line);
     void lineActivated(int row);
     void showLineMenu(int x, int y);
-    void enableCommands();
     void showPaneView();
 
     template <typename Child> Child* mainWindowChild(const char* name) const;
-    vbalCommandBar* hostMenu() const;
 
     RecipeDetailsForm m_form;
     vbalImageList* m_imgList16;
     IngredientLinesGrid* m_lines;
     RecipeDetailsSettings m_settings;
+    std::unique_ptr<RecipeLineEditor> m_lineEditor;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_releaseTimer;
     QPointer<QObject> m_recipe;
