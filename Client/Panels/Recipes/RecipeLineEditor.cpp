@@ -458,7 +458,10 @@ void RecipeLineEditor::updateLine(RecipeItem& line, const RecipeLineValues& valu
     TW3Lib::Application* application = m_panel.library().application();
     line.setStartChange(true);
     if (line.IsEdible()) {
-        line.setItem(values.item);
+        // The line owns the record it names: giving it that same record back would let the
+        // line drop it while reading it.
+        if (values.item && values.item != line.Item())
+            line.setItem(values.item);
         line.setQuantity(values.quantity);
         std::unique_ptr<QObject> unit(
             application ? application->GetItem(TW3Lib::twItemType::Conversion, values.unitId)

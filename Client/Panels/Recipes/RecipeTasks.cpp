@@ -29,6 +29,8 @@
 #include <vbalGrid.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -50,6 +52,16 @@ constexpr int kScaleWizard = 11;
 QVariant taskObjectValue(QObject* object)
 {
     return QVariant::fromValue<QObject*>(object);
+}
+
+// An empty picture box answers an empty pixmap.
+bool holdsPicture(const QVariant& picture)
+{
+    if (picture.metaType() == QMetaType::fromType<QPixmap>())
+        return !picture.value<QPixmap>().isNull();
+    if (picture.metaType() == QMetaType::fromType<QImage>())
+        return !picture.value<QImage>().isNull();
+    return picture.isValid();
 }
 
 QString taskCurrencyText(double amount)
@@ -479,8 +491,7 @@ void RecipeTasks::SelectLibraryPicture()
         picture->setPicture(library ? library->GetPicture(index, true) : QVariant());
         picture->setInfo(Vb::CStr(returned.valueOr(QStringLiteral("Name"), QString())));
     }
-    m_panel.form().lblPicture->setVisible(picture->Picture().isNull() ||
-                                          !picture->Picture().isValid());
+    m_panel.form().lblPicture->setVisible(!holdsPicture(picture->Picture()));
 }
 
 void RecipeTasks::ScaleRecipe()
