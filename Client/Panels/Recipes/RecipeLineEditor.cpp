@@ -160,6 +160,9 @@ void RecipeLineEditor::connectButtons()
     connect(items.removeAll, &kvcmctl1::FlatButton::Click, this,
             &RecipeLineEditor::RemoveAllIngredientLines);
     m_lists->connectButtons(*this);
+    // Done stores the recipe when it changed; the save raises Done when nothing failed.
+    connect(m_panel.form().cmdOK, &kvcmctl1::FlatButton::Click, this,
+            [this] { m_panel.saveRecipe(false); });
 }
 
 // A drop-down button's menu opens under the button.

@@ -2,6 +2,7 @@
 
 #include "RecipeGrids.h"
 #include "RecipeRequests.h"
+#include "basPanels.h"
 
 #include <Equipment.h>
 #include <FlatButton.h>
@@ -17,6 +18,8 @@
 #include <twEnums.h>
 #include <vbalGrid.h>
 
+#include <QEvent>
+#include <QPainter>
 #include <exception>
 
 using TW3Lib::RecipeChildRecord;
@@ -29,6 +32,7 @@ constexpr int kListSingleLine = 0x40020;
 constexpr int kListNoIcon = -1;
 const QString kListOrderColumn = QStringLiteral("Order");
 const QString kListNotesColumn = QStringLiteral("Notes");
+constexpr qint32 kListApplicationWorkspace = qint32(0x8000000C);
 
 // Question texts of a list: one line, several rows, every row.
 struct ListQuestions
@@ -70,6 +74,26 @@ RecipeLineList::RecipeLineList(Kind kind, const RecipeDetailsForm::ListPane& pan
     : QObject(parent), m_kind(kind), m_pane(pane), m_requests(requests)
 {
     connectGrid();
+    pane.pane->installEventFilter(this);
+    pane.grid->viewport()->installEventFilter(this);
+}
+
+// A frame one pixel outside the grid, drawn on the section's pane.
+bool RecipeLineList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pane.pane && event->type() == QEvent::Paint) {
+        QPainter painter(m_pane.pane);
+        Panels::basPanels::DrawControlFrame(&painter, kListApplicationWorkspace, grid(), false, 0,
+                                            0, 0, 0);
+    }
+    // A hidden section's grid learns its width when it is first shown: the wrapped texts are
+    // measured again for it.
+    if (watched == grid()->viewport() && event->type() == QEvent::Resize) {
+        vbalGrid* listGrid = grid();
+        for (int row = 1; row <= listGrid->Rows(); ++row)
+            RecipeGrids::SizeGridRow(listGrid, row);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RecipeLineList::connectGrid()

@@ -74,6 +74,9 @@ Q_SIGNALS:
     // A double click on a row while Edit is possible.
     void editRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectGrid();
     int targetRow(bool isNew, const QString& key);

@@ -234,3 +234,25 @@ TEST_F(RecipeListsTest, MovingAStepReordersTheStepsOfTheRecipe)
     // A step's height is its text's own; no default row height is added.
     EXPECT_LT(steps->RowHeight(2), 17 + 17);
 }
+
+TEST_F(RecipeListsTest, EachListSectionShowsItsLinesWithTheCommandsOfTheSelection)
+{
+    auto recipe = meringue();
+    showRecipe(*recipe);
+    const struct
+    {
+        RecipeLineList::Kind kind;
+        const char* picture;
+    } sections[] = {{RecipeLineList::Procedures, "recipe_lines_procedures.png"},
+                    {RecipeLineList::Equipment, "recipe_lines_equipment.png"},
+                    {RecipeLineList::Techniques, "recipe_lines_techniques.png"}};
+    for (const auto& section : sections) {
+        RecipeLineList& list = lists().list(section.kind);
+        for (QWidget* pane : m_panel->form().sectionPanes())
+            pane->setVisible(pane == list.pane().pane);
+        choose(list.grid(), 1);
+        EXPECT_TRUE(list.pane().edit->Enabled());
+        EXPECT_FALSE(list.pane().moveUp->Enabled());
+        savePicture(*m_panel, QLatin1String(section.picture));
+    }
+}
