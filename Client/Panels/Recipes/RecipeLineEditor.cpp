@@ -398,8 +398,13 @@ void RecipeLineEditor::addSubRecipeLine(QObject* recipe, bool insert)
 
 void RecipeLineEditor::EditHeaderText(bool header, bool add, bool insert)
 {
+    (void)editHeaderText(header, add, insert);
+}
+
+bool RecipeLineEditor::editHeaderText(bool header, bool add, bool insert)
+{
     if (!m_requests.yield())
-        return;
+        return false;
     Parameters& bag = m_requests.clearedBag();
     bag.Add(QStringLiteral("Header"), header);
     bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
@@ -411,9 +416,11 @@ void RecipeLineEditor::EditHeaderText(bool header, bool add, bool insert)
         addLineTiming(bag, *line);
     const RecipeRequests::Answer answer =
         m_requests.ask(QStringLiteral("FormHeaderText"), add ? kLineRecordAdd : kLineRecordEdit);
+    if (answer == RecipeRequests::Answer::Gone)
+        return false;
     Parameters* returned = m_requests.bag();
-    if (answer != RecipeRequests::Answer::Confirmed || !returned)
-        return;
+    if (answer == RecipeRequests::Answer::Cancelled || !returned)
+        return true;
     RecipeLineValues values;
     values.add = add;
     values.itemType = header ? TW3Lib::twRecipeHeader : TW3Lib::twRecipeText;
@@ -428,6 +435,7 @@ void RecipeLineEditor::EditHeaderText(bool header, bool add, bool insert)
     grid->setRedraw(true);
     m_panel.markChanged();
     EnableCommands();
+    return true;
 }
 
 // ---- Storing a line --------------------------------------------------------------------------
@@ -510,25 +518,26 @@ void RecipeLineEditor::EditIngredientLine()
 {
     RecipeItem* line = currentLine();
     if (line && m_panel.form().items.grid->SelectedRow() >= 1) {
+        bool alive = true;
         switch (line->ItemType()) {
         case TW3Lib::twRecipeRecipe:
-            editSubRecipeLine(*line);
+            alive = editSubRecipeLine(*line);
             break;
         case TW3Lib::twRecipeIngredient:
-            editIngredientLine(*line);
+            alive = editIngredientLine(*line);
             break;
         default:
-            EditHeaderText(line->ItemType() == TW3Lib::twRecipeHeader, false, false);
+            alive = editHeaderText(line->ItemType() == TW3Lib::twRecipeHeader, false, false);
             break;
         }
-        if (!m_requests.bag())
+        if (!alive)
             return;
         m_tasks->ShowPaneView(m_panel.paneView(), false);
     }
     (void)m_requests.yield();
 }
 
-void RecipeLineEditor::editSubRecipeLine(RecipeItem& line)
+bool RecipeLineEditor::editSubRecipeLine(RecipeItem& line)
 {
     Parameters& bag = m_requests.clearedBag();
     TW3Lib::Conversion* unit = line.Unit();
@@ -542,10 +551,10 @@ void RecipeLineEditor::editSubRecipeLine(RecipeItem& line)
     bag.Remove(QStringLiteral("PreparationID")); // sent once, before the timing
     bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
     QPointer<RecipeItem> edited = &line;
-    if (m_requests.ask(QStringLiteral("FormEditRecipe"), kLineRecordEdit) !=
-            RecipeRequests::Answer::Confirmed ||
-        !edited)
-        return;
+    const RecipeRequests::Answer outcome =
+        m_requests.ask(QStringLiteral("FormEditRecipe"), kLineRecordEdit);
+    if (outcome != RecipeRequests::Answer::Confirmed || !edited)
+        return outcome != RecipeRequests::Answer::Gone;
     Parameters& answer = *m_requests.bag();
     RecipeLineValues values;
     values.add = false;
@@ -557,9 +566,10 @@ void RecipeLineEditor::editSubRecipeLine(RecipeItem& line)
     values.notes = lineTextOf(answer, "Notes");
     SaveRecipeItem(values);
     showNutrientsOf(edited);
+    return true;
 }
 
-void RecipeLineEditor::editIngredientLine(RecipeItem& line)
+bool RecipeLineEditor::editIngredientLine(RecipeItem& line)
 {
     Parameters& bag = m_requests.clearedBag();
     auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
@@ -577,10 +587,10 @@ void RecipeLineEditor::editIngredientLine(RecipeItem& line)
     bag.Add(QStringLiteral("CustomMeasures"), m_panel.settings().customMeasures());
     bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
     QPointer<RecipeItem> edited = &line;
-    if (m_requests.ask(QStringLiteral("FormAddRecipeIngredient"), kLineRecordEdit) !=
-            RecipeRequests::Answer::Confirmed ||
-        !edited)
-        return;
+    const RecipeRequests::Answer outcome =
+        m_requests.ask(QStringLiteral("FormAddRecipeIngredient"), kLineRecordEdit);
+    if (outcome != RecipeRequests::Answer::Confirmed || !edited)
+        return outcome != RecipeRequests::Answer::Gone;
     Parameters& answer = *m_requests.bag();
     auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
         answer.valueOr(QStringLiteral("Ingredient")).value<QObject*>());
@@ -593,6 +603,7 @@ void RecipeLineEditor::editIngredientLine(RecipeItem& line)
     learnMeasure(answer, chosen);
     m_panel.settings().setCustomMeasures(lineFlagOf(answer, "CustomMeasures"));
     showNutrientsOf(edited);
+    return true;
 }
 
 void RecipeLineEditor::RemoveIngredientLines()
@@ -633,7 +644,7 @@ void RecipeLineEditor::ConvertTo(qint32 itemType)
     if (!line || m_panel.form().items.grid->SelectedRow() < 1)
         return;
     if (!line->ConvertTo(itemType)) {
-        m_requests.message(7562, Platform::MessageRequest::Icon::Warning);
+        (void)m_requests.tell(7562, Platform::MessageRequest::Icon::Warning);
         return;
     }
     m_panel.ingredientLines()->WriteLine(false, line);

@@ -98,8 +98,10 @@ private:
     void addSubRecipeLine(QObject* recipe, bool insert);
     void readIngredientAnswer(Parameters& answer, RecipeLineValues& values) const;
     void learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient);
-    void editSubRecipeLine(TW3Lib::RecipeItem& line);
-    void editIngredientLine(TW3Lib::RecipeItem& line);
+    // The edits of one line kind; false once the panel went during the dialog.
+    bool editSubRecipeLine(TW3Lib::RecipeItem& line);
+    bool editIngredientLine(TW3Lib::RecipeItem& line);
+    bool editHeaderText(bool header, bool add, bool insert);
     void updateLine(TW3Lib::RecipeItem& line, const RecipeLineValues& values);
     void writeLineDetails(TW3Lib::RecipeItem& line, const RecipeLineValues& values);
     void redrawLines();

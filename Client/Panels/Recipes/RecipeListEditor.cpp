@@ -274,7 +274,8 @@ void RecipeListEditor::EditRecipeTechnique(bool add, bool insert)
     const QString notes = listTextOf(returned, "Notes");
     TW3Lib::Recipe* recipe = m_panel.recipe();
     if (isListedTechnique(techniqueId, !add)) {
-        m_requests.message(kTechniqueListed, Platform::MessageRequest::Icon::Information);
+        if (!m_requests.tell(kTechniqueListed, Platform::MessageRequest::Icon::Information))
+            return;
     } else if (add && recipe) {
         techniques.setInsertPending(insert);
         techniques.setCurrentLine(recipe->Techniques()->Add(techniqueId, notes));

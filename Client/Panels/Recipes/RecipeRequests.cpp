@@ -64,11 +64,20 @@ Platform::MessageAnswer RecipeRequests::message(qint32 id, Platform::MessageRequ
     return Platform::MessageSink::show(request);
 }
 
+bool RecipeRequests::tell(qint32 id, Platform::MessageRequest::Icon icon) const
+{
+    const Platform::LifeGuard guard(&m_panel);
+    message(id, icon);
+    return guard.alive();
+}
+
 bool RecipeRequests::confirm(qint32 id, const QVariant& first, const QVariant& second) const
 {
-    return message(id, Platform::MessageRequest::Icon::Question,
-                   Platform::MessageRequest::Buttons::YesNo, first,
-                   second) == Platform::MessageAnswer::Yes;
+    const Platform::LifeGuard guard(&m_panel);
+    const Platform::MessageAnswer answer = message(
+        id, Platform::MessageRequest::Icon::Question, Platform::MessageRequest::Buttons::YesNo,
+        first, second);
+    return guard.alive() && answer == Platform::MessageAnswer::Yes;
 }
 
 int RecipeRequests::minutesOf(const QString& time)

@@ -37,7 +37,10 @@ public:
                                         Platform::MessageRequest::Buttons::Ok,
                                     const QVariant& first = QVariant(),
                                     const QVariant& second = QVariant()) const;
-    // A Yes/No question with the question icon; true for Yes.
+    // A message with an OK button; false when the panel went while it was shown.
+    [[nodiscard]] bool tell(qint32 id, Platform::MessageRequest::Icon icon) const;
+    // A Yes/No question with the question icon; true for Yes, false also when the panel went
+    // while it was asked.
     bool confirm(qint32 id, const QVariant& first = QVariant(),
                  const QVariant& second = QVariant()) const;
 

@@ -511,8 +511,8 @@ void RecipeTasks::ScaleRecipe()
     recipe->setServes(Vb::Val(m_panel.form().txtServes->text()));
     recipe->setYield(m_panel.form().txtYield->text());
     if (!application->HasWizard(kScaleWizard)) {
-        m_requests.message(4361, Icon::Information);
-        m_panel.setNutrientsReady(true);
+        if (m_requests.tell(4361, Icon::Information))
+            m_panel.setNutrientsReady(true);
         return;
     }
     const Platform::LifeGuard guard(&m_panel);
