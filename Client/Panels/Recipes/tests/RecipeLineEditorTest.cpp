@@ -396,3 +396,44 @@ TEST_F(IngredientLineCommandsTest, ConvertingALineMakesItATextLine)
     EXPECT_EQ(cellOf(grid(), 2, "Item"), QString());
     EXPECT_TRUE(m_panel->isChanged());
 }
+
+TEST_F(IngredientLineCommandsTest, AMeasureThatCannotBeStoredIsToldInTheStatusBar)
+{
+    auto recipe = breakfast();
+    showRecipe(*recipe);
+    const qint32 salt = newIngredient(QStringLiteral("salt"));
+    std::unique_ptr<QObject> chosen(application().GetItem(twItemType::Ingredient, salt));
+    // The ingredient's row is gone, so storing it changes nothing and fails.
+    execute(QStringLiteral("DELETE FROM ingredients WHERE id = ?"), {salt});
+    m_dialogs.answerWith([&](const QString&, Parameters& bag) {
+        bag.Clear();
+        bag.Add(QStringLiteral("Ingredient"), QVariant::fromValue(chosen.get()));
+        bag.Add(QStringLiteral("Quantity"), QStringLiteral("1"));
+        bag.Add(QStringLiteral("UnitID"), kCupUnit);
+        bag.Add(QStringLiteral("Weight"), 300.0);
+        bag.Add(QStringLiteral("ActualUnitID"), 1);
+        return true;
+    });
+    QSignalSpy status(m_panel, &Panels::PanelControl::Stat);
+    editor()->AddIngredientLine(false);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().at(0).toString(), text(7595));
+    EXPECT_EQ(grid()->Rows(), 5); // the line itself is added
+}
+
+TEST_F(IngredientLineCommandsTest, APanelThatGoesDuringItsDialogIsLeftAlone)
+{
+    auto recipe = breakfast();
+    showRecipe(*recipe);
+    choose(grid(), 2);
+    m_dialogs.answerWith([this](const QString&, Parameters&) {
+        // The main window let the panel go while the dialog was open.
+        for (auto& panel : m_panels) {
+            if (panel.get() == m_panel)
+                panel.reset();
+        }
+        return true;
+    });
+    editor()->EditIngredientLine();
+    EXPECT_EQ(m_dialogs.requests().size(), 1);
+}
