@@ -4,6 +4,8 @@
 #include "RecipeRequests.h"
 #include "basPanels.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Equipment.h>
 #include <FlatButton.h>
 #include <Location.h>
@@ -16,6 +18,7 @@
 #include <RecipeTechniques.h>
 #include <Technique.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
 #include <QEvent>
@@ -388,9 +391,21 @@ void RecipeLineList::RemoveAllRows(vbalGrid* grid, RecordCollectionBase* lines)
 
 // ---- Commands ----------------------------------------------------------------------------
 
-void RecipeLineList::EnableCommands()
+void RecipeLineList::EnableCommands(vbalCommandBar* menu)
 {
     EnableSection(m_pane, currentLine() != nullptr);
+    if (!menu)
+        return;
+    const auto follow = [menu, this](const char* entry, kvcmctl1::FlatButton* button) {
+        const QString key = menuName() + QLatin1Char('_') + QLatin1String(entry);
+        if (CommandBarButton* item = menu->Buttons()->Item(key))
+            item->setEnabled(button->Enabled());
+    };
+    follow("Insert", m_pane.insert);
+    follow("Edit", m_pane.edit);
+    follow("Remove", m_pane.remove);
+    if (m_kind == Techniques)
+        follow("Details", m_pane.edit);
 }
 
 void RecipeLineList::EnableSection(const RecipeDetailsForm::ListPane& pane, bool hasCurrentLine)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class RecipeRequests;
+class vbalCommandBar;
 class vbalGrid;
 
 namespace TW3Lib {
@@ -53,7 +54,9 @@ public:
     // Asks, then removes the selected rows with their lines; true when anything went.
     bool Remove();
     bool RemoveAll();
-    void EnableCommands();
+    // The section's buttons, and the grid menu's entries of the main window's menu (when
+    // there is one) that follow them.
+    void EnableCommands(vbalCommandBar* menu = nullptr);
 
     // The shared parts of the ingredient list and these lists.
     // The line behind a row, by the key in its "Order" cell.

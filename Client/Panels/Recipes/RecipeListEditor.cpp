@@ -157,7 +157,7 @@ void RecipeListEditor::bindRecipe(TW3Lib::Recipe* recipe)
 void RecipeListEditor::EnableCommands()
 {
     for (auto& list : m_lists)
-        list->EnableCommands();
+        list->EnableCommands(m_panel.hostMenu());
 }
 
 TW3Lib::RecordCollectionBase* RecipeListEditor::linesOfGrid(vbalGrid* grid) const

@@ -4,6 +4,8 @@
 #include "RecipeLineFixture.h"
 #include "RecipeListEditor.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Database.h>
 #include <FlatButton.h>
 #include <Namespace.h>
@@ -13,6 +15,7 @@
 #include <RecipeResources.h>
 #include <RecipeTechniques.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
 #include <QTest>
@@ -97,9 +100,17 @@ TEST_F(RecipeListsTest, TheListsShowTheRecipesStepsEquipmentAndTechniques)
     vbalGrid* techniques = gridOf(RecipeLineList::Techniques);
     ASSERT_EQ(techniques->Rows(), 1);
     EXPECT_EQ(techniques->CellItemData(1, QStringLiteral("Technique")), whipping);
-    // Only Add works until a row is chosen.
+    // Only Add works until a row is chosen; the grid menu's entries follow the buttons.
     EXPECT_TRUE(lists().list(RecipeLineList::Techniques).pane().add->Enabled());
     EXPECT_FALSE(lists().list(RecipeLineList::Techniques).pane().edit->Enabled());
+    CommandBarButton* details =
+        m_host.menu->Buttons()->Item(QStringLiteral("popRecipeDetailsTechnique_Details"));
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(details->isEnabled());
+    choose(techniques, 1);
+    EXPECT_TRUE(details->isEnabled());
+    EXPECT_TRUE(
+        m_host.menu->Buttons()->Item(QStringLiteral("popRecipeDetailsTechnique_Remove"))->isEnabled());
 }
 
 TEST_F(RecipeListsTest, StepsAreAddedInsertedAndEditedInTheDialogOfTheirKind)
