@@ -233,3 +233,35 @@ TEST_F(RecipeTasksTest, ALibraryPictureHidesTheNoPictureLabelAndACancelKeepsIt)
     EXPECT_TRUE(m_panel->form().lblPicture->isVisible());
     EXPECT_TRUE(m_panel->form().sbxPicture->Tag().isEmpty());
 }
+
+TEST_F(RecipeTasksTest, CancellingThePriceQuestionStopsThePriceFollowingACostForGood)
+{
+    {
+        std::unique_ptr<QObject> record(application().GetItem(twItemType::Ingredient, m_egg));
+        auto* egg = qobject_cast<Ingredient*>(record.get());
+        egg->Measures()->Add(kEachUnit, 50, 1, 0.5);
+        ASSERT_EQ(egg->Save(), twRecordSuccess);
+    }
+    auto recipe = omelette();
+    showRecipe(*recipe);
+    m_dialogs.answerWith([](const QString&, Parameters&) { return false; });
+    tasks().CalculateRecipeCost();
+    ASSERT_GT(recipe->Cost(), 0);
+    EXPECT_EQ(m_panel->form().txtCost->text(), QLocale().toCurrencyString(recipe->Cost()));
+    ASSERT_EQ(m_dialogs.requests().size(), 1);
+    EXPECT_EQ(m_dialogs.last().sent.value("Title").toString(), text(7283));
+    EXPECT_FALSE(m_panel->settings().isOn(RecipeDetailsSettings::CalcPriceShow));
+
+    // Asked again and confirmed with the box ticked: no more question, and still no price.
+    answerCheckBox(true);
+    tasks().CalculateRecipeCost();
+    EXPECT_EQ(m_dialogs.requests().size(), 2);
+    EXPECT_FALSE(m_panel->settings().isOn(RecipeDetailsSettings::CalcPriceWarning));
+    tasks().CalculateRecipeCost();
+    EXPECT_EQ(m_dialogs.requests().size(), 2);
+
+    // The menu's price task still opens the profit dialog, with the cost.
+    tasks().run(QStringLiteral("popRecipeDetailsMoreTasks_CalcProfit"));
+    EXPECT_EQ(m_dialogs.last().form, QStringLiteral("FormRecipeProfit"));
+    EXPECT_DOUBLE_EQ(m_dialogs.last().sent.value("Cost").toDouble(), recipe->Cost());
+}
