@@ -2,6 +2,8 @@
 
 #include "Component.h"
 #include "basRecipes.h"
+#include "frmAddIngredient.h"
+#include "frmEditRecipe.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
 
@@ -16,7 +18,10 @@ template <typename Window> [[maybe_unused]] Panels::DialogWindow* make(Panels::L
 // name does. One line per window.
 Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
-    Q_UNUSED(name);
+    if (name == QLatin1String("AddRecipeIngredient"))
+        return make<frmAddIngredient>;
+    if (name == QLatin1String("EditRecipe"))
+        return make<frmEditRecipe>;
     return nullptr;
 }
 

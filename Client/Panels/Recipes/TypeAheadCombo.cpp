@@ -1,0 +1,153 @@
+#include "TypeAheadCombo.h"
+
+#include "Results.h"
+#include "basCombos.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TypeAheadCombo::TypeAheadCombo(QWidget* parent) : SortedComboBox(parent)
+{
+    setEditable(true);
+    setSorted(true);
+    setCompleter(nullptr); // the box completes by its own rule
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TypeAheadCombo::onTextEdited);
+}
+
+void TypeAheadCombo::setDropDownWhenFilled(bool drop)
+{
+    if (drop == !m_dropList.isNull())
+        return;
+    if (!drop) {
+        delete m_dropList;
+        return;
+    }
+    m_dropList = new QCompleter(model(), this);
+    m_dropList->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_dropList->setCaseSensitivity(Qt::CaseInsensitive);
+    m_dropList->setWidget(lineEdit());
+    connect(m_dropList, qOverload<const QString&>(&QCompleter::activated), this,
+            &TypeAheadCombo::chooseFromList);
+}
+
+bool TypeAheadCombo::listDroppedDown() const
+{
+    return m_dropList && m_dropList->popup()->isVisible();
+}
+
+void TypeAheadCombo::dropDown()
+{
+    m_dropList->setCompletionPrefix(currentText());
+    m_dropList->complete();
+}
+
+void TypeAheadCombo::chooseFromList(const QString& text)
+{
+    const int chosen = findText(text, Qt::MatchFixedString);
+    if (chosen < 0)
+        return;
+    setCurrentIndex(chosen);
+    Q_EMIT activated(chosen);
+}
+
+int TypeAheadCombo::shownIndex() const
+{
+    const int index = currentIndex();
+    if (index < 0 || itemText(index).compare(currentText().trimmed(), Qt::CaseInsensitive) != 0)
+        return -1;
+    return index;
+}
+
+void TypeAheadCombo::showOnly(const QString& name, qint32 id)
+{
+    clear();
+    addAndSelect(name, id);
+}
+
+int TypeAheadCombo::addAndSelect(const QString& name, qint32 id)
+{
+    AddItem(name, id);
+    const int position = Panels::basCombos::FindComboItem(this, id);
+    setCurrentIndex(position);
+    return position;
+}
+
+void TypeAheadCombo::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    case Qt::Key_Period:
+    case Qt::Key_Backspace:
+        m_skipCompletion = true;
+        break;
+    default:
+        if (!event->text().isEmpty()) {
+            if (currentText().trimmed().isEmpty())
+                Q_EMIT typingStarted();
+            m_skipCompletion = false;
+        }
+        break;
+    }
+    SortedComboBox::keyPressEvent(event);
+}
+
+void TypeAheadCombo::onTextEdited(const QString& text)
+{
+    if (m_skipCompletion)
+        return;
+    if (text.size() == 1)
+        fillFor(text);
+    complete();
+    Q_EMIT textTyped();
+}
+
+void TypeAheadCombo::fillFor(const QString& first)
+{
+    TW3Lib::Results* list = m_source ? m_source() : nullptr;
+    if (!list)
+        return;
+    // The shared list is narrowed only while the box copies it, so no other window sees it so.
+    // "0" is the list's own word for no filter.
+    const QString previous = list->Filter() == QLatin1String("0") ? QString() : list->Filter();
+    QString quoted = first;
+    list->setFilter(QStringLiteral("name LIKE '%1%'")
+                        .arg(quoted.replace(QLatin1Char('\''), QStringLiteral("''"))));
+    Panels::basCombos::FillCombo(this, list);
+    list->setFilter(previous);
+    if (count() == 0) {
+        setEditText(first);
+        return;
+    }
+    setCurrentIndex(0);
+    lineEdit()->setSelection(1, currentText().size() - 1);
+    if (m_dropList)
+        dropDown();
+}
+
+void TypeAheadCombo::complete()
+{
+    const QString text = currentText();
+    if (text.isEmpty() || count() == 0)
+        return;
+    const int caret =
+        lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+    // From the second entry round to the first, so a longer name wins over its own start.
+    for (int step = 1; step <= count(); ++step) {
+        const int index = step % count();
+        if (!itemText(index).startsWith(text, Qt::CaseInsensitive))
+            continue;
+        setUpdatesEnabled(false);
+        setCurrentIndex(index);
+        lineEdit()->setSelection(caret, currentText().size() - caret);
+        setUpdatesEnabled(true);
+        if (listDroppedDown())
+            dropDown(); // the open list follows the entry
+        return;
+    }
+}

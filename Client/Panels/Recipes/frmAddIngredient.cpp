@@ -1,0 +1,372 @@
+#include "frmAddIngredient.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "FlatButton.h"
+#include "Ingredient.h"
+#include "KvError.h"
+#include "LeaveChecks.h"
+#include "LineDialogLayout.h"
+#include "MessageSink.h"
+#include "Nutrients.h"
+#include "Parameters.h"
+#include "Preparation.h"
+#include "TypeAheadCombo.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr QSize kAddIngredientWindow(576, 310);
+constexpr qint32 kNoLinkText = 7178;
+constexpr qint32 kOwnValuesText = 7177;
+constexpr qint32 kIngredientNotSaved = 2504;
+constexpr qint32 kFluidWeightText = 20010;
+constexpr qint32 kSolidWeightText = 12062;
+constexpr qint32 kEditCaptionText = 11052;
+
+enum AddIngredientOrigin : qint32 {
+    kOriginUSDA = 1,
+    kOriginRecipe = 2,
+    kOriginCustom = 3,
+    kOriginIngredient = 4
+};
+
+QString usdaCaption(QObject* source)
+{
+    auto* nutrients = source->property("Nutrients").value<TW3Lib::Nutrients*>();
+    return nutrients ? nutrients->USDAIngredient() : QString();
+}
+
+} // namespace
+
+frmAddIngredient::frmAddIngredient(QWidget* parent)
+    : RecipeLineDialog(kIngredientHelp, RecipeLineCalendarPage::Kind::IngredientLine, parent)
+{
+    setObjectName(QStringLiteral("frmAddIngredient"));
+    VbControls::setTag(this, QStringLiteral("7171"));
+    VbControls::setTag(titleLine(), QStringLiteral("11053"));
+    buildIngredientPage(LineDialogLayout::page(this, "pbxIngredient"));
+    buildNotesPage(LineDialogLayout::page(this, "pbxNotes"));
+    layoutFrame(kAddIngredientWindow);
+    okButton()->setEnabledProperty(false);
+    checks().add(m_cboIngredients, [this] { return validateIngredient(); });
+}
+
+frmAddIngredient::~frmAddIngredient() = default;
+
+void frmAddIngredient::buildIngredientPage(QWidget* page)
+{
+    LineDialogLayout::place<QLabel>(page, "lblIngredient", QRect(8, 8, 208, 16), 1040);
+    m_cboIngredients =
+        LineDialogLayout::place<TypeAheadCombo>(page, "cboIngredients", QRect(8, 26, 208, 22));
+    m_cboIngredients->setProperty("tipTitle", 9288);
+    m_cboIngredients->setProperty("tipText", 9289);
+    m_cboIngredients->setListSource([this]() -> TW3Lib::Results* {
+        TW3Lib::Application* app = application();
+        return app ? app->Ingredients() : nullptr;
+    });
+    m_cmdLink =
+        LineDialogLayout::place<kvcmctl1::FlatButton>(page, "cmdLink", QRect(8, 56, 100, 22), 7176);
+    m_cmdLink->setEnabledProperty(false);
+    m_cmdUnlink = LineDialogLayout::place<kvcmctl1::FlatButton>(page, "cmdUnlink",
+                                                                QRect(116, 56, 100, 22), 7179);
+    m_cmdUnlink->setEnabledProperty(false);
+    LineDialogLayout::place<QLabel>(page, "Label1", QRect(8, 88, 208, 16), 2522);
+    m_lblLink = LineDialogLayout::place<QLabel>(page, "lblLink", QRect(8, 106, 208, 60));
+    m_lblLink->setWordWrap(true);
+    m_lblLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LineDialogLayout::place<QLabel>(page, "lblPreparation", QRect(224, 8, 200, 16), 7022);
+    placePreparationBox(page, QRect(224, 26, 320, 22));
+    std::unique_ptr<QObject> created(
+        Platform::Component::create(QStringLiteral("pnlCommon.UnitsForm")));
+    m_untInfo = qobject_cast<QWidget*>(created.get());
+    if (!m_untInfo)
+        throw KvError(429, QStringLiteral("frmAddIngredient"),
+                      QStringLiteral("The unit entry cannot be created"));
+    created.release();
+    m_untInfo->setParent(page);
+    m_untInfo->setObjectName(QStringLiteral("untInfo"));
+    m_untInfo->setGeometry(220, 56, 328, 112);
+    LineDialogLayout::pageTitle(page, "lblFormTitle", 1016);
+
+    connect(m_cboIngredients, &TypeAheadCombo::typingStarted, this,
+            [this] { showLink(text(kNoLinkText), QString()); });
+    connect(m_cboIngredients, &TypeAheadCombo::textTyped, this, &frmAddIngredient::setButtons);
+    connect(m_cboIngredients, &QComboBox::activated, this, &frmAddIngredient::setButtons);
+    connect(preparationBox(), &QComboBox::activated, this, &frmAddIngredient::setButtons);
+    connect(m_untInfo, SIGNAL(SetButtons()), this, SLOT(setButtons()));
+    connect(m_cmdLink, &kvcmctl1::FlatButton::Click, this, &frmAddIngredient::linkClicked);
+    connect(m_cmdUnlink, &kvcmctl1::FlatButton::Click, this,
+            [this] { showLink(text(kNoLinkText), QString()); });
+}
+
+void frmAddIngredient::buildNotesPage(QWidget* page)
+{
+    m_txtNotes = LineDialogLayout::place<QPlainTextEdit>(page, "txtNotes", QRect(8, 8, 536, 160));
+    m_txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LineDialogLayout::pageTitle(page, "Label6", 11040);
+}
+
+TW3Lib::Ingredient* frmAddIngredient::chosenIngredient() const
+{
+    return qobject_cast<TW3Lib::Ingredient*>(m_ingredient.data());
+}
+
+bool frmAddIngredient::reselectIngredientPending() const
+{
+    return m_ingredientTimer && m_ingredientTimer->isActive();
+}
+
+void frmAddIngredient::activated()
+{
+    if (m_focusGiven)
+        return;
+    m_focusGiven = true;
+    if (RecordMode() == 0)
+        m_cboIngredients->setFocus();
+    else if (preparationBox()->isVisible())
+        preparationBox()->setFocus();
+    else
+        m_untInfo->setFocus();
+}
+
+bool frmAddIngredient::validateIngredient()
+{
+    setValidatedIndex(-1);
+    const QString name = m_cboIngredients->currentText().trimmed();
+    bool passed = true;
+    if (name.isEmpty()) {
+        setIngredient(nullptr, nullptr);
+    } else if (const int shown = m_cboIngredients->shownIndex(); shown >= 0) {
+        setValidatedIndex(shown);
+        takeIngredient(m_cboIngredients->ItemData(shown));
+    } else if (const int found = m_cboIngredients->findText(name, Qt::MatchFixedString);
+               found >= 0) {
+        m_cboIngredients->setCurrentIndex(found);
+        setValidatedIndex(found);
+        takeIngredient(m_cboIngredients->ItemData(found));
+    } else {
+        const QPointer<frmAddIngredient> alive(this);
+        passed = createIngredient(name);
+        if (!alive)
+            return false;
+    }
+    ingredientTaken();
+    if (validatedIndex() >= 0)
+        reselectLater(m_ingredientTimer, m_cboIngredients, {});
+    return passed;
+}
+
+void frmAddIngredient::takeIngredient(qint32 id)
+{
+    if (chosenIngredient() && chosenIngredient()->ID() == id)
+        return; // the line's own ingredient stays the caller's object
+    TW3Lib::Application* app = application();
+    std::unique_ptr<QObject> read(app ? app->GetItem(TW3Lib::twItemType::Ingredient, id) : nullptr);
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
+    setIngredient(ingredient, std::move(read));
+}
+
+void frmAddIngredient::setIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned)
+{
+    m_ingredient = ingredient;
+    setUnitValue("Ingredient", QVariant::fromValue<QObject*>(ingredient));
+    m_ownIngredient = std::move(owned); // the one held before goes after the unit entry let go
+}
+
+// What follows every validation of the ingredient box, with the ingredient it holds now.
+void frmAddIngredient::ingredientTaken()
+{
+    TW3Lib::Ingredient* ingredient = chosenIngredient();
+    if (ingredient) {
+        setUnitValue("WeightCaption",
+                     text(ingredient->IsFluid() ? kFluidWeightText : kSolidWeightText));
+        callUnits("FilterActualUnits", {ingredient->IsFluid()});
+    }
+    applyLinkRule(ingredient);
+    if (ingredient)
+        setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + text(kEditCaptionText));
+    setButtons();
+}
+
+bool frmAddIngredient::createIngredient(const QString& name)
+{
+    Parameters bag;
+    bag.Add(QStringLiteral("Ingredient"), name);
+    const QPointer<frmAddIngredient> alive(this);
+    const FormAnswer answer =
+        raiseForm(QStringLiteral("FormAddIngredient"), bag, QVariant::fromValue<qint32>(0));
+    // Without the add dialog nothing is created, and the typed name is not taken either.
+    if (!alive || answer != FormAnswer::Confirmed)
+        return false;
+    TW3Lib::Application* app = application();
+    std::unique_ptr<QObject> made(app ? app->CreateItem(TW3Lib::twItemType::Ingredient) : nullptr);
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(made.get());
+    if (!ingredient)
+        return false;
+    try {
+        ingredient->setName(Vb::CStr(bag.valueOr(QStringLiteral("Ingredient"), name)));
+        ingredient->setIngredientType(Vb::CLng(bag.valueOr(QStringLiteral("Type"), 0)));
+        ingredient->setIsAlcoholic(Vb::CBool(bag.valueOr(QStringLiteral("Alcohol"), false)));
+        ingredient->setIsFavorite(Vb::CBool(bag.valueOr(QStringLiteral("Favorite"), false)));
+        // An id below 1 names no record.
+        ingredient->setAisleID(qMax(0, Vb::CLng(bag.valueOr(QStringLiteral("Aisle"), 0))));
+        ingredient->setLocationID(qMax(0, Vb::CLng(bag.valueOr(QStringLiteral("Location"), 0))));
+        ingredient->setCategoryID(qMax(0, Vb::CLng(bag.valueOr(QStringLiteral("Category"), 0))));
+    } catch (const std::exception&) {
+        return false;
+    }
+    ingredient->setAsked(false);
+    ingredient->setIsSilent(true);
+    if (ingredient->Save() != TW3Lib::twRecordSuccess) {
+        Platform::MessageRequest message;
+        message.text = text(kIngredientNotSaved);
+        message.caption = windowTitle();
+        message.icon = Platform::MessageRequest::Icon::Warning;
+        Platform::MessageSink::show(message);
+        setIngredient(nullptr, nullptr);
+        return true;
+    }
+    setValidatedIndex(m_cboIngredients->addAndSelect(ingredient->Name(), ingredient->ID()));
+    setIngredient(ingredient, std::move(made));
+    return true;
+}
+
+void frmAddIngredient::preparationValidated()
+{
+    setButtons();
+    copyPreparationTime();
+}
+
+void frmAddIngredient::preparationReselected()
+{
+    copyPreparationTime();
+}
+
+void frmAddIngredient::copyPreparationTime()
+{
+    QLineEdit* time = calendarPage()->timeBox();
+    const int shown = preparationBox()->shownIndex();
+    TW3Lib::Application* app = application();
+    if (Vb::Val(time->text()) != 0 || shown < 0 || !app)
+        return;
+    std::unique_ptr<QObject> read(
+        app->GetItem(TW3Lib::twItemType::Preparation, preparationBox()->ItemData(shown)));
+    if (auto* preparation = qobject_cast<TW3Lib::Preparation*>(read.get()))
+        time->setText(QString::number(preparation->Time()));
+}
+
+void frmAddIngredient::applyLinkRule(QObject* source)
+{
+    const QString noLink = text(kNoLinkText);
+    if (!source) {
+        showLink(noLink, QString());
+        return;
+    }
+    const qint32 origin = source->property("NutrientOrigin").toInt();
+    const QString number = source->property("NutrientNo").toString();
+    TW3Lib::Application* app = application();
+    switch (origin) {
+    case kOriginUSDA:
+        if (number.isEmpty())
+            showLink(noLink, QString());
+        else
+            showLink(usdaCaption(source), QStringLiteral("USDA:") + number);
+        return;
+    case kOriginIngredient: {
+        std::unique_ptr<QObject> linked(
+            app ? app->GetItem(TW3Lib::twItemType::Ingredient, number.toInt()) : nullptr);
+        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(linked.get());
+        const QString code =
+            ingredient ? QStringLiteral("Ingredient:%1").arg(ingredient->ID()) : QString();
+        if (ingredient && ingredient->NutrientOrigin() == kOriginUSDA)
+            showLink(usdaCaption(ingredient), code);
+        else if (ingredient && ingredient->NutrientOrigin() == kOriginCustom)
+            showLink(text(kOwnValuesText), code);
+        else
+            showLink(noLink, QString());
+        return;
+    }
+    case kOriginRecipe: {
+        std::unique_ptr<QObject> recipe(
+            app ? app->GetItem(TW3Lib::twItemType::Recipe, number.toInt()) : nullptr);
+        if (recipe)
+            showLink(recipe->property("Name").toString(),
+                     QStringLiteral("Recipe:%1").arg(recipe->property("ID").toInt()));
+        else
+            showLink(noLink, QString());
+        return;
+    }
+    case kOriginCustom: {
+        const bool isIngredient = source->property("Class").toInt() == TW3Lib::twIngredient;
+        showLink(text(kOwnValuesText),
+                 isIngredient ? QStringLiteral("Ingredient:%1").arg(source->property("ID").toInt())
+                              : QStringLiteral("CUSTOM"));
+        return;
+    }
+    default:
+        showLink(noLink, QString());
+    }
+}
+
+void frmAddIngredient::showLink(const QString& caption, const QString& code)
+{
+    m_lblLink->setText(caption);
+    m_linkCode = code;
+    m_cmdUnlink->setEnabledProperty(!code.isEmpty());
+}
+
+void frmAddIngredient::linkClicked()
+{
+    Parameters bag;
+    bag.Add(QStringLiteral("Criteria"), QString());
+    bag.Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+    const QPointer<frmAddIngredient> alive(this);
+    const FormAnswer answer =
+        raiseForm(QStringLiteral("FormSelectUSDAIngredient"), bag, Vb::empty());
+    QCoreApplication::processEvents();
+    if (!alive || answer != FormAnswer::Confirmed)
+        return;
+    try {
+        showLink(Vb::CStr(bag.valueOr(QStringLiteral("Name"))),
+                 Vb::CStr(bag.valueOr(QStringLiteral("Type"))) + QLatin1Char(':') +
+                     Vb::CStr(bag.valueOr(QStringLiteral("Link"))));
+    } catch (const std::exception&) {
+    }
+}
+
+QVariant frmAddIngredient::unitValue(const char* name) const
+{
+    return Platform::Component::property(m_untInfo, QString::fromLatin1(name));
+}
+
+void frmAddIngredient::setUnitValue(const char* name, const QVariant& value)
+{
+    Platform::Component::setProperty(m_untInfo, QString::fromLatin1(name), value);
+}
+
+QVariant frmAddIngredient::callUnits(const char* member, const QVariantList& arguments)
+{
+    return Platform::Component::call(m_untInfo, QString::fromLatin1(member), arguments);
+}
+
+void frmAddIngredient::setButtons()
+{
+    const bool hasIngredient = chosenIngredient() != nullptr;
+    bool ok = hasIngredient;
+    // A quantity needs its unit and a readable amount; the line still needs its ingredient.
+    if (!unitValue("Quantity").toString().isEmpty()) {
+        ok = hasIngredient && unitValue("UnitID").toInt() != 0 &&
+             callUnits("IsQuantityValid").toBool();
+    }
+    okButton()->setEnabledProperty(ok);
+    m_cmdLink->setEnabledProperty(hasIngredient);
+    m_cmdUnlink->setEnabledProperty(!m_linkCode.isEmpty());
+}

@@ -1,0 +1,196 @@
+// How the ingredient line dialog opens from the caller's bag and what its OK hands back.
+#include "frmAddIngredient.h"
+
+#include "Application.h"
+#include "Conversion.h"
+#include "FlatButton.h"
+#include "Ingredient.h"
+#include "LibraryContext.h"
+#include "LineDialogLayout.h"
+#include "Parameters.h"
+#include "Results.h"
+#include "TypeAheadCombo.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <stdexcept>
+
+namespace {
+
+constexpr qint32 kAddCaption = 7171;
+constexpr qint32 kAddTitle = 7172;
+constexpr qint32 kEditTitle = 7566;
+constexpr qint32 kEditCaption = 11052;
+constexpr qint32 kAddButton = 1029;
+constexpr qint32 kSaveButton = 1037;
+constexpr qint32 kIngredientFluidCaption = 20010;
+constexpr int kUnitOfQuantity = 0; // the unit entry's list of quantity units
+
+// The first entry of the bag when it has that name and a value.
+QObject* openingEntry(Parameters* bag, const char* name)
+{
+    if (!bag || bag->Count() < 1)
+        return nullptr;
+    const Parameter& first = bag->Item(1);
+    if (first.Name().compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return first.Value().value<QObject*>();
+}
+
+// Runs one filling step of an edited line; a missing or unreadable value skips it.
+template <typename Step> void lineStep(Parameters& bag, const char* name, Step step)
+{
+    const QVariant value = bag.valueOr(QString::fromLatin1(name));
+    if (!value.isValid())
+        return;
+    try {
+        step(value);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+void frmAddIngredient::loadIngredientWindow()
+{
+    loadWindow(
+        {{"Ingredient", 1016, m_cboIngredients->parentWidget(), kIngredientHelp, m_cboIngredients},
+         {"Notes", 11040, m_txtNotes->parentWidget(), kIngredientHelp, m_txtNotes}},
+        {m_cboIngredients, preparationBox()});
+    // An OLE colour: red in the low byte.
+    const QColor page(LineDialogLayout::kPageColour);
+    setUnitValue("BackColor", QVariant::fromValue<quint32>(
+                                  quint32(page.red() | page.green() << 8 | page.blue() << 16)));
+}
+
+void frmAddIngredient::readInputs()
+{
+    loadIngredientWindow();
+    Parameters* bag = parameters();
+    if (bag)
+        setParentPanel(bag->valueOr(QStringLiteral("Parent")).value<QObject*>());
+    try {
+        prepareUnitEntry();
+        const bool opened = RecordMode() == 0 ? openAdding() : openEditing();
+        if (!opened) {
+            library().dialogCancelled = true;
+            skipShowing();
+            return;
+        }
+        if (RecordMode() != 0)
+            fillEditedLine();
+    } catch (const std::exception&) {
+        // what was filled so far is shown
+    }
+    try {
+        setUnitValue("IsLoading", false);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmAddIngredient::prepareUnitEntry()
+{
+    setUnitValue("Server", QVariant::fromValue<QObject*>(application()));
+    setUnitValue("ResourceFile", library().resourceFile);
+    setUnitValue("LanguageFile", library().languageFile);
+    if (Parameters* bag = parameters())
+        setUnitValue("MeasureSystem", Vb::CLng(bag->valueOr(QStringLiteral("MeasureSystem"), 0)));
+    setUnitValue("ShowAbstractUnits", true);
+    setUnitValue("AllowLocking", true);
+    setUnitValue("IsLoading", true);
+    callUnits("ShowInput", {true});
+    callUnits("Create");
+}
+
+bool frmAddIngredient::openAdding()
+{
+    m_ingredients = qobject_cast<TW3Lib::Results*>(openingEntry(parameters(), "Ingredients"));
+    if (!m_ingredients)
+        return false;
+    setWindowTitle(text(kAddCaption));
+    titleLine()->setText(text(kAddTitle));
+    okButton()->setCaption(text(kAddButton));
+    calendarPage()->fillShowInPlanner(*parameters());
+    return true;
+}
+
+bool frmAddIngredient::openEditing()
+{
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(openingEntry(parameters(), "Ingredient"));
+    if (!ingredient)
+        return false;
+    m_ingredient = ingredient; // the caller's own object
+    setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + text(kEditCaption));
+    titleLine()->setText(text(kEditTitle));
+    okButton()->setCaption(text(kSaveButton));
+    m_cboIngredients->showOnly(ingredient->Name(), ingredient->ID());
+    Parameters& bag = *parameters();
+    setUnitValue("Ingredient", QVariant::fromValue<QObject*>(ingredient));
+    const bool fluid = Vb::CBool(bag.valueOr(QStringLiteral("Fluid"), false));
+    if (fluid)
+        setUnitValue("WeightCaption", text(kIngredientFluidCaption));
+    callUnits("FilterActualUnits", {fluid});
+    applyLinkRule(bag.valueOr(QStringLiteral("Item")).value<QObject*>());
+    showPreparation(Vb::CLng(bag.valueOr(QStringLiteral("PreparationID"), 0)));
+    return true;
+}
+
+void frmAddIngredient::fillEditedLine()
+{
+    Parameters& bag = *parameters();
+    lineStep(bag, "Quantity", [this](const QVariant& v) { setUnitValue("Quantity", v); });
+    lineStep(bag, "Cost", [this](const QVariant& v) { setUnitValue("Cost", Vb::CDbl(v)); });
+    lineStep(bag, "UnitID", [this](const QVariant& v) {
+        callUnits("FilterUnits", {true});
+        callUnits("FindUnit", {kUnitOfQuantity, Vb::CLng(v)});
+        // A unit with a fixed conversion needs no weight of its own.
+        TW3Lib::Application* app = application();
+        std::unique_ptr<QObject> read(
+            app ? app->GetItem(TW3Lib::twItemType::Conversion, unitValue("UnitID").toInt())
+                : nullptr);
+        auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
+        if (unit && unit->IsConvertable()) {
+            setUnitValue("ActualUnitID", 0);
+            setUnitValue("Weight", QString());
+        }
+    });
+    lineStep(bag, "Notes", [this](const QVariant& v) { m_txtNotes->setPlainText(Vb::CStr(v)); });
+    calendarPage()->fill(bag);
+    setButtons();
+}
+
+void frmAddIngredient::storeValues()
+{
+    Parameters* caller = parameters();
+    if (!caller || !chosenIngredient())
+        throw std::runtime_error("no ingredient to hand back");
+    Parameters answer;
+    answer.Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_ingredient.data()));
+    answer.Add(QStringLiteral("CustomMeasures"), unitValue("CustomFilter").toBool());
+    answer.Add(QStringLiteral("Quantity"), unitValue("Quantity"));
+    answer.Add(QStringLiteral("UnitID"), QVariant::fromValue<qint32>(unitValue("UnitID").toInt()));
+    const QVariant noValue = QVariant::fromValue<qint16>(0);
+    answer.Add(QStringLiteral("Cost"), unitValue("Cost"));
+    try {
+        const double weight = Vb::CDbl(unitValue("Weight"));
+        answer.Add(QStringLiteral("Weight"), weight != 0 ? QVariant(weight) : noValue);
+    } catch (const std::exception&) {
+    }
+    try {
+        answer.Add(QStringLiteral("ActualUnitID"),
+                   QVariant::fromValue<qint32>(unitValue("ActualUnitID").toInt()));
+    } catch (const std::exception&) {
+    }
+    answer.Add(QStringLiteral("PreparationID"), preparationAnswer());
+    calendarPage()->addAnswer(answer);
+    answer.Add(QStringLiteral("NDBNo"), m_linkCode);
+    answer.Add(QStringLiteral("Notes"), m_txtNotes->toPlainText().trimmed());
+
+    // A record made here lives on with the bag that hands it over.
+    if (m_ownIngredient && m_ownIngredient.get() == m_ingredient.data())
+        m_ownIngredient.release()->setParent(caller);
+    handBack(answer);
+}
