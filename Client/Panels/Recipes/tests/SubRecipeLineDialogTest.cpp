@@ -7,6 +7,9 @@
 #include "TypeAheadCombo.h"
 #include "frmEditRecipe.h"
 
+#include <OwnerDrawComboList.h>
+#include <TabControl.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
