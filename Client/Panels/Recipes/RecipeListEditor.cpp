@@ -145,13 +145,15 @@ void RecipeListEditor::bindRecipe(TW3Lib::Recipe* recipe)
     }
     if (!recipe)
         return;
-    // Each list is filled by its collection announcing its lines again.
-    if (recipe->Procedures() && recipe->Procedures()->Count() > 0)
-        recipe->Procedures()->Refresh();
-    if (recipe->Resources() && recipe->Resources()->Count() > 0)
-        recipe->Resources()->Refresh();
-    if (recipe->Techniques() && recipe->Techniques()->Count() > 0)
-        recipe->Techniques()->Refresh();
+    // A collection read for the first time announces its lines as it loads; one read before
+    // announces them again, while its list is still empty.
+    const auto replay = [](auto* lines, vbalGrid* grid) {
+        if (lines && lines->Count() > 0 && grid->Rows() == 0)
+            lines->Refresh();
+    };
+    replay(recipe->Procedures(), list(RecipeLineList::Procedures).grid());
+    replay(recipe->Resources(), list(RecipeLineList::Equipment).grid());
+    replay(recipe->Techniques(), list(RecipeLineList::Techniques).grid());
 }
 
 void RecipeListEditor::EnableCommands()
