@@ -6,6 +6,8 @@
 #include "RecipeDetailsLayout.h"
 #include "RecipeDetailsSteps.h"
 #include "RecipeGrids.h"
+#include "RecipeLineEditor.h"
+#include "RecipeTasks.h"
 #include "RecipeTaskPane.h"
 #include "basMenu.h"
 #include "basPanels.h"
@@ -87,6 +89,9 @@ RecipeDetails::RecipeDetails(QWidget* parent)
     connect(m_lines, &IngredientLinesGrid::commandsChanged, this, &RecipeDetails::enableCommands);
     connect(m_lines, &IngredientLinesGrid::menuRequested, this, &RecipeDetails::showLineMenu);
     connect(m_lines, &IngredientLinesGrid::lineActivated, this, &RecipeDetails::lineActivated);
+    m_lineEditor = std::make_unique<RecipeLineEditor>(*this);
+    connect(m_form.cmdCalculate, &kvcmctl1::FlatButton::Click, this,
+            [this] { ShowNutrients(true); });
     m_form.items.pane->installEventFilter(this);
     connectHandlers();
     // Escape is the panel's, whichever of its controls has the focus.
@@ -204,6 +209,7 @@ void RecipeDetails::disposeContent()
     delete m_releaseTimer.data();
     m_flatCombos.clear();
     m_lines->setRecipe(nullptr);
+    m_lineEditor->bindRecipe(nullptr);
     m_recipe.clear();
     m_ownRecipe.reset();
 }
@@ -288,9 +294,8 @@ void RecipeDetails::lineChosen(RecipeItem* line)
 
 void RecipeDetails::lineActivated(int)
 {
-    if (!m_form.items.edit->Enabled())
-        return;
-    // The line commands (edit, insert, move, remove) come with the line dialogs.
+    if (m_form.items.edit->Enabled())
+        m_lineEditor->EditIngredientLine();
 }
 
 void RecipeDetails::showLineMenu(int x, int y)
@@ -302,7 +307,27 @@ void RecipeDetails::showLineMenu(int x, int y)
 
 void RecipeDetails::showPaneView()
 {
-    // The help pane's views of the recipe come with the recipe tasks; none is shown yet.
+    m_lineEditor->tasks().ShowPaneView(m_paneView, false);
+}
+
+QVariant RecipeDetails::ShowNutrients(bool calculate)
+{
+    return m_lineEditor->tasks().ShowNutrients(calculate);
+}
+
+void RecipeDetails::FavoritesAddStarted(qint32 ItemType, bool* Cancel)
+{
+    m_lineEditor->tasks().FavoritesAddStarted(ItemType, Cancel);
+}
+
+void RecipeDetails::FavoritesItemAdded(qint32 ItemType, qint32 ItemID)
+{
+    m_lineEditor->tasks().FavoritesItemAdded(ItemType, ItemID);
+}
+
+void RecipeDetails::FavoritesAddEnded(qint32 ItemType)
+{
+    m_lineEditor->tasks().FavoritesAddEnded(ItemType);
 }
 
 // ---- Size and frame ------------------------------------------------------------------------

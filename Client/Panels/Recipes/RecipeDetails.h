@@ -16,6 +16,7 @@ class QLineEdit;
 class QMimeData;
 class QTemporaryDir;
 class QTimer;
+class RecipeLineEditor;
 class vbalCommandBar;
 class vbalImageList;
 namespace kvcmctl1 {
@@ -118,6 +119,20 @@ public:
     QWidget* visibleSection() const;
     TW3Lib::Results* keptResults() const;
 
+    // What the line editor reaches of the panel.
+    RecipeLineEditor* lineEditor() const { return m_lineEditor.get(); }
+    vbalCommandBar* hostMenu() const;
+    void markChanged() { m_isChanged = true; }
+    void setNutrientsReady(bool ready) { m_nutrientsReady = ready; }
+    int paneView() const { return m_paneView; }
+    void setPaneView(int view) { m_paneView = view; }
+
+    // Called by name: by the help pane's favourites list, and after a nutrient calculation.
+    Q_INVOKABLE QVariant ShowNutrients(bool calculate = false);
+    Q_INVOKABLE void FavoritesAddStarted(qint32 ItemType, bool* Cancel);
+    Q_INVOKABLE void FavoritesItemAdded(qint32 ItemType, qint32 ItemID);
+    Q_INVOKABLE void FavoritesAddEnded(qint32 ItemType);
+
 protected:
     void createContent() override;
     void disposeContent() override;
@@ -200,7 +215,6 @@ private:
     void fieldEntered(QWidget* field, QLineEdit* edit);
     void fieldLeft(QLineEdit* edit);
     void enablePopupButtons();
-    void enableGridButtons(const RecipeDetailsForm::ListPane& list, bool hasCurrentLine);
     void lineCommand(const QString& key);
 
     // Message boxes and events of the panel.
@@ -210,12 +224,12 @@ private:
     bool raiseForm(const QString& formName, QVariant recordMode = QVariant());
 
     template <typename Child> Child* mainWindowChild(const char* name) const;
-    vbalCommandBar* hostMenu() const;
 
     RecipeDetailsForm m_form;
     vbalImageList* m_imgList16;
     IngredientLinesGrid* m_lines;
     RecipeDetailsSettings m_settings;
+    std::unique_ptr<RecipeLineEditor> m_lineEditor;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_releaseTimer;
     QPointer<QObject> m_recipe;

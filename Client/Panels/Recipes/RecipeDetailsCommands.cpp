@@ -203,9 +203,9 @@ void RecipeDetails::runCommand(const QString& key)
         lineCommand(key);
 }
 
-void RecipeDetails::lineCommand(const QString&)
+void RecipeDetails::lineCommand(const QString& key)
 {
-    // The line commands are the line editor's.
+    m_lineEditor->run(key);
 }
 
 // ---- Flags -----------------------------------------------------------------------------------
@@ -305,30 +305,14 @@ void RecipeDetails::enableCommands()
             if (ExplorerBarItem* remove = common->Items()->Item(QStringLiteral("itmDelete")))
                 remove->setEnabled(saved);
         m_form.expTasks->setRedraw(true);
-        enableGridButtons(m_form.items, m_lines->currentLine() != nullptr);
-        for (const RecipeDetailsForm::ListPane* list :
-             {&m_form.techniques, &m_form.equipment, &m_form.procedures})
-            enableGridButtons(*list, list->grid->SelectedRow() >= 1);
+        // The section buttons know each grid's current line.
+        m_lineEditor->EnableCommands();
     } catch (const std::exception&) {
         return;
     }
     enablePopupButtons();
 }
 
-void RecipeDetails::enableGridButtons(const RecipeDetailsForm::ListPane& list, bool hasCurrentLine)
-{
-    vbalGrid* grid = list.grid;
-    const int rows = grid->Rows();
-    const int selection = rows > 0 ? grid->SelectedRow() : 0;
-    const int order = selection >= 1 ? grid->CellItemData(selection, QStringLiteral("Order")) : 0;
-    const bool edit = selection >= 1 && hasCurrentLine;
-    list.moveUp->setEnabledProperty(selection >= 1 && order > 1);
-    list.moveDown->setEnabledProperty(selection >= 1 && order < rows);
-    list.edit->setEnabledProperty(edit);
-    list.insert->setEnabledProperty(rows >= 1 && edit);
-    list.remove->setEnabledProperty(grid->SelectionCount() > 0);
-    list.removeAll->setEnabledProperty(rows >= 1);
-}
 
 // The popup buttons follow the recipe and the current lines; a button the menu file lacks is
 // passed over.

@@ -190,13 +190,6 @@ void RecipeDetails::retrieveStarted(qint32 kind)
             m_form.lblPicture->hide();
         else if (kind == TW3Lib::twRecipeItems)
             m_lines->BeginRetrieve();
-        else if (vbalGrid* grid = kind == TW3Lib::twRecipeTechniques   ? m_form.techniques.grid
-                                  : kind == TW3Lib::twRecipeResources  ? m_form.equipment.grid
-                                  : kind == TW3Lib::twRecipeProcedures ? m_form.procedures.grid
-                                                                       : nullptr) {
-            grid->setRedraw(false);
-            grid->Clear();
-        }
     });
     m_lines->setRowRedraw(false);
 }
@@ -209,11 +202,7 @@ void RecipeDetails::retrieveEnded(qint32 kind)
         else if (kind == TW3Lib::twRecipeItems) {
             m_lines->EndRetrieve();
             showPaneView();
-        } else if (vbalGrid* grid = kind == TW3Lib::twRecipeTechniques   ? m_form.techniques.grid
-                                    : kind == TW3Lib::twRecipeResources  ? m_form.equipment.grid
-                                    : kind == TW3Lib::twRecipeProcedures ? m_form.procedures.grid
-                                                                         : nullptr)
-            grid->setRedraw(true);
+        }
     });
     m_lines->setRowRedraw(true);
 }

@@ -358,6 +358,8 @@ void RecipeDetails::bindRecipe(Recipe* recipe)
         grid->Clear();
     if (recipe)
         connectRecipe(recipe);
+    // The procedure, equipment and technique lists follow the recipe themselves.
+    m_lineEditor->bindRecipe(recipe);
 }
 
 void RecipeDetails::connectRecipe(Recipe* recipe)

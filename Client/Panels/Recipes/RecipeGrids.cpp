@@ -1,7 +1,8 @@
 #include "RecipeGrids.h"
 
 #include <Helper.h>
-#include <RecipeItems.h>
+#include <RecipeChildRecord.h>
+#include <RecordCollection.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -104,20 +105,25 @@ void ApplyLook(vbalGrid* grid)
 
 void SizeGridRow(vbalGrid* grid, int row, const QString& notesColumn)
 {
-    const bool hasNotes = !grid->CellText(row, notesColumn).toString().isEmpty();
-    grid->setRowHeight(row, hasNotes
-                                ? kDefaultRowHeight + grid->EvaluateTextHeight(row, notesColumn) + 2
-                                : kDefaultRowHeight);
+    if (row < 1 || row > grid->Rows())
+        return;
+    if (grid->CellText(row, notesColumn).toString().isEmpty()) {
+        grid->setRowHeight(row, kDefaultRowHeight);
+        return;
+    }
+    const int textHeight = grid->EvaluateTextHeight(row, notesColumn) + 2;
+    const bool notesOnly = grid->objectName() == QLatin1String("grdProcedures");
+    grid->setRowHeight(row, notesOnly ? textHeight : kDefaultRowHeight + textHeight);
 }
 
-void RenumberItems(TW3Lib::RecipeItems* lines, vbalGrid* grid)
+void RenumberItems(TW3Lib::RecordCollectionBase* lines, vbalGrid* grid)
 {
     for (int row = 1; row <= grid->Rows(); ++row) {
         grid->setCellItemData(row, QStringLiteral("Order"), row);
         if (!lines)
             continue;
         const QString key = grid->CellText(row, QStringLiteral("Order")).toString();
-        if (TW3Lib::RecipeItem* line = lines->item(key))
+        if (auto* line = qobject_cast<TW3Lib::RecipeChildRecord*>(lines->Item(key)))
             line->setOrder(static_cast<qint16>(row));
     }
 }

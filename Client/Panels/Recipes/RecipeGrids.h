@@ -10,7 +10,7 @@ class Helper;
 }
 
 namespace TW3Lib {
-class RecipeItems;
+class RecordCollectionBase;
 }
 
 // The four line grids of the recipe details panel: their columns, their look, and the row
@@ -30,11 +30,12 @@ void AddColumns(vbalGrid* grid, Resource::Helper* helper, vbalImageList* icons =
 void ApplyLook(vbalGrid* grid);
 
 // The default height for a row whose row-text cell `notesColumn` is empty, else that height
-// plus what its text needs plus 2.
+// plus what its text needs plus 2; the procedure grid's notes are its only cell, so there the
+// text height plus 2 alone. A row outside the grid is left alone.
 void SizeGridRow(vbalGrid* grid, int row, const QString& notesColumn = QStringLiteral("Notes"));
 
 // Gives every row's "Order" cell its row number as item data, and the line whose key the cell
 // holds the same order.
-void RenumberItems(TW3Lib::RecipeItems* lines, vbalGrid* grid);
+void RenumberItems(TW3Lib::RecordCollectionBase* lines, vbalGrid* grid);
 
 } // namespace RecipeGrids

@@ -82,7 +82,10 @@ RecipePanelTest::storedRecipe(const QString& name,
     std::unique_ptr<TW3Lib::Recipe> made(
         qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
     made->setName(name);
-    made->setCategoryID(125); // a category the shipped database holds
+    // A meal category the shipped database holds, which the editor's category list offers.
+    made->setCategoryID(scalar(application().Session()->Database(),
+                               QStringLiteral("SELECT MIN(id) FROM categories WHERE \"type\" = 11"))
+                            .toInt());
     if (addLines)
         addLines(*made);
     EXPECT_EQ(made->Save(), TW3Lib::twRecordSuccess);

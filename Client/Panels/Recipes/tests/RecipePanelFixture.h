@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecipeDetails.h"
 #include "SessionFixture.h"
 
 #include <QPointer>
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class RecipeDetails;
 class vbalCommandBar;
 class vbalImageList;
 

@@ -9,6 +9,9 @@
 #include "TypeAheadCombo.h"
 #include "frmEditRecipe.h"
 
+#include <OwnerDrawComboList.h>
+#include <TabControl.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>

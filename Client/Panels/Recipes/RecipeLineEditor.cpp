@@ -1,0 +1,729 @@
+#include "RecipeLineEditor.h"
+
+#include "IngredientLinesGrid.h"
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecipeDetails.h"
+#include "RecipeGrids.h"
+#include "RecipeListEditor.h"
+#include "RecipeTasks.h"
+#include "basMenu.h"
+
+#include <Application.h>
+#include <Conversion.h>
+#include <FlatButton.h>
+#include <Ingredient.h>
+#include <IngredientMeasures.h>
+#include <Nutrients.h>
+#include <Preparation.h>
+#include <Recipe.h>
+#include <RecipeItems.h>
+#include <Field.h>
+#include <Fields.h>
+#include <Results.h>
+#include <Search.h>
+#include <Variant.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalGrid.h>
+
+#include <QGuiApplication>
+#include <exception>
+
+using TW3Lib::RecipeItem;
+
+namespace {
+
+const QString kLineNutritionView = QStringLiteral("NutritionInfo");
+const QString kLineLibraryName = QStringLiteral("pnlRecipes");
+// The unit of servings, in which favourite and found recipes are added.
+constexpr qint32 kLineServingsUnit = 118;
+constexpr qint32 kLineRecordAdd = 0;
+constexpr qint32 kLineRecordEdit = 1;
+constexpr qint32 kLineReturnSubset = 10;
+constexpr qint16 kLineNoStatusIcon = -1;
+// "The unit measure could not be stored with the ingredient."
+constexpr qint32 kMeasureNotSaved = 7595;
+
+QVariant linePanelValue(QObject* panel)
+{
+    return QVariant::fromValue<QObject*>(panel);
+}
+
+// A number of the dialog's answer; a missing one is 0.
+qint32 lineWholeOf(const Parameters& answer, const char* name)
+{
+    const QVariant value = answer.valueOr(QString::fromLatin1(name));
+    return Vb::isBlank(value) ? 0 : Vb::CLng(value);
+}
+
+double lineDoubleOf(const Parameters& answer, const char* name)
+{
+    const QVariant value = answer.valueOr(QString::fromLatin1(name));
+    return Vb::isBlank(value) ? 0 : Vb::CDbl(value);
+}
+
+bool lineFlagOf(const Parameters& answer, const char* name)
+{
+    const QVariant value = answer.valueOr(QString::fromLatin1(name));
+    return !Vb::isBlank(value) && Vb::CBool(value);
+}
+
+QString lineTextOf(const Parameters& answer, const char* name)
+{
+    const QVariant value = answer.valueOr(QString::fromLatin1(name));
+    return Vb::isBlank(value) ? QString() : Vb::CStr(value);
+}
+
+// The cooking planner's part of a line, as the line and text dialogs show it.
+void addLineTiming(Parameters& bag, RecipeItem& line)
+{
+    TW3Lib::Preparation* preparation = line.Preparation();
+    bag.Add(QStringLiteral("PreparationID"), preparation ? preparation->ID() : 0);
+    bag.Add(QStringLiteral("Days"), line.PreparationDays());
+    bag.Add(QStringLiteral("Time"), line.PreparationTime());
+    bag.Add(QStringLiteral("Ready"), line.ReadyInTime());
+    bag.Add(QStringLiteral("StartType"), line.StartTimeType());
+    bag.Add(QStringLiteral("StartTime"), line.StartTime());
+    bag.Add(QStringLiteral("HasReminder"), line.HasReminder());
+    bag.Add(QStringLiteral("Reminder"), line.ReminderTime());
+    bag.Add(QStringLiteral("Color"), line.CalendarColor());
+    bag.Add(QStringLiteral("ShowInCookingPlanner"), line.ShowInCookingPlanner());
+}
+
+void readLineTiming(const Parameters& answer, RecipeLineValues& values)
+{
+    values.preparationId = lineWholeOf(answer, "PreparationID");
+    values.days = lineWholeOf(answer, "Days");
+    values.time = lineWholeOf(answer, "Time");
+    values.ready = lineWholeOf(answer, "Ready");
+    values.startType = lineWholeOf(answer, "StartType");
+    values.startTime = lineTextOf(answer, "StartTime");
+    values.hasReminder = lineFlagOf(answer, "HasReminder");
+    values.reminder = lineWholeOf(answer, "Reminder");
+    values.color = lineWholeOf(answer, "Color");
+    values.showInCookingPlanner = lineFlagOf(answer, "ShowInCookingPlanner");
+}
+
+// The nutrient link's first part, up to the first colon, names the source (exactly, case
+// included); the rest is its number.
+void writeLineNutrientLink(RecipeItem& line, const QString& link)
+{
+    const int colon = link.indexOf(QLatin1Char(':'));
+    const QString kind = colon < 0 ? link : link.left(colon);
+    const QString number = colon < 0 ? QString() : link.mid(colon + 1);
+    qint32 origin = TW3Lib::twOriginNone;
+    if (kind == QLatin1String("USDA"))
+        origin = TW3Lib::twOriginUSDA;
+    else if (kind == QLatin1String("Ingredient"))
+        origin = TW3Lib::twOriginIngredient;
+    else if (kind == QLatin1String("Recipe"))
+        origin = TW3Lib::twOriginRecipe;
+    else if (kind == QLatin1String("CUSTOM"))
+        origin = TW3Lib::twOriginCustom;
+    line.setNutrientOrigin(origin);
+    const bool numbered = origin == TW3Lib::twOriginUSDA ||
+                          origin == TW3Lib::twOriginIngredient ||
+                          origin == TW3Lib::twOriginRecipe;
+    // A numbered source without its number keeps the number the line had.
+    if (!numbered || !number.isEmpty())
+        line.setNutrientNo(numbered ? number : QString());
+}
+
+} // namespace
+
+RecipeLineEditor::RecipeLineEditor(RecipeDetails& panel)
+    : m_panel(panel), m_requests(panel),
+      m_lists(std::make_unique<RecipeListEditor>(panel, m_requests)),
+      m_tasks(std::make_unique<RecipeTasks>(panel, m_requests))
+{
+    connectButtons();
+}
+
+RecipeLineEditor::~RecipeLineEditor() = default;
+
+void RecipeLineEditor::connectButtons()
+{
+    const RecipeDetailsForm::ListPane& items = m_panel.form().items;
+    connect(items.add, &kvcmctl1::FlatButton::Click, this,
+            [this, &items] { showPopup(items, items.add, QStringLiteral("popRecipeDetailsAdd")); });
+    connect(items.insert, &kvcmctl1::FlatButton::Click, this, [this, &items] {
+        showPopup(items, items.insert, QStringLiteral("popRecipeDetailsInsert"));
+    });
+    connect(items.edit, &kvcmctl1::FlatButton::Click, this, &RecipeLineEditor::EditIngredientLine);
+    connect(items.moveUp, &kvcmctl1::FlatButton::Click, this,
+            [this, &items] { MoveGridRow(items.grid, -1); });
+    connect(items.moveDown, &kvcmctl1::FlatButton::Click, this,
+            [this, &items] { MoveGridRow(items.grid, +1); });
+    connect(items.remove, &kvcmctl1::FlatButton::Click, this,
+            &RecipeLineEditor::RemoveIngredientLines);
+    connect(items.removeAll, &kvcmctl1::FlatButton::Click, this,
+            &RecipeLineEditor::RemoveAllIngredientLines);
+    m_lists->connectButtons(*this);
+}
+
+// A drop-down button's menu opens under the button.
+void RecipeLineEditor::showPopup(const RecipeDetailsForm::ListPane& pane, const QObject* button,
+                                 const QString& menu)
+{
+    const auto* widget = qobject_cast<const QWidget*>(button);
+    vbalCommandBar* bar = m_panel.hostMenu();
+    if (!widget || !bar)
+        return;
+    Panels::basMenu::ShowPopupAt(pane.pane, bar, widget->x(), widget->y() + widget->height(),
+                                 menu);
+}
+
+void RecipeLineEditor::bindRecipe(TW3Lib::Recipe* recipe)
+{
+    m_lists->bindRecipe(recipe);
+}
+
+void RecipeLineEditor::EnableCommands()
+{
+    RecipeLineList::EnableSection(m_panel.form().items, currentLine() != nullptr);
+    m_lists->EnableCommands();
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+bool RecipeLineEditor::run(const QString& key)
+{
+    try {
+        return runIngredientKey(key) || m_lists->run(key) || m_tasks->run(key);
+    } catch (const std::exception&) {
+        // a command ends quietly at its first error
+        return true;
+    }
+}
+
+bool RecipeLineEditor::runIngredientKey(const QString& key)
+{
+    static const QString addPrefix = QStringLiteral("popRecipeDetailsAdd_");
+    static const QString insertPrefix = QStringLiteral("popRecipeDetailsInsert_");
+    const bool insert = key.startsWith(insertPrefix);
+    if (insert || key.startsWith(addPrefix)) {
+        const QString what = key.mid((insert ? insertPrefix : addPrefix).size());
+        if (what == QLatin1String("Ingredient"))
+            AddIngredientLine(insert);
+        else if (what == QLatin1String("Favorite"))
+            AddFavoriteLines(insert);
+        else if (what == QLatin1String("Other"))
+            AddOtherRecipeLines(insert);
+        else if (what == QLatin1String("Header") || what == QLatin1String("Text"))
+            EditHeaderText(what == QLatin1String("Header"), true, insert);
+        else
+            return false;
+        return true;
+    }
+    if (key == QLatin1String("popRecipeDetailsItem_Edit"))
+        EditIngredientLine();
+    else if (key == QLatin1String("popRecipeDetailsItem_Remove"))
+        RemoveIngredientLines();
+    else if (key == QLatin1String("popRecipeDetailsItemConvert_Text"))
+        ConvertTo(TW3Lib::twRecipeText);
+    else if (key == QLatin1String("popRecipeDetailsItemConvert_Header"))
+        ConvertTo(TW3Lib::twRecipeHeader);
+    else
+        return false;
+    return true;
+}
+
+// ---- Adding lines ----------------------------------------------------------------------------
+
+void RecipeLineEditor::AddIngredientLine(bool insert)
+{
+    Parameters& bag = m_requests.clearedBag();
+    TW3Lib::Application* application = m_panel.library().application();
+    bag.Add(QStringLiteral("Ingredients"),
+            QVariant::fromValue<QObject*>(application ? application->Ingredients() : nullptr));
+    bag.Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
+    bag.Add(QStringLiteral("MeasureSystem"), m_panel.settings().measureSystem());
+    bag.Add(QStringLiteral("CustomMeasures"), m_panel.settings().customMeasures());
+    bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
+    const RecipeRequests::Answer answer =
+        m_requests.ask(QStringLiteral("FormAddRecipeIngredient"), kLineRecordAdd);
+    if (answer == RecipeRequests::Answer::Gone || !m_requests.yield())
+        return;
+    Parameters* returned = m_requests.bag();
+    if (answer == RecipeRequests::Answer::Cancelled || !returned) {
+        redrawLines();
+        return;
+    }
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(
+        returned->valueOr(QStringLiteral("Ingredient")).value<QObject*>());
+    if (ingredient) {
+        RecipeLineValues values;
+        values.itemType = TW3Lib::twRecipeIngredient;
+        values.item = ingredient;
+        values.insert = insert;
+        readIngredientAnswer(*returned, values);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        vbalGrid* grid = m_panel.form().items.grid;
+        grid->setRedraw(false);
+        SaveRecipeItem(values);
+        grid->Refresh();
+        grid->setRedraw(true);
+        QGuiApplication::restoreOverrideCursor();
+        learnMeasure(*returned, ingredient);
+        m_panel.settings().setCustomMeasures(lineFlagOf(*returned, "CustomMeasures"));
+        showNutrientsOf(currentLine());
+    }
+    m_panel.markChanged();
+    EnableCommands();
+}
+
+void RecipeLineEditor::readIngredientAnswer(Parameters& answer, RecipeLineValues& values) const
+{
+    readLineTiming(answer, values);
+    values.quantity = answer.valueOr(QStringLiteral("Quantity"));
+    values.unitId = lineWholeOf(answer, "UnitID");
+    values.nutrientLink = lineTextOf(answer, "NDBNo");
+    values.notes = lineTextOf(answer, "Notes");
+    values.cost = lineDoubleOf(answer, "Cost");
+}
+
+// What the user said one of the chosen unit weighs becomes a measure of the ingredient, stored
+// at once. Each step skips its own errors; a failed store is told in the status bar.
+void RecipeLineEditor::learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient)
+{
+    try {
+        const qint32 unitId = lineWholeOf(answer, "UnitID");
+        if (unitId <= 0 || !ingredient)
+            return;
+        const double weight = lineDoubleOf(answer, "Weight");
+        const qint32 actualUnitId = lineWholeOf(answer, "ActualUnitID");
+        if (weight == 0 || actualUnitId == 0)
+            return;
+        if (!ingredient->Measures()->Add(unitId, weight, actualUnitId,
+                                         answer.valueOr(QStringLiteral("Cost"))) ||
+            ingredient->Save() != TW3Lib::twRecordSuccess)
+            emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
+    } catch (const std::exception&) {
+        emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
+    }
+}
+
+void RecipeLineEditor::AddFavoriteLines(bool insert)
+{
+    if (!m_requests.yield())
+        return;
+    m_requests.clearedBag();
+    const RecipeRequests::Answer answer = m_requests.ask(QStringLiteral("FormSelectFavorite"));
+    if (answer == RecipeRequests::Answer::Gone)
+        return;
+    Parameters* returned = m_requests.bag();
+    if (answer == RecipeRequests::Answer::Cancelled || !returned) {
+        redrawLines();
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    vbalGrid* grid = m_panel.form().items.grid;
+    grid->setRedraw(false);
+    // The bag is the panel's: each line added may not change it, so the recipes are taken first.
+    QList<QObject*> recipes;
+    for (int position = 1; position <= returned->Count(); ++position)
+        recipes << returned->Item(position).Value().value<QObject*>();
+    for (QObject* recipe : recipes)
+        addSubRecipeLine(recipe, insert);
+    grid->Refresh();
+    grid->setRedraw(true);
+    QGuiApplication::restoreOverrideCursor();
+    m_panel.markChanged();
+    EnableCommands();
+}
+
+void RecipeLineEditor::AddOtherRecipeLines(bool insert)
+{
+    if (!m_requests.yield())
+        return;
+    m_requests.clearedBag();
+    const RecipeRequests::Answer answer =
+        m_requests.ask(QStringLiteral("FormFindRecipes"), kLineReturnSubset);
+    if (answer == RecipeRequests::Answer::Gone)
+        return;
+    Parameters* returned = m_requests.bag();
+    if (answer == RecipeRequests::Answer::Cancelled || !returned) {
+        redrawLines();
+        return;
+    }
+    auto* search = returned->Count() == 1 &&
+                           returned->Item(1).Name() == QLatin1String("SearchResultsSubset")
+                       ? qobject_cast<TW3Lib::Search*>(returned->Item(1).Value().value<QObject*>())
+                       : nullptr;
+    TW3Lib::Results* results = search ? search->Results() : nullptr;
+    TW3Lib::Application* application = m_panel.library().application();
+    if (results && application) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        vbalGrid* grid = m_panel.form().items.grid;
+        grid->setRedraw(false);
+        for (int row = 1; row <= results->Count(); ++row) {
+            KvADO::Fields* fields = results->Item(row);
+            KvADO::Field* idField = fields ? fields->Item(QStringLiteral("ID")) : nullptr;
+            if (!idField)
+                continue;
+            const qint32 id = Vb::CLng(idField->Value());
+            std::unique_ptr<QObject> recipe(application->GetItem(TW3Lib::twItemType::Recipe, id));
+            if (recipe)
+                addSubRecipeLine(recipe.get(), insert);
+        }
+        grid->Refresh();
+        grid->setRedraw(true);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    m_panel.markChanged();
+    EnableCommands();
+}
+
+// A recipe as a line of one serving, with its preparation and cooking times as the line's
+// timing; it is not shown in the cooking planner.
+void RecipeLineEditor::addSubRecipeLine(QObject* recipe, bool insert)
+{
+    auto* subRecipe = qobject_cast<TW3Lib::Recipe*>(recipe);
+    if (!subRecipe)
+        return;
+    RecipeLineValues values;
+    values.itemType = TW3Lib::twRecipeRecipe;
+    values.item = subRecipe;
+    values.quantity = 1;
+    values.unitId = kLineServingsUnit;
+    values.time = RecipeRequests::minutesOf(subRecipe->PreparationTime());
+    values.ready = RecipeRequests::minutesOf(subRecipe->CookingTime());
+    values.insert = insert;
+    SaveRecipeItem(values);
+}
+
+void RecipeLineEditor::EditHeaderText(bool header, bool add, bool insert)
+{
+    (void)editHeaderText(header, add, insert);
+}
+
+bool RecipeLineEditor::editHeaderText(bool header, bool add, bool insert)
+{
+    if (!m_requests.yield())
+        return false;
+    Parameters& bag = m_requests.clearedBag();
+    bag.Add(QStringLiteral("Header"), header);
+    bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
+    RecipeItem* line = currentLine();
+    if (line && !add)
+        bag.Add(QStringLiteral("Text"), line->Text());
+    // A new text line starts from the timing of the selected one.
+    if (line && line->ItemType() == TW3Lib::twRecipeText)
+        addLineTiming(bag, *line);
+    const RecipeRequests::Answer answer =
+        m_requests.ask(QStringLiteral("FormHeaderText"), add ? kLineRecordAdd : kLineRecordEdit);
+    if (answer == RecipeRequests::Answer::Gone)
+        return false;
+    Parameters* returned = m_requests.bag();
+    if (answer == RecipeRequests::Answer::Cancelled || !returned)
+        return true;
+    RecipeLineValues values;
+    values.add = add;
+    values.itemType = header ? TW3Lib::twRecipeHeader : TW3Lib::twRecipeText;
+    values.quantity = 1;
+    values.text = lineTextOf(*returned, "Text");
+    values.insert = insert;
+    if (!header)
+        readLineTiming(*returned, values);
+    vbalGrid* grid = m_panel.form().items.grid;
+    grid->setRedraw(false);
+    SaveRecipeItem(values);
+    grid->setRedraw(true);
+    m_panel.markChanged();
+    EnableCommands();
+    return true;
+}
+
+// ---- Storing a line --------------------------------------------------------------------------
+
+void RecipeLineEditor::SaveRecipeItem(const RecipeLineValues& values)
+{
+    TW3Lib::Recipe* recipe = m_panel.recipe();
+    IngredientLinesGrid* lines = m_panel.ingredientLines();
+    if (!recipe || !recipe->Items())
+        return;
+    RecipeItem* line = currentLine();
+    if (values.add || !line) {
+        auto* record = qobject_cast<TW3Lib::Record*>(values.item);
+        lines->setInsertPending(values.insert);
+        line = recipe->Items()->Add(values.itemType, record ? record->ID() : 0, values.quantity,
+                                    values.unitId, values.preparationId, values.text);
+        lines->setInsertPending(false);
+        lines->setCurrentLine(line);
+    } else {
+        updateLine(*line, values);
+    }
+    if (line)
+        writeLineDetails(*line, values);
+    m_panel.markChanged();
+    m_tasks->ShowPaneView(m_panel.paneView(), false);
+}
+
+// The line keeps its kind; an ingredient or sub-recipe line keeps its name as its text.
+void RecipeLineEditor::updateLine(RecipeItem& line, const RecipeLineValues& values)
+{
+    TW3Lib::Application* application = m_panel.library().application();
+    line.setStartChange(true);
+    if (line.IsEdible()) {
+        // The line owns the record it names: giving it that same record back would let the
+        // line drop it while reading it.
+        if (values.item && values.item != line.Item())
+            line.setItem(values.item);
+        line.setQuantity(values.quantity);
+        std::unique_ptr<QObject> unit(
+            application ? application->GetItem(TW3Lib::twItemType::Conversion, values.unitId)
+                        : nullptr);
+        line.setUnit(qobject_cast<TW3Lib::Conversion*>(unit.get()));
+    } else {
+        line.setText(values.text);
+    }
+    if (line.ItemType() == TW3Lib::twRecipeHeader)
+        return;
+    std::unique_ptr<QObject> preparation(
+        values.preparationId >= 1 && application
+            ? application->GetItem(TW3Lib::twItemType::Preparation, values.preparationId)
+            : nullptr);
+    line.setPreparation(qobject_cast<TW3Lib::Preparation*>(preparation.get()));
+}
+
+void RecipeLineEditor::writeLineDetails(RecipeItem& line, const RecipeLineValues& values)
+{
+    if (line.ItemType() == TW3Lib::twRecipeIngredient) {
+        try {
+            writeLineNutrientLink(line, values.nutrientLink);
+        } catch (const std::exception&) {
+        }
+    }
+    line.setPreparationDays(values.preparationId < 1 ? 0 : static_cast<quint8>(values.days));
+    line.setPreparationTime(RecipeRequests::clampedMinutes(values.time, "a preparation time"));
+    line.setReadyInTime(RecipeRequests::clampedMinutes(values.ready, "a ready-in time"));
+    line.setStartTimeType(values.startType);
+    line.setStartTime(values.startTime);
+    line.setHasReminder(values.hasReminder);
+    line.setReminderTime(static_cast<qint16>(values.reminder));
+    line.setCalendarColor(values.color);
+    line.setShowInCookingPlanner(values.showInCookingPlanner);
+    line.setNotes(values.notes);
+    line.setCost(values.cost);
+    line.setStartChange(false);
+}
+
+// ---- Editing and removing ingredient lines -----------------------------------------------
+
+void RecipeLineEditor::EditIngredientLine()
+{
+    RecipeItem* line = currentLine();
+    if (line && m_panel.form().items.grid->SelectedRow() >= 1) {
+        bool alive = true;
+        switch (line->ItemType()) {
+        case TW3Lib::twRecipeRecipe:
+            alive = editSubRecipeLine(*line);
+            break;
+        case TW3Lib::twRecipeIngredient:
+            alive = editIngredientLine(*line);
+            break;
+        default:
+            alive = editHeaderText(line->ItemType() == TW3Lib::twRecipeHeader, false, false);
+            break;
+        }
+        if (!alive)
+            return;
+        m_tasks->ShowPaneView(m_panel.paneView(), false);
+    }
+    (void)m_requests.yield();
+}
+
+bool RecipeLineEditor::editSubRecipeLine(RecipeItem& line)
+{
+    Parameters& bag = m_requests.clearedBag();
+    TW3Lib::Conversion* unit = line.Unit();
+    TW3Lib::Preparation* preparation = line.Preparation();
+    bag.Add(QStringLiteral("Name"), line.Text());
+    bag.Add(QStringLiteral("Quantity"), line.Quantity());
+    bag.Add(QStringLiteral("UnitID"), unit ? unit->ID() : 0);
+    bag.Add(QStringLiteral("Notes"), line.Notes());
+    bag.Add(QStringLiteral("PreparationID"), preparation ? preparation->ID() : 0);
+    addLineTiming(bag, line);
+    bag.Remove(QStringLiteral("PreparationID")); // sent once, before the timing
+    bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
+    QPointer<RecipeItem> edited = &line;
+    const RecipeRequests::Answer outcome =
+        m_requests.ask(QStringLiteral("FormEditRecipe"), kLineRecordEdit);
+    if (outcome != RecipeRequests::Answer::Confirmed || !edited)
+        return outcome != RecipeRequests::Answer::Gone;
+    Parameters& answer = *m_requests.bag();
+    RecipeLineValues values;
+    values.add = false;
+    values.itemType = TW3Lib::twRecipeRecipe;
+    values.item = edited->Item();
+    readLineTiming(answer, values);
+    values.quantity = answer.valueOr(QStringLiteral("Quantity"));
+    values.unitId = lineWholeOf(answer, "UnitID");
+    values.notes = lineTextOf(answer, "Notes");
+    SaveRecipeItem(values);
+    showNutrientsOf(edited);
+    return true;
+}
+
+bool RecipeLineEditor::editIngredientLine(RecipeItem& line)
+{
+    Parameters& bag = m_requests.clearedBag();
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
+    TW3Lib::Conversion* unit = line.Unit();
+    bag.Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(ingredient));
+    bag.Add(QStringLiteral("Item"), QVariant::fromValue<QObject*>(&line));
+    addLineTiming(bag, line);
+    bag.Add(QStringLiteral("Quantity"), line.Quantity());
+    bag.Add(QStringLiteral("UnitID"), unit ? unit->ID() : 0);
+    bag.Add(QStringLiteral("Cost"), line.Cost());
+    bag.Add(QStringLiteral("Notes"), line.Notes());
+    bag.Add(QStringLiteral("Fluid"), ingredient ? ingredient->IsFluid() : false);
+    bag.Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
+    bag.Add(QStringLiteral("MeasureSystem"), m_panel.settings().measureSystem());
+    bag.Add(QStringLiteral("CustomMeasures"), m_panel.settings().customMeasures());
+    bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
+    QPointer<RecipeItem> edited = &line;
+    const RecipeRequests::Answer outcome =
+        m_requests.ask(QStringLiteral("FormAddRecipeIngredient"), kLineRecordEdit);
+    if (outcome != RecipeRequests::Answer::Confirmed || !edited)
+        return outcome != RecipeRequests::Answer::Gone;
+    Parameters& answer = *m_requests.bag();
+    auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
+        answer.valueOr(QStringLiteral("Ingredient")).value<QObject*>());
+    RecipeLineValues values;
+    values.add = false;
+    values.itemType = TW3Lib::twRecipeIngredient;
+    values.item = chosen;
+    readIngredientAnswer(answer, values);
+    SaveRecipeItem(values);
+    learnMeasure(answer, chosen);
+    m_panel.settings().setCustomMeasures(lineFlagOf(answer, "CustomMeasures"));
+    showNutrientsOf(edited);
+    return true;
+}
+
+void RecipeLineEditor::RemoveIngredientLines()
+{
+    vbalGrid* grid = m_panel.form().items.grid;
+    RecipeItem* line = currentLine();
+    const int selected = grid->SelectionCount();
+    bool confirmed = false;
+    if (selected == 1 && line)
+        confirmed = m_requests.confirm(7193, line->Text());
+    else
+        confirmed = m_requests.confirm(selected == grid->Rows() ? 7195 : 7194);
+    TW3Lib::Recipe* recipe = m_panel.recipe();
+    if (!confirmed || !recipe)
+        return;
+    RecipeLineList::RemoveSelectedRows(grid, recipe->Items());
+    m_panel.ingredientLines()->SelectionChange(0, 0);
+    m_panel.markChanged();
+    m_tasks->ShowPaneView(m_panel.paneView(), false);
+    EnableCommands();
+}
+
+void RecipeLineEditor::RemoveAllIngredientLines()
+{
+    TW3Lib::Recipe* recipe = m_panel.recipe();
+    if (!m_requests.confirm(7195) || !recipe)
+        return;
+    RecipeLineList::RemoveAllRows(m_panel.form().items.grid, recipe->Items());
+    m_panel.ingredientLines()->SelectionChange(0, 0);
+    m_panel.markChanged();
+    m_tasks->ShowPaneView(m_panel.paneView(), false);
+    EnableCommands();
+}
+
+void RecipeLineEditor::ConvertTo(qint32 itemType)
+{
+    RecipeItem* line = currentLine();
+    if (!line || m_panel.form().items.grid->SelectedRow() < 1)
+        return;
+    if (!line->ConvertTo(itemType)) {
+        (void)m_requests.tell(7562, Platform::MessageRequest::Icon::Warning);
+        return;
+    }
+    m_panel.ingredientLines()->WriteLine(false, line);
+    m_panel.markChanged();
+    EnableCommands();
+}
+
+// ---- Moving rows -------------------------------------------------------------------------
+
+// Every step goes on after an error of the one before: the rows and the lines end up in the
+// same order whatever failed.
+void RecipeLineEditor::MoveGridRow(vbalGrid* grid, int direction)
+{
+    const int row = grid->SelectedRow();
+    const int target = row + direction;
+    if (row <= 0 || target < 1 || target > grid->Rows())
+        return;
+    const auto step = [](auto&& work) {
+        try {
+            work();
+        } catch (const std::exception&) {
+        }
+    };
+    grid->setRedraw(false);
+    step([&] {
+        for (int column = 1; column <= grid->ColumnCount(); ++column) {
+            const QVariant text = grid->CellText(row, column);
+            const qint32 data = grid->CellItemData(row, column);
+            const int icon = grid->CellIcon(row, column);
+            const QFont font = grid->CellFont(row, column);
+            const QFont targetFont = grid->CellFont(target, column);
+            grid->setCellText(row, column, grid->CellText(target, column));
+            grid->setCellItemData(row, column, grid->CellItemData(target, column));
+            grid->setCellIcon(row, column, grid->CellIcon(target, column));
+            grid->setCellFont(row, column, &targetFont);
+            grid->setCellText(target, column, text);
+            grid->setCellItemData(target, column, data);
+            grid->setCellIcon(target, column, icon);
+            grid->setCellFont(target, column, &font);
+        }
+    });
+    step([&] {
+        RecipeGrids::SizeGridRow(grid, row);
+        RecipeGrids::SizeGridRow(grid, target);
+    });
+    grid->setRedraw(true);
+    step([&] { RecipeGrids::RenumberItems(linesOfGrid(grid), grid); });
+    grid->ClearSelection();
+    grid->setSelectedRow(target);
+    m_panel.markChanged();
+    step([&] { m_tasks->ShowPaneView(m_panel.paneView(), false); });
+    EnableCommands();
+}
+
+TW3Lib::RecordCollectionBase* RecipeLineEditor::linesOfGrid(vbalGrid* grid) const
+{
+    TW3Lib::Recipe* recipe = m_panel.recipe();
+    if (!recipe)
+        return nullptr;
+    if (grid == m_panel.form().items.grid)
+        return recipe->Items();
+    return m_lists->linesOfGrid(grid);
+}
+
+// ---- Helpers -----------------------------------------------------------------------------
+
+void RecipeLineEditor::redrawLines()
+{
+    vbalGrid* grid = m_panel.form().items.grid;
+    grid->setRedraw(false);
+    grid->Refresh();
+    grid->setRedraw(true);
+}
+
+// An open nutrition view of the help pane follows the line.
+void RecipeLineEditor::showNutrientsOf(RecipeItem* line)
+{
+    if (line)
+        emit m_panel.Help(kLineNutritionView, -1, line->Nutrients(), kLineLibraryName);
+}
+
+RecipeItem* RecipeLineEditor::currentLine() const
+{
+    return m_panel.ingredientLines()->currentLine();
+}

@@ -1,0 +1,111 @@
+#include "RecipeRequests.h"
+
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecipeDetails.h"
+
+#include <Application.h>
+#include <Helper.h>
+#include <LifeGuard.h>
+#include <Variant.h>
+
+#include <QPointer>
+#include <QtDebug>
+#include <cmath>
+
+RecipeRequests::RecipeRequests(RecipeDetails& panel) : m_panel(panel) {}
+
+Parameters& RecipeRequests::clearedBag()
+{
+    Parameters& parameters = *m_panel.OwnParameters();
+    parameters.Clear();
+    return parameters;
+}
+
+Parameters* RecipeRequests::bag() const
+{
+    return m_panel.OwnParameters();
+}
+
+RecipeRequests::Answer RecipeRequests::ask(const QString& formName, const QVariant& recordMode)
+{
+    const Platform::LifeGuard guard(&m_panel);
+    QPointer<Parameters> parameters = m_panel.OwnParameters();
+    bool cancel = false;
+    QVariant mode = recordMode;
+    emit m_panel.Form(formName, parameters, &cancel, &mode);
+    if (!guard.alive())
+        return Answer::Gone;
+    return parameters && !cancel ? Answer::Confirmed : Answer::Cancelled;
+}
+
+bool RecipeRequests::yield()
+{
+    return Platform::LifeGuard(&m_panel).yield();
+}
+
+QString RecipeRequests::text(qint32 id, const QVariant& first, const QVariant& second) const
+{
+    Resource::Helper* helper = m_panel.library().helper();
+    return helper ? helper->Translate(id, nullptr, QString(), false, first, second) : QString();
+}
+
+Platform::MessageAnswer RecipeRequests::message(qint32 id, Platform::MessageRequest::Icon icon,
+                                                Platform::MessageRequest::Buttons buttons,
+                                                const QVariant& first,
+                                                const QVariant& second) const
+{
+    Platform::MessageRequest request;
+    request.text = text(id, first, second);
+    TW3Lib::Application* application = m_panel.library().application();
+    request.caption = application ? application->title() : QString();
+    request.icon = icon;
+    request.buttons = buttons;
+    return Platform::MessageSink::show(request);
+}
+
+bool RecipeRequests::tell(qint32 id, Platform::MessageRequest::Icon icon) const
+{
+    const Platform::LifeGuard guard(&m_panel);
+    message(id, icon);
+    return guard.alive();
+}
+
+bool RecipeRequests::confirm(qint32 id, const QVariant& first, const QVariant& second) const
+{
+    const Platform::LifeGuard guard(&m_panel);
+    const Platform::MessageAnswer answer = message(
+        id, Platform::MessageRequest::Icon::Question, Platform::MessageRequest::Buttons::YesNo,
+        first, second);
+    return guard.alive() && answer == Platform::MessageAnswer::Yes;
+}
+
+int RecipeRequests::minutesOf(const QString& time)
+{
+    const QString trimmed = time.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    if (Vb::isNumeric(trimmed))
+        return static_cast<int>(Vb::roundHalfEven(Vb::CDbl(trimmed)));
+    const int colon = trimmed.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return 0;
+    const QString hours = trimmed.left(colon);
+    QString minutes = trimmed.mid(colon + 1);
+    minutes = minutes.left(minutes.indexOf(QLatin1Char(':')) < 0 ? minutes.size()
+                                                                  : minutes.indexOf(QLatin1Char(':')));
+    if (!Vb::isNumeric(hours) || !Vb::isNumeric(minutes))
+        return 0;
+    return Vb::CLng(hours) * 60 + Vb::CLng(minutes);
+}
+
+quint8 RecipeRequests::clampedMinutes(int minutes, const char* what)
+{
+    constexpr int kMostMinutes = 255;
+    if (minutes >= 0 && minutes <= kMostMinutes)
+        return static_cast<quint8>(minutes);
+    // A line keeps its timing in one byte; a longer time is cut rather than dropping the line.
+    qInfo("pnlRecipes: %s of %d minutes kept as %d", what, minutes,
+          minutes < 0 ? 0 : kMostMinutes);
+    return static_cast<quint8>(minutes < 0 ? 0 : kMostMinutes);
+}
