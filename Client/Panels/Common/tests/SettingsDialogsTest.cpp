@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +362,10 @@ TEST_F(SettingsDialogs, aTemplateGoneSinceItWasChosenEmptiesTheRow)
         clickRow(window->grid(), 7);
         // Chosen while it existed, removed before the dialog looks at it.
         TestSupport::whenModalShown<QFileDialog>([gone](QFileDialog* picker) {
+            // The dialog's folder view must not see the removal and drop the chosen file
+            // before the dialog hands it over.
+            if (auto* folder = picker->findChild<QFileSystemModel*>())
+                folder->setOption(QFileSystemModel::DontWatchForChanges);
             acceptFile(picker, gone);
             QFile::remove(gone);
         });
