@@ -47,7 +47,7 @@ TEST(SplashTest, TheFadeRunsOnTheEventLoopAndAnActivationGoesOnFromTheCurrentOpa
     QCoreApplication::sendEvent(&splash, &activate);
     EXPECT_TRUE(splash.IsFading());
     EXPECT_GE(splash.Opacity(), reached);
-    QTRY_COMPARE_WITH_TIMEOUT(splash.IsFading(), false, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.IsFading() == false; }, 5000));
     EXPECT_EQ(splash.Opacity(), 255);
 }
 

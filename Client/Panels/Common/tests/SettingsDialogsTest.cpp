@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +84,10 @@ void acceptFile(QFileDialog* picker, const QString& path)
 {
     picker->setDirectory(QFileInfo(path).absolutePath());
     picker->selectFile(QFileInfo(path).fileName());
+    // selectFile leaves the name box alone while it has the focus, which depends on when the
+    // window became active: the name is typed into it as well.
+    if (auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(path).absoluteFilePath());
     static_cast<QDialog*>(picker)->done(QDialog::Accepted);
 }
 
@@ -353,22 +356,16 @@ TEST_F(SettingsDialogs, aTemplateGoneSinceItWasChosenEmptiesTheRow)
 {
     TestSupport::TempFolder folder;
     const QString mine = folder.file(QStringLiteral("Mine.dot"));
+    QFile(mine).open(QIODevice::WriteOnly);
+    // The file dialog hands over a name that no longer exists, as when the file was removed
+    // after the user chose it: the dialog is closed without its own existence check.
     const QString gone = folder.file(QStringLiteral("Gone.dot"));
-    for (const QString& file : {mine, gone})
-        QFile(file).open(QIODevice::WriteOnly);
     options().setDefaultTemplate(28, mine);
     QString afterwards = QStringLiteral("unchanged");
     EXPECT_FALSE(show<TemplatesWindow>("OptionsTemplates", [&](TemplatesWindow* window) {
         clickRow(window->grid(), 7);
-        // Chosen while it existed, removed before the dialog looks at it.
-        TestSupport::whenModalShown<QFileDialog>([gone](QFileDialog* picker) {
-            // The dialog's folder view must not see the removal and drop the chosen file
-            // before the dialog hands it over.
-            if (auto* folder = picker->findChild<QFileSystemModel*>())
-                folder->setOption(QFileSystemModel::DontWatchForChanges);
-            acceptFile(picker, gone);
-            QFile::remove(gone);
-        });
+        TestSupport::whenModalShown<QFileDialog>(
+            [gone](QFileDialog* picker) { acceptFile(picker, gone); });
         window->addButton()->Click();
         afterwards = window->templateOf(6);
         window->okButton()->Click();

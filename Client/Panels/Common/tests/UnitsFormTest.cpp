@@ -312,7 +312,7 @@ TEST_F(UnitEntry, leavingTheCostBoxFormatsAndRefusesBadText)
     form->quantityBox()->setFocus();
     form->quantityBox()->setText(QStringLiteral("1 1/2"));
     other->setFocus();
-    QTRY_VERIFY(form->quantityBox()->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->quantityBox()->hasFocus(); }));
 }
 
 TEST_F(UnitEntry, theInformationFaceWritesItsLabels)

@@ -204,12 +204,12 @@ TEST_F(RecipePanelTest, ReleaseTimerEmptiesTheControlsOnlyOnceAnUnrelatedPanelIs
             release = timer;
     ASSERT_NE(release, nullptr);
     QSignalSpy ticks(release, &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 2000));
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Pancakes"));
     EXPECT_TRUE(panel->releasePending());
 
     m_host.active = &other;
-    QTRY_VERIFY_WITH_TIMEOUT(panel->form().txtName->text().isEmpty(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->form().txtName->text().isEmpty(); }, 2000));
     EXPECT_FALSE(panel->releasePending());
     EXPECT_EQ(panel->form().cboSeason->currentIndex(), -1);
 }

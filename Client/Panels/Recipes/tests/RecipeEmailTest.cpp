@@ -100,7 +100,7 @@ TEST_F(RecipeEmail, aRecipeIsExportedAndMailedToEachRecipient)
         window->nextButton()->Click();
         QFocusEvent entering(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(window->subjectBox(), &entering);
-        QTRY_COMPARE(window->subjectBox()->selectedText(), QStringLiteral("Apple Pie v.2"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->subjectBox()->selectedText() == QStringLiteral("Apple Pie v.2"); }));
         window->toBox()->setEditText(QStringLiteral("guest@example.com, friend@example.com"));
         window->messageBox()->setPlainText(QStringLiteral("Try this <one>!\nSam"));
         savePicture(*window, QStringLiteral("frmRecipeEmail-step1.png"));
@@ -298,7 +298,7 @@ TEST_F(RecipeEmail, theMailClientSettingHandsTheMailToTheDesktopComposer)
         window->close();
     }));
     qputenv("PATH", path);
-    QTRY_VERIFY(QFile::exists(given));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(given); }));
     const QStringList arguments =
         QString::fromUtf8(TestSupport::readFile(given)).split(QLatin1Char('\n'));
     EXPECT_EQ(arguments.mid(0, 4), (QStringList{"--utf8", "--subject", "Apple Pie v.2", "--body"}));

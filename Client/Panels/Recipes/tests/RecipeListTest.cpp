@@ -165,7 +165,7 @@ TEST_F(RecipeListTest, ALongListShowsItsFirstScreenAtOnceAndEveryRowOnceThatIsDr
     const int firstScreen = list->model()->rowCount();
     EXPECT_LT(firstScreen, 80);
     EXPECT_EQ(names(*list).first(), QStringLiteral("Recipe 080"));
-    QTRY_COMPARE(list->model()->rowCount(), 80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 80; }));
     EXPECT_EQ(names(*list).first(), QStringLiteral("Recipe 080"));
     EXPECT_EQ(names(*list).last(), QStringLiteral("Recipe 001"));
 }
@@ -398,7 +398,7 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
     list->selectId(list->model()->idAt(0));
     list->SetView(QStringLiteral("Details"));
     list->ShowQuickFind(false);
-    QTRY_VERIFY(list->grid()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->isVisible(); }));
     EXPECT_EQ(list->model()->rowCount(), 4);
     savePicture(*list, QStringLiteral("RecipeList.png"));
 }

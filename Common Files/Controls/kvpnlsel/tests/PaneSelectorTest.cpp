@@ -101,11 +101,11 @@ TEST_F(PaneSelectorTest, HoverLightsTheButtonAndThePollClearsItAfterLeaving)
 
     // Onto the ring: the hot look goes within one poll, tracking stays.
     QCursor::setPos(selector->mapToGlobal(QPoint(50, 0)));
-    QTRY_VERIFY_WITH_TIMEOUT(!selector->isHot(), 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !selector->isHot(); }, 500));
     EXPECT_TRUE(selector->isTracking());
     // Away from the control: tracking ends and the poll stops.
     QCursor::setPos(host.mapToGlobal(QPoint(290, 190)));
-    QTRY_VERIFY_WITH_TIMEOUT(!selector->isTracking(), 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !selector->isTracking(); }, 500));
     const QImage idle = selector->grab().toImage();
     EXPECT_EQ(idle.pixelColor(buttonFacePoint()), kvcmctl1::toQColor(kvcmctl1::COLOR_BTNFACE));
     EXPECT_EQ(idle.pixelColor(selector->buttonRect().topLeft()),
