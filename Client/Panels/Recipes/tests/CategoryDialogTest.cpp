@@ -1,11 +1,15 @@
 #include "FlatButton.h"
-#include "RecipeDialogFixture.h"
+#include "LineDialogFixture.h"
+#include "RecipeDetails.h"
 #include "frmSelectCategory.h"
 #include "vbalGrid.h"
 
+#include <Database.h>
+#include <Namespace.h>
+
 namespace {
 
-class CategoryDialog : public RecipeDialogTest
+class CategoryDialog : public LineDialogTest
 {
 protected:
     qint32 newCategory(const QString& name, int type)
@@ -19,7 +23,7 @@ protected:
 
     void SetUp() override
     {
-        RecipeDialogTest::SetUp();
+        LineDialogTest::SetUp();
         soups = newCategory(QStringLiteral("Soups"), 11);
         cocktails = newCategory(QStringLiteral("Cocktails"), 1);
         desserts = newCategory(QStringLiteral("Desserts"), 11);
@@ -69,7 +73,7 @@ TEST_F(CategoryDialog, offersTheCallersKindsWithoutTheMainCategory)
         Parameters bag;
         fill(bag, c.caller, c.mainIsSoups ? soups : 0, QString::number(soups));
         QStringList offered;
-        EXPECT_TRUE(show<frmSelectCategory>(kCategoryForm, 0, bag, [&](frmSelectCategory* window) {
+        EXPECT_TRUE(show<frmSelectCategory>(kCategoryForm, bag, 0, [&](frmSelectCategory* window) {
             offered = rows(window->grid());
             window->cancelButton()->Click();
         }));
@@ -83,7 +87,7 @@ TEST_F(CategoryDialog, selectsTheGivenIdsAndAnswersTheChosenRowsInGridOrder)
     Parameters bag;
     fill(bag, 14, 0, QStringLiteral("%1, %2,%3").arg(soups).arg(cocktails).arg(desserts));
     QStringList selected;
-    EXPECT_FALSE(show<frmSelectCategory>(kCategoryForm, 0, bag, [&](frmSelectCategory* window) {
+    EXPECT_FALSE(show<frmSelectCategory>(kCategoryForm, bag, 0, [&](frmSelectCategory* window) {
         selected = rows(window->grid(), true);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Select Categories"));
         savePicture(*window, QStringLiteral("frmSelectCategory.png"));
@@ -101,14 +105,14 @@ TEST_F(CategoryDialog, aDoubleClickSelectsAndNothingChosenCountsAsACancel)
 {
     Parameters bag;
     fill(bag, 14, 0, QString::number(cocktails));
-    EXPECT_FALSE(show<frmSelectCategory>(kCategoryForm, 0, bag, [&](frmSelectCategory* window) {
+    EXPECT_FALSE(show<frmSelectCategory>(kCategoryForm, bag, 0, [&](frmSelectCategory* window) {
         emit window->grid()->DblClick(1, 1);
     }));
     EXPECT_EQ(bag.Item(QStringLiteral("Names")).Value().toString(), QStringLiteral("Cocktails"));
 
     Parameters none;
     fill(none, 14, 0, QString::number(cocktails));
-    EXPECT_TRUE(show<frmSelectCategory>(kCategoryForm, 0, none, [&](frmSelectCategory* window) {
+    EXPECT_TRUE(show<frmSelectCategory>(kCategoryForm, none, 0, [&](frmSelectCategory* window) {
         window->grid()->ClearSelection();
         window->okButton()->Click();
     }));
@@ -125,7 +129,7 @@ TEST_F(CategoryDialog, escapeAndTheCloseBoxLeaveTheBag)
     for (const bool closeBox : {false, true}) {
         Parameters bag;
         fill(bag, 14, 0, QString::number(soups));
-        EXPECT_TRUE(show<frmSelectCategory>(kCategoryForm, 0, bag, [&](frmSelectCategory* window) {
+        EXPECT_TRUE(show<frmSelectCategory>(kCategoryForm, bag, 0, [&](frmSelectCategory* window) {
             if (closeBox)
                 window->close();
             else

@@ -1,15 +1,19 @@
 #include "FlatButton.h"
-#include "RecipeDialogFixture.h"
+#include "LineDialogFixture.h"
+#include "RecipeDetails.h"
 #include "TestSupport.h"
 #include "TypeAheadCombo.h"
 #include "frmAddResource.h"
+
+#include <Database.h>
+#include <Namespace.h>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
 
-class EquipmentDialog : public RecipeDialogTest
+class EquipmentDialog : public LineDialogTest
 {
 protected:
     qint32 newEquipment(const QString& name)
@@ -32,7 +36,7 @@ TEST_F(EquipmentDialog, addModeCompletesATypedNameAndAnswersTheEquipment)
     newEquipment(QStringLiteral("Whisk"));
     Parameters bag;
     QString caption;
-    EXPECT_FALSE(show<frmAddResource>(kEquipmentForm, 0, bag, [&](frmAddResource* window) {
+    EXPECT_FALSE(show<frmAddResource>(kEquipmentForm, bag, 0, [&](frmAddResource* window) {
         caption = window->windowTitle();
         TypeAheadCombo* box = window->equipmentBox();
         EXPECT_TRUE(box->lineEdit()->hasFocus());
@@ -61,7 +65,7 @@ TEST_F(EquipmentDialog, editModeSelectsTheLineAndFocusesItsNotes)
     Parameters bag;
     bag.Add(QStringLiteral("EquipmentID"), oven);
     bag.Add(QStringLiteral("Notes"), QStringLiteral("with its lid"));
-    EXPECT_FALSE(show<frmAddResource>(kEquipmentForm, 1, bag, [&](frmAddResource* window) {
+    EXPECT_FALSE(show<frmAddResource>(kEquipmentForm, bag, 1, [&](frmAddResource* window) {
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Edit Equipment"));
         EXPECT_EQ(window->okButton()->Caption(), QStringLiteral("OK"));
         EXPECT_EQ(window->equipmentBox()->currentText(), QStringLiteral("Dutch oven"));
@@ -90,7 +94,7 @@ TEST_F(EquipmentDialog, aNameInAnotherCaseOrOfDigitsIsTheListedEntryByItsText)
         Parameters bag;
         LineDialogTestParent panel;
         bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&panel));
-        EXPECT_FALSE(show<frmAddResource>(kEquipmentForm, 0, bag, [&](frmAddResource* window) {
+        EXPECT_FALSE(show<frmAddResource>(kEquipmentForm, bag, 0, [&](frmAddResource* window) {
             window->equipmentBox()->lineEdit()->setText(c.typed);
             EXPECT_EQ(window->equipmentBox()->currentIndex(), -1);
             window->notesBox()->setFocus();
@@ -107,7 +111,7 @@ TEST_F(EquipmentDialog, backspaceAndAFullStopLeaveTheNextChangeUncompleted)
     newEquipment(QStringLiteral("Pan"));
     newEquipment(QStringLiteral("Pan lid"));
     Parameters bag;
-    EXPECT_TRUE(show<frmAddResource>(kEquipmentForm, 0, bag, [&](frmAddResource* window) {
+    EXPECT_TRUE(show<frmAddResource>(kEquipmentForm, bag, 0, [&](frmAddResource* window) {
         QLineEdit* edit = window->equipmentBox()->lineEdit();
         QTest::keyClicks(window->equipmentBox(), QStringLiteral("Pan."));
         EXPECT_EQ(edit->text(), QStringLiteral("Pan."));
@@ -147,7 +151,7 @@ TEST_F(EquipmentDialog, anUnlistedNameIsAddedThroughTheOpeningPanel)
         bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&panel));
         bool focusKept = false, okEnabled = false;
         const bool cancelled =
-            show<frmAddResource>(kEquipmentForm, 0, bag, [&](frmAddResource* window) {
+            show<frmAddResource>(kEquipmentForm, bag, 0, [&](frmAddResource* window) {
                 QTest::keyClicks(window->equipmentBox(), QStringLiteral("Mandoline"));
                 QTest::keyClick(window->equipmentBox(), Qt::Key_Tab);
                 focusKept = QTest::qWaitFor([window] { return window->equipmentBox()->hasFocus(); },

@@ -1,7 +1,8 @@
 #include "FlatButton.h"
+#include "LineDialogFixture.h"
 #include "MessageSink.h"
 #include "OwnerDrawComboList.h"
-#include "RecipeDialogFixture.h"
+#include "RecipeDetails.h"
 #include "RecipeLineCalendarPage.h"
 #include "TabControl.h"
 #include "TabControlTabs.h"
@@ -9,17 +10,20 @@
 #include "TypeAheadCombo.h"
 #include "frmHeader.h"
 
+#include <Database.h>
+#include <Namespace.h>
 #include <Options.h>
+#include <Results.h>
+#include <Variant.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <Results.h>
-#include <Variant.h>
 
 namespace {
 
-using HeaderDialog = RecipeDialogTest;
+using HeaderDialog = LineDialogTest;
 const QString kHeaderForm = QStringLiteral("HeaderText");
 
 QVariant answerOf(Parameters& bag, const char* name)
@@ -36,7 +40,7 @@ TEST_F(HeaderDialog, aHeaderHasOnlyItsTextAndAnswersOnlyText)
     bag.Add(QStringLiteral("Text"), QStringLiteral("For the sauce"));
     int tabs = 0, height = 0;
     bool preparationShown = true;
-    EXPECT_FALSE(show<frmHeader>(kHeaderForm, 1, bag, [&](frmHeader* window) {
+    EXPECT_FALSE(show<frmHeader>(kHeaderForm, bag, 1, [&](frmHeader* window) {
         tabs = window->tabs()->Tabs()->Count();
         height = window->height();
         preparationShown = window->preparationBox()->isVisible();
@@ -70,7 +74,7 @@ TEST_F(HeaderDialog, aTextLineShowsItsTimingAndAnswersItInOrder)
     bag.Add(QStringLiteral("Reminder"), 45); // not listed: the 10-minute entry
     bag.Add(QStringLiteral("Color"), 14067076);
     bag.Add(QStringLiteral("ShowInCookingPlanner"), true);
-    EXPECT_FALSE(show<frmHeader>(kHeaderForm, 1, bag, [&](frmHeader* window) {
+    EXPECT_FALSE(show<frmHeader>(kHeaderForm, bag, 1, [&](frmHeader* window) {
         RecipeLineCalendarPage* timing = window->calendarPage();
         EXPECT_EQ(window->preparationBox()->count(), 1) << "only the line's preparation";
         EXPECT_EQ(window->preparationBox()->currentText(), QStringLiteral("chopped"));
@@ -87,20 +91,9 @@ TEST_F(HeaderDialog, aTextLineShowsItsTimingAndAnswersItInOrder)
         savePicture(*window, QStringLiteral("frmHeader-calendar.png"));
         window->okButton()->Click();
     }));
-    const QStringList order{"Text",
-                            "PreparationID",
-                            "Days",
-                            "Time",
-                            "Ready",
-                            "StartType",
-                            "StartTime",
-                            "HasReminder",
-                            "Reminder",
-                            "Color",
-                            "ShowInCookingPlanner"};
-    ASSERT_EQ(bag.Count(), order.size());
-    for (int position = 0; position < order.size(); ++position)
-        EXPECT_EQ(bag.Item(position + 1).Name(), order.at(position));
+    EXPECT_EQ(names(bag), QStringList({"Text", "PreparationID", "Days", "Time", "Ready",
+                                       "StartType", "StartTime", "HasReminder", "Reminder", "Color",
+                                       "ShowInCookingPlanner"}));
     EXPECT_EQ(answerOf(bag, "PreparationID").toInt(), chopped);
     EXPECT_EQ(answerOf(bag, "Days").toDouble(), 2.0);
     EXPECT_EQ(answerOf(bag, "Time").toDouble(), 0.0);
@@ -131,7 +124,7 @@ TEST_F(HeaderDialog, listDefaultsForValuesThatAreMissingOrUnlisted)
         if (c.colour.isValid())
             bag.Add(QStringLiteral("Color"), c.colour);
         int reminder = -1;
-        EXPECT_FALSE(show<frmHeader>(kHeaderForm, 0, bag, [&](frmHeader* window) {
+        EXPECT_FALSE(show<frmHeader>(kHeaderForm, bag, 0, [&](frmHeader* window) {
             reminder = window->calendarPage()->reminderList()->currentData().toInt();
             window->okButton()->Click();
         }));
@@ -154,7 +147,7 @@ TEST_F(HeaderDialog, timesAbove255AreRefusedHoweverTheDialogIsConfirmed)
     for (const auto& confirm : confirms) {
         Parameters bag;
         bag.Add(QStringLiteral("Text"), QStringLiteral("Soak the beans"));
-        EXPECT_FALSE(show<frmHeader>(kHeaderForm, 0, bag, [&](frmHeader* window) {
+        EXPECT_FALSE(show<frmHeader>(kHeaderForm, bag, 0, [&](frmHeader* window) {
             window->tabs()->setSelectedTab(QStringLiteral("Calendar"));
             QLineEdit* days = window->calendarPage()->daysBox();
             days->setFocus();
@@ -178,7 +171,7 @@ TEST_F(HeaderDialog, typingAPreparationListsThoseBeginningSoAndCompletesEachChan
     application().Options()->setDropDown(false);
     Parameters bag;
     bag.Add(QStringLiteral("Text"), QStringLiteral("Cabbage"));
-    EXPECT_FALSE(show<frmHeader>(kHeaderForm, 0, bag, [&](frmHeader* window) {
+    EXPECT_FALSE(show<frmHeader>(kHeaderForm, bag, 0, [&](frmHeader* window) {
         TypeAheadCombo* box = window->preparationBox();
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("s"));
@@ -216,7 +209,7 @@ TEST_F(HeaderDialog, anUnlistedPreparationIsAddedThroughTheOpeningPanel)
     Parameters bag;
     bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&panel));
     bag.Add(QStringLiteral("Text"), QStringLiteral("Herbs"));
-    EXPECT_FALSE(show<frmHeader>(kHeaderForm, 0, bag, [&](frmHeader* window) {
+    EXPECT_FALSE(show<frmHeader>(kHeaderForm, bag, 0, [&](frmHeader* window) {
         window->preparationBox()->setFocus();
         QTest::keyClicks(window->preparationBox(), QStringLiteral("torn"));
         QTest::keyClick(window->preparationBox(),
@@ -248,7 +241,7 @@ TEST_F(HeaderDialog, aCancelledOrFailedPreparationAddsNothing)
         bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&panel));
         bag.Add(QStringLiteral("Text"), QStringLiteral("Herbs"));
         bool focusKept = false;
-        EXPECT_TRUE(show<frmHeader>(kHeaderForm, 0, bag, [&](frmHeader* window) {
+        EXPECT_TRUE(show<frmHeader>(kHeaderForm, bag, 0, [&](frmHeader* window) {
             window->preparationBox()->setFocus();
             QTest::keyClicks(window->preparationBox(), QStringLiteral("torn"));
             window->textBox()->setFocus();
@@ -269,7 +262,7 @@ TEST_F(HeaderDialog, cancelAndTheCloseBoxLeaveTheBag)
     for (const bool closeBox : {false, true}) {
         Parameters bag;
         bag.Add(QStringLiteral("Text"), QStringLiteral("Garnish"));
-        EXPECT_TRUE(show<frmHeader>(kHeaderForm, 1, bag, [&](frmHeader* window) {
+        EXPECT_TRUE(show<frmHeader>(kHeaderForm, bag, 1, [&](frmHeader* window) {
             QTest::keyClicks(window->textBox(), QStringLiteral("changed"));
             if (closeBox)
                 window->close();

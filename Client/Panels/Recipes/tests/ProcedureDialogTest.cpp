@@ -1,6 +1,10 @@
 #include "FlatButton.h"
-#include "RecipeDialogFixture.h"
+#include "LineDialogFixture.h"
+#include "RecipeDetails.h"
 #include "frmAddProcedure.h"
+
+#include <Database.h>
+#include <Namespace.h>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,7 +12,7 @@
 
 namespace {
 
-using ProcedureDialog = RecipeDialogTest;
+using ProcedureDialog = LineDialogTest;
 const QString kForm = QStringLiteral("AddProcedure");
 
 } // namespace
@@ -19,7 +23,7 @@ TEST_F(ProcedureDialog, addModeWaitsForTextAndAnswersItTrimmedOfSpacesOnly)
     bag.Add(QStringLiteral("Header"), false);
     bool okAtStart = true;
     QString caption, okCaption;
-    EXPECT_FALSE(show<frmAddProcedure>(kForm, 0, bag, [&](frmAddProcedure* window) {
+    EXPECT_FALSE(show<frmAddProcedure>(kForm, bag, 0, [&](frmAddProcedure* window) {
         okAtStart = window->okButton()->Enabled();
         caption = window->windowTitle();
         okCaption = window->okButton()->Caption();
@@ -45,7 +49,7 @@ TEST_F(ProcedureDialog, editModeShowsTheStepAndEnterOutsideTheBoxConfirms)
     Parameters bag;
     bag.Add(QStringLiteral("Text"), QStringLiteral("Bake for 20 minutes."));
     QString heading, okCaption;
-    EXPECT_FALSE(show<frmAddProcedure>(kForm, 1, bag, [&](frmAddProcedure* window) {
+    EXPECT_FALSE(show<frmAddProcedure>(kForm, bag, 1, [&](frmAddProcedure* window) {
         heading = window->heading()->text();
         okCaption = window->okButton()->Caption();
         EXPECT_TRUE(window->okButton()->Enabled());
@@ -69,7 +73,7 @@ TEST_F(ProcedureDialog, cancelEscapeAndTheCloseBoxLeaveTheBag)
     for (const auto& way : ways) {
         Parameters bag;
         bag.Add(QStringLiteral("Text"), QStringLiteral("Stir."));
-        EXPECT_TRUE(show<frmAddProcedure>(kForm, 1, bag, [&](frmAddProcedure* window) {
+        EXPECT_TRUE(show<frmAddProcedure>(kForm, bag, 1, [&](frmAddProcedure* window) {
             QTest::keyClicks(window->textBox(), QStringLiteral(" more"));
             way(window);
         }));

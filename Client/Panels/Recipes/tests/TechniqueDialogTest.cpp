@@ -1,14 +1,18 @@
 #include "FlatButton.h"
-#include "RecipeDialogFixture.h"
+#include "LineDialogFixture.h"
+#include "RecipeDetails.h"
 #include "SortedComboBox.h"
 #include "frmAddTechnique.h"
+
+#include <Database.h>
+#include <Namespace.h>
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
 
-class TechniqueDialog : public RecipeDialogTest
+class TechniqueDialog : public LineDialogTest
 {
 protected:
     qint32 newTechnique(const QString& name, bool deleted = false)
@@ -32,7 +36,7 @@ TEST_F(TechniqueDialog, addModeListsTheStoredTechniquesAndWaitsForOne)
     newTechnique(QStringLiteral("Flambé"), true);
     Parameters bag;
     QStringList listed;
-    EXPECT_FALSE(show<frmAddTechnique>(kTechniqueForm, 0, bag, [&](frmAddTechnique* window) {
+    EXPECT_FALSE(show<frmAddTechnique>(kTechniqueForm, bag, 0, [&](frmAddTechnique* window) {
         for (int position = 0; position < window->techniqueBox()->count(); ++position)
             listed << window->techniqueBox()->itemText(position);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Add Technique"));
@@ -67,7 +71,7 @@ TEST_F(TechniqueDialog, editModeSelectsTheTechniqueAndFocusesTheNotes)
         bag.Add(QStringLiteral("TechniqueID"), c.id);
         bag.Add(QStringLiteral("Notes"), QStringLiteral("in simmering stock"));
         const bool cancelled =
-            show<frmAddTechnique>(kTechniqueForm, 1, bag, [&](frmAddTechnique* window) {
+            show<frmAddTechnique>(kTechniqueForm, bag, 1, [&](frmAddTechnique* window) {
                 EXPECT_EQ(window->heading()->text(),
                           QStringLiteral("Change the technique or the notes on how the recipe "
                                          "uses it."));
@@ -106,7 +110,7 @@ TEST_F(TechniqueDialog, cancelEscapeAndTheCloseBoxLeaveTheBag)
         Parameters bag;
         bag.Add(QStringLiteral("TechniqueID"), grilling);
         bag.Add(QStringLiteral("Notes"), QStringLiteral("over charcoal"));
-        EXPECT_TRUE(show<frmAddTechnique>(kTechniqueForm, 1, bag, way));
+        EXPECT_TRUE(show<frmAddTechnique>(kTechniqueForm, bag, 1, way));
         EXPECT_EQ(bag.Item(QStringLiteral("Notes")).Value().toString(),
                   QStringLiteral("over charcoal"));
     }
