@@ -55,8 +55,10 @@ const QString kCategoryForm = QStringLiteral("SelectCategory");
 
 } // namespace
 
+// The shipped database has categories of its own; the cases look at those the test adds.
 TEST_F(CategoryDialog, offersTheCallersKindsWithoutTheMainCategory)
 {
+    const QStringList added{"Cocktails", "Dairy", "Desserts", "Soups", "Weekdays"};
     const struct
     {
         qint32 caller;
@@ -77,7 +79,15 @@ TEST_F(CategoryDialog, offersTheCallersKindsWithoutTheMainCategory)
             offered = rows(window->grid());
             window->cancelButton()->Click();
         }));
-        EXPECT_EQ(offered, c.offered) << c.caller;
+        QStringList offeredOfTest;
+        for (const QString& name : offered) {
+            if (added.contains(name))
+                offeredOfTest << name;
+        }
+        EXPECT_EQ(offeredOfTest, c.offered) << c.caller;
+        if (c.caller == 99) {
+            EXPECT_TRUE(offered.isEmpty());
+        }
         EXPECT_EQ(bag.Count(), 3);
     }
 }
