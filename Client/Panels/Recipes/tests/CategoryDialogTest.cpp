@@ -24,11 +24,11 @@ protected:
     void SetUp() override
     {
         LineDialogTest::SetUp();
-        soups = newCategory(QStringLiteral("Soups"), 11);
-        cocktails = newCategory(QStringLiteral("Cocktails"), 1);
-        desserts = newCategory(QStringLiteral("Desserts"), 11);
-        newCategory(QStringLiteral("Dairy"), 2);
-        newCategory(QStringLiteral("Weekdays"), 8);
+        soups = newCategory(QStringLiteral("Chilled Soups"), 11);
+        cocktails = newCategory(QStringLiteral("Tiki Cocktails"), 1);
+        desserts = newCategory(QStringLiteral("Frozen Desserts"), 11);
+        newCategory(QStringLiteral("Raw Dairy"), 2);
+        newCategory(QStringLiteral("Weekday Suppers"), 8);
     }
 
     static QStringList rows(vbalGrid* grid, bool selectedOnly = false)
@@ -58,17 +58,18 @@ const QString kCategoryForm = QStringLiteral("SelectCategory");
 // The shipped database has categories of its own; the cases look at those the test adds.
 TEST_F(CategoryDialog, offersTheCallersKindsWithoutTheMainCategory)
 {
-    const QStringList added{"Cocktails", "Dairy", "Desserts", "Soups", "Weekdays"};
+    const QStringList added{"Tiki Cocktails", "Raw Dairy", "Frozen Desserts", "Chilled Soups",
+                            "Weekday Suppers"};
     const struct
     {
         qint32 caller;
         bool mainIsSoups;
         QStringList offered;
     } cases[] = {
-        {14, false, {"Cocktails", "Desserts", "Soups"}},
-        {14, true, {"Cocktails", "Desserts"}},
-        {12, false, {"Dairy"}},
-        {61, false, {"Weekdays"}},
+        {14, false, {"Chilled Soups", "Frozen Desserts", "Tiki Cocktails"}},
+        {14, true, {"Frozen Desserts", "Tiki Cocktails"}},
+        {12, false, {"Raw Dairy"}},
+        {61, false, {"Weekday Suppers"}},
         {99, false, {}},
     };
     for (const auto& c : cases) {
@@ -103,12 +104,13 @@ TEST_F(CategoryDialog, selectsTheGivenIdsAndAnswersTheChosenRowsInGridOrder)
         savePicture(*window, QStringLiteral("frmSelectCategory.png"));
         window->okButton()->Click();
     }));
-    EXPECT_EQ(selected, QStringList({"Desserts", "Soups"})) << "an id after a blank is no match";
+    EXPECT_EQ(selected, QStringList({"Chilled Soups", "Frozen Desserts"}))
+        << "an id after a blank is no match";
     ASSERT_EQ(bag.Count(), 2);
     EXPECT_EQ(bag.Item(QStringLiteral("Categories")).Value().toString(),
-              QStringLiteral("%1,%2").arg(desserts).arg(soups));
+              QStringLiteral("%1,%2").arg(soups).arg(desserts));
     EXPECT_EQ(bag.Item(QStringLiteral("Names")).Value().toString(),
-              QStringLiteral("Desserts, Soups"));
+              QStringLiteral("Chilled Soups, Frozen Desserts"));
 }
 
 TEST_F(CategoryDialog, aDoubleClickSelectsAndNothingChosenCountsAsACancel)
@@ -118,7 +120,8 @@ TEST_F(CategoryDialog, aDoubleClickSelectsAndNothingChosenCountsAsACancel)
     EXPECT_FALSE(show<frmSelectCategory>(kCategoryForm, bag, 0, [&](frmSelectCategory* window) {
         emit window->grid()->DblClick(1, 1);
     }));
-    EXPECT_EQ(bag.Item(QStringLiteral("Names")).Value().toString(), QStringLiteral("Cocktails"));
+    EXPECT_EQ(bag.Item(QStringLiteral("Names")).Value().toString(),
+              QStringLiteral("Tiki Cocktails"));
 
     Parameters none;
     fill(none, 14, 0, QString::number(cocktails));
