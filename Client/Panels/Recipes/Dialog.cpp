@@ -3,10 +3,15 @@
 #include "Component.h"
 #include "basRecipes.h"
 #include "frmAddIngredient.h"
+#include "frmAddProcedure.h"
+#include "frmAddResource.h"
+#include "frmAddTechnique.h"
 #include "frmEditRecipe.h"
+#include "frmHeader.h"
 #include "frmLibrary.h"
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
+#include "frmSelectCategory.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", pnlRecipes::Dialog);
 
@@ -31,6 +36,16 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmRecipeEmail>;
     if (name == QLatin1String("RecipeProfit"))
         return make<frmRecipeProfit>;
+    if (name == QLatin1String("HeaderText"))
+        return make<frmHeader>;
+    if (name == QLatin1String("AddRecipeResource"))
+        return make<frmAddResource>;
+    if (name == QLatin1String("SelectCategory"))
+        return make<frmSelectCategory>;
+    if (name == QLatin1String("AddRecipeTechnique"))
+        return make<frmAddTechnique>;
+    if (name == QLatin1String("AddProcedure"))
+        return make<frmAddProcedure>;
     return nullptr;
 }
 

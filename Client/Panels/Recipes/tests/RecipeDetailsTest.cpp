@@ -7,6 +7,7 @@
 #include <ExplorerBarItem.h>
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
+#include <FlatButton.h>
 #include <Options.h>
 #include <QTimer>
 #include <Registry.h>
