@@ -35,6 +35,9 @@ constexpr int kBoxHeight = 500;
 constexpr int kNameMaxLength = 100;
 // Four digits keep a shelf life inside the record's 16-bit number.
 constexpr int kLifeMaxLength = 4;
+constexpr qint32 kTotalsText = 2597;
+constexpr int kPantryCaptionWidth = 130;
+constexpr int kPantryValueX = 140;
 
 template <class Widget>
 Widget* designed(QWidget* parent, const char* name, const QRect& geometry, qint32 textId = 0)
@@ -245,20 +248,20 @@ void IngredientDetailsForm::buildPantryAndTotals()
     QWidget* box = pbxDetails;
     boldCaption(box, "lblCabinetTitle", 4, 262, 2521);
     line1 = separator(box, "Line1", QRect(4, 284, 276, 1));
-    lblTotals = boldCaption(box, "lblTotals", 290, 262, 20010);
+    lblTotals = boldCaption(box, "lblTotals", 290, 262, kTotalsText);
     line2 = separator(box, "Line2", QRect(290, 284, 278, 1));
     const std::pair<const char*, qint32> pantryCaptions[] = {
         {"lblInCabinet", 20007}, {"lblInShopList", 20008}, {"lblHasSupplier", 20009},
         {"lblGlossary", 2820},   {"lblCostCaption", 15065}, {"lblQuantityCaption", 1019}};
     for (int row = 0; row < 6; ++row)
         caption(box, pantryCaptions[row].first, kCaptionX, 292 + 24 * row,
-                pantryCaptions[row].second);
-    lnkCabinet = link(box, "lnkCabinet", kFieldX, 296);
-    lnkShopList = link(box, "lnkShopList", kFieldX, 320);
-    lnkSupplier = link(box, "lnkSupplier", kFieldX, 344);
-    lnkGlossary = link(box, "lnkGlossary", kFieldX, 368);
-    lblCost = value(box, "lblCost", kFieldX, 388, 150);
-    lblQuantity = value(box, "lblQuantity", kFieldX, 412, 150);
+                pantryCaptions[row].second, kPantryCaptionWidth);
+    lnkCabinet = link(box, "lnkCabinet", kPantryValueX, 296);
+    lnkShopList = link(box, "lnkShopList", kPantryValueX, 320);
+    lnkSupplier = link(box, "lnkSupplier", kPantryValueX, 344);
+    lnkGlossary = link(box, "lnkGlossary", kPantryValueX, 368);
+    lblCost = value(box, "lblCost", kPantryValueX, 388, 130);
+    lblQuantity = value(box, "lblQuantity", kPantryValueX, 412, 130);
     lblCost->setText(QStringLiteral("n/a"));
     lblQuantity->setText(QStringLiteral("n/a"));
     label3 = caption(box, "Label3", 290, 292, 20011, 120);

@@ -110,6 +110,8 @@ TEST_F(IngredientPanelTest, LayoutFollowsThePanelSizeAndSkipsSizesThatCannotBe)
 {
     IngredientDetails* panel = makePanel();
     const IngredientDetailsForm& form = panel->form();
+    m_host.show();
+    panel->show();
     // Task pane 153 wide, general box 7 to its right: a margin of 12 (11.62 rounded).
     panel->resize(500, 500);
     EXPECT_EQ(form.pbxDetails->width(), 335);

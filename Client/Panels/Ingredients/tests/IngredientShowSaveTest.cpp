@@ -252,7 +252,8 @@ TEST_F(IngredientShowSaveTest, RefusedNamesShowTheirMessageAndKeepTheWork)
     }
     EXPECT_EQ(done.count(), 0);
     EXPECT_EQ(reload(leek->ID())->Name(), QStringLiteral("Leek"));
-    EXPECT_TRUE(reload(leek->ID())->Plural().isEmpty());
+    // No plural stored: the name stands in.
+    EXPECT_EQ(reload(leek->ID())->Plural(), QStringLiteral("Leek"));
 }
 
 TEST_F(IngredientShowSaveTest, SaveAsRefusesTheSameNameAndAnUnsavedIngredientAndOpensACopy)
