@@ -389,3 +389,30 @@ TEST_F(IngredientShowSaveTest, PicturesOfASampleIngredientMaximisedAndSmall)
     savePicture(*panel, QStringLiteral("ingredient-details-small.png"));
     EXPECT_EQ(panel->form().pbxDetails->width(), 560 - 153 - 12);
 }
+
+TEST_F(IngredientShowSaveTest, NewIngredientAsksOnAChangedPanelAndStaysWhenTheSaveFails)
+{
+    std::unique_ptr<Ingredient> leek = storedIngredient(QStringLiteral("Leek"));
+    IngredientDetails* panel = makePanel();
+    show(*panel, *leek);
+    panel->form().txtName->clear();
+
+    m_answers.setAnswer(Platform::MessageAnswer::Cancel);
+    panel->NewIngredient();
+    EXPECT_EQ(panel->ingredient(), leek.get());
+    // Yes saves first; a refused save stays on the ingredient with the user's text.
+    m_answers.setAnswer(Platform::MessageAnswer::Yes);
+    panel->NewIngredient();
+    EXPECT_EQ(panel->ingredient(), leek.get());
+    EXPECT_EQ(m_answers.messages().last().text, QStringLiteral("Please give the ingredient a name."));
+    EXPECT_TRUE(panel->form().txtName->text().isEmpty());
+    m_answers.setAnswer(Platform::MessageAnswer::No);
+    panel->NewIngredient();
+    EXPECT_EQ(panel->ingredient()->ID(), 0);
+    EXPECT_EQ(reload(leek->ID())->Name(), QStringLiteral("Leek"));
+
+    // Unchanged, nothing is asked.
+    const qsizetype asked = m_answers.messages().size();
+    panel->NewIngredient();
+    EXPECT_EQ(m_answers.messages().size(), asked);
+}
