@@ -3,7 +3,7 @@
 #include "Component.h"
 #include "basIngredients.h"
 
-PANTRIO_COMPONENT("pnlIngredients.Dialog", Dialog);
+PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
 namespace {
 
@@ -17,18 +17,19 @@ Panels::PanelDialog::WindowFactory windowOf(const QString&)
 std::vector<Panels::PanelDialog::Form> forms()
 {
     std::vector<Panels::PanelDialog::Form> table;
-    for (const QString& name : Dialog::formNames())
+    for (const QString& name : pnlIngredients::Dialog::formNames())
         table.push_back({name, windowOf(name)});
     return table;
 }
 
 } // namespace
 
-Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basIngredients::Library(), forms(), parent)
+pnlIngredients::Dialog::Dialog(QObject* parent)
+    : Panels::PanelDialog(basIngredients::Library(), forms(), parent)
 {
 }
 
-QStringList Dialog::formNames()
+QStringList pnlIngredients::Dialog::formNames()
 {
     return {QStringLiteral("SelectSupplier"),
             QStringLiteral("SelectUSDAIngredient"),

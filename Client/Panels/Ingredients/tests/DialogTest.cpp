@@ -10,11 +10,11 @@
 // yet, or an unknown one, answers "cancelled" and leaves the bag alone.
 TEST_F(IngredientPanelTest, DialogAnswersCancelledForFormsWithoutAWindowAndUnknownNames)
 {
-    EXPECT_EQ(Dialog::formNames().size(), 16);
-    EXPECT_TRUE(Dialog::formNames().contains(QStringLiteral("FindIngredients")));
+    EXPECT_EQ(pnlIngredients::Dialog::formNames().size(), 16);
+    EXPECT_TRUE(pnlIngredients::Dialog::formNames().contains(QStringLiteral("FindIngredients")));
     std::unique_ptr<QObject> created(
         Platform::Component::create(QStringLiteral("pnlIngredients.Dialog")));
-    auto* dialog = qobject_cast<Dialog*>(created.get());
+    auto* dialog = qobject_cast<pnlIngredients::Dialog*>(created.get());
     ASSERT_NE(dialog, nullptr);
     // The files every later window of the library reads its texts from.
     const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
