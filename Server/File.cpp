@@ -108,9 +108,8 @@ QString temporaryPictureFile(const QString& sourceName)
 }
 
 // The host's picture object: a pixmap in a program with a display, else the image itself.
-QVariant loadPicture(const QString& path)
+QVariant pictureObject(const QImage& image)
 {
-    const QImage image(path);
     if (image.isNull())
         return QVariant();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -242,7 +241,9 @@ QVariant File::GetPicture(qint32 lIndex, bool bRemove)
 
 QVariant File::GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QString& sOrig)
 {
+    // A picture to show is read in memory; only one handed out as a file is written.
     QString temporaryPath;
+    QByteArray bytes;
     ConnectToDatabase();
     if (KvADO::Database* connection = database()) {
         try {
@@ -255,9 +256,13 @@ QVariant File::GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QStrin
                 KvADO::Fields* row = recordset->Fields();
                 const QVariant original = row->Item(QStringLiteral("orig_filename"))->Value();
                 if (!Vb::isNull(original)) {
-                    temporaryPath = temporaryPictureFile(Vb::CStr(original));
                     sOrig = Vb::CStr(original);
-                    BlobToFile(temporaryPath, row->Item(QStringLiteral("recipe_pic")));
+                    if (bRemove) {
+                        bytes = row->Item(QStringLiteral("recipe_pic"))->Value().toByteArray();
+                    } else {
+                        temporaryPath = temporaryPictureFile(sOrig);
+                        BlobToFile(temporaryPath, row->Item(QStringLiteral("recipe_pic")));
+                    }
                 }
             }
         } catch (...) {
@@ -267,15 +272,7 @@ QVariant File::GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QStrin
         sPicFile = temporaryPath;
         return QVariant();
     }
-    if (temporaryPath.isEmpty() || !QFileInfo(temporaryPath).isFile())
-        return QVariant();
-    QVariant picture;
-    try {
-        picture = loadPicture(temporaryPath);
-    } catch (...) {
-    }
-    QFile::remove(temporaryPath);
-    return picture;
+    return pictureObject(QImage::fromData(bytes));
 }
 
 KvADO::Recordset* File::ListPictures()

@@ -42,10 +42,10 @@ public:
     // Stores the picture file at the full path `Filename`; the new picture's id, 0 when the
     // library file cannot be opened, -1 on any other failure (nothing is stored then).
     Q_INVOKABLE qint32 Add(const QString& Filename);
-    // The picture of that id, or nothing. It passes through the temporary file "&kvtmp_" plus
-    // the picture's source name in the library's temporary folder; with bRemove false nothing
-    // is loaded, the file stays for the caller (who deletes it) and its path comes back in
-    // sPicFile. sOrig receives the source name as stored.
+    // The picture of that id, or nothing, read in memory. With bRemove false nothing is loaded:
+    // the picture is written to the temporary file "&kvtmp_" plus the safe base name of its
+    // source name in the library's temporary folder, which stays for the caller (who deletes
+    // it), and its path comes back in sPicFile. sOrig receives the source name as stored.
     Q_INVOKABLE QVariant GetPicture(qint32 lIndex, bool bRemove = true);
     QVariant GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QString& sOrig);
     // Every row, ordered by name; the caller owns the recordset.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
-# searches, recipe loads and saves and start-up, each layer figure paired with raw SQLite.
+# searches, recipe loads and saves, the recipe list and start-up, each layer figure paired with raw SQLite.
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
@@ -25,6 +25,7 @@ run build/bench/KvADO3Bench
 for recipes in 1000 10000 100000; do
     run build/bench/SearchBench "$recipes"
     run build/bench/RecipeLinesBench "$recipes"
+    run build/bench/RecipeListBench "$recipes"
     rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box
 done
 run build/bench/StartupBench

@@ -91,8 +91,9 @@ TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPa
     Toolbar* toolbar = window->toolbar();
     ToolbarTabs& tabs = toolbar->Tabs();
 
-    // Each tab opens its first item, whose library is not installed; Back returns home.
-    const char* const keys[] = {"tabRecipes", "tabPlanning", "tabWine", "tabTools", "tabHome"};
+    // Each tab opens its first item, whose library is not installed, and Back returns home;
+    // the recipe tab's first item, the recipe list, is installed and shows its panel.
+    const char* const keys[] = {"tabPlanning", "tabWine", "tabTools", "tabRecipes", "tabHome"};
     QImage rows(toolbar->width(), toolbar->height() * int(std::size(keys)),
                 QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&rows);
@@ -107,6 +108,11 @@ TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPa
         painter.drawImage(0, toolbar->height() * row++, toolbar->grab().toImage());
         if (tab->Key() == QLatin1String("tabHome"))
             continue;
+        if (tab->Key() == QLatin1String("tabRecipes")) {
+            QObject* panel = window->ActivePanel();
+            EXPECT_TRUE(panel && panel->inherits("RecipeList")) << key;
+            continue;
+        }
         EXPECT_EQ(shownLink(), kNotFoundPage) << key;
         EXPECT_TRUE(shownText().contains(QLatin1String("not installed"))) << key;
         clickBack();

@@ -8,28 +8,14 @@
 #include "Quantities.h"
 #include "Recipe.h"
 #include "Results.h"
+#include "ResultsRows.h"
+#include "UnitWords.h"
 #include "Variant.h"
 
-#include <algorithm>
 
 namespace TW3Lib {
 
 namespace {
-
-// Calls `visit` with the text of one column and the id of each row of a cached list, in the
-// list's order.
-template <typename Visit> void forEachRow(TW3Lib::Results* list, const QString& column, Visit visit)
-{
-    if (!list)
-        return;
-    for (qint32 position = 1; position <= list->Count(); ++position) {
-        KvADO::Fields* row = list->Item(position);
-        const KvADO::Field* text = row ? row->Item(column) : nullptr;
-        const KvADO::Field* id = row ? row->Item(QStringLiteral("ID")) : nullptr;
-        if (text && id)
-            visit(Vb::CStr(text->Value()), Vb::CLng(id->Value()));
-    }
-}
 
 // The ids of a cached list by name, folded for comparing without regard to case; the first
 // row of a name wins. Pasted text is only ever looked up here, never made part of a statement
@@ -42,59 +28,6 @@ QHash<QString, qint32> idsByName(TW3Lib::Results* list)
         if (!ids.contains(folded))
             ids.insert(folded, id);
     });
-    return ids;
-}
-
-// A unit word folded for comparing without regard to case and without the full stop that
-// ends an abbreviation, so "Tbsp." and "tbsp" meet.
-QString unitKey(const QString& word)
-{
-    QString key = word.trimmed().toCaseFolded();
-    if (key.endsWith(QLatin1Char('.')))
-        key.chop(1);
-    return key;
-}
-
-// Last of all, an abbreviation cut short, as cooks write "Tbs" for "tbsp": a beginning of at
-// least three letters of a one-word abbreviation, when no other unit's abbreviation begins so.
-template <typename Add> void addShortenedAbbreviations(TW3Lib::Results* list, Add& add)
-{
-    QHash<QString, qint32> owners; // beginning -> unit, or 0 when two units share it
-    forEachRow(list, QStringLiteral("abbr"), [&owners](const QString& abbreviation, qint32 id) {
-        const QString key = unitKey(abbreviation);
-        if (!std::all_of(key.begin(), key.end(), [](QChar c) { return c.isLetter(); }))
-            return;
-        for (qsizetype length = 3; length < key.size(); ++length) {
-            const QString beginning = key.left(length);
-            const auto found = owners.constFind(beginning);
-            owners.insert(beginning, found == owners.constEnd() || *found == id ? id : 0);
-        }
-    });
-    for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
-        if (it.value() != 0)
-            add(it.key(), it.value());
-    }
-}
-
-// The ids of the units by every word a cook writes for them. Names are taken first, then
-// plurals, then abbreviations, then abbreviations with an "s" ("lbs"), so that no unit's
-// name is taken by another unit's shorter form; within each, the first row wins.
-QHash<QString, qint32> unitIdsByWord(TW3Lib::Results* list)
-{
-    QHash<QString, qint32> ids;
-    const auto add = [&ids](const QString& word, qint32 id) {
-        const QString key = unitKey(word);
-        if (!key.isEmpty() && !ids.contains(key))
-            ids.insert(key, id);
-    };
-    for (const QString& column :
-         {QStringLiteral("name"), QStringLiteral("plural"), QStringLiteral("abbr")})
-        forEachRow(list, column, add);
-    forEachRow(list, QStringLiteral("abbr"), [&add](const QString& abbreviation, qint32 id) {
-        if (!abbreviation.isEmpty() && abbreviation.back().isLetter())
-            add(abbreviation + QLatin1Char('s'), id);
-    });
-    addShortenedAbbreviations(list, add);
     return ids;
 }
 
@@ -253,7 +186,7 @@ qint32 RecipeItems::SetIngredients(const QString& Ingredients, const QString& Ro
 {
     QStringList unknown{QString()};
     try {
-        m_unitIds = unitIdsByWord(m_application ? m_application->Conversions() : nullptr);
+        m_unitWords = UnitWords(m_application ? m_application->Conversions() : nullptr);
         m_ingredientIds = idsByName(m_application ? m_application->Ingredients() : nullptr);
         const QStringList rows =
             RowDelimiter.isEmpty()
@@ -262,12 +195,12 @@ qint32 RecipeItems::SetIngredients(const QString& Ingredients, const QString& Ro
         for (const QString& row : rows)
             readPastedRow(row, unknown);
     } catch (const std::exception&) {
-        m_unitIds.clear();
+        m_unitWords = UnitWords();
         m_ingredientIds.clear();
         // The lines added so far stay; the caller hears that the text was not read whole.
         return twErrRecipeIngredientNotSet;
     }
-    m_unitIds.clear();
+    m_unitWords = UnitWords();
     m_ingredientIds.clear();
     if (Unknown)
         *Unknown = unknown;
@@ -300,7 +233,7 @@ void RecipeItems::readPastedRow(const QString& row, QStringList& unknown)
     if (unitEnd >= 0 && unitEnd != quantityEnd + 1) {
         // The second word is the unit whenever a third follows, matched or not.
         const QString unitWord = row.mid(quantityEnd + 1, unitEnd - quantityEnd - 1).trimmed();
-        unitId = m_unitIds.value(unitKey(unitWord));
+        unitId = m_unitWords.find(unitWord);
         nameStart = unitEnd + 1;
     }
     const QString name = row.mid(nameStart).trimmed();

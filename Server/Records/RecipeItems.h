@@ -2,6 +2,7 @@
 
 #include "RecipeItem.h"
 #include "RecordCollection.h"
+#include "UnitWords.h"
 
 #include <QHash>
 #include <QStringList>
@@ -72,7 +73,7 @@ private:
     void readPastedRow(const QString& row, QStringList& unknown);
     bool m_loaded = false;
     // The cached unit and ingredient lists by name while pasted text is read.
-    QHash<QString, qint32> m_unitIds;
+    TW3Lib::UnitWords m_unitWords;
     QHash<QString, qint32> m_ingredientIds;
 };
 

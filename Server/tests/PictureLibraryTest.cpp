@@ -337,7 +337,7 @@ TEST_F(PictureLibraryFile, SearchByKeywordsFindsTheWordsLiterally)
     EXPECT_TRUE(noErrorShown());
 }
 
-TEST_F(PictureLibraryFile, GetPictureHandsThePictureOutThroughATemporaryFile)
+TEST_F(PictureLibraryFile, GetPictureShowsThePictureAndHandsItOutAsAFile)
 {
     const QString source = picture(QStringLiteral("Apple Pie.png"), Qt::blue);
     const qint32 id = m_file->Add(source);
@@ -355,6 +355,7 @@ TEST_F(PictureLibraryFile, GetPictureHandsThePictureOutThroughATemporaryFile)
     ASSERT_TRUE(shown.canConvert<QPixmap>());
     EXPECT_EQ(shown.value<QPixmap>().toImage().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_FALSE(QFile::exists(expectedPath));
+    EXPECT_TRUE(QDir(library().TempFolder).entryList(QDir::Files).isEmpty()); // read in memory
 
     picturePath = QStringLiteral("unchanged");
     EXPECT_FALSE(m_file->GetPicture(id + 100, false, picturePath, sourceName).isValid());

@@ -15,7 +15,7 @@
 #include "frmOptionsUnits.h"
 #include "frmOptionsWines.h"
 
-PANTRIO_COMPONENT("pnlCommon.Dialog", Dialog);
+PANTRIO_COMPONENT("pnlCommon.Dialog", pnlCommon::Dialog);
 
 namespace {
 
@@ -28,7 +28,7 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
 std::vector<Panels::PanelDialog::Form> forms()
 {
     std::vector<Panels::PanelDialog::Form> table;
-    for (const QString& name : Dialog::formNames())
+    for (const QString& name : pnlCommon::Dialog::formNames())
         table.push_back({name, nullptr});
     for (Panels::PanelDialog::Form& form : table) {
         if (form.name == QLatin1String("MsgBoxCheck"))
@@ -57,19 +57,19 @@ std::vector<Panels::PanelDialog::Form> forms()
 
 } // namespace
 
-Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basCommon::Library(), forms(), parent)
+pnlCommon::Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basCommon::Library(), forms(), parent)
 {
     basCommon::ReadIconMetrics();
 }
 
-void Dialog::setApplicationServer(QObject* application)
+void pnlCommon::Dialog::setApplicationServer(QObject* application)
 {
     if (application && !qobject_cast<TW3Lib::Application*>(application))
         throw KvError::typeMismatch(QStringLiteral("pnlCommon.Dialog"));
     setServer(application);
 }
 
-QStringList Dialog::formNames()
+QStringList pnlCommon::Dialog::formNames()
 {
     return {QStringLiteral("SelectFavorite"),
             QStringLiteral("SelectWine"),

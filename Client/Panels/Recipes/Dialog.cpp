@@ -4,8 +4,11 @@
 #include "basRecipes.h"
 #include "frmAddIngredient.h"
 #include "frmEditRecipe.h"
+#include "frmLibrary.h"
+#include "frmRecipeEmail.h"
+#include "frmRecipeProfit.h"
 
-PANTRIO_COMPONENT("pnlRecipes.Dialog", Dialog);
+PANTRIO_COMPONENT("pnlRecipes.Dialog", pnlRecipes::Dialog);
 
 namespace {
 
@@ -22,22 +25,28 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddIngredient>;
     if (name == QLatin1String("EditRecipe"))
         return make<frmEditRecipe>;
+    if (name == QLatin1String("RecipeLibrary"))
+        return make<frmLibrary>;
+    if (name == QLatin1String("EmailRecipe"))
+        return make<frmRecipeEmail>;
+    if (name == QLatin1String("RecipeProfit"))
+        return make<frmRecipeProfit>;
     return nullptr;
 }
 
 std::vector<Panels::PanelDialog::Form> forms()
 {
     std::vector<Panels::PanelDialog::Form> table;
-    for (const QString& name : Dialog::formNames())
+    for (const QString& name : pnlRecipes::Dialog::formNames())
         table.push_back({name, windowOf(name)});
     return table;
 }
 
 } // namespace
 
-Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basRecipes::Library(), forms(), parent) {}
+pnlRecipes::Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basRecipes::Library(), forms(), parent) {}
 
-QStringList Dialog::formNames()
+QStringList pnlRecipes::Dialog::formNames()
 {
     return {QStringLiteral("FindRecipes"),
             QStringLiteral("FindRandomRecipes"),

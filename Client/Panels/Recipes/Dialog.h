@@ -2,6 +2,10 @@
 
 #include "PanelDialog.h"
 
+// Each panel library has a Dialog of its own: the namespace keeps their symbols apart when
+// two libraries are loaded into one process.
+namespace pnlRecipes {
+
 // "pnlRecipes.Dialog": opens the recipe library's dialog windows by form name for the main
 // window and for panels of other libraries.
 class Dialog : public Panels::PanelDialog
@@ -14,3 +18,5 @@ public:
     // Every form name the library answers to, in the order they are looked up.
     static QStringList formNames();
 };
+
+} // namespace pnlRecipes

@@ -4,6 +4,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeDetailsLayout.h"
+#include "RecipeDetailsSteps.h"
 #include "RecipeGrids.h"
 #include "RecipeTaskPane.h"
 #include "basMenu.h"
@@ -32,10 +33,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeDetails", RecipeDetails);
 
+using RecipeDetailsSteps::ignoringErrors;
+using RecipeDetailsSteps::selectByItemData;
 using TW3Lib::Recipe;
 using TW3Lib::RecipeItem;
 
@@ -51,19 +55,6 @@ constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
 // The pictures of the ingredient grid's icons, in the order of their positions.
 constexpr std::pair<qint32, const char*> kGridIcons[] = {
     {16018, "exclamation"}, {16006, "flag"}, {109, "zavazadiz"}};
-
-void selectByItemData(QComboBox* combo, int itemData)
-{
-    combo->setCurrentIndex(combo->findData(itemData));
-}
-
-template <typename Step> void ignoringErrors(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 } // namespace
 
@@ -97,6 +88,7 @@ RecipeDetails::RecipeDetails(QWidget* parent)
     connect(m_lines, &IngredientLinesGrid::menuRequested, this, &RecipeDetails::showLineMenu);
     connect(m_lines, &IngredientLinesGrid::lineActivated, this, &RecipeDetails::lineActivated);
     m_form.items.pane->installEventFilter(this);
+    connectHandlers();
     // Escape is the panel's, whichever of its controls has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -139,6 +131,8 @@ void RecipeDetails::createContent()
     loadMenus();
     m_settings.Load(application->Options(), panelKey());
     RecipeDetailsLayout::Apply(m_form, width(), height());
+    // Filling the fixed lists is no edit.
+    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
 }
 
 void RecipeDetails::addGridIcons()
@@ -268,12 +262,9 @@ void RecipeDetails::escapePressed()
         emit Done();
         return;
     }
-    Platform::MessageRequest question;
-    question.text = library().helper() ? library().helper()->Translate(7103) : QString();
-    question.icon = Platform::MessageRequest::Icon::Question;
-    question.buttons = Platform::MessageRequest::Buttons::YesNoCancel;
     const Platform::LifeGuard guard(this);
-    const Platform::MessageAnswer answer = Platform::MessageSink::show(question);
+    const Platform::MessageAnswer answer =
+        ask(7103, int(Platform::MessageRequest::Buttons::YesNoCancel));
     if (!guard.alive())
         return;
     if (answer == Platform::MessageAnswer::Yes)
@@ -282,85 +273,6 @@ void RecipeDetails::escapePressed()
         emit Done();
     else
         setFocus();
-}
-
-bool RecipeDetails::hasChanged() const
-{
-    return m_isChanged ||
-           Panels::basPanels::IsDataChanged(VbControls::controls(const_cast<RecipeDetails*>(this)));
-}
-
-bool RecipeDetails::saveRecipe(bool)
-{
-    // Saving comes with the recipe's fields; until then nothing is stored and the panel stays.
-    return false;
-}
-
-// ---- Binding a recipe ----------------------------------------------------------------------
-
-void RecipeDetails::Refresh(Parameters* parameters)
-{
-    Recipe* given = nullptr;
-    if (parameters && parameters->Count() > 0 &&
-        parameters->Item(1).Name().compare(QStringLiteral("Recipe"), Qt::CaseInsensitive) == 0)
-        given = qobject_cast<Recipe*>(parameters->Item(1).Value().value<QObject*>());
-    if (!given) {
-        // Without a recipe the panel starts a new one of its own.
-        TW3Lib::Application* application = library().application();
-        m_ownRecipe.reset(
-            application ? qobject_cast<Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe))
-                        : nullptr);
-        given = m_ownRecipe.get();
-    }
-    bindRecipe(given);
-    // The lines shown are the recipe as it was loaded: nothing is changed yet.
-    m_isChanged = false;
-    enableCommands();
-}
-
-Recipe* RecipeDetails::recipe() const
-{
-    return static_cast<Recipe*>(m_recipe.data());
-}
-
-void RecipeDetails::bindRecipe(Recipe* recipe)
-{
-    if (m_recipe != recipe) {
-        if (m_recipe)
-            disconnect(m_recipe, nullptr, this, nullptr);
-        if (m_ownRecipe && m_ownRecipe.get() != recipe)
-            m_ownRecipe.reset();
-        m_recipe = recipe;
-        m_lines->setRecipe(recipe);
-        m_form.items.grid->Clear();
-        if (recipe)
-            connectRecipe(recipe);
-    }
-    if (!recipe)
-        return;
-    m_form.txtName->setText(recipe->Name());
-    if (m_form.items.grid->Rows() == 0 && recipe->Items())
-        recipe->Items()->Refresh();
-}
-
-void RecipeDetails::connectRecipe(Recipe* recipe)
-{
-    connect(recipe, &Recipe::ItemAdded, this,
-            [this](bool isNew, RecipeItem* line) { m_lines->WriteLine(isNew, line); });
-    connect(recipe, &Recipe::RetrieveStarted, this, &RecipeDetails::retrieveStarted);
-    connect(recipe, &Recipe::RetrieveEnded, this, &RecipeDetails::retrieveEnded);
-}
-
-void RecipeDetails::retrieveStarted(qint32 kind)
-{
-    if (kind == TW3Lib::twRecipeItems)
-        m_lines->BeginRetrieve();
-}
-
-void RecipeDetails::retrieveEnded(qint32 kind)
-{
-    if (kind == TW3Lib::twRecipeItems)
-        m_lines->EndRetrieve();
 }
 
 // ---- The ingredient grid's events ----------------------------------------------------------
@@ -386,12 +298,6 @@ void RecipeDetails::showLineMenu(int x, int y)
     if (vbalCommandBar* menu = hostMenu())
         Panels::basMenu::ShowPopupAt(m_form.items.grid, menu, x, y,
                                      QStringLiteral("popRecipeDetailsItem"));
-}
-
-void RecipeDetails::enableCommands()
-{
-    // The commands follow the current line once the line commands exist; Add always works.
-    m_form.items.add->setEnabledProperty(true);
 }
 
 void RecipeDetails::showPaneView()
@@ -420,6 +326,8 @@ bool RecipeDetails::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(m_form.items.pane);
         Panels::basPanels::DrawControlFrame(&painter, kApplicationWorkspace, m_form.items.grid,
                                             false, 0, 0, 0, 0);
+    } else if (watched != m_form.items.pane && fieldFocusEvent(watched, event)) {
+        return true;
     }
     return PanelControl::eventFilter(watched, event);
 }

@@ -2,7 +2,13 @@
 
 #include "LibraryContext.h"
 
+#include "RecipeDetailsSteps.h"
+#include <Application.h>
+#include <Field.h>
+#include <Fields.h>
 #include <Helper.h>
+#include <Results.h>
+#include <Variant.h>
 
 #include <QComboBox>
 
@@ -63,6 +69,33 @@ void FillTasteCombos(const QList<QComboBox*>& combos)
     for (QComboBox* combo : combos)
         fill(combo,
              {{8034, nullptr, 0}, {7547, nullptr, 1}, {7548, nullptr, 2}, {7549, nullptr, 3}});
+}
+
+void FillRecipeCategories(QComboBox* combo)
+{
+    TW3Lib::Application* application = Library().application();
+    if (!combo || !application)
+        return;
+    const bool updates = combo->updatesEnabled();
+    combo->setUpdatesEnabled(false);
+    combo->blockSignals(true);
+    combo->clear();
+    try {
+        TW3Lib::Results* all = application->Categories();
+        for (KvADO::Fields* row = all ? all->GetFirst() : nullptr; row; row = all->GetNext()) {
+            // Drink (1) and meal (11) categories are the recipe ones.
+            const int kind = Vb::CLng(row->Item(QStringLiteral("Type"))->Value());
+            if (kind != 1 && kind != 11)
+                continue;
+            const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
+            const qint32 id = Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
+            RecipeDetailsSteps::addEntry(combo, name, id);
+        }
+    } catch (const std::exception&) {
+        // the entries added so far stay
+    }
+    combo->blockSignals(false);
+    combo->setUpdatesEnabled(updates);
 }
 
 } // namespace basRecipes

@@ -19,4 +19,8 @@ void FillRatingCombo(QComboBox* combo);
 void FillEffortCombo(QComboBox* combo);
 void FillTasteCombos(const QList<QComboBox*>& combos);
 
+// The recipe categories (drink and meal) of the application's category list, each with its id
+// as item data; the box is emptied first.
+void FillRecipeCategories(QComboBox* combo);
+
 } // namespace basRecipes

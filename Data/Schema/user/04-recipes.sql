@@ -13,6 +13,10 @@ CREATE TABLE categories (
 CREATE INDEX categories_parent ON categories (parent_id);
 -- The category of the shopping lists made from a cookbook.
 INSERT INTO categories (id, name, system_yn, "type") VALUES (125, 'Cookbooks', 1, 7);
+-- A few recipe categories to start with (meal 11, drink 1): a recipe is saved only with one.
+INSERT INTO categories (name, "type") VALUES
+    ('Breakfast', 11), ('Main Dishes', 11), ('Side Dishes', 11), ('Soups', 11), ('Desserts', 11),
+    ('Hot Drinks', 1), ('Cold Drinks', 1);
 
 -- The wines and grape varietals suggested for a category of food.
 CREATE TABLE categories_pairings (
@@ -40,6 +44,7 @@ CREATE TABLE preparation (
     notes MEMO COLLATE JET,
     prep_time INTEGER DEFAULT 0,      -- whole minutes
     system_yn YESNO DEFAULT 0,
+    skip_yn YESNO DEFAULT 0,          -- not looked for inside imported ingredient names
     create_date DATETIME,
     modify_date DATETIME
 );
@@ -246,7 +251,36 @@ CREATE VIEW search_courses AS SELECT id, name, counter, system_yn FROM courses;
 CREATE VIEW search_mealtypes AS
     SELECT id, name, default_yn, counter, time_from, time_to, system_yn FROM meal_types;
 
-CREATE VIEW search_recipes AS SELECT id, name, category_id, glass_id, deleted_yn FROM recipes WHERE deleted_yn = 0;
+-- The recipe list: the columns its grid shows first (id, flags, names and totals), then the
+-- columns the find statements test. Deleted recipes are left out.
+CREATE VIEW search_recipes AS
+    SELECT r.id AS "ID", r.flag AS flag, r.alcohol_yn AS alcohol_yn, r.printed_yn AS printed_yn,
+        r.name AS "Name", c.name AS "Category", r.category_id AS "Category_ID",
+        g.name AS "Glass", r.glass_id AS "Glass_ID", cu.name AS "Cuisine",
+        r.cuisine_id AS "Cuisine_ID", r.rating AS "Rating", r.calories AS "Calories",
+        r.fat AS "Fat", r.carbs AS "Carbs", r.proteins AS "Proteins",
+        r.create_date AS "Create_Date", r.modify_date AS modify_date, r.deleted_yn AS deleted_yn,
+        r."type" AS "type", r.favorite_yn AS favorite_yn, r.healthy_yn AS healthy_yn,
+        r.explicit_yn AS explicit_yn, mt.name AS mealtype, r.mealtype_id AS mealtype_id,
+        co.name AS course, r.course_id AS course_id, r.effort AS effort,
+        r.flexpoints AS flexpoints, r.contrib_by AS author, r.source AS source,
+        r.serves AS serves, r.season AS season, r.temperature AS temperature,
+        r.occasion AS occasion, r.notes AS notes
+    FROM recipes r
+        LEFT JOIN categories c ON c.id = r.category_id
+        LEFT JOIN glasses g ON g.id = r.glass_id
+        LEFT JOIN cuisine cu ON cu.id = r.cuisine_id
+        LEFT JOIN meal_types mt ON mt.id = r.mealtype_id
+        LEFT JOIN courses co ON co.id = r.course_id
+    WHERE r.deleted_yn = 0;
+
+-- The healthy filters of the recipe list: saved recipe searches that return recipe ids.
+-- System rows, so that neither the saved-search menu nor the find dialog lists or deletes them.
+INSERT INTO queries (name, "sql", itemtype, published_yn, system_yn) VALUES
+    ('LowCal', 'SELECT id FROM search_recipes WHERE calories > 0 AND calories <= 300', 3, 0, 1),
+    ('LowCarb', 'SELECT id FROM search_recipes WHERE carbs > 0 AND carbs <= 20', 3, 0, 1),
+    ('LowFat', 'SELECT id FROM search_recipes WHERE fat > 0 AND fat <= 20', 3, 0, 1),
+    ('LowSodium', 'SELECT id FROM search_recipes WHERE id IN (SELECT recipe_id FROM recipes_nutrients WHERE nutrient_id = 25 AND value <= 140)', 3, 0, 1);
 
 CREATE VIEW search_tests AS
     SELECT id, test_name AS name, test_type, test_date, test_result, user_id

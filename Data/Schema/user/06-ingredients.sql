@@ -95,7 +95,15 @@ CREATE TABLE units (
     metric_id LONG DEFAULT 0,          -- the same unit in the other systems
     imperial_id LONG DEFAULT 0,
     us_id LONG DEFAULT 0,
-    "decimal" LONG DEFAULT 0
+    "decimal" LONG DEFAULT 0,
+    -- How each import format writes the unit (Meal-Master: its codes, separated by commas).
+    mealmaster TEXT COLLATE JET,
+    brindlecef TEXT COLLATE JET,
+    mastercook TEXT COLLATE JET,
+    nowyourecooking TEXT COLLATE JET,
+    accuchef TEXT COLLATE JET,
+    microkitchen TEXT COLLATE JET,
+    bigoven TEXT COLLATE JET
 );
 CREATE INDEX units_metric ON units (metric_id);
 CREATE INDEX units_imperial ON units (imperial_id);
@@ -224,7 +232,8 @@ CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id 
 
 CREATE VIEW search_units AS
     SELECT id, name, abbr, plural, "type", measure, convert_yn, fluid_yn, abstract_yn, filter_yn,
-           include_yn, metric_id, imperial_id, us_id, "decimal", system_yn
+           include_yn, metric_id, imperial_id, us_id, "decimal", system_yn, mealmaster,
+           brindlecef, mastercook, nowyourecooking, accuchef, microkitchen, bigoven
     FROM units;
 
 CREATE VIEW search_nutrients AS

@@ -51,7 +51,7 @@ struct CommonDialog : ::testing::Test
     }
 
     TestSupport::TempRegistry registry;
-    Dialog dialog;
+    pnlCommon::Dialog dialog;
     Parameters bag;
 };
 
@@ -174,8 +174,8 @@ TEST_F(CommonDialog, unknownNamesAndOtherLetterCaseAreCancelled)
     for (const char* name : {"msgboxcheck", "NoSuchForm", ""})
         EXPECT_TRUE(dialog.Show(QString::fromLatin1(name), &bag)) << name;
     EXPECT_EQ(bag.Count(), 5);
-    EXPECT_EQ(Dialog::formNames().size(), 18);
-    EXPECT_EQ(Dialog::formNames().indexOf(QStringLiteral("MsgBoxCheck")), 15);
+    EXPECT_EQ(pnlCommon::Dialog::formNames().size(), 18);
+    EXPECT_EQ(pnlCommon::Dialog::formNames().indexOf(QStringLiteral("MsgBoxCheck")), 15);
 }
 
 TEST_F(CommonDialog, serverTakesOnlyTheBusinessApplication)

@@ -57,7 +57,7 @@ struct OptionsDialogTest : ::testing::Test
     SessionFixture session;
     // Logged on before the dialog exists, as the program does.
     const bool loggedOn = session.logon();
-    Dialog dialog;
+    pnlCommon::Dialog dialog;
 };
 
 // Clicks a row of a grid as the user does (row counted from 1).

@@ -83,9 +83,10 @@ protected:
         RecipeDetails* panel = makePanel();
         m_host.show();
         panel->show();
+        show(*panel, recipe);
+        // A refresh starts on the general section; the lines are in the ingredient section.
         for (QWidget* pane : panel->form().sectionPanes())
             pane->setVisible(pane == panel->form().items.pane);
-        show(*panel, recipe);
         return panel;
     }
 

@@ -37,7 +37,7 @@ protected:
     // The names of a bag's entries, in order.
     static QStringList names(const Parameters& bag);
 
-    Dialog dialog;
+    pnlRecipes::Dialog dialog;
     LineDialogTestParent parent;
     qint32 milk = 0;
     qint32 warmed = 0;

@@ -4,6 +4,8 @@
 #include "FlatButton.h"
 #include "Namespace.h"
 #include "Options.h"
+#include "OwnerDrawComboList.h"
+#include "TabControl.h"
 #include "TypeAheadCombo.h"
 #include "frmEditRecipe.h"
 

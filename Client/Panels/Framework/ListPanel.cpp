@@ -1,0 +1,515 @@
+#include "ListPanel.h"
+
+#include "ResultsModel.h"
+#include "basMenu.h"
+
+#include <Application.h>
+#include <Field.h>
+#include <Fields.h>
+#include <CommandBar.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <CommandBars.h>
+#include <Helper.h>
+#include <Options.h>
+#include <QuickFind.h>
+#include <Registry.h>
+#include <Results.h>
+#include <Search.h>
+#include <Variant.h>
+#include <twEnums.h>
+
+#include <QHeaderView>
+#include <algorithm>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <vbalCommandBar.h>
+
+namespace Panels {
+
+namespace {
+
+const QString kSortBy = QStringLiteral("SortBy");
+const QString kSortOrder = QStringLiteral("SortOrder");
+const QString kQuickFind = QStringLiteral("Quickfind");
+const QString kWidths = QStringLiteral("ColumnWidths");
+
+QString readSetting(const QString& key, const QString& name)
+{
+    QString value;
+    Platform::Registry::read(Platform::Registry::CurrentUser, key, name, value);
+    return value;
+}
+
+// A hive is written whole at every write: only a changed value is written.
+void writeSetting(const QString& key, const QString& name, const QString& value)
+{
+    QString stored;
+    const bool found = Platform::Registry::read(Platform::Registry::CurrentUser, key, name, stored);
+    if (!found || stored != value)
+        Platform::Registry::write(Platform::Registry::CurrentUser, key, name, value);
+}
+
+// A criteria text literal: the text between quotes with every quote doubled. The LIKE
+// wildcards are dropped, since a "contains" pattern may hold them only at its ends.
+QString containsPattern(QString text)
+{
+    text.remove(QLatin1Char('*')).remove(QLatin1Char('%'));
+    text.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("'*") + text + QStringLiteral("*'");
+}
+
+QString joinCriteria(const QString& first, const QString& second)
+{
+    if (first.isEmpty())
+        return second;
+    if (second.isEmpty())
+        return first;
+    return QLatin1Char('(') + first + QStringLiteral(") AND (") + second + QLatin1Char(')');
+}
+
+} // namespace
+
+ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent)
+    : PanelControl(library, parent), m_declaration(std::move(declaration)),
+      m_listArea(new QWidget(this)), m_viewLine(new QLabel(m_listArea)),
+      m_quickFind(new kvcmctl1::QuickFind(m_listArea)), m_grid(new QTableView(m_listArea)),
+      m_empty(new QLabel(m_grid)), m_model(new ResultsModel(this)),
+      m_sortBy(m_declaration.defaultSortBy)
+{
+    setObjectName(m_declaration.name);
+    m_viewLine->setObjectName(QStringLiteral("lnkView"));
+    m_grid->setObjectName(QStringLiteral("grdList"));
+    m_quickFind->setObjectName(QStringLiteral("fnd") + m_declaration.name);
+    m_empty->setObjectName(QStringLiteral("pnlEmptyGrid"));
+    auto* layout = new QVBoxLayout(m_listArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_viewLine);
+    layout->addWidget(m_quickFind);
+    layout->addWidget(m_grid, 1);
+    // The strip lays out its own row and has no size of its own to offer the layout.
+    m_quickFind->setFixedHeight(m_quickFind->height());
+    m_quickFind->hide();
+    m_model->setColumns(m_declaration.columns);
+    buildGrid();
+    buildQuickFind();
+}
+
+ListPanel::~ListPanel() = default;
+
+void ListPanel::buildGrid()
+{
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setAlternatingRowColors(true);
+    m_grid->setShowGrid(false);
+    m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideRight);
+    m_grid->verticalHeader()->hide();
+    // Fixed row heights: the view never measures the rows of a long list.
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
+    m_grid->horizontalHeader()->setFixedHeight(18);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #F1F3F8; "
+                                         "selection-background-color: #FFF3C6; "
+                                         "selection-color: palette(window-text); }"));
+    for (size_t i = 0; i < m_declaration.columns.size(); ++i) {
+        const int width = m_declaration.columns[i].width;
+        if (width >= 0)
+            m_grid->setColumnWidth(static_cast<int>(i), width);
+    }
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_empty->hide();
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    m_selectedId = m_model->idAt(current.row());
+                selectionChanged(current.isValid() ? current.row() : -1);
+            });
+    connect(m_grid, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { rowActivated(index.row()); });
+    // A right click selects the row under the pointer, then shows the row menu.
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        const QModelIndex index = m_grid->indexAt(point);
+        if (index.isValid())
+            m_grid->setCurrentIndex(index);
+        vbalCommandBar* menu = hostMenu();
+        if (menu && !m_declaration.rowMenu.isEmpty())
+            basMenu::ShowPopupAt(m_grid->viewport(), menu, point.x(), point.y(),
+                                 m_declaration.rowMenu);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListPanel::updateEmptyNotice);
+    // The Results changed: the order and narrowing are the panel's, so they come back first.
+    connect(m_model, &ResultsModel::rowAdded, this, [this](qint32 id) {
+        rearrange();
+        rowAdded(id);
+    });
+    connect(m_model, &ResultsModel::rowChanged, this, [this](qint32 id) {
+        rearrange();
+        rowChanged(id);
+    });
+    connect(m_model, &ResultsModel::rowRemoved, this, [this](qint32 id) {
+        rearrange();
+        rowRemoved(id);
+    });
+}
+
+void ListPanel::buildQuickFind()
+{
+    connect(m_quickFind, &kvcmctl1::QuickFind::Find, this, [this](const QString& lookFor, qint16 in) {
+        findRows(lookFor, in);
+        if (TW3Lib::Application* application = library().application())
+            application->Options()->AddToQuickFind(m_declaration.name, lookFor, in);
+    });
+    connect(m_quickFind, &kvcmctl1::QuickFind::Clear, this, [this] { findRows(QString(), -1); });
+    connect(m_quickFind, &kvcmctl1::QuickFind::Hide, this, [this] {
+        if (m_quickFind->isVisible())
+            ShowQuickFind();
+    });
+}
+
+void ListPanel::createContent()
+{
+    Resource::Helper* helper = library().helper();
+    QStringList headers;
+    for (const ListColumn& column : m_declaration.columns)
+        headers << (column.headerId && helper ? helper->Translate(column.headerId) : QString());
+    m_model->setHeaders(headers);
+    if (helper && m_declaration.emptyTextId)
+        m_empty->setText(helper->Translate(m_declaration.emptyTextId));
+    if (TW3Lib::Application* application = library().application())
+        m_quickFind->FillWith(application->Options()->QuickFind(m_declaration.name));
+    loadListSettings();
+    if (m_quickFindShown)
+        ShowQuickFind();
+}
+
+void ListPanel::disposeContent()
+{
+    m_model->setResults(nullptr);
+    delete m_search.data();
+}
+
+QString ListPanel::listKey() const
+{
+    return appKey() + QStringLiteral("\\Panels\\") + library().group() + QLatin1Char('\\') +
+           m_declaration.name;
+}
+
+TW3Lib::Search* ListPanel::listSearch() const
+{
+    return m_search;
+}
+
+TW3Lib::Results* ListPanel::results() const
+{
+    return m_model->results();
+}
+
+void ListPanel::ShowQuickFind(bool showHelp)
+{
+    Q_UNUSED(showHelp);
+    if (m_quickFind->isVisible()) {
+        findRows(QString(), -1);
+        m_quickFind->hide();
+    } else {
+        m_quickFind->SearchInClear();
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            const QString header = m_model->headerData(column, Qt::Horizontal).toString();
+            // A column a view narrowed away can still be searched.
+            if (!header.isEmpty())
+                m_quickFind->SearchInAdd(header, static_cast<qint16>(column + 1));
+        }
+        m_quickFind->show();
+        m_quickFind->Refresh();
+        m_quickFind->setFocus();
+    }
+    m_quickFindShown = !m_quickFind->isHidden();
+    saveListSettings();
+}
+
+void ListPanel::runListSearch(const QString& statement, const QVariantList& values)
+{
+    // A long list shows its first screen at once, in the list's order, and reads the whole
+    // list once that screen is drawn; a list shorter than a screen is whole at once.
+    const QString order = sortText();
+    const int screen = screenRows();
+    if (!order.isEmpty()) {
+        TW3Lib::Search* first = startSearch(QStringLiteral("SELECT * FROM (") + statement +
+                                                QStringLiteral(") ORDER BY ") + order +
+                                                QStringLiteral(" LIMIT ") + QString::number(screen),
+                                            values);
+        const int count = first ? first->Results()->Count() : 0;
+        if (count > 0 && count < screen)
+            return;
+        if (count == screen) {
+            QTimer::singleShot(0, this, [this, first, statement, values] {
+                // Only while no other list was asked for meanwhile.
+                if (first == m_search)
+                    startSearch(statement, values);
+            });
+            return;
+        }
+    }
+    // Without rows (or a statement that cannot stand inside another) the list is read whole.
+    startSearch(statement, values);
+}
+
+int ListPanel::screenRows() const
+{
+    const int rowHeight = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+    return std::max(50, m_grid->viewport()->height() / rowHeight + 1);
+}
+
+TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantList& values)
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return nullptr;
+    // The old search may be the one whose event is running this call.
+    if (m_search) {
+        m_search->disconnect(this);
+        m_search->deleteLater();
+    }
+    m_search = application->NewSearch(TW3Lib::twSearchCustom, statement, false);
+    if (!m_search)
+        return nullptr;
+    m_search->setParent(this);
+    m_search->setParameters(values);
+    TW3Lib::Search* search = m_search;
+    connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { searchEnded(search); });
+    // Cached rows without a progress event per row: the grid reads them as it draws.
+    search->StartSearch(true, false);
+    return m_search == search ? search : nullptr;
+}
+
+void ListPanel::searchEnded(TW3Lib::Search* search)
+{
+    if (search != m_search)
+        return;
+    m_model->setResults(search->Results());
+    rearrange();
+    listEnded();
+    Q_EMIT listFilled();
+}
+
+QString ListPanel::sortText() const
+{
+    const int column = m_model->columnOf(m_sortBy);
+    if (column < 0)
+        return QString();
+    const QString field = m_model->columns()[static_cast<size_t>(column)].field;
+    const bool descending = m_sortOrder.compare(QLatin1String("Desc"), Qt::CaseInsensitive) == 0;
+    // Rows of one value keep the order of their ids, whichever way the list runs.
+    return field + (descending ? QStringLiteral(" DESC") : QString()) +
+           QStringLiteral(", ") + m_model->columns().front().field;
+}
+
+QString ListPanel::quickFindFilter() const
+{
+    if (m_lookFor.isEmpty() || m_lookIn < 0 || m_lookIn >= m_model->columnCount())
+        return QString();
+    const QString field = m_model->columns()[static_cast<size_t>(m_lookIn)].field;
+    return field.isEmpty() ? QString() : field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
+}
+
+void ListPanel::rearrange()
+{
+    const qint32 selected = m_selectedId;
+    m_model->arrange(sortText(), joinCriteria(rowFilter(), quickFindFilter()));
+    if (selected)
+        selectId(selected);
+}
+
+void ListPanel::sortList(const QString& by, const QString& order)
+{
+    if (by.isEmpty() || order.isEmpty())
+        return;
+    m_sortBy = by;
+    m_sortOrder = order;
+    rearrange();
+    saveListSettings();
+}
+
+void ListPanel::findRows(const QString& lookFor, int column)
+{
+    m_lookFor = lookFor.trimmed();
+    // The strip numbers its columns from 1.
+    m_lookIn = column - 1;
+    rearrange();
+}
+
+qint32 ListPanel::selectedId() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    return current.isValid() ? m_model->idAt(current.row()) : 0;
+}
+
+bool ListPanel::selectId(qint32 id)
+{
+    const int row = m_model->rowOfId(id);
+    if (row < 0)
+        return false;
+    m_grid->setCurrentIndex(m_model->index(row, 0));
+    m_grid->scrollTo(m_model->index(row, 0));
+    return true;
+}
+
+void ListPanel::rowAdded(qint32 id)
+{
+    selectId(id);
+}
+
+void ListPanel::rowChanged(qint32 id)
+{
+    Q_UNUSED(id);
+}
+
+void ListPanel::rowRemoved(qint32 id)
+{
+    Q_UNUSED(id);
+}
+
+void ListPanel::updateEmptyNotice()
+{
+    const bool empty = m_model->rowCount() == 0;
+    m_empty->setVisible(empty);
+    if (empty) {
+        // Below the header, across the grid.
+        m_empty->setGeometry(0, 20, m_grid->width(), 60);
+        m_empty->raise();
+    }
+}
+
+void ListPanel::setColumnWidths(const QList<QPair<QString, int>>& widths)
+{
+    m_applyingWidths = true;
+    for (const auto& [key, width] : widths) {
+        const int column = m_model->columnOf(key);
+        if (column < 0)
+            continue;
+        // A view shows a column of width 0 not at all (the header keeps a minimum width).
+        m_grid->setColumnHidden(column, width <= 0);
+        if (width > 0)
+            m_grid->setColumnWidth(column, width);
+    }
+    m_applyingWidths = false;
+    saveListSettings();
+}
+
+void ListPanel::columnResized(int column, int width)
+{
+    Q_UNUSED(column);
+    Q_UNUSED(width);
+    if (!m_applyingWidths && PanelCreated())
+        saveListSettings();
+}
+
+QString ListPanel::readListSetting(const QString& name) const
+{
+    return readSetting(listKey(), name);
+}
+
+void ListPanel::writeListSetting(const QString& name, const QString& value) const
+{
+    writeSetting(listKey(), name, value);
+}
+
+void ListPanel::loadListSettings()
+{
+    const QString key = listKey();
+    const QString sortBy = readSetting(key, kSortBy);
+    m_sortBy = m_model->columnOf(sortBy) >= 0 ? sortBy : m_declaration.defaultSortBy;
+    const QString order = readSetting(key, kSortOrder);
+    m_sortOrder = order.isEmpty() ? QStringLiteral("Asc") : order;
+    m_quickFindShown = Vb::Val(readSetting(key, kQuickFind)) != 0;
+    const QStringList widths = readSetting(key, kWidths).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    m_applyingWidths = true;
+    for (const QString& entry : widths) {
+        const int column = m_model->columnOf(entry.section(QLatin1Char('='), 0, 0));
+        bool read = false;
+        const int width = entry.section(QLatin1Char('='), 1).toInt(&read);
+        if (column < 0 || !read)
+            continue;
+        m_grid->setColumnHidden(column, width <= 0);
+        if (width > 0)
+            m_grid->setColumnWidth(column, width);
+    }
+    m_applyingWidths = false;
+}
+
+void ListPanel::saveListSettings()
+{
+    const QString key = listKey();
+    writeSetting(key, kSortBy, m_sortBy);
+    writeSetting(key, kSortOrder, m_sortOrder);
+    writeSetting(key, kQuickFind, m_quickFindShown ? QStringLiteral("-1") : QStringLiteral("0"));
+    QStringList widths;
+    for (const ListColumn& column : m_declaration.columns) {
+        const int index = m_model->columnOf(column.key);
+        const int width = m_grid->isColumnHidden(index) ? 0 : m_grid->columnWidth(index);
+        widths << column.key + QLatin1Char('=') + QString::number(width);
+    }
+    writeSetting(key, kWidths, widths.join(QLatin1Char(';')));
+}
+
+vbalCommandBar* ListPanel::hostMenu() const
+{
+    QWidget* host = window();
+    return host && host != this ? host->findChild<vbalCommandBar*>(QStringLiteral("barMenu"))
+                                : nullptr;
+}
+
+void ListPanel::fillSavedSearchesMenu(const QString& prefix, const QString& barKey,
+                                      TW3Lib::Results* rows, const QString& emptyCaption)
+{
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    CommandBarButtons* buttons = menu->Buttons();
+    // Every entry added last time goes, however many there were.
+    for (int entry = 1; entry <= m_savedSearchEntries; ++entry)
+        buttons->Remove(prefix + QString::number(entry));
+    m_savedSearchEntries = 0;
+    CommandBarButton* first = buttons->Item(prefix + QLatin1Char('0'));
+    CommandBar* bar = menu->CommandBars()->Item(barKey);
+    const int count = rows ? rows->Count() : 0;
+    if (first && count == 0) {
+        first->setCaption(emptyCaption);
+        first->setEnabled(false);
+        return;
+    }
+    for (int position = 1; position <= count; ++position) {
+        KvADO::Fields* row = rows->Item(position);
+        if (!row)
+            continue;
+        const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
+        CommandBarButton* entry = position == 1 ? first : nullptr;
+        if (position > 1) {
+            entry = buttons->Add(prefix + QString::number(position - 1), -1, name);
+            if (bar)
+                bar->Buttons()->Add(entry);
+            m_savedSearchEntries = position - 1;
+        }
+        if (!entry)
+            continue;
+        entry->setCaption(name);
+        entry->setTag(name);
+        entry->setItemData(Vb::CLng(row->Item(QStringLiteral("ID"))->Value()));
+        entry->setEnabled(true);
+    }
+}
+
+} // namespace Panels

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "ListColumn.h"
+#include "PanelControl.h"
+
+#include <QPointer>
+#include <QVariantList>
+#include <vector>
+
+class QLabel;
+class QTableView;
+namespace kvcmctl1 {
+class QuickFind;
+}
+class vbalCommandBar;
+namespace TW3Lib {
+class Results;
+class Search;
+} // namespace TW3Lib
+
+namespace Panels {
+
+class ResultsModel;
+
+// The base of every list panel: a grid bound to the Results of the panel's list search,
+// following its ItemAdd, ItemChange and ItemRemove events, with columns declared in a table,
+// a quick-find strip, a saved-search menu, sorting and kept column settings. A list panel
+// declares what it lists (Declaration), runs its statements through runListSearch and adds
+// its own commands; the rows, their order, the quick find and the settings are handled here.
+class ListPanel : public PanelControl
+{
+    Q_OBJECT
+    Q_PROPERTY(bool HasQuickFind READ HasQuickFind)
+
+public:
+    struct Declaration
+    {
+        // The panel's name: its settings key, quick-find list and menu file ("RecipeList").
+        QString name;
+        std::vector<ListColumn> columns;
+        QString defaultSortBy; // a column key
+        qint32 emptyTextId = 0; // the notice of an empty list
+        QString rowMenu;        // the host menu bar shown on a right click of a row
+    };
+
+    ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent = nullptr);
+    ~ListPanel() override;
+
+    bool HasQuickFind() const { return true; }
+    // Shows or hides the quick-find strip and keeps the choice.
+    Q_INVOKABLE virtual void ShowQuickFind(bool showHelp = false);
+
+    // Runs a statement (with its bound values) and shows its rows; the previous search is
+    // let go once its own events have returned. A list longer than a screen shows its first
+    // screen at once and its whole rows from the next turn of the event loop.
+    void runListSearch(const QString& statement, const QVariantList& values = {});
+    // Orders the rows by a column key, "Asc" or "Desc"; an empty key or order does nothing.
+    void sortList(const QString& by, const QString& order);
+    // Shows only the rows whose column (by index) contains the text, ignoring case; an empty
+    // text shows every row again.
+    void findRows(const QString& lookFor, int column);
+    // Re-applies the order and the narrowing (after the panel's own filter changed).
+    void rearrange();
+
+    QString sortBy() const { return m_sortBy; }
+    QString sortOrder() const { return m_sortOrder; }
+    const Declaration& declaration() const { return m_declaration; }
+    // AppKey\Panels\<library group>\<list name>, whatever name the host gave the widget.
+    QString listKey() const;
+    ResultsModel* model() const { return m_model; }
+    QTableView* grid() const { return m_grid; }
+    kvcmctl1::QuickFind* quickFind() const { return m_quickFind; }
+    QLabel* viewLine() const { return m_viewLine; }
+    QLabel* emptyNotice() const { return m_empty; }
+    // The area holding the view line, the quick-find strip and the grid, for the panel's
+    // layout.
+    QWidget* listArea() const { return m_listArea; }
+    TW3Lib::Search* listSearch() const;
+    TW3Lib::Results* results() const;
+    // The id of the selected row, 0 when none; selects the row of an id (false when absent).
+    qint32 selectedId() const;
+    bool selectId(qint32 id);
+
+    // Column widths by key, as kept in the settings; applies and keeps them.
+    void setColumnWidths(const QList<QPair<QString, int>>& widths);
+
+    // Rebuilds the entries "<prefix>0".."<prefix>n" of the host menu from rows "ID", "Name":
+    // entry 0 is the menu file's, the others are added to the bar `barKey`. Every entry
+    // added before is removed first. Without rows entry 0 shows `emptyCaption`, disabled.
+    void fillSavedSearchesMenu(const QString& prefix, const QString& barKey,
+                               TW3Lib::Results* rows, const QString& emptyCaption);
+    // The host window's command bar control, nullptr while the panel stands alone.
+    vbalCommandBar* hostMenu() const;
+
+Q_SIGNALS:
+    // The list search ended and its rows are shown.
+    void listFilled();
+
+protected:
+    void createContent() override;
+    void disposeContent() override;
+    // Narrowing the panel adds to the quick find (criteria on result columns), "" for none.
+    virtual QString rowFilter() const { return QString(); }
+    // After every list search; the rows are bound and ordered.
+    virtual void listEnded() {}
+    // Live changes of the shown Results, after the order was re-applied.
+    virtual void rowAdded(qint32 id);
+    virtual void rowChanged(qint32 id);
+    virtual void rowRemoved(qint32 id);
+    // The selection moved (0-based row, -1 for none).
+    virtual void selectionChanged(int row) { Q_UNUSED(row); }
+    virtual void rowActivated(int row) { Q_UNUSED(row); }
+    // Keeps and reads the list settings (sort, quick find, widths) under listKey().
+    void loadListSettings();
+    void saveListSettings();
+    // One value under listKey(); a value is written only when it changed.
+    QString readListSetting(const QString& name) const;
+    void writeListSetting(const QString& name, const QString& value) const;
+    void setQuickFindShown(bool shown) { m_quickFindShown = shown; }
+    bool quickFindShown() const { return m_quickFindShown; }
+
+private:
+    void buildGrid();
+    void buildQuickFind();
+    // Runs a statement as the list's search; the search, nullptr when it could not run or
+    // another one replaced it from its own events.
+    TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values);
+    void searchEnded(TW3Lib::Search* search);
+    // Rows that fill the grid's height, at least 50.
+    int screenRows() const;
+    QString sortText() const;
+    QString quickFindFilter() const;
+    void updateEmptyNotice();
+    void columnResized(int column, int width);
+
+    Declaration m_declaration;
+    QWidget* m_listArea;
+    QLabel* m_viewLine;
+    kvcmctl1::QuickFind* m_quickFind;
+    QTableView* m_grid;
+    QLabel* m_empty;
+    ResultsModel* m_model;
+    QPointer<TW3Lib::Search> m_search;
+    QString m_sortBy;
+    QString m_sortOrder = QStringLiteral("Asc");
+    QString m_lookFor;
+    int m_lookIn = -1;
+    bool m_quickFindShown = false;
+    bool m_applyingWidths = false;
+    int m_savedSearchEntries = 0;
+    // The row chosen last, by id: a reset of the rows (a change in the Results) loses the
+    // grid's selection, which comes back to this id when it is shown again.
+    qint32 m_selectedId = 0;
+};
+
+} // namespace Panels

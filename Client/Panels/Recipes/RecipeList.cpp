@@ -1,0 +1,989 @@
+#include "RecipeList.h"
+
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecipeListColumns.h"
+#include "ResultsModel.h"
+#include "basMenu.h"
+#include "basRecipes.h"
+#include "basStatements.h"
+
+#include <Application.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <Component.h>
+#include <Field.h>
+#include <Fields.h>
+#include <Helper.h>
+#include <LifeGuard.h>
+#include <MessageSink.h>
+#include <Options.h>
+#include <Query.h>
+#include <QuickFind.h>
+#include <Recipe.h>
+#include <RecipeItem.h>
+#include <RecipeItems.h>
+#include <RecipeProcedure.h>
+#include <RecipeProcedures.h>
+#include <Registry.h>
+#include <Results.h>
+#include <Search.h>
+#include <Variant.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalImageList.h>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <functional>
+
+PANTRIO_COMPONENT("pnlRecipes.RecipeList", RecipeList);
+
+namespace {
+
+namespace Statements = Panels::basStatements;
+
+const QString kListPanelName = QStringLiteral("pnlRecipes");
+const QString kFavorites = QStringLiteral("Favorites");
+const QString kSearchesPrefix = QStringLiteral("popRecipeListSearches_");
+constexpr qint32 kRecipeQueries = 3;
+// Statement texts of the list.
+enum StatementText : qint32 {
+    FavoritesList = 40200,
+    HealthyList = 40201,
+    LatestList = 40202,
+    PrintedList = 40203,
+    IdList = 40204,
+    SavedSearches = 40205,
+    DuplicatesList = 40206,
+    SavedSearchByName = 40207
+};
+
+bool startsWithLow(const QString& text)
+{
+    return text.left(3).compare(QLatin1String("low"), Qt::CaseInsensitive) == 0;
+}
+
+bool startsWithSelect(const QString& text)
+{
+    return text.trimmed().left(6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0;
+}
+
+bool isWholeNumber(const QString& text)
+{
+    bool read = false;
+    text.trimmed().toLongLong(&read);
+    return read;
+}
+
+QString listSwitchText(bool on)
+{
+    return on ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+Panels::ListPanel::Declaration recipeListDeclaration()
+{
+    return {QStringLiteral("RecipeList"), RecipeListColumns::table(), QStringLiteral("Recipe"),
+            2409, QStringLiteral("popRecipeList")};
+}
+
+} // namespace
+
+RecipeList::RecipeList(QWidget* parent)
+    : Panels::ListPanel(basRecipes::Library(), recipeListDeclaration(), parent),
+      m_title(new QLabel(this)), m_tasks(new QWidget(this)),
+      m_chkDetails(new QCheckBox(this)), m_tabDetails(new QTabWidget(this)),
+      m_grdIngredients(new QTableWidget(m_tabDetails)),
+      m_grdProcedures(new QTableWidget(m_tabDetails)), m_txtNotes(new QTextBrowser(m_tabDetails)),
+      m_picture(new QLabel(this)), m_cmdGoTo(new QPushButton(this)),
+      m_cmdNew(new QPushButton(this)), m_cmdDelete(new QPushButton(this))
+{
+    m_title->setObjectName(QStringLiteral("lblNeoTitle"));
+    m_chkDetails->setObjectName(QStringLiteral("chkDetails"));
+    m_tabDetails->setObjectName(QStringLiteral("tabDetails"));
+    m_grdIngredients->setObjectName(QStringLiteral("grdIngredients"));
+    m_grdProcedures->setObjectName(QStringLiteral("grdProcedures"));
+    m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    m_picture->setObjectName(QStringLiteral("sbxPicture"));
+    m_cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
+    m_cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 4, 4);
+    auto* taskColumn = new QVBoxLayout;
+    taskColumn->addWidget(m_title);
+    taskColumn->addWidget(m_tasks);
+    taskColumn->addStretch(1);
+    m_title->setFixedWidth(190);
+    m_tasks->setFixedWidth(190);
+    layout->addLayout(taskColumn);
+    auto* content = new QVBoxLayout;
+    content->addWidget(listArea(), 3);
+    content->addWidget(m_chkDetails);
+    auto* details = new QHBoxLayout;
+    details->addWidget(m_tabDetails, 1);
+    details->addWidget(m_picture);
+    content->addLayout(details, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdGoTo);
+    buttons->addWidget(m_cmdNew);
+    buttons->addWidget(m_cmdDelete);
+    content->addLayout(buttons);
+    layout->addLayout(content, 1);
+    buildDetails(m_tabDetails);
+
+    connect(m_cmdGoTo, &QPushButton::clicked, this, &RecipeList::GoTo);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &RecipeList::Delete);
+    connect(m_cmdNew, &QPushButton::clicked, this, [this] {
+        if (vbalCommandBar* menu = hostMenu())
+            Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(), m_cmdNew->y() - 75,
+                                         QStringLiteral("popRecipeListAdd"));
+    });
+    connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
+}
+
+RecipeList::~RecipeList()
+{
+    Dispose();
+}
+
+void RecipeList::buildDetails(QWidget* area)
+{
+    Q_UNUSED(area);
+    for (QTableWidget* grid : {m_grdIngredients, m_grdProcedures}) {
+        grid->setColumnCount(1);
+        grid->horizontalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->verticalHeader()->hide();
+        grid->setShowGrid(false);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    m_txtNotes->setReadOnly(true);
+    m_picture->setFixedWidth(150);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setWordWrap(true);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+}
+
+void RecipeList::buildTasks(QWidget* column)
+{
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(8, 4, 8, 4);
+    const auto group = [&](qint32 caption) {
+        auto* label = new QLabel(QStringLiteral("<b>") + text(caption) + QStringLiteral("</b>"),
+                                 column);
+        layout->addWidget(label);
+    };
+    const auto item = [&](const char* key, qint32 caption, std::function<void()> action) {
+        auto* link = new QPushButton(text(caption), column);
+        link->setObjectName(QLatin1String(key));
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setStyleSheet(QStringLiteral("text-align: left; color: #265197; padding: 2px;"));
+        connect(link, &QPushButton::clicked, this, [this, action] {
+            if (TW3Lib::Application* application = library().application())
+                application->PlaySound(8);
+            action();
+        });
+        layout->addWidget(link);
+    };
+    group(4327);
+    item("itmAdd", 4331, [this] { NewRecipe(1); });
+    item("itmCapture", 7400, [this] { StartRecipeCapture(); });
+    item("itmFind", 4063, [this] { ShowFindDialog(); });
+    item("itmChange", 4333, [this] { GoTo(); });
+    group(4329);
+    item("itmSystem", 7158, [this] {
+        if (vbalCommandBar* menu = hostMenu())
+            Panels::basMenu::ShowPopupAt(this, menu, m_tasks->width(), m_tasks->y() + 18,
+                                         QStringLiteral("popRecipeListMeasure"));
+    });
+    item("itmSort", 7154, [this] {
+        if (vbalCommandBar* menu = hostMenu())
+            Panels::basMenu::ShowPopupAt(this, menu, m_tasks->width(), m_tasks->y() + 18,
+                                         QStringLiteral("popRecipeListSort"));
+    });
+    group(4328);
+    item("itmDuplicates", 7512, [this] { ShowDuplicates(); });
+    item("itmRandom", 7288, [this] { FindRandomRecipes(); });
+}
+
+void RecipeList::addGridIcons()
+{
+    Resource::Helper* helper = library().helper();
+    QList<QIcon> icons;
+    for (const qint32 picture : RecipeListColumns::iconPictures()) {
+        QVariant loaded;
+        try {
+            if (helper)
+                loaded = helper->LoadPictureFromDLL(picture, Resource::Helper::resIcon);
+        } catch (const std::exception&) {
+            // A missing picture leaves its icon empty; the numbers of the others stay.
+        }
+        icons << loaded.value<QIcon>();
+    }
+    model()->setIcons(icons);
+}
+
+void RecipeList::createContent()
+{
+    Resource::Helper* helper = library().ensureHelper();
+    m_title->setText(text(4090));
+    m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; padding: 6px;"));
+    m_chkDetails->setText(text(7510));
+    m_chkDetails->setChecked(true);
+    m_tabDetails->addTab(m_grdIngredients, text(4087));
+    m_tabDetails->addTab(m_grdProcedures, text(7170));
+    m_tabDetails->addTab(m_txtNotes, text(11040));
+    m_picture->setText(text(7117));
+    m_cmdGoTo->setText(text(5035));
+    m_cmdNew->setText(text(11026));
+    m_cmdDelete->setText(text(11024));
+    buildTasks(m_tasks);
+    addGridIcons();
+    if (helper)
+        Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
+    Panels::ListPanel::createContent();
+    loadSettings();
+    // Widths the user set are kept; the view's own widths serve the first time.
+    if (readListSetting(QStringLiteral("ColumnWidths")).isEmpty())
+        SetView(m_show);
+    else
+        UpdateViewCaption();
+    selectionChanged(-1);
+}
+
+void RecipeList::disposeContent()
+{
+    // Released without saving, in the order the panel took them.
+    m_recipe.reset();
+    delete m_savedSearch.data();
+    Panels::ListPanel::disposeContent();
+}
+
+vbalImageList* RecipeList::hostIcons() const
+{
+    QWidget* host = window();
+    return host && host != this ? host->findChild<vbalImageList*>(QStringLiteral("imgList16"))
+                                : nullptr;
+}
+
+std::array<qint32, 3> RecipeList::defaultScheme() const
+{
+    return {0xCEA694, 0xEEE3DF, 0x975126};
+}
+
+QObject* RecipeList::ActiveObject() const
+{
+    return grid();
+}
+
+QObject* RecipeList::ActiveListItem() const
+{
+    return grid()->currentIndex().isValid() ? m_recipe.get() : nullptr;
+}
+
+QString RecipeList::text(qint32 id) const
+{
+    Resource::Helper* helper = library().helper();
+    return helper ? helper->Translate(id) : QString();
+}
+
+void RecipeList::message(qint32 textId) const
+{
+    Platform::MessageRequest request;
+    request.text = text(textId);
+    request.icon = Platform::MessageRequest::Icon::Information;
+    Platform::MessageSink::show(request);
+}
+
+void RecipeList::raiseHelp(qint32 context)
+{
+    Q_EMIT Help(library().helpFile, context, nullptr, kListPanelName);
+}
+
+bool RecipeList::raiseForm(const QString& name, const QVariant& recordMode)
+{
+    bool cancel = true;
+    QVariant mode = recordMode;
+    Q_EMIT Form(name, OwnParameters(), &cancel, &mode);
+    return !cancel;
+}
+
+void RecipeList::ShowQuickFind(bool showHelp)
+{
+    if (!quickFind()->isHidden())
+        raiseHelp(1120);
+    else if (showHelp)
+        raiseHelp(1011);
+    Panels::ListPanel::ShowQuickFind(showHelp);
+}
+
+// --- Settings ---
+
+void RecipeList::loadSettings()
+{
+    const auto read = [this](const char* name, const QString& fallback) {
+        const QString value = readListSetting(QLatin1String(name));
+        return value.isEmpty() ? fallback : value;
+    };
+    m_filter = read("Filter", kFavorites);
+    m_filterTag = read("FilterTag", QStringLiteral("Favorite Recipes"));
+    m_show = read("Show", QStringLiteral("Details"));
+    m_ratingFilter = Vb::Val(readListSetting(QStringLiteral("Rating"))) != 0;
+    if (m_filter == QLatin1String("All")) {
+        m_filterAllSql = readListSetting(QStringLiteral("FilterAllSQL"));
+        if (m_filterAllSql.isEmpty())
+            m_filter = kFavorites;
+    }
+    const QString details = readListSetting(QStringLiteral("ShowDetails"));
+    if (!details.isEmpty() && (details == QLatin1String("1")) != m_chkDetails->isChecked())
+        ShowDetails(details == QLatin1String("1"));
+    loadListSettings();
+}
+
+void RecipeList::saveSettings()
+{
+    writeListSetting(QStringLiteral("Filter"), m_filter);
+    writeListSetting(QStringLiteral("FilterTag"), m_filterTag);
+    writeListSetting(QStringLiteral("FilterAllSQL"), m_filterAllSql);
+    writeListSetting(QStringLiteral("Show"), m_show);
+    writeListSetting(QStringLiteral("Rating"), listSwitchText(m_ratingFilter));
+    writeListSetting(QStringLiteral("ShowDetails"),
+                 m_chkDetails->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    saveListSettings();
+}
+
+// --- Refresh, filters and saved searches ---
+
+void RecipeList::Refresh(Parameters* parameters)
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return;
+    Q_EMIT Tool(QStringLiteral("pnlRecipes.RecipeList"));
+    loadSettings();
+    FillSavedSearchesMenu();
+    Parameters* bag = OwnParameters();
+    if (parameters && parameters != bag) {
+        bag->Clear();
+        for (const Parameter& entry : *parameters)
+            bag->Add(entry.Name(), entry.Value());
+    } else if (!parameters) {
+        bag->ClearAndAdd(QStringLiteral("Filter"), m_filter);
+        bag->Add(QStringLiteral("ForceRefresh"), false);
+    }
+    bool force = false;
+    if (bag->contains(QStringLiteral("ForceRefresh"))) {
+        const QVariant value = bag->Item(QStringLiteral("ForceRefresh")).Value();
+        force = value.canConvert<bool>() && Vb::CBool(value);
+    }
+    // A bag that names nothing, or a statement that cannot be chosen, shows the favourites
+    // instead of reaching the host as an error.
+    bool chosen = false;
+    try {
+        if (!chooseStatement(*bag, force))
+            return;
+        chosen = true;
+    } catch (const std::exception&) {
+    }
+    if (!chosen || m_currentSql.trimmed().isEmpty()) {
+        m_currentSql = text(FavoritesList);
+        m_filter = kFavorites;
+    }
+    m_filterAllSql = m_currentSql;
+    if (!listSearch() || force)
+        runListSearch(m_currentSql);
+}
+
+bool RecipeList::chooseStatement(Parameters& bag, bool force)
+{
+    if (bag.Count() < 1)
+        throw std::runtime_error("no parameter");
+    const Parameter& first = bag.Item(1);
+    const QString name = first.Name();
+    const QVariant value = first.Value();
+    const auto is = [&name](const char* expected) {
+        return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+    };
+    if (is("SearchResultsIDs") && !Vb::CStr(value).trimmed().isEmpty()) {
+        // Only whole numbers reach the statement; anything else shows the favourites.
+        const QString ids = Statements::idList(Vb::CStr(value));
+        m_currentSql = ids.isEmpty() ? QString() : Statements::fill(text(IdList), {ids});
+        m_filter = QStringLiteral("All");
+        return true;
+    }
+    if (is("SearchResultsSQL") && !Vb::CStr(value).trimmed().isEmpty()) {
+        m_currentSql = Vb::CStr(value);
+        m_filter = QStringLiteral("All");
+        return true;
+    }
+    if (is("SearchResultsSubset")) {
+        auto* search = qobject_cast<TW3Lib::Search*>(value.value<QObject*>());
+        const QString statement = search ? search->SQL().trimmed() : QString();
+        m_currentSql = statement;
+        if (!statement.isEmpty())
+            m_filter = QStringLiteral("All");
+        return true;
+    }
+    return chooseFilterStatement(Vb::CStr(value), force);
+}
+
+bool RecipeList::chooseFilterStatement(const QString& value, bool force)
+{
+    static const QHash<QString, qint32> fixed{{kFavorites, FavoritesList},
+                                              {QStringLiteral("Healthy"), HealthyList},
+                                              {QStringLiteral("Latest"), LatestList},
+                                              {QStringLiteral("Printed"), PrintedList}};
+    const bool numeric = isWholeNumber(value);
+    bool fallBack = false;
+    if (fixed.contains(value)) {
+        m_currentSql = text(fixed.value(value));
+    } else if (startsWithLow(value) || numeric) {
+        const QString saved = numeric ? QString::number(value.trimmed().toLongLong()) : value;
+        if (force) {
+            if (RunSavedQuery(saved))
+                return false;
+            fallBack = true;
+        } else if (startsWithSelect(m_filter)) {
+            m_currentSql = m_filter;
+        } else if (!numeric && startsWithLow(m_filter)) {
+            if (RunSavedQuery(m_filter))
+                return false;
+            fallBack = true;
+        } else {
+            fallBack = true;
+        }
+    }
+    if (!numeric)
+        m_filter = value;
+    if (fallBack)
+        m_currentSql.clear();
+    return true;
+}
+
+bool RecipeList::RunSavedQuery(const QString& idOrName)
+{
+    try {
+        return startSavedQuery(idOrName);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RecipeList::startSavedQuery(const QString& idOrName)
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return false;
+    QString statement;
+    QVariantList values;
+    if (isWholeNumber(idOrName)) {
+        std::unique_ptr<QObject> query(
+            application->GetItem(TW3Lib::twItemType::Query, idOrName.trimmed().toInt()));
+        if (query) {
+            statement = query->property("Filter").toString();
+            values = query->property("Parameters").toList();
+        }
+    } else {
+        const QString byName = Statements::fill(
+            text(SavedSearchByName),
+            {QString::number(kRecipeQueries), Statements::quoted(idOrName)});
+        std::unique_ptr<TW3Lib::Search> lookup(
+            application->NewSearch(TW3Lib::twSearchCustom, byName, false));
+        if (lookup) {
+            lookup->StartSearch(true, false);
+            if (KvADO::Fields* row = lookup->Results()->Item(1)) {
+                statement = Vb::CStr(row->Item(QStringLiteral("SQL"))->Value());
+                KvADO::Field* stored = row->find(QStringLiteral("Parameters"));
+                if (stored && !Vb::isNull(stored->Value()))
+                    values = TW3Lib::Query::decodeParameters(Vb::CStr(stored->Value()));
+            }
+        }
+    }
+    if (statement.trimmed().isEmpty())
+        return false;
+    // The stored statement runs only as one statement that only reads (the search refuses
+    // any other); its first column gives the ids the list then shows.
+    if (m_savedSearch) {
+        m_savedSearch->disconnect(this);
+        m_savedSearch->deleteLater();
+    }
+    m_savedSearch = application->NewSearch(TW3Lib::twSearchCustom, statement, false);
+    if (!m_savedSearch)
+        return false;
+    m_savedSearch->setParent(this);
+    m_savedSearch->setParameters(values);
+    TW3Lib::Search* search = m_savedSearch;
+    connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { savedSearchEnded(search); });
+    search->StartSearch(true, false);
+    return true;
+}
+
+void RecipeList::savedSearchEnded(TW3Lib::Search* search)
+{
+    if (search != m_savedSearch)
+        return;
+    const QString ids = search->Results()->GetValues(1, QStringLiteral(","));
+    if (ids.isEmpty()) {
+        model()->setResults(nullptr);
+        return;
+    }
+    refreshWith(QStringLiteral("SearchResultsIDs"), ids);
+}
+
+void RecipeList::refreshWith(const QString& name, const QVariant& value)
+{
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(name, value);
+    bag->Add(QStringLiteral("ForceRefresh"), true);
+    Refresh(bag);
+}
+
+void RecipeList::listEnded()
+{
+    SetFilter(m_filter, QString(), false);
+    selectionChanged(-1);
+}
+
+void RecipeList::SetFilter(const QString& filter, const QString& caption, bool force)
+{
+    clearDetails();
+    const bool changed = filter != m_filter;
+    if (changed && (filter == kFavorites || filter == QLatin1String("Latest") ||
+                    filter == QLatin1String("Printed") || filter == QLatin1String("Healthy"))) {
+        raiseHelp(filter == kFavorites ? 1158 : filter == QLatin1String("Latest") ? 2043 : 1120);
+        refreshWith(QStringLiteral("Filter"), filter);
+    } else if (changed && (startsWithLow(filter) || isWholeNumber(filter))) {
+        raiseHelp(1120);
+        RunSavedQuery(filter);
+    } else if ((changed && filter == QLatin1String("All")) || force) {
+        raiseHelp(1120);
+        refreshWith(startsWithSelect(m_filterAllSql) ? QStringLiteral("SearchResultsSQL")
+                                                     : QStringLiteral("SearchResultsIDs"),
+                    m_filterAllSql);
+    }
+    m_filter = filter;
+    if (!caption.isEmpty())
+        m_filterTag = caption;
+    UpdateViewCaption();
+    saveSettings();
+}
+
+void RecipeList::FillSavedSearchesMenu()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application || !hostMenu())
+        return;
+    std::unique_ptr<TW3Lib::Search> searches(application->NewSearch(
+        TW3Lib::twSearchCustom,
+        Statements::fill(text(SavedSearches), {QString::number(kRecipeQueries)}), false));
+    if (searches)
+        searches->StartSearch(true, false);
+    fillSavedSearchesMenu(kSearchesPrefix, QStringLiteral("popRecipeListSearches"),
+                          searches ? searches->Results() : nullptr, text(7554));
+}
+
+// --- Views and the rating filter ---
+
+QString RecipeList::rowFilter() const
+{
+    return m_ratingFilter ? QStringLiteral("Rating > 3") : QString();
+}
+
+void RecipeList::SetView(const QString& view)
+{
+    if (view.isEmpty())
+        return;
+    // The grid's width counts before the panel was first shown too.
+    layout()->activate();
+    const auto widths = RecipeListColumns::viewWidths(view, grid()->width());
+    if (!widths.empty()) {
+        QList<QPair<QString, int>> list;
+        for (const auto& [key, width] : widths)
+            list << qMakePair(key, width);
+        setColumnWidths(list);
+    }
+    m_show = view;
+    UpdateViewCaption();
+    saveSettings();
+}
+
+void RecipeList::ToggleRatingFilter()
+{
+    raiseHelp(1120);
+    m_ratingFilter = !m_ratingFilter;
+    rearrange();
+    saveSettings();
+}
+
+void RecipeList::UpdateViewCaption()
+{
+    if (m_filter.trimmed().isEmpty()) {
+        m_filter = kFavorites;
+        m_filterTag = QStringLiteral("Favorite Recipes");
+    }
+    if (m_show.isEmpty())
+        m_show = QStringLiteral("Details");
+    QString showCaption = m_show;
+    if (vbalCommandBar* menu = hostMenu()) {
+        if (CommandBarButton* button =
+                menu->Buttons()->Item(QStringLiteral("popRecipeListView_") + m_show))
+            showCaption = button->Caption();
+    }
+    QString line = text(9148) + QLatin1Char(' ') + m_filterTag + QStringLiteral(", ") +
+                   showCaption + QStringLiteral(" (") + sortBy() + QStringLiteral(", ") +
+                   text(sortOrder() == QLatin1String("Asc") ? 8178 : 8179) + QLatin1Char(')');
+    if (line.trimmed().isEmpty())
+        line = text(11009);
+    line.remove(QLatin1Char('&'));
+    viewLine()->setText(line);
+    // A line longer than the panel is cut to end with "..." at its edge.
+    const int right = viewLine()->x() + viewLine()->fontMetrics().horizontalAdvance(line);
+    if (right > width() && width() > 0) {
+        const int cut = qRound((right - width()) / 3.5);
+        viewLine()->setText(line.left(qMax(0, line.size() - cut)) + QStringLiteral("..."));
+    }
+}
+
+// --- Rows and the details pane ---
+
+void RecipeList::selectionChanged(int row)
+{
+    const qint32 id = row >= 0 ? model()->idAt(row) : 0;
+    showRecipe(id);
+    const bool selected = m_recipe != nullptr;
+    m_cmdGoTo->setEnabled(selected);
+    m_cmdDelete->setEnabled(selected);
+    if (QWidget* change = m_tasks->findChild<QWidget*>(QStringLiteral("itmChange")))
+        change->setEnabled(selected);
+}
+
+void RecipeList::rowActivated(int row)
+{
+    if (row >= 0)
+        GoTo();
+}
+
+void RecipeList::rowChanged(qint32 id)
+{
+    UpdateViewCaption();
+    if (m_recipe && m_recipe->ID() == id)
+        showRecipe(id);
+}
+
+void RecipeList::rowRemoved(qint32 id)
+{
+    if (m_recipe && m_recipe->ID() == id) {
+        m_recipe.reset();
+        clearDetails();
+    }
+}
+
+void RecipeList::showRecipe(qint32 id)
+{
+    if (m_recipe && m_recipe->ID() == id && id != 0)
+        return fillDetails();
+    m_recipe.reset();
+    TW3Lib::Application* application = library().application();
+    if (id != 0 && application)
+        m_recipe.reset(qobject_cast<TW3Lib::Recipe*>(
+            application->GetItem(TW3Lib::twItemType::Recipe, id)));
+    fillDetails();
+}
+
+void RecipeList::clearDetails()
+{
+    m_grdIngredients->setRowCount(0);
+    m_grdProcedures->setRowCount(0);
+    m_txtNotes->clear();
+    m_picture->setPixmap(QPixmap());
+    m_picture->setText(text(7117));
+}
+
+void RecipeList::fillDetails()
+{
+    clearDetails();
+    if (!m_recipe || !m_chkDetails->isChecked())
+        return;
+    const auto addLine = [](QTableWidget* grid, const QString& line) {
+        const int row = grid->rowCount();
+        grid->insertRow(row);
+        grid->setItem(row, 0, new QTableWidgetItem(line));
+        grid->setRowHeight(row, 17);
+    };
+    for (TW3Lib::RecipeItem* line : *m_recipe->Items()) {
+        QObject* item = line->Item();
+        const QString name = item ? item->property("Name").toString() : line->Text();
+        addLine(m_grdIngredients, (line->Capacity() + QLatin1Char(' ') + name).trimmed());
+    }
+    for (TW3Lib::RecipeProcedure* step : *m_recipe->Procedures())
+        addLine(m_grdProcedures, step->Text());
+    m_txtNotes->setPlainText(m_recipe->Notes());
+    const QImage picture = m_recipe->Picture();
+    if (!picture.isNull()) {
+        m_picture->setPixmap(QPixmap::fromImage(picture).scaled(
+            m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void RecipeList::ShowDetails(bool shown)
+{
+    m_chkDetails->setChecked(shown);
+    m_tabDetails->setVisible(shown);
+    m_picture->setVisible(shown);
+    if (shown)
+        fillDetails();
+    if (PanelCreated())
+        saveSettings();
+}
+
+void RecipeList::Resize()
+{
+    if (QWidget* host = parentWidget())
+        resize(host->width(), height());
+    UpdateViewCaption();
+}
+
+// --- Commands ---
+
+bool RecipeList::needsRecipe() const
+{
+    if (m_recipe && grid()->currentIndex().isValid())
+        return true;
+    message(7592);
+    return false;
+}
+
+void RecipeList::ButtonClick(CommandBarButton* button)
+{
+    if (!button)
+        return;
+    if (TW3Lib::Application* application = library().application())
+        application->PlaySound(6);
+    using Action = std::function<void(RecipeList&, CommandBarButton&)>;
+    const auto filterTo = [](const char* filter) {
+        return [filter](RecipeList& list, CommandBarButton& b) {
+            list.SetFilter(QLatin1String(filter), b.Caption(), false);
+        };
+    };
+    static const QHash<QString, Action> actions{
+        {QStringLiteral("popRecipeListTitle_QuickFind"),
+         [](RecipeList& list, CommandBarButton&) { list.ShowQuickFind(true); }},
+        {QStringLiteral("popRecipeListAdd_Standard"),
+         [](RecipeList& list, CommandBarButton&) { list.NewRecipe(1); }},
+        {QStringLiteral("popRecipeListAdd_Scan"),
+         [](RecipeList& list, CommandBarButton&) { list.NewRecipe(3); }},
+        {QStringLiteral("popRecipeListAdd_Simple"),
+         [](RecipeList& list, CommandBarButton&) { list.NewRecipe(2); }},
+        {QStringLiteral("popRecipeList_GoTo"), [](RecipeList& list, CommandBarButton&) { list.GoTo(); }},
+        {QStringLiteral("popRecipeList_Cook"),
+         [](RecipeList& list, CommandBarButton&) { list.CookRecipe(); }},
+        {QStringLiteral("popRecipeList_Delete"),
+         [](RecipeList& list, CommandBarButton&) { list.Delete(); }},
+        {QStringLiteral("popRecipeList_Rename"),
+         [](RecipeList& list, CommandBarButton&) { list.RenameRecipe(); }},
+        {QStringLiteral("popRecipeListMeasure_Metric"),
+         [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(1); }},
+        {QStringLiteral("popRecipeListMeasure_US"),
+         [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(3); }},
+        {QStringLiteral("popRecipeListMeasure_Imperial"),
+         [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(2); }},
+        {QStringLiteral("popRecipeListSort_Recipe"),
+         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Recipe"), list.sortOrder()); }},
+        {QStringLiteral("popRecipeListSort_Category"),
+         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Category"), list.sortOrder()); }},
+        {QStringLiteral("popRecipeListSort_Rating"),
+         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Rating"), list.sortOrder()); }},
+        {QStringLiteral("popRecipeListSort_Creation"),
+         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Creation"), list.sortOrder()); }},
+        {QStringLiteral("popRecipeListSort_Asc"),
+         [](RecipeList& list, CommandBarButton&) { list.sortList(list.sortBy(), QStringLiteral("Asc")); }},
+        {QStringLiteral("popRecipeListSort_Desc"),
+         [](RecipeList& list, CommandBarButton&) { list.sortList(list.sortBy(), QStringLiteral("Desc")); }},
+        {QStringLiteral("popRecipeListMyRecipes_Favorites"), filterTo("Favorites")},
+        {QStringLiteral("popRecipeListMyRecipes_Latest"), filterTo("Latest")},
+        {QStringLiteral("popRecipeListMyRecipes_Printed"), filterTo("Printed")},
+        {QStringLiteral("popRecipeListHealthy_LowCalorie"), filterTo("LowCal")},
+        {QStringLiteral("popRecipeListHealthy_LowCarb"), filterTo("LowCarb")},
+        {QStringLiteral("popRecipeListHealthy_LowFat"), filterTo("LowFat")},
+        {QStringLiteral("popRecipeListHealthy_LowSodium"), filterTo("LowSodium")},
+        {QStringLiteral("popRecipeListHealthy_All"), filterTo("Healthy")},
+        {QStringLiteral("popRecipeListView_Rating"),
+         [](RecipeList& list, CommandBarButton&) { list.ToggleRatingFilter(); }},
+        {QStringLiteral("popRecipeListView_All"), filterTo("All")},
+        {QStringLiteral("popRecipeListView_Recipes"),
+         [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Recipes")); }},
+        {QStringLiteral("popRecipeListView_Details"),
+         [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Details")); }},
+        {QStringLiteral("popRecipeListView_Nutrition"),
+         [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Nutrition")); }},
+        {QStringLiteral("popRecipeListView_Show"),
+         [](RecipeList& list, CommandBarButton&) { list.ShowDetails(!list.detailsBox()->isChecked()); }},
+    };
+    try {
+        const QString key = button->Key();
+        if (key.left(kSearchesPrefix.size()) == kSearchesPrefix) {
+            SetFilter(QString::number(button->ItemData()), button->Caption(), false);
+            return;
+        }
+        const auto found = actions.constFind(key);
+        if (found != actions.constEnd())
+            (*found)(*this, *button);
+    } catch (const std::exception&) {
+        // A command ends silently on an error.
+    }
+}
+
+void RecipeList::NewRecipe(int kind)
+{
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
+    static const QHash<int, QString> tasks{{1, QStringLiteral("TaskRecipeChange")},
+                                           {3, QStringLiteral("TaskRecipeScanChange")},
+                                           {2, QStringLiteral("TaskRecipeSimpleChange")}};
+    if (tasks.contains(kind))
+        Q_EMIT Task(tasks.value(kind), bag);
+}
+
+void RecipeList::GoTo()
+{
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    if (!needsRecipe())
+        return;
+    bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(m_recipe.get()));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
+    static const QHash<int, QString> tasks{{1, QStringLiteral("TaskRecipeChange")},
+                                           {3, QStringLiteral("TaskRecipeScanChange")},
+                                           {2, QStringLiteral("TaskRecipeSimpleChange")}};
+    const int type = m_recipe->RecipeType();
+    if (tasks.contains(type))
+        Q_EMIT Task(tasks.value(type), bag);
+}
+
+void RecipeList::Delete()
+{
+    if (!needsRecipe())
+        return;
+    Platform::MessageRequest question;
+    question.text = text(7110);
+    question.icon = Platform::MessageRequest::Icon::Question;
+    question.buttons = Platform::MessageRequest::Buttons::YesNo;
+    const Platform::LifeGuard guard(this);
+    const bool confirmed = Platform::MessageSink::show(question) == Platform::MessageAnswer::Yes;
+    if (!guard.alive() || !confirmed || !m_recipe)
+        return;
+    const qint32 id = m_recipe->ID();
+    const int row = grid()->currentIndex().row();
+    const qint32 status = m_recipe->Delete();
+    if (status == 0) {
+        // The list's own Results lose the row, and the grid with them.
+        if (TW3Lib::Results* shown = results())
+            shown->Remove(QStringLiteral("O") + QString::number(id));
+    } else if (status == -100097) {
+        Platform::MessageRequest used;
+        used.text = text(7108) + QStringLiteral("\r\n\r\n") + text(7109);
+        used.icon = Platform::MessageRequest::Icon::Information;
+        Platform::MessageSink::show(used);
+    } else {
+        message(7121);
+    }
+    const int count = model()->rowCount();
+    if (count > 0)
+        grid()->setCurrentIndex(model()->index(qMin(row, count - 1), 0));
+    selectionChanged(count > 0 ? grid()->currentIndex().row() : -1);
+}
+
+void RecipeList::CookRecipe()
+{
+    if (!needsRecipe())
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
+                                 QVariant::fromValue<QObject*>(m_recipe.get()));
+    Q_EMIT Task(QStringLiteral("TaskRecipeCook"), OwnParameters());
+}
+
+void RecipeList::RenameRecipe()
+{
+    if (!needsRecipe())
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
+                                 QVariant::fromValue<QObject*>(m_recipe.get()));
+    const Platform::LifeGuard guard(this);
+    const bool renamed = raiseForm(QStringLiteral("FormRenameItem"), QVariant());
+    if (!guard.alive() || !renamed || !OwnParameters()->contains(QStringLiteral("Rename")))
+        return;
+    // The row shows the new name at once; the list is not sorted again.
+    grid()->viewport()->update();
+}
+
+void RecipeList::ShowFindDialog()
+{
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool found = raiseForm(QStringLiteral("FormFindRecipes"), 16);
+    if (!guard.alive())
+        return;
+    FillSavedSearchesMenu();
+    if (!found || OwnParameters()->Count() < 1)
+        return;
+    if (vbalCommandBar* menu = hostMenu()) {
+        if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
+            all->setChecked(true);
+    }
+    m_filterAllSql = Vb::CStr(OwnParameters()->Item(1).Value());
+    SetFilter(QStringLiteral("All"), QStringLiteral("All Recipes"), true);
+}
+
+void RecipeList::ShowDuplicates()
+{
+    raiseHelp(1159);
+    refreshWith(QStringLiteral("SearchResultsSQL"), text(DuplicatesList));
+}
+
+void RecipeList::FindRandomRecipes()
+{
+    raiseHelp(1162);
+    grid()->setFocus();
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool picked = raiseForm(QStringLiteral("FormFindRandomRecipes"), QVariant());
+    if (!guard.alive() || !picked || !OwnParameters()->contains(QStringLiteral("IDs")))
+        return;
+    refreshWith(QStringLiteral("SearchResultsIDs"),
+                OwnParameters()->Item(QStringLiteral("IDs")).Value());
+}
+
+void RecipeList::StartRecipeCapture()
+{
+    Q_EMIT Pane(QStringLiteral("ShowRecipeCapture"));
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Link"), QStringLiteral("capture.htm"));
+    Q_EMIT Task(QStringLiteral("TaskIntranet"), OwnParameters());
+}
+
+void RecipeList::SetMeasureSystem(int system)
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    application->Options()->setMeasureSystem(system);
+    Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
+                              QStringLiteral("Measurements"), QString::number(system));
+    fillDetails();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <ListPanel.h>
+
+#include <QPointer>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextBrowser;
+class vbalImageList;
+namespace TW3Lib {
+class Recipe;
+class Search;
+} // namespace TW3Lib
+
+// The recipe list: one list of recipes at a time (a fixed filter, a saved search, or what the
+// find, random and duplicate commands found), with a task column, the view line, a quick-find
+// strip and a details pane of the selected recipe. The rows, their order and the quick find
+// come from the list panel base; this class chooses the statement, the views and commands.
+class RecipeList : public Panels::ListPanel
+{
+    Q_OBJECT
+    Q_PROPERTY(int DataType READ DataType)
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+    Q_PROPERTY(QObject* ActiveListItem READ ActiveListItem)
+    Q_PROPERTY(bool IsExportable READ IsExportable)
+    Q_PROPERTY(QString CallStack READ CallStack)
+
+public:
+    explicit RecipeList(QWidget* parent = nullptr);
+    ~RecipeList() override;
+
+    int DataType() const { return 1; }
+    QObject* ActiveObject() const;
+    QObject* ActiveListItem() const;
+    bool IsExportable() const { return true; }
+    QString CallStack() const { return QString(); }
+
+    Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
+    Q_INVOKABLE void Resize() override;
+    Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
+
+    Q_INVOKABLE void SetFilter(const QString& filter, const QString& caption, bool force);
+    Q_INVOKABLE bool RunSavedQuery(const QString& idOrName);
+    Q_INVOKABLE void FillSavedSearchesMenu();
+    Q_INVOKABLE void SetView(const QString& view);
+    Q_INVOKABLE void ToggleRatingFilter();
+    Q_INVOKABLE void UpdateViewCaption();
+
+    // The commands of the menus and the task column.
+    void NewRecipe(int kind);
+    void GoTo();
+    void Delete();
+    void CookRecipe();
+    void RenameRecipe();
+    void ShowFindDialog();
+    void ShowDuplicates();
+    void FindRandomRecipes();
+    void StartRecipeCapture();
+    void SetMeasureSystem(int system);
+    void ShowDetails(bool shown);
+
+    QString filter() const { return m_filter; }
+    QString filterTag() const { return m_filterTag; }
+    QString currentSql() const { return m_currentSql; }
+    QString show() const { return m_show; }
+    bool ratingFilter() const { return m_ratingFilter; }
+    TW3Lib::Recipe* selectedRecipe() const { return m_recipe.get(); }
+    QTabWidget* detailsTabs() const { return m_tabDetails; }
+    QCheckBox* detailsBox() const { return m_chkDetails; }
+
+protected:
+    void createContent() override;
+    void disposeContent() override;
+    QString rowFilter() const override;
+    void listEnded() override;
+    void rowChanged(qint32 id) override;
+    void rowRemoved(qint32 id) override;
+    void selectionChanged(int row) override;
+    void rowActivated(int row) override;
+    std::array<qint32, 3> defaultScheme() const override;
+
+private:
+    void buildTasks(QWidget* column);
+    void buildDetails(QWidget* area);
+    void addGridIcons();
+    vbalImageList* hostIcons() const;
+    void loadSettings();
+    void saveSettings();
+    // The statement of the first parameter and the filter (steps 4 and 5 of Refresh); false
+    // when a saved search was started instead, which refreshes the list when it ends.
+    bool chooseStatement(Parameters& bag, bool force);
+    bool chooseFilterStatement(const QString& value, bool force);
+    bool startSavedQuery(const QString& idOrName);
+    void savedSearchEnded(TW3Lib::Search* search);
+    void refreshWith(const QString& name, const QVariant& value);
+    void showRecipe(qint32 id);
+    void clearDetails();
+    void fillDetails();
+    bool needsRecipe() const;
+    void message(qint32 textId) const;
+    QString text(qint32 id) const;
+    void raiseHelp(qint32 context);
+    // Raises a dialog through the host; true when it was not cancelled.
+    bool raiseForm(const QString& name, const QVariant& recordMode);
+
+    QLabel* m_title;
+    QWidget* m_tasks;
+    QCheckBox* m_chkDetails;
+    QTabWidget* m_tabDetails;
+    QTableWidget* m_grdIngredients;
+    QTableWidget* m_grdProcedures;
+    QTextBrowser* m_txtNotes;
+    QLabel* m_picture;
+    QPushButton* m_cmdGoTo;
+    QPushButton* m_cmdNew;
+    QPushButton* m_cmdDelete;
+    QString m_currentSql;
+    QString m_filter = QStringLiteral("Favorites");
+    QString m_filterTag;
+    QString m_filterAllSql;
+    QString m_show = QStringLiteral("Details");
+    bool m_ratingFilter = false;
+    bool m_showDetails = true;
+    QPointer<TW3Lib::Search> m_savedSearch;
+    std::unique_ptr<TW3Lib::Recipe> m_recipe;
+};

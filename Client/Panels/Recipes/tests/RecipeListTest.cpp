@@ -1,0 +1,404 @@
+#include "RecipeList.h"
+#include "RecipePanelFixture.h"
+
+#include "Parameters.h"
+#include "ResultsModel.h"
+#include "basStatements.h"
+
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <Database.h>
+#include <Field.h>
+#include <Fields.h>
+#include <Namespace.h>
+#include <Helper.h>
+#include <LibraryContext.h>
+#include <MessageSink.h>
+#include <QuickFind.h>
+#include <Recipe.h>
+#include <Recordset.h>
+#include <Registry.h>
+#include <Results.h>
+#include <Search.h>
+#include <basRecipes.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+using Platform::Registry;
+
+namespace {
+
+// A recipe row of the sample lists: name, category, favourite, rating, calories, fat.
+struct SampleRecipe
+{
+    const char* name;
+    qint32 category;
+    bool favorite;
+    int rating;
+    double calories;
+    double fat;
+};
+
+class RecipeListTest : public RecipePanelTest
+{
+protected:
+    void TearDown() override
+    {
+        m_lists.clear();
+        RecipePanelTest::TearDown();
+    }
+
+    RecipeList* makeList()
+    {
+        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+        auto list = std::make_unique<RecipeList>(m_host.content);
+        // The host names its panels so; the settings keep the list's own name.
+        list->setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+        list->setEdition(4);
+        list->setServer(&application());
+        list->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
+        list->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
+        list->setAppKey(kAppKey);
+        list->resize(m_host.content->size());
+        list->CreatePanel();
+        m_lists.push_back(std::move(list));
+        return m_lists.back().get();
+    }
+
+    // Stores the samples; their ids in the order given.
+    QList<qint32> store(const std::vector<SampleRecipe>& samples)
+    {
+        QList<qint32> ids;
+        for (const SampleRecipe& sample : samples) {
+            execute(QStringLiteral("INSERT INTO recipes (name, category_id, favorite_yn, rating, "
+                                   "calories, fat, \"type\", create_date) VALUES "
+                                   "(?, ?, ?, ?, ?, ?, 1, '2026-03-01 10:00:00')"),
+                    {QString::fromUtf8(sample.name), sample.category, sample.favorite ? 1 : 0,
+                     sample.rating, sample.calories, sample.fat});
+            std::unique_ptr<KvADO::Recordset> last(application().Session()->Database()->OpenRecordset(
+                QStringLiteral("SELECT MAX(id) FROM recipes"), {}));
+            ids << last->Fields()->Item(1)->Value().toInt();
+        }
+        return ids;
+    }
+
+    static QStringList names(RecipeList& list)
+    {
+        QStringList shown;
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
+        return shown;
+    }
+
+    static void refresh(RecipeList& list, const QString& name, const QVariant& value)
+    {
+        Parameters bag;
+        bag.Add(name, value);
+        bag.Add(QStringLiteral("ForceRefresh"), true);
+        list.Refresh(&bag);
+    }
+
+    std::vector<std::unique_ptr<RecipeList>> m_lists;
+};
+
+const std::vector<SampleRecipe> kSamples{
+    {"Lentil soup", 125, true, 4, 320, 12.5},    {"Apple pie", 125, true, 5, 410, 35.5},
+    {"Green salad", 125, false, 2, 120, 8},      {"Lentil curry", 125, true, 0, 540, 22},
+    {"Baker's bread", 125, true, 3, 250, 4.5},
+};
+
+} // namespace
+
+TEST_F(RecipeListTest, AFirstRefreshShowsTheFavouritesSortedByNameWithTheirCells)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    ASSERT_TRUE(list->PanelCreated());
+    list->Refresh();
+    EXPECT_EQ(list->filter(), QStringLiteral("Favorites"));
+    EXPECT_EQ(names(*list), (QStringList{"Apple pie", "Baker's bread", "Lentil curry",
+                                         "Lentil soup"}));
+    Panels::ResultsModel* model = list->model();
+    const int fat = model->columnOf(QStringLiteral("Fat"));
+    // Halves go to the even number.
+    EXPECT_EQ(model->index(0, fat).data().toString(), QStringLiteral("36 %"));
+    EXPECT_EQ(model->index(3, fat).data().toString(), QStringLiteral("12 %"));
+    const int rating = model->columnOf(QStringLiteral("Rating"));
+    EXPECT_TRUE(model->index(0, rating).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->index(2, rating).data(Qt::DecorationRole).isValid()); // rated 0
+    EXPECT_TRUE(list->viewLine()->text().startsWith(QStringLiteral("Showing Favorite Recipes")));
+}
+
+TEST_F(RecipeListTest, IdListsReachTheStatementOnlyAsWholeNumbers)
+{
+    const QList<qint32> ids = store(kSamples);
+    RecipeList* list = makeList();
+    refresh(*list, QStringLiteral("SearchResultsIDs"),
+            QString::number(ids[2]) + QStringLiteral(" , ") + QString::number(ids[0]));
+    EXPECT_EQ(names(*list), (QStringList{"Green salad", "Lentil soup"}));
+    EXPECT_EQ(list->filter(), QStringLiteral("All"));
+
+    refresh(*list, QStringLiteral("SearchResultsIDs"),
+            QString::number(ids[2]) + QStringLiteral(") OR (1=1"));
+    EXPECT_EQ(list->filter(), QStringLiteral("Favorites"));
+    EXPECT_EQ(names(*list).size(), 4);
+
+    EXPECT_EQ(Panels::basStatements::idList(QStringLiteral(" 4,5 ,6")), QStringLiteral("4,5,6"));
+    for (const char* refused : {"", "4,", "4;5", "4 5", "-4", "4,5)--"})
+        EXPECT_TRUE(Panels::basStatements::idList(QLatin1String(refused)).isEmpty()) << refused;
+}
+
+TEST_F(RecipeListTest, ALongListShowsItsFirstScreenAtOnceAndEveryRowOnceThatIsDrawn)
+{
+    for (int number = 1; number <= 80; ++number)
+        execute(QStringLiteral("INSERT INTO recipes (name, favorite_yn, \"type\") VALUES (?, 1, 1)"),
+                {QStringLiteral("Recipe %1").arg(number, 3, 10, QLatin1Char('0'))});
+    RecipeList* list = makeList();
+    list->sortList(QStringLiteral("Recipe"), QStringLiteral("Desc"));
+    list->Refresh();
+    const int firstScreen = list->model()->rowCount();
+    EXPECT_LT(firstScreen, 80);
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Recipe 080"));
+    QTRY_COMPARE(list->model()->rowCount(), 80);
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Recipe 080"));
+    EXPECT_EQ(names(*list).last(), QStringLiteral("Recipe 001"));
+}
+
+TEST_F(RecipeListTest, ABagWithoutParametersFallsBackToTheFavourites)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    Parameters empty;
+    list->Refresh(&empty);
+    EXPECT_EQ(list->filter(), QStringLiteral("Favorites"));
+    EXPECT_EQ(names(*list).size(), 4);
+}
+
+TEST_F(RecipeListTest, TheHealthySavedSearchesShowTheIdsTheyFind)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    list->Refresh();
+    list->SetFilter(QStringLiteral("LowCal"), QStringLiteral("Low Calorie Recipes"), false);
+    EXPECT_EQ(names(*list), (QStringList{"Baker's bread", "Green salad"}));
+    EXPECT_EQ(list->filter(), QStringLiteral("LowCal"));
+    EXPECT_EQ(list->filterTag(), QStringLiteral("Low Calorie Recipes"));
+
+    // A name holding a quote stays one value: no such search, nothing run.
+    EXPECT_FALSE(list->RunSavedQuery(QStringLiteral("LowCal' OR name <> '")));
+    // A stored statement that writes is refused by the search: the list shows nothing of it.
+    execute(QStringLiteral("INSERT INTO queries (name, \"sql\", itemtype, system_yn) VALUES "
+                           "('Wipe', 'DELETE FROM recipes', 3, 0)"));
+    EXPECT_TRUE(list->RunSavedQuery(QStringLiteral("Wipe")));
+    std::unique_ptr<KvADO::Recordset> left(application().Session()->Database()->OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM recipes"), {}));
+    EXPECT_EQ(left->Fields()->Item(1)->Value().toInt(), 5);
+}
+
+TEST_F(RecipeListTest, QuickFindHidesRowsWithoutRemovingThemAndSortingKeepsItsSetting)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    list->Refresh();
+    const int recipe = list->model()->columnOf(QStringLiteral("Recipe"));
+    list->findRows(QStringLiteral("LENTIL"), recipe + 1);
+    EXPECT_EQ(names(*list), (QStringList{"Lentil curry", "Lentil soup"}));
+    list->findRows(QStringLiteral("baker's"), recipe + 1);
+    EXPECT_EQ(names(*list), QStringList{"Baker's bread"});
+    list->findRows(QStringLiteral("*%"), recipe + 1);
+    EXPECT_EQ(names(*list).size(), 4);
+    list->findRows(QString(), -1);
+
+    list->sortList(QStringLiteral("Rating"), QStringLiteral("Desc"));
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Apple pie"));
+    list->ToggleRatingFilter();
+    EXPECT_EQ(names(*list), (QStringList{"Apple pie", "Lentil soup"}));
+
+    RecipeList* again = makeList();
+    again->Refresh();
+    EXPECT_EQ(again->sortBy(), QStringLiteral("Rating"));
+    EXPECT_EQ(again->sortOrder(), QStringLiteral("Desc"));
+    EXPECT_TRUE(again->ratingFilter());
+}
+
+TEST_F(RecipeListTest, TheGridFollowsRecipesAddedChangedAndRemovedInItsResults)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    list->Refresh();
+    TW3Lib::Results* shown = list->results();
+    ASSERT_NE(shown, nullptr);
+
+    std::unique_ptr<TW3Lib::Recipe> added(
+        qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
+    added->setName(QStringLiteral("Carrot cake"));
+    added->setCategoryID(125);
+    added->setResults(shown);
+    ASSERT_EQ(added->Save(), TW3Lib::twRecordSuccess);
+    EXPECT_TRUE(names(*list).contains(QStringLiteral("Carrot cake")));
+    EXPECT_EQ(list->selectedId(), added->ID());
+
+    added->setName(QStringLiteral("Zucchini cake"));
+    ASSERT_EQ(added->Save(), TW3Lib::twRecordSuccess);
+    EXPECT_EQ(names(*list).last(), QStringLiteral("Zucchini cake"));
+
+    Platform::MessageSink::Handler previous =
+        Platform::MessageSink::setHandler([](const Platform::MessageRequest&) {
+            return Platform::MessageAnswer::Yes;
+        });
+    ASSERT_TRUE(list->selectId(added->ID()));
+    list->Delete();
+    Platform::MessageSink::setHandler(previous);
+    EXPECT_FALSE(names(*list).contains(QStringLiteral("Zucchini cake")));
+    EXPECT_EQ(names(*list).size(), 4);
+}
+
+TEST_F(RecipeListTest, TheSavedSearchMenuListsTheUsersSearchesAndRemovesOldEntries)
+{
+    RecipeList* list = makeList();
+    m_host.active = list;
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    list->FillSavedSearchesMenu();
+    CommandBarButton* first = buttons->Item(QStringLiteral("popRecipeListSearches_0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(first->Caption(), QStringLiteral("(No saved searches)"));
+
+    for (const char* name : {"Quick", "Soups", "Cakes"})
+        execute(QStringLiteral("INSERT INTO queries (name, \"sql\", itemtype) VALUES "
+                               "(?, 'SELECT id FROM recipes', 3)"),
+                {QLatin1String(name)});
+    list->FillSavedSearchesMenu();
+    EXPECT_EQ(first->Caption(), QStringLiteral("Cakes"));
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListSearches_2"))->Caption(),
+              QStringLiteral("Soups"));
+
+    execute(QStringLiteral("DELETE FROM queries WHERE name = 'Soups'"));
+    list->FillSavedSearchesMenu();
+    EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListSearches_2")), nullptr);
+}
+
+TEST_F(RecipeListTest, MenuCommandsSortSwitchViewsAndRunASavedSearchByItsId)
+{
+    store(kSamples);
+    execute(QStringLiteral("INSERT INTO queries (name, \"sql\", itemtype) VALUES (?, ?, 3)"),
+            {QStringLiteral("Soups"),
+             QStringLiteral("SELECT id FROM recipes WHERE name LIKE '%soup%'")});
+    RecipeList* list = makeList();
+    list->Refresh();
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    const auto click = [&](const char* key) {
+        CommandBarButton* button = buttons->Item(QLatin1String(key));
+        ASSERT_NE(button, nullptr) << key;
+        list->ButtonClick(button);
+    };
+    click("popRecipeListSort_Desc");
+    EXPECT_EQ(list->sortOrder(), QStringLiteral("Desc"));
+    EXPECT_EQ(names(*list).first(), QStringLiteral("Lentil soup"));
+
+    click("popRecipeListView_Recipes");
+    EXPECT_EQ(list->show(), QStringLiteral("Recipes"));
+    EXPECT_TRUE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Category"))));
+    EXPECT_FALSE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Creation"))));
+    EXPECT_TRUE(list->viewLine()->text().contains(QStringLiteral("Recipes (Recipe, descending)")));
+
+    // The saved-search entries carry the search's id; the list shows the ids it finds.
+    click("popRecipeListSearches_0");
+    EXPECT_EQ(names(*list), QStringList{"Lentil soup"});
+    EXPECT_EQ(list->filterTag(), QStringLiteral("Soups"));
+}
+
+// Every statement text runs as the list and the find dialog put it together.
+TEST_F(RecipeListTest, TheStatementTextsFormStatementsTheDatabaseRuns)
+{
+    RecipeList* list = makeList();
+    Resource::Helper* helper = basRecipes::Library().helper();
+    ASSERT_NE(helper, nullptr);
+    const auto text = [helper](qint32 id) { return helper->Translate(id); };
+    using Panels::basStatements::fill;
+    const QString frame = text(40000) + QLatin1Char(' ') + text(40022) + QLatin1Char(' ');
+    QStringList statements;
+    const QStringList values{QStringLiteral("O'Brien"), QStringLiteral(">="),
+                             QStringLiteral("2.5"), QStringLiteral("OR")};
+    for (qint32 id = 40001; id <= 40064; ++id) {
+        const QString condition = text(id);
+        if (id == 40018 || id == 40020 || id == 40021 || id == 40022 || id == 40023)
+            continue;
+        QStringList filled = values;
+        // Numbers where the templates take numbers.
+        if ((id >= 40033 && id <= 40044) || (id >= 40056 && id <= 40064)) {
+            filled = {QStringLiteral("2"), QStringLiteral(">="), QStringLiteral("2.5"),
+                      QStringLiteral("AND")};
+            if (id >= 40033 && id <= 40036)
+                filled = {QStringLiteral(">="), QStringLiteral("2.5")};
+            if (id >= 40041 && id <= 40044)
+                filled = {QStringLiteral(">="), QStringLiteral("2.5"), QStringLiteral("AND")};
+            if (id == 40064)
+                filled = {QStringLiteral("3"), QStringLiteral("OR")};
+        }
+        if (id == 40017 || id == 40027)
+            filled = {QStringLiteral("O''Brien")};
+        if (id == 40019 || id == 40028)
+            filled = {QStringLiteral("O''Brien"), QStringLiteral("OR")};
+        const bool row = !condition.startsWith(QLatin1String("AND ("));
+        if (row) {
+            // Two rows in a group: the first joined on, the last without a condition.
+            QStringList last = filled;
+            last.last() = QString();
+            statements << frame + text(40018) + QLatin1Char(' ') + fill(condition, filled) +
+                              QLatin1Char(' ') + fill(condition, last) + QLatin1Char(' ') +
+                              text(40020) + QLatin1Char(' ') + text(40021);
+        } else {
+            filled.first().replace(QLatin1Char('\''), QStringLiteral("''"));
+            statements << frame + fill(condition, filled) + QLatin1Char(' ') + text(40021);
+        }
+    }
+    statements << text(40200) << text(40201) << text(40202) << text(40203)
+               << fill(text(40204), {QStringLiteral("1,2")}) << fill(text(40205), {"3"})
+               << text(40206) << fill(text(40207), {"3", QStringLiteral("Low''Cal")});
+    for (const QString& statement : statements) {
+        EXPECT_EQ(statement.count(QLatin1String("FROM")), 1) << statement.toStdString();
+        EXPECT_LE(statement.count(QLatin1String("ORDER BY")), 1) << statement.toStdString();
+        std::unique_ptr<KvADO::Recordset> rows(
+            application().Session()->Database()->OpenRecordset(statement, QVariantList(), true));
+        EXPECT_TRUE(rows && rows->State() == 1) << statement.toStdString();
+    }
+    Q_UNUSED(list);
+}
+
+TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
+{
+    const QList<qint32> ids = store(kSamples);
+    // The first row (Apple pie) with its marks, a cuisine and lines for the details pane.
+    execute(QStringLiteral("INSERT INTO cuisine (name) VALUES ('American')"));
+    execute(QStringLiteral("UPDATE recipes SET flag = 1, printed_yn = 1, carbs = 48.5, "
+                           "proteins = 6, cuisine_id = (SELECT MAX(id) FROM cuisine) "
+                           "WHERE id = ?"),
+            {ids[1]});
+    execute(QStringLiteral("UPDATE recipes SET alcohol_yn = 1 WHERE id = ?"), {ids[4]});
+    int counter = 0;
+    for (const char* ingredient : {"Apples", "Flour", "Butter", "Brown sugar"}) {
+        execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                               "qty, qty_dec, unit_id) VALUES (?, ?, 1, ?, '2', 2, 71)"),
+                {ids[1], ++counter, newIngredient(QLatin1String(ingredient))});
+    }
+    m_host.resize(900, 600);
+    m_host.content->resize(m_host.size());
+    RecipeList* list = makeList();
+    m_host.active = list;
+    m_host.show();
+    list->Refresh();
+    list->selectId(list->model()->idAt(0));
+    list->SetView(QStringLiteral("Details"));
+    list->ShowQuickFind(false);
+    QTRY_VERIFY(list->grid()->isVisible());
+    EXPECT_EQ(list->model()->rowCount(), 4);
+    savePicture(*list, QStringLiteral("RecipeList.png"));
+}

@@ -1,0 +1,297 @@
+#include "ExtractRules.h"
+
+#include "Application.h"
+#include "ImportDestination.h"
+#include "ImportEnums.h"
+#include "ImportText.h"
+#include "IngredientLineParser.h"
+#include "ImportState.h"
+#include "LookupMatcher.h"
+#include "Properties.h"
+#include "Recipe.h"
+#include "RecipeProcedures.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace ImpExp {
+
+namespace {
+
+const QString ruleLineBreak = QStringLiteral("\r\n");
+
+QString attribute(const QDomElement& rule, const char* name)
+{
+    return rule.attribute(QString::fromLatin1(name));
+}
+
+qsizetype addValue(const QDomElement& rule)
+{
+    bool ok = false;
+    const int add = attribute(rule, "add").trimmed().toInt(&ok);
+    return ok ? add : 0;
+}
+
+// 1-based position just after the first occurrence of a label, or 0.
+qsizetype afterLabel(const QString& piece, const QString& label, qsizetype add)
+{
+    const qsizetype found = piece.indexOf(label);
+    return found < 0 ? 0 : found + 1 + label.size() + add;
+}
+
+qsizetype startOf(const QString& piece, const QDomElement& rule, qsizetype position)
+{
+    const QString start = attribute(rule, "start");
+    const QString identifier = attribute(rule, "identifier");
+    const qsizetype add = addValue(rule);
+    if (!start.isEmpty())
+        return afterLabel(piece, start, add);
+    if (identifier.isEmpty() || identifier == QLatin1String("none"))
+        return add + 1;
+    if (identifier == QLatin1String("previous") || identifier == QLatin1String("rest"))
+        return position + add;
+    return afterLabel(piece, identifier, add);
+}
+
+QString separatorOf(const QString& split)
+{
+    if (split == QLatin1String("crlf"))
+        return ruleLineBreak;
+    if (split == QLatin1String("crlfx2"))
+        return ruleLineBreak + ruleLineBreak;
+    if (split == QLatin1String("spacex2+crlf"))
+        return QStringLiteral("  ") + ruleLineBreak;
+    return split;
+}
+
+// A step's number of up to three digits, with its full stop, is not part of the step.
+QString withoutStepNumber(const QString& step)
+{
+    qsizetype length = 0;
+    for (qsizetype size = 3; size >= 1 && length == 0; --size) {
+        if (step.size() >= size && Vb::isNumeric(step.left(size)))
+            length = size;
+    }
+    if (length > 0 && step.mid(length, 1) == QLatin1String("."))
+        ++length;
+    return length > 0 ? ImportText::trimSpaces(step.mid(length)) : step;
+}
+
+TW3Lib::Recipe* recipe()
+{
+    return state().CurrentRecipe;
+}
+
+} // namespace
+
+std::optional<QString> ExtractRules::apply(const QString& piece, const QDomElement& rule,
+                                           qsizetype& position)
+{
+    const qsizetype start = startOf(piece, rule, position);
+    if (start < 1)
+        return std::nullopt;
+    const QString eol = attribute(rule, "eol");
+    const QString marker = endMarker(rule);
+    const qsizetype found = start - 1 <= piece.size() ? piece.indexOf(marker, start - 1) : -1;
+    qsizetype end = found < 0 ? 0 : found + 1;
+    if (found < 0 && eol == QLatin1String("end"))
+        end = piece.size();
+    if (end <= 0) {
+        position = end;
+        return QString();
+    }
+    const QString field = piece.mid(start - 1, std::max<qsizetype>(0, end - start));
+    position = end;
+    const QString word = rule.text();
+    if (word == QLatin1String("categories"))
+        return extractCategories(field, attribute(rule, "split"));
+    if (word == QLatin1String("procedures"))
+        return extractProcedures(field, attribute(rule, "split"));
+    if (word == QLatin1String("wine"))
+        return QString::number(extractWine(field, attribute(rule, "split")));
+    if (word == QLatin1String("property")) {
+        extractProperty(attribute(rule, "propname"), field);
+        return QString();
+    }
+    if (word == QLatin1String("ingredients")) {
+        QString ownCopy = piece;
+        const int result = IngredientLineParser::parse(field, attribute(rule, "split"),
+                                                       attribute(rule, "len"),
+                                                       attribute(rule, "clear"), ownCopy);
+        return result == twRecipeRefused ? QString::number(result) : QString();
+    }
+    if (word == QLatin1String("glass") || word == QLatin1String("mealtype") ||
+        word == QLatin1String("course") || word == QLatin1String("cuisine")) {
+        extractLookup(word, field);
+        return QString();
+    }
+    return plainValue(field, rule);
+}
+
+QString ExtractRules::endMarker(const QDomElement& rule)
+{
+    const QString eol = attribute(rule, "eol");
+    if (eol == QLatin1String("next"))
+        return attribute(rule.nextSiblingElement(), "identifier");
+    if (eol == QLatin1String("space"))
+        return QStringLiteral(" ");
+    if (eol == QLatin1String("crlf"))
+        return ruleLineBreak;
+    if (eol == QLatin1String("crlfx2"))
+        return ruleLineBreak + ruleLineBreak;
+    if (eol == QLatin1String("crlfx3"))
+        return ruleLineBreak + ruleLineBreak + ruleLineBreak;
+    if (eol == QLatin1String("space+crlf"))
+        return QStringLiteral(" ") + ruleLineBreak;
+    if (eol == QLatin1String("crlf+space+crlf"))
+        return ruleLineBreak + QStringLiteral(" ") + ruleLineBreak;
+    if (eol == QLatin1String("end")) {
+        QDomElement last = rule;
+        while (!last.nextSiblingElement().isNull())
+            last = last.nextSiblingElement();
+        return attribute(last, "eol");
+    }
+    return eol;
+}
+
+QString ExtractRules::plainValue(const QString& field, const QDomElement& rule)
+{
+    QString value = ImportText::clean(field);
+    value.remove(ruleLineBreak);
+    value = ImportText::properCase(ImportText::trimSpaces(value));
+    const QDomElement next = rule.nextSiblingElement();
+    // A field that runs into the next rule's label was not there at all.
+    if (!next.isNull() && !value.isEmpty() &&
+        value.contains(ImportText::clean(attribute(next, "identifier"))))
+        return QString();
+    return value;
+}
+
+QString ExtractRules::extractProcedures(const QString& text, const QString& split)
+{
+    const QString separator = separatorOf(split);
+    const QStringList parts = separator.isEmpty() ? QStringList{text} : text.split(separator);
+    QStringList steps;
+    for (const QString& part : parts) {
+        if (ImportText::trimSpaces(part).isEmpty())
+            continue;
+        QString step = part;
+        step.replace(ruleLineBreak, QStringLiteral(" "));
+        step = withoutStepNumber(ImportText::trimSpaces(ImportText::clean(step)));
+        if (!step.isEmpty())
+            step[0] = step.at(0).toUpper();
+        if (separator == QLatin1String("."))
+            step += QLatin1Char('.');
+        if (!step.isEmpty())
+            steps.append(step);
+    }
+    TW3Lib::Recipe* target = recipe();
+    if (!steps.isEmpty() && target && target->Procedures()) {
+        target->Procedures()->Clear();
+        for (const QString& step : steps)
+            target->Procedures()->Add(TW3Lib::twRecipeText, step);
+    }
+    return steps.join(QChar(17));
+}
+
+QString ExtractRules::extractCategories(const QString& text, const QString& split)
+{
+    const QString word = split.section(QLatin1Char(','), 0, 0);
+    const bool hasColumn = split.contains(QLatin1Char(','));
+    const QString columnText = split.section(QLatin1Char(','), 1);
+    QStringList parts;
+    if (word == QLatin1String("crlf"))
+        parts = text.split(ruleLineBreak);
+    else if (word == QLatin1String("comma"))
+        parts = text.split(QLatin1Char(','));
+    QStringList names;
+    for (const QString& raw : parts) {
+        const QString part = ImportText::trimSpaces(raw);
+        if (part.isEmpty())
+            continue;
+        if (!hasColumn) {
+            names.append(part);
+            continue;
+        }
+        bool ok = false;
+        const qsizetype column = columnText.trimmed().toInt(&ok);
+        if (!ok || column < 1)
+            continue;
+        for (QString name : {part.left(column - 1), part.mid(column - 1)}) {
+            name.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            name = ImportText::properCase(ImportText::trimSpaces(name));
+            if (!name.isEmpty())
+                names.append(name);
+        }
+    }
+    TW3Lib::Recipe* target = recipe();
+    for (const QString& name : names) {
+        qint32 action = 0;
+        const qint32 id = LookupMatcher::matchCategory(name, action);
+        if (state().LearnMode || action != twActionNone || id <= 0 || !target)
+            continue;
+        if (target->CategoryID() == 0) {
+            target->setCategoryID(id);
+        } else if (id != target->CategoryID()) {
+            const QString list = target->Categories();
+            target->setCategories(list.isEmpty() ? QString::number(id)
+                                                 : list + QLatin1Char(',') + QString::number(id));
+        }
+    }
+    // A recipe is saved only with a category.
+    if (target && target->CategoryID() == 0)
+        target->setCategoryID(ImportedRecipesCategoryId);
+    return names.join(QChar(17));
+}
+
+qint32 ExtractRules::extractWine(const QString& text, const QString& split)
+{
+    const QString name = split.isEmpty() ? text : text.section(split, 0, 0);
+    qint32 id = ImportDestination::findImportId(QStringLiteral("wines"), QStringLiteral("name"),
+                                                name);
+    TW3Lib::Application* application = state().Application;
+    if (id == 0 && !state().LearnMode && application && !name.trimmed().isEmpty()) {
+        std::unique_ptr<QObject> wine(application->CreateItem(TW3Lib::twItemType::Wine));
+        std::unique_ptr<QObject> supplier(
+            application->GetItem(TW3Lib::twItemType::Supplier, ImportedWinesSupplierId));
+        if (wine) {
+            wine->setProperty("Name", name);
+            if (supplier && supplier->property("ID").toInt() == ImportedWinesSupplierId)
+                wine->setProperty("Supplier", QVariant::fromValue(supplier.get()));
+            QMetaObject::invokeMethod(wine.get(), "Save");
+            id = wine->property("ID").toInt();
+        }
+    }
+    if (TW3Lib::Recipe* target = recipe())
+        target->setWineID(id);
+    return id;
+}
+
+void ExtractRules::extractProperty(const QString& name, const QString& text)
+{
+    const QString value = ImportText::trimSpaces(ImportText::clean(text));
+    TW3Lib::Recipe* target = recipe();
+    if (!value.isEmpty() && target && target->UserProperties())
+        target->UserProperties()->Add(name, value);
+}
+
+void ExtractRules::extractLookup(const QString& word, const QString& field)
+{
+    TW3Lib::Recipe* target = recipe();
+    if (state().LearnMode || !target)
+        return;
+    if (word == QLatin1String("glass")) {
+        target->setGlassID(LookupMatcher::matchGlass(field));
+    } else if (word == QLatin1String("mealtype")) {
+        target->setMealTypeID(LookupMatcher::matchMealType(field));
+    } else if (word == QLatin1String("course")) {
+        target->setCourseID(LookupMatcher::matchCourse(field));
+    } else {
+        qint32 action = 0;
+        target->setCuisineID(LookupMatcher::matchCuisine(field, action));
+    }
+}
+
+} // namespace ImpExp

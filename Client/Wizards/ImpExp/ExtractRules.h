@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+#include <optional>
+
+namespace ImpExp {
+
+// Cuts one field out of a recipe text by an extract rule of the import configuration: where
+// the field starts (a label, the start of the text, or where the last field ended), where it
+// ends (a marker), and which property of the recipe being read it fills. Positions count
+// characters from 1, as the layouts' "add" values do.
+class ExtractRules
+{
+public:
+    // The field's value: nothing when its start was not found, empty when its end was not
+    // found or a handler stored it. `position` is the end of the last field cut.
+    static std::optional<QString> apply(const QString& piece, const QDomElement& rule,
+                                        qsizetype& position);
+
+    // The handlers the rules dispatch to; they fill the recipe being read.
+    static QString extractProcedures(const QString& text, const QString& split);
+    static QString extractCategories(const QString& text, const QString& split);
+    static qint32 extractWine(const QString& text, const QString& split);
+    static void extractProperty(const QString& name, const QString& text);
+
+private:
+    static QString endMarker(const QDomElement& rule);
+    static QString plainValue(const QString& field, const QDomElement& rule);
+    static void extractLookup(const QString& word, const QString& field);
+};
+
+} // namespace ImpExp

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace ImpExp {
+
+struct IngredientRow
+{
+    qint32 id = 0;
+    QString name;
+    QString plural;
+    QString soundex;
+};
+
+// A confirmed import alias: its target, its text in lower case and the action it asks for.
+struct AliasRow
+{
+    qint32 targetId = 0;
+    QString alias;
+    qint32 action = 0;
+};
+
+struct PreparationRow
+{
+    qint32 id = 0;
+    QString name; // lower case
+};
+
+// Snapshots of the lists an import run matches against, taken at the start of every run so
+// that each line is matched in memory. Learned aliases are left out: learning never changes
+// the matching. A list that could not be read is empty.
+class ImportCaches
+{
+public:
+    enum class Alias { Ingredient, Preparation, Category, Unit, Cuisine };
+
+    static bool isLoaded();
+    // Reads every list again; false when there is no database to read.
+    static bool load();
+    static void clear();
+
+    static const QVector<IngredientRow>& ingredients();   // by name
+    static const QStringList& skipWords();                 // lower case, longest first
+    static const QVector<PreparationRow>& preparations();  // longest name first, then id
+    static const QVector<AliasRow>& aliases(Alias kind);   // longest alias first, then target
+
+    // An ingredient the run created, so that later lines find it.
+    static void addIngredient(const IngredientRow& row);
+
+    // The first alias (longest first) that contains the text, compared in lower case; none
+    // when no alias does.
+    static const AliasRow* aliasContaining(Alias kind, const QString& text);
+};
+
+} // namespace ImpExp

@@ -1,0 +1,73 @@
+#include "ImportDatabase.h"
+
+#include "Application.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "ImportState.h"
+#include "Namespace.h"
+#include "OpenRows.h"
+#include "Recordset.h"
+#include "Variant.h"
+
+namespace ImpExp::ImportDatabase {
+
+KvADO::Database* database()
+{
+    TW3Lib::Application* application = state().Application;
+    TW3Lib::Namespace* session = application ? application->Session() : nullptr;
+    return session ? session->Database() : nullptr;
+}
+
+bool forEachRow(const QString& statement, const QVariantList& parameters,
+                const std::function<void(const KvADO::Fields&)>& visit)
+{
+    KvADO::Database* db = database();
+    if (!db)
+        return false;
+    TW3Lib::OpenRows rows(db, db->OpenRecordset(statement, parameters));
+    if (!rows)
+        return false;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        if (const KvADO::Fields* fields = rows->Fields())
+            visit(*fields);
+    }
+    return true;
+}
+
+QVariant scalar(const QString& statement, const QVariantList& parameters)
+{
+    QVariant value;
+    bool first = true;
+    forEachRow(statement, parameters, [&](const KvADO::Fields& row) {
+        if (first && row.Count() > 0)
+            value = row.Item(1)->Value();
+        first = false;
+    });
+    return value;
+}
+
+bool execute(const QString& statement, const QVariantList& parameters)
+{
+    KvADO::Database* db = database();
+    return db && db->ExecuteSQL(statement, parameters);
+}
+
+QString text(const KvADO::Fields& row, const QString& column)
+{
+    const KvADO::Field* field = row.Item(column);
+    return field && !field->Value().isNull() ? Vb::CStr(field->Value()) : QString();
+}
+
+qint32 integer(const KvADO::Fields& row, const QString& column)
+{
+    const KvADO::Field* field = row.Item(column);
+    return field ? integerOf(field->Value()) : 0;
+}
+
+qint32 integerOf(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() && Vb::isNumeric(value) ? Vb::CLng(value) : 0;
+}
+
+} // namespace ImpExp::ImportDatabase

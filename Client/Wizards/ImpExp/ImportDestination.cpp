@@ -1,0 +1,64 @@
+#include "ImportDestination.h"
+
+#include "ImportDatabase.h"
+#include "ImportState.h"
+#include "Variant.h"
+
+#include <QRegularExpression>
+
+namespace ImpExp {
+
+namespace {
+
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return plain.match(name).hasMatch();
+}
+
+} // namespace
+
+qint32 ImportDestination::findImportId(const QString& table, const QString& column,
+                                       const QVariant& value, qint32 packageId)
+{
+    if (!isPlainName(table) || !isPlainName(column))
+        return 0;
+    const QVariant sought = Vb::isNumeric(value) ? QVariant(Vb::CDbl(value)) : value;
+    const qint32 id = ImportDatabase::integerOf(ImportDatabase::scalar(
+        QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought}));
+    if (id <= 0)
+        return 0;
+    if (packageId != -1 && packageId != id) {
+        const QString key = table + QLatin1Char('.') + QString::number(packageId);
+        if (!state().IdMap.contains(key))
+            state().IdMap.insert(key, id);
+    }
+    return id;
+}
+
+void ImportDestination::addRecipeToChapter(qint32 recipeId)
+{
+    const qint32 chapter = state().DuplicatesID;
+    const qint32 count = ImportDatabase::integerOf(ImportDatabase::scalar(
+        QStringLiteral("SELECT COUNT(*) FROM cookbooks_items WHERE chapter_id = ?"), {chapter}));
+    ImportDatabase::execute(QStringLiteral("INSERT INTO cookbooks_items (chapter_id, type, "
+                                           "recipe_id, [counter]) VALUES (?, 1, ?, ?)"),
+                            {chapter, recipeId, count + 1});
+}
+
+void ImportDestination::addRecipeCategory(qint32 recipeId)
+{
+    const QVariant list =
+        ImportDatabase::scalar(QStringLiteral("SELECT categories FROM recipes WHERE id = ?"),
+                               {recipeId});
+    if (list.isNull())
+        return;
+    const QString old = list.toString();
+    const QString category = QString::number(state().DuplicatesID);
+    const QString updated =
+        old.trimmed().isEmpty() ? category : old + QLatin1Char(',') + category;
+    ImportDatabase::execute(QStringLiteral("UPDATE recipes SET categories = ? WHERE id = ?"),
+                            {updated, recipeId});
+}
+
+} // namespace ImpExp

@@ -1,0 +1,11 @@
+#include "ImportState.h"
+
+namespace ImpExp {
+
+ImportState& state()
+{
+    static ImportState shared;
+    return shared;
+}
+
+} // namespace ImpExp

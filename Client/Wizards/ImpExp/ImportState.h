@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+namespace TW3Lib {
+class Application;
+class Recipe;
+} // namespace TW3Lib
+
+namespace ImpExp {
+
+class RecipeImport;
+
+// The values every import of the process shares: set through an Import, read by the readers.
+struct ImportState
+{
+    QPointer<TW3Lib::Application> Application;
+    QPointer<QObject> Language;
+    QString Folder;
+    QString FileName;
+    qint32 Edition = 0;
+    qint32 DuplicatesAction = 0;
+    qint32 DuplicatesID = 0;
+    qint32 IngredientsAction = 0;
+    qint32 ImportCriteria = 0;
+    bool LearnMode = false;
+    // "table.packageid" -> the id of the same row here.
+    QHash<QString, qint32> IdMap;
+    QPointer<ImpExp::RecipeImport> CurrentImport;
+    // Recipes saved from MasterCook documents during one run, by name in lower case.
+    QHash<QString, qint32> ImportedRecipes;
+    QString CurrentFormat;
+    QPointer<TW3Lib::Recipe> CurrentRecipe;
+};
+
+ImportState& state();
+
+} // namespace ImpExp

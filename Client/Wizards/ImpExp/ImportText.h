@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Small text routines the import engine shares. Imported texts are trimmed of spaces only:
+// tabs and line breaks stay, as the layouts count on them.
+namespace ImpExp::ImportText {
+
+// Doubled line breaks and doubled spaces collapsed until none remain.
+QString clean(const QString& text);
+// Spaces removed at both ends; tabs and line breaks stay.
+QString trimSpaces(const QString& text);
+// The first letter of every word upper case, the others lower case.
+QString properCase(const QString& text);
+// The leading number of a text, 0 when it has none.
+double number(const QString& text);
+// A file's bytes as text: Windows-1252, or UTF-8 after a byte order mark. Tabs become spaces,
+// as the layouts count columns in spaces, and every line ends with CR LF and no spaces.
+QString decode(const QByteArray& bytes);
+// A file's bytes as text, Windows-1252 or UTF-8 after a byte order mark, nothing else changed.
+QString decodeBytes(const QByteArray& bytes);
+
+} // namespace ImpExp::ImportText

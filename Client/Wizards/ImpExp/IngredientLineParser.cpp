@@ -1,0 +1,485 @@
+#include "IngredientLineParser.h"
+
+#include "Application.h"
+#include "ImportCaches.h"
+#include "ImportConfig.h"
+#include "ImportEnums.h"
+#include "ImportText.h"
+#include "ImportState.h"
+#include "LookupMatcher.h"
+#include "Recipe.h"
+#include "RecipeItem.h"
+#include "RecipeItems.h"
+#include "Results.h"
+#include "ResultsRows.h"
+#include "SkipWords.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <stdexcept>
+
+namespace ImpExp {
+
+struct IngredientEntry
+{
+    QString quantity;
+    QString unit;
+    QString name;
+    QString preparation;
+    QString notes;
+    qint32 kind = 0;
+    qint32 ingredientId = 0;
+    bool orFlag = false;
+};
+
+namespace {
+
+const QString parserLineBreak = QStringLiteral("\r\n");
+
+void notesAfter(IngredientEntry& entry, const QString& text)
+{
+    entry.notes = entry.notes.isEmpty() ? text : entry.notes + parserLineBreak + text;
+}
+
+void notesBefore(IngredientEntry& entry, const QString& text)
+{
+    entry.notes = entry.notes.isEmpty() ? text : text + parserLineBreak + entry.notes;
+}
+
+qsizetype numberField(const QString& field)
+{
+    bool ok = false;
+    const qsizetype value = field.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw std::invalid_argument("layout field is not a number");
+    return value;
+}
+
+// The characters of a line from a 1-based start for a length, trimmed of spaces.
+QString columnText(const QString& line, qsizetype start, qsizetype length)
+{
+    if (start < 1)
+        throw std::invalid_argument("layout starts before the line");
+    if (length <= 0 || start > line.size())
+        return QString();
+    return ImportText::trimSpaces(line.mid(start - 1, length));
+}
+
+bool isQuantityCharacter(QChar character)
+{
+    return character.isDigit() || character == QLatin1Char('/') || character == QLatin1Char('.') ||
+           character == QLatin1Char(' ');
+}
+
+// Cuts a line into quantity, unit and name by one layout; computed columns are worked out
+// from the line itself.
+void cutColumns(const QString& line, const QStringList& layout, IngredientEntry& entry)
+{
+    if (layout.size() < 6)
+        throw std::invalid_argument("a layout needs six fields");
+    if (ImportText::trimSpaces(line).isEmpty())
+        return;
+    const qsizetype quantityStart = numberField(layout[0]);
+    qsizetype quantityLength = 0;
+    qsizetype unitStart = 0;
+    if (layout[1].trimmed() == QLatin1String("nonnum")) {
+        qsizetype stop = line.size();
+        for (qsizetype position = 1; position <= line.size() - 1; ++position) {
+            if (!isQuantityCharacter(line.at(position - 1))) {
+                stop = position;
+                break;
+            }
+        }
+        quantityLength = stop - 1;
+        unitStart = stop;
+    } else {
+        quantityLength = numberField(layout[1]);
+        unitStart = numberField(layout[2]);
+    }
+    qsizetype unitLength = 0;
+    qsizetype nameStart = 0;
+    if (layout[3].trimmed() == QLatin1String("space")) {
+        const QString quantity = line.mid(quantityStart - 1, quantityLength);
+        if (quantity.endsWith(QLatin1String("  "))) {
+            unitStart = quantityLength;
+            unitLength = 1;
+            nameStart = quantityLength + 1;
+        } else {
+            const qsizetype space = line.indexOf(QLatin1Char(' '), unitStart);
+            unitLength = (space < 0 ? line.size() + 1 : space + 1) - unitStart;
+            nameStart = unitStart + unitLength + 1;
+        }
+    } else {
+        unitLength = numberField(layout[3]);
+        nameStart = numberField(layout[4]);
+    }
+    entry.quantity = columnText(line, quantityStart, quantityLength);
+    entry.unit = columnText(line, unitStart, unitLength);
+    entry.name = columnText(line, nameStart, numberField(layout[5]));
+}
+
+bool endsWithOr(const QString& text)
+{
+    return text.right(4).toLower() == QLatin1String(", or");
+}
+
+// The first preparation of the application's list whose name contains the text; 0 for none.
+qint32 preparationContaining(const QString& text)
+{
+    TW3Lib::Application* application = state().Application;
+    qint32 found = 0;
+    TW3Lib::forEachRow(application ? application->Preparations() : nullptr,
+                       QStringLiteral("name"), [&](const QString& name, qint32 id) {
+                           if (found == 0 && name.contains(text, Qt::CaseInsensitive))
+                               found = id;
+                       });
+    return found;
+}
+
+// The text a separator line frames ("MMMMM-----FILLING-----"), made a heading; null for any
+// other line.
+QString sectionHeading(const QString& line)
+{
+    static const QRegularExpression framed(
+        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
+    const QRegularExpressionMatch match = framed.match(line);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool isDashLine(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.size() >= 3 &&
+           std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c == QLatin1Char('-'); });
+}
+
+// Whether a later column layout finds a column in the line: a space before it, a quantity (or
+// nothing) in its quantity field, and a space after that. A long name of a one-column list
+// crosses the place of the second column without being one.
+bool columnStartsAt(const QString& line, const QStringList& layout)
+{
+    bool ok = false;
+    bool lengthOk = false;
+    const qsizetype start = layout.value(0).trimmed().toLongLong(&ok);
+    const qsizetype length = layout.value(1).trimmed().toLongLong(&lengthOk);
+    if (!ok || !lengthOk || start < 2 || line.size() < start)
+        return true;
+    const QString quantity = line.mid(start - 1, length);
+    const bool quantityShaped = std::all_of(quantity.begin(), quantity.end(), [](QChar c) {
+        return isQuantityCharacter(c) || c == QLatin1Char('-');
+    });
+    const bool spaceAfter = line.size() <= start - 1 + length ||
+                            line.at(start - 1 + length) == QLatin1Char(' ');
+    return line.at(start - 2) == QLatin1Char(' ') && quantityShaped && spaceAfter;
+}
+
+// The layouts a line is cut by: all of them, or the first alone, widened to the end of the
+// line, when the line has only one column.
+QList<QStringList> layoutsForLine(const QString& line, const QStringList& layouts)
+{
+    QList<QStringList> result;
+    for (const QString& layout : layouts)
+        result.append(layout.split(QLatin1Char(',')));
+    for (qsizetype index = 1; index < result.size(); ++index) {
+        if (columnStartsAt(line, result.at(index)))
+            continue;
+        QStringList first = result.first();
+        if (first.size() >= 6)
+            first[5] = QString::number(std::max<qsizetype>(line.size(), 1));
+        return {first};
+    }
+    return result;
+}
+
+QString padded(const QString& text, qsizetype width, bool right)
+{
+    if (text.size() >= width)
+        return text.left(width);
+    return right ? text.rightJustified(width) : text.leftJustified(width);
+}
+
+} // namespace
+
+QString IngredientLineParser::learnFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/ings.txt");
+}
+
+void IngredientLineParser::appendLearnLine(const QString& line)
+{
+    QFile file(learnFile());
+    if (!file.open(QIODevice::Append))
+        throw std::runtime_error("the learn file cannot be opened");
+    file.write((line + parserLineBreak).toUtf8());
+}
+
+int IngredientLineParser::parse(const QString& text, const QString& split,
+                                const QString& layouts, const QString& clear,
+                                QString& recipeText)
+{
+    try {
+        if (state().LearnMode)
+            appendLearnLine(text + parserLineBreak + QString(23, QLatin1Char('-')));
+        if (split.section(QLatin1Char(','), 0, 0) != QLatin1String("crlf"))
+            return 0;
+        QStringList lines = text.split(parserLineBreak);
+        const QStringList clearTexts =
+            clear.isEmpty() ? QStringList() : clear.split(QLatin1Char('|'));
+        const QStringList layoutList =
+            layouts.isEmpty() ? QStringList() : layouts.split(QLatin1Char('|'));
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            QString& line = lines[index];
+            line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+            for (const QString& clearText : clearTexts) {
+                if (line.contains(clearText))
+                    line.clear();
+            }
+            if (line.isEmpty() || isDashLine(line))
+                continue;
+            if (const QString heading = sectionHeading(line); !heading.isEmpty()) {
+                IngredientEntry entry;
+                entry.kind = TW3Lib::twRecipeHeader;
+                entry.name = heading;
+                finish(entry);
+                continue;
+            }
+            for (const QStringList& layout : layoutsForLine(line, layoutList)) {
+                const PassEnd end = pass(lines, index, layout, recipeText);
+                if (end == PassEnd::Refused)
+                    return twRecipeRefused;
+                if (end == PassEnd::EndLine)
+                    break;
+            }
+        }
+        if (state().LearnMode)
+            appendLearnLine(QString(58, QLatin1Char('=')));
+    } catch (const std::exception&) {
+        // A broken layout or learn file ends the section; the lines added so far stay.
+    }
+    return 0;
+}
+
+IngredientLineParser::PassEnd IngredientLineParser::pass(QStringList& lines, qsizetype index,
+                                                         const QStringList& layout,
+                                                         QString& recipeText)
+{
+    IngredientEntry entry;
+    cutColumns(lines.at(index), layout, entry);
+    if (!entry.quantity.isEmpty() && !entry.unit.isEmpty() && entry.name.isEmpty())
+        std::swap(entry.name, entry.unit);
+    if (entry.quantity.isEmpty() && entry.unit.isEmpty() && entry.name.isEmpty())
+        return PassEnd::EndLine;
+    if (entry.quantity.startsWith(QLatin1String("--")) &&
+        entry.unit.startsWith(QLatin1String("--")) && entry.name.contains(QLatin1String("--")))
+        return PassEnd::EndLine;
+    if (entry.unit.startsWith(QLatin1Char('-'))) {
+        entry.notes = QStringLiteral("(or ") + entry.unit.mid(1) + QLatin1Char(')');
+        entry.unit.clear();
+    }
+    if (entry.name.size() >= 4 && entry.name.startsWith(QLatin1String("**")) &&
+        entry.name.endsWith(QLatin1String("**"))) {
+        entry.kind = TW3Lib::twRecipeHeader;
+    } else {
+        joinContinuations(lines, index, entry);
+        const qsizetype close = entry.name.indexOf(QLatin1Char(')'));
+        if (entry.name.startsWith(QLatin1Char('(')) && close >= 1)
+            entry.name = entry.name.mid(close + 1) + QLatin1Char(' ') + entry.name.left(close + 1);
+        takePreparation(entry);
+        takeFootnote(entry, recipeText);
+        match(entry);
+    }
+    if (entry.ingredientId == twRecipeRefused)
+        return PassEnd::Refused;
+    finish(entry);
+    return PassEnd::Next;
+}
+
+void IngredientLineParser::finish(const IngredientEntry& entry)
+{
+    if (state().LearnMode) {
+        appendLearnLine(padded(entry.quantity, 10, true) + QLatin1Char(' ') +
+                        padded(entry.unit, 15, true) + QLatin1Char(' ') +
+                        padded(entry.name, 30, false) + QStringLiteral(" -- ") +
+                        padded(entry.preparation, 30, false) + QStringLiteral(" - ") +
+                        entry.notes);
+    } else {
+        add(entry);
+    }
+}
+
+void IngredientLineParser::joinContinuations(QStringList& lines, qsizetype index,
+                                             IngredientEntry& entry)
+{
+    if (index + 1 >= lines.size())
+        return;
+    for (qsizetype next = index + 1; next < lines.size(); ++next) {
+        const QString text = ImportText::trimSpaces(lines.at(next));
+        // A section's heading or a rule line is never part of the line above it.
+        if (isDashLine(text) || !sectionHeading(text).isEmpty())
+            break;
+        QString& name = entry.name;
+        if (text.startsWith(QLatin1Char('-'))) {
+            name += QLatin1Char(' ') + text.mid(text.startsWith(QLatin1String("--")) ? 2 : 1);
+        } else if (name.endsWith(QLatin1Char(',')) ||
+                   name.right(3).toLower() == QLatin1String("and")) {
+            name += QLatin1Char(' ') + text;
+        } else if (name.contains(QLatin1Char('(')) && !name.contains(QLatin1Char(')')) &&
+                   text.contains(QLatin1Char(')')) && !text.contains(QLatin1Char('('))) {
+            name += QLatin1Char(' ') + ImportText::clean(text);
+        } else {
+            break;
+        }
+        lines[next].clear();
+    }
+    QString following = ImportText::trimSpaces(lines.at(index + 1));
+    if (entry.name.endsWith(QLatin1Char('-')) && !entry.name.endsWith(QLatin1String("--"))) {
+        // A word broken at a hyphen goes on in the next line.
+        entry.name += following;
+        lines[index + 1].clear();
+    } else if (following.startsWith(QLatin1Char('(')) && following.endsWith(QLatin1Char(')'))) {
+        entry.name += following;
+        lines[index + 1].clear();
+    }
+}
+
+void IngredientLineParser::takePreparation(IngredientEntry& entry)
+{
+    QString& name = entry.name;
+    qsizetype separator = name.indexOf(QLatin1String("--"));
+    qsizetype separatorLength = 2;
+    if (separator < 0) {
+        separatorLength = 1;
+        separator = name.indexOf(QLatin1Char(';'));
+        if (separator < 0)
+            separator = name.indexOf(QLatin1Char(','));
+    }
+    if (separator >= 0) {
+        QString preparation = ImportText::trimSpaces(name.mid(separator + separatorLength));
+        name = ImportText::trimSpaces(name.left(separator));
+        if (preparation.contains(QLatin1Char('*'))) {
+            preparation = ImportText::trimSpaces(preparation.section(QLatin1Char('*'), 0, 0));
+        } else if (preparation.endsWith(QLatin1Char(','))) {
+            preparation = ImportText::trimSpaces(preparation.chopped(1));
+        } else if (endsWithOr(preparation)) {
+            preparation = ImportText::trimSpaces(preparation.chopped(4));
+            entry.orFlag = true;
+        }
+        if (!preparation.isEmpty())
+            preparation = ImportConfig::synonym(QStringLiteral("preparations"), preparation);
+        if (!preparation.isEmpty()) {
+            const qint32 id = preparationContaining(preparation);
+            if (id > 0) {
+                entry.preparation = QString::number(id);
+            } else {
+                notesBefore(entry, preparation);
+            }
+        }
+        return;
+    }
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    if (open >= 0) {
+        notesAfter(entry, ImportText::trimSpaces(name.mid(open)));
+        name = ImportText::trimSpaces(name.left(open));
+    } else if (endsWithOr(name)) {
+        name = ImportText::trimSpaces(name.chopped(4));
+        entry.orFlag = true;
+    } else if (name.endsWith(QLatin1Char('*'))) {
+        const qsizetype space = name.lastIndexOf(QLatin1Char(' '));
+        if (space >= 0) {
+            notesBefore(entry, ImportText::trimSpaces(name.mid(space)));
+            name = name.left(space);
+        }
+    }
+}
+
+void IngredientLineParser::takeFootnote(IngredientEntry& entry, QString& recipeText)
+{
+    if (!entry.name.endsWith(QLatin1Char('*')))
+        return;
+    entry.name.chop(1);
+    const qsizetype start = recipeText.indexOf(parserLineBreak + QLatin1Char('*'));
+    if (start < 0)
+        return;
+    const qsizetype blank = recipeText.indexOf(parserLineBreak + parserLineBreak, start + 1);
+    if (blank < 0)
+        return;
+    const QString footnote = ImportText::trimSpaces(recipeText.mid(start, blank - start));
+    if (footnote.isEmpty())
+        return;
+    notesAfter(entry, footnote);
+    recipeText.remove(footnote);
+}
+
+void IngredientLineParser::match(IngredientEntry& entry)
+{
+    entry.name = ImportText::clean(entry.name);
+    if (!entry.name.isEmpty()) {
+        const QString lower = entry.name.toLower();
+        for (const PreparationRow& row : ImportCaches::preparations()) {
+            if (row.name.isEmpty() || !lower.contains(row.name))
+                continue;
+            if (entry.preparation.isEmpty() || Vb::Val(entry.preparation) == 0) {
+                entry.preparation = QString::number(row.id);
+                QString rest = lower;
+                entry.name = ImportText::properCase(ImportText::trimSpaces(rest.remove(row.name)));
+            } else {
+                notesAfter(entry, row.name);
+            }
+            break;
+        }
+    }
+    if (!entry.name.isEmpty())
+        entry.name = SkipWords::remove(entry.name);
+    if (!entry.quantity.isEmpty())
+        entry.quantity = ImportConfig::synonym(QStringLiteral("quantities"), entry.quantity);
+    if (!entry.unit.isEmpty()) {
+        if (state().CurrentFormat != QLatin1String("mealmaster"))
+            entry.unit = ImportConfig::synonym(QStringLiteral("units"), entry.unit);
+        qint32 action = twActionNone;
+        const qint32 unit = entry.unit.isEmpty() ? 0 : LookupMatcher::matchUnit(entry.unit, action);
+        if (action == twActionNone) {
+            entry.unit = QString::number(unit);
+        } else {
+            if (action == twActionAddNotes)
+                notesAfter(entry, entry.unit);
+            entry.unit.clear();
+        }
+    }
+    if (entry.quantity.isEmpty() && Vb::Val(entry.unit) == 0) {
+        entry.kind = TW3Lib::twRecipeText;
+        return;
+    }
+    qint32 action = twActionNone;
+    entry.ingredientId = LookupMatcher::matchIngredient(entry.name, action);
+    entry.kind = TW3Lib::twRecipeIngredient;
+}
+
+void IngredientLineParser::add(const IngredientEntry& entry)
+{
+    TW3Lib::Recipe* recipe = state().CurrentRecipe;
+    TW3Lib::RecipeItems* items = recipe ? recipe->Items() : nullptr;
+    if (!items)
+        return;
+    const QVariant quantity = entry.quantity.isEmpty() ? QVariant() : QVariant(entry.quantity);
+    const qint32 unit = static_cast<qint32>(Vb::Val(entry.unit));
+    const qint32 preparation = static_cast<qint32>(Vb::Val(entry.preparation));
+    qint32 kind = entry.kind;
+    qint32 id = entry.ingredientId > 0 ? entry.ingredientId : 0;
+    if (id == 0 && kind == TW3Lib::twRecipeIngredient)
+        kind = TW3Lib::twRecipeText;
+    TW3Lib::RecipeItem* line =
+        items->Add(kind, id, quantity, unit, preparation, entry.name, 0, nullptr);
+    if (line && !entry.notes.isEmpty())
+        line->setNotes(entry.notes);
+    if (entry.orFlag)
+        items->Add(TW3Lib::twRecipeText, 0, QVariant(), 0, 0, QStringLiteral("or"), 0, nullptr);
+}
+
+} // namespace ImpExp

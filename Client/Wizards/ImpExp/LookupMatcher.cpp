@@ -1,0 +1,368 @@
+#include "LookupMatcher.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "ImportCaches.h"
+#include "ImportConfig.h"
+#include "ImportDatabase.h"
+#include "ImportEnums.h"
+#include "ImportText.h"
+#include "ImportState.h"
+#include "Results.h"
+#include "ResultsRows.h"
+#include "SoundAlike.h"
+#include "UnitWords.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <memory>
+#include <optional>
+
+namespace ImpExp {
+
+namespace {
+
+// One kind of list the matchers look names up in.
+struct ListKind
+{
+    const char* synonymKind;            // empty: no synonym, no trimming
+    TW3Lib::Results* (TW3Lib::Application::*list)();
+    int itemType;
+    std::optional<ImportCaches::Alias> alias;
+    const char* aliasTable;
+    const char* aliasTarget;
+    qint32 learnedTarget;
+    bool createsInLearnMode;
+};
+
+const ListKind categoryKind{"categories", &TW3Lib::Application::Categories,
+                            TW3Lib::twItemType::Category, ImportCaches::Alias::Category,
+                            "categories_importaliases", "category_id", LearnedCategoryId, false};
+const ListKind cuisineKind{"cuisines", &TW3Lib::Application::Cuisines,
+                           TW3Lib::twItemType::Cuisine, ImportCaches::Alias::Cuisine,
+                           "cuisine_importaliases", "cuisine_id", LearnedCuisineId, false};
+const ListKind preparationKind{"", &TW3Lib::Application::Preparations,
+                               TW3Lib::twItemType::Preparation, ImportCaches::Alias::Preparation,
+                               "preparation_importaliases", "preparation_id",
+                               LearnedPreparationId, false};
+const ListKind glassKind{"glasses", &TW3Lib::Application::Glasses, TW3Lib::twItemType::Glass,
+                         std::nullopt, "", "", 0, true};
+const ListKind mealTypeKind{"mealtypes", &TW3Lib::Application::MealTypes,
+                            TW3Lib::twItemType::MealType, std::nullopt, "", "", 0, true};
+const ListKind courseKind{"courses", &TW3Lib::Application::Courses, TW3Lib::twItemType::Course,
+                          std::nullopt, "", "", 0, true};
+const ListKind resourceKind{"resources", &TW3Lib::Application::Equipment,
+                            TW3Lib::twItemType::EquipmentResource, std::nullopt, "", "", 0,
+                            true};
+
+constexpr qint32 twCategoryDrink = 1;
+constexpr qint32 twCategoryMeal = 11;
+constexpr qint32 twIngredientDrink = 1;
+constexpr qint32 twIngredientBoth = 3;
+
+qint32 categoryType()
+{
+    TW3Lib::Application* application = state().Application;
+    return application && application->Edition() > 1 ? twCategoryMeal : twCategoryDrink;
+}
+
+TW3Lib::Results* listOf(const ListKind& kind)
+{
+    TW3Lib::Application* application = state().Application;
+    return application ? (application->*kind.list)() : nullptr;
+}
+
+// The id of the first row of a list that passes a test of its name (and, for categories,
+// its type); 0 when none does.
+template <typename Test>
+qint32 firstRow(const ListKind& kind, Test test, bool byType)
+{
+    TW3Lib::Results* list = listOf(kind);
+    if (!list)
+        return 0;
+    const qint32 type = byType ? categoryType() : 0;
+    for (qint32 position = 1; position <= list->Count(); ++position) {
+        const KvADO::Fields* row = list->Item(position);
+        if (!row)
+            continue;
+        if (byType && ImportDatabase::integer(*row, QStringLiteral("type")) != type)
+            continue;
+        if (test(ImportDatabase::text(*row, QStringLiteral("name"))))
+            return ImportDatabase::integer(*row, QStringLiteral("ID"));
+    }
+    return 0;
+}
+
+bool listHolds(const ListKind& kind, qint32 id)
+{
+    TW3Lib::Results* list = listOf(kind);
+    for (qint32 position = 1; list && id > 0 && position <= list->Count(); ++position) {
+        const KvADO::Fields* row = list->Item(position);
+        if (row && ImportDatabase::integer(*row, QStringLiteral("ID")) == id)
+            return true;
+    }
+    return false;
+}
+
+// Records a text that matched nothing once per table, whatever its case.
+void learnAlias(const QString& table, const QString& target, qint32 targetId, const QString& text)
+{
+    const QVariant known = ImportDatabase::scalar(
+        QStringLiteral("SELECT id FROM %1 WHERE lower(import_aliases) = lower(?)").arg(table),
+        {text});
+    if (known.isValid())
+        return;
+    ImportDatabase::execute(QStringLiteral("INSERT INTO %1 (%2, import_aliases, action, "
+                                           "learned_yn) VALUES (?, ?, 0, 1)")
+                                .arg(table, target),
+                            {targetId, text});
+}
+
+// A new record of a kind with its name and further properties; its id, 0 when not saved.
+qint32 createRecord(int itemType, const QString& name,
+                    const QList<std::pair<const char*, QVariant>>& properties = {})
+{
+    TW3Lib::Application* application = state().Application;
+    if (!application)
+        return 0;
+    std::unique_ptr<QObject> record(application->CreateItem(itemType));
+    if (!record)
+        return 0;
+    try {
+        Platform::Component::setProperty(record.get(), QStringLiteral("Name"), name);
+        for (const auto& [property, value] : properties)
+            Platform::Component::setProperty(record.get(), QString::fromLatin1(property), value);
+        Platform::Component::call(record.get(), QStringLiteral("Save"));
+        return Vb::CLng(Platform::Component::property(record.get(), QStringLiteral("ID")));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
+{
+    action = twActionNone;
+    const bool prepared = *kind.synonymKind != '\0';
+    const QString name =
+        prepared ? ImportConfig::synonym(QString::fromLatin1(kind.synonymKind), text) : text;
+    if (prepared && name.isEmpty())
+        return 0;
+    const bool byType = &kind == &categoryKind;
+    qint32 id = firstRow(
+        kind, [&name](const QString& row) { return row.compare(name, Qt::CaseInsensitive) == 0; },
+        byType);
+    if (id == 0)
+        id = firstRow(
+            kind, [&name](const QString& row) { return row.contains(name, Qt::CaseInsensitive); },
+            byType);
+    if (id == 0 && kind.alias) {
+        if (const AliasRow* alias = ImportCaches::aliasContaining(*kind.alias, name)) {
+            action = alias->action;
+            id = listHolds(kind, alias->targetId) ? alias->targetId : 0;
+        }
+    }
+    if (id != 0 || action != twActionNone)
+        return id;
+    if (state().LearnMode && !kind.createsInLearnMode) {
+        learnAlias(QString::fromLatin1(kind.aliasTable), QString::fromLatin1(kind.aliasTarget),
+                   kind.learnedTarget, name);
+        return 0;
+    }
+    if (&kind == &preparationKind)
+        return createRecord(kind.itemType, name.toLower());
+    if (byType)
+        return createRecord(kind.itemType, ImportText::properCase(name),
+                            {{"CategoryType", categoryType()}});
+    return createRecord(kind.itemType, ImportText::properCase(name));
+}
+
+// The unit words of the running import, read again after a unit was created.
+std::optional<TW3Lib::UnitWords>& unitWords()
+{
+    static std::optional<TW3Lib::UnitWords> words;
+    return words;
+}
+
+// Meal-Master codes differ by case alone ("t" teaspoon, "T" tablespoon), so they are
+// compared exactly; a unit lists its codes separated by commas.
+bool holdsMealMasterCode(const QString& codes, const QString& text)
+{
+    const QStringList list = codes.split(QLatin1Char(','));
+    return std::any_of(list.begin(), list.end(),
+                       [&text](const QString& code) { return code.trimmed() == text; });
+}
+
+qint32 unitByFormatColumn(const QString& text)
+{
+    static const QStringList formats{
+        QStringLiteral("mealmaster"),   QStringLiteral("brindlecef"),
+        QStringLiteral("mastercook"),   QStringLiteral("nowyourecooking"),
+        QStringLiteral("accuchef"),     QStringLiteral("microkitchen"),
+        QStringLiteral("bigoven")};
+    const QString format = formats.contains(state().CurrentFormat) ? state().CurrentFormat
+                                                                   : QStringLiteral("brindlecef");
+    const bool mealMaster = format == QLatin1String("mealmaster");
+    qint32 found = 0;
+    TW3Lib::Application* application = state().Application;
+    TW3Lib::Results* units = application ? application->Conversions() : nullptr;
+    for (qint32 position = 1; units && found == 0 && position <= units->Count(); ++position) {
+        const KvADO::Fields* row = units->Item(position);
+        const QString codes = row ? ImportDatabase::text(*row, format) : QString();
+        if (codes.isEmpty())
+            continue;
+        if (mealMaster ? holdsMealMasterCode(codes, text) : codes.contains(text, Qt::CaseInsensitive))
+            found = ImportDatabase::integer(*row, QStringLiteral("ID"));
+    }
+    if (found != 0 || mealMaster)
+        return found;
+    if (!unitWords())
+        unitWords().emplace(application ? application->Conversions() : nullptr);
+    return unitWords()->find(text);
+}
+
+bool unitListed(qint32 id)
+{
+    TW3Lib::Application* application = state().Application;
+    bool listed = false;
+    TW3Lib::forEachRow(application ? application->Conversions() : nullptr,
+                       QStringLiteral("name"),
+                       [&](const QString&, qint32 row) { listed = listed || row == id; });
+    return listed;
+}
+
+} // namespace
+
+void LookupMatcher::reset()
+{
+    unitWords().reset();
+}
+
+qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
+{
+    action = twActionNone;
+    const QString name = ImportConfig::synonym(QStringLiteral("ingredients"), text);
+    if (name.isEmpty())
+        return 0;
+    const QVector<IngredientRow>& rows = ImportCaches::ingredients();
+    const auto first = [&rows](auto test) -> qint32 {
+        for (const IngredientRow& row : rows) {
+            if (test(row))
+                return row.id;
+        }
+        return 0;
+    };
+    qint32 id = first([&name](const IngredientRow& row) {
+        return row.name.compare(name, Qt::CaseInsensitive) == 0 ||
+               row.plural.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (id == 0)
+        id = first([&name](const IngredientRow& row) {
+            return row.name.contains(name, Qt::CaseInsensitive) ||
+                   row.plural.contains(name, Qt::CaseInsensitive);
+        });
+    if (id == 0) {
+        if (const AliasRow* alias =
+                ImportCaches::aliasContaining(ImportCaches::Alias::Ingredient, name)) {
+            action = alias->action;
+            id = first([alias](const IngredientRow& row) { return row.id == alias->targetId; });
+        }
+    }
+    if (id != 0 || action != twActionNone)
+        return id;
+    if (state().LearnMode) {
+        const qint32 alike = SoundAlike::findIngredient(name);
+        if (alike > 0)
+            learnAlias(QStringLiteral("ingredients_importaliases"), QStringLiteral("ing_id"), alike,
+                       name);
+        return alike;
+    }
+    switch (state().IngredientsAction) {
+    case twIngredientsCreate: {
+        TW3Lib::Application* application = state().Application;
+        const qint32 type =
+            application && application->Edition() <= 1 ? twIngredientDrink : twIngredientBoth;
+        const QString proper = ImportText::properCase(name);
+        const qint32 created =
+            createRecord(TW3Lib::twItemType::Ingredient, proper,
+                         {{"IngredientType", type}, {"IsSilent", true}});
+        // Later lines of the same run find it, instead of creating it once per recipe.
+        if (created > 0)
+            ImportCaches::addIngredient({created, proper, QString(), QString()});
+        return created;
+    }
+    case twIngredientsAddAsText:
+        action = twActionAddText;
+        return -1;
+    default:
+        return twRecipeRefused;
+    }
+}
+
+qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)
+{
+    action = twActionNone;
+    qint32 id = unitByFormatColumn(text);
+    if (id == 0) {
+        if (const AliasRow* alias = ImportCaches::aliasContaining(ImportCaches::Alias::Unit, text)) {
+            action = alias->action;
+            id = unitListed(alias->targetId) ? alias->targetId : 0;
+        }
+    }
+    if (id != 0 || action != twActionNone)
+        return id;
+    if (state().LearnMode) {
+        learnAlias(QStringLiteral("units_importaliases"), QStringLiteral("unit_id"), LearnedUnitId,
+                   text);
+        return 0;
+    }
+    const QString plural = text.endsWith(QLatin1Char('s')) ? text : text + QLatin1Char('s');
+    const qint32 created = createRecord(TW3Lib::twItemType::Conversion,
+                                        ImportText::properCase(text),
+                                        {{"Abbr", text},
+                                         {"Plural", plural},
+                                         {"MeasureSystemType", 0},
+                                         {"MeasureType", 0}});
+    unitWords().reset();
+    return created;
+}
+
+qint32 LookupMatcher::matchCategory(const QString& text, qint32& action)
+{
+    return matchInList(categoryKind, text, action);
+}
+
+qint32 LookupMatcher::matchCuisine(const QString& text, qint32& action)
+{
+    return matchInList(cuisineKind, text, action);
+}
+
+qint32 LookupMatcher::matchPreparation(const QString& text, qint32& action)
+{
+    return matchInList(preparationKind, text, action);
+}
+
+qint32 LookupMatcher::matchGlass(const QString& text)
+{
+    qint32 action = 0;
+    return matchInList(glassKind, text, action);
+}
+
+qint32 LookupMatcher::matchMealType(const QString& text)
+{
+    qint32 action = 0;
+    return matchInList(mealTypeKind, text, action);
+}
+
+qint32 LookupMatcher::matchCourse(const QString& text)
+{
+    qint32 action = 0;
+    return matchInList(courseKind, text, action);
+}
+
+qint32 LookupMatcher::matchResource(const QString& text)
+{
+    qint32 action = 0;
+    return matchInList(resourceKind, text, action);
+}
+
+} // namespace ImpExp

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace ImpExp {
+
+// Matches the names an imported recipe uses to the user's lists: a configured synonym, the
+// exact name, a name containing the text, a confirmed alias containing it; then, when nothing
+// matched, creates the record, or in learn mode records the text as a learned alias. Every
+// comparison is made in memory: no text of a file becomes part of a query.
+class LookupMatcher
+{
+public:
+    // Forgets what an earlier run kept (the unit words), so a new run reads the lists again.
+    static void reset();
+
+    // Ingredient id; 0 for none, -1 when the line is to become a text line (action AddText),
+    // -2 when the recipe must not be imported.
+    static qint32 matchIngredient(const QString& text, qint32& action);
+    // Unit id, 0 for none; the action of a matching alias.
+    static qint32 matchUnit(const QString& text, qint32& action);
+    static qint32 matchCategory(const QString& text, qint32& action);
+    static qint32 matchCuisine(const QString& text, qint32& action);
+    static qint32 matchPreparation(const QString& text, qint32& action);
+    static qint32 matchGlass(const QString& text);
+    static qint32 matchMealType(const QString& text);
+    static qint32 matchCourse(const QString& text);
+    static qint32 matchResource(const QString& text);
+};
+
+} // namespace ImpExp

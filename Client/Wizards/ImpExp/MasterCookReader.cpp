@@ -1,0 +1,507 @@
+#include "MasterCookReader.h"
+
+#include "Application.h"
+#include "ExtractRules.h"
+#include "ImportConfig.h"
+#include "ImportDestination.h"
+#include "ImportEnums.h"
+#include "ImportState.h"
+#include "ImportText.h"
+#include "LookupMatcher.h"
+#include "MessageSink.h"
+#include "Properties.h"
+#include "Recipe.h"
+#include "RecipeImport.h"
+#include "RecipeItem.h"
+#include "RecipeItems.h"
+#include "RecipeProcedures.h"
+#include "SkipWords.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <memory>
+
+namespace ImpExp {
+
+namespace {
+
+const QString mxBreak = QStringLiteral("\r\n");
+
+// Names of recipes being read, so that a recipe naming itself as a sub-recipe ends there.
+QSet<QString>& recipesInProgress()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+QString nameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+QString childText(const QDomElement& element, const char* name)
+{
+    return element.firstChildElement(QString::fromLatin1(name)).text();
+}
+
+bool hasChild(const QDomElement& element, const char* name)
+{
+    return !element.firstChildElement(QString::fromLatin1(name)).isNull();
+}
+
+QString attributeOf(const QDomElement& element, const char* name)
+{
+    return element.attribute(QString::fromLatin1(name));
+}
+
+void addLine(TW3Lib::Recipe& recipe, qint32 kind, const QString& text)
+{
+    if (TW3Lib::RecipeItems* items = recipe.Items())
+        items->Add(kind, 0, QVariant(), 0, 0, text, 0, nullptr);
+}
+
+void appendNotes(TW3Lib::Recipe& recipe, const QString& text, const QString& separator)
+{
+    const QString notes = recipe.Notes();
+    recipe.setNotes(notes.isEmpty() ? text : notes + separator + text);
+}
+
+void addProperty(TW3Lib::Recipe& recipe, const QString& name, const QString& value)
+{
+    if (TW3Lib::Properties* properties = recipe.UserProperties())
+        properties->Add(name, value);
+}
+
+bool raiseWorkItem(const QString& name)
+{
+    bool cancel = false;
+    if (RecipeImport* current = state().CurrentImport)
+        current->RaiseWorkEvent(QStringLiteral("WorkItem"), name, &cancel);
+    return cancel;
+}
+
+void raiseWorkFile(const QString& path)
+{
+    if (RecipeImport* current = state().CurrentImport)
+        current->RaiseWorkEvent(QStringLiteral("WorkFile"), path, nullptr);
+}
+
+// What one ingredient element becomes while it is read.
+struct MasterCookLine
+{
+    qint32 kind = 0;
+    qint32 itemId = 0;
+    QString quantity;
+    qint32 unitId = 0;
+    qint32 preparationId = 0;
+    QString text;
+    QString note;
+    bool unitAsText = false;
+    QStringList deferred;
+};
+
+qint32 kindOf(const QString& code)
+{
+    if (code == QLatin1String("R"))
+        return TW3Lib::twRecipeRecipe;
+    if (code == QLatin1String("S"))
+        return TW3Lib::twRecipeHeader;
+    if (code == QLatin1String("T"))
+        return TW3Lib::twRecipeText;
+    return TW3Lib::twRecipeIngredient;
+}
+
+// Marks around a name make the line a heading or a text; a note in parentheses at the end
+// goes to the line's note.
+void readNameMarks(MasterCookLine& line)
+{
+    QString& text = line.text;
+    if (text.isEmpty())
+        return;
+    const QChar first = text.front();
+    const QChar last = text.back();
+    if ((first == QLatin1Char('=') && last == QLatin1Char('=') && text.size() > 1) ||
+        (first == QLatin1Char('*') && last == QLatin1Char('*') && text.size() > 1)) {
+        line.kind = TW3Lib::twRecipeHeader;
+        return;
+    }
+    if ((first == QLatin1Char('(') && last == QLatin1Char(')')) ||
+        text.startsWith(QLatin1String("= ("))) {
+        line.kind = TW3Lib::twRecipeText;
+        return;
+    }
+    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+    if (last == QLatin1Char(')') && open >= 3) {
+        const QString note = ImportText::trimSpaces(text.mid(open));
+        text = ImportText::trimSpaces(QString(text).remove(note));
+        line.note = note;
+    }
+    if (text.endsWith(QLatin1String(" -")))
+        text = ImportText::trimSpaces(text.chopped(2));
+}
+
+// The action of a preparation or unit alias: a note, a heading at once or a text after.
+void actOnDetail(TW3Lib::Recipe& recipe, MasterCookLine& line, qint32 action, const QString& text)
+{
+    if (action == twActionAddNotes)
+        line.note = line.note.isEmpty() ? text : line.note + mxBreak + text;
+    else if (action == twActionAddHeader)
+        addLine(recipe, TW3Lib::twRecipeHeader, text);
+    else if (action == twActionAddText)
+        line.deferred.append(text);
+}
+
+// The action of an ingredient alias; false when the element adds no line of its own.
+bool actOnIngredient(TW3Lib::Recipe& recipe, MasterCookLine& line, qint32 action)
+{
+    qint32 next = twActionNone;
+    switch (action) {
+    case twActionAddHeader:
+        line.kind = TW3Lib::twRecipeHeader;
+        return true;
+    case twActionAddText:
+        line.kind = TW3Lib::twRecipeText;
+        return true;
+    case twActionAddNotes:
+        line.note = line.note.isEmpty() ? line.text : line.note + mxBreak + line.text;
+        return false;
+    case twActionAddPreparation:
+        LookupMatcher::matchPreparation(line.text, next);
+        actOnDetail(recipe, line, next, line.text);
+        return false;
+    case twActionAddUnit:
+        LookupMatcher::matchUnit(line.text, next);
+        actOnDetail(recipe, line, next, line.text);
+        return false;
+    case twActionAddResource:
+        LookupMatcher::matchResource(line.text);
+        return false;
+    case twActionAddProperty: {
+        TW3Lib::Properties* properties = recipe.UserProperties();
+        const int number = properties ? properties->Count() + 1 : 1;
+        addProperty(recipe, QStringLiteral("Property %1").arg(number), line.text);
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool MasterCookReader::load(const QString& path, QDomDocument& document, QString* reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    // The declaration is read here and dropped, so the parser sees text, never its encoding.
+    static const QRegularExpression declaration(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    const qsizetype end = bytes.indexOf("?>");
+    const QByteArray head = end >= 0 ? bytes.left(end).toLower() : QByteArray();
+    QString text = head.contains("utf-8") && !bytes.startsWith("\xEF\xBB\xBF")
+                       ? QString::fromUtf8(bytes)
+                       : ImportText::decodeBytes(bytes);
+    text.remove(declaration);
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool parsed = document.setContent(text, &message, &line, &column);
+    if (!parsed && reason)
+        *reason = QStringLiteral("%1 (%2:%3)").arg(message).arg(line).arg(column);
+    return parsed;
+}
+
+qint32 MasterCookReader::readRecipes(const QString& path)
+{
+    raiseWorkFile(path);
+    ImportConfig::load();
+    state().CurrentFormat = QStringLiteral("mastercook");
+    QDomDocument document;
+    if (!load(path, document))
+        return 0;
+    const QDomElement root = document.documentElement();
+    const QDomNodeList recipes = document.elementsByTagName(QStringLiteral("RcpE"));
+    bool cancel = false;
+    for (int index = 0; index < recipes.count(); ++index) {
+        const QDomElement element = recipes.at(index).toElement();
+        const QString name = attributeOf(element, "name");
+        const qint32 existing = ImportDestination::findImportId(
+            QStringLiteral("recipes"), QStringLiteral("name"), name);
+        if (existing == 0 || state().DuplicatesAction != twDuplicatesDontImport) {
+            cancel = raiseWorkItem(name) || cancel;
+            const qint32 id = parseRecipe(root, element);
+            if (id > 0 && state().DuplicatesAction == twDuplicatesCookbook)
+                ImportDestination::addRecipeToChapter(id);
+            else if (id > 0 && state().DuplicatesAction == twDuplicatesCategory)
+                ImportDestination::addRecipeCategory(id);
+        }
+        QCoreApplication::processEvents();
+        if (cancel)
+            return twReaderCancelled;
+    }
+    return 0;
+}
+
+qint32 MasterCookReader::readCuisines(const QString& path)
+{
+    raiseWorkFile(path);
+    QDomDocument document;
+    QString reason;
+    if (!load(path, document, &reason)) {
+        Platform::MessageSink::show({reason, QString(), Platform::MessageRequest::Icon::Critical});
+        return twReaderCancelled;
+    }
+    const QDomNodeList cuisines = document.elementsByTagName(QStringLiteral("Natn"));
+    for (int index = 0; index < cuisines.count(); ++index) {
+        const QString name = cuisines.at(index).toElement().text();
+        const bool cancel = raiseWorkItem(name);
+        qint32 action = 0;
+        LookupMatcher::matchCuisine(name, action);
+        QCoreApplication::processEvents();
+        if (cancel)
+            return twReaderCancelled;
+    }
+    return 0;
+}
+
+qint32 MasterCookReader::parseRecipe(const QDomElement& root, const QDomElement& element)
+{
+    const QString name = attributeOf(element, "name");
+    const QString key = nameKey(name);
+    if (state().ImportedRecipes.contains(key))
+        return state().ImportedRecipes.value(key);
+    TW3Lib::Application* application = state().Application;
+    if (!application || recipesInProgress().contains(key))
+        return 0;
+    std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
+        application->CreateItem(TW3Lib::twItemType::Recipe)));
+    if (!recipe)
+        return 0;
+    recipesInProgress().insert(key);
+    bool filled = false;
+    try {
+        filled = fillRecipe(*recipe, root, element);
+    } catch (const std::exception&) {
+        filled = false; // a damaged element abandons its recipe alone
+    }
+    recipesInProgress().remove(key);
+    if (!filled || state().LearnMode)
+        return 0;
+    if (state().ImportCriteria & twCriteriaRecipeRecalc)
+        recipe->CalculateNutrients();
+    if (recipe->Save() != 0)
+        return 0;
+    if (recipe->ID() > 0)
+        state().ImportedRecipes.insert(nameKey(recipe->Name()), recipe->ID());
+    return recipe->ID();
+}
+
+bool MasterCookReader::fillRecipe(TW3Lib::Recipe& recipe, const QDomElement& root,
+                                  const QDomElement& element)
+{
+    recipe.setName(attributeOf(element, "name"));
+    recipe.setAuthor(attributeOf(element, "author"));
+    const QDomElement serves = element.firstChildElement(QStringLiteral("Serv"));
+    if (!serves.isNull()) {
+        const QString quantity = attributeOf(serves, "qty");
+        if (!Vb::isNumeric(quantity))
+            return false; // "4-6" serves no number: the recipe is left out
+        recipe.setServes(Vb::CDbl(quantity));
+    }
+    const QDomElement yield = element.firstChildElement(QStringLiteral("Yield"));
+    if (!yield.isNull())
+        recipe.setYield(attributeOf(yield, "qty") + QLatin1Char(' ') + attributeOf(yield, "unit"));
+    readCategories(recipe, element);
+    for (QDomElement line = element.firstChildElement(QStringLiteral("IngR")); !line.isNull();
+         line = line.nextSiblingElement(QStringLiteral("IngR"))) {
+        if (!readLine(recipe, root, line))
+            return false;
+    }
+    readCuisine(recipe, element);
+    if (!state().LearnMode)
+        readDetails(recipe, element);
+    return true;
+}
+
+void MasterCookReader::readCategories(TW3Lib::Recipe& recipe, const QDomElement& element)
+{
+    QStringList further;
+    bool first = true;
+    const QDomElement categories = element.firstChildElement(QStringLiteral("CatS"));
+    for (const QDomElement& child : ImportConfig::childElements(categories)) {
+        const QString text = child.text();
+        qint32 action = twActionNone;
+        const qint32 id = LookupMatcher::matchCategory(text, action);
+        if (action == twActionNone && id > 0) {
+            if (first)
+                recipe.setCategoryID(id);
+            else
+                further.append(QString::number(id));
+        } else if (action == twActionAddNotes) {
+            appendNotes(recipe, text, mxBreak);
+        } else if (action == twActionAddHeader) {
+            addLine(recipe, TW3Lib::twRecipeHeader, text);
+        } else if (action == twActionAddText) {
+            addLine(recipe, TW3Lib::twRecipeText, text);
+        } else if (action == twActionAddCuisine) {
+            qint32 cuisineAction = twActionNone;
+            const qint32 cuisine = LookupMatcher::matchCuisine(text, cuisineAction);
+            if (cuisineAction == twActionNone && cuisine > 0)
+                recipe.setCuisineID(cuisine);
+        }
+        first = false;
+    }
+    if (!further.isEmpty())
+        recipe.setCategories(further.join(QLatin1Char(',')));
+}
+
+bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, const QDomElement& root,
+                                const QDomElement& element)
+{
+    if (element.attributes().isEmpty())
+        return true;
+    MasterCookLine line;
+    line.kind = kindOf(attributeOf(element, "code"));
+    bool ownLine = true;
+    const bool named = element.hasAttribute(QStringLiteral("name"));
+    if (line.kind == TW3Lib::twRecipeIngredient || line.kind == TW3Lib::twRecipeRecipe) {
+        if (!named && !element.hasAttribute(QStringLiteral("unit"))) {
+            line.kind = TW3Lib::twRecipeText;
+        } else {
+            line.unitAsText = !named;
+            line.text = ImportText::trimSpaces(named ? attributeOf(element, "name")
+                                                     : attributeOf(element, "unit"));
+            readNameMarks(line);
+        }
+    }
+    if (!line.text.isEmpty() && line.kind == TW3Lib::twRecipeIngredient) {
+        line.text = SkipWords::remove(line.text);
+        if (!line.text.isEmpty()) {
+            qint32 action = twActionNone;
+            line.itemId = LookupMatcher::matchIngredient(line.text, action);
+            if (line.itemId == twRecipeRefused)
+                return false;
+            if (action != twActionNone) {
+                line.itemId = 0;
+                ownLine = actOnIngredient(recipe, line, action);
+            }
+        }
+    } else if (!line.text.isEmpty() && line.kind == TW3Lib::twRecipeRecipe) {
+        QDomElement sub = root.firstChildElement(QStringLiteral("RcpE"));
+        while (!sub.isNull() && sub.attribute(QStringLiteral("name")) != line.text)
+            sub = sub.nextSiblingElement(QStringLiteral("RcpE"));
+        if (sub.isNull())
+            line.kind = TW3Lib::twRecipeText;
+        else
+            line.itemId = parseRecipe(root, sub);
+        // A recipe that names itself (or a recipe naming it) becomes a text line there.
+        if (!sub.isNull() && line.itemId == 0 &&
+            recipesInProgress().contains(nameKey(line.text)))
+            line.kind = TW3Lib::twRecipeText;
+    }
+    if (line.kind != TW3Lib::twRecipeHeader) {
+        if (hasChild(element, "IPrp")) {
+            const QString preparation =
+                ImportConfig::synonym(QStringLiteral("preparations"), childText(element, "IPrp"));
+            if (!preparation.isEmpty()) {
+                qint32 action = twActionNone;
+                line.preparationId = LookupMatcher::matchPreparation(preparation, action);
+                if (action != twActionNone) {
+                    line.preparationId = 0;
+                    actOnDetail(recipe, line, action, preparation);
+                }
+            }
+        }
+        const QString quantity = attributeOf(element, "qty");
+        if (!quantity.isEmpty())
+            line.quantity = ImportConfig::synonym(QStringLiteral("quantities"), quantity);
+        if (!line.unitAsText && element.hasAttribute(QStringLiteral("unit"))) {
+            const QString unit =
+                ImportConfig::synonym(QStringLiteral("units"), attributeOf(element, "unit"));
+            if (!unit.isEmpty()) {
+                qint32 action = twActionNone;
+                line.unitId = LookupMatcher::matchUnit(unit, action);
+                if (action != twActionNone) {
+                    line.unitId = 0;
+                    actOnDetail(recipe, line, action, unit);
+                }
+            }
+        }
+    }
+    const bool linked = line.kind == TW3Lib::twRecipeIngredient || line.kind == TW3Lib::twRecipeRecipe;
+    TW3Lib::RecipeItems* items = recipe.Items();
+    if (items && ownLine && (!linked || line.itemId > 0)) {
+        TW3Lib::RecipeItem* added = items->Add(
+            line.kind, linked ? line.itemId : 0,
+            line.quantity.isEmpty() ? QVariant() : QVariant(line.quantity), line.unitId,
+            line.preparationId, line.text, 0, nullptr);
+        if (added && !line.note.isEmpty())
+            added->setNotes(line.note);
+    }
+    for (const QString& text : line.deferred)
+        addLine(recipe, TW3Lib::twRecipeText, text);
+    return true;
+}
+
+void MasterCookReader::readCuisine(TW3Lib::Recipe& recipe, const QDomElement& element)
+{
+    if (!hasChild(element, "Natn"))
+        return;
+    const QString text = childText(element, "Natn");
+    qint32 action = twActionNone;
+    const qint32 id = LookupMatcher::matchCuisine(text, action);
+    if (action == twActionNone && id > 0)
+        recipe.setCuisineID(id);
+    else if (action == twActionAddNotes)
+        appendNotes(recipe, text, mxBreak);
+    else if (action == twActionAddHeader)
+        addLine(recipe, TW3Lib::twRecipeHeader, text);
+    else if (action == twActionAddText)
+        addLine(recipe, TW3Lib::twRecipeText, text);
+}
+
+void MasterCookReader::readDetails(TW3Lib::Recipe& recipe, const QDomElement& element)
+{
+    const QDomElement time = element.firstChildElement(QStringLiteral("PrpT"));
+    if (!time.isNull())
+        recipe.setPreparationTime(attributeOf(time, "elapsed"));
+    const QDomElement total = element.firstChildElement(QStringLiteral("TTim"));
+    if (!total.isNull()) {
+        // The total time is an attribute in the documents MasterCook writes.
+        const QString value = total.text().isEmpty() ? attributeOf(total, "elapsed") : total.text();
+        addProperty(recipe, QStringLiteral("Total Time"), value);
+    }
+    const QDomElement otherTime = element.firstChildElement(QStringLiteral("AltT"));
+    if (!otherTime.isNull())
+        addProperty(recipe, attributeOf(otherTime, "label"), attributeOf(otherTime, "elapsed"));
+    const QDomElement steps = element.firstChildElement(QStringLiteral("DirS"));
+    for (const QDomElement& step : ImportConfig::childElements(steps)) {
+        if (TW3Lib::RecipeProcedures* procedures = recipe.Procedures())
+            procedures->Add(TW3Lib::twRecipeText, step.text());
+    }
+    if (hasChild(element, "Desc"))
+        recipe.setNotes(childText(element, "Desc"));
+    for (const char* name : {"Note", "Nutr", "CpyR"}) {
+        if (hasChild(element, name))
+            appendNotes(recipe, childText(element, name), mxBreak + mxBreak);
+    }
+    if (hasChild(element, "Srce"))
+        recipe.setSource(childText(element, "Srce"));
+    const QDomElement otherSource = element.firstChildElement(QStringLiteral("AltS"));
+    if (!otherSource.isNull())
+        addProperty(recipe, attributeOf(otherSource, "label"), attributeOf(otherSource, "source"));
+    if (hasChild(element, "SrvI"))
+        addProperty(recipe, QStringLiteral("Serving Ideas"), childText(element, "SrvI"));
+    if (hasChild(element, "Wine"))
+        recipe.setWineID(ExtractRules::extractWine(childText(element, "Wine"), QString()));
+    const QDomElement ratings = element.firstChildElement(QStringLiteral("RatS"));
+    for (const QDomElement& rating : ImportConfig::childElements(ratings))
+        addProperty(recipe, attributeOf(rating, "name"), attributeOf(rating, "value"));
+}
+
+} // namespace ImpExp

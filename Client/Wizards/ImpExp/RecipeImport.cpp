@@ -1,0 +1,270 @@
+#include "RecipeImport.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "ImportCaches.h"
+#include "ImportEnums.h"
+#include "ImportFile.h"
+#include "ImportState.h"
+#include "LookupMatcher.h"
+#include "MasterCookReader.h"
+#include "Recipe.h"
+#include "Registry.h"
+#include "LibraryState.h"
+#include "TextRecipeReader.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+PANTRIO_COMPONENT("kvtwwiex.Import", ImpExp::RecipeImport);
+
+namespace ImpExp {
+
+namespace {
+
+struct TextReader
+{
+    qint32 format;
+    const char* identifier;
+    const char* pattern;
+    QStringList endings;
+};
+
+// The text formats: the files each reads and the format identifier of its layouts.
+const QList<TextReader>& textReaders()
+{
+    static const QList<TextReader> readers{
+        {twImportFileTextCommon, "brindlecef", "*.*", {".txt", ".cef"}},
+        {twImportFileMasterCook4, "mastercook", "*.*", {".txt", ".mxp"}},
+        {twImportFileMealMeaster, "mealmaster", "*.*", {"xtx", "txt", ".mm", "mmf"}},
+        {twImportFileMicroKitchen, "microkitchen", "*.*", {"txt", ".mk", "mkc"}},
+        {twImportFileNowYoureCooking, "nowyourecooking", "*.*", {"nyc", ".txt"}},
+        {twImportFileAccuChef, "accuchef", "*.*", {"txt", "acu", "acc"}},
+        {twImportFileBigOven, "bigoven", "*.txt", {}}};
+    return readers;
+}
+
+} // namespace
+
+RecipeImport::RecipeImport(QObject* parent) : QObject(parent)
+{
+    state().LearnMode = readLearnMode();
+    state().IdMap.clear();
+    state().CurrentImport = this;
+}
+
+RecipeImport::~RecipeImport()
+{
+    // Only the current import takes the run's state with it: a newer one keeps its own.
+    if (state().CurrentImport == this || state().CurrentImport.isNull()) {
+        state().IdMap.clear();
+        if (m_releaseGlobals) {
+            state().Application = nullptr;
+            state().Language = nullptr;
+        }
+    }
+}
+
+bool RecipeImport::readLearnMode()
+{
+    QString value;
+    Platform::Registry::read(Platform::Registry::CurrentUser,
+                             QStringLiteral("Software\\") + TW3Lib::companyName() +
+                                 QStringLiteral("\\kvtwwiex"),
+                             QStringLiteral("LearnMode"), value);
+    return value.trimmed().toInt() != 0;
+}
+
+qint32 RecipeImport::edition() const
+{
+    return state().Edition;
+}
+
+QObject* RecipeImport::application() const
+{
+    return state().Application;
+}
+
+QObject* RecipeImport::language() const
+{
+    return state().Language;
+}
+
+QString RecipeImport::folder() const
+{
+    return state().Folder;
+}
+
+QString RecipeImport::fileName() const
+{
+    return state().FileName;
+}
+
+qint32 RecipeImport::duplicatesAction() const
+{
+    return state().DuplicatesAction;
+}
+
+qint32 RecipeImport::duplicatesID() const
+{
+    return state().DuplicatesID;
+}
+
+qint32 RecipeImport::ingredientsAction() const
+{
+    return state().IngredientsAction;
+}
+
+qint32 RecipeImport::criteria() const
+{
+    return state().ImportCriteria;
+}
+
+void RecipeImport::setEdition(qint32 edition)
+{
+    state().Edition = edition;
+}
+
+void RecipeImport::setApplication(QObject* application)
+{
+    state().Application = qobject_cast<TW3Lib::Application*>(application);
+    if (state().Application)
+        state().Edition = state().Application->Edition();
+}
+
+void RecipeImport::setLanguage(QObject* language)
+{
+    state().Language = language;
+}
+
+void RecipeImport::setFolder(const QString& folder)
+{
+    state().Folder = folder;
+}
+
+void RecipeImport::setFileName(const QString& fileName)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\[\\]]"));
+    state().FileName = QString(fileName).remove(unsafe);
+}
+
+void RecipeImport::setDuplicatesAction(qint32 action)
+{
+    state().DuplicatesAction = action;
+}
+
+void RecipeImport::setDuplicatesID(qint32 id)
+{
+    state().DuplicatesID = id;
+}
+
+void RecipeImport::setIngredientsAction(qint32 action)
+{
+    state().IngredientsAction = action;
+}
+
+void RecipeImport::setCriteria(qint32 criteria)
+{
+    state().ImportCriteria = criteria;
+}
+
+bool RecipeImport::IsLearnMode() const
+{
+    return state().LearnMode;
+}
+
+QObject* RecipeImport::ParseRecipe() const
+{
+    return m_parseRecipe.get();
+}
+
+void RecipeImport::setParseRecipe(TW3Lib::Recipe* recipe)
+{
+    m_parseRecipe.reset(recipe);
+}
+
+bool RecipeImport::Import(qint32 lFile)
+{
+    emit ImportStart();
+    ImportCaches::load();
+    LookupMatcher::reset();
+    if (!state().Folder.endsWith(QLatin1Char('\\')) && !state().Folder.endsWith(QLatin1Char('/')))
+        state().Folder += QLatin1Char('\\');
+    const qint32 result = runReader(lFile);
+    emit ImportEnd(result == 0);
+    return result == 0;
+}
+
+qint32 RecipeImport::runReader(qint32 format)
+{
+    for (const TextReader& reader : textReaders()) {
+        if (reader.format == format)
+            return readTextFiles(QString::fromLatin1(reader.identifier),
+                                 QString::fromLatin1(reader.pattern), reader.endings);
+    }
+    if (format == twImportFileMasterCook5x || format == twImportFileMasterCook5xCuisine)
+        return readMasterCookFiles(format == twImportFileMasterCook5xCuisine);
+    // Packages and contacts have no reader yet: saying so beats a success that read nothing.
+    if (format == twImportFileSFX || format == twImportFileOutlookContact)
+        return twReaderNotConfigured;
+    return 0; // the other formats have nothing to read
+}
+
+qint32 RecipeImport::readMasterCookFiles(bool cuisines)
+{
+    qint32 result = 0;
+    QPointer<RecipeImport> alive(this);
+    state().ImportedRecipes.clear();
+    for (const auto& [name, path] : ImportFile::list(state().Folder, QStringLiteral("*.mx2"))) {
+        result = cuisines ? MasterCookReader::readCuisines(path)
+                          : MasterCookReader::readRecipes(path);
+        if (result < 0 || !alive)
+            break;
+    }
+    state().ImportedRecipes.clear();
+    return result;
+}
+
+qint32 RecipeImport::readTextFiles(const QString& format, const QString& pattern,
+                                   const QStringList& endings)
+{
+    qint32 result = 0;
+    QPointer<RecipeImport> alive(this);
+    for (const auto& [name, path] : ImportFile::list(state().Folder, pattern)) {
+        const bool accepted =
+            endings.isEmpty() || std::any_of(endings.begin(), endings.end(), [&](const QString& e) {
+                return name.endsWith(e, Qt::CaseInsensitive);
+            });
+        if (!accepted)
+            continue;
+        result = TextRecipeReader::extract(format, path, false);
+        if (result < 0 || !alive)
+            break;
+    }
+    return result;
+}
+
+qint32 RecipeImport::Parse(const QString& sContents)
+{
+    emit ImportStart();
+    const QString format = GetParseType(sContents);
+    const qint32 result = format.isEmpty() ? 0 : TextRecipeReader::extract(format, sContents, true);
+    emit ImportEnd(!format.isEmpty() && result >= 0);
+    return result;
+}
+
+QString RecipeImport::GetParseType(const QString& Contents, QString* Name)
+{
+    return TextRecipeReader::detectFormat(Contents, Name);
+}
+
+void RecipeImport::RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel)
+{
+    bool ignored = false;
+    if (EventName == QLatin1String("WorkItem"))
+        emit WorkItem(1, Text, Cancel ? Cancel : &ignored);
+    else if (EventName == QLatin1String("WorkFile"))
+        emit WorkFile(Text);
+}
+
+} // namespace ImpExp

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+namespace TW3Lib {
+class Application;
+class Recipe;
+} // namespace TW3Lib
+
+namespace ImpExp {
+
+// The import class ("kvtwwiex.Import"): takes the import's settings, runs the reader of a
+// file format over the matching files of a folder, and parses one captured recipe text.
+// The settings are shared by every import of the process; the most recently created import
+// is the one the readers report to.
+class RecipeImport : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint32 EDITION READ edition WRITE setEdition)
+    Q_PROPERTY(QObject* Application READ application WRITE setApplication)
+    Q_PROPERTY(QObject* Language READ language WRITE setLanguage)
+    Q_PROPERTY(QString Folder READ folder WRITE setFolder)
+    Q_PROPERTY(QString FileName READ fileName WRITE setFileName)
+    Q_PROPERTY(qint32 DuplicatesAction READ duplicatesAction WRITE setDuplicatesAction)
+    Q_PROPERTY(qint32 DuplicatesID READ duplicatesID WRITE setDuplicatesID)
+    Q_PROPERTY(qint32 IngredientsAction READ ingredientsAction WRITE setIngredientsAction)
+    Q_PROPERTY(bool Warning READ Warning)
+    Q_PROPERTY(qint32 Criteria READ criteria WRITE setCriteria)
+    Q_PROPERTY(bool IsLearnMode READ IsLearnMode)
+    Q_PROPERTY(QObject* ParseRecipe READ ParseRecipe)
+    Q_PROPERTY(bool ReleaseGlobals MEMBER m_releaseGlobals)
+
+public:
+    explicit RecipeImport(QObject* parent = nullptr);
+    ~RecipeImport() override;
+
+    // The shared settings, as every import of the process sees them.
+    qint32 edition() const;
+    QObject* application() const;
+    QObject* language() const;
+    QString folder() const;
+    QString fileName() const;
+    qint32 duplicatesAction() const;
+    qint32 duplicatesID() const;
+    qint32 ingredientsAction() const;
+    qint32 criteria() const;
+
+    void setEdition(qint32 edition);
+    void setApplication(QObject* application);
+    void setLanguage(QObject* language);
+    void setFolder(const QString& folder);
+    void setFileName(const QString& fileName);
+    void setDuplicatesAction(qint32 action);
+    void setDuplicatesID(qint32 id);
+    void setIngredientsAction(qint32 action);
+    void setCriteria(qint32 criteria);
+    bool Warning() const { return false; }
+    bool IsLearnMode() const;
+    QObject* ParseRecipe() const;
+    // The recipe the last parse read; the import owns it.
+    void setParseRecipe(TW3Lib::Recipe* recipe);
+
+    // Runs the reader of a format over the folder's files; true when it succeeded.
+    Q_INVOKABLE bool Import(qint32 lFile);
+    // Parses a captured text into ParseRecipe: 0 or a negative reader result.
+    Q_INVOKABLE qint32 Parse(const QString& sContents);
+    // The format recognised in a text, empty when none; `name` gets the layout's name.
+    Q_INVOKABLE QString GetParseType(const QString& Contents, QString* Name = nullptr);
+
+    // Raises WorkItem (recipes) or WorkFile for the readers; Cancel may be none.
+    void RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel);
+
+signals:
+    void ImportStart();
+    void WorkItem(qint32 ImportType, const QString& sItem, bool* Cancel);
+    void WorkFile(const QString& ImportFile);
+    void ImportEnd(bool Success);
+
+private:
+    qint32 runReader(qint32 format);
+    qint32 readTextFiles(const QString& format, const QString& pattern,
+                         const QStringList& endings);
+    qint32 readMasterCookFiles(bool cuisines);
+    static bool readLearnMode();
+
+    std::unique_ptr<TW3Lib::Recipe> m_parseRecipe;
+    bool m_releaseGlobals = true;
+};
+
+} // namespace ImpExp

@@ -1,0 +1,250 @@
+#include "TextRecipeReader.h"
+
+#include "Application.h"
+#include "ExtractRules.h"
+#include "RecipeImport.h"
+#include "ImportConfig.h"
+#include "ImportDestination.h"
+#include "ImportEnums.h"
+#include "ImportText.h"
+#include "ImportState.h"
+#include "Recipe.h"
+#include "Variant.h"
+#include "twEnums.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace ImpExp {
+
+namespace {
+
+const QStringList assignedWords{
+    QStringLiteral("author"),     QStringLiteral("source"),      QStringLiteral("serving"),
+    QStringLiteral("yield"),      QStringLiteral("preparation"), QStringLiteral("glass"),
+    QStringLiteral("mealtype"),   QStringLiteral("course"),      QStringLiteral("cuisine"),
+    QStringLiteral("categories"), QStringLiteral("procedures"),  QStringLiteral("ingredients"),
+    QStringLiteral("wine"),       QStringLiteral("property")};
+
+// Every keyword of a layout occurs in the text; a layout without keywords matches nothing.
+bool hasKeywords(const QDomElement& layout, const QString& text, bool emptyMatches)
+{
+    const QDomElement keywords = layout.firstChildElement(QStringLiteral("keywords"));
+    if (keywords.isNull())
+        throw std::runtime_error("layout without keywords");
+    const QList<QDomElement> list = ImportConfig::childElements(keywords);
+    if (list.isEmpty())
+        return emptyMatches;
+    return std::all_of(list.begin(), list.end(), [&text](const QDomElement& keyword) {
+        return text.contains(keyword.attribute(QStringLiteral("identifier")));
+    });
+}
+
+QDomElement nameRule(const QDomElement& layout)
+{
+    const QDomElement extracts = layout.firstChildElement(QStringLiteral("extracts"));
+    for (const QDomElement& rule : ImportConfig::childElements(extracts)) {
+        if (rule.attribute(QStringLiteral("identifier")) == QLatin1String("none"))
+            return rule;
+    }
+    return {};
+}
+
+bool readFile(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    if (file.open(QIODevice::ReadOnly))
+        text = ImportText::decode(file.readAll());
+    return true;
+}
+
+void raiseWorkFile(const QString& path)
+{
+    if (RecipeImport* current = state().CurrentImport)
+        current->RaiseWorkEvent(QStringLiteral("WorkFile"), path, nullptr);
+}
+
+bool raiseWorkItem(const QString& name)
+{
+    bool cancel = false;
+    if (RecipeImport* current = state().CurrentImport)
+        current->RaiseWorkEvent(QStringLiteral("WorkItem"), name, &cancel);
+    return cancel;
+}
+
+void fileDuplicate(qint32 recipeId)
+{
+    if (state().DuplicatesAction == twDuplicatesCookbook)
+        ImportDestination::addRecipeToChapter(recipeId);
+    else if (state().DuplicatesAction == twDuplicatesCategory)
+        ImportDestination::addRecipeCategory(recipeId);
+}
+
+} // namespace
+
+QString TextRecipeReader::detectFormat(const QString& text, QString* name)
+{
+    try {
+        for (const QDomElement& handle : ImportConfig::childElements(ImportConfig::handlesNode())) {
+            const QDomElement format = ImportConfig::formatNode(handle.tagName());
+            if (format.isNull())
+                continue;
+            const QDomElement layout = layoutFor(format, text);
+            if (layout.isNull())
+                continue;
+            if (name)
+                *name = layout.attribute(QStringLiteral("name"));
+            return hasKeywords(layout, text, false) ? handle.tagName() : QString();
+        }
+    } catch (const std::exception&) {
+    }
+    return QString();
+}
+
+QDomElement TextRecipeReader::layoutFor(const QDomElement& formatNode, const QString& text)
+{
+    for (const QDomElement& layout : ImportConfig::childElements(formatNode)) {
+        const QString identifier = layout.attribute(QStringLiteral("identifier"));
+        if (!identifier.isEmpty() && text.contains(identifier))
+            return layout;
+    }
+    return {};
+}
+
+QStringList TextRecipeReader::piecesOf(const QString& text, const QDomElement& layout)
+{
+    QStringList pieces = text.split(layout.attribute(QStringLiteral("identifier")));
+    for (QString& piece : pieces) {
+        piece = ImportText::trimSpaces(piece);
+        if (!piece.isEmpty() && !hasKeywords(layout, piece, true))
+            piece.clear();
+    }
+    return pieces;
+}
+
+qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrText, bool isText)
+{
+    state().CurrentFormat = format;
+    const QDomElement formatNode = ImportConfig::formatNode(format);
+    if (formatNode.isNull())
+        return twReaderNotConfigured;
+    QString text = fileOrText;
+    if (!isText) {
+        text.clear();
+        if (!readFile(fileOrText, text))
+            return twReaderFileMissing;
+        raiseWorkFile(fileOrText);
+    }
+    if (text.isEmpty())
+        return twReaderEmptyText;
+    TW3Lib::Application* application = state().Application;
+    if (!application)
+        return twReaderNotConfigured;
+    const QDomElement layout = layoutFor(formatNode, text);
+    if (layout.isNull())
+        return 0;
+    qint32 result = 0;
+    try {
+        const QStringList pieces = piecesOf(text, layout);
+        if (isText && pieces.size() > 2)
+            return twReaderSeveralRecipes;
+        qsizetype position = 0;
+        for (const QString& piece : pieces) {
+            if (piece.isEmpty())
+                continue;
+            result = 0;
+            std::optional<QString> name;
+            const QDomElement rule = nameRule(layout);
+            name = rule.isNull() ? QStringLiteral("(unknown)")
+                                 : ExtractRules::apply(piece, rule, position).value_or(QString());
+            const qint32 duplicate =
+                isText ? 0
+                       : ImportDestination::findImportId(QStringLiteral("recipes"),
+                                                         QStringLiteral("name"), *name);
+            if (duplicate > 0 && state().DuplicatesAction == twDuplicatesDontImport)
+                continue;
+            QCoreApplication::processEvents();
+            const bool cancel = raiseWorkItem(*name);
+            std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
+                application->CreateItem(TW3Lib::twItemType::Recipe)));
+            if (!recipe)
+                return twReaderNotConfigured;
+            recipe->setName(*name);
+            state().CurrentRecipe = recipe.get();
+            const bool refused = !fillRecipe(layout, piece, position);
+            if (!state().LearnMode) {
+                if (state().ImportCriteria & twCriteriaRecipeRecalc)
+                    recipe->CalculateNutrients();
+                if (isText) {
+                    if (RecipeImport* current = state().CurrentImport)
+                        current->setParseRecipe(recipe.release());
+                } else if (!refused) {
+                    result = recipe->Save();
+                    if (result == 0 && recipe->ID() > 0 && duplicate > 0)
+                        fileDuplicate(recipe->ID());
+                }
+            }
+            if (isText)
+                break;
+            state().CurrentRecipe = nullptr;
+            if (cancel)
+                return twReaderCancelled;
+        }
+    } catch (const std::exception&) {
+        result = twErrExtraction;
+    }
+    if (!isText)
+        state().CurrentRecipe = nullptr;
+    return result;
+}
+
+bool TextRecipeReader::fillRecipe(const QDomElement& layout, const QString& piece,
+                                  qsizetype& position)
+{
+    const QDomElement extracts = layout.firstChildElement(QStringLiteral("extracts"));
+    if (extracts.isNull())
+        throw std::runtime_error("layout without extracts");
+    for (const QDomElement& rule : ImportConfig::childElements(extracts)) {
+        const QString word = rule.text();
+        if (!assignedWords.contains(word))
+            continue;
+        const std::optional<QString> cut = ExtractRules::apply(piece, rule, position);
+        if (!cut)
+            continue; // a label the recipe does not have leaves its property alone
+        const QString& value = *cut;
+        assign(word, value);
+        if (!value.isEmpty() && Vb::Val(value) == twRecipeRefused)
+            return false;
+    }
+    return true;
+}
+
+void TextRecipeReader::assign(const QString& word, const QString& value)
+{
+    TW3Lib::Recipe* recipe = state().CurrentRecipe;
+    if (!recipe)
+        return;
+    if (word == QLatin1String("author")) {
+        recipe->setAuthor(value);
+    } else if (word == QLatin1String("source")) {
+        recipe->setSource(value);
+    } else if (word == QLatin1String("serving")) {
+        recipe->setServes(Vb::Val(value));
+    } else if (word == QLatin1String("preparation")) {
+        recipe->setPreparationTime(value);
+    } else if (word == QLatin1String("yield")) {
+        const double serves = Vb::Val(value);
+        recipe->setServes(serves);
+        QString yield = value;
+        if (!yield.isEmpty())
+            yield = ImportText::trimSpaces(yield.remove(Vb::CStr(serves)));
+        recipe->setYield(yield);
+    }
+}
+
+} // namespace ImpExp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+namespace ImpExp {
+
+// Reads recipe texts of the configured formats: recognises a captured text's format, and
+// cuts a file or text into recipes at its layout's identifier, fills each recipe by the
+// layout's rules, and saves it (file mode) or hands it to the current import (text mode).
+class TextRecipeReader
+{
+public:
+    // The format recognised in a text, empty when none; `name` gets the layout's name.
+    static QString detectFormat(const QString& text, QString* name = nullptr);
+    // 0, a failed save's status, a negative reader result or a positive error number.
+    static qint32 extract(const QString& format, const QString& fileOrText, bool isText);
+
+private:
+    static QDomElement layoutFor(const QDomElement& formatNode, const QString& text);
+    static QStringList piecesOf(const QString& text, const QDomElement& layout);
+    static bool fillRecipe(const QDomElement& layout, const QString& piece, qsizetype& position);
+    static void assign(const QString& word, const QString& value);
+};
+
+} // namespace ImpExp

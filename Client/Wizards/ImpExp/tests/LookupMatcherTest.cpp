@@ -1,0 +1,154 @@
+#include "ImportDestination.h"
+#include "ImportEnums.h"
+#include "ImportFixture.h"
+#include "Quantities.h"
+#include "SoundAlike.h"
+
+namespace {
+
+class LookupMatcherTest : public ImportFixture
+{
+protected:
+    qint32 addIngredient(const QString& name, const QString& plural)
+    {
+        ImpExp::ImportDatabase::execute(
+            QStringLiteral("INSERT INTO ingredients (name, plural, soundex) VALUES (?, ?, ?)"),
+            {name, plural, TW3Lib::basServer::SoundexCode(name)});
+        return count(QStringLiteral("SELECT MAX(id) FROM ingredients"));
+    }
+
+    void addAlias(qint32 ingredient, const QString& alias, bool learned, qint32 action = 0)
+    {
+        ImpExp::ImportDatabase::execute(
+            QStringLiteral("INSERT INTO ingredients_importaliases (ing_id, import_aliases, "
+                           "action, learned_yn) VALUES (?, ?, ?, ?)"),
+            {ingredient, alias, action, learned ? 1 : 0});
+    }
+
+    qint32 ingredient(const QString& text, qint32* actionOut = nullptr)
+    {
+        qint32 action = -99;
+        const qint32 id = ImpExp::LookupMatcher::matchIngredient(text, action);
+        if (actionOut)
+            *actionOut = action;
+        return id;
+    }
+};
+
+TEST_F(LookupMatcherTest, IngredientsMatchByNamePluralContainedTextAndConfirmedAlias)
+{
+    const qint32 tomato = addIngredient(QStringLiteral("Tomato"), QStringLiteral("tomatoes"));
+    const qint32 green = addIngredient(QStringLiteral("Green pepper"), QStringLiteral("green peppers"));
+    const qint32 pepper = addIngredient(QStringLiteral("Pepper"), QStringLiteral("peppers"));
+    addAlias(pepper, QStringLiteral("black peppercorns"), false);
+    addAlias(tomato, QStringLiteral("cherry tomatoes, red peppercorns"), false);
+    addAlias(green, QStringLiteral("hot sauce"), true);
+    ASSERT_TRUE(ImpExp::ImportCaches::load());
+
+    EXPECT_EQ(ingredient(QStringLiteral("TOMATOES")), tomato);
+    EXPECT_EQ(ingredient(QStringLiteral("pepper")), pepper);
+    EXPECT_EQ(ingredient(QStringLiteral("green")), green);
+    // The longest alias containing the text decides; learned aliases are never used.
+    EXPECT_EQ(ingredient(QStringLiteral("peppercorns")), tomato);
+    EXPECT_EQ(ingredient(QStringLiteral("black peppercorns")), pepper);
+    EXPECT_NE(ingredient(QStringLiteral("hot sauce")), green);
+    // A text with wildcard characters is compared as it stands.
+    EXPECT_NE(ingredient(QStringLiteral("%")), tomato);
+}
+
+TEST_F(LookupMatcherTest, UnmatchedIngredientsFollowTheIngredientsAction)
+{
+    qint32 action = 0;
+    ImpExp::state().IngredientsAction = ImpExp::twIngredientsAddAsText;
+    EXPECT_EQ(ingredient(QStringLiteral("dragon fruit"), &action), -1);
+    EXPECT_EQ(action, ImpExp::twActionAddText);
+    ImpExp::state().IngredientsAction = ImpExp::twIngredientsDontImport;
+    EXPECT_EQ(ingredient(QStringLiteral("dragon fruit"), &action), ImpExp::twRecipeRefused);
+    EXPECT_EQ(action, ImpExp::twActionNone);
+    ImpExp::state().IngredientsAction = ImpExp::twIngredientsCreate;
+    const qint32 created = ingredient(QStringLiteral("dragon fruit"));
+    EXPECT_GT(created, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE id = ? AND name = "
+                                   "'Dragon Fruit'"),
+                    {created}),
+              1);
+    EXPECT_EQ(ingredient(QStringLiteral("Dragon fruit")), created);
+    EXPECT_EQ(ingredient(QStringLiteral("  ")), 0);
+}
+
+TEST_F(LookupMatcherTest, UnitsMatchByFormatCodeOrByTheirWords)
+{
+    qint32 action = 0;
+    const auto unit = [&action](const char* format, const char* text) {
+        ImpExp::state().CurrentFormat = QString::fromLatin1(format);
+        return ImpExp::LookupMatcher::matchUnit(QString::fromLatin1(text), action);
+    };
+    EXPECT_EQ(unit("mealmaster", "t"), 10);
+    EXPECT_EQ(unit("mealmaster", "ts"), 10);
+    EXPECT_EQ(unit("mealmaster", "T"), 11);
+    EXPECT_EQ(unit("mealmaster", "c"), 13);
+    EXPECT_EQ(unit("mastercook", "tablespoons"), 11);
+    EXPECT_EQ(unit("mastercook", "Tbsp."), 11);
+    EXPECT_EQ(unit("mastercook", "lbs"), 18);
+    const qint32 created = unit("mastercook", "smidgen");
+    EXPECT_GT(created, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE id = ? AND name = 'Smidgen' "
+                                   "AND plural = 'smidgens' AND \"type\" = 0"),
+                    {created}),
+              1);
+    EXPECT_EQ(unit("mastercook", "smidgen"), created);
+}
+
+TEST_F(LookupMatcherTest, CategoriesAreCreatedOnceAndLearnedOnceInLearnMode)
+{
+    qint32 action = 0;
+    const qint32 brunch = ImpExp::LookupMatcher::matchCategory(QStringLiteral("brunch"), action);
+    EXPECT_GT(brunch, 0);
+    EXPECT_EQ(ImpExp::LookupMatcher::matchCategory(QStringLiteral("Brunch"), action), brunch);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = 'Brunch'")), 1);
+
+    ImpExp::state().LearnMode = true;
+    EXPECT_EQ(ImpExp::LookupMatcher::matchCategory(QStringLiteral("Elevenses"), action), 0);
+    EXPECT_EQ(ImpExp::LookupMatcher::matchCategory(QStringLiteral("ELEVENSES"), action), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories_importaliases WHERE "
+                                   "category_id = 11 AND learned_yn = 1")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = 'Elevenses'")),
+              0);
+}
+
+TEST_F(LookupMatcherTest, LearnModeTiesAnUnknownIngredientToTheSoundAlike)
+{
+    const qint32 zucchini = addIngredient(QStringLiteral("Zucchini"), QStringLiteral("zucchinis"));
+    addIngredient(QStringLiteral("Cucumber"), QStringLiteral("cucumbers"));
+    ASSERT_TRUE(ImpExp::ImportCaches::load());
+    EXPECT_EQ(ImpExp::SoundAlike::findIngredient(QStringLiteral("zuchini")), zucchini);
+    EXPECT_EQ(ImpExp::SoundAlike::findIngredient(QStringLiteral("12 34")), 0);
+
+    ImpExp::state().LearnMode = true;
+    EXPECT_EQ(ingredient(QStringLiteral("zuchini")), zucchini);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients_importaliases WHERE ing_id "
+                                   "= ? AND import_aliases = 'zuchini' AND learned_yn = 1"),
+                    {zucchini}),
+              1);
+}
+
+TEST_F(LookupMatcherTest, ExistingRecordsAreFoundByNameAndDuplicatesFiled)
+{
+    EXPECT_EQ(ImpExp::ImportDestination::findImportId(QStringLiteral("categories"),
+                                                      QStringLiteral("name"),
+                                                      QStringLiteral("imported"), 12),
+              ImpExp::ImportedRecipesCategoryId);
+    EXPECT_EQ(ImpExp::state().IdMap.value(QStringLiteral("categories.12")),
+              ImpExp::ImportedRecipesCategoryId);
+    EXPECT_EQ(ImpExp::ImportDestination::findImportId(QStringLiteral("categories"),
+                                                      QStringLiteral("name"),
+                                                      QStringLiteral("no such"), -1),
+              0);
+    EXPECT_EQ(ImpExp::ImportDestination::findImportId(QStringLiteral("categories; --"),
+                                                      QStringLiteral("name"),
+                                                      QStringLiteral("imported"), -1),
+              0);
+}
+
+} // namespace

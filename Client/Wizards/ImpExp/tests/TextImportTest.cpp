@@ -1,0 +1,181 @@
+#include "Component.h"
+#include "ImportFixture.h"
+#include "Recipe.h"
+#include "ImportEnums.h"
+#include "ImportText.h"
+#include "TextRecipeReader.h"
+#include "twEnums.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using TextImportTest = ImportFixture;
+
+QString authorOf(TW3Lib::Application& application, const QString& recipe)
+{
+    const qint32 id = ImpExp::ImportDatabase::integerOf(ImpExp::ImportDatabase::scalar(
+        QStringLiteral("SELECT id FROM recipes WHERE name = ?"), {recipe}));
+    std::unique_ptr<QObject> item(application.GetItem(TW3Lib::twItemType::Recipe, id));
+    return item ? item->property("Author").toString() : QString();
+}
+
+TEST_F(TextImportTest, MealMasterRecipesKeepTheirLinesServingsAndDirections)
+{
+    addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+
+    EXPECT_EQ(linesOf(QStringLiteral("Walnut Butter Cookies")),
+              (QStringList{"1|1|13|Butter|softened", "1|3/4|13|Sugar|", "1|2|0|Eggs|",
+                           "1|2 1/4|13|Flour|", "1|1|10|Baking Soda|",
+                           "1|1|13|Walnuts|coarsely chopped"}));
+    EXPECT_EQ(stepsOf(QStringLiteral("Walnut Butter Cookies")),
+              (QStringList{"Cream the butter and sugar until light. Beat in the eggs.",
+                           "Stir in the flour, soda and walnuts. Bake at 375 degrees for 10 "
+                           "minutes."}));
+    EXPECT_EQ(recipeValue(QStringLiteral("Walnut Butter Cookies"), QStringLiteral("serves")),
+              24);
+    // "t"/"T" and "ea" are Meal-Master codes; a line without quantity and unit is text.
+    EXPECT_EQ(linesOf(QStringLiteral("Tomato Soup")),
+              (QStringList{"1|2|18|Tomatoes|", "1|1|124|Onion|diced", "1|2|11|Butter|",
+                           "1|1|119|Salt|", "4||0|Pepper to taste|"}));
+    EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("serves")), 4);
+    EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("yield")), "Servings");
+    // The ingredient made for the first recipe serves the second.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Butter'")), 1);
+}
+
+TEST_F(TextImportTest, TwoColumnIngredientsListTheLeftColumnFirst)
+{
+    addFile(QStringLiteral("mealmaster/two-column.mmf"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    EXPECT_EQ(linesOf(QStringLiteral("Garden Salad")),
+              (QStringList{"1|1|124|Lettuce|", "1|2|0|Tomatoes|", "1|1|13|Cucumber Slices|",
+                           "1|1|11|Vinegar|", "1|3|11|Olive Oil|"}));
+}
+
+TEST_F(TextImportTest, UnixLinesSectionsAndWindowsBytesAreRead)
+{
+    addFile(QStringLiteral("mealmaster/sections-unix.txt"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    const QString name = QStringLiteral("Cr\u00e8me Apple Pie");
+    EXPECT_EQ(linesOf(name),
+              (QStringList{"1|2|13|Flour|", "1|1/2|13|Butter|", "3||0|FILLING|",
+                           "1|6|0|Apples|peeled and sliced", "1|1/2|13|Sugar|"}));
+    EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
+    EXPECT_EQ(stepsOf(name), (QStringList{"Make the dough and line the pan.",
+                                          "Fill with the apples and sugar and bake for 45 "
+                                          "minutes."}));
+}
+
+TEST_F(TextImportTest, MasterCookTextRecipeIsRead)
+{
+    addFile(QStringLiteral("mastercook/cake.mxp"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook4));
+    const QString name = QStringLiteral("Chocolate Cake");
+    EXPECT_EQ(linesOf(name), (QStringList{"1|2|13|Flour|sifted", "1|1/2|10|Salt|",
+                                          "1|3|0|Eggs|", "1|1|13|Cocoa Powder|"}));
+    EXPECT_EQ(stepsOf(name),
+              (QStringList{"Mix the dry ingredients.",
+                           "Beat in the eggs and bake at 350 degrees for 30 minutes."}));
+    EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
+    EXPECT_EQ(authorOf(m_session.application(), name), "Jane Baker");
+    // Two category names side by side: the first is the main one, the second an extra.
+    const qint32 main = ImpExp::ImportDatabase::integerOf(recipeValue(name, QStringLiteral("category_id")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE id = ? AND name = "
+                                   "'Desserts'"),
+                    {main}),
+              1);
+    const QString extra = recipeValue(name, QStringLiteral("categories")).toString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE id = ? AND name = "
+                                   "'Cakes'"),
+                    {extra.toInt()}),
+              1);
+}
+
+TEST_F(TextImportTest, DuplicatesAreSkippedOrFiledUnderTheChosenCategory)
+{
+    addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+    const QString soupCount = QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Tomato Soup'");
+    m_import->setDuplicatesAction(ImpExp::twDuplicatesDontImport);
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    EXPECT_EQ(count(soupCount), 1);
+
+    m_import->setDuplicatesAction(ImpExp::twDuplicatesCategory);
+    m_import->setDuplicatesID(ImpExp::ImportedRecipesCategoryId);
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    EXPECT_EQ(count(soupCount), 2);
+    // The copy gets the chosen category at the end of its list of extra categories.
+    const QString filed =
+        ImpExp::ImportDatabase::scalar(QStringLiteral("SELECT categories FROM recipes WHERE name "
+                                                      "= 'Walnut Butter Cookies' ORDER BY id DESC"),
+                                       {})
+            .toString();
+    const QStringList extra = filed.split(QLatin1Char(','));
+    EXPECT_EQ(extra.size(), 2) << filed.toStdString();
+    EXPECT_EQ(extra.last(), "601");
+}
+
+TEST_F(TextImportTest, ReadersTakeOnlyTheirFileEndingsAndPlainFiles)
+{
+    for (const char* name : {"a.mmf", "b.MM", "cxtx", "d.doc", ".hidden.mmf"})
+        addFile(QStringLiteral("mealmaster/two-column.mmf"), QString::fromLatin1(name));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("sub.mmf")));
+    QSignalSpy files(m_import.get(), &ImpExp::RecipeImport::WorkFile);
+    QSignalSpy ended(m_import.get(), &ImpExp::RecipeImport::ImportEnd);
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    QStringList read;
+    for (const QList<QVariant>& arguments : files)
+        read.append(arguments.first().toString().section(QLatin1Char('/'), -1));
+    read.sort();
+    EXPECT_EQ(read, (QStringList{"a.mmf", "b.MM", "cxtx"}));
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_TRUE(ended.first().first().toBool());
+}
+
+TEST_F(TextImportTest, FormatsWithoutAReaderSucceedWithoutReading)
+{
+    addFile(QStringLiteral("mealmaster/two-column.mmf"));
+    for (qint32 format : {1, 3, 15, 17, 97, 99}) {
+        QSignalSpy files(m_import.get(), &ImpExp::RecipeImport::WorkFile);
+        EXPECT_TRUE(m_import->Import(format)) << format;
+        EXPECT_EQ(files.count(), 0) << format;
+    }
+    EXPECT_FALSE(m_import->Warning());
+    EXPECT_FALSE(m_import->Import(ImpExp::twImportFileSFX));
+}
+
+TEST_F(TextImportTest, CancellingStopsAfterTheCurrentRecipe)
+{
+    addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+    QObject::connect(m_import.get(), &ImpExp::RecipeImport::WorkItem,
+                     [](qint32, const QString&, bool* cancel) { *cancel = true; });
+    EXPECT_FALSE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name IN "
+                                   "('Walnut Butter Cookies', 'Tomato Soup')")),
+              1);
+}
+
+TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
+{
+    const QString cake = ImpExp::ImportText::decode(fixtureBytes("mastercook/cake.mxp"));
+    QString layout;
+    EXPECT_EQ(m_import->GetParseType(cake, &layout), "mastercook");
+    EXPECT_EQ(layout, "MasterCook");
+    EXPECT_EQ(m_import->GetParseType(QStringLiteral("just some text")), "");
+
+    EXPECT_EQ(m_import->Parse(cake), 0);
+    auto* parsed = qobject_cast<TW3Lib::Recipe*>(m_import->ParseRecipe());
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->Name(), "Chocolate Cake");
+    EXPECT_EQ(parsed->ID(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Chocolate Cake'")),
+              0);
+
+    const QString twoRecipes =
+        ImpExp::ImportText::decode(fixtureBytes("mealmaster/two-recipes.mmf"));
+    EXPECT_EQ(m_import->Parse(twoRecipes), ImpExp::twReaderSeveralRecipes);
+}
+
+} // namespace

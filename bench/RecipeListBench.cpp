@@ -1,0 +1,258 @@
+// The recipe list panel on a database of many recipes, against SQLite's C API running the
+// statement that gives the same ids on the same file with the same settings: a refresh that
+// shows every recipe until its first rows are drawn, a quick find by a name fragment, and a
+// sort of the list by name until its first rows are drawn.
+//
+// Argument: the recipe count (1000, 10000 or 100000; 100000 when none).
+#include "Fixtures.h"
+#include "JetSql.h"
+#include "LibrarySession.h"
+#include "LocalTimeZone.h"
+#include "PairedRun.h"
+#include "RawDatabase.h"
+
+#include <Application.h>
+#include <Helper.h>
+#include <LibraryContext.h>
+#include <Parameters.h>
+#include <RecipeList.h>
+#include <ResultsModel.h>
+#include <basRecipes.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLayout>
+#include <QTableView>
+#include <cstdio>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace Bench {
+namespace {
+
+const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
+
+class RecipeListRun
+{
+public:
+    explicit RecipeListRun(int recipes) : m_session(recipes), m_raw(m_session.raw())
+    {
+        std::printf("Recipe list against raw SQLite, %s recipes (settings: %s)\n",
+                    m_session.size().c_str(), m_raw.settings().c_str());
+        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+        m_list.setEdition(4);
+        m_list.setServer(&m_session.application());
+        m_list.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
+        m_list.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
+        m_list.setAppKey(kAppKey);
+        m_list.resize(1000, 700);
+        m_list.CreatePanel();
+        m_list.show();
+        // The grid gets its size before the first refresh is timed.
+        m_list.layout()->activate();
+        m_list.listArea()->layout()->activate();
+        QCoreApplication::processEvents();
+        Resource::Helper* helper = basRecipes::Library().helper();
+        if (!helper)
+            fail("the language file could not be read");
+        // Every recipe, as the find dialog's statement without criteria gives them.
+        m_everyRecipe = helper->Translate(40000) + QLatin1Char(' ') + helper->Translate(40022) +
+                        QLatin1Char(' ') + helper->Translate(40021);
+    }
+
+    void runAll()
+    {
+        refreshToFirstRows();
+        refreshToWholeList();
+        quickFind();
+        sortByName();
+    }
+
+private:
+    Line line(const std::string& work, const std::string& goal) const
+    {
+        Line made;
+        made.work = work;
+        made.size = m_session.size();
+        made.goal = goal;
+        return made;
+    }
+
+    // Draws the grid and gives the ids of the rows it drew.
+    Ids firstRowsDrawn()
+    {
+        m_list.grid()->viewport()->repaint();
+        const int rows = visibleRows();
+        Ids ids;
+        for (int row = 0; row < rows && row < m_list.model()->rowCount(); ++row)
+            ids.push_back(m_list.model()->idAt(row));
+        return ids;
+    }
+
+    int visibleRows() const
+    {
+        const QTableView* grid = m_list.grid();
+        return grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+    }
+
+    // The ids of a statement, every row read with the list's columns as a caller keeps them.
+    Ids rawIds(const QString& statement, size_t keep)
+    {
+        RawDatabase::Statement select(m_raw, KvADO::JetSql::translate(statement).toStdString());
+        struct Row
+        {
+            long long id;
+            std::string name, category, glass, cuisine;
+            double rating, calories, fat, carbs, proteins;
+        };
+        std::vector<Row> rows;
+        const int nameColumn = 4;
+        while (select.step()) {
+            sqlite3_stmt* s = select.get();
+            rows.push_back(Row{sqlite3_column_int64(s, 0), select.text(nameColumn), select.text(5),
+                               select.text(7), select.text(9), sqlite3_column_double(s, 11),
+                               sqlite3_column_double(s, 12), sqlite3_column_double(s, 13),
+                               sqlite3_column_double(s, 14), sqlite3_column_double(s, 15)});
+        }
+        m_rawCount = static_cast<long long>(rows.size());
+        Ids ids;
+        for (size_t i = 0; i < rows.size() && i < keep; ++i)
+            ids.push_back(rows[i].id);
+        return ids;
+    }
+
+    void refreshToFirstRows()
+    {
+        Side layer;
+        layer.prepare = [this] {
+            m_list.findRows(QString(), -1);
+            m_list.sortList(QStringLiteral("Recipe"), QStringLiteral("Asc"));
+        };
+        layer.work = [this] {
+            refreshEveryRecipe();
+            return firstRowsDrawn();
+        };
+        // The rest of the list is read once the first rows are drawn: untimed here.
+        layer.finish = [] { QCoreApplication::processEvents(); };
+        Side raw;
+        // The first screen in the grid's order: by name, rows of one name by id.
+        raw.work = [this] {
+            return rawIds(byNameAndId() + QStringLiteral(" LIMIT %1").arg(visibleRows()),
+                          static_cast<size_t>(visibleRows()));
+        };
+        PairedRun(line("recipe list: refresh of every recipe to its first rows drawn", "< 200 ms"))
+            .run(layer, raw);
+    }
+
+    // The same refresh until the whole list is read, beside every row read raw.
+    void refreshToWholeList()
+    {
+        Side layer;
+        layer.work = [this] {
+            refreshEveryRecipe();
+            QCoreApplication::processEvents();
+            Ids ids = firstRowsDrawn();
+            ids.push_back(m_list.model()->rowCount());
+            return ids;
+        };
+        Side raw;
+        raw.work = [this] {
+            Ids ids = rawIds(byNameAndId(), static_cast<size_t>(visibleRows()));
+            ids.push_back(m_rawCount);
+            return ids;
+        };
+        PairedRun(line("recipe list: refresh of every recipe until every row is read", "none"))
+            .run(layer, raw);
+    }
+
+    void refreshEveryRecipe()
+    {
+        Parameters bag;
+        bag.Add(QStringLiteral("SearchResultsSQL"), m_everyRecipe);
+        bag.Add(QStringLiteral("ForceRefresh"), true);
+        m_list.Refresh(&bag);
+    }
+
+    QString byNameAndId() const
+    {
+        return m_everyRecipe.chopped(QStringLiteral("ORDER BY name").size()) +
+               QStringLiteral("ORDER BY name, id");
+    }
+
+    void quickFind()
+    {
+        const int nameColumn = m_list.model()->columnOf(QStringLiteral("Recipe")) + 1;
+        Side layer;
+        layer.prepare = [this] { m_list.findRows(QString(), -1); };
+        layer.work = [this, nameColumn] {
+            m_list.findRows(QStringLiteral("lentil"), nameColumn);
+            Ids ids = firstRowsDrawn();
+            // Every row found, as the grid's scroll range counts them.
+            for (int row = static_cast<int>(ids.size()); row < m_list.model()->rowCount(); ++row)
+                ids.push_back(m_list.model()->idAt(row));
+            return ids;
+        };
+        layer.finish = [this] { m_list.findRows(QString(), -1); };
+        Side raw;
+        raw.work = [this] {
+            RawDatabase::Statement select(
+                m_raw, KvADO::JetSql::translate(
+                           QStringLiteral("SELECT id FROM search_recipes WHERE name LIKE "
+                                          "'%lentil%' ORDER BY name, id"))
+                           .toStdString());
+            Ids ids;
+            while (select.step())
+                ids.push_back(sqlite3_column_int64(select.get(), 0));
+            return ids;
+        };
+        PairedRun(line("recipe list: quick find by a name fragment (lentil)", "< 100 ms"))
+            .run(layer, raw);
+    }
+
+    void sortByName()
+    {
+        Side layer;
+        layer.prepare = [this] { m_list.sortList(QStringLiteral("Recipe"), QStringLiteral("Asc")); };
+        layer.work = [this] {
+            m_list.sortList(QStringLiteral("Recipe"), QStringLiteral("Desc"));
+            return firstRowsDrawn();
+        };
+        Side raw;
+        raw.work = [this] {
+            RawDatabase::Statement select(
+                m_raw, KvADO::JetSql::translate(
+                           QStringLiteral("SELECT id FROM search_recipes ORDER BY name DESC, id "
+                                          "LIMIT %1")
+                               .arg(visibleRows()))
+                           .toStdString());
+            Ids ids;
+            while (select.step())
+                ids.push_back(sqlite3_column_int64(select.get(), 0));
+            return ids;
+        };
+        PairedRun(line("recipe list: sort by name to its first rows drawn", "< 100 ms"))
+            .run(layer, raw);
+    }
+
+    LibrarySession m_session;
+    RawDatabase& m_raw;
+    RecipeList m_list;
+    QString m_everyRecipe;
+    long long m_rawCount = 0; // the rows the last raw read gave
+};
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv)
+{
+    // The layer reads local times as the program does; the panel draws without a display.
+    Platform::pinLocalTimeZone();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Bench::RecipeListRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
+    return 0;
+}
