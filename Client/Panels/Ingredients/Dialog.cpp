@@ -1,0 +1,50 @@
+#include "Dialog.h"
+
+#include "Component.h"
+#include "basIngredients.h"
+
+PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
+
+namespace {
+
+// The window each form name opens; a name without a window answers "cancelled" as an unknown
+// name does. The windows join this table as they are built.
+Panels::PanelDialog::WindowFactory windowOf(const QString&)
+{
+    return nullptr;
+}
+
+std::vector<Panels::PanelDialog::Form> forms()
+{
+    std::vector<Panels::PanelDialog::Form> table;
+    for (const QString& name : pnlIngredients::Dialog::formNames())
+        table.push_back({name, windowOf(name)});
+    return table;
+}
+
+} // namespace
+
+pnlIngredients::Dialog::Dialog(QObject* parent)
+    : Panels::PanelDialog(basIngredients::Library(), forms(), parent)
+{
+}
+
+QStringList pnlIngredients::Dialog::formNames()
+{
+    return {QStringLiteral("SelectSupplier"),
+            QStringLiteral("SelectUSDAIngredient"),
+            QStringLiteral("SelectAlternative"),
+            QStringLiteral("AddCustomMeasure"),
+            QStringLiteral("AddMultiple"),
+            QStringLiteral("AddConversion"),
+            QStringLiteral("AddIngredient"),
+            QStringLiteral("AddCategory"),
+            QStringLiteral("AddGlass"),
+            QStringLiteral("AddAisle"),
+            QStringLiteral("ChangeDV"),
+            QStringLiteral("AddToSupplier"),
+            QStringLiteral("AddToShoppingList"),
+            QStringLiteral("AddNutrient"),
+            QStringLiteral("SelectGlossaryIngredient"),
+            QStringLiteral("FindIngredients")};
+}

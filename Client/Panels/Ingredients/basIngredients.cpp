@@ -1,0 +1,62 @@
+#include "basIngredients.h"
+
+#include "LibraryContext.h"
+#include "SortedComboBox.h"
+
+#include <Helper.h>
+
+#include <QComboBox>
+
+namespace basIngredients {
+
+namespace {
+
+constexpr int kAllergyCount = 25;
+constexpr qint32 kFirstAllergyText = 2912; // allergy v has text 2911 + v
+constexpr qint32 kNoAllergyText = 8034;
+
+QString text(qint32 textId, const QVariant& parameter = QVariant())
+{
+    Resource::Helper* helper = Library().helper();
+    return helper ? helper->Translate(textId, nullptr, QString(), false, parameter) : QString();
+}
+
+} // namespace
+
+Panels::LibraryContext& Library()
+{
+    static Panels::LibraryContext library(QStringLiteral("pnlIngredients"),
+                                          QStringLiteral("Ingredients"));
+    return library;
+}
+
+void FillAllergyCombo(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    auto* sorted = qobject_cast<SortedComboBox*>(combo);
+    const auto add = [combo, sorted](const QString& shown, qint32 value) {
+        if (sorted)
+            sorted->AddItem(shown, value);
+        else
+            combo->addItem(shown, value);
+    };
+    for (int allergy = 1; allergy <= kAllergyCount; ++allergy)
+        add(text(kFirstAllergyText + allergy - 1), allergy);
+    add(text(kNoAllergyText), 0);
+    combo->setCurrentIndex(-1);
+}
+
+Platform::MessageAnswer Message(qint32 textId, Platform::MessageRequest::Icon icon,
+                                Platform::MessageRequest::Buttons buttons,
+                                const QVariant& parameter)
+{
+    Platform::MessageRequest request;
+    request.text = text(textId, parameter);
+    request.icon = icon;
+    request.buttons = buttons;
+    return Platform::MessageSink::show(request);
+}
+
+} // namespace basIngredients

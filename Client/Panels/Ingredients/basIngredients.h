@@ -1,0 +1,29 @@
+#pragma once
+
+#include <MessageSink.h>
+
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+
+namespace Panels {
+class LibraryContext;
+}
+
+namespace basIngredients {
+
+// The values every panel, dialog and Dialog object of the ingredient panel library shares.
+Panels::LibraryContext& Library();
+
+// The allergy choices: the 25 allergies (item data 1 to 25) and "none" (item data 0), placed
+// by their text when the box sorts.
+void FillAllergyCombo(QComboBox* combo);
+
+// A message box with the library's text `textId` (its "%1" filled by `parameter`).
+Platform::MessageAnswer Message(qint32 textId, Platform::MessageRequest::Icon icon,
+                                Platform::MessageRequest::Buttons buttons =
+                                    Platform::MessageRequest::Buttons::Ok,
+                                const QVariant& parameter = QVariant());
+
+} // namespace basIngredients

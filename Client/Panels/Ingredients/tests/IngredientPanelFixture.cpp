@@ -1,0 +1,89 @@
+#include "IngredientPanelFixture.h"
+
+#include "IngredientDetails.h"
+#include "Parameters.h"
+
+#include <Database.h>
+#include <Ingredient.h>
+#include <Namespace.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalImageList.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+IngredientTestHost::IngredientTestHost()
+{
+    menu = new vbalCommandBar(this);
+    menu->setObjectName(QStringLiteral("barMenu"));
+    menu->hide();
+    icons = new vbalImageList(this);
+    icons->setObjectName(QStringLiteral("imgList16"));
+    content = new QWidget(this);
+    resize(800, 640);
+    content->resize(size());
+}
+
+void IngredientPanelTest::SetUp()
+{
+    ASSERT_TRUE(m_session.logon());
+}
+
+void IngredientPanelTest::TearDown()
+{
+    m_panels.clear();
+}
+
+IngredientDetails* IngredientPanelTest::makePanel(bool create)
+{
+    const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+    auto panel = std::make_unique<IngredientDetails>(m_host.content);
+    panel->setObjectName(QStringLiteral("pnlIngredients_IngredientDetails"));
+    panel->setEdition(4);
+    panel->setServer(&application());
+    panel->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
+    panel->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
+    panel->setAppKey(QStringLiteral("Software\\Pantrio\\Pantrio\\4.0"));
+    if (create)
+        panel->CreatePanel();
+    m_panels.push_back(std::move(panel));
+    return m_panels.back().get();
+}
+
+void IngredientPanelTest::execute(const QString& statement, const QVariantList& parameters)
+{
+    ASSERT_TRUE(application().Session()->Database()->ExecuteSQL(statement, parameters))
+        << statement.toStdString();
+}
+
+std::unique_ptr<TW3Lib::Ingredient> IngredientPanelTest::storedIngredient(const QString& name)
+{
+    std::unique_ptr<TW3Lib::Ingredient> made(qobject_cast<TW3Lib::Ingredient*>(
+        application().CreateItem(TW3Lib::twItemType::Ingredient)));
+    made->setName(name);
+    EXPECT_EQ(made->Save(), TW3Lib::twRecordSuccess);
+    return reload(made->ID());
+}
+
+std::unique_ptr<TW3Lib::Ingredient> IngredientPanelTest::reload(qint32 id)
+{
+    return std::unique_ptr<TW3Lib::Ingredient>(qobject_cast<TW3Lib::Ingredient*>(
+        application().GetItem(TW3Lib::twItemType::Ingredient, id)));
+}
+
+void IngredientPanelTest::show(IngredientDetails& panel, TW3Lib::Ingredient& ingredient)
+{
+    Parameters bag;
+    bag.Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(&ingredient));
+    panel.Refresh(&bag);
+}
+
+QString IngredientPanelTest::savePicture(QWidget& widget, const QString& name)
+{
+    QCoreApplication::processEvents(); // the scroll bars settle after a resize
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    EXPECT_TRUE(widget.grab().save(path, "PNG")) << path.toStdString();
+    std::printf("picture: %s\n", qPrintable(path));
+    return path;
+}

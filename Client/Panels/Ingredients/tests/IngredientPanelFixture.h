@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SessionFixture.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+class IngredientDetails;
+class vbalCommandBar;
+class vbalImageList;
+
+namespace TW3Lib {
+class Ingredient;
+}
+
+// The main window as the ingredient panel reaches it: its command bar control, its image list
+// and the panel it calls active.
+class IngredientTestHost : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* ActivePanel READ ActivePanel)
+
+public:
+    IngredientTestHost();
+
+    QObject* ActivePanel() const { return active; }
+
+    vbalCommandBar* menu;
+    vbalImageList* icons;
+    QWidget* content;
+    QPointer<QObject> active;
+};
+
+// An ingredient panel bound the way the main window binds one, on a logged-on copy of the
+// shipped databases with private settings.
+class IngredientPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new panel in the host's content area, bound and (unless told otherwise) created.
+    IngredientDetails* makePanel(bool create = true);
+    TW3Lib::Application& application() { return m_session.application(); }
+    void execute(const QString& statement, const QVariantList& parameters = {});
+    // A stored ingredient read back from the database.
+    std::unique_ptr<TW3Lib::Ingredient> storedIngredient(const QString& name);
+    std::unique_ptr<TW3Lib::Ingredient> reload(qint32 id);
+    // Hands the ingredient over through Refresh, as the main window does.
+    void show(IngredientDetails& panel, TW3Lib::Ingredient& ingredient);
+    // Saves the picture of a widget beside the test program and gives its path.
+    static QString savePicture(QWidget& widget, const QString& name);
+
+    SessionFixture m_session;
+    IngredientTestHost m_host;
+    std::vector<std::unique_ptr<IngredientDetails>> m_panels;
+};
