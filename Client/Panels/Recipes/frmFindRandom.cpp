@@ -40,6 +40,7 @@ frmFindRandom::frmFindRandom(QWidget* parent)
     VbControls::setTag(okButton(), QString::number(kRandomShow));
     okButton()->setGeometry(140, 110, 77, 21);
     cancelButton()->setGeometry(223, 110, 77, 21);
+    helpButton()->setGeometry(10, 110, 77, 21);
     okButton()->setEnabledProperty(false);
     connect(m_count, &QLineEdit::textChanged, this, &frmFindRandom::updateOkButton);
     fixSize(310, 140);
