@@ -7,11 +7,13 @@
 #include "frmAddResource.h"
 #include "frmAddTechnique.h"
 #include "frmEditRecipe.h"
+#include "frmFindRandom.h"
 #include "frmHeader.h"
 #include "frmLibrary.h"
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
 #include "frmSelectCategory.h"
+#include "frmViewIngredients.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", pnlRecipes::Dialog);
 
@@ -46,6 +48,10 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddTechnique>;
     if (name == QLatin1String("AddProcedure"))
         return make<frmAddProcedure>;
+    if (name == QLatin1String("FindRandomRecipes"))
+        return make<frmFindRandom>;
+    if (name == QLatin1String("ViewIngredients"))
+        return make<frmViewIngredients>;
     return nullptr;
 }
 
