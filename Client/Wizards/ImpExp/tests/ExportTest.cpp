@@ -262,12 +262,14 @@ TEST_F(ExportTest, MalformedPackagesAreRefusedWhole)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString good = QString::fromUtf8(file.readAll());
     file.close();
-    const QString node = QStringLiteral("<recipes id=\"");
-    const qsizetype last = good.lastIndexOf(node);
-    ASSERT_GT(last, good.indexOf(node)) << "two recipe nodes";
+    QList<QRegularExpressionMatch> nodes;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("<recipes [^>]*>[^<]*</recipes>")).globalMatch(good))
+        nodes.append(match);
+    ASSERT_EQ(nodes.size(), 2);
     const QString lastNodeBroken =
-        good.left(last) + QStringLiteral("<recipes id=\"1\" enc=\"rowset-xml\">@@@</recipes>") +
-        good.mid(good.indexOf(QStringLiteral("</recipes>"), last) + 10);
+        QString(good).replace(nodes.last().capturedStart(), nodes.last().capturedLength(),
+                              QStringLiteral("<recipes id=\"1\" enc=\"rowset-xml\">@@@</recipes>"));
     const auto rowset = [](const QString& xml) {
         return QString::fromLatin1(xml.toUtf8().toBase64());
     };
@@ -303,6 +305,12 @@ TEST_F(ExportTest, MalformedPackagesAreRefusedWhole)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes) << index;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items")), lines) << index;
     }
+    // The untouched package is taken: its two recipes come in as filed duplicates.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(good.toUtf8());
+    file.close();
+    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes + 2);
 }
 
 } // namespace
