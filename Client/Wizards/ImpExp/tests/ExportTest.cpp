@@ -7,6 +7,7 @@
 #include "Component.h"
 
 #include <QDate>
+#include <QDomDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -183,6 +184,24 @@ TEST_F(ExportTest, PackageRoundTripKeepsRecipesIngredientsUnitsAndCategories)
     EXPECT_TRUE(ends.first().first().toBool());
     // Each ingredient once: those the recipes wrote are not announced again.
     EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    // Every row once in the package, the lookup rows among them.
+    QFile written(m_out.filePath(QStringLiteral("Recipes.SFX")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QDomDocument package;
+    ASSERT_TRUE(package.setContent(&written));
+    QStringList rows;
+    for (QDomElement group = package.documentElement().firstChildElement(); !group.isNull();
+         group = group.nextSiblingElement())
+        for (QDomElement section = group.firstChildElement(); !section.isNull();
+             section = section.nextSiblingElement())
+            for (QDomElement row = section.firstChildElement(); !row.isNull();
+                 row = row.nextSiblingElement())
+                rows.append(row.tagName() + QLatin1Char('.') + row.attribute(QStringLiteral("id")));
+    EXPECT_EQ(rows.size(), QSet<QString>(rows.begin(), rows.end()).size());
+    EXPECT_TRUE(rows.contains(QStringLiteral("recipes.") +
+                              QString::number(count(QStringLiteral(
+                                  "SELECT id FROM recipes WHERE name = 'Tomato Soup'")))));
+    EXPECT_FALSE(package.documentElement().firstChildElement(QStringLiteral("StandardData")).isNull());
 
     ASSERT_TRUE(importIntoFreshDatabase());
     EXPECT_EQ(recipesByName(), exported);
