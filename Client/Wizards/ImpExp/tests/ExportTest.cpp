@@ -251,6 +251,29 @@ TEST_F(ExportTest, TargetsThatCannotBeWrittenReportAnError)
     EXPECT_EQ(m_export->Error(), QString());
 }
 
+TEST_F(ExportTest, OptionsCancelAndDeletedRecipesDecideWhatIsWritten)
+{
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET deleted_yn = 1 WHERE name = ?"),
+        {QStringLiteral("Walnut Butter Cookies")}));
+    const auto written = [this]() {
+        QFile file(m_out.filePath(QStringLiteral("Recipes.SFX")));
+        QDomDocument package;
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && package.setContent(&file));
+        return package.documentElement();
+    };
+    m_export->setCriteria(ImpExp::twCriteriaNone);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    const QDomElement data = written().firstChildElement(QStringLiteral("MyData"));
+    EXPECT_EQ(data.elementsByTagName(QStringLiteral("recipes")).size(), 1);
+    EXPECT_TRUE(data.firstChildElement(QStringLiteral("MyIngredients")).isNull());
+
+    QObject::connect(m_export.get(), &ImpExp::DataExport::WorkItem,
+                     [](qint32, const QString&, bool* cancel) { *cancel = true; });
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    EXPECT_TRUE(written().firstChildElement().isNull()) << "only the root is left";
+}
+
 // What the recipe e-mail dialog does: the class by name, its settings by name, ids as text.
 TEST_F(ExportTest, TheEmailDialogsContractIsAnswered)
 {
