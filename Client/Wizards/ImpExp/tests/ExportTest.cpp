@@ -156,6 +156,12 @@ protected:
         m_fresh = std::make_unique<SessionFixture>();
         EXPECT_TRUE(m_fresh->logon());
         m_import->setApplication(&m_fresh->application());
+        // Rows of its own, so that every row the package brings gets another id here.
+        for (const char* table : {"categories", "ingredients", "preparation", "units", "recipes"})
+            for (int row = 0; row < 3; ++row)
+                EXPECT_TRUE(ImpExp::ImportDatabase::execute(
+                    QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(table)),
+                    {QStringLiteral("Fresh %1 %2").arg(QLatin1String(table)).arg(row)}));
         m_import->setFolder(m_out.path());
         ImpExp::ImportCaches::load();
         return m_import->Import(ImpExp::twImportFileSFX);
@@ -204,7 +210,9 @@ TEST_F(ExportTest, PackageRoundTripKeepsRecipesIngredientsUnitsAndCategories)
     EXPECT_FALSE(package.documentElement().firstChildElement(QStringLiteral("StandardData")).isNull());
 
     ASSERT_TRUE(importIntoFreshDatabase());
-    EXPECT_EQ(recipesByName(), exported);
+    QStringList imported = recipesByName();
+    imported.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Fresh ")); });
+    EXPECT_EQ(imported, exported);
     // Found by name, not added again: a second import files duplicates instead.
     const qint32 ingredients = count(QStringLiteral("SELECT COUNT(*) FROM ingredients"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
