@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 namespace TW3Lib {
 class Application;
@@ -33,6 +34,15 @@ struct ImportState
     QHash<QString, qint32> ImportedRecipes;
     QString CurrentFormat;
     QPointer<TW3Lib::Recipe> CurrentRecipe;
+
+    // What an export selects and how (twExportCriteriaType, the two selection values and the
+    // twExportCriteria option bits), whether it writes one file per item, and its last error.
+    qint32 CriteriaType = 0;
+    QVariant CriteriaFrom;
+    QVariant CriteriaTo;
+    qint32 ExportCriteria = 0;
+    bool IsMultiple = false;
+    QString ExportError;
 };
 
 ImportState& state();

@@ -8,6 +8,7 @@
 #include "ImportState.h"
 #include "LookupMatcher.h"
 #include "MasterCookReader.h"
+#include "PackageImport.h"
 #include "Recipe.h"
 #include "Registry.h"
 #include "LibraryState.h"
@@ -204,8 +205,10 @@ qint32 RecipeImport::runReader(qint32 format)
     }
     if (format == twImportFileMasterCook5x || format == twImportFileMasterCook5xCuisine)
         return readMasterCookFiles(format == twImportFileMasterCook5xCuisine);
-    // Packages and contacts have no reader yet: saying so beats a success that read nothing.
-    if (format == twImportFileSFX || format == twImportFileOutlookContact)
+    if (format == twImportFileSFX)
+        return PackageImport::importFolder(state().Folder);
+    // Contacts have no reader yet: saying so beats a success that read nothing.
+    if (format == twImportFileOutlookContact)
         return twReaderNotConfigured;
     return 0; // the other formats have nothing to read
 }

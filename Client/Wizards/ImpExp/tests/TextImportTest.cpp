@@ -143,7 +143,8 @@ TEST_F(TextImportTest, FormatsWithoutAReaderSucceedWithoutReading)
         EXPECT_EQ(files.count(), 0) << format;
     }
     EXPECT_FALSE(m_import->Warning());
-    EXPECT_FALSE(m_import->Import(ImpExp::twImportFileSFX));
+    // The package reader finds no package beside the text file.
+    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
 }
 
 TEST_F(TextImportTest, CancellingStopsAfterTheCurrentRecipe)

@@ -1,0 +1,221 @@
+#include "DataExport.h"
+
+#include "Application.h"
+#include "Component.h"
+#include "ExportEnums.h"
+#include "ExportPath.h"
+#include "ExportSelection.h"
+#include "ImportDatabase.h"
+#include "ImportState.h"
+#include "PackageDocument.h"
+#include "PackageExporter.h"
+#include "RecipeText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+PANTRIO_COMPONENT("kvtwwiex.Export", ImpExp::DataExport);
+
+namespace ImpExp {
+
+namespace {
+
+// Error numbers of Error, as the callers show them after their own text.
+constexpr qint32 ErrInvalidCall = 5;
+constexpr qint32 ErrFileAccess = 75;
+constexpr qint32 ErrNoDatabase = 3704;
+
+// Kinds whose exporters write nothing; any other kind but recipes and ingredients has no
+// exporter here and is refused rather than reported as written.
+constexpr qint32 SilentKinds = twDataRecipesComments | twDataTasks | twDataDaybook |
+                               twDataCategories | twDataUnits | twDataTastingNotes | twDataTests;
+constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients;
+
+struct RecipeItem
+{
+    qint64 id;
+    QString name;
+};
+
+QList<RecipeItem> selectedRecipes()
+{
+    const ExportSelection selection =
+        ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("create_date"));
+    QString statement = QStringLiteral("SELECT id, name FROM recipes WHERE deleted_yn = 0");
+    if (!selection.condition.isEmpty())
+        statement += QStringLiteral(" AND ") + selection.condition;
+    if (!selection.orderBy.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + selection.orderBy;
+    QList<RecipeItem> items;
+    ImportDatabase::forEachRow(statement, {}, [&items](const KvADO::Fields& row) {
+        items.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                      ImportDatabase::text(row, QStringLiteral("name"))});
+    });
+    return items;
+}
+
+} // namespace
+
+DataExport::DataExport(QObject* parent) : QObject(parent)
+{
+}
+
+DataExport::~DataExport()
+{
+    // A running import keeps the application it was given.
+    if (m_releaseGlobals && state().CurrentImport.isNull()) {
+        state().Application = nullptr;
+        state().Language = nullptr;
+    }
+}
+
+bool DataExport::IsLearnMode() const { return state().LearnMode; }
+qint32 DataExport::edition() const { return state().Edition; }
+QObject* DataExport::application() const { return state().Application; }
+QObject* DataExport::language() const { return state().Language; }
+QString DataExport::folder() const { return state().Folder; }
+qint32 DataExport::criteriaType() const { return state().CriteriaType; }
+QVariant DataExport::criteriaFrom() const { return state().CriteriaFrom; }
+QVariant DataExport::criteriaTo() const { return state().CriteriaTo; }
+qint32 DataExport::criteria() const { return state().ExportCriteria; }
+bool DataExport::isMultiple() const { return state().IsMultiple; }
+QString DataExport::Error() const { return state().ExportError; }
+
+QString DataExport::FileName()
+{
+    state().FileName += ExportPath::extension(m_lastFileType, state().FileName);
+    return state().FileName;
+}
+
+void DataExport::setEdition(qint32 edition) { state().Edition = edition; }
+
+void DataExport::setApplication(QObject* application)
+{
+    state().Application = qobject_cast<TW3Lib::Application*>(application);
+    if (state().Application)
+        state().Edition = state().Application->Edition();
+}
+
+void DataExport::setLanguage(QObject* language) { state().Language = language; }
+void DataExport::setFolder(const QString& folder) { state().Folder = folder; }
+void DataExport::setFileName(const QString& fileName)
+{
+    state().FileName = ExportPath::cleanFileName(fileName);
+}
+void DataExport::setCriteriaType(qint32 type) { state().CriteriaType = type; }
+void DataExport::setCriteriaFrom(const QVariant& value) { state().CriteriaFrom = value; }
+void DataExport::setCriteriaTo(const QVariant& value) { state().CriteriaTo = value; }
+void DataExport::setCriteria(qint32 criteria) { state().ExportCriteria = criteria; }
+void DataExport::setIsMultiple(bool multiple) { state().IsMultiple = multiple; }
+
+bool DataExport::Export(qint32 lType, qint32 lFile)
+{
+    const QPointer<DataExport> alive(this);
+    emit ExportStart();
+    if (!alive)
+        return false;
+    state().ExportError.clear();
+    const bool result = run(lType, lFile);
+    if (alive)
+        emit ExportEnd(result);
+    return result;
+}
+
+bool DataExport::run(qint32 dataKinds, qint32 exportFile)
+{
+    if (!ImportDatabase::database())
+        return fail(ErrNoDatabase, tr("There is no open database to export from."));
+    m_lastFileType = exportFile;
+    const qint32 unsupported = dataKinds & ~(SilentKinds | PackageKinds);
+    if (unsupported != 0)
+        return fail(ErrInvalidCall, tr("These records cannot be exported yet (kinds %1).")
+                                        .arg(unsupported));
+    switch (exportFile) {
+    case twExportFileSFX:
+    case twExportFileXML:
+        return exportPackage(dataKinds, exportFile);
+    case twExportFileTextCommon:
+    case twExportFileWebPage:
+        if (dataKinds & twDataIngredients)
+            return fail(ErrInvalidCall, tr("Ingredients are exported only into packages."));
+        return !(dataKinds & twDataRecipes) || exportRecipeFiles(exportFile);
+    default:
+        return fail(ErrInvalidCall, tr("This export target is not available."));
+    }
+}
+
+bool DataExport::fail(qint32 number, const QString& description)
+{
+    if (state().ExportError.isEmpty())
+        state().ExportError = QString::number(number) + QStringLiteral(" - ") + description;
+    return false;
+}
+
+bool DataExport::announce(qint32 kind, const QString& name)
+{
+    const QPointer<DataExport> alive(this);
+    bool cancel = false;
+    emit WorkItem(kind, name, &cancel);
+    return cancel || !alive;
+}
+
+bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
+{
+    const QPointer<DataExport> alive(this);
+    PackageDocument package;
+    PackageExporter exporter(package, exportFile, state().ExportCriteria,
+                             [alive](qint32 kind, const QString& name) {
+                                 return !alive || alive->announce(kind, name);
+                             });
+    if (dataKinds & twDataRecipes)
+        exporter.exportRecipes(0);
+    if (alive && (dataKinds & twDataIngredients))
+        exporter.exportIngredients(0);
+    if (!alive)
+        return false;
+    return savePackage(package, exportFile);
+}
+
+bool DataExport::savePackage(PackageDocument& package, qint32 exportFile)
+{
+    ExportPath::prepare(exportFile, state().Folder, state().FileName);
+    package.removeEmptySections();
+    QString error;
+    if (!package.save(QDir(state().Folder).filePath(state().FileName), &error))
+        return fail(ErrFileAccess, error);
+    return true;
+}
+
+bool DataExport::exportRecipeFiles(qint32 exportFile)
+{
+    const QPointer<DataExport> alive(this);
+    const bool pages = exportFile == twExportFileWebPage;
+    const bool filePerRecipe = pages || state().IsMultiple;
+    QString text;
+    QString error;
+    for (const RecipeItem& recipe : selectedRecipes()) {
+        if (announce(twDataRecipes, recipe.name))
+            break;
+        const QString content =
+            pages ? RecipeText::asWebPage(recipe.id) : RecipeText::asText(recipe.id);
+        if (!filePerRecipe)
+            text += content;
+        else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
+                 !ExportPath::writeTextFile(exportFile, state().Folder, recipe.name, content, true,
+                                            &error))
+            return fail(ErrFileAccess, error);
+        QCoreApplication::processEvents();
+        if (!alive)
+            return false;
+    }
+    if (filePerRecipe || text.trimmed().isEmpty())
+        return true;
+    ExportPath::prepare(exportFile, state().Folder, state().FileName);
+    if (!ExportPath::writeTextFile(exportFile, state().Folder, state().FileName, text, false,
+                                   &error))
+        return fail(ErrFileAccess, error);
+    return true;
+}
+
+} // namespace ImpExp

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace ImpExp {
+
+class PackageDocument;
+
+// The export class ("kvtwwiex.Export"): takes the target folder and name, the selection and
+// the option bits, and writes the selected records once per call as a package, text or web
+// pages. Selection and options are shared with every import and export of the process.
+class DataExport : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsLearnMode READ IsLearnMode)
+    Q_PROPERTY(qint32 EDITION READ edition WRITE setEdition)
+    Q_PROPERTY(QObject* Application READ application WRITE setApplication)
+    Q_PROPERTY(QObject* Language READ language WRITE setLanguage)
+    Q_PROPERTY(QString Folder READ folder WRITE setFolder)
+    Q_PROPERTY(QString FileName READ FileName WRITE setFileName)
+    Q_PROPERTY(qint32 CriteriaType READ criteriaType WRITE setCriteriaType)
+    Q_PROPERTY(QVariant CriteriaFrom READ criteriaFrom WRITE setCriteriaFrom)
+    Q_PROPERTY(QVariant CriteriaTo READ criteriaTo WRITE setCriteriaTo)
+    Q_PROPERTY(qint32 Criteria READ criteria WRITE setCriteria)
+    Q_PROPERTY(bool IsMultiple READ isMultiple WRITE setIsMultiple)
+    Q_PROPERTY(QString Error READ Error)
+    Q_PROPERTY(bool ReleaseGlobals MEMBER m_releaseGlobals)
+
+public:
+    explicit DataExport(QObject* parent = nullptr);
+    ~DataExport() override;
+
+    bool IsLearnMode() const;
+    qint32 edition() const;
+    QObject* application() const;
+    QObject* language() const;
+    QString folder() const;
+    // The name with the extension of the last target, which it keeps from then on.
+    QString FileName();
+    qint32 criteriaType() const;
+    QVariant criteriaFrom() const;
+    QVariant criteriaTo() const;
+    qint32 criteria() const;
+    bool isMultiple() const;
+    QString Error() const;
+
+    void setEdition(qint32 edition);
+    void setApplication(QObject* application);
+    void setLanguage(QObject* language);
+    void setFolder(const QString& folder);
+    void setFileName(const QString& fileName);
+    void setCriteriaType(qint32 type);
+    void setCriteriaFrom(const QVariant& value);
+    void setCriteriaTo(const QVariant& value);
+    void setCriteria(qint32 criteria);
+    void setIsMultiple(bool multiple);
+
+    // Writes the data kinds of `lType` (twDataTypes bits) to the target `lFile`; false with
+    // Error set when the target cannot be written.
+    Q_INVOKABLE bool Export(qint32 lType, qint32 lFile);
+
+signals:
+    void ExportStart();
+    void WorkItem(qint32 ExportType, const QString& sItem, bool* Cancel);
+    void WorkFile(const QString& ExportFile);
+    void ExportEnd(bool Success);
+
+private:
+    bool run(qint32 dataKinds, qint32 exportFile);
+    bool exportPackage(qint32 dataKinds, qint32 exportFile);
+    bool exportRecipeFiles(qint32 exportFile);
+    bool savePackage(PackageDocument& package, qint32 exportFile);
+    bool fail(qint32 number, const QString& description);
+    // Raises WorkItem; true when the handler cancelled or the export is gone.
+    bool announce(qint32 kind, const QString& name);
+
+    qint32 m_lastFileType = 0;
+    bool m_releaseGlobals = true;
+};
+
+} // namespace ImpExp

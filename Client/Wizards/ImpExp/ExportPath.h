@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace ImpExp {
+
+// Folders, names and extensions of the files an export writes. A name never leads out of
+// its folder: separators and the other characters a file name cannot hold are removed, and a
+// name of dots alone counts as no name.
+class ExportPath
+{
+public:
+    // The extension of a target (".SFX" and so on) when `fileName` does not end in it yet.
+    static QString extension(qint32 exportFile, const QString& fileName);
+    // Completes the folder (documents folder when empty, ends with "/") and the name (cleaned,
+    // "Export" and the time stamp when empty, the target's extension).
+    static void prepare(qint32 exportFile, QString& folder, QString& fileName);
+    static QString cleanFileName(const QString& name);
+    // The path of a new file: " (2)" and so on before the extension when the name is taken.
+    static QString unusedPath(const QString& folder, const QString& fileName);
+    // Writes `text` and a line break to a file named after `fileName` in `folder`; false when
+    // there was nothing to write or the file could not be written (`error` tells why).
+    static bool writeTextFile(qint32 exportFile, const QString& folder, const QString& fileName,
+                              const QString& text, bool uniqueName, QString* error = nullptr);
+};
+
+} // namespace ImpExp

@@ -1,0 +1,153 @@
+#include "ExportSelection.h"
+
+#include "ExportEnums.h"
+#include "ImportState.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace ImpExp {
+
+namespace {
+
+// A range wider than this is refused rather than written out as a list.
+constexpr qint64 MaximumRangeLength = 100000;
+
+QString equalTo(const QString& column, qint64 id)
+{
+    return column + QStringLiteral(" = ") + QString::number(id);
+}
+
+QString inList(const QString& column, const QList<qint64>& ids)
+{
+    if (ids.isEmpty())
+        return {};
+    QStringList pieces;
+    for (qint64 id : ids)
+        pieces.append(QString::number(id));
+    return column + QStringLiteral(" IN (") + pieces.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+bool readsAsNumber(const QVariant& value)
+{
+    bool ok = false;
+    value.toString().trimmed().toDouble(&ok);
+    return ok;
+}
+
+QList<qint64> idsOf(const QVariantList& values)
+{
+    QList<qint64> ids;
+    for (const QVariant& value : values)
+        ids.append(ExportSelection::leadingNumber(value));
+    return ids;
+}
+
+QString rangeCondition(const QString& column, const QVariant& from, const QVariant& to)
+{
+    const qint64 first = ExportSelection::leadingNumber(from);
+    if (!readsAsNumber(to))
+        return equalTo(column, first);
+    const qint64 last = ExportSelection::leadingNumber(to);
+    if (last <= first)
+        return equalTo(column, first);
+    if (last - first >= MaximumRangeLength)
+        return {};
+    QList<qint64> ids;
+    for (qint64 id = first; id <= last; ++id)
+        ids.append(id);
+    return inList(column, ids);
+}
+
+QString objectCondition(const QString& column, const QVariant& from)
+{
+    const QObject* object = from.value<QObject*>();
+    const QVariant id = object ? object->property("ID") : QVariant();
+    return id.isValid() ? equalTo(column, ExportSelection::leadingNumber(id)) : QString();
+}
+
+QString dateCondition(const QString& column, const QVariant& from, const QVariant& to)
+{
+    const QVariant first = ExportSelection::sqlDateLiteral(from);
+    if (!first.isValid())
+        return {};
+    const QVariant last = ExportSelection::sqlDateLiteral(to);
+    if (!last.isValid())
+        return column + QStringLiteral(" = ") + first.toString();
+    return column + QStringLiteral(" >= ") + first.toString() + QStringLiteral(" AND ") + column +
+           QStringLiteral(" <= ") + last.toString();
+}
+
+QDate dateOf(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    const QString text = value.toString().trimmed();
+    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("MM/dd/yyyy")}) {
+        const QDate date = QDate::fromString(text.left(10), format);
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}
+
+} // namespace
+
+qint64 ExportSelection::leadingNumber(const QVariant& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*(-?\\d{1,12})"));
+    const QRegularExpressionMatch match = digits.match(value.toString());
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+QVariant ExportSelection::sqlDateLiteral(const QVariant& value)
+{
+    const QDate date = dateOf(value);
+    if (!date.isValid())
+        return {};
+    return date.toString(QStringLiteral("'#'MM/dd/yyyy'#'"));
+}
+
+ExportSelection ExportSelection::fromState(const QString& idColumn, const QString& dateColumn)
+{
+    const ImportState& shared = state();
+    ExportSelection selection;
+    switch (shared.CriteriaType) {
+    case twTypeID:
+        selection.condition = equalTo(idColumn, leadingNumber(shared.CriteriaFrom));
+        break;
+    case twTypeNumberRange:
+        selection.condition = rangeCondition(idColumn, shared.CriteriaFrom, shared.CriteriaTo);
+        break;
+    case twTypeDateRange:
+        selection.condition = dateCondition(dateColumn, shared.CriteriaFrom, shared.CriteriaTo);
+        if (!selection.condition.isEmpty())
+            selection.orderBy = QStringLiteral("id, ") + dateColumn;
+        break;
+    case twTypeObject:
+        selection.condition = objectCondition(idColumn, shared.CriteriaFrom);
+        break;
+    case twTypeAll:
+        return selection;
+    case twTypeArray:
+        selection.condition = inList(idColumn, idsOf(shared.CriteriaFrom.toList()));
+        break;
+    case twTypeArrayCSV:
+        selection.condition =
+            inList(idColumn, idsOf(QVariant(shared.CriteriaFrom.toString().split(
+                                                QLatin1Char(','), Qt::SkipEmptyParts))
+                                       .toList()));
+        break;
+    default:
+        break;
+    }
+    if (selection.condition.isEmpty())
+        selection.condition = equalTo(idColumn, 0);
+    return selection;
+}
+
+} // namespace ImpExp

@@ -1,0 +1,95 @@
+#include "PackageDocument.h"
+
+#include "PackageLayout.h"
+
+#include <QSaveFile>
+
+namespace ImpExp {
+
+namespace {
+
+void addGroup(QDomDocument& document, QDomElement& root, const QString& name,
+              const QStringList& sections)
+{
+    QDomElement group = document.createElement(name);
+    for (const QString& section : sections)
+        group.appendChild(document.createElement(section));
+    root.appendChild(group);
+}
+
+void removeChildlessChildren(QDomElement& parent)
+{
+    QDomElement child = parent.firstChildElement();
+    while (!child.isNull()) {
+        const QDomElement next = child.nextSiblingElement();
+        if (child.firstChildElement().isNull())
+            parent.removeChild(child);
+        child = next;
+    }
+}
+
+} // namespace
+
+PackageDocument::PackageDocument()
+{
+    m_document.appendChild(m_document.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = m_document.createElement(QStringLiteral("root"));
+    root.setAttribute(QStringLiteral("xmlns:dt"),
+                      QStringLiteral("urn:schemas-microsoft-com:datatypes"));
+    addGroup(m_document, root, QStringLiteral("StandardData"), PackageLayout::standardSections());
+    addGroup(m_document, root, QStringLiteral("MyData"), PackageLayout::dataSections());
+    m_document.appendChild(root);
+}
+
+QDomElement PackageDocument::sectionOf(const QString& table) const
+{
+    const QString section = PackageLayout::sectionOf(table);
+    if (section.isEmpty())
+        return {};
+    return m_document.documentElement().elementsByTagName(section).item(0).toElement();
+}
+
+bool PackageDocument::hasRow(const QString& table, qint64 id) const
+{
+    const QDomElement section = sectionOf(table);
+    for (QDomElement node = section.firstChildElement(table); !node.isNull();
+         node = node.nextSiblingElement(table))
+        if (node.attribute(QStringLiteral("id")).toLongLong() == id)
+            return true;
+    return false;
+}
+
+QDomElement PackageDocument::place(QDomElement node, const QDomElement& before)
+{
+    QDomElement section = sectionOf(node.tagName());
+    if (section.isNull())
+        return {};
+    if (!before.isNull() && before.parentNode() == section)
+        section.insertBefore(node, before);
+    else
+        section.appendChild(node);
+    return node;
+}
+
+void PackageDocument::removeEmptySections()
+{
+    QDomElement root = m_document.documentElement();
+    for (QDomElement group = root.firstChildElement(); !group.isNull();
+         group = group.nextSiblingElement())
+        removeChildlessChildren(group);
+    removeChildlessChildren(root);
+}
+
+bool PackageDocument::save(const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    const QByteArray bytes = m_document.toByteArray(1);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+} // namespace ImpExp

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+namespace ImpExp {
+
+// The package an export builds: the groups and every section of the layout, empty at first;
+// table nodes are placed into their section, each row at most once.
+class PackageDocument
+{
+public:
+    PackageDocument();
+
+    bool hasRow(const QString& table, qint64 id) const;
+    // Places a node in its table's section, at the end or before `before`; a null node when
+    // the table has no section.
+    QDomElement place(QDomElement node, const QDomElement& before = {});
+    QDomDocument& document() { return m_document; }
+    // Removes the sections without nodes, then the groups without sections.
+    void removeEmptySections();
+    bool save(const QString& path, QString* error) const;
+
+private:
+    QDomElement sectionOf(const QString& table) const;
+
+    QDomDocument m_document;
+};
+
+} // namespace ImpExp

@@ -1,0 +1,169 @@
+#include "PackageExporter.h"
+
+#include "ExportEnums.h"
+#include "ExportSelection.h"
+#include "ImportDatabase.h"
+#include "PackageDocument.h"
+#include "PackageLayout.h"
+#include "PackageRow.h"
+#include "TableSchema.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+
+namespace ImpExp {
+
+namespace {
+
+struct ListItem
+{
+    qint64 id;
+    QString name;
+};
+
+QList<ListItem> listOf(const QString& table, qint64 id)
+{
+    QString statement = QStringLiteral("SELECT id, name FROM \"%1\" WHERE ").arg(table);
+    if (table == QLatin1String("recipes"))
+        statement += QStringLiteral("deleted_yn = 0 AND ");
+    ExportSelection selection;
+    if (id != 0)
+        selection.condition = QStringLiteral("id = ") + QString::number(id);
+    else
+        selection = ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("create_date"));
+    statement += selection.condition.isEmpty() ? QStringLiteral("1 = 1") : selection.condition;
+    if (!selection.orderBy.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + selection.orderBy;
+    QList<ListItem> items;
+    ImportDatabase::forEachRow(statement, {}, [&items](const KvADO::Fields& row) {
+        items.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                      ImportDatabase::text(row, QStringLiteral("name"))});
+    });
+    return items;
+}
+
+} // namespace
+
+PackageExporter::PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options,
+                                 WorkItem workItem)
+    : m_package(package), m_exportFile(exportFile), m_options(options),
+      m_workItem(std::move(workItem))
+{
+}
+
+QDomElement PackageExporter::placeRow(const PackageRow& row, const QDomElement& before)
+{
+    QDomElement node;
+    if (m_exportFile == twExportFileXML) {
+        node = row.toElement(m_package.document());
+    } else {
+        node = m_package.document().createElement(row.table);
+        node.setAttribute(QStringLiteral("id"), row.value(QStringLiteral("id")));
+        node.setAttribute(QStringLiteral("enc"), QStringLiteral("rowset-xml"));
+        node.setAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"));
+        node.appendChild(m_package.document().createTextNode(QString::fromLatin1(row.encode())));
+    }
+    return m_package.place(node, before);
+}
+
+void PackageExporter::exportStandardData(const QString& table, qint64 id,
+                                         const QDomElement& before)
+{
+    if (id < 1 || !PackageLayout::isLookupTable(table) || m_package.hasRow(table, id))
+        return;
+    const std::optional<PackageRow> row = PackageRow::read(table, id);
+    if (!row || row->number(QStringLiteral("system_yn")) != 0)
+        return;
+    const QDomElement node = placeRow(*row, before);
+    if (!node.isNull())
+        followReferences(*row, node);
+}
+
+void PackageExporter::exportIngredients(qint64 id, const QDomElement& before)
+{
+    exportList(QStringLiteral("ingredients"), twDataIngredients, id, before,
+               &PackageExporter::writeIngredient);
+}
+
+void PackageExporter::exportRecipes(qint64 id, const QDomElement& before)
+{
+    exportList(QStringLiteral("recipes"), twDataRecipes, id, before,
+               &PackageExporter::writeRecipe);
+}
+
+void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
+                                 const QDomElement& before, ItemWriter write)
+{
+    for (const ListItem& item : listOf(table, id)) {
+        if (m_package.hasRow(table, item.id))
+            continue;
+        if (m_workItem(kind, item.name))
+            break;
+        if (const std::optional<PackageRow> row = PackageRow::read(table, item.id))
+            (this->*write)(*row, before);
+        QCoreApplication::processEvents();
+    }
+}
+
+void PackageExporter::writeIngredient(const PackageRow& ingredient, const QDomElement& before)
+{
+    const QDomElement node = placeRow(ingredient, before);
+    if (!node.isNull())
+        followReferences(ingredient, node);
+}
+
+void PackageExporter::writeRecipe(const PackageRow& recipe, const QDomElement& before)
+{
+    const QDomElement node = placeRow(recipe, before);
+    if (node.isNull())
+        return;
+    followReferences(recipe, node);
+    if (m_options & twCriteriaRecipeCategories)
+        exportCategoryList(recipe.value(QStringLiteral("categories")));
+}
+
+bool PackageExporter::followsChapter(const QString& table) const
+{
+    if (table == QLatin1String("recipes_items"))
+        return m_options & twCriteriaRecipeIngredients;
+    if (table == QLatin1String("recipes_nutrients"))
+        return m_options & twCriteriaRecipeNutrition;
+    return true;
+}
+
+void PackageExporter::followReferences(const PackageRow& row, const QDomElement& node,
+                                       const QString& ownerColumn)
+{
+    for (const auto& [column, target] : TableSchema::references(row.table))
+        if (column.compare(ownerColumn, Qt::CaseInsensitive) != 0)
+            followReference(target, row.number(column), node);
+    for (const PackageRow& child : row.children) {
+        if (!followsChapter(child.table))
+            continue;
+        for (const PackageChapter& chapter : PackageLayout::chaptersOf(row.table))
+            if (chapter.table == child.table)
+                followReferences(child, node, chapter.ownerColumn);
+    }
+}
+
+void PackageExporter::followReference(const QString& table, qint64 id, const QDomElement& node)
+{
+    if (id < 1)
+        return;
+    // A referenced row of the same section stands before the row that refers to it.
+    const bool sameSection = table == node.tagName();
+    if (table == QLatin1String("ingredients"))
+        exportIngredients(id, node);
+    else if (table == QLatin1String("recipes"))
+        exportRecipes(id, node);
+    else
+        exportStandardData(table, id, sameSection ? node : QDomElement());
+}
+
+void PackageExporter::exportCategoryList(const QString& list)
+{
+    for (const QString& piece : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        exportStandardData(QStringLiteral("categories"), ExportSelection::leadingNumber(piece));
+}
+
+} // namespace ImpExp

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace ImpExp {
+
+struct PackageRow;
+
+// Reads packages back into the user database. Only the tables of the package layout are
+// written, with the columns the database declares; records found by name are reused,
+// every other row gets a new id, and references are rewritten through the declared
+// REFERENCES. A package is read whole before anything is written and written in one
+// transaction, so a malformed one changes nothing.
+class PackageImport
+{
+public:
+    // Every "*.sfx" package of a folder, in listing order: 0, or the error that stopped it.
+    static qint32 importFolder(const QString& folder);
+    static qint32 importFile(const QString& path);
+
+    // One table node of a package: its row with the rows of its chapters.
+    struct Node
+    {
+        QString table;
+        qint64 packageId = 0;
+        QList<PackageRow> rows;
+    };
+    struct PendingLink
+    {
+        QString table;
+        qint64 id;
+        QString column;
+        QString target;
+        QString packageValue;
+    };
+
+private:
+
+    static bool readPackage(const QString& path, QList<Node>& lookups, QList<Node>& records);
+    bool write(const QList<Node>& lookups, const QList<Node>& records);
+    bool writeLookup(const Node& node);
+    bool writeRecord(const Node& node);
+    // Inserts a row and its chapters under a new id; 0 when the database refused it.
+    qint64 insertRow(const PackageRow& row, const QString& ownerColumn, qint64 ownerId);
+    bool fixPendingLinks();
+
+    QList<PendingLink> m_pending;
+};
+
+// The error of a package that is not one of ours or is malformed.
+constexpr qint32 twErrBadPackage = 321;
+// The error of a package the database refused to take.
+constexpr qint32 twErrPackageRefused = 3022;
+
+} // namespace ImpExp

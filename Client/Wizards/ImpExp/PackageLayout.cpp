@@ -1,0 +1,116 @@
+#include "PackageLayout.h"
+
+#include <QHash>
+
+namespace ImpExp {
+
+namespace {
+
+struct Section
+{
+    const char* section;
+    const char* table;
+};
+
+// Regions before appellations and varietals before categories: a row's references first.
+constexpr Section StandardSections[] = {
+    {"MyRegions", "regions"},         {"MyAppellations", "appellations"},
+    {"MyClassifications", "classifications"}, {"MyVarietals", "varietals"},
+    {"MyCategories", "categories"},   {"MyGlasses", "glasses"},
+    {"MyCuisine", "cuisine"},         {"MyCourses", "courses"},
+    {"MyMealTypes", "meal_types"},    {"MyUnits", "units"},
+    {"MyPreparation", "preparation"}, {"MyNutrients", "nutrients"},
+    {"MyDepartments", "departments"}, {"MyLocations", "locations"},
+};
+
+// Ingredients before recipes, so that a recipe line finds its ingredient already imported.
+constexpr Section DataSections[] = {
+    {"MyIngredients", "ingredients"},
+    {"MyRecipes", "recipes"},
+};
+
+QStringList sectionNames(const auto& sections)
+{
+    QStringList names;
+    for (const Section& section : sections)
+        names.append(QString::fromLatin1(section.section));
+    return names;
+}
+
+const QHash<QString, QString>& tablesBySection()
+{
+    static const QHash<QString, QString> tables = [] {
+        QHash<QString, QString> map;
+        for (const Section& section : StandardSections)
+            map.insert(QString::fromLatin1(section.section), QString::fromLatin1(section.table));
+        for (const Section& section : DataSections)
+            map.insert(QString::fromLatin1(section.section), QString::fromLatin1(section.table));
+        return map;
+    }();
+    return tables;
+}
+
+} // namespace
+
+const QStringList& PackageLayout::standardSections()
+{
+    static const QStringList names = sectionNames(StandardSections);
+    return names;
+}
+
+const QStringList& PackageLayout::dataSections()
+{
+    static const QStringList names = sectionNames(DataSections);
+    return names;
+}
+
+QString PackageLayout::sectionOf(const QString& table)
+{
+    return tablesBySection().key(table);
+}
+
+QString PackageLayout::tableOf(const QString& section)
+{
+    return tablesBySection().value(section);
+}
+
+bool PackageLayout::isLookupTable(const QString& table)
+{
+    return standardSections().contains(sectionOf(table));
+}
+
+QList<PackageChapter> PackageLayout::chaptersOf(const QString& table)
+{
+    static const QHash<QString, QList<PackageChapter>> chapters{
+        {QStringLiteral("recipes"),
+         {{QStringLiteral("recipes_items"), QStringLiteral("recipe_id")},
+          {QStringLiteral("recipes_procedures"), QStringLiteral("recipe_id")},
+          {QStringLiteral("recipes_nutrients"), QStringLiteral("recipe_id")}}},
+        {QStringLiteral("ingredients"),
+         {{QStringLiteral("ingredients_alternatives"), QStringLiteral("ingredient_id")},
+          {QStringLiteral("ingredients_measures"), QStringLiteral("ingredient_id")},
+          {QStringLiteral("ingredients_nutrients"), QStringLiteral("ingredient_id")},
+          {QStringLiteral("ingredients_pairings"), QStringLiteral("ingredient_id")}}},
+        {QStringLiteral("ingredients_alternatives"),
+         {{QStringLiteral("ingredients_multiples"), QStringLiteral("alternative_id")}}},
+        {QStringLiteral("categories"),
+         {{QStringLiteral("categories_pairings"), QStringLiteral("category_id")}}},
+    };
+    return chapters.value(table);
+}
+
+QList<PackageReference> PackageLayout::undeclaredReferencesOf(const QString& table)
+{
+    if (table != QLatin1String("units"))
+        return {};
+    return {{QStringLiteral("metric_id"), QStringLiteral("units")},
+            {QStringLiteral("imperial_id"), QStringLiteral("units")},
+            {QStringLiteral("us_id"), QStringLiteral("units")}};
+}
+
+bool PackageLayout::hasCategoryList(const QString& table)
+{
+    return table == QLatin1String("recipes") || table == QLatin1String("ingredients");
+}
+
+} // namespace ImpExp

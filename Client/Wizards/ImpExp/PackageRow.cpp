@@ -1,0 +1,177 @@
+#include "PackageRow.h"
+
+#include "Field.h"
+#include "Fields.h"
+#include "ImportDatabase.h"
+#include "PackageLayout.h"
+#include "TableSchema.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace ImpExp {
+
+namespace {
+
+const QString RowsetNamespace = QStringLiteral("urn:pantrio:rowset");
+// A rowset nested deeper than the layout's chapters is no package of ours.
+constexpr int MaximumDepth = 4;
+
+QList<PackageRow> readRows(const QString& table, const QString& statement, qint64 key)
+{
+    QList<PackageRow> rows;
+    ImportDatabase::forEachRow(statement, {key}, [&](const KvADO::Fields& fields) {
+        PackageRow row;
+        row.table = table;
+        for (int position = 1; position <= fields.Count(); ++position) {
+            const KvADO::Field* field = fields.Item(position);
+            const QVariant text = TableSchema::packageText(field->Value());
+            if (text.isValid())
+                row.values.append({field->Name(), text.toString()});
+        }
+        rows.append(row);
+    });
+    for (PackageRow& row : rows)
+        for (const PackageChapter& chapter : PackageLayout::chaptersOf(table))
+            row.children += readRows(chapter.table,
+                                     QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY id")
+                                         .arg(chapter.table, chapter.ownerColumn),
+                                     row.number(QStringLiteral("id")));
+    return rows;
+}
+
+void writeRow(QXmlStreamWriter& writer, const PackageRow& row)
+{
+    writer.writeStartElement(QStringLiteral("row"));
+    for (const auto& [column, value] : row.values)
+        writer.writeAttribute(column, value);
+    QString openTable;
+    for (const PackageRow& child : row.children) {
+        if (child.table != openTable) {
+            if (!openTable.isEmpty())
+                writer.writeEndElement();
+            writer.writeStartElement(QStringLiteral("rowset"));
+            writer.writeAttribute(QStringLiteral("table"), child.table);
+            openTable = child.table;
+        }
+        writeRow(writer, child);
+    }
+    if (!openTable.isEmpty())
+        writer.writeEndElement();
+    writer.writeEndElement();
+}
+
+bool isChapterOf(const QString& owner, const QString& table)
+{
+    for (const PackageChapter& chapter : PackageLayout::chaptersOf(owner))
+        if (chapter.table == table)
+            return true;
+    return false;
+}
+
+// Reads the rows of an open <rowset> up to its end; false on anything the layout lacks.
+bool readRowset(QXmlStreamReader& reader, const QString& table, QList<PackageRow>& rows,
+                int depth)
+{
+    if (depth > MaximumDepth)
+        return false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("row"))
+            return false;
+        PackageRow row;
+        row.table = table;
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            row.values.append({attribute.name().toString(), attribute.value().toString()});
+        while (reader.readNextStartElement()) {
+            const QString child = reader.attributes().value(QStringLiteral("table")).toString();
+            if (reader.name() != QLatin1String("rowset") || !isChapterOf(table, child) ||
+                !readRowset(reader, child, row.children, depth + 1))
+                return false;
+        }
+        rows.append(row);
+    }
+    return !reader.hasError();
+}
+
+} // namespace
+
+bool PackageRow::has(const QString& column) const
+{
+    for (const auto& value : values)
+        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString PackageRow::value(const QString& column) const
+{
+    for (const auto& [name, text] : values)
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return text;
+    return {};
+}
+
+qint64 PackageRow::number(const QString& column) const
+{
+    return value(column).toLongLong();
+}
+
+std::optional<PackageRow> PackageRow::read(const QString& table, qint64 id)
+{
+    if (PackageLayout::sectionOf(table).isEmpty())
+        return std::nullopt;
+    const QList<PackageRow> rows =
+        readRows(table, QStringLiteral("SELECT * FROM \"%1\" WHERE id = ?").arg(table), id);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QByteArray PackageRow::encode() const
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartDocument();
+    writer.writeDefaultNamespace(RowsetNamespace);
+    writer.writeStartElement(QStringLiteral("rowset"));
+    writer.writeAttribute(QStringLiteral("table"), table);
+    writeRow(writer, *this);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml.toBase64();
+}
+
+std::optional<PackageRow> PackageRow::decode(const QByteArray& base64, const QString& table)
+{
+    const auto bytes = QByteArray::fromBase64Encoding(base64.trimmed(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes)
+        return std::nullopt;
+    // The stream reader resolves no external entities.
+    QXmlStreamReader reader(*bytes);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("rowset") ||
+        reader.namespaceUri() != RowsetNamespace ||
+        reader.attributes().value(QStringLiteral("table")) != table)
+        return std::nullopt;
+    QList<PackageRow> rows;
+    if (!readRowset(reader, table, rows, 0) || rows.size() != 1)
+        return std::nullopt;
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return std::nullopt;
+    return rows.first();
+}
+
+QDomElement PackageRow::toElement(QDomDocument& document) const
+{
+    QDomElement element = document.createElement(table);
+    for (const auto& [column, value] : values)
+        element.setAttribute(column, value);
+    for (const PackageRow& child : children)
+        element.appendChild(child.toElement(document));
+    return element;
+}
+
+} // namespace ImpExp

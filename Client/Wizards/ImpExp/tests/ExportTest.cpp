@@ -1,0 +1,366 @@
+#include "DataExport.h"
+#include "ExportEnums.h"
+#include "ExportPath.h"
+#include "ExportSelection.h"
+#include "ImportFixture.h"
+#include "PackageImport.h"
+#include "Component.h"
+
+#include <QDate>
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace {
+
+using ImpExp::ExportPath;
+using ImpExp::ExportSelection;
+
+struct SelectionCase
+{
+    qint32 type;
+    QVariant from;
+    QVariant to;
+    const char* condition;
+};
+
+TEST(ExportSelectionTest, EachCriteriaTypeSelectsItsIds)
+{
+    const QList<SelectionCase> cases{
+        {ImpExp::twTypeID, 12, {}, "id = 12"},
+        {ImpExp::twTypeID, QStringLiteral("12abc"), {}, "id = 12"},
+        {ImpExp::twTypeID, QStringLiteral("abc"), {}, "id = 0"},
+        {ImpExp::twTypeID, QStringLiteral("1; DROP TABLE recipes"), {}, "id = 1"},
+        {ImpExp::twTypeNumberRange, 5, 7, "id IN (5,6,7)"},
+        {ImpExp::twTypeNumberRange, 7, 5, "id = 7"},
+        {ImpExp::twTypeNumberRange, 5, {}, "id = 5"},
+        {ImpExp::twTypeNumberRange, 1, 1000000000, "id = 0"},
+        {ImpExp::twTypeDateRange, QDate(2026, 3, 1), QDate(2026, 3, 31),
+         "create_date >= #03/01/2026# AND create_date <= #03/31/2026#"},
+        {ImpExp::twTypeDateRange, QDate(2026, 3, 1), QStringLiteral("soon"),
+         "create_date = #03/01/2026#"},
+        {ImpExp::twTypeDateRange, QStringLiteral("never"), {}, "id = 0"},
+        {ImpExp::twTypeAll, {}, {}, ""},
+        {ImpExp::twTypeArray, QVariantList{3, QStringLiteral("4"), 9}, {}, "id IN (3,4,9)"},
+        {ImpExp::twTypeArray, QVariantList{}, {}, "id = 0"},
+        {ImpExp::twTypeArrayCSV, QStringLiteral("3,4,x' OR 1=1"), {}, "id IN (3,4,0)"},
+        {ImpExp::twTypeArrayCSV, QString(), {}, "id = 0"},
+        {ImpExp::twTypeNone, 4, {}, "id = 0"},
+        {42, 4, {}, "id = 0"},
+    };
+    for (const SelectionCase& test : cases) {
+        ImpExp::state().CriteriaType = test.type;
+        ImpExp::state().CriteriaFrom = test.from;
+        ImpExp::state().CriteriaTo = test.to;
+        const ExportSelection selection =
+            ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("create_date"));
+        EXPECT_EQ(selection.condition, QString::fromLatin1(test.condition))
+            << "type " << test.type << " from " << test.from.toString().toStdString();
+        EXPECT_EQ(selection.orderBy.isEmpty(),
+                  test.type != ImpExp::twTypeDateRange || selection.condition == "id = 0");
+    }
+    ImpExp::state() = ImpExp::ImportState();
+}
+
+TEST(ExportPathTest, NamesAreCleanedAndStayInTheirFolder)
+{
+    const QList<std::pair<QString, QString>> names{
+        {QStringLiteral("Soup: 1/2 [hot]?"), QStringLiteral("Soup 12 hot")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("....etcpasswd")},
+        {QStringLiteral(".."), QString()},
+        {QStringLiteral(" . "), QString()},
+        {QStringLiteral("C:\\Windows\\x"), QStringLiteral("CWindowsx")},
+        {QStringLiteral("a*b<c>d|e\"f"), QStringLiteral("abcdef")},
+    };
+    for (const auto& [name, cleaned] : names)
+        EXPECT_EQ(ExportPath::cleanFileName(name), cleaned);
+
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileSFX, QStringLiteral("a.sfx")), QString());
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileSFX, QStringLiteral("a")),
+              QStringLiteral(".SFX"));
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileExcel, QStringLiteral("a")), QString());
+
+    QString folder = QStringLiteral("/tmp/out");
+    QString name = QStringLiteral("../up");
+    ExportPath::prepare(ImpExp::twExportFileXML, folder, name);
+    EXPECT_EQ(folder, QStringLiteral("/tmp/out/"));
+    EXPECT_EQ(name, QStringLiteral("..up.XML"));
+    name.clear();
+    ExportPath::prepare(ImpExp::twExportFileXML, folder, name);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Export\\d{14}\\.XML$")).match(name).hasMatch())
+        << name.toStdString();
+
+    QTemporaryDir target;
+    ASSERT_TRUE(ExportPath::writeTextFile(ImpExp::twExportFileWebPage, target.path(),
+                                          QStringLiteral("Soup"), QStringLiteral("one"), true));
+    ASSERT_TRUE(ExportPath::writeTextFile(ImpExp::twExportFileWebPage, target.path(),
+                                          QStringLiteral("Soup"), QStringLiteral("two"), true));
+    EXPECT_TRUE(QFile::exists(target.filePath(QStringLiteral("Soup.HTM"))));
+    EXPECT_TRUE(QFile::exists(target.filePath(QStringLiteral("Soup (2).HTM"))));
+}
+
+// Recipes imported from a Meal-Master file, exported and read back into a fresh database.
+class ExportTest : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+        ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+        QFile::remove(m_folder.filePath(QStringLiteral("two-recipes.mmf")));
+        m_export = std::make_unique<ImpExp::DataExport>();
+        m_export->setApplication(&m_session.application());
+        m_export->setFolder(m_out.path());
+        m_export->setFileName(QStringLiteral("Recipes"));
+        m_export->setCriteriaType(ImpExp::twTypeAll);
+        m_export->setCriteria(ImpExp::twCriteriaRecipeIngredients |
+                              ImpExp::twCriteriaRecipeCategories);
+    }
+
+    void TearDown() override
+    {
+        m_export.reset();
+        ImportFixture::TearDown();
+        m_fresh.reset();
+    }
+
+    // Every recipe with its category and lines, by name only: ids differ between databases.
+    static QStringList recipesByName()
+    {
+        QStringList rows;
+        ImpExp::ImportDatabase::forEachRow(
+            QStringLiteral(
+                "SELECT r.name AS recipe, c.name AS category, r.yield AS yield, i.qty AS qty, "
+                "u.name AS unit, g.name AS ingredient, i.header AS header, p.name AS prep, "
+                "i.notes AS notes FROM recipes r LEFT JOIN categories c ON c.id = r.category_id "
+                "LEFT JOIN recipes_items i ON i.recipe_id = r.id "
+                "LEFT JOIN units u ON u.id = i.unit_id "
+                "LEFT JOIN ingredients g ON g.id = i.ing_id "
+                "LEFT JOIN preparation p ON p.id = i.prep_id "
+                "WHERE r.deleted_yn = 0 ORDER BY r.name, i.counter"),
+            {}, [&rows](const KvADO::Fields& row) {
+                QStringList columns;
+                for (const char* column : {"recipe", "category", "yield", "qty", "unit",
+                                           "ingredient", "header", "prep", "notes"})
+                    columns.append(ImpExp::ImportDatabase::text(row, QString::fromLatin1(column)));
+                rows.append(columns.join(QLatin1Char('|')));
+            });
+        return rows;
+    }
+
+    // Switches the library to a fresh copy of the shipped database and imports the packages
+    // of the export folder into it.
+    bool importIntoFreshDatabase()
+    {
+        m_fresh = std::make_unique<SessionFixture>();
+        EXPECT_TRUE(m_fresh->logon());
+        m_import->setApplication(&m_fresh->application());
+        // Rows of its own, so that every row the package brings gets another id here.
+        for (const char* table : {"categories", "ingredients", "preparation", "units", "recipes"})
+            for (int row = 0; row < 3; ++row)
+                EXPECT_TRUE(ImpExp::ImportDatabase::execute(
+                    QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(table)),
+                    {QStringLiteral("Fresh %1 %2").arg(QLatin1String(table)).arg(row)}));
+        m_import->setFolder(m_out.path());
+        ImpExp::ImportCaches::load();
+        return m_import->Import(ImpExp::twImportFileSFX);
+    }
+
+    QTemporaryDir m_out;
+    // Made once the export is written: a session changes the settings the first one reads.
+    std::unique_ptr<SessionFixture> m_fresh;
+    std::unique_ptr<ImpExp::DataExport> m_export;
+};
+
+TEST_F(ExportTest, PackageRoundTripKeepsRecipesIngredientsUnitsAndCategories)
+{
+    const QStringList exported = recipesByName();
+    ASSERT_FALSE(exported.isEmpty());
+    QStringList names;
+    QObject::connect(m_export.get(), &ImpExp::DataExport::WorkItem,
+                     [&names](qint32, const QString& name, bool*) { names.append(name); });
+    QSignalSpy ends(m_export.get(), &ImpExp::DataExport::ExportEnd);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes | ImpExp::twDataIngredients,
+                                 ImpExp::twExportFileSFX))
+        << m_export->Error().toStdString();
+    EXPECT_EQ(m_export->Error(), QString());
+    EXPECT_EQ(m_export->FileName(), QStringLiteral("Recipes.SFX"));
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_TRUE(ends.first().first().toBool());
+    // Each ingredient once: those the recipes wrote are not announced again.
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    // Every row once in the package, the lookup rows among them.
+    QFile written(m_out.filePath(QStringLiteral("Recipes.SFX")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QDomDocument package;
+    ASSERT_TRUE(package.setContent(&written));
+    QStringList rows;
+    for (QDomElement group = package.documentElement().firstChildElement(); !group.isNull();
+         group = group.nextSiblingElement())
+        for (QDomElement section = group.firstChildElement(); !section.isNull();
+             section = section.nextSiblingElement())
+            for (QDomElement row = section.firstChildElement(); !row.isNull();
+                 row = row.nextSiblingElement())
+                rows.append(row.tagName() + QLatin1Char('.') + row.attribute(QStringLiteral("id")));
+    EXPECT_EQ(rows.size(), QSet<QString>(rows.begin(), rows.end()).size());
+    EXPECT_TRUE(rows.contains(QStringLiteral("recipes.") +
+                              QString::number(count(QStringLiteral(
+                                  "SELECT id FROM recipes WHERE name = 'Tomato Soup'")))));
+    EXPECT_FALSE(package.documentElement().firstChildElement(QStringLiteral("StandardData")).isNull());
+
+    ASSERT_TRUE(importIntoFreshDatabase());
+    QStringList imported = recipesByName();
+    imported.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Fresh ")); });
+    EXPECT_EQ(imported, exported);
+    // Found by name, not added again: a second import files duplicates instead.
+    const qint32 ingredients = count(QStringLiteral("SELECT COUNT(*) FROM ingredients"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients")), ingredients);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ?"),
+                    {QStringLiteral("Tomato Soup")}),
+              2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT recipe_id) FROM recipes_items i "
+                                   "JOIN recipes r ON r.id = i.recipe_id WHERE r.name = ?"),
+                    {QStringLiteral("Tomato Soup")}),
+              2);
+}
+
+TEST_F(ExportTest, TextAndWebPageTargetsWriteTheSelectedRecipes)
+{
+    m_export->setCriteriaType(ImpExp::twTypeArrayCSV);
+    m_export->setCriteriaFrom(QString::number(
+        count(QStringLiteral("SELECT id FROM recipes WHERE name = 'Tomato Soup'"))));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileTextCommon));
+    QFile text(m_out.filePath(QStringLiteral("Recipes.CEF")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(text.readAll());
+    EXPECT_TRUE(written.startsWith(QStringLiteral("@@@@@ Recipe Exchange Format 1\r\nName: Tomato Soup")));
+    EXPECT_FALSE(written.contains(QStringLiteral("Walnut")));
+
+    m_export->setCriteriaType(ImpExp::twTypeAll);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebPage));
+    EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("Tomato Soup.HTM"))));
+    EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("Walnut Butter Cookies.HTM"))));
+}
+
+TEST_F(ExportTest, TargetsThatCannotBeWrittenReportAnError)
+{
+    QSignalSpy ends(m_export.get(), &ImpExp::DataExport::ExportEnd);
+    EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileOnline));
+    EXPECT_TRUE(m_export->Error().startsWith(QStringLiteral("5 - ")));
+    m_export->setFolder(m_out.filePath(QStringLiteral("missing/folder")));
+    EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    EXPECT_TRUE(m_export->Error().startsWith(QStringLiteral("75 - ")));
+    ASSERT_EQ(ends.size(), 2);
+    EXPECT_FALSE(ends.last().first().toBool());
+    m_export->setFolder(m_out.path());
+    EXPECT_TRUE(m_export->Export(ImpExp::twDataTasks, ImpExp::twExportFileSFX));
+    EXPECT_EQ(m_export->Error(), QString());
+}
+
+TEST_F(ExportTest, OptionsCancelAndDeletedRecipesDecideWhatIsWritten)
+{
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET deleted_yn = 1 WHERE name = ?"),
+        {QStringLiteral("Walnut Butter Cookies")}));
+    const auto written = [this]() {
+        QFile file(m_out.filePath(QStringLiteral("Recipes.SFX")));
+        QDomDocument package;
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && package.setContent(&file));
+        return package.documentElement();
+    };
+    m_export->setCriteria(ImpExp::twCriteriaNone);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    const QDomElement data = written().firstChildElement(QStringLiteral("MyData"));
+    EXPECT_EQ(data.elementsByTagName(QStringLiteral("recipes")).size(), 1);
+    EXPECT_TRUE(data.firstChildElement(QStringLiteral("MyIngredients")).isNull());
+
+    QObject::connect(m_export.get(), &ImpExp::DataExport::WorkItem,
+                     [](qint32, const QString&, bool* cancel) { *cancel = true; });
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    EXPECT_TRUE(written().firstChildElement().isNull()) << "only the root is left";
+}
+
+// What the recipe e-mail dialog does: the class by name, its settings by name, ids as text.
+TEST_F(ExportTest, TheEmailDialogsContractIsAnswered)
+{
+    std::unique_ptr<QObject> exporter(
+        Platform::Component::create(QStringLiteral("kvtwwiex.Export")));
+    ASSERT_NE(exporter, nullptr);
+    const auto set = [&exporter](const char* name, const QVariant& value) {
+        Platform::Component::setProperty(exporter.get(), QString::fromLatin1(name), value);
+    };
+    set("Application", QVariant::fromValue<QObject*>(&m_session.application()));
+    set("FileName", QStringLiteral("TomatoSoup"));
+    set("Folder", m_out.path());
+    set("Criteria", 31);
+    set("CriteriaType", 9);
+    set("CriteriaFrom", QString::number(count(QStringLiteral(
+                            "SELECT id FROM recipes WHERE name = 'Tomato Soup'"))));
+    EXPECT_TRUE(Platform::Component::call(exporter.get(), QStringLiteral("Export"), {1, 0}).toBool());
+    EXPECT_EQ(Platform::Component::property(exporter.get(), QStringLiteral("Error")).toString(),
+              QString());
+    EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("TomatoSoup.SFX"))));
+}
+
+// A package that is not ours or is broken anywhere changes nothing.
+TEST_F(ExportTest, MalformedPackagesAreRefusedWhole)
+{
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    QFile file(m_out.filePath(QStringLiteral("Recipes.SFX")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString good = QString::fromUtf8(file.readAll());
+    file.close();
+    QList<QRegularExpressionMatch> nodes;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("<recipes [^>]*>[^<]*</recipes>")).globalMatch(good))
+        nodes.append(match);
+    ASSERT_EQ(nodes.size(), 2);
+    const QString lastNodeBroken =
+        QString(good).replace(nodes.last().capturedStart(), nodes.last().capturedLength(),
+                              QStringLiteral("<recipes id=\"1\" enc=\"rowset-xml\">@@@</recipes>"));
+    const auto rowset = [](const QString& xml) {
+        return QString::fromLatin1(xml.toUtf8().toBase64());
+    };
+    const QString foreignChapter =
+        QStringLiteral("<root><MyData><MyRecipes><recipes id=\"1\" enc=\"rowset-xml\">") +
+        rowset(QStringLiteral("<rowset xmlns=\"urn:pantrio:rowset\" table=\"recipes\">"
+                              "<row id=\"1\" name=\"Evil\"><rowset table=\"options\">"
+                              "<row id=\"1\" name=\"x\"/></rowset></row></rowset>")) +
+        QStringLiteral("</recipes></MyRecipes></MyData></root>");
+    const QString foreignTable =
+        QStringLiteral("<root><MyData><MyRecipes><options id=\"1\" enc=\"rowset-xml\">") +
+        rowset(QStringLiteral("<rowset xmlns=\"urn:pantrio:rowset\" table=\"options\">"
+                              "<row id=\"1\" name=\"Evil\"/></rowset>")) +
+        QStringLiteral("</options></MyRecipes></MyData></root>");
+    const QStringList packages{
+        QStringLiteral("not xml at all <"),
+        QString(good).replace(QStringLiteral(" enc=\"rowset-xml\""), QString()),
+        QString(good).replace(QStringLiteral("<MyData>"), QStringLiteral("<Other>"))
+            .replace(QStringLiteral("</MyData>"), QStringLiteral("</Other>")),
+        lastNodeBroken,
+        foreignChapter,
+        foreignTable,
+    };
+    m_import->setFolder(m_out.path());
+    m_import->setDuplicatesAction(ImpExp::twDuplicatesCategory);
+    const qint32 recipes = count(QStringLiteral("SELECT COUNT(*) FROM recipes"));
+    const qint32 lines = count(QStringLiteral("SELECT COUNT(*) FROM recipes_items"));
+    for (qsizetype index = 0; index < packages.size(); ++index) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(packages.at(index).toUtf8());
+        file.close();
+        EXPECT_FALSE(m_import->Import(ImpExp::twImportFileSFX)) << "package " << index;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes) << index;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items")), lines) << index;
+    }
+    // The untouched package is taken: its two recipes come in as filed duplicates.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(good.toUtf8());
+    file.close();
+    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes + 2);
+}
+
+} // namespace
