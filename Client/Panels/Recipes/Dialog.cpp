@@ -11,6 +11,7 @@
 #include "frmLibrary.h"
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
+#include "frmRenameItem.h"
 #include "frmSelectCategory.h"
 
 PANTRIO_COMPONENT("pnlRecipes.Dialog", pnlRecipes::Dialog);
@@ -46,6 +47,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddTechnique>;
     if (name == QLatin1String("AddProcedure"))
         return make<frmAddProcedure>;
+    if (name == QLatin1String("RenameItem"))
+        return make<frmRenameItem>;
     return nullptr;
 }
 
