@@ -3,6 +3,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeListColumns.h"
+#include "RecipeListPreview.h"
 #include "ResultsModel.h"
 #include "basMenu.h"
 #include "basRecipes.h"
@@ -36,6 +37,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -105,7 +107,8 @@ RecipeList::RecipeList(QWidget* parent)
       m_grdIngredients(new QTableWidget(m_tabDetails)),
       m_grdProcedures(new QTableWidget(m_tabDetails)), m_txtNotes(new QTextBrowser(m_tabDetails)),
       m_picture(new QLabel(this)), m_cmdGoTo(new QPushButton(this)),
-      m_cmdNew(new QPushButton(this)), m_cmdDelete(new QPushButton(this))
+      m_cmdNew(new QPushButton(this)), m_cmdDelete(new QPushButton(this)),
+      m_preview(std::make_unique<RecipeListPreview>(m_grdIngredients, m_grdProcedures))
 {
     m_title->setObjectName(QStringLiteral("lblNeoTitle"));
     m_chkDetails->setObjectName(QStringLiteral("chkDetails"));
@@ -161,15 +164,6 @@ RecipeList::~RecipeList()
 void RecipeList::buildDetails(QWidget* area)
 {
     Q_UNUSED(area);
-    for (QTableWidget* grid : {m_grdIngredients, m_grdProcedures}) {
-        grid->setColumnCount(1);
-        grid->horizontalHeader()->hide();
-        grid->horizontalHeader()->setStretchLastSection(true);
-        grid->verticalHeader()->hide();
-        grid->setShowGrid(false);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
     m_txtNotes->setReadOnly(true);
     m_picture->setFixedWidth(150);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -220,11 +214,12 @@ void RecipeList::buildTasks(QWidget* column)
     item("itmRandom", 7288, [this] { FindRandomRecipes(); });
 }
 
-void RecipeList::addGridIcons()
+namespace {
+
+QList<QIcon> recipeListIcons(Resource::Helper* helper, const QList<qint32>& pictures)
 {
-    Resource::Helper* helper = library().helper();
     QList<QIcon> icons;
-    for (const qint32 picture : RecipeListColumns::iconPictures()) {
+    for (const qint32 picture : pictures) {
         QVariant loaded;
         try {
             if (helper)
@@ -234,7 +229,17 @@ void RecipeList::addGridIcons()
         }
         icons << loaded.value<QIcon>();
     }
-    model()->setIcons(icons);
+    return icons;
+}
+
+} // namespace
+
+void RecipeList::addGridIcons()
+{
+    Resource::Helper* helper = library().helper();
+    const std::vector<qint32>& list = RecipeListColumns::iconPictures();
+    model()->setIcons(recipeListIcons(helper, QList<qint32>(list.begin(), list.end())));
+    m_preview->setIcons(recipeListIcons(helper, RecipeListPreview::iconPictures()));
 }
 
 void RecipeList::createContent()
@@ -247,6 +252,7 @@ void RecipeList::createContent()
     m_tabDetails->addTab(m_grdIngredients, text(4087));
     m_tabDetails->addTab(m_grdProcedures, text(7170));
     m_tabDetails->addTab(m_txtNotes, text(11040));
+    m_preview->setHeaders(text(4184), text(1016));
     m_picture->setText(text(7117));
     m_cmdGoTo->setText(text(5035));
     m_cmdNew->setText(text(11026));
@@ -333,36 +339,48 @@ void RecipeList::ShowQuickFind(bool showHelp)
 
 // --- Settings ---
 
+// A value of blanks only counts as missing. A "Rating" that is no whole number ends the load
+// before the preview box and the measure system are applied.
 void RecipeList::loadSettings()
 {
     const auto read = [this](const char* name, const QString& fallback) {
         const QString value = readListSetting(QLatin1String(name));
-        return value.isEmpty() ? fallback : value;
+        return value.trimmed().isEmpty() ? fallback : value;
     };
     m_filter = read("Filter", kFavorites);
     m_filterTag = read("FilterTag", QStringLiteral("Favorite Recipes"));
-    m_show = read("Show", QStringLiteral("Details"));
-    m_ratingFilter = Vb::Val(readListSetting(QStringLiteral("Rating"))) != 0;
     if (m_filter == QLatin1String("All")) {
         m_filterAllSql = readListSetting(QStringLiteral("FilterAllSQL"));
-        if (m_filterAllSql.isEmpty())
+        if (m_filterAllSql.trimmed().isEmpty())
             m_filter = kFavorites;
     }
-    const QString details = readListSetting(QStringLiteral("ShowDetails"));
-    if (!details.isEmpty() && (details == QLatin1String("1")) != m_chkDetails->isChecked())
-        ShowDetails(details == QLatin1String("1"));
+    m_show = read("Show", QStringLiteral("Details"));
     loadListSettings();
+    const QString rating = readListSetting(QStringLiteral("Rating")).trimmed();
+    bool ratingRead = true;
+    m_ratingFilter = !rating.isEmpty() && rating.toInt(&ratingRead) != 0;
+    if (!ratingRead)
+        return;
+    const QString details = readListSetting(QStringLiteral("ShowDetails"));
+    const bool detailsShown = Vb::Val(details) != 0;
+    if (!details.trimmed().isEmpty() && detailsShown != m_chkDetails->isChecked())
+        ShowDetails(detailsShown);
+    if (TW3Lib::Application* application = library().application())
+        m_measureSystem = application->Options()->MeasureSystem();
+    checkMeasureSystem(m_measureSystem);
 }
 
 void RecipeList::saveSettings()
 {
+    writeListSetting(QStringLiteral("ShowDetails"),
+                     m_chkDetails->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
+                              QStringLiteral("Measurements"), QString::number(m_measureSystem));
     writeListSetting(QStringLiteral("Filter"), m_filter);
     writeListSetting(QStringLiteral("FilterTag"), m_filterTag);
     writeListSetting(QStringLiteral("FilterAllSQL"), m_filterAllSql);
     writeListSetting(QStringLiteral("Show"), m_show);
     writeListSetting(QStringLiteral("Rating"), listSwitchText(m_ratingFilter));
-    writeListSetting(QStringLiteral("ShowDetails"),
-                 m_chkDetails->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     saveListSettings();
 }
 
@@ -663,12 +681,60 @@ void RecipeList::UpdateViewCaption()
 void RecipeList::selectionChanged(int row)
 {
     const qint32 id = row >= 0 ? model()->idAt(row) : 0;
-    showRecipe(id);
+    // The previewed row again changes nothing; a row that now holds another recipe (after a
+    // sort or a refresh) is previewed anew.
+    if (row >= 0 && row == m_lastPreviewRow && m_recipe && m_recipe->ID() == id)
+        return;
+    m_lastPreviewRow = row;
+    loadRecipe(id);
+    helpFollowsSelection();
+    enableCommands();
+    if (!m_chkDetails->isChecked()) {
+        m_lastPreviewRow = -1;
+        return;
+    }
+    fillDetails();
+}
+
+void RecipeList::enableCommands()
+{
     const bool selected = m_recipe != nullptr;
     m_cmdGoTo->setEnabled(selected);
     m_cmdDelete->setEnabled(selected);
     if (QWidget* change = m_tasks->findChild<QWidget*>(QStringLiteral("itmChange")))
         change->setEnabled(selected);
+}
+
+void RecipeList::helpFollowsSelection()
+{
+    QWidget* host = window();
+    QObject* helpPanel =
+        host && host != this ? host->property("HelpPanel").value<QObject*>() : nullptr;
+    QObject* view = helpPanel ? helpPanel->property("Object").value<QObject*>() : nullptr;
+    const int pane = view ? view->property("ActivePane").toInt() : 0;
+    QObject* recipe = m_recipe.get();
+    if (pane == 3) {
+        Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, recipe, kListPanelName);
+    } else if (pane == 6) {
+        Parameters* bag = OwnParameters();
+        bag->Clear();
+        if (recipe) {
+            bag->Add(QStringLiteral("Recipe"), QVariant::fromValue(recipe));
+            bag->Add(QStringLiteral("Previous"), kListPanelName + QStringLiteral("_RecipeList"));
+        }
+        Q_EMIT Help(QStringLiteral("IngredientGallery"), -1, recipe ? bag : nullptr,
+                    kListPanelName);
+    }
+}
+
+// Escape that no control of the panel took ends the panel's work.
+void RecipeList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT Done();
+        return;
+    }
+    Panels::ListPanel::keyPressEvent(event);
 }
 
 void RecipeList::rowActivated(int row)
@@ -694,20 +760,23 @@ void RecipeList::rowRemoved(qint32 id)
 
 void RecipeList::showRecipe(qint32 id)
 {
-    if (m_recipe && m_recipe->ID() == id && id != 0)
-        return fillDetails();
+    loadRecipe(id);
+    fillDetails();
+}
+
+// Every new selection reads the recipe again, so the preview shows what is stored.
+void RecipeList::loadRecipe(qint32 id)
+{
     m_recipe.reset();
     TW3Lib::Application* application = library().application();
     if (id != 0 && application)
         m_recipe.reset(qobject_cast<TW3Lib::Recipe*>(
             application->GetItem(TW3Lib::twItemType::Recipe, id)));
-    fillDetails();
 }
 
 void RecipeList::clearDetails()
 {
-    m_grdIngredients->setRowCount(0);
-    m_grdProcedures->setRowCount(0);
+    m_preview->clear();
     m_txtNotes->clear();
     m_picture->setPixmap(QPixmap());
     m_picture->setText(text(7117));
@@ -718,19 +787,8 @@ void RecipeList::fillDetails()
     clearDetails();
     if (!m_recipe || !m_chkDetails->isChecked())
         return;
-    const auto addLine = [](QTableWidget* grid, const QString& line) {
-        const int row = grid->rowCount();
-        grid->insertRow(row);
-        grid->setItem(row, 0, new QTableWidgetItem(line));
-        grid->setRowHeight(row, 17);
-    };
-    for (TW3Lib::RecipeItem* line : *m_recipe->Items()) {
-        QObject* item = line->Item();
-        const QString name = item ? item->property("Name").toString() : line->Text();
-        addLine(m_grdIngredients, (line->Capacity() + QLatin1Char(' ') + name).trimmed());
-    }
-    for (TW3Lib::RecipeProcedure* step : *m_recipe->Procedures())
-        addLine(m_grdProcedures, step->Text());
+    m_preview->fillIngredients(*m_recipe->Items());
+    m_preview->fillProcedures(*m_recipe->Procedures());
     m_txtNotes->setPlainText(m_recipe->Notes());
     const QImage picture = m_recipe->Picture();
     if (!picture.isNull()) {
@@ -977,13 +1035,35 @@ void RecipeList::StartRecipeCapture()
     Q_EMIT Task(QStringLiteral("TaskIntranet"), OwnParameters());
 }
 
+// The measure system is the program's; the lines are converted as the recipe is read again,
+// so only the ingredient lines are refilled.
 void RecipeList::SetMeasureSystem(int system)
 {
     TW3Lib::Application* application = library().application();
-    if (!application)
+    if (!application || system == m_measureSystem)
         return;
     application->Options()->setMeasureSystem(system);
-    Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
-                              QStringLiteral("Measurements"), QString::number(system));
-    fillDetails();
+    m_measureSystem = system;
+    checkMeasureSystem(system);
+    saveSettings();
+    const qint32 id = m_recipe ? m_recipe->ID() : 0;
+    if (id <= 0)
+        return;
+    loadRecipe(id);
+    if (m_recipe && m_chkDetails->isChecked())
+        m_preview->fillIngredients(*m_recipe->Items());
+}
+
+void RecipeList::checkMeasureSystem(int system)
+{
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    const std::pair<const char*, int> items[] = {{"popRecipeListMeasure_Metric", 1},
+                                                 {"popRecipeListMeasure_US", 3},
+                                                 {"popRecipeListMeasure_Imperial", 2}};
+    for (const auto& [key, value] : items) {
+        if (CommandBarButton* item = menu->Buttons()->Item(QLatin1String(key)))
+            item->setChecked(value == system);
+    }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCheckBox;
+class RecipeListPreview;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -73,6 +74,11 @@ public:
     TW3Lib::Recipe* selectedRecipe() const { return m_recipe.get(); }
     QTabWidget* detailsTabs() const { return m_tabDetails; }
     QCheckBox* detailsBox() const { return m_chkDetails; }
+    QTableWidget* previewIngredients() const { return m_grdIngredients; }
+    QTableWidget* previewProcedures() const { return m_grdProcedures; }
+    QTextBrowser* previewNotes() const { return m_txtNotes; }
+    QLabel* previewPicture() const { return m_picture; }
+    RecipeListPreview& preview() const { return *m_preview; }
 
 protected:
     void createContent() override;
@@ -84,6 +90,7 @@ protected:
     void selectionChanged(int row) override;
     void rowActivated(int row) override;
     std::array<qint32, 3> defaultScheme() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildTasks(QWidget* column);
@@ -100,6 +107,12 @@ private:
     void savedSearchEnded(TW3Lib::Search* search);
     void refreshWith(const QString& name, const QVariant& value);
     void showRecipe(qint32 id);
+    void loadRecipe(qint32 id);
+    void enableCommands();
+    // The help pane shows the nutrients or the ingredient pictures of the selected recipe
+    // while one of those panes is open.
+    void helpFollowsSelection();
+    void checkMeasureSystem(int system);
     void clearDetails();
     void fillDetails();
     bool needsRecipe() const;
@@ -129,4 +142,8 @@ private:
     bool m_showDetails = true;
     QPointer<TW3Lib::Search> m_savedSearch;
     std::unique_ptr<TW3Lib::Recipe> m_recipe;
+    std::unique_ptr<RecipeListPreview> m_preview;
+    // The row last previewed with the details shown; -1 after a refresh or a hidden preview.
+    int m_lastPreviewRow = -1;
+    int m_measureSystem = 0;
 };

@@ -1,4 +1,5 @@
 #include "RecipeList.h"
+#include "RecipeListPreview.h"
 #include "RecipePanelFixture.h"
 
 #include "Parameters.h"
@@ -14,6 +15,7 @@
 #include <Helper.h>
 #include <LibraryContext.h>
 #include <MessageSink.h>
+#include <Options.h>
 #include <QuickFind.h>
 #include <Recipe.h>
 #include <Recordset.h>
@@ -24,10 +26,14 @@
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 
 using Platform::Registry;
@@ -401,4 +407,183 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->isVisible(); }));
     EXPECT_EQ(list->model()->rowCount(), 4);
     savePicture(*list, QStringLiteral("RecipeList.png"));
+}
+
+namespace {
+
+struct PreviewRow
+{
+    QString quantity;
+    QString ingredient;
+    int cabinetIcon;
+    int supplierIcon;
+    int nutrientIcon;
+    bool bold;
+    qint32 kind;
+};
+
+QVariant previewIcon(QTableWidget* grid, int row, RecipeListPreview::Column column)
+{
+    const QTableWidgetItem* cell = grid->item(row, column);
+    return cell ? cell->data(RecipeListPreview::kIconRole) : QVariant();
+}
+
+PreviewRow previewRow(RecipeList& list, int row)
+{
+    QTableWidget* grid = list.previewIngredients();
+    const auto text = [&](int column) {
+        return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+    };
+    const auto icon = [&](RecipeListPreview::Column column) {
+        const QVariant value = previewIcon(grid, row, column);
+        return value.isValid() ? value.toInt() : -1;
+    };
+    return {text(RecipeListPreview::Quantity),
+            text(RecipeListPreview::Ingredient),
+            icon(RecipeListPreview::Cabinet),
+            icon(RecipeListPreview::Supplier),
+            icon(RecipeListPreview::Zavazadiz),
+            grid->item(row, RecipeListPreview::Ingredient)->font().bold(),
+            list.preview().lineKind(row)};
+}
+
+} // namespace
+
+TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
+{
+    const QList<qint32> ids = store(kSamples);
+    const qint32 pie = ids[1];
+    const qint32 sliced = newPreparation(QStringLiteral("sliced"));
+    const qint32 apples = newIngredient(QStringLiteral("Apples"));
+    const qint32 butter = newIngredient(QStringLiteral("Butter"));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", header) "
+                           "VALUES (?, 1, 3, 'For the filling')"),
+            {pie});
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id, prep_id) VALUES (?, 2, 1, ?, '2', 2, 71, ?)"),
+            {pie, apples, sliced});
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id, ndb_origin) VALUES (?, 3, 1, ?, '1', 1, 71, 1)"),
+            {pie, butter});
+    execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
+                           "VALUES (?, 1, 3, 'Crust'), (?, 2, 4, 'Rub the butter into the flour "
+                           "until it looks like fine crumbs, then chill the dough.')"),
+            {pie, pie});
+    execute(QStringLiteral("UPDATE recipes SET notes = 'Serve warm.' WHERE id = ?"), {pie});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(pie));
+
+    QTableWidget* lines = list->previewIngredients();
+    ASSERT_EQ(lines->rowCount(), 3);
+    const PreviewRow header = previewRow(*list, 0);
+    EXPECT_EQ(header.ingredient, QStringLiteral("For the filling"));
+    EXPECT_TRUE(header.quantity.isEmpty());
+    EXPECT_TRUE(header.bold);
+    EXPECT_EQ(header.kind, 3);
+    EXPECT_EQ(std::make_tuple(header.cabinetIcon, header.supplierIcon, header.nutrientIcon),
+              std::make_tuple(-1, -1, -1));
+    const PreviewRow sliceLine = previewRow(*list, 1);
+    EXPECT_EQ(sliceLine.ingredient, QStringLiteral("Apples -- sliced"));
+    EXPECT_FALSE(sliceLine.quantity.isEmpty());
+    EXPECT_FALSE(sliceLine.bold);
+    EXPECT_EQ(sliceLine.kind, 1);
+    EXPECT_EQ(std::make_tuple(sliceLine.cabinetIcon, sliceLine.supplierIcon,
+                              sliceLine.nutrientIcon),
+              std::make_tuple(int(RecipeListPreview::Flag), int(RecipeListPreview::Exclamation),
+                              int(RecipeListPreview::NoNutrients)));
+    const PreviewRow butterLine = previewRow(*list, 2);
+    EXPECT_EQ(butterLine.ingredient, QStringLiteral("Butter")) << "no preparation, no separator";
+    EXPECT_EQ(butterLine.nutrientIcon, -1) << "the line has a nutrient source";
+    EXPECT_FALSE(list->preview().lineKey(2).isEmpty());
+    EXPECT_TRUE(lines->isColumnHidden(RecipeListPreview::Type));
+
+    QTableWidget* steps = list->previewProcedures();
+    ASSERT_EQ(steps->rowCount(), 2);
+    EXPECT_TRUE(steps->item(0, 0)->font().bold());
+    EXPECT_FALSE(steps->item(1, 0)->font().bold());
+    EXPECT_EQ(list->previewNotes()->toPlainText(), QStringLiteral("Serve warm."));
+    EXPECT_EQ(list->previewPicture()->text(), QStringLiteral("No picture available."));
+
+    // The previewed row again reads nothing; with the details off the preview stays as it was.
+    TW3Lib::Recipe* previewed = list->selectedRecipe();
+    ASSERT_TRUE(list->selectId(pie));
+    EXPECT_EQ(list->selectedRecipe(), previewed);
+    list->detailsBox()->click();
+    ASSERT_TRUE(list->selectId(ids[0]));
+    EXPECT_EQ(list->selectedRecipe()->ID(), ids[0]);
+    EXPECT_EQ(lines->rowCount(), 3);
+    ASSERT_TRUE(list->selectId(pie));
+    list->detailsBox()->click();
+    EXPECT_EQ(lines->rowCount(), 3);
+    EXPECT_EQ(list->previewNotes()->toPlainText(), QStringLiteral("Serve warm."));
+}
+
+TEST_F(RecipeListTest, TheMeasureMenuSetsTheProgramsSystemOnceAndReloadsTheLines)
+{
+    const QList<qint32> ids = store(kSamples);
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+            {ids[1], newIngredient(QStringLiteral("Apples"))});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(ids[1]));
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    const int other = application().Options()->MeasureSystem() == 1 ? 3 : 1;
+    list->SetMeasureSystem(other);
+    EXPECT_EQ(application().Options()->MeasureSystem(), other);
+    EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListMeasure_Metric"))->Checked(), other == 1);
+    EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListMeasure_US"))->Checked(), other == 3);
+    EXPECT_EQ(Registry::read(Registry::CurrentUser, basRecipes::Library().optionsKey(),
+                             QStringLiteral("Measurements")),
+              QString::number(other));
+    EXPECT_EQ(list->previewIngredients()->rowCount(), 1);
+    EXPECT_EQ(list->selectedRecipe()->ID(), ids[1]);
+}
+
+TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
+{
+    store(kSamples);
+    {
+        RecipeList* list = makeList();
+        list->ShowDetails(false);
+        list->SetView(QStringLiteral("Nutrition"));
+    }
+    RecipeList* again = makeList();
+    EXPECT_FALSE(again->detailsBox()->isChecked());
+    EXPECT_TRUE(again->detailsTabs()->isHidden());
+    EXPECT_EQ(again->show(), QStringLiteral("Nutrition"));
+
+    const QString key = QStringLiteral("%1\\Panels\\Recipes\\RecipeList").arg(kAppKey);
+    const struct
+    {
+        const char* filter;
+        const char* allSql;
+        const char* rating;
+        const char* details;
+        const char* expectedFilter;
+        bool ratingOn;
+        bool detailsShown;
+    } cases[] = {
+        {"All", "   ", "  ", "0", "Favorites", false, false},
+        {"all", "", "-1", "  ", "all", true, true},
+        {"Latest", "", "1abc", "0", "Latest", false, true}, // a bad rating ends the load
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, value] : {std::pair{"Filter", c.filter},
+                                         {"FilterAllSQL", c.allSql},
+                                         {"FilterTag", "Kept tag"},
+                                         {"Rating", c.rating},
+                                         {"ShowDetails", c.details},
+                                         {"Show", "  "}})
+            Registry::write(Registry::CurrentUser, key, QLatin1String(name), QLatin1String(value));
+        RecipeList* list = makeList();
+        EXPECT_EQ(list->filter(), QLatin1String(c.expectedFilter)) << c.filter;
+        EXPECT_EQ(list->filterTag(), QStringLiteral("Kept tag"));
+        EXPECT_EQ(list->show(), QStringLiteral("Details"));
+        EXPECT_EQ(list->ratingFilter(), c.ratingOn) << c.rating;
+        EXPECT_EQ(list->detailsBox()->isChecked(), c.detailsShown) << c.rating;
+    }
 }
