@@ -154,6 +154,10 @@ RecipeList::RecipeList(QWidget* parent)
                                          QStringLiteral("popRecipeListAdd"));
     });
     connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
+    connect(m_grdIngredients, &QTableWidget::currentCellChanged, this,
+            [this](int row) { previewLineSelected(row); });
+    connect(m_grdIngredients, &QTableWidget::cellDoubleClicked, this,
+            [this] { OpenPreviewLine(); });
 }
 
 RecipeList::~RecipeList()
@@ -777,6 +781,7 @@ void RecipeList::loadRecipe(qint32 id)
 void RecipeList::clearDetails()
 {
     m_preview->clear();
+    previewLineSelected(-1);
     m_txtNotes->clear();
     m_picture->setPixmap(QPixmap());
     m_picture->setText(text(7117));
@@ -853,6 +858,12 @@ void RecipeList::ButtonClick(CommandBarButton* button)
          [](RecipeList& list, CommandBarButton&) { list.Delete(); }},
         {QStringLiteral("popRecipeList_Rename"),
          [](RecipeList& list, CommandBarButton&) { list.RenameRecipe(); }},
+        {QStringLiteral("popRecipeListIngredient_GoTo"),
+         [](RecipeList& list, CommandBarButton&) { list.OpenPreviewLine(); }},
+        {QStringLiteral("popRecipeListIngredient_Ingredients"),
+         [](RecipeList& list, CommandBarButton&) { list.ViewSubRecipeIngredients(); }},
+        {QStringLiteral("popRecipeListIngredient_Suppliers"),
+         [](RecipeList& list, CommandBarButton&) { list.GoToIngredientSupplier(); }},
         {QStringLiteral("popRecipeListMeasure_Metric"),
          [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(1); }},
         {QStringLiteral("popRecipeListMeasure_US"),

@@ -65,6 +65,10 @@ public:
     void StartRecipeCapture();
     void SetMeasureSystem(int system);
     void ShowDetails(bool shown);
+    // The commands on the selected line of the preview.
+    void OpenPreviewLine();
+    void ViewSubRecipeIngredients();
+    void GoToIngredientSupplier();
 
     QString filter() const { return m_filter; }
     QString filterTag() const { return m_filterTag; }
@@ -113,6 +117,8 @@ private:
     // while one of those panes is open.
     void helpFollowsSelection();
     void checkMeasureSystem(int system);
+    void previewLineSelected(int row);
+    bool previewLineChosen() const;
     void clearDetails();
     void fillDetails();
     bool needsRecipe() const;
@@ -146,4 +152,9 @@ private:
     // The row last previewed with the details shown; -1 after a refresh or a hidden preview.
     int m_lastPreviewRow = -1;
     int m_measureSystem = 0;
+    // The ingredient or sub-recipe of the selected preview line; the line owns it.
+    QPointer<QObject> m_lineIngredient;
+    QPointer<QObject> m_lineRecipe;
+    // The supplier a task was raised with.
+    std::unique_ptr<QObject> m_taskSupplier;
 };

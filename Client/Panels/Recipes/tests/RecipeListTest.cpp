@@ -587,3 +587,56 @@ TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
         EXPECT_EQ(list->detailsBox()->isChecked(), c.detailsShown) << c.rating;
     }
 }
+
+TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
+{
+    const QList<qint32> ids = store(kSamples);
+    const qint32 pie = ids[1];
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+            {pie, newIngredient(QStringLiteral("Apples"))});
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", rcp_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 2, 2, ?, '1', 1, 71)"),
+            {pie, ids[0]});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(pie));
+    QTableWidget* lines = list->previewIngredients();
+    ASSERT_EQ(lines->rowCount(), 2);
+
+    QStringList tasks;
+    QObject* handedOver = nullptr;
+    QObject* resultsHandedOver = nullptr;
+    QObject::connect(list, &Panels::PanelControl::Task, list,
+                     [&](const QString& task, Parameters* bag) {
+                         tasks << task;
+                         handedOver = bag->Item(1).Value().value<QObject*>();
+                         resultsHandedOver =
+                             bag->valueOr(QStringLiteral("Results")).value<QObject*>();
+                     });
+    QList<Platform::MessageRequest> messages;
+    const Platform::MessageSink::Handler previous =
+        Platform::MessageSink::setHandler([&](const Platform::MessageRequest& box) {
+            messages << box;
+            return Platform::MessageAnswer::Ok;
+        });
+
+    list->OpenPreviewLine();
+    EXPECT_TRUE(tasks.isEmpty()) << "no line chosen";
+    lines->setCurrentCell(0, RecipeListPreview::Ingredient);
+    list->OpenPreviewLine();
+    list->ViewSubRecipeIngredients();
+    ASSERT_EQ(tasks, QStringList{QStringLiteral("TaskIngredientDetails")});
+    EXPECT_EQ(handedOver->property("Name").toString(), QStringLiteral("Apples"));
+    ASSERT_EQ(messages.size(), 1) << "the ingredients of an ingredient line";
+    EXPECT_EQ(messages[0].text, QStringLiteral("There is no recipe to show the ingredients of."));
+
+    lines->setCurrentCell(1, RecipeListPreview::Ingredient);
+    list->OpenPreviewLine();
+    Platform::MessageSink::setHandler(previous);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[1], QStringLiteral("TaskRecipeChange"));
+    EXPECT_EQ(handedOver->property("ID").toInt(), ids[0]);
+    EXPECT_EQ(resultsHandedOver, list->results());
+}

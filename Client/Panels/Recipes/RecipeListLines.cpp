@@ -1,0 +1,126 @@
+// The recipe list's commands on the selected line of the preview: open the ingredient or the
+// sub-recipe, show the sub-recipe's lines, go to one of the ingredient's suppliers.
+#include "RecipeList.h"
+#include "RecipeListPreview.h"
+
+#include "Parameters.h"
+
+#include <Application.h>
+#include <Field.h>
+#include <Fields.h>
+#include <Ingredient.h>
+#include <LifeGuard.h>
+#include <Recipe.h>
+#include <RecipeItem.h>
+#include <RecipeItems.h>
+#include <Results.h>
+#include <Search.h>
+#include <twEnums.h>
+
+#include <QTableWidget>
+#include <memory>
+
+void RecipeList::previewLineSelected(int row)
+{
+    m_lineIngredient = nullptr;
+    m_lineRecipe = nullptr;
+    if (row < 0 || !m_recipe)
+        return;
+    auto* line = qobject_cast<TW3Lib::RecipeItem*>(
+        m_recipe->Items()->Item(m_preview->lineKey(row)));
+    if (!line)
+        return;
+    const qint32 kind = m_preview->lineKind(row);
+    if (kind == TW3Lib::twRecipeIngredient)
+        m_lineIngredient = line->Item();
+    else if (kind == TW3Lib::twRecipeRecipe)
+        m_lineRecipe = line->Item();
+}
+
+bool RecipeList::previewLineChosen() const
+{
+    return m_grdIngredients->currentRow() >= 0;
+}
+
+void RecipeList::OpenPreviewLine()
+{
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    if (!previewLineChosen())
+        return;
+    if (m_lineIngredient) {
+        bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_lineIngredient));
+        Q_EMIT Task(QStringLiteral("TaskIngredientDetails"), bag);
+        return;
+    }
+    if (!m_lineRecipe)
+        return;
+    QString task;
+    switch (m_lineRecipe->property("RecipeType").toInt()) {
+    case TW3Lib::twRecipeStandard:
+        task = QStringLiteral("TaskRecipeChange");
+        break;
+    case TW3Lib::twRecipeScan:
+        task = QStringLiteral("TaskRecipeScanChange");
+        break;
+    case TW3Lib::twRecipeSimple:
+        task = QStringLiteral("TaskRecipeSimpleChange");
+        break;
+    default:
+        return;
+    }
+    bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(m_lineRecipe));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
+    Q_EMIT Task(task, bag);
+}
+
+void RecipeList::ViewSubRecipeIngredients()
+{
+    if (!previewLineChosen() || !m_lineRecipe) {
+        message(7592);
+        return;
+    }
+    OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
+                                 QVariant::fromValue<QObject*>(m_lineRecipe));
+    raiseForm(QStringLiteral("FormViewIngredients"), 0);
+}
+
+// One supplier opens at once; several are offered for a choice first.
+void RecipeList::GoToIngredientSupplier()
+{
+    if (!previewLineChosen() || !m_lineIngredient)
+        return;
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(m_lineIngredient.data());
+    TW3Lib::Application* application = library().application();
+    if (!ingredient || !application)
+        return;
+    std::unique_ptr<TW3Lib::Search> search(
+        ingredient->GetDetails(TW3Lib::twItemType::Supplier, 0));
+    if (!search)
+        return;
+    search->StartSearch(true, true);
+    TW3Lib::Results* found = search->Results();
+    const qint32 count = found ? found->Count() : 0;
+    QObject* supplier = nullptr;
+    if (count == 1) {
+        KvADO::Fields* row = found->Item(1);
+        KvADO::Field* id = row ? row->Item(QStringLiteral("Supplier_ID")) : nullptr;
+        if (id)
+            m_taskSupplier.reset(
+                application->GetItem(TW3Lib::twItemType::Supplier, id->Value().toInt()));
+        supplier = m_taskSupplier.get();
+    } else if (count > 1) {
+        OwnParameters()->ClearAndAdd(QStringLiteral("Ingredient"),
+                                     QVariant::fromValue<QObject*>(ingredient));
+        const Platform::LifeGuard guard(this);
+        const bool chosen = raiseForm(QStringLiteral("FormSelectSupplier"), 0);
+        if (!guard.alive() || !chosen)
+            return;
+        supplier = OwnParameters()->valueOr(QStringLiteral("Supplier")).value<QObject*>();
+    }
+    search.reset();
+    if (!supplier)
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Supplier"), QVariant::fromValue(supplier));
+    Q_EMIT Task(QStringLiteral("TaskSupplierChange"), OwnParameters());
+}
