@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 namespace {
-constexpr int kPreviewIconColumnWidth = 18;
+constexpr int kPreviewIconColumnWidth = 19;
 constexpr int kPreviewQuantityWidth = 110;
 constexpr int kPreviewRowHeight = 17;
 const QString kPreviewSeparator = QStringLiteral(" -- ");
