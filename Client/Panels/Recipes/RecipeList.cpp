@@ -262,6 +262,7 @@ void RecipeList::createContent()
     m_cmdNew->setText(text(11026));
     m_cmdDelete->setText(text(11024));
     buildTasks(m_tasks);
+    m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
     addGridIcons();
     if (helper)
         Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
@@ -702,11 +703,47 @@ void RecipeList::selectionChanged(int row)
 
 void RecipeList::enableCommands()
 {
-    const bool selected = m_recipe != nullptr;
+    const bool selected = m_recipe && grid()->currentIndex().isValid();
     m_cmdGoTo->setEnabled(selected);
     m_cmdDelete->setEnabled(selected);
     if (QWidget* change = m_tasks->findChild<QWidget*>(QStringLiteral("itmChange")))
-        change->setEnabled(selected);
+        change->setEnabled(m_recipe != nullptr);
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    CommandBarButtons* buttons = menu->Buttons();
+    const auto enable = [buttons](const char* key, bool enabled) {
+        if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
+            button->setEnabled(enabled);
+    };
+    const bool standard = selected && m_recipe->RecipeType() == TW3Lib::twRecipeStandard;
+    enable("popRecipeList_GoTo", selected);
+    enable("popRecipeList_Rename", selected);
+    enable("popRecipeList_Delete", selected);
+    enable("popRecipeList_Cook", standard);
+    enable("popRecipeList_Gallery", standard && m_glossaryAvailable);
+    enableLineCommands(*buttons);
+}
+
+// The commands on the preview line follow its kind: an ingredient or a sub-recipe.
+void RecipeList::enableLineCommands(CommandBarButtons& buttons)
+{
+    const bool line = previewLineChosen();
+    QObject* ingredient = line ? m_lineIngredient.data() : nullptr;
+    const bool recipe = line && m_lineRecipe;
+    const auto enable = [&buttons](const char* key, bool enabled) {
+        if (CommandBarButton* button = buttons.Item(QLatin1String(key)))
+            button->setEnabled(enabled);
+    };
+    enable("popRecipeListIngredient_GoTo", ingredient || recipe);
+    if (CommandBarButton* goTo = buttons.Item(QStringLiteral("popRecipeListIngredient_GoTo")))
+        goTo->setCaption(text(recipe ? 5035 : 1012));
+    enable("popRecipeListIngredient_Cabinet",
+           ingredient && !ingredient->property("IsInCabinet").toBool());
+    enable("popRecipeListIngredient_Supplier", ingredient != nullptr);
+    enable("popRecipeListIngredient_Suppliers",
+           ingredient && ingredient->property("HasSupplier").toBool());
+    enable("popRecipeListIngredient_Ingredients", recipe);
 }
 
 void RecipeList::helpFollowsSelection()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+class CommandBarButtons;
 class QCheckBox;
 class RecipeListPreview;
 class QLabel;
@@ -113,6 +114,7 @@ private:
     void showRecipe(qint32 id);
     void loadRecipe(qint32 id);
     void enableCommands();
+    void enableLineCommands(CommandBarButtons& buttons);
     // The help pane shows the nutrients or the ingredient pictures of the selected recipe
     // while one of those panes is open.
     void helpFollowsSelection();
@@ -152,6 +154,7 @@ private:
     // The row last previewed with the details shown; -1 after a refresh or a hidden preview.
     int m_lastPreviewRow = -1;
     int m_measureSystem = 0;
+    bool m_glossaryAvailable = false;
     // The ingredient or sub-recipe of the selected preview line; the line owns it.
     QPointer<QObject> m_lineIngredient;
     QPointer<QObject> m_lineRecipe;

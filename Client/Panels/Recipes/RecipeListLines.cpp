@@ -24,17 +24,15 @@ void RecipeList::previewLineSelected(int row)
 {
     m_lineIngredient = nullptr;
     m_lineRecipe = nullptr;
-    if (row < 0 || !m_recipe)
-        return;
-    auto* line = qobject_cast<TW3Lib::RecipeItem*>(
-        m_recipe->Items()->Item(m_preview->lineKey(row)));
-    if (!line)
-        return;
-    const qint32 kind = m_preview->lineKind(row);
+    auto* line = row >= 0 && m_recipe ? qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(
+                                            m_preview->lineKey(row)))
+                                      : nullptr;
+    const qint32 kind = line ? m_preview->lineKind(row) : 0;
     if (kind == TW3Lib::twRecipeIngredient)
         m_lineIngredient = line->Item();
     else if (kind == TW3Lib::twRecipeRecipe)
         m_lineRecipe = line->Item();
+    enableCommands();
 }
 
 bool RecipeList::previewLineChosen() const
