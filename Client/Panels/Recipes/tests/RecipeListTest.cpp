@@ -395,6 +395,9 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
                                "qty, qty_dec, unit_id) VALUES (?, ?, 1, ?, '2', 2, 71)"),
                 {ids[1], ++counter, newIngredient(QLatin1String(ingredient))});
     }
+    execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
+                           "VALUES (?, 1, 4, 'Peel and slice the apples.')"),
+            {ids[1]});
     m_host.resize(900, 600);
     m_host.content->resize(m_host.size());
     RecipeList* list = makeList();
