@@ -3,6 +3,7 @@
 #include "RecipeList.h"
 #include "RecipeListPreview.h"
 
+#include "LibraryContext.h"
 #include "Parameters.h"
 
 #include <Application.h>

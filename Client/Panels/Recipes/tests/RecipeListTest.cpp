@@ -539,9 +539,10 @@ TEST_F(RecipeListTest, TheMeasureMenuSetsTheProgramsSystemOnceAndReloadsTheLines
     EXPECT_EQ(application().Options()->MeasureSystem(), other);
     EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListMeasure_Metric"))->Checked(), other == 1);
     EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListMeasure_US"))->Checked(), other == 3);
-    EXPECT_EQ(Registry::read(Registry::CurrentUser, basRecipes::Library().optionsKey(),
-                             QStringLiteral("Measurements")),
-              QString::number(other));
+    QString stored;
+    Registry::read(Registry::CurrentUser, basRecipes::Library().optionsKey(),
+                   QStringLiteral("Measurements"), stored);
+    EXPECT_EQ(stored, QString::number(other));
     EXPECT_EQ(list->previewIngredients()->rowCount(), 1);
     EXPECT_EQ(list->selectedRecipe()->ID(), ids[1]);
 }

@@ -34,11 +34,9 @@ protected:
         LineDialogTest::TearDown();
     }
 
-    Parameters bagWithRecipe()
+    void addRecipe(Parameters& bag)
     {
-        Parameters bag;
         bag.Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(recipe.get()));
-        return bag;
     }
 
     QString storedName()
@@ -63,7 +61,8 @@ TEST_F(RenameItemDialog, okNeedsANameOtherThanTheCurrentOneWithLetterCaseCountin
         bool enabled;
     } cases[] = {{"", false},          {"   ", false},        {"Apple pie", false},
                  {"  Apple pie ", false}, {"apple PIE", true}, {" Pear tart ", true}};
-    Parameters bag = bagWithRecipe();
+    Parameters bag;
+    addRecipe(bag);
     EXPECT_TRUE(show<frmRenameItem>(kRenameForm, bag, 0, [&](frmRenameItem* window) {
         EXPECT_EQ(window->currentName()->text(), QStringLiteral("Apple pie"));
         EXPECT_TRUE(window->newName()->hasFocus());
@@ -82,7 +81,8 @@ TEST_F(RenameItemDialog, okNeedsANameOtherThanTheCurrentOneWithLetterCaseCountin
 
 TEST_F(RenameItemDialog, aNewLetterCaseRenamesTheRecipeAndAnswersTheTrimmedName)
 {
-    Parameters bag = bagWithRecipe();
+    Parameters bag;
+    addRecipe(bag);
     EXPECT_FALSE(show<frmRenameItem>(kRenameForm, bag, 0, [&](frmRenameItem* window) {
         QTest::keyClicks(window->newName(), QStringLiteral(" APPLE Pie  "));
         savePicture(*window, QStringLiteral("frmRenameItem.png"));
@@ -99,7 +99,8 @@ TEST_F(RenameItemDialog, aNewLetterCaseRenamesTheRecipeAndAnswersTheTrimmedName)
 TEST_F(RenameItemDialog, aTakenNameIsRefusedAndTheWindowStaysOpenUntilCancel)
 {
     storedRecipe(QStringLiteral("Pear tart"));
-    Parameters bag = bagWithRecipe();
+    Parameters bag;
+    addRecipe(bag);
     bool openAfterRefusal = false;
     QString keptText;
     EXPECT_TRUE(show<frmRenameItem>(kRenameForm, bag, 0, [&](frmRenameItem* window) {
