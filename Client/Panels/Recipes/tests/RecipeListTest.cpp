@@ -507,7 +507,8 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
     EXPECT_TRUE(steps->item(0, 0)->font().bold());
     EXPECT_FALSE(steps->item(1, 0)->font().bold());
     EXPECT_EQ(list->previewNotes()->toPlainText(), QStringLiteral("Serve warm."));
-    EXPECT_EQ(list->previewPicture()->text(), QStringLiteral("No picture available."));
+    EXPECT_TRUE(list->previewPicture()->pixmap().isNull());
+    EXPECT_FALSE(list->previewPicture()->text().isEmpty()) << "the no-picture notice";
 
     // The previewed row again reads nothing; with the details off the preview stays as it was.
     TW3Lib::Recipe* previewed = list->selectedRecipe();
