@@ -70,6 +70,8 @@ public:
     void OpenPreviewLine();
     void ViewSubRecipeIngredients();
     void GoToIngredientSupplier();
+    void AddPreviewIngredientToCabinet();
+    void AddPreviewIngredientToSupplier();
 
     QString filter() const { return m_filter; }
     QString filterTag() const { return m_filterTag; }

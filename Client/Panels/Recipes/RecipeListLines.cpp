@@ -1,5 +1,6 @@
 // The recipe list's commands on the selected line of the preview: open the ingredient or the
-// sub-recipe, show the sub-recipe's lines, go to one of the ingredient's suppliers.
+// sub-recipe, show the sub-recipe's lines, go to one of the ingredient's suppliers, book the
+// ingredient into the pantry or onto a supplier's list.
 #include "RecipeList.h"
 #include "RecipeListPreview.h"
 
@@ -7,17 +8,25 @@
 #include "Parameters.h"
 
 #include <Application.h>
+#include <Cabinet.h>
+#include <CabinetItem.h>
 #include <Field.h>
 #include <Fields.h>
 #include <Ingredient.h>
+#include <IngredientMeasures.h>
+#include <Options.h>
 #include <LifeGuard.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
 #include <Results.h>
 #include <Search.h>
+#include <Supplier.h>
+#include <SupplierIngredient.h>
+#include <SupplierIngredients.h>
 #include <twEnums.h>
 
+#include <QDateTime>
 #include <QTableWidget>
 #include <memory>
 
@@ -122,4 +131,100 @@ void RecipeList::GoToIngredientSupplier()
         return;
     OwnParameters()->ClearAndAdd(QStringLiteral("Supplier"), QVariant::fromValue(supplier));
     Q_EMIT Task(QStringLiteral("TaskSupplierChange"), OwnParameters());
+}
+
+namespace {
+
+// The weight of the unit bought and its unit, when the dialog gave both (0 otherwise).
+std::pair<double, qint32> boughtWeight(const Parameters& bag)
+{
+    const double weight = bag.valueOr(QStringLiteral("Weight"), 0).toDouble();
+    const qint32 unit = bag.valueOr(QStringLiteral("ActualUnitID"), 0).toInt();
+    return {weight, unit};
+}
+
+} // namespace
+
+void RecipeList::AddPreviewIngredientToCabinet()
+{
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(m_lineIngredient.data());
+    TW3Lib::Application* application = library().application();
+    auto* cabinet = application ? qobject_cast<TW3Lib::Cabinet*>(application->Cabinet()) : nullptr;
+    if (!ingredient || !cabinet)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(ingredient));
+    bag->Add(QStringLiteral("Fluid"), ingredient->IsFluid());
+    bag->Add(QStringLiteral("LocationID"), ingredient->LocationID());
+    bag->Add(QStringLiteral("DatePurchased"), now);
+    bag->Add(QStringLiteral("DateExpires"), ingredient->IsPerishable()
+                                                ? QVariant(now.addDays(ingredient->Life()))
+                                                : QVariant());
+    bag->Add(QStringLiteral("CustomMeasures"), application->Options()->CustomMeasures());
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+    const Platform::LifeGuard guard(this);
+    const bool booked = raiseForm(QStringLiteral("FormAddToCabinet"), 0);
+    if (!guard.alive() || !booked || !m_lineIngredient)
+        return;
+    TW3Lib::CabinetItem* item = cabinet->Add(
+        ingredient->ID(), bag->valueOr(QStringLiteral("Cost"), 0).toDouble(),
+        bag->valueOr(QStringLiteral("Quantity")), bag->valueOr(QStringLiteral("UnitID"), 0).toInt(),
+        bag->valueOr(QStringLiteral("DatePurchased")), bag->valueOr(QStringLiteral("DateExpires")),
+        bag->valueOr(QStringLiteral("LocationID"), 0).toInt());
+    if (!item)
+        return;
+    const auto [weight, actualUnit] = boughtWeight(*bag);
+    const bool weighed = weight != 0 && actualUnit != 0;
+    if (weighed) {
+        const double quantity = application->ConvertToDecimal(item->Quantity(), 2);
+        // A quantity that reads as nothing gives no cost per unit.
+        const QVariant unitCost = quantity != 0 ? QVariant(item->Cost() / quantity) : QVariant();
+        ingredient->Measures()->Add(item->UnitID(), weight, actualUnit, unitCost);
+        item->setActualQuantity(weight * quantity);
+        item->setActualUnitID(actualUnit);
+    }
+    if (cabinet->Save(0) != 0)
+        return;
+    if (weighed)
+        ingredient->Save();
+    if (m_recipe)
+        m_preview->fillIngredients(*m_recipe->Items());
+}
+
+void RecipeList::AddPreviewIngredientToSupplier()
+{
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(m_lineIngredient.data());
+    TW3Lib::Application* application = library().application();
+    if (!ingredient || !application)
+        return;
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(ingredient));
+    bag->Add(QStringLiteral("Fluid"), ingredient->IsFluid());
+    bag->Add(QStringLiteral("CustomMeasures"), application->Options()->CustomMeasures());
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+    const Platform::LifeGuard guard(this);
+    const bool chosen = raiseForm(QStringLiteral("FormAddToSupplier"), 0);
+    if (!guard.alive() || !chosen || !m_lineIngredient)
+        return;
+    auto* supplier =
+        qobject_cast<TW3Lib::Supplier*>(bag->valueOr(QStringLiteral("Supplier")).value<QObject*>());
+    if (!supplier)
+        return;
+    const qint32 aisle = bag->valueOr(QStringLiteral("AisleID"), 0).toInt();
+    TW3Lib::SupplierIngredient* line = supplier->Ingredients()->Add(
+        ingredient->ID(), aisle, bag->valueOr(QStringLiteral("Cost"), 0).toDouble(),
+        bag->valueOr(QStringLiteral("Quantity")), bag->valueOr(QStringLiteral("UnitID"), 0).toInt());
+    if (!line || supplier->Save() != 0)
+        return;
+    if (ingredient->AisleID() == 0)
+        ingredient->setAisleID(aisle);
+    const auto [weight, actualUnit] = boughtWeight(*bag);
+    if (weight != 0 && actualUnit != 0)
+        ingredient->Measures()->Add(line->UnitID(), weight, actualUnit, line->Cost());
+    ingredient->Save();
+    if (m_recipe)
+        m_preview->fillIngredients(*m_recipe->Items());
 }

@@ -645,3 +645,40 @@ TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
     EXPECT_EQ(handedOver->property("ID").toInt(), ids[0]);
     EXPECT_EQ(resultsHandedOver, list->results());
 }
+
+TEST_F(RecipeListTest, AnIngredientBookedIntoThePantryLosesItsPantryMark)
+{
+    const QList<qint32> ids = store(kSamples);
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+            {ids[1], newIngredient(QStringLiteral("Apples"))});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(ids[1]));
+    list->previewIngredients()->setCurrentCell(0, RecipeListPreview::Ingredient);
+    const auto pantryMark = [&] {
+        return previewIcon(list->previewIngredients(), 0, RecipeListPreview::Cabinet).toInt();
+    };
+    ASSERT_EQ(pantryMark(), int(RecipeListPreview::Flag));
+
+    list->AddPreviewIngredientToCabinet();
+    EXPECT_EQ(pantryMark(), int(RecipeListPreview::Flag)) << "no pantry dialog: nothing booked";
+
+    QStringList forms;
+    QObject::connect(list, &Panels::PanelControl::Form, list,
+                     [&](const QString& form, Parameters* bag, bool* cancel, QVariant*) {
+                         forms << form;
+                         EXPECT_EQ(bag->valueOr(QStringLiteral("Caller")).toString(),
+                                   QStringLiteral("Ingredient"));
+                         EXPECT_FALSE(bag->valueOr(QStringLiteral("DateExpires")).isValid())
+                             << "not perishable";
+                         bag->Add(QStringLiteral("Cost"), 3.5);
+                         bag->Add(QStringLiteral("Quantity"), QStringLiteral("2"));
+                         bag->Add(QStringLiteral("UnitID"), 71);
+                         *cancel = false;
+                     });
+    list->AddPreviewIngredientToCabinet();
+    EXPECT_EQ(forms, QStringList{QStringLiteral("FormAddToCabinet")});
+    EXPECT_EQ(pantryMark(), -1);
+}
