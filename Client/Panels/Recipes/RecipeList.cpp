@@ -154,6 +154,8 @@ RecipeList::RecipeList(QWidget* parent)
                                          QStringLiteral("popRecipeListAdd"));
     });
     connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
+    viewLine()->setCursor(Qt::PointingHandCursor);
+    viewLine()->installEventFilter(this);
     connect(m_grdIngredients, &QTableWidget::currentCellChanged, this,
             [this](int row) { previewLineSelected(row); });
     connect(m_grdIngredients, &QTableWidget::cellDoubleClicked, this,
@@ -776,6 +778,36 @@ void RecipeList::keyPressEvent(QKeyEvent* event)
         return;
     }
     Panels::ListPanel::keyPressEvent(event);
+}
+
+bool RecipeList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewLine() && event->type() == QEvent::MouseButtonRelease) {
+        showViewMenu();
+        return true;
+    }
+    return Panels::ListPanel::eventFilter(watched, event);
+}
+
+void RecipeList::prepareViewMenu()
+{
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
+        all->setEnabled(!m_filterAllSql.trimmed().isEmpty());
+    if (CommandBarButton* shown = menu->Buttons()->Item(QStringLiteral("popRecipeListView_Show")))
+        shown->setChecked(m_chkDetails->isChecked());
+}
+
+void RecipeList::showViewMenu()
+{
+    prepareViewMenu();
+    if (vbalCommandBar* menu = hostMenu()) {
+        const QPoint below = viewLine()->mapTo(this, QPoint(0, viewLine()->height()));
+        Panels::basMenu::ShowPopupAt(this, menu, below.x(), below.y(),
+                                     QStringLiteral("popRecipeListView"));
+    }
 }
 
 void RecipeList::rowActivated(int row)

@@ -98,6 +98,7 @@ protected:
     void rowActivated(int row) override;
     std::array<qint32, 3> defaultScheme() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTasks(QWidget* column);
@@ -121,6 +122,10 @@ private:
     // while one of those panes is open.
     void helpFollowsSelection();
     void checkMeasureSystem(int system);
+    // The view menu offers the last search only when there is one, and shows the details
+    // switch as it is.
+    void prepareViewMenu();
+    void showViewMenu();
     void previewLineSelected(int row);
     bool previewLineChosen() const;
     void clearDetails();

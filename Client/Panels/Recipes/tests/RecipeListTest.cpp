@@ -6,6 +6,8 @@
 #include "ResultsModel.h"
 #include "basStatements.h"
 
+#include <CommandBar.h>
+#include <CommandBars.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Database.h>
@@ -30,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -681,4 +684,26 @@ TEST_F(RecipeListTest, AnIngredientBookedIntoThePantryLosesItsPantryMark)
     list->AddPreviewIngredientToCabinet();
     EXPECT_EQ(forms, QStringList{QStringLiteral("FormAddToCabinet")});
     EXPECT_EQ(pantryMark(), -1);
+}
+
+TEST_F(RecipeListTest, TheViewLineOpensTheViewMenuWithTheDetailsSwitchAsItIs)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    m_host.active = list;
+    m_host.show();
+    list->Refresh();
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    for (const bool details : {true, false}) {
+        if (list->detailsBox()->isChecked() != details)
+            list->detailsBox()->click();
+        QTest::mouseClick(list->viewLine(), Qt::LeftButton);
+        QMenu* menu = m_host.menu->CommandBars()->Item(QStringLiteral("popRecipeListView"))->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+        EXPECT_TRUE(buttons->Item(QStringLiteral("popRecipeListView_All"))->isEnabled())
+            << "the list ran its statement";
+        EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListView_Show"))->Checked(), details);
+    }
 }
