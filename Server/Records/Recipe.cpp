@@ -246,7 +246,7 @@ qint32 Recipe::Delete()
 qint32 Recipe::Rename(const QString& NewName)
 {
     try {
-        if (database()->GetCount(QStringLiteral("recipes"), QStringLiteral("name"), NewName) != 0)
+        if (otherRecipesNamed(NewName) != 0)
             return twErrRecipeDuplicateName;
         setName(NewName);
         return database()->ExecuteSQL(QStringLiteral("UPDATE recipes SET name = ? WHERE id = ?"),
@@ -257,6 +257,20 @@ qint32 Recipe::Rename(const QString& NewName)
         traceError(QStringLiteral("Rename"), error);
         return twRecordNotRenamed;
     }
+}
+
+// Names compare without letter case, so the recipe itself is left out of the count: a new
+// letter case of its own name is no duplicate. -1 when it cannot be counted.
+qint32 Recipe::otherRecipesNamed(const QString& name)
+{
+    KvADO::Recordset* recordset = database()->OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND id <> ?"),
+        QVariantList{name, ID()});
+    if (!recordset)
+        return -1;
+    const qint32 count = Vb::CLng(recordset->Fields()->Item(1)->Value());
+    database()->CloseRecordset(recordset);
+    return count;
 }
 
 bool Recipe::IsNameUnique()

@@ -91,7 +91,8 @@ public:
     // entries go with it.
     qint32 Delete() override;
     // Gives the recipe another name at once (only that column is written): 0, -18 when the
-    // name is taken (or cannot be checked), -100005 when it cannot be stored.
+    // name is taken by another recipe (or cannot be checked), -100005 when it cannot be
+    // stored. Another letter case of its own name is a rename.
     Q_INVOKABLE qint32 Rename(const QString& NewName);
     // True when exactly one stored recipe has the name; false when it cannot be counted.
     Q_INVOKABLE bool IsNameUnique();
@@ -175,6 +176,7 @@ protected:
     void saveDeletion(qint32 id) override;
 
 private:
+    qint32 otherRecipesNamed(const QString& name);
     // Appends the ingredient lines of one recipe, and those of its sub-recipes in their place,
     // with the preparation days summed along the way. A recipe already on the path (a recipe
     // that reaches itself) adds nothing again.

@@ -329,8 +329,11 @@ TEST_F(RecipeRecordTest, RenameAndTheNameTestBindTheNameAndCountEveryRow)
     auto bread = savedRecipe(QStringLiteral("Bread"));
     auto pie = savedRecipe(QStringLiteral("Pie"));
     EXPECT_EQ(pie->Rename(QStringLiteral("bread")), twErrRecipeDuplicateName);
-    EXPECT_EQ(pie->Rename(QStringLiteral("Pie")), twErrRecipeDuplicateName);
     EXPECT_EQ(pie->Name(), QStringLiteral("Pie"));
+    ASSERT_EQ(pie->Rename(QStringLiteral("PIE")), twRecordSuccess) << "a new letter case";
+    EXPECT_EQ(
+        scalar(database(), QStringLiteral("SELECT name FROM recipes WHERE id = ?"), {pie->ID()}),
+        QStringLiteral("PIE"));
 
     const QString quoted = QStringLiteral("Mum's pie'); DROP TABLE recipes; --");
     ASSERT_EQ(pie->Rename(quoted), twRecordSuccess);

@@ -12,6 +12,7 @@
 #include "frmLibrary.h"
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
+#include "frmRenameItem.h"
 #include "frmSelectCategory.h"
 #include "frmViewIngredients.h"
 
@@ -52,6 +53,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmFindRandom>;
     if (name == QLatin1String("ViewIngredients"))
         return make<frmViewIngredients>;
+    if (name == QLatin1String("RenameItem"))
+        return make<frmRenameItem>;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeListColumns.h"
+#include "RecipeListPreview.h"
 #include "ResultsModel.h"
 #include "basMenu.h"
 #include "basRecipes.h"
@@ -36,6 +37,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -105,7 +107,8 @@ RecipeList::RecipeList(QWidget* parent)
       m_grdIngredients(new QTableWidget(m_tabDetails)),
       m_grdProcedures(new QTableWidget(m_tabDetails)), m_txtNotes(new QTextBrowser(m_tabDetails)),
       m_picture(new QLabel(this)), m_cmdGoTo(new QPushButton(this)),
-      m_cmdNew(new QPushButton(this)), m_cmdDelete(new QPushButton(this))
+      m_cmdNew(new QPushButton(this)), m_cmdDelete(new QPushButton(this)),
+      m_preview(std::make_unique<RecipeListPreview>(m_grdIngredients, m_grdProcedures))
 {
     m_title->setObjectName(QStringLiteral("lblNeoTitle"));
     m_chkDetails->setObjectName(QStringLiteral("chkDetails"));
@@ -151,6 +154,12 @@ RecipeList::RecipeList(QWidget* parent)
                                          QStringLiteral("popRecipeListAdd"));
     });
     connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
+    viewLine()->setCursor(Qt::PointingHandCursor);
+    viewLine()->installEventFilter(this);
+    connect(m_grdIngredients, &QTableWidget::currentCellChanged, this,
+            [this](int row) { previewLineSelected(row); });
+    connect(m_grdIngredients, &QTableWidget::cellDoubleClicked, this,
+            [this] { OpenPreviewLine(); });
 }
 
 RecipeList::~RecipeList()
@@ -161,15 +170,6 @@ RecipeList::~RecipeList()
 void RecipeList::buildDetails(QWidget* area)
 {
     Q_UNUSED(area);
-    for (QTableWidget* grid : {m_grdIngredients, m_grdProcedures}) {
-        grid->setColumnCount(1);
-        grid->horizontalHeader()->hide();
-        grid->horizontalHeader()->setStretchLastSection(true);
-        grid->verticalHeader()->hide();
-        grid->setShowGrid(false);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
     m_txtNotes->setReadOnly(true);
     m_picture->setFixedWidth(150);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -220,11 +220,12 @@ void RecipeList::buildTasks(QWidget* column)
     item("itmRandom", 7288, [this] { FindRandomRecipes(); });
 }
 
-void RecipeList::addGridIcons()
+namespace {
+
+QList<QIcon> recipeListIcons(Resource::Helper* helper, const QList<qint32>& pictures)
 {
-    Resource::Helper* helper = library().helper();
     QList<QIcon> icons;
-    for (const qint32 picture : RecipeListColumns::iconPictures()) {
+    for (const qint32 picture : pictures) {
         QVariant loaded;
         try {
             if (helper)
@@ -234,7 +235,17 @@ void RecipeList::addGridIcons()
         }
         icons << loaded.value<QIcon>();
     }
-    model()->setIcons(icons);
+    return icons;
+}
+
+} // namespace
+
+void RecipeList::addGridIcons()
+{
+    Resource::Helper* helper = library().helper();
+    const std::vector<qint32>& list = RecipeListColumns::iconPictures();
+    model()->setIcons(recipeListIcons(helper, QList<qint32>(list.begin(), list.end())));
+    m_preview->setIcons(recipeListIcons(helper, RecipeListPreview::iconPictures()));
 }
 
 void RecipeList::createContent()
@@ -247,11 +258,13 @@ void RecipeList::createContent()
     m_tabDetails->addTab(m_grdIngredients, text(4087));
     m_tabDetails->addTab(m_grdProcedures, text(7170));
     m_tabDetails->addTab(m_txtNotes, text(11040));
+    m_preview->setHeaders(text(4184), text(1016));
     m_picture->setText(text(7117));
     m_cmdGoTo->setText(text(5035));
     m_cmdNew->setText(text(11026));
     m_cmdDelete->setText(text(11024));
     buildTasks(m_tasks);
+    m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
     addGridIcons();
     if (helper)
         Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
@@ -333,36 +346,48 @@ void RecipeList::ShowQuickFind(bool showHelp)
 
 // --- Settings ---
 
+// A value of blanks only counts as missing. A "Rating" that is no whole number ends the load
+// before the preview box and the measure system are applied.
 void RecipeList::loadSettings()
 {
     const auto read = [this](const char* name, const QString& fallback) {
         const QString value = readListSetting(QLatin1String(name));
-        return value.isEmpty() ? fallback : value;
+        return value.trimmed().isEmpty() ? fallback : value;
     };
     m_filter = read("Filter", kFavorites);
     m_filterTag = read("FilterTag", QStringLiteral("Favorite Recipes"));
-    m_show = read("Show", QStringLiteral("Details"));
-    m_ratingFilter = Vb::Val(readListSetting(QStringLiteral("Rating"))) != 0;
     if (m_filter == QLatin1String("All")) {
         m_filterAllSql = readListSetting(QStringLiteral("FilterAllSQL"));
-        if (m_filterAllSql.isEmpty())
+        if (m_filterAllSql.trimmed().isEmpty())
             m_filter = kFavorites;
     }
-    const QString details = readListSetting(QStringLiteral("ShowDetails"));
-    if (!details.isEmpty() && (details == QLatin1String("1")) != m_chkDetails->isChecked())
-        ShowDetails(details == QLatin1String("1"));
+    m_show = read("Show", QStringLiteral("Details"));
     loadListSettings();
+    const QString rating = readListSetting(QStringLiteral("Rating")).trimmed();
+    bool ratingRead = true;
+    m_ratingFilter = !rating.isEmpty() && rating.toInt(&ratingRead) != 0;
+    if (!ratingRead)
+        return;
+    const QString details = readListSetting(QStringLiteral("ShowDetails"));
+    const bool detailsShown = Vb::Val(details) != 0;
+    if (!details.trimmed().isEmpty() && detailsShown != m_chkDetails->isChecked())
+        ShowDetails(detailsShown);
+    if (TW3Lib::Application* application = library().application())
+        m_measureSystem = application->Options()->MeasureSystem();
+    checkMeasureSystem(m_measureSystem);
 }
 
 void RecipeList::saveSettings()
 {
+    writeListSetting(QStringLiteral("ShowDetails"),
+                     m_chkDetails->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
+                              QStringLiteral("Measurements"), QString::number(m_measureSystem));
     writeListSetting(QStringLiteral("Filter"), m_filter);
     writeListSetting(QStringLiteral("FilterTag"), m_filterTag);
     writeListSetting(QStringLiteral("FilterAllSQL"), m_filterAllSql);
     writeListSetting(QStringLiteral("Show"), m_show);
     writeListSetting(QStringLiteral("Rating"), listSwitchText(m_ratingFilter));
-    writeListSetting(QStringLiteral("ShowDetails"),
-                 m_chkDetails->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     saveListSettings();
 }
 
@@ -663,12 +688,126 @@ void RecipeList::UpdateViewCaption()
 void RecipeList::selectionChanged(int row)
 {
     const qint32 id = row >= 0 ? model()->idAt(row) : 0;
-    showRecipe(id);
-    const bool selected = m_recipe != nullptr;
+    // The previewed row again changes nothing; a row that now holds another recipe (after a
+    // sort or a refresh) is previewed anew.
+    if (row >= 0 && row == m_lastPreviewRow && m_recipe && m_recipe->ID() == id)
+        return;
+    m_lastPreviewRow = row;
+    loadRecipe(id);
+    helpFollowsSelection();
+    enableCommands();
+    if (!m_chkDetails->isChecked()) {
+        m_lastPreviewRow = -1;
+        return;
+    }
+    fillDetails();
+}
+
+void RecipeList::enableCommands()
+{
+    const bool selected = m_recipe && grid()->currentIndex().isValid();
     m_cmdGoTo->setEnabled(selected);
     m_cmdDelete->setEnabled(selected);
     if (QWidget* change = m_tasks->findChild<QWidget*>(QStringLiteral("itmChange")))
-        change->setEnabled(selected);
+        change->setEnabled(m_recipe != nullptr);
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    CommandBarButtons* buttons = menu->Buttons();
+    const auto enable = [buttons](const char* key, bool enabled) {
+        if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
+            button->setEnabled(enabled);
+    };
+    const bool standard = selected && m_recipe->RecipeType() == TW3Lib::twRecipeStandard;
+    enable("popRecipeList_GoTo", selected);
+    enable("popRecipeList_Rename", selected);
+    enable("popRecipeList_Delete", selected);
+    enable("popRecipeList_Cook", standard);
+    enable("popRecipeList_Gallery", standard && m_glossaryAvailable);
+    enableLineCommands(*buttons);
+}
+
+// The commands on the preview line follow its kind: an ingredient or a sub-recipe.
+void RecipeList::enableLineCommands(CommandBarButtons& buttons)
+{
+    const bool line = previewLineChosen();
+    QObject* ingredient = line ? m_lineIngredient.data() : nullptr;
+    const bool recipe = line && m_lineRecipe;
+    const auto enable = [&buttons](const char* key, bool enabled) {
+        if (CommandBarButton* button = buttons.Item(QLatin1String(key)))
+            button->setEnabled(enabled);
+    };
+    enable("popRecipeListIngredient_GoTo", ingredient || recipe);
+    if (CommandBarButton* goTo = buttons.Item(QStringLiteral("popRecipeListIngredient_GoTo")))
+        goTo->setCaption(text(recipe ? 5035 : 1012));
+    enable("popRecipeListIngredient_Cabinet",
+           ingredient && !ingredient->property("IsInCabinet").toBool());
+    enable("popRecipeListIngredient_Supplier", ingredient != nullptr);
+    enable("popRecipeListIngredient_Suppliers",
+           ingredient && ingredient->property("HasSupplier").toBool());
+    enable("popRecipeListIngredient_Ingredients", recipe);
+}
+
+void RecipeList::helpFollowsSelection()
+{
+    QWidget* host = window();
+    QObject* helpPanel =
+        host && host != this ? host->property("HelpPanel").value<QObject*>() : nullptr;
+    QObject* view = helpPanel ? helpPanel->property("Object").value<QObject*>() : nullptr;
+    const int pane = view ? view->property("ActivePane").toInt() : 0;
+    QObject* recipe = m_recipe.get();
+    if (pane == 3) {
+        Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, recipe, kListPanelName);
+    } else if (pane == 6) {
+        Parameters* bag = OwnParameters();
+        bag->Clear();
+        if (recipe) {
+            bag->Add(QStringLiteral("Recipe"), QVariant::fromValue(recipe));
+            bag->Add(QStringLiteral("Previous"), kListPanelName + QStringLiteral("_RecipeList"));
+        }
+        Q_EMIT Help(QStringLiteral("IngredientGallery"), -1, recipe ? bag : nullptr,
+                    kListPanelName);
+    }
+}
+
+// Escape that no control of the panel took ends the panel's work.
+void RecipeList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT Done();
+        return;
+    }
+    Panels::ListPanel::keyPressEvent(event);
+}
+
+bool RecipeList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewLine() && event->type() == QEvent::MouseButtonRelease) {
+        showViewMenu();
+        return true;
+    }
+    return Panels::ListPanel::eventFilter(watched, event);
+}
+
+void RecipeList::prepareViewMenu()
+{
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
+        all->setEnabled(!m_filterAllSql.trimmed().isEmpty());
+    if (CommandBarButton* shown = menu->Buttons()->Item(QStringLiteral("popRecipeListView_Show")))
+        shown->setChecked(m_chkDetails->isChecked());
+}
+
+void RecipeList::showViewMenu()
+{
+    prepareViewMenu();
+    if (vbalCommandBar* menu = hostMenu()) {
+        const QPoint below = viewLine()->mapTo(this, QPoint(0, viewLine()->height()));
+        Panels::basMenu::ShowPopupAt(this, menu, below.x(), below.y(),
+                                     QStringLiteral("popRecipeListView"));
+    }
 }
 
 void RecipeList::rowActivated(int row)
@@ -694,20 +833,24 @@ void RecipeList::rowRemoved(qint32 id)
 
 void RecipeList::showRecipe(qint32 id)
 {
-    if (m_recipe && m_recipe->ID() == id && id != 0)
-        return fillDetails();
+    loadRecipe(id);
+    fillDetails();
+}
+
+// Every new selection reads the recipe again, so the preview shows what is stored.
+void RecipeList::loadRecipe(qint32 id)
+{
     m_recipe.reset();
     TW3Lib::Application* application = library().application();
     if (id != 0 && application)
         m_recipe.reset(qobject_cast<TW3Lib::Recipe*>(
             application->GetItem(TW3Lib::twItemType::Recipe, id)));
-    fillDetails();
 }
 
 void RecipeList::clearDetails()
 {
-    m_grdIngredients->setRowCount(0);
-    m_grdProcedures->setRowCount(0);
+    m_preview->clear();
+    previewLineSelected(-1);
     m_txtNotes->clear();
     m_picture->setPixmap(QPixmap());
     m_picture->setText(text(7117));
@@ -718,19 +861,8 @@ void RecipeList::fillDetails()
     clearDetails();
     if (!m_recipe || !m_chkDetails->isChecked())
         return;
-    const auto addLine = [](QTableWidget* grid, const QString& line) {
-        const int row = grid->rowCount();
-        grid->insertRow(row);
-        grid->setItem(row, 0, new QTableWidgetItem(line));
-        grid->setRowHeight(row, 17);
-    };
-    for (TW3Lib::RecipeItem* line : *m_recipe->Items()) {
-        QObject* item = line->Item();
-        const QString name = item ? item->property("Name").toString() : line->Text();
-        addLine(m_grdIngredients, (line->Capacity() + QLatin1Char(' ') + name).trimmed());
-    }
-    for (TW3Lib::RecipeProcedure* step : *m_recipe->Procedures())
-        addLine(m_grdProcedures, step->Text());
+    m_preview->fillIngredients(*m_recipe->Items());
+    m_preview->fillProcedures(*m_recipe->Procedures());
     m_txtNotes->setPlainText(m_recipe->Notes());
     const QImage picture = m_recipe->Picture();
     if (!picture.isNull()) {
@@ -795,6 +927,16 @@ void RecipeList::ButtonClick(CommandBarButton* button)
          [](RecipeList& list, CommandBarButton&) { list.Delete(); }},
         {QStringLiteral("popRecipeList_Rename"),
          [](RecipeList& list, CommandBarButton&) { list.RenameRecipe(); }},
+        {QStringLiteral("popRecipeListIngredient_GoTo"),
+         [](RecipeList& list, CommandBarButton&) { list.OpenPreviewLine(); }},
+        {QStringLiteral("popRecipeListIngredient_Ingredients"),
+         [](RecipeList& list, CommandBarButton&) { list.ViewSubRecipeIngredients(); }},
+        {QStringLiteral("popRecipeListIngredient_Cabinet"),
+         [](RecipeList& list, CommandBarButton&) { list.AddPreviewIngredientToCabinet(); }},
+        {QStringLiteral("popRecipeListIngredient_Supplier"),
+         [](RecipeList& list, CommandBarButton&) { list.AddPreviewIngredientToSupplier(); }},
+        {QStringLiteral("popRecipeListIngredient_Suppliers"),
+         [](RecipeList& list, CommandBarButton&) { list.GoToIngredientSupplier(); }},
         {QStringLiteral("popRecipeListMeasure_Metric"),
          [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(1); }},
         {QStringLiteral("popRecipeListMeasure_US"),
@@ -977,13 +1119,35 @@ void RecipeList::StartRecipeCapture()
     Q_EMIT Task(QStringLiteral("TaskIntranet"), OwnParameters());
 }
 
+// The measure system is the program's; the lines are converted as the recipe is read again,
+// so only the ingredient lines are refilled.
 void RecipeList::SetMeasureSystem(int system)
 {
     TW3Lib::Application* application = library().application();
-    if (!application)
+    if (!application || system == m_measureSystem)
         return;
     application->Options()->setMeasureSystem(system);
-    Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
-                              QStringLiteral("Measurements"), QString::number(system));
-    fillDetails();
+    m_measureSystem = system;
+    checkMeasureSystem(system);
+    saveSettings();
+    const qint32 id = m_recipe ? m_recipe->ID() : 0;
+    if (id <= 0)
+        return;
+    loadRecipe(id);
+    if (m_recipe && m_chkDetails->isChecked())
+        m_preview->fillIngredients(*m_recipe->Items());
+}
+
+void RecipeList::checkMeasureSystem(int system)
+{
+    vbalCommandBar* menu = hostMenu();
+    if (!menu)
+        return;
+    const std::pair<const char*, int> items[] = {{"popRecipeListMeasure_Metric", 1},
+                                                 {"popRecipeListMeasure_US", 3},
+                                                 {"popRecipeListMeasure_Imperial", 2}};
+    for (const auto& [key, value] : items) {
+        if (CommandBarButton* item = menu->Buttons()->Item(QLatin1String(key)))
+            item->setChecked(value == system);
+    }
 }

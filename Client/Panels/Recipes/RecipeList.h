@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <memory>
 
+class CommandBarButtons;
 class QCheckBox;
+class RecipeListPreview;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -64,6 +66,12 @@ public:
     void StartRecipeCapture();
     void SetMeasureSystem(int system);
     void ShowDetails(bool shown);
+    // The commands on the selected line of the preview.
+    void OpenPreviewLine();
+    void ViewSubRecipeIngredients();
+    void GoToIngredientSupplier();
+    void AddPreviewIngredientToCabinet();
+    void AddPreviewIngredientToSupplier();
 
     QString filter() const { return m_filter; }
     QString filterTag() const { return m_filterTag; }
@@ -73,6 +81,11 @@ public:
     TW3Lib::Recipe* selectedRecipe() const { return m_recipe.get(); }
     QTabWidget* detailsTabs() const { return m_tabDetails; }
     QCheckBox* detailsBox() const { return m_chkDetails; }
+    QTableWidget* previewIngredients() const { return m_grdIngredients; }
+    QTableWidget* previewProcedures() const { return m_grdProcedures; }
+    QTextBrowser* previewNotes() const { return m_txtNotes; }
+    QLabel* previewPicture() const { return m_picture; }
+    RecipeListPreview& preview() const { return *m_preview; }
 
 protected:
     void createContent() override;
@@ -84,6 +97,8 @@ protected:
     void selectionChanged(int row) override;
     void rowActivated(int row) override;
     std::array<qint32, 3> defaultScheme() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTasks(QWidget* column);
@@ -100,6 +115,19 @@ private:
     void savedSearchEnded(TW3Lib::Search* search);
     void refreshWith(const QString& name, const QVariant& value);
     void showRecipe(qint32 id);
+    void loadRecipe(qint32 id);
+    void enableCommands();
+    void enableLineCommands(CommandBarButtons& buttons);
+    // The help pane shows the nutrients or the ingredient pictures of the selected recipe
+    // while one of those panes is open.
+    void helpFollowsSelection();
+    void checkMeasureSystem(int system);
+    // The view menu offers the last search only when there is one, and shows the details
+    // switch as it is.
+    void prepareViewMenu();
+    void showViewMenu();
+    void previewLineSelected(int row);
+    bool previewLineChosen() const;
     void clearDetails();
     void fillDetails();
     bool needsRecipe() const;
@@ -129,4 +157,14 @@ private:
     bool m_showDetails = true;
     QPointer<TW3Lib::Search> m_savedSearch;
     std::unique_ptr<TW3Lib::Recipe> m_recipe;
+    std::unique_ptr<RecipeListPreview> m_preview;
+    // The row last previewed with the details shown; -1 after a refresh or a hidden preview.
+    int m_lastPreviewRow = -1;
+    int m_measureSystem = 0;
+    bool m_glossaryAvailable = false;
+    // The ingredient or sub-recipe of the selected preview line; the line owns it.
+    QPointer<QObject> m_lineIngredient;
+    QPointer<QObject> m_lineRecipe;
+    // The supplier a task was raised with.
+    std::unique_ptr<QObject> m_taskSupplier;
 };

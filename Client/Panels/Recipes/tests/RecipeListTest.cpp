@@ -1,10 +1,13 @@
 #include "RecipeList.h"
+#include "RecipeListPreview.h"
 #include "RecipePanelFixture.h"
 
 #include "Parameters.h"
 #include "ResultsModel.h"
 #include "basStatements.h"
 
+#include <CommandBar.h>
+#include <CommandBars.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Database.h>
@@ -14,6 +17,7 @@
 #include <Helper.h>
 #include <LibraryContext.h>
 #include <MessageSink.h>
+#include <Options.h>
 #include <QuickFind.h>
 #include <Recipe.h>
 #include <Recordset.h>
@@ -24,10 +28,15 @@
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 
 using Platform::Registry;
@@ -389,6 +398,9 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
                                "qty, qty_dec, unit_id) VALUES (?, ?, 1, ?, '2', 2, 71)"),
                 {ids[1], ++counter, newIngredient(QLatin1String(ingredient))});
     }
+    execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
+                           "VALUES (?, 1, 4, 'Peel and slice the apples.')"),
+            {ids[1]});
     m_host.resize(900, 600);
     m_host.content->resize(m_host.size());
     RecipeList* list = makeList();
@@ -401,4 +413,297 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->isVisible(); }));
     EXPECT_EQ(list->model()->rowCount(), 4);
     savePicture(*list, QStringLiteral("RecipeList.png"));
+}
+
+namespace {
+
+struct PreviewRow
+{
+    QString quantity;
+    QString ingredient;
+    int cabinetIcon;
+    int supplierIcon;
+    int nutrientIcon;
+    bool bold;
+    qint32 kind;
+};
+
+QVariant previewIcon(QTableWidget* grid, int row, RecipeListPreview::Column column)
+{
+    const QTableWidgetItem* cell = grid->item(row, column);
+    return cell ? cell->data(RecipeListPreview::kIconRole) : QVariant();
+}
+
+PreviewRow previewRow(RecipeList& list, int row)
+{
+    QTableWidget* grid = list.previewIngredients();
+    const auto text = [&](int column) {
+        return grid->item(row, column) ? grid->item(row, column)->text() : QString();
+    };
+    const auto icon = [&](RecipeListPreview::Column column) {
+        const QVariant value = previewIcon(grid, row, column);
+        return value.isValid() ? value.toInt() : -1;
+    };
+    return {text(RecipeListPreview::Quantity),
+            text(RecipeListPreview::Ingredient),
+            icon(RecipeListPreview::Cabinet),
+            icon(RecipeListPreview::Supplier),
+            icon(RecipeListPreview::Zavazadiz),
+            grid->item(row, RecipeListPreview::Ingredient)->font().bold(),
+            list.preview().lineKind(row)};
+}
+
+} // namespace
+
+TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
+{
+    const QList<qint32> ids = store(kSamples);
+    const qint32 pie = ids[1];
+    const qint32 sliced = newPreparation(QStringLiteral("sliced"));
+    const qint32 apples = newIngredient(QStringLiteral("Apples"));
+    const qint32 butter = newIngredient(QStringLiteral("Butter"));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", header) "
+                           "VALUES (?, 1, 3, 'For the filling')"),
+            {pie});
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id, prep_id) VALUES (?, 2, 1, ?, '2', 2, 71, ?)"),
+            {pie, apples, sliced});
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id, ndb_origin) VALUES (?, 3, 1, ?, '1', 1, 71, 1)"),
+            {pie, butter});
+    execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
+                           "VALUES (?, 1, 3, 'Crust'), (?, 2, 4, 'Rub the butter into the flour "
+                           "until it looks like fine crumbs, then chill the dough.')"),
+            {pie, pie});
+    execute(QStringLiteral("UPDATE recipes SET notes = 'Serve warm.' WHERE id = ?"), {pie});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(pie));
+
+    QTableWidget* lines = list->previewIngredients();
+    ASSERT_EQ(lines->rowCount(), 3);
+    const PreviewRow header = previewRow(*list, 0);
+    EXPECT_EQ(header.ingredient, QStringLiteral("For the filling"));
+    EXPECT_TRUE(header.quantity.isEmpty());
+    EXPECT_TRUE(header.bold);
+    EXPECT_EQ(header.kind, 3);
+    EXPECT_EQ(std::make_tuple(header.cabinetIcon, header.supplierIcon, header.nutrientIcon),
+              std::make_tuple(-1, -1, -1));
+    const PreviewRow sliceLine = previewRow(*list, 1);
+    EXPECT_EQ(sliceLine.ingredient, QStringLiteral("Apples -- sliced"));
+    EXPECT_FALSE(sliceLine.quantity.isEmpty());
+    EXPECT_FALSE(sliceLine.bold);
+    EXPECT_EQ(sliceLine.kind, 1);
+    EXPECT_EQ(std::make_tuple(sliceLine.cabinetIcon, sliceLine.supplierIcon,
+                              sliceLine.nutrientIcon),
+              std::make_tuple(int(RecipeListPreview::Flag), int(RecipeListPreview::Exclamation),
+                              int(RecipeListPreview::NoNutrients)));
+    const PreviewRow butterLine = previewRow(*list, 2);
+    EXPECT_EQ(butterLine.ingredient, QStringLiteral("Butter")) << "no preparation, no separator";
+    EXPECT_EQ(butterLine.nutrientIcon, -1) << "the line has a nutrient source";
+    EXPECT_FALSE(list->preview().lineKey(2).isEmpty());
+    EXPECT_TRUE(lines->isColumnHidden(RecipeListPreview::Type));
+
+    QTableWidget* steps = list->previewProcedures();
+    ASSERT_EQ(steps->rowCount(), 2);
+    EXPECT_TRUE(steps->item(0, 0)->font().bold());
+    EXPECT_FALSE(steps->item(1, 0)->font().bold());
+    EXPECT_EQ(list->previewNotes()->toPlainText(), QStringLiteral("Serve warm."));
+    EXPECT_TRUE(list->previewPicture()->pixmap().isNull());
+    EXPECT_FALSE(list->previewPicture()->text().isEmpty()) << "the no-picture notice";
+
+    // The previewed row again reads nothing; with the details off the preview stays as it was.
+    TW3Lib::Recipe* previewed = list->selectedRecipe();
+    ASSERT_TRUE(list->selectId(pie));
+    EXPECT_EQ(list->selectedRecipe(), previewed);
+    list->detailsBox()->click();
+    ASSERT_TRUE(list->selectId(ids[0]));
+    EXPECT_EQ(list->selectedRecipe()->ID(), ids[0]);
+    EXPECT_EQ(lines->rowCount(), 3);
+    ASSERT_TRUE(list->selectId(pie));
+    list->detailsBox()->click();
+    EXPECT_EQ(lines->rowCount(), 3);
+    EXPECT_EQ(list->previewNotes()->toPlainText(), QStringLiteral("Serve warm."));
+}
+
+TEST_F(RecipeListTest, TheMeasureMenuSetsTheProgramsSystemOnceAndReloadsTheLines)
+{
+    const QList<qint32> ids = store(kSamples);
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+            {ids[1], newIngredient(QStringLiteral("Apples"))});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(ids[1]));
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    const int other = application().Options()->MeasureSystem() == 1 ? 3 : 1;
+    list->SetMeasureSystem(other);
+    EXPECT_EQ(application().Options()->MeasureSystem(), other);
+    EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListMeasure_Metric"))->Checked(), other == 1);
+    EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListMeasure_US"))->Checked(), other == 3);
+    QString stored;
+    Registry::read(Registry::CurrentUser, basRecipes::Library().optionsKey(),
+                   QStringLiteral("Measurements"), stored);
+    EXPECT_EQ(stored, QString::number(other));
+    EXPECT_EQ(list->previewIngredients()->rowCount(), 1);
+    EXPECT_EQ(list->selectedRecipe()->ID(), ids[1]);
+}
+
+TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
+{
+    store(kSamples);
+    {
+        RecipeList* list = makeList();
+        list->ShowDetails(false);
+        list->SetView(QStringLiteral("Nutrition"));
+    }
+    RecipeList* again = makeList();
+    EXPECT_FALSE(again->detailsBox()->isChecked());
+    EXPECT_TRUE(again->detailsTabs()->isHidden());
+    EXPECT_EQ(again->show(), QStringLiteral("Nutrition"));
+
+    const QString key = QStringLiteral("%1\\Panels\\Recipes\\RecipeList").arg(kAppKey);
+    const struct
+    {
+        const char* filter;
+        const char* allSql;
+        const char* rating;
+        const char* details;
+        const char* expectedFilter;
+        bool ratingOn;
+        bool detailsShown;
+    } cases[] = {
+        {"All", "   ", "  ", "0", "Favorites", false, false},
+        {"all", "", "-1", "  ", "all", true, true},
+        {"Latest", "", "1abc", "0", "Latest", false, true}, // a bad rating ends the load
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, value] : {std::pair{"Filter", c.filter},
+                                         {"FilterAllSQL", c.allSql},
+                                         {"FilterTag", "Kept tag"},
+                                         {"Rating", c.rating},
+                                         {"ShowDetails", c.details},
+                                         {"Show", "  "}})
+            Registry::write(Registry::CurrentUser, key, QLatin1String(name), QLatin1String(value));
+        RecipeList* list = makeList();
+        EXPECT_EQ(list->filter(), QLatin1String(c.expectedFilter)) << c.filter;
+        EXPECT_EQ(list->filterTag(), QStringLiteral("Kept tag"));
+        EXPECT_EQ(list->show(), QStringLiteral("Details"));
+        EXPECT_EQ(list->ratingFilter(), c.ratingOn) << c.rating;
+        EXPECT_EQ(list->detailsBox()->isChecked(), c.detailsShown) << c.rating;
+    }
+}
+
+TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
+{
+    const QList<qint32> ids = store(kSamples);
+    const qint32 pie = ids[1];
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+            {pie, newIngredient(QStringLiteral("Apples"))});
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", rcp_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 2, 2, ?, '1', 1, 71)"),
+            {pie, ids[0]});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(pie));
+    QTableWidget* lines = list->previewIngredients();
+    ASSERT_EQ(lines->rowCount(), 2);
+
+    QStringList tasks;
+    QObject* handedOver = nullptr;
+    QObject* resultsHandedOver = nullptr;
+    QObject::connect(list, &Panels::PanelControl::Task, list,
+                     [&](const QString& task, Parameters* bag) {
+                         tasks << task;
+                         handedOver = bag->Item(1).Value().value<QObject*>();
+                         resultsHandedOver =
+                             bag->valueOr(QStringLiteral("Results")).value<QObject*>();
+                     });
+    QList<Platform::MessageRequest> messages;
+    const Platform::MessageSink::Handler previous =
+        Platform::MessageSink::setHandler([&](const Platform::MessageRequest& box) {
+            messages << box;
+            return Platform::MessageAnswer::Ok;
+        });
+
+    list->OpenPreviewLine();
+    EXPECT_TRUE(tasks.isEmpty()) << "no line chosen";
+    lines->setCurrentCell(0, RecipeListPreview::Ingredient);
+    list->OpenPreviewLine();
+    list->ViewSubRecipeIngredients();
+    ASSERT_EQ(tasks, QStringList{QStringLiteral("TaskIngredientDetails")});
+    EXPECT_EQ(handedOver->property("Name").toString(), QStringLiteral("Apples"));
+    ASSERT_EQ(messages.size(), 1) << "the ingredients of an ingredient line";
+    EXPECT_EQ(messages[0].text, QStringLiteral("There is no recipe to show the ingredients of."));
+
+    lines->setCurrentCell(1, RecipeListPreview::Ingredient);
+    list->OpenPreviewLine();
+    Platform::MessageSink::setHandler(previous);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[1], QStringLiteral("TaskRecipeChange"));
+    EXPECT_EQ(handedOver->property("ID").toInt(), ids[0]);
+    EXPECT_EQ(resultsHandedOver, list->results());
+}
+
+TEST_F(RecipeListTest, AnIngredientBookedIntoThePantryLosesItsPantryMark)
+{
+    const QList<qint32> ids = store(kSamples);
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+            {ids[1], newIngredient(QStringLiteral("Apples"))});
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    ASSERT_TRUE(list->selectId(ids[1]));
+    list->previewIngredients()->setCurrentCell(0, RecipeListPreview::Ingredient);
+    const auto pantryMark = [&] {
+        return previewIcon(list->previewIngredients(), 0, RecipeListPreview::Cabinet).toInt();
+    };
+    ASSERT_EQ(pantryMark(), int(RecipeListPreview::Flag));
+
+    list->AddPreviewIngredientToCabinet();
+    EXPECT_EQ(pantryMark(), int(RecipeListPreview::Flag)) << "no pantry dialog: nothing booked";
+
+    QStringList forms;
+    QObject::connect(list, &Panels::PanelControl::Form, list,
+                     [&](const QString& form, Parameters* bag, bool* cancel, QVariant*) {
+                         forms << form;
+                         EXPECT_EQ(bag->valueOr(QStringLiteral("Caller")).toString(),
+                                   QStringLiteral("Ingredient"));
+                         EXPECT_FALSE(bag->valueOr(QStringLiteral("DateExpires")).isValid())
+                             << "not perishable";
+                         bag->Add(QStringLiteral("Cost"), 3.5);
+                         bag->Add(QStringLiteral("Quantity"), QStringLiteral("2"));
+                         bag->Add(QStringLiteral("UnitID"), 71);
+                         *cancel = false;
+                     });
+    list->AddPreviewIngredientToCabinet();
+    EXPECT_EQ(forms, QStringList{QStringLiteral("FormAddToCabinet")});
+    EXPECT_EQ(pantryMark(), -1);
+}
+
+TEST_F(RecipeListTest, TheViewLineOpensTheViewMenuWithTheDetailsSwitchAsItIs)
+{
+    store(kSamples);
+    RecipeList* list = makeList();
+    m_host.active = list;
+    m_host.show();
+    list->Refresh();
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    for (const bool details : {true, false}) {
+        if (list->detailsBox()->isChecked() != details)
+            list->detailsBox()->click();
+        QTest::mouseClick(list->viewLine(), Qt::LeftButton);
+        QMenu* menu = m_host.menu->CommandBars()->Item(QStringLiteral("popRecipeListView"))->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+        EXPECT_TRUE(buttons->Item(QStringLiteral("popRecipeListView_All"))->isEnabled())
+            << "the list ran its statement";
+        EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListView_Show"))->Checked(), details);
+    }
 }
