@@ -2,6 +2,7 @@
 
 #include "IngredientDetailsLayout.h"
 #include "IngredientGrids.h"
+#include "IngredientLookupFields.h"
 #include "IngredientTaskPane.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -66,7 +67,8 @@ const QStringList& IngredientDetails::companionPanels()
 }
 
 IngredientDetails::IngredientDetails(QWidget* parent)
-    : PanelControl(basIngredients::Library(), parent), m_form(this)
+    : PanelControl(basIngredients::Library(), parent), m_form(this),
+      m_lookups(new IngredientLookupFields(*this, m_form))
 {
     setObjectName(kDetailsControl);
     resize(kDetailsDesignWidth, kDetailsDesignHeight);

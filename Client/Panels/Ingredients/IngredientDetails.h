@@ -8,6 +8,7 @@
 #include <vector>
 
 class ExplorerBarItem;
+class IngredientLookupFields;
 class QTimer;
 class vbalCommandBar;
 namespace kvcmctl1 {
@@ -72,6 +73,7 @@ public:
     bool hasChanged() const;
     bool hidePending() const { return m_hideTimer != nullptr; }
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
+    IngredientLookupFields& lookupFields() const { return *m_lookups; }
 
 protected:
     void createContent() override;
@@ -112,6 +114,7 @@ private:
     QString text(qint32 textId) const;
 
     IngredientDetailsForm m_form;
+    IngredientLookupFields* m_lookups;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_hideTimer;
     QPointer<QObject> m_ingredient;
