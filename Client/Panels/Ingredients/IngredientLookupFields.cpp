@@ -110,6 +110,21 @@ int IngredientLookupFields::typedEntry(QComboBox* list, const QString& typed)
     return Vb::isNumeric(typed) ? Panels::basCombos::FindComboItem(list, typed) : -1;
 }
 
+// Selects the entry the text names; without one no entry stays selected and the text stays
+// as typed, for the add dialog and for another try.
+bool IngredientLookupFields::chooseTyped(QComboBox* list, const QString& typed)
+{
+    const int found = typedEntry(list, typed);
+    if (found >= 0) {
+        list->setCurrentIndex(found);
+        return true;
+    }
+    const QString shown = list->currentText();
+    list->setCurrentIndex(-1);
+    list->setEditText(shown);
+    return false;
+}
+
 bool IngredientLookupFields::validateAisle()
 {
     const Platform::LifeGuard guard(this);
@@ -137,9 +152,7 @@ bool IngredientLookupFields::validateCategory()
         const QString typed = list->currentText().trimmed();
         if (typed.isEmpty() || qobject_cast<TypeAheadCombo*>(list)->shownIndex() >= 0)
             return true;
-        const int found = typedEntry(list, typed);
-        list->setCurrentIndex(found);
-        return found >= 0 || addCategory(typed);
+        return chooseTyped(list, typed) || addCategory(typed);
     } catch (const std::exception&) {
         return true;
     }
@@ -157,9 +170,7 @@ bool IngredientLookupFields::resolveTyped(QComboBox* list, int kind, const char*
         }
         if (qobject_cast<TypeAheadCombo*>(list)->shownIndex() >= 0)
             return true;
-        const int found = typedEntry(list, typed);
-        list->setCurrentIndex(found);
-        if (found >= 0)
+        if (chooseTyped(list, typed))
             return true;
         TW3Lib::Application* application = m_panel.library().application();
         std::unique_ptr<QObject> record(application ? application->CreateItem(kind) : nullptr);

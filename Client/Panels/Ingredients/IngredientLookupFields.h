@@ -35,6 +35,7 @@ private:
     void connectList(QComboBox* list, kvcmctl1::FlatButton* remove);
     // The entry the typed text names: by name in any letter case, then a number by id.
     static int typedEntry(QComboBox* list, const QString& typed);
+    static bool chooseTyped(QComboBox* list, const QString& typed);
     bool resolveTyped(QComboBox* list, int kind, const char* form, const char* bagName,
                       qint32 failureText);
     bool addCategory(const QString& typed);
