@@ -122,3 +122,26 @@ TEST_F(CustomMeasureDialog, WithoutTheFluidInputTheDialogAnswersCancelled)
     EXPECT_TRUE(dialog.Show(QStringLiteral("AddCustomMeasure"), &bag));
     EXPECT_EQ(bag.Count(), 1);
 }
+
+TEST_F(CustomMeasureDialog, AWeightThatIsNoNumberKeepsTheFocusAndTheCostShowsAsMoneyOutsideItsBox)
+{
+    bag.Add(QStringLiteral("Fluid"), 0);
+    EXPECT_TRUE(show(0, [this](frmAddCustomMeasure* window) {
+        window->weightBox()->setFocus();
+        window->weightBox()->setText(QStringLiteral("abc"));
+        window->costBox()->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->weightBox()->hasFocus(); }));
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().icon, Platform::MessageRequest::Icon::Information);
+
+        window->weightBox()->setText(QStringLiteral("250"));
+        window->costBox()->setFocus();
+        window->costBox()->setText(LocaleAmounts::plain(2.5));
+        window->weightBox()->setFocus();
+        EXPECT_EQ(window->costBox()->text(), LocaleAmounts::currency(2.5));
+        window->costBox()->setFocus();
+        EXPECT_EQ(window->costBox()->text(), LocaleAmounts::plain(2.5));
+        QTest::keyClick(window, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(bag.Count(), 1);
+}
