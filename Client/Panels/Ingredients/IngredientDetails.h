@@ -9,6 +9,7 @@
 
 class ExplorerBarItem;
 class IngredientLookupFields;
+class IngredientMeasuresSection;
 class QTimer;
 class vbalCommandBar;
 namespace kvcmctl1 {
@@ -74,6 +75,7 @@ public:
     bool hidePending() const { return m_hideTimer != nullptr; }
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
     IngredientLookupFields& lookupFields() const { return *m_lookups; }
+    IngredientMeasuresSection& measuresSection() const { return *m_measures; }
 
 protected:
     void createContent() override;
@@ -115,6 +117,7 @@ private:
 
     IngredientDetailsForm m_form;
     IngredientLookupFields* m_lookups;
+    IngredientMeasuresSection* m_measures;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_hideTimer;
     QPointer<QObject> m_ingredient;

@@ -5,6 +5,7 @@
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
+#include "RecordMode.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basCombos.h"
@@ -30,7 +31,6 @@ using Platform::MessageRequest;
 namespace {
 
 constexpr qint32 kMeasureHelpContext = 1247;
-constexpr int kMeasureEdit = 1;
 constexpr qint32 kUnitVolume = 1;
 constexpr int kAmountMaxLength = 15;
 
@@ -120,7 +120,7 @@ void frmAddCustomMeasure::readInputs()
     const bool fluid = Vb::CLng(bag->Item("Fluid").Value()) == 1;
     if (fluid)
         m_lblWeight->setText(text(20010));
-    const bool editing = RecordMode() == kMeasureEdit;
+    const bool editing = RecordMode() == Panels::RecordEdit;
     fillLists(fluid, !editing);
     setWindowTitle(text(editing ? 2516 : 2514));
     m_lblTitle->setText(text(editing ? 2517 : 2515));
@@ -222,7 +222,9 @@ void frmAddCustomMeasure::storeValues()
 
 void frmAddCustomMeasure::activated()
 {
-    (RecordMode() == kMeasureEdit ? static_cast<QWidget*>(m_txtWeight) : m_cboUnits)->setFocus();
+    QWidget* first = RecordMode() == Panels::RecordEdit ? static_cast<QWidget*>(m_txtWeight)
+                                                         : m_cboUnits;
+    first->setFocus();
 }
 
 bool frmAddCustomMeasure::weightLeft()
