@@ -76,6 +76,8 @@ public:
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
     IngredientLookupFields& lookupFields() const { return *m_lookups; }
     IngredientMeasuresSection& measuresSection() const { return *m_measures; }
+    // The main window's command bar, which holds the panel's popup bars; none while alone.
+    vbalCommandBar* hostMenu() const;
 
 protected:
     void createContent() override;
@@ -89,7 +91,6 @@ private:
     void connectControls();
     void attachFlatCombos();
     void loadMenus();
-    vbalCommandBar* hostMenu() const;
 
     void startHideTimer();
     void stopHideTimer();

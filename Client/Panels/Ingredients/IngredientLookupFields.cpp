@@ -128,8 +128,8 @@ bool IngredientLookupFields::chooseTyped(QComboBox* list, const QString& typed)
 bool IngredientLookupFields::validateAisle()
 {
     const Platform::LifeGuard guard(this);
-    const bool accepted = resolveTyped(m_form.cboAisles, TW3Lib::twItemType::Aisle,
-                                       "FormAddAisle", "Aisle", kAisleFailed);
+    const bool accepted = resolveTyped(m_form.cboAisles, TW3Lib::twItemType::Aisle, "FormAddAisle",
+                                       "Aisle", kAisleFailed);
     if (guard.alive() && accepted)
         adviseAisle(QStringLiteral("Changed"), chosenId(m_form.cboAisles));
     return accepted;
@@ -297,7 +297,8 @@ void IngredientLookupFields::adviseLocation(const QString& action, qint32 chosen
         bag->Add(QStringLiteral("Advisor"), kAdvisorCabinet);
         bag->Add(QStringLiteral("IngredientID"), ingredient->ID());
         bag->Add(QStringLiteral("Action"), action);
-        bag->Add(QStringLiteral("Location"), place ? place->property("Name").toString() : QString());
+        bag->Add(QStringLiteral("Location"),
+                 place ? place->property("Name").toString() : QString());
         raiseForm(QStringLiteral("FormAdvisor"), QVariant());
     } catch (const std::exception&) {
     }

@@ -6,8 +6,11 @@
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "basIngredients.h"
+#include "basMenu.h"
 
 #include <Application.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Conversion.h>
 #include <FlatButton.h>
 #include <Helper.h>
@@ -17,6 +20,7 @@
 #include <LifeGuard.h>
 #include <Variant.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
 #include <QCheckBox>
@@ -53,6 +57,11 @@ IngredientMeasuresSection::IngredientMeasuresSection(IngredientDetails& panel,
             &IngredientMeasuresSection::removeAll);
     connect(form.grdMeasures, &vbalGrid::SelectionChange, this,
             [this](int row, int) { selectRow(row); });
+    connect(form.grdMeasures, &vbalGrid::MouseDown, this,
+            [this](int button, int, int x, int y, bool* doDefault) {
+                if (gridPressed(button, x, y) && doDefault)
+                    *doDefault = false; // the popup has chosen the row
+            });
     connect(form.grdMeasures, &vbalGrid::DblClick, this, [this](int row, int) {
         if (row >= 1 && m_form.cmdMeasureEdit->Enabled())
             EditCustomMeasure(false);
@@ -106,6 +115,48 @@ void IngredientMeasuresSection::enableCommands()
     m_form.cmdMeasureEdit->setEnabledProperty(grid->SelectedRow() >= 1);
     m_form.cmdMeasureRemove->setEnabledProperty(!selectedRows().isEmpty());
     m_form.cmdMeasureRemoveAll->setEnabledProperty(grid->Rows() > 0);
+    enablePopupItems();
+}
+
+// A popup item the menu file lacks is passed over.
+void IngredientMeasuresSection::enablePopupItems()
+{
+    vbalCommandBar* menu = m_panel.hostMenu();
+    CommandBarButtons* buttons = menu ? menu->Buttons() : nullptr;
+    if (!buttons)
+        return;
+    const bool edit = m_form.cmdMeasureEdit->Enabled();
+    for (auto [key, on] : {std::pair{"popCustomMeasure_Default", edit},
+                           {"popCustomMeasure_Edit", edit},
+                           {"popCustomMeasure_Delete", m_form.cmdMeasureRemove->Enabled()}}) {
+        try {
+            if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
+                button->setEnabled(on);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// A press on a row makes it the current one; a right press then opens the popup there, also
+// below the last row. True when the popup was shown.
+bool IngredientMeasuresSection::gridPressed(int button, int x, int y)
+{
+    vbalGrid* grid = m_form.grdMeasures;
+    int row = 0;
+    int column = 0;
+    grid->CellFromPoint(x, y, row, column);
+    if (row >= 1) {
+        grid->setSelectedRow(row);
+        selectRow(row);
+    } else {
+        enableCommands();
+    }
+    vbalCommandBar* menu = m_panel.hostMenu();
+    if (!(button & Qt::RightButton) || !menu)
+        return false;
+    const Platform::LifeGuard guard(this);
+    Panels::basMenu::ShowPopupAt(grid, menu, x, y, QStringLiteral("popCustomMeasure"));
+    return guard.alive();
 }
 
 bool IngredientMeasuresSection::answerButton(const QString& key)
@@ -186,8 +237,8 @@ bool IngredientMeasuresSection::changeFromDialog(Parameters& bag)
     TW3Lib::Application* application = m_panel.library().application();
     if (!measure || !application)
         return false;
-    std::unique_ptr<QObject> actual(application->GetItem(
-        TW3Lib::twItemType::Conversion, Vb::CLng(returned(bag, "ActualUnitID"))));
+    std::unique_ptr<QObject> actual(application->GetItem(TW3Lib::twItemType::Conversion,
+                                                         Vb::CLng(returned(bag, "ActualUnitID"))));
     auto* unit = qobject_cast<TW3Lib::Conversion*>(actual.get());
     if (unit)
         actual.release()->setParent(measure);
@@ -246,8 +297,7 @@ bool IngredientMeasuresSection::confirmRemoval(int selected)
         question = 2520;
     }
     return basIngredients::Message(question, MessageRequest::Icon::Question,
-                                   MessageRequest::Buttons::YesNo,
-                                   unitName) == MessageAnswer::Yes;
+                                   MessageRequest::Buttons::YesNo, unitName) == MessageAnswer::Yes;
 }
 
 void IngredientMeasuresSection::removeSelected()

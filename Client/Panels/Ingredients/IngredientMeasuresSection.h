@@ -36,6 +36,8 @@ public:
 private:
     TW3Lib::IngredientMeasure* measureOfRow(int row) const;
     QList<int> selectedRows() const;
+    void enablePopupItems();
+    bool gridPressed(int button, int x, int y);
     void addFromDialog(Parameters& bag);
     bool changeFromDialog(Parameters& bag);
     void showEdited(TW3Lib::IngredientMeasure* measure, bool added);

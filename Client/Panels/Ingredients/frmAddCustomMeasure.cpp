@@ -55,7 +55,8 @@ qint32 unitNumber(KvADO::Fields* row, const char* name)
     return Vb::isBlank(value) ? 0 : Vb::CLng(value);
 }
 
-template <class Widget> Widget* placed(QWidget* parent, const char* name, const QRect& at, int id = 0)
+template <class Widget>
+Widget* placed(QWidget* parent, const char* name, const QRect& at, int id = 0)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));
@@ -164,9 +165,7 @@ void frmAddCustomMeasure::showEditValues(const ::Parameters& bag)
     m_cboUnits->addItem(Vb::CStr(bag.Item(QStringLiteral("Unit")).Value()),
                         Vb::CLng(bag.Item(QStringLiteral("UnitID")).Value()));
     m_cboUnits->setCurrentIndex(0);
-    const auto value = [&bag](const char* name) {
-        return bag.valueOr(QLatin1String(name));
-    };
+    const auto value = [&bag](const char* name) { return bag.valueOr(QLatin1String(name)); };
     if (!Vb::isBlank(value("ActualUnitID")) && Vb::isNumeric(value("ActualUnitID")))
         m_cboActual->setCurrentIndex(
             Panels::basCombos::FindComboItem(m_cboActual, Vb::CLng(value("ActualUnitID"))));
@@ -222,8 +221,8 @@ void frmAddCustomMeasure::storeValues()
 
 void frmAddCustomMeasure::activated()
 {
-    QWidget* first = RecordMode() == Panels::RecordEdit ? static_cast<QWidget*>(m_txtWeight)
-                                                         : m_cboUnits;
+    QWidget* first =
+        RecordMode() == Panels::RecordEdit ? static_cast<QWidget*>(m_txtWeight) : m_cboUnits;
     first->setFocus();
 }
 

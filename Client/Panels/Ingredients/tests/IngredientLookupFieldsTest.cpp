@@ -1,5 +1,5 @@
-#include "IngredientDetails.h"
 #include "IngredientLookupFields.h"
+#include "IngredientDetails.h"
 #include "IngredientPanelFixture.h"
 #include "Parameters.h"
 
@@ -33,12 +33,12 @@ protected:
         m_ingredient = storedIngredient(QStringLiteral("Rye flour"));
         m_panel = makePanel();
         QObject::connect(m_panel, &Panels::PanelControl::Form, m_panel,
-                [this](const QString& name, Parameters* bag, bool* cancel, QVariant*) {
-                    m_forms << name;
-                    m_firstParameters << (bag->Count() ? bag->Item(1).Name() : QString());
-                    const Answer answer = m_answers.value(name);
-                    *cancel = !answer || !answer(*bag);
-                });
+                         [this](const QString& name, Parameters* bag, bool* cancel, QVariant*) {
+                             m_forms << name;
+                             m_firstParameters << (bag->Count() ? bag->Item(1).Name() : QString());
+                             const Answer answer = m_answers.value(name);
+                             *cancel = !answer || !answer(*bag);
+                         });
         show(*m_panel, *m_ingredient);
     }
 
@@ -109,7 +109,7 @@ TEST_F(IngredientLookupFieldsTest, KnownTextSelectsItsEntryWithoutADialog)
         type(form().cboAisles, QLatin1String(item.typed));
         EXPECT_TRUE(fields().validateAisle());
         EXPECT_EQ(form().cboAisles->currentIndex() >= 0 ? form().cboAisles->currentText()
-                                                         : QString(),
+                                                        : QString(),
                   item.chosen);
     }
     EXPECT_TRUE(m_forms.isEmpty());
@@ -145,8 +145,8 @@ TEST_F(IngredientLookupFieldsTest, AnUnknownAisleOrLocationIsCreatedThroughItsDi
     ASSERT_TRUE(fields().validateLocation());
     EXPECT_EQ(form().cboLocations->currentData().toInt(),
               idOf("locations", QStringLiteral("Cold store")));
-    EXPECT_EQ(m_forms, (QStringList{QStringLiteral("FormAddAisle"),
-                                    QStringLiteral("FormAddLocation")}));
+    EXPECT_EQ(m_forms,
+              (QStringList{QStringLiteral("FormAddAisle"), QStringLiteral("FormAddLocation")}));
     EXPECT_TRUE(m_messages.messages().isEmpty());
     // The ingredient itself is not saved.
     EXPECT_EQ(reload(m_ingredient->ID())->AisleID(), 0);

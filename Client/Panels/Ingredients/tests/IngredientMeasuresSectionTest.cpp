@@ -1,8 +1,10 @@
-#include "IngredientDetails.h"
 #include "IngredientMeasuresSection.h"
+#include "IngredientDetails.h"
 #include "IngredientPanelFixture.h"
 #include "Parameters.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Database.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
@@ -10,6 +12,7 @@
 #include <Namespace.h>
 #include <TestSupport.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
 #include <QStringList>
@@ -29,15 +32,16 @@ protected:
             m_units << id.toInt();
         m_ingredient = storedIngredient(QStringLiteral("Garlic"));
         m_panel = makePanel();
-        QObject::connect(m_panel, &Panels::PanelControl::Form, m_panel,
-                         [this](const QString& name, Parameters* bag, bool* cancel, QVariant* mode) {
-                             m_modes << QStringLiteral("%1:%2").arg(name).arg(mode->toInt());
-                             m_asked = bag->Clone();
-                             bag->Clear();
-                             for (auto [key, value] : m_answer)
-                                 bag->Add(key, value);
-                             *cancel = m_answer.empty();
-                         });
+        QObject::connect(
+            m_panel, &Panels::PanelControl::Form, m_panel,
+            [this](const QString& name, Parameters* bag, bool* cancel, QVariant* mode) {
+                m_modes << QStringLiteral("%1:%2").arg(name).arg(mode->toInt());
+                m_asked = bag->Clone();
+                bag->Clear();
+                for (auto [key, value] : m_answer)
+                    bag->Add(key, value);
+                *cancel = m_answer.empty();
+            });
         show(*m_panel, *m_ingredient);
     }
 
@@ -80,6 +84,10 @@ TEST_F(IngredientMeasuresSectionTest, MeasuresAddedInOneGoHaveKeysOfTheirOwnAndO
     const IngredientDetailsForm& form = m_panel->form();
     EXPECT_FALSE(form.cmdMeasureEdit->Enabled());
     EXPECT_FALSE(form.cmdMeasureRemoveAll->Enabled());
+    CommandBarButton* editItem =
+        m_host.menu->Buttons()->Item(QStringLiteral("popCustomMeasure_Edit"));
+    ASSERT_NE(editItem, nullptr);
+    EXPECT_FALSE(editItem->isEnabled());
     answer(m_units[0], QStringLiteral("250"), 1.5, true);
     section().EditCustomMeasure(true);
     answer(m_units[1], QStringLiteral("2"), 0.5, true);
@@ -89,8 +97,10 @@ TEST_F(IngredientMeasuresSectionTest, MeasuresAddedInOneGoHaveKeysOfTheirOwnAndO
     EXPECT_EQ(m_ingredient->Measures()->Count(), 2);
     EXPECT_EQ(grid()->CellItemData(1, QStringLiteral("Default")), 0);
     EXPECT_EQ(grid()->CellItemData(2, QStringLiteral("Default")), -1);
-    EXPECT_TRUE(grid()->CellText(1, QStringLiteral("Display")).toString().startsWith(
-        QStringLiteral("250 ")));
+    EXPECT_TRUE(grid()
+                    ->CellText(1, QStringLiteral("Display"))
+                    .toString()
+                    .startsWith(QStringLiteral("250 ")));
     EXPECT_EQ(m_asked->Item(QStringLiteral("Fluid")).Value().toInt(), 0);
     EXPECT_EQ(m_modes, (QStringList{QStringLiteral("FormAddCustomMeasure:0"),
                                     QStringLiteral("FormAddCustomMeasure:0")}));
@@ -116,6 +126,7 @@ TEST_F(IngredientMeasuresSectionTest, EditingChangesTheSelectedMeasureAndRemoval
     grid()->setSelectedRow(1);
     section().selectRow(1);
     EXPECT_TRUE(m_panel->form().cmdMeasureEdit->Enabled());
+    EXPECT_TRUE(m_host.menu->Buttons()->Item(QStringLiteral("popCustomMeasure_Edit"))->isEnabled());
 
     answer(m_units[0], QStringLiteral("300"), 2.0, true);
     section().EditCustomMeasure(false);
