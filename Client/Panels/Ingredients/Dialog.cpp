@@ -2,15 +2,23 @@
 
 #include "Component.h"
 #include "basIngredients.h"
+#include "frmAddCustomMeasure.h"
 
 PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
 namespace {
 
+template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
+{
+    return new Window;
+}
+
 // The window each form name opens; a name without a window answers "cancelled" as an unknown
 // name does. The windows join this table as they are built.
-Panels::PanelDialog::WindowFactory windowOf(const QString&)
+Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
+    if (name == QLatin1String("AddCustomMeasure"))
+        return make<frmAddCustomMeasure>;
     return nullptr;
 }
 

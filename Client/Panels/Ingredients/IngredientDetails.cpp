@@ -2,6 +2,8 @@
 
 #include "IngredientDetailsLayout.h"
 #include "IngredientGrids.h"
+#include "IngredientLookupFields.h"
+#include "IngredientMeasuresSection.h"
 #include "IngredientTaskPane.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -66,13 +68,16 @@ const QStringList& IngredientDetails::companionPanels()
 }
 
 IngredientDetails::IngredientDetails(QWidget* parent)
-    : PanelControl(basIngredients::Library(), parent), m_form(this)
+    : PanelControl(basIngredients::Library(), parent), m_form(this),
+      m_lookups(new IngredientLookupFields(*this, m_form)),
+      m_measures(new IngredientMeasuresSection(*this, m_form))
 {
     setObjectName(kDetailsControl);
     resize(kDetailsDesignWidth, kDetailsDesignHeight);
     IngredientGrids::ApplyLook(m_form.grdMeasures);
     IngredientGrids::ApplyLook(m_form.grdAlternatives);
     connectControls();
+    m_measures->selectRow(0);
     // Escape is the panel's, whichever of its controls has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -313,8 +318,10 @@ void IngredientDetails::ButtonClick(CommandBarButton* button)
             NewIngredient();
         } else if (key == QLatin1String("popIngredientTitle_Delete")) {
             DeleteIngredient();
+        } else {
+            m_measures->answerButton(key);
         }
-        // The measure and alternative keys are answered by their sections.
+        // The alternative keys are answered by their section.
     } catch (const std::exception&) {
     }
 }

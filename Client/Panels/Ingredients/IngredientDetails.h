@@ -8,6 +8,8 @@
 #include <vector>
 
 class ExplorerBarItem;
+class IngredientLookupFields;
+class IngredientMeasuresSection;
 class QTimer;
 class vbalCommandBar;
 namespace kvcmctl1 {
@@ -72,6 +74,10 @@ public:
     bool hasChanged() const;
     bool hidePending() const { return m_hideTimer != nullptr; }
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
+    IngredientLookupFields& lookupFields() const { return *m_lookups; }
+    IngredientMeasuresSection& measuresSection() const { return *m_measures; }
+    // The main window's command bar, which holds the panel's popup bars; none while alone.
+    vbalCommandBar* hostMenu() const;
 
 protected:
     void createContent() override;
@@ -85,7 +91,6 @@ private:
     void connectControls();
     void attachFlatCombos();
     void loadMenus();
-    vbalCommandBar* hostMenu() const;
 
     void startHideTimer();
     void stopHideTimer();
@@ -112,6 +117,8 @@ private:
     QString text(qint32 textId) const;
 
     IngredientDetailsForm m_form;
+    IngredientLookupFields* m_lookups;
+    IngredientMeasuresSection* m_measures;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_hideTimer;
     QPointer<QObject> m_ingredient;

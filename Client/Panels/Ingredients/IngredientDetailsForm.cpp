@@ -1,6 +1,6 @@
 #include "IngredientDetailsForm.h"
 
-#include "SortedComboBox.h"
+#include "TypeAheadCombo.h"
 
 #include <FlatButton.h>
 #include <Hyperlink.h>
@@ -82,11 +82,8 @@ QLineEdit* field(QWidget* parent, const char* name, int x, int top, int width, i
 
 QComboBox* lookupList(QWidget* parent, const char* name, int top)
 {
-    auto* combo = designed<SortedComboBox>(parent, name, QRect(kFieldX, top, 365, kFieldHeight));
-    combo->setSorted(true);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
+    // Completes from its own entries: the panel fills it before anything is typed.
+    return designed<TypeAheadCombo>(parent, name, QRect(kFieldX, top, 365, kFieldHeight));
 }
 
 QCheckBox* tick(QWidget* parent, const char* name, int x, int top, qint32 textId, int width = 140)

@@ -3,6 +3,7 @@
 #include "IngredientDetails.h"
 
 #include "IngredientGrids.h"
+#include "IngredientMeasuresSection.h"
 #include "IngredientTaskPane.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -254,6 +255,7 @@ void IngredientDetails::showMeasures(Ingredient& ingredient)
             IngredientGrids::AddMeasureRow(grid, measure, m_yes, m_no);
     }
     grid->setRedraw(true);
+    m_measures->selectRow(0);
 }
 
 void IngredientDetails::showAlternatives(Ingredient& ingredient)

@@ -94,16 +94,26 @@ void AddColumns(vbalGrid* grid, Resource::Helper* helper)
 void AddMeasureRow(vbalGrid* grid, TW3Lib::IngredientMeasure* measure, const QString& yes,
                    const QString& no)
 {
-    const int row = grid->AddRow();
+    WriteMeasureRow(grid, grid->AddRow(), measure, measure->Capacity(), yes, no);
+}
+
+void WriteMeasureRow(vbalGrid* grid, int row, TW3Lib::IngredientMeasure* measure,
+                     const QString& display, const QString& yes, const QString& no)
+{
     TW3Lib::Conversion* unit = measure->Unit();
     grid->CellDetails(row, QStringLiteral("Unit"), unit ? unit->Name() : QString(), kLeft | kOneLine,
                       -1, -1, -1, nullptr, 0, -1, unit ? unit->ID() : 0);
-    grid->CellDetails(row, QStringLiteral("Display"), measure->Capacity(), kLeft | kOneLine);
+    grid->CellDetails(row, QStringLiteral("Display"), display, kLeft | kOneLine);
     grid->CellDetails(row, QStringLiteral("Cost"), measure->Cost(), kRight | kOneLine);
-    const bool isDefault = measure->IsDefault();
+    WriteDefaultCell(grid, row, measure->IsDefault(), yes, no);
+    grid->setCellText(row, QStringLiteral("Key"), measure->Key());
+}
+
+void WriteDefaultCell(vbalGrid* grid, int row, bool isDefault, const QString& yes,
+                      const QString& no)
+{
     grid->CellDetails(row, QStringLiteral("Default"), isDefault ? yes : no, kCentre | kOneLine, -1,
                       -1, -1, nullptr, 0, -1, isDefault ? -1 : 0);
-    grid->setCellText(row, QStringLiteral("Key"), measure->Key());
 }
 
 void AddAlternativeRow(vbalGrid* grid, TW3Lib::IngredientAlternative* alternative)

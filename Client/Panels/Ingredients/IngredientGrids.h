@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class vbalGrid;
 
 namespace Resource {
@@ -28,6 +29,11 @@ void AddColumns(vbalGrid* grid, Resource::Helper* helper);
 // flag.
 void AddMeasureRow(vbalGrid* grid, TW3Lib::IngredientMeasure* measure, const QString& yes,
                    const QString& no);
+// Writes the cells of a measure's row; `display` is its weight and unit as the caller words it.
+void WriteMeasureRow(vbalGrid* grid, int row, TW3Lib::IngredientMeasure* measure,
+                     const QString& display, const QString& yes, const QString& no);
+void WriteDefaultCell(vbalGrid* grid, int row, bool isDefault, const QString& yes,
+                      const QString& no);
 void AddAlternativeRow(vbalGrid* grid, TW3Lib::IngredientAlternative* alternative);
 
 } // namespace IngredientGrids

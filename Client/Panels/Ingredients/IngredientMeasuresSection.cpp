@@ -1,0 +1,345 @@
+#include "IngredientMeasuresSection.h"
+
+#include "IngredientDetails.h"
+#include "IngredientGrids.h"
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecordMode.h"
+#include "basIngredients.h"
+#include "basMenu.h"
+
+#include <Application.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <Conversion.h>
+#include <FlatButton.h>
+#include <Helper.h>
+#include <Ingredient.h>
+#include <IngredientMeasure.h>
+#include <IngredientMeasures.h>
+#include <LifeGuard.h>
+#include <Variant.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalGrid.h>
+
+#include <QCheckBox>
+#include <QLocale>
+#include <memory>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::IngredientMeasure;
+
+namespace {
+
+constexpr qint32 kUnitTaken = 2518;
+const QString kKeyColumn = QStringLiteral("Key");
+
+QVariant returned(const Parameters& bag, const char* name)
+{
+    return bag.Item(QLatin1String(name)).Value();
+}
+
+} // namespace
+
+IngredientMeasuresSection::IngredientMeasuresSection(IngredientDetails& panel,
+                                                     const IngredientDetailsForm& form)
+    : QObject(&panel), m_panel(panel), m_form(form)
+{
+    connect(form.cmdMeasureAdd, &kvcmctl1::FlatButton::Click, this,
+            [this] { EditCustomMeasure(true); });
+    connect(form.cmdMeasureEdit, &kvcmctl1::FlatButton::Click, this,
+            [this] { EditCustomMeasure(false); });
+    connect(form.cmdMeasureRemove, &kvcmctl1::FlatButton::Click, this,
+            &IngredientMeasuresSection::removeSelected);
+    connect(form.cmdMeasureRemoveAll, &kvcmctl1::FlatButton::Click, this,
+            &IngredientMeasuresSection::removeAll);
+    connect(form.grdMeasures, &vbalGrid::SelectionChange, this,
+            [this](int row, int) { selectRow(row); });
+    connect(form.grdMeasures, &vbalGrid::MouseDown, this,
+            [this](int button, int, int x, int y, bool* doDefault) {
+                if (gridPressed(button, x, y) && doDefault)
+                    *doDefault = false; // the popup has chosen the row
+            });
+    connect(form.grdMeasures, &vbalGrid::DblClick, this, [this](int row, int) {
+        if (row >= 1 && m_form.cmdMeasureEdit->Enabled())
+            EditCustomMeasure(false);
+    });
+}
+
+QString IngredientMeasuresSection::text(qint32 textId) const
+{
+    Resource::Helper* helper = m_panel.library().helper();
+    return helper ? helper->Translate(textId) : QString();
+}
+
+IngredientMeasure* IngredientMeasuresSection::current() const
+{
+    return qobject_cast<IngredientMeasure*>(m_current.data());
+}
+
+IngredientMeasure* IngredientMeasuresSection::measureOfRow(int row) const
+{
+    TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+    if (row < 1 || !ingredient || !ingredient->Measures())
+        return nullptr;
+    return qobject_cast<IngredientMeasure*>(
+        ingredient->Measures()->Item(m_form.grdMeasures->CellText(row, kKeyColumn)));
+}
+
+void IngredientMeasuresSection::selectRow(int row)
+{
+    try {
+        m_current = measureOfRow(row);
+    } catch (const std::exception&) {
+        m_current.clear();
+    }
+    enableCommands();
+}
+
+QList<int> IngredientMeasuresSection::selectedRows() const
+{
+    QList<int> rows;
+    vbalGrid* grid = m_form.grdMeasures;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (grid->CellSelected(row, QStringLiteral("Unit")))
+            rows.append(row);
+    }
+    return rows;
+}
+
+void IngredientMeasuresSection::enableCommands()
+{
+    vbalGrid* grid = m_form.grdMeasures;
+    m_form.cmdMeasureEdit->setEnabledProperty(grid->SelectedRow() >= 1);
+    m_form.cmdMeasureRemove->setEnabledProperty(!selectedRows().isEmpty());
+    m_form.cmdMeasureRemoveAll->setEnabledProperty(grid->Rows() > 0);
+    enablePopupItems();
+}
+
+// A popup item the menu file lacks is passed over.
+void IngredientMeasuresSection::enablePopupItems()
+{
+    vbalCommandBar* menu = m_panel.hostMenu();
+    CommandBarButtons* buttons = menu ? menu->Buttons() : nullptr;
+    if (!buttons)
+        return;
+    const bool edit = m_form.cmdMeasureEdit->Enabled();
+    for (auto [key, on] : {std::pair{"popCustomMeasure_Default", edit},
+                           {"popCustomMeasure_Edit", edit},
+                           {"popCustomMeasure_Delete", m_form.cmdMeasureRemove->Enabled()}}) {
+        try {
+            if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
+                button->setEnabled(on);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// A press on a row makes it the current one; a right press then opens the popup there, also
+// below the last row. True when the popup was shown.
+bool IngredientMeasuresSection::gridPressed(int button, int x, int y)
+{
+    vbalGrid* grid = m_form.grdMeasures;
+    int row = 0;
+    int column = 0;
+    grid->CellFromPoint(x, y, row, column);
+    if (row >= 1) {
+        grid->setSelectedRow(row);
+        selectRow(row);
+    } else {
+        enableCommands();
+    }
+    vbalCommandBar* menu = m_panel.hostMenu();
+    if (!(button & Qt::RightButton) || !menu)
+        return false;
+    const Platform::LifeGuard guard(this);
+    Panels::basMenu::ShowPopupAt(grid, menu, x, y, QStringLiteral("popCustomMeasure"));
+    return guard.alive();
+}
+
+bool IngredientMeasuresSection::answerButton(const QString& key)
+{
+    if (key == QLatin1String("popCustomMeasure_Add"))
+        EditCustomMeasure(true);
+    else if (key == QLatin1String("popCustomMeasure_Edit"))
+        EditCustomMeasure(false);
+    else if (key == QLatin1String("popCustomMeasure_Delete"))
+        removeSelected();
+    else if (key == QLatin1String("popCustomMeasure_Default"))
+        SetDefaultMeasure(m_form.grdMeasures->SelectedRow());
+    else
+        return false;
+    return true;
+}
+
+void IngredientMeasuresSection::EditCustomMeasure(bool isNew)
+{
+    try {
+        TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+        if (!ingredient || !ingredient->Measures())
+            return;
+        const Platform::LifeGuard guard(this);
+        QPointer<Parameters> bag = m_panel.OwnParameters();
+        bag->Clear();
+        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+        IngredientMeasure* measure = current();
+        isNew = isNew || !measure;
+        if (!isNew) {
+            TW3Lib::Conversion* unit = measure->Unit();
+            TW3Lib::Conversion* actual = measure->ActualUnit();
+            bag->Add(QStringLiteral("Unit"), unit ? unit->Name() : QString());
+            bag->Add(QStringLiteral("UnitID"), unit ? unit->ID() : 0);
+            bag->Add(QStringLiteral("Weight"), measure->Weight());
+            bag->Add(QStringLiteral("ActualUnitID"), actual ? actual->ID() : 0);
+            bag->Add(QStringLiteral("Cost"), measure->Cost());
+            bag->Add(QStringLiteral("Default"), measure->IsDefault());
+        }
+        bool cancel = false;
+        QVariant mode = int(isNew ? Panels::RecordAdd : Panels::RecordEdit);
+        emit m_panel.Form(QStringLiteral("FormAddCustomMeasure"), bag, &cancel, &mode);
+        if (!guard.alive() || !bag || cancel)
+            return;
+        const qint32 found = ingredient->Measures()->Exists(Vb::CLng(returned(*bag, "UnitID")));
+        if (isNew != (found == 0)) {
+            basIngredients::Message(kUnitTaken, MessageRequest::Icon::Information);
+            return;
+        }
+        if (isNew)
+            addFromDialog(*bag);
+        else if (!changeFromDialog(*bag))
+            return;
+        m_panel.setIsChanged(true);
+        enableCommands();
+    } catch (const std::exception&) {
+    }
+}
+
+// The collection keys the new measure itself, so measures added in one go never share a key.
+void IngredientMeasuresSection::addFromDialog(Parameters& bag)
+{
+    QString key;
+    IngredientMeasure* added = m_panel.ingredient()->Measures()->Add(
+        Vb::CLng(returned(bag, "UnitID")), Vb::CDbl(returned(bag, "Weight")),
+        Vb::CLng(returned(bag, "ActualUnitID")), Vb::CDbl(returned(bag, "Cost")),
+        Vb::CBool(returned(bag, "Default")), &key);
+    if (!added)
+        return;
+    m_current = added;
+    showEdited(added, true);
+}
+
+bool IngredientMeasuresSection::changeFromDialog(Parameters& bag)
+{
+    IngredientMeasure* measure = current();
+    TW3Lib::Application* application = m_panel.library().application();
+    if (!measure || !application)
+        return false;
+    std::unique_ptr<QObject> actual(application->GetItem(TW3Lib::twItemType::Conversion,
+                                                         Vb::CLng(returned(bag, "ActualUnitID"))));
+    auto* unit = qobject_cast<TW3Lib::Conversion*>(actual.get());
+    if (unit)
+        actual.release()->setParent(measure);
+    measure->setActualUnit(unit);
+    measure->setWeight(Vb::CDbl(returned(bag, "Weight")));
+    measure->setCost(Vb::CDbl(returned(bag, "Cost")));
+    measure->setIsDefault(Vb::CBool(returned(bag, "Default")));
+    showEdited(measure, false);
+    return true;
+}
+
+void IngredientMeasuresSection::showEdited(IngredientMeasure* measure, bool added)
+{
+    vbalGrid* grid = m_form.grdMeasures;
+    grid->setRedraw(false);
+    const int row = added ? grid->AddRow() : grid->SelectedRow();
+    TW3Lib::Conversion* actual = measure->ActualUnit();
+    const QString display =
+        QLocale().toString(measure->Weight(), 'g', QLocale::FloatingPointShortest) +
+        QLatin1Char(' ') + (actual ? actual->Abbr() : QString());
+    if (row >= 1) {
+        IngredientGrids::WriteMeasureRow(grid, row, measure, display, text(3044), text(3045));
+        if (measure->IsDefault())
+            SetDefaultMeasure(row);
+    }
+    grid->setRedraw(true);
+}
+
+void IngredientMeasuresSection::SetDefaultMeasure(int row)
+{
+    try {
+        if (row == 0)
+            return;
+        vbalGrid* grid = m_form.grdMeasures;
+        const QString yes = text(3044);
+        const QString no = text(3045);
+        for (int i = 1; i <= grid->Rows(); ++i) {
+            IngredientGrids::WriteDefaultCell(grid, i, i == row, yes, no);
+            if (IngredientMeasure* measure = measureOfRow(i))
+                measure->setIsDefault(i == row);
+        }
+        m_panel.setIsChanged(true);
+    } catch (const std::exception&) {
+    }
+}
+
+bool IngredientMeasuresSection::confirmRemoval(int selected)
+{
+    IngredientMeasure* measure = current();
+    QVariant unitName;
+    qint32 question = 2535;
+    if (selected == 1 && measure) {
+        question = 2519;
+        unitName = measure->Unit() ? measure->Unit()->Name() : QString();
+    } else if (selected == m_form.grdMeasures->Rows()) {
+        question = 2520;
+    }
+    return basIngredients::Message(question, MessageRequest::Icon::Question,
+                                   MessageRequest::Buttons::YesNo, unitName) == MessageAnswer::Yes;
+}
+
+void IngredientMeasuresSection::removeSelected()
+{
+    try {
+        const QList<int> rows = selectedRows();
+        const Platform::LifeGuard guard(this);
+        if (rows.isEmpty() || !confirmRemoval(int(rows.size())) || !guard.alive())
+            return;
+        removeRows(rows);
+    } catch (const std::exception&) {
+    }
+}
+
+void IngredientMeasuresSection::removeAll()
+{
+    try {
+        const Platform::LifeGuard guard(this);
+        if (basIngredients::Message(2520, MessageRequest::Icon::Question,
+                                    MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+            !guard.alive())
+            return;
+        QList<int> rows;
+        for (int row = 1; row <= m_form.grdMeasures->Rows(); ++row)
+            rows.append(row);
+        removeRows(rows);
+    } catch (const std::exception&) {
+    }
+}
+
+// From the last row up, so the row numbers still to come stay valid.
+void IngredientMeasuresSection::removeRows(const QList<int>& rows)
+{
+    vbalGrid* grid = m_form.grdMeasures;
+    TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+    grid->setRedraw(false);
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        if (ingredient && ingredient->Measures())
+            ingredient->Measures()->Remove(grid->CellText(*row, kKeyColumn));
+        grid->RemoveRow(*row);
+    }
+    grid->setRedraw(true);
+    selectRow(0);
+    m_panel.setIsChanged(true);
+}
