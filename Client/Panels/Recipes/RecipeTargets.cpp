@@ -3,6 +3,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeDetails.h"
+#include "RecipeDetailsSteps.h"
 #include "RecipeRequests.h"
 
 #include <Application.h>
@@ -19,8 +20,6 @@
 #include <Variant.h>
 #include <twEnums.h>
 
-#include <QApplication>
-#include <QCursor>
 #include <QPointer>
 
 using Icon = Platform::MessageRequest::Icon;
@@ -55,16 +54,6 @@ qint32 savedTarget(QObject& target)
 {
     return Vb::CLng(Component::call(&target, QStringLiteral("Save")));
 }
-
-// The hourglass while a list is filled, back to the default pointer however it ends.
-class TargetsBusyPointer
-{
-public:
-    TargetsBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TargetsBusyPointer() { QApplication::restoreOverrideCursor(); }
-    TargetsBusyPointer(const TargetsBusyPointer&) = delete;
-    TargetsBusyPointer& operator=(const TargetsBusyPointer&) = delete;
-};
 
 } // namespace
 
@@ -201,7 +190,7 @@ void RecipeTargets::AddRecipeToShoppingList()
 
 qint32 RecipeTargets::addToShoppingList(QObject& list, TW3Lib::Recipe& recipe)
 {
-    const TargetsBusyPointer busy;
+    const RecipeDetailsSteps::BusyPointer busy;
     try {
         QObject* recipes = targetMember(&list, "Recipes");
         QObject* lines = targetMember(&list, "Ingredients");
