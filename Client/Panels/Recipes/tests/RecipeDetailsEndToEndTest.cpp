@@ -225,6 +225,9 @@ TEST_F(RecipeEndToEndTest, ATypedRecipeIsSavedClosedAndReopenedWithTheSameLinesN
     typeLine(*panel, QStringLiteral("whole milk"), QStringLiteral("2"), Cup);
     typeLine(*panel, QStringLiteral("large egg"), QStringLiteral("1"), Each);
     const QStringList lines = endToEndLines(panel->form().items.grid);
+    // The dialogs renew the library's texts; the grid still has them.
+    EXPECT_EQ(panel->form().items.grid->CellText(1, QStringLiteral("Type")).toString(),
+              QStringLiteral("Ingredient"));
     EXPECT_EQ(lines, (QStringList{"2 cups whole milk", "1 ea large egg"}));
     EXPECT_TRUE(router.routed.contains(
         "FormAddRecipeIngredient->pnlRecipes.Dialog.AddRecipeIngredient"));
