@@ -130,24 +130,30 @@ void TypeAheadCombo::fillFor(const QString& first)
         dropDown();
 }
 
+int TypeAheadCombo::completionOf(const QComboBox* box, const QString& typed)
+{
+    const int count = box->count();
+    if (typed.isEmpty())
+        return -1;
+    for (int step = 1; step <= count; ++step) {
+        const int index = step % count;
+        if (box->itemText(index).startsWith(typed, Qt::CaseInsensitive))
+            return index;
+    }
+    return -1;
+}
+
 void TypeAheadCombo::complete()
 {
-    const QString text = currentText();
-    if (text.isEmpty() || count() == 0)
+    const int index = completionOf(this, currentText());
+    if (index < 0)
         return;
     const int caret =
         lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
-    // From the second entry round to the first, so a longer name wins over its own start.
-    for (int step = 1; step <= count(); ++step) {
-        const int index = step % count();
-        if (!itemText(index).startsWith(text, Qt::CaseInsensitive))
-            continue;
-        setUpdatesEnabled(false);
-        setCurrentIndex(index);
-        lineEdit()->setSelection(caret, currentText().size() - caret);
-        setUpdatesEnabled(true);
-        if (listDroppedDown())
-            dropDown(); // the open list follows the entry
-        return;
-    }
+    setUpdatesEnabled(false);
+    setCurrentIndex(index);
+    lineEdit()->setSelection(caret, currentText().size() - caret);
+    setUpdatesEnabled(true);
+    if (listDroppedDown())
+        dropDown(); // the open list follows the entry
 }

@@ -37,6 +37,10 @@ public:
     void showOnly(const QString& name, qint32 id);
     // Adds the record and selects it; its position.
     int addAndSelect(const QString& name, qint32 id);
+    // The entry that typed text completes to, -1 for none: the first whose text begins with
+    // it, ignoring case, searched from the second entry and the first last, so that a longer
+    // name wins over its own start.
+    static int completionOf(const QComboBox* box, const QString& typed);
 
 Q_SIGNALS:
     // A key other than backspace and full stop reaches a box whose trimmed text is empty.

@@ -50,14 +50,14 @@ IngredientLinesGrid::IngredientLinesGrid(vbalGrid* grid, QObject* parent)
     connect(grid, &vbalGrid::HeaderDraw, this, &IngredientLinesGrid::DrawHeader);
 }
 
-void IngredientLinesGrid::setHelper(Resource::Helper* helper)
+void IngredientLinesGrid::setHelperSource(std::function<Resource::Helper*()> source)
 {
-    m_helper = helper;
+    m_helperSource = std::move(source);
 }
 
 Resource::Helper* IngredientLinesGrid::helper() const
 {
-    return static_cast<Resource::Helper*>(m_helper.data());
+    return m_helperSource ? m_helperSource() : nullptr;
 }
 
 void IngredientLinesGrid::setHeaderIcons(vbalImageList* icons)

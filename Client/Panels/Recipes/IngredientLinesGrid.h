@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 
@@ -32,7 +34,8 @@ public:
     IngredientLinesGrid(vbalGrid* grid, QObject* parent = nullptr);
 
     vbalGrid* grid() const { return m_grid; }
-    void setHelper(Resource::Helper* helper);
+    // The library's current Helper: a dialog shown meanwhile replaces it.
+    void setHelperSource(std::function<Resource::Helper*()> source);
     // The main window's image list, whose "_hdr" icons stand over the icon columns.
     void setHeaderIcons(vbalImageList* icons);
     void setRecipe(TW3Lib::Recipe* recipe);
@@ -86,7 +89,7 @@ private:
     vbalImageList* headerIcons() const;
 
     // Guarded: each of them may go while the grid lives.
-    QPointer<QObject> m_helper;
+    std::function<Resource::Helper*()> m_helperSource;
     QPointer<QObject> m_headerIcons;
     QPointer<QObject> m_recipe;
     QPointer<QObject> m_currentLine;

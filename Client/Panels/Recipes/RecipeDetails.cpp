@@ -179,7 +179,7 @@ void RecipeDetails::fillFixedChoices()
 void RecipeDetails::addGridColumns()
 {
     Resource::Helper* helper = library().helper();
-    m_lines->setHelper(helper);
+    m_lines->setHelperSource([this] { return library().helper(); });
     RecipeGrids::AddColumns(m_form.items.grid, helper, m_imgList16);
     for (vbalGrid* grid : {m_form.techniques.grid, m_form.equipment.grid, m_form.procedures.grid})
         RecipeGrids::AddColumns(grid, helper);

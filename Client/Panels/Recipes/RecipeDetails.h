@@ -209,6 +209,7 @@ private:
     void openPicture();
     void choosePicture();
     void removePicture();
+    void savePicture(bool ask);
     void pictureDropped(const QMimeData* data);
     void completeOccurrence(TW3Lib::Recipe& recipe);
     bool fieldFocusEvent(QObject* watched, QEvent* event);

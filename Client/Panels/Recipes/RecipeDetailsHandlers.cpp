@@ -3,12 +3,14 @@
 // box and the template and web-site buttons.
 #include "RecipeDetails.h"
 
+#include "CopyOnlyTextDrag.h"
 #include "IngredientLinesGrid.h"
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "RecipeDetailsSettings.h"
 #include "RecipeDetailsSteps.h"
+#include "TypeAheadCombo.h"
 #include "basMenu.h"
 #include "basPanels.h"
 
@@ -96,18 +98,6 @@ qint32 saveRecord(QObject* record)
     return status;
 }
 
-// The entry to complete the text to: searched from the second entry on, the first last.
-int completionOf(const QComboBox* combo, const QString& typed)
-{
-    const int count = combo->count();
-    for (int step = 1; step <= count; ++step) {
-        const int position = step % count;
-        if (combo->itemText(position).startsWith(typed, Qt::CaseInsensitive))
-            return position;
-    }
-    return -1;
-}
-
 // Only pictures are handed to the desktop: a path from data could name a program.
 bool isPictureFile(const QString& path)
 {
@@ -137,6 +127,11 @@ void RecipeDetails::connectHandlers()
     connectLookup(m_form.cboMealType, m_form.cmdRemoveMealType);
     connectLookup(m_form.cboCourse, m_form.cmdRemoveCourse);
     connectLookup(m_form.cboWine, m_form.cmdRemoveWine);
+    // Their texts name records: a drop elsewhere takes a copy and leaves the choice as it is.
+    for (QLineEdit* field : {m_form.cboCategory->lineEdit(), m_form.cboGlass->lineEdit(),
+                             static_cast<QLineEdit*>(m_form.txtCategories)})
+        CopyOnlyTextDrag::install(field);
+    m_form.imgGlass->installEventFilter(this);
     connect(m_form.txtCategories, &QLineEdit::textChanged, this, [this](const QString& names) {
         m_form.cmdRemoveCategories->setEnabledProperty(!names.trimmed().isEmpty());
     });
@@ -277,7 +272,7 @@ void RecipeDetails::completeLookup(QComboBox* combo)
         }
         combo->setUpdatesEnabled(false);
         const int caret = edit->cursorPosition();
-        const int found = typed.isEmpty() ? -1 : completionOf(combo, typed);
+        const int found = TypeAheadCombo::completionOf(combo, typed);
         if (found >= 0) {
             combo->setCurrentIndex(found);
             edit->setText(combo->itemText(found));
@@ -443,6 +438,12 @@ bool RecipeDetails::fieldFocusEvent(QObject* watched, QEvent* event)
     auto* field = qobject_cast<QWidget*>(watched);
     if (!field)
         return false;
+    if (field == m_form.imgGlass) {
+        // The glass picture takes no focus; a click still marks it as the field in use.
+        if (event->type() == QEvent::MouseButtonPress)
+            m_lastFocused = field;
+        return false;
+    }
     // An editable box's edit field passes its focus and keys to the box.
     auto* box = qobject_cast<QComboBox*>(watched);
     auto* edit = box ? nullptr : qobject_cast<QLineEdit*>(watched);
@@ -632,6 +633,47 @@ void RecipeDetails::pictureDropped(const QMimeData* data)
     m_form.sbxPicture->setPicture(QVariant::fromValue(picture));
     m_form.lblPicture->hide();
     m_isChanged = true;
+}
+
+// Save writes a bitmap named after the picture, in the user's pictures folder; Save As asks
+// for the name first. A name from the recipe's data never chooses the folder.
+void RecipeDetails::savePicture(bool ask)
+{
+    try {
+        const QString info = m_form.sbxPicture->Info();
+        QString target =
+            info.isEmpty() ? QString()
+                           : QDir(RecipeDetailsSettings::userPicturesFolder())
+                                 .filePath(QFileInfo(info).fileName());
+        if (!target.isEmpty() && !target.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+            target += QLatin1String(".bmp");
+        if (ask) {
+            kvcmnfnc::Dialogs dialogs;
+            dialogs.setTitle(text(7026));
+            dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
+            dialogs.setFileName(target);
+            const QChar nul(0);
+            dialogs.setFilter(QStringLiteral("Bitmaps (*.bmp)") + nul + QStringLiteral("*.bmp") +
+                              nul + QStringLiteral("All files (*.*)") + nul +
+                              QStringLiteral("*") + nul);
+            const Platform::LifeGuard guard(this);
+            target = dialogs.ShowSave(QVariant::fromValue<QObject*>(this));
+            if (!guard.alive() || target.isEmpty())
+                return;
+            m_form.sbxPicture->setTag(target);
+            m_form.sbxPicture->setInfo(target);
+        }
+        QImage picture = m_form.sbxPicture->Picture().value<QImage>();
+        if (picture.isNull())
+            picture = m_form.sbxPicture->Picture().value<QPixmap>().toImage();
+        if (picture.isNull() || target.isEmpty())
+            return;
+        const QFileInfo file(target);
+        m_settings.setUserPicturesFolder(file.absolutePath());
+        QFile::remove(file.absoluteFilePath());
+        picture.save(file.absoluteFilePath(), "BMP");
+    } catch (const std::exception&) {
+    }
 }
 
 void RecipeDetails::removePicture()

@@ -1,7 +1,6 @@
 #include "RecipeLineDialog.h"
 
 #include "Application.h"
-#include "Component.h"
 #include "FlatButton.h"
 #include "FlatControl.h"
 #include "Helper.h"
@@ -11,6 +10,7 @@
 #include "MessageSink.h"
 #include "Options.h"
 #include "Parameters.h"
+#include "ParentForms.h"
 #include "Preparation.h"
 #include "Results.h"
 #include "TabControl.h"
@@ -164,21 +164,9 @@ void RecipeLineDialog::pageChosen(TabControlTab* tab)
 RecipeLineDialog::FormAnswer RecipeLineDialog::raiseForm(const QString& formName, Parameters& bag,
                                                          const QVariant& recordMode)
 {
-    QObject* panel = m_parent;
-    // The cooking planner view asks for the dialog without offering EventRaise.
-    if (!panel || !Platform::Component::hasMember(panel, QStringLiteral("EventRaise")))
-        return FormAnswer::Unavailable;
-    bool cancel = false;
-    QVariant mode = recordMode;
-    try {
-        Platform::Component::call(panel, QStringLiteral("EventRaise"),
-                                  {formName, QVariant::fromValue<::Parameters*>(&bag),
-                                   QVariant::fromValue<bool*>(&cancel),
-                                   QVariant::fromValue<QVariant*>(&mode)});
-    } catch (const std::exception&) {
-        return FormAnswer::Unavailable;
-    }
-    return cancel ? FormAnswer::Cancelled : FormAnswer::Confirmed;
+    return Panels::ParentForms::RaiseForm(m_parent, formName, &bag, recordMode)
+               ? FormAnswer::Cancelled
+               : FormAnswer::Confirmed;
 }
 
 bool RecipeLineDialog::validatePreparation()

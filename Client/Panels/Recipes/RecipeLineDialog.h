@@ -38,7 +38,8 @@ class RecipeLineDialog : public Panels::DialogFrame
     Q_OBJECT
 
 public:
-    enum class FormAnswer { Confirmed, Cancelled, Unavailable };
+    // Cancelled also when the panel cannot show the dialog: nothing was added then.
+    enum class FormAnswer { Confirmed, Cancelled };
 
     static constexpr qint32 kCalendarHelp = 2345;
     // How long after a validation its box selects the validated entry again.

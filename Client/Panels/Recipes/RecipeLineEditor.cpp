@@ -6,6 +6,7 @@
 #include "RecipeDetails.h"
 #include "RecipeGrids.h"
 #include "RecipeListEditor.h"
+#include "RecipeTargets.h"
 #include "RecipeTasks.h"
 #include "basMenu.h"
 
@@ -135,7 +136,8 @@ void writeLineNutrientLink(RecipeItem& line, const QString& link)
 RecipeLineEditor::RecipeLineEditor(RecipeDetails& panel)
     : m_panel(panel), m_requests(panel),
       m_lists(std::make_unique<RecipeListEditor>(panel, m_requests)),
-      m_tasks(std::make_unique<RecipeTasks>(panel, m_requests))
+      m_tasks(std::make_unique<RecipeTasks>(panel, m_requests)),
+      m_targets(std::make_unique<RecipeTargets>(panel, m_requests))
 {
     connectButtons();
 }
@@ -190,7 +192,8 @@ void RecipeLineEditor::EnableCommands()
 bool RecipeLineEditor::run(const QString& key)
 {
     try {
-        return runIngredientKey(key) || m_lists->run(key) || m_tasks->run(key);
+        return runIngredientKey(key) || m_lists->run(key) || m_tasks->run(key) ||
+               m_targets->run(key);
     } catch (const std::exception&) {
         // a command ends quietly at its first error
         return true;

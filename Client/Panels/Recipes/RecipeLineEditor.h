@@ -11,6 +11,7 @@
 class RecipeDetails;
 class RecipeListEditor;
 class RecipeTasks;
+class RecipeTargets;
 class vbalGrid;
 
 namespace TW3Lib {
@@ -113,4 +114,5 @@ private:
     RecipeRequests m_requests;
     std::unique_ptr<RecipeListEditor> m_lists;
     std::unique_ptr<RecipeTasks> m_tasks;
+    std::unique_ptr<RecipeTargets> m_targets;
 };

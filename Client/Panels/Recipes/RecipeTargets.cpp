@@ -1,0 +1,317 @@
+#include "RecipeTargets.h"
+
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecipeDetails.h"
+#include "RecipeDetailsSteps.h"
+#include "RecipeRequests.h"
+
+#include <Application.h>
+#include <Component.h>
+#include <Conversion.h>
+#include <Helper.h>
+#include <Ingredient.h>
+#include <IngredientMeasure.h>
+#include <IngredientMeasures.h>
+#include <LifeGuard.h>
+#include <Recipe.h>
+#include <RecipeIngredient.h>
+#include <RecipeIngredients.h>
+#include <Variant.h>
+#include <twEnums.h>
+
+#include <QPointer>
+
+using Icon = Platform::MessageRequest::Icon;
+using Platform::Component;
+
+namespace {
+
+constexpr qint32 kTargetsNotStored = 7104;
+constexpr qint32 kTargetsSaveFirst = 7586;
+constexpr qint32 kTargetsSaveFirstForList = 7296;
+constexpr qint32 kTargetsAddFailed = 7132;
+constexpr qint32 kTargetsOnMenu = 7140;
+constexpr qint32 kTargetsAlreadyOnMenu = 7142;
+constexpr qint32 kTargetsOnMealPlan = 7141;
+constexpr qint32 kTargetsOnList = 7295;
+constexpr qint32 kTargetsListFailed = 8197;
+constexpr qint32 kTargetsServing = 9212;
+constexpr qint32 kTargetsNoWizard = 9297;
+constexpr qint32 kTargetsWizardFailed = 31515;
+constexpr qint16 kTargetsSavedIcon = 64;
+constexpr int kBarMenuRecipe = 1;
+constexpr int kMealPlanRecipe = 2;
+constexpr int kDetailsFirst = 0;
+constexpr int kDetailsCheapest = 1;
+
+QObject* targetMember(QObject* record, const char* name)
+{
+    return Component::property(record, QLatin1String(name)).value<QObject*>();
+}
+
+qint32 savedTarget(QObject& target)
+{
+    return Vb::CLng(Component::call(&target, QStringLiteral("Save")));
+}
+
+} // namespace
+
+RecipeTargets::RecipeTargets(RecipeDetails& panel, RecipeRequests& requests)
+    : m_panel(panel), m_requests(requests)
+{
+}
+
+bool RecipeTargets::run(const QString& key)
+{
+    if (key == QLatin1String("popRecipeDetailsWork_AddMenu"))
+        AddRecipeToBarMenu();
+    else if (key == QLatin1String("popRecipeDetailsWork_AddShopList"))
+        AddRecipeToShoppingList();
+    else if (key == QLatin1String("popRecipeDetailsWork_AddMealPlan"))
+        AddRecipeToMealPlan();
+    else if (key == QLatin1String("popRecipeDetailsWork_AddCookbook"))
+        AddRecipeToCookbook();
+    else
+        return false;
+    return true;
+}
+
+TW3Lib::Recipe* RecipeTargets::storedRecipe(qint32 saveQuestion)
+{
+    TW3Lib::Recipe* recipe = m_panel.recipe();
+    if (!recipe || recipe->ID() <= 0) {
+        m_requests.message(kTargetsNotStored, Icon::Information);
+        return nullptr;
+    }
+    if (!m_panel.hasChanged())
+        return recipe;
+    if (!m_requests.confirm(saveQuestion))
+        return nullptr;
+    const Platform::LifeGuard guard(&m_panel);
+    const qint32 status = m_panel.saveRecipe(true);
+    return guard.alive() && status == TW3Lib::twRecordSuccess ? m_panel.recipe() : nullptr;
+}
+
+RecipeTargets::Pick RecipeTargets::pickTarget(const QString& form, int kind, const char* idName,
+                                              std::unique_ptr<QObject>& target)
+{
+    m_requests.clearedBag();
+    if (m_requests.ask(form) != RecipeRequests::Answer::Confirmed)
+        return Pick::Stop;
+    // A dialog that answered nothing (its library is missing) counts as cancelled.
+    const QVariant id = m_requests.bag()->valueOr(QLatin1String(idName));
+    if (!id.isValid())
+        return Pick::Stop;
+    TW3Lib::Application* application = m_panel.library().application();
+    if (application)
+        target.reset(application->GetItem(kind, Vb::CLng(id)));
+    return target ? Pick::Chosen : Pick::Missing;
+}
+
+void RecipeTargets::reportSaved(qint32 status, qint32 savedText, qint32 failedText)
+{
+    if (status == TW3Lib::twRecordSuccess)
+        emit m_panel.Stat(m_requests.text(savedText), kTargetsSavedIcon);
+    else
+        m_requests.message(failedText, Icon::Warning);
+}
+
+// ---- Bar menu --------------------------------------------------------------------------------
+
+void RecipeTargets::AddRecipeToBarMenu()
+{
+    try {
+        TW3Lib::Recipe* recipe = storedRecipe(kTargetsSaveFirst);
+        if (!recipe)
+            return;
+        const qint32 recipeId = recipe->ID();
+        std::unique_ptr<QObject> menu;
+        const Pick pick =
+            pickTarget(QStringLiteral("FormSelectBarMenu"), TW3Lib::twItemType::BarMenu,
+                       "BarMenuID", menu);
+        if (pick == Pick::Stop)
+            return;
+        bool alreadyListed = false;
+        const qint32 status = menu ? addToBarMenu(*menu, recipeId, alreadyListed) : -1;
+        if (alreadyListed)
+            emit m_panel.Stat(m_requests.text(kTargetsAlreadyOnMenu), kTargetsSavedIcon);
+        else
+            reportSaved(status, kTargetsOnMenu, kTargetsAddFailed);
+    } catch (const std::exception&) {
+    }
+}
+
+// A recipe the menu lists already keeps its line: adding it again would reset the line's
+// price and servings.
+qint32 RecipeTargets::addToBarMenu(QObject& menu, qint32 recipeId, bool& alreadyListed)
+{
+    try {
+        QObject* lines = targetMember(&menu, "Items");
+        if (!lines)
+            return -1;
+        for (const QVariant& entry : Component::call(lines, QStringLiteral("NewEnum")).toList()) {
+            QObject* line = entry.value<QObject*>();
+            if (line && Vb::CLng(Component::property(line, QStringLiteral("ItemType"))) ==
+                            kBarMenuRecipe &&
+                Vb::CLng(Component::property(line, QStringLiteral("ItemID"))) == recipeId) {
+                alreadyListed = true;
+                return TW3Lib::twRecordSuccess;
+            }
+        }
+        Component::call(lines, QStringLiteral("Add"),
+                        {kBarMenuRecipe, QString(), recipeId, 0.0, 0, 0, QString()});
+        return savedTarget(menu);
+    } catch (const std::exception&) {
+        // A menu that cannot take the line is a failed save.
+        return -1;
+    }
+}
+
+// ---- Shopping list ---------------------------------------------------------------------------
+
+void RecipeTargets::AddRecipeToShoppingList()
+{
+    try {
+        TW3Lib::Recipe* recipe = storedRecipe(kTargetsSaveFirstForList);
+        if (!recipe)
+            return;
+        const QPointer<TW3Lib::Recipe> shown(recipe);
+        std::unique_ptr<QObject> list;
+        const Pick pick = pickTarget(QStringLiteral("FormSelectShoppingList"),
+                                     TW3Lib::twItemType::ShoppingList, "ShoppingListID", list);
+        if (pick == Pick::Stop || !shown)
+            return;
+        const qint32 status = list ? addToShoppingList(*list, *shown) : -1;
+        reportSaved(status, kTargetsOnList, kTargetsListFailed);
+    } catch (const std::exception&) {
+    }
+}
+
+qint32 RecipeTargets::addToShoppingList(QObject& list, TW3Lib::Recipe& recipe)
+{
+    const RecipeDetailsSteps::BusyPointer busy;
+    try {
+        QObject* recipes = targetMember(&list, "Recipes");
+        QObject* lines = targetMember(&list, "Ingredients");
+        if (!recipes || !lines)
+            return -1;
+        Component::call(recipes, QStringLiteral("Add"), {recipe.ID(), 1, QString()});
+        TW3Lib::RecipeIngredients* ingredients = recipe.Ingredients();
+        for (int index = 1; ingredients && index <= ingredients->Count(); ++index)
+            if (auto* line = qobject_cast<TW3Lib::RecipeIngredient*>(ingredients->Item(index)))
+                addShoppingLine(*lines, *line);
+        return savedTarget(list);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// One shopping line per recipe ingredient, with the measure of the line's unit and the aisle
+// of the ingredient's supplier when these exist.
+void RecipeTargets::addShoppingLine(QObject& lines, TW3Lib::RecipeIngredient& line)
+{
+    TW3Lib::Ingredient* ingredient = line.Ingredient();
+    if (!ingredient)
+        return;
+    const qint32 unitId = line.Unit() ? line.Unit()->ID() : 0;
+    double weight = -1.0;
+    qint32 actualUnit = -1;
+    double cost = 0;
+    if (TW3Lib::IngredientMeasure* measure = ingredient->Measures()->ItemByUnitID(unitId)) {
+        weight = measure->Weight();
+        actualUnit = measure->ActualUnit() ? measure->ActualUnit()->ID() : -1;
+        cost = measure->Cost();
+    }
+    TW3Lib::Application* application = m_panel.library().application();
+    double quantity = application ? application->ConvertToDecimal(line.Quantity(), 2) : 0;
+    if (quantity == 0)
+        quantity = 1;
+    QObject* supplier = ingredient->GetSupplier(kDetailsCheapest);
+    if (!supplier)
+        supplier = ingredient->GetSupplier(kDetailsFirst);
+    QObject* aisle = nullptr;
+    if (supplier) {
+        QObject* listed = targetMember(supplier, "Ingredients");
+        QObject* entry = listed ? Component::call(listed, QStringLiteral("ItemByIngredientID"),
+                                                  {ingredient->ID()})
+                                      .value<QObject*>()
+                                : nullptr;
+        aisle = entry ? targetMember(entry, "Aisle") : nullptr;
+    }
+    Component::call(&lines, QStringLiteral("Add"),
+                    {QVariant::fromValue<QObject*>(ingredient), cost, quantity, unitId,
+                     QVariant::fromValue(supplier), QVariant::fromValue(aisle),
+                     QVariant::fromValue<QObject*>(nullptr), weight, actualUnit, false, false,
+                     QString()});
+}
+
+// ---- Meal plan -------------------------------------------------------------------------------
+
+void RecipeTargets::AddRecipeToMealPlan()
+{
+    try {
+        TW3Lib::Recipe* recipe = storedRecipe(kTargetsSaveFirst);
+        if (!recipe)
+            return;
+        const qint32 recipeId = recipe->ID();
+        std::unique_ptr<QObject> plan;
+        const Pick pick = pickTarget(QStringLiteral("FormSelectCourse"),
+                                     TW3Lib::twItemType::MealPlan, "MealPlanID", plan);
+        if (pick == Pick::Stop)
+            return;
+        const qint32 status = plan ? addToMealPlan(*plan, recipeId) : -1;
+        reportSaved(status, kTargetsOnMealPlan, kTargetsAddFailed);
+    } catch (const std::exception&) {
+    }
+}
+
+// The item takes the plan's own servings, not the recipe's.
+qint32 RecipeTargets::addToMealPlan(QObject& plan, qint32 recipeId)
+{
+    try {
+        QObject* items = targetMember(&plan, "Items");
+        if (!items)
+            return -1;
+        const Parameters& picked = *m_requests.bag();
+        Component::call(items, QStringLiteral("Add"),
+                        {Vb::CLng(picked.valueOr(QStringLiteral("MealTypeID"), 0)),
+                         Vb::CLng(picked.valueOr(QStringLiteral("CourseID"), 0)), kMealPlanRecipe,
+                         recipeId, Vb::CInt(Component::property(&plan, QStringLiteral("Servings"))),
+                         0, QStringLiteral("1 ") + m_requests.text(kTargetsServing), QString(), 0,
+                         QString()});
+        return savedTarget(plan);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// ---- Cookbook --------------------------------------------------------------------------------
+
+void RecipeTargets::AddRecipeToCookbook()
+{
+    try {
+        if (!storedRecipe(kTargetsSaveFirst))
+            return;
+        if (!Component::canCreate(QStringLiteral("kvptwcbk.Wizard"))) {
+            m_requests.message(kTargetsWizardFailed, Icon::Warning);
+            return;
+        }
+        // The wizard runs on its own, past this call: the program keeps it.
+        QObject* wizard =
+            Component::create(QStringLiteral("kvptwcbk.Wizard"), QCoreApplication::instance());
+        if (!wizard) {
+            m_requests.message(kTargetsNoWizard, Icon::Information);
+            return;
+        }
+        Component::setProperty(wizard, QStringLiteral("Application"),
+                               QVariant::fromValue<QObject*>(m_panel.library().application()));
+        Component::setProperty(wizard, QStringLiteral("Language"),
+                               QVariant::fromValue<QObject*>(m_panel.library().helper()));
+        Component::setProperty(wizard, QStringLiteral("Item"),
+                               QVariant::fromValue<QObject*>(m_panel.recipe()));
+        Component::call(wizard, QStringLiteral("LoadMe"));
+    } catch (const std::exception&) {
+        m_requests.message(kTargetsWizardFailed, Icon::Warning);
+    }
+}
