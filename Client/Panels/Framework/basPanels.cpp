@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "VbControls.h"
 #include "twEnums.h"
+#include "vbalGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -300,6 +301,29 @@ void ShowContextHelp(LibraryContext& library, const QVariant& window, qint32 con
                                   {window, file, 15, static_cast<qint64>(contextId)});
     } catch (const std::exception&) {
     }
+}
+
+void ApplyLineGridLook(vbalGrid* grid, int rowHeight)
+{
+    constexpr qint32 alternateRow = 16315377; // red 241, green 243, blue 248
+    constexpr qint32 selectedRow = 13038591;  // red 255, green 243, blue 198
+    constexpr qint32 windowText = qint32(0x80000008);
+    constexpr qint32 applicationWorkspace = qint32(0x8000000C);
+    grid->setMultiSelect(true);
+    grid->setRowMode(true);
+    grid->setGridLines(true);
+    grid->setVerticalGridLines(false);
+    grid->setAlternateRowBackColor(alternateRow);
+    grid->setHighlightBackColor(selectedRow);
+    grid->setHighlightForeColor(windowText);
+    grid->setSelectionOutline(true);
+    grid->setSelectionOutlineColor(applicationWorkspace);
+    grid->setDrawFocusRectangle(false);
+    grid->setHeaderHeight(18);
+    grid->setHeaderFlat(true);
+    grid->setHeaderButtons(false);
+    grid->setStretchLastColumnToFit(true);
+    grid->setDefaultRowHeight(rowHeight);
 }
 
 } // namespace Panels::basPanels

@@ -9,6 +9,7 @@
 class QObject;
 class QPainter;
 class QWidget;
+class vbalGrid;
 
 namespace Panels {
 
@@ -16,6 +17,10 @@ class LibraryContext;
 
 // The small routines the panels and dialog windows of a panel library share.
 namespace basPanels {
+
+// The look of the line grids of the details panels: whole rows selected (several at once), light
+// alternate rows, the selection in the highlight colour with an outline, a flat header.
+void ApplyLineGridLook(vbalGrid* grid, int rowHeight);
 
 // The colour scheme every panel passes as its default: title bar, task pane, title link.
 constexpr qint32 DefaultSchemeTitle = 13543060;

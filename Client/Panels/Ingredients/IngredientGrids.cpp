@@ -1,5 +1,6 @@
 #include "IngredientGrids.h"
 
+#include "basPanels.h"
 #include <Conversion.h>
 #include <Helper.h>
 #include <Ingredient.h>
@@ -13,10 +14,6 @@ namespace IngredientGrids {
 namespace {
 
 constexpr int kRowHeight = 17;
-constexpr qint32 kAlternateRowColour = 16315377; // red 241, green 243, blue 248
-constexpr qint32 kSelectedRowColour = 13038591;  // red 255, green 243, blue 198
-constexpr qint32 kWindowText = qint32(0x80000008);
-constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
 constexpr int kQuickAlternative = 1;
 
 // Text-drawing flags of the cells.
@@ -60,21 +57,7 @@ QList<GridColumn> columnsOf(const QString& gridName)
 
 void ApplyLook(vbalGrid* grid)
 {
-    grid->setMultiSelect(true);
-    grid->setRowMode(true);
-    grid->setGridLines(true);
-    grid->setVerticalGridLines(false);
-    grid->setAlternateRowBackColor(kAlternateRowColour);
-    grid->setHighlightBackColor(kSelectedRowColour);
-    grid->setHighlightForeColor(kWindowText);
-    grid->setSelectionOutline(true);
-    grid->setSelectionOutlineColor(kApplicationWorkspace);
-    grid->setDrawFocusRectangle(false);
-    grid->setHeaderHeight(18);
-    grid->setHeaderFlat(true);
-    grid->setHeaderButtons(false);
-    grid->setStretchLastColumnToFit(true);
-    grid->setDefaultRowHeight(kRowHeight);
+    Panels::basPanels::ApplyLineGridLook(grid, kRowHeight);
 }
 
 void AddColumns(vbalGrid* grid, Resource::Helper* helper)

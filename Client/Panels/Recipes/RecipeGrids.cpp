@@ -1,5 +1,6 @@
 #include "RecipeGrids.h"
 
+#include "basPanels.h"
 #include <Helper.h>
 #include <RecipeChildRecord.h>
 #include <RecordCollection.h>
@@ -11,10 +12,6 @@ namespace RecipeGrids {
 namespace {
 
 constexpr int kIconColumnWidth = 19;
-constexpr qint32 kAlternateRowColour = 16315377; // red 241, green 243, blue 248
-constexpr qint32 kSelectedRowColour = 13038591;  // red 255, green 243, blue 198
-constexpr qint32 kWindowText = qint32(0x80000008);
-constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
 
 enum class Kind { Icon, Shown, Hidden, RowText };
 
@@ -85,22 +82,8 @@ void AddColumns(vbalGrid* grid, Resource::Helper* helper, vbalImageList* icons)
 
 void ApplyLook(vbalGrid* grid)
 {
-    grid->setMultiSelect(true);
-    grid->setRowMode(true);
-    grid->setGridLines(true);
-    grid->setVerticalGridLines(false);
-    grid->setAlternateRowBackColor(kAlternateRowColour);
-    grid->setHighlightBackColor(kSelectedRowColour);
-    grid->setHighlightForeColor(kWindowText);
-    grid->setSelectionOutline(true);
-    grid->setSelectionOutlineColor(kApplicationWorkspace);
-    grid->setDrawFocusRectangle(false);
-    grid->setHeaderHeight(18);
-    grid->setHeaderFlat(true);
-    grid->setHeaderButtons(false);
+    Panels::basPanels::ApplyLineGridLook(grid, kDefaultRowHeight);
     grid->setBorderStyle(0);
-    grid->setStretchLastColumnToFit(true);
-    grid->setDefaultRowHeight(kDefaultRowHeight);
 }
 
 void SizeGridRow(vbalGrid* grid, int row, const QString& notesColumn)
