@@ -183,19 +183,16 @@ QVariant RecipeTasks::ShowNutrients(bool calculate)
 
 void RecipeTasks::ShowProperties()
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
-    if (!recipe)
-        return;
-    recipe->setName(m_panel.form().txtName->text().trimmed());
-    Parameters& bag = m_requests.clearedBag();
-    bag.Add(QStringLiteral("Object"), taskObjectValue(recipe));
-    bag.Add(QStringLiteral("Caller"), static_cast<int>(TW3Lib::twItemType::Recipe));
-    bag.Add(QStringLiteral("Previous"), previous());
-    bag.Add(QStringLiteral("Parent"), taskObjectValue(&m_panel));
-    emit m_panel.Task(QStringLiteral("TaskProperties"), &bag);
+    showRecordTask(QStringLiteral("TaskProperties"));
 }
 
 void RecipeTasks::ShowLinks()
+{
+    showRecordTask(QStringLiteral("TaskLinks"));
+}
+
+// The user properties and links panels take the recipe with the name typed so far.
+void RecipeTasks::showRecordTask(const QString& task)
 {
     TW3Lib::Recipe* recipe = m_panel.recipe();
     if (!recipe)
@@ -206,7 +203,7 @@ void RecipeTasks::ShowLinks()
     bag.Add(QStringLiteral("Caller"), static_cast<int>(TW3Lib::twItemType::Recipe));
     bag.Add(QStringLiteral("Previous"), previous());
     bag.Add(QStringLiteral("Parent"), taskObjectValue(&m_panel));
-    emit m_panel.Task(QStringLiteral("TaskLinks"), &bag);
+    emit m_panel.Task(task, &bag);
 }
 
 RecipeTasks::Prompt RecipeTasks::askWithCheckBox(qint32 caption, qint32 title, qint32 checkBox,

@@ -46,6 +46,7 @@ public:
     void ScaleRecipe();
 
 private:
+    void showRecordTask(const QString& task);
     // Stores a changed recipe after asking (text 7586); false when the task must stop.
     bool savedAfterAsking();
     QVariant previous() const;
