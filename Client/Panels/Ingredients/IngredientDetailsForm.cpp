@@ -1,5 +1,6 @@
 #include "IngredientDetailsForm.h"
 
+#include "DesignedControls.h"
 #include "TypeAheadCombo.h"
 
 #include <FlatButton.h>
@@ -39,21 +40,12 @@ constexpr qint32 kTotalsText = 2597;
 constexpr int kPantryCaptionWidth = 130;
 constexpr int kPantryValueX = 140;
 
-template <class Widget>
-Widget* designed(QWidget* parent, const char* name, const QRect& geometry, qint32 textId = 0)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    if (textId)
-        VbControls::setTag(widget, QString::number(textId));
-    return widget;
-}
+using Panels::DesignedControls::place;
 
 QLabel* caption(QWidget* parent, const char* name, int x, int row, qint32 textId,
                 int width = kCaptionWidth)
 {
-    return designed<QLabel>(parent, name, QRect(x, row + 4, width, 15), textId);
+    return place<QLabel>(parent, name, QRect(x, row + 4, width, 15), textId);
 }
 
 QLabel* boldCaption(QWidget* parent, const char* name, int x, int row, qint32 textId,
@@ -69,12 +61,12 @@ QLabel* boldCaption(QWidget* parent, const char* name, int x, int row, qint32 te
 FlatButton* command(QWidget* parent, const char* name, int x, int top, qint32 textId,
                     int width = kCommandWidth)
 {
-    return designed<FlatButton>(parent, name, QRect(x, top, width, kFieldHeight), textId);
+    return place<FlatButton>(parent, name, QRect(x, top, width, kFieldHeight), textId);
 }
 
 QLineEdit* field(QWidget* parent, const char* name, int x, int top, int width, int maxLength = 0)
 {
-    auto* box = designed<QLineEdit>(parent, name, QRect(x, top, width, kFieldHeight));
+    auto* box = place<QLineEdit>(parent, name, QRect(x, top, width, kFieldHeight));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;
@@ -83,45 +75,33 @@ QLineEdit* field(QWidget* parent, const char* name, int x, int top, int width, i
 QComboBox* lookupList(QWidget* parent, const char* name, int top)
 {
     // Completes from its own entries: the panel fills it before anything is typed.
-    return designed<TypeAheadCombo>(parent, name, QRect(kFieldX, top, 365, kFieldHeight));
+    return place<TypeAheadCombo>(parent, name, QRect(kFieldX, top, 365, kFieldHeight));
 }
 
 QCheckBox* tick(QWidget* parent, const char* name, int x, int top, qint32 textId, int width = 140)
 {
-    return designed<QCheckBox>(parent, name, QRect(x, top, width, 17), textId);
+    return place<QCheckBox>(parent, name, QRect(x, top, width, 17), textId);
 }
 
 Hyperlink* link(QWidget* parent, const char* name, int x, int top, qint32 textId = 0)
 {
-    return designed<Hyperlink>(parent, name, QRect(x, top, 100, 17), textId);
+    return place<Hyperlink>(parent, name, QRect(x, top, 100, 17), textId);
 }
 
 QLabel* value(QWidget* parent, const char* name, int x, int top, int width = 100)
 {
-    return designed<QLabel>(parent, name, QRect(x, top + 4, width, 15));
+    return place<QLabel>(parent, name, QRect(x, top + 4, width, 15));
 }
 
-// A one-pixel line in a darkened button-face colour.
 QFrame* separator(QWidget* parent, const char* name, const QRect& geometry)
 {
-    auto* line = designed<QFrame>(parent, name, geometry);
-    line->setAutoFillBackground(true);
-    QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button).darker(110));
-    line->setPalette(colours);
-    line->setProperty("vbType", QStringLiteral("Line"));
-    return line;
+    return Panels::DesignedControls::rule(parent, name, geometry);
 }
 
 QWidget* sectionBox(QWidget* panel, const char* name)
 {
-    auto* box = designed<QWidget>(panel, name, QRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
-    box->setAutoFillBackground(true);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    box->setPalette(colours);
-    box->hide();
-    return box;
+    return Panels::DesignedControls::sectionPane(panel, name,
+                                                 QRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
 }
 
 // The command column beside a grid; only Add works before a row is chosen.
@@ -183,22 +163,22 @@ QList<QWidget*> IngredientDetailsForm::editControls() const
 
 void IngredientDetailsForm::buildFrame(QWidget* panel)
 {
-    neoTitle = designed<Neobar>(panel, "neoTitle", QRect(0, 0, 156, 38));
+    neoTitle = place<Neobar>(panel, "neoTitle", QRect(0, 0, 156, 38));
     neoTitle->setDrawBorderRectangle(false);
-    lblNeoTitle = designed<QLabel>(neoTitle, "lblNeoTitle", QRect(40, 12, 113, 17), 4087);
+    lblNeoTitle = place<QLabel>(neoTitle, "lblNeoTitle", QRect(40, 12, 113, 17), 4087);
     QFont bold = lblNeoTitle->font();
     bold.setBold(true);
     lblNeoTitle->setFont(bold);
     lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
-    expTasks = designed<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, 555));
+    expTasks = place<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, 555));
     linTask = separator(panel, "LinTask", QRect(156, 0, 1, 595));
-    lnkTitle = designed<Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), 4087);
+    lnkTitle = place<Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), 4087);
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSizeF(15.75);
     lnkTitle->setFontProperty(titleFont);
     lnkTitle->setShowButton(true);
     lnkTitle->setShowSeparator(true);
-    lblName = designed<QLabel>(panel, "Label15", QRect(163, 40, 105, 13), 11029);
+    lblName = place<QLabel>(panel, "Label15", QRect(163, 40, 105, 13), 11029);
     lblName->setFont(bold);
     txtName = field(panel, "txtName", 276, 36, 449, kNameMaxLength);
     cmdOK = command(panel, "cmdOK", 163, 568, 9217);
@@ -275,7 +255,7 @@ void IngredientDetailsForm::buildPantryAndTotals()
 void IngredientDetailsForm::buildMeasures(QWidget* panel)
 {
     pbxMeasures = sectionBox(panel, "pbxMeasures");
-    grdMeasures = designed<vbalGrid>(pbxMeasures, "grdMeasures",
+    grdMeasures = place<vbalGrid>(pbxMeasures, "grdMeasures",
                                      QRect(5, 5, kCommandX - 15, kBoxHeight - 7));
     const QList<FlatButton*> buttons =
         gridCommands(pbxMeasures, {{"cmdMeasureAdd", 11022},
@@ -291,7 +271,7 @@ void IngredientDetailsForm::buildMeasures(QWidget* panel)
 void IngredientDetailsForm::buildAlternatives(QWidget* panel)
 {
     pbxAlternatives = sectionBox(panel, "pbxAlternatives");
-    grdAlternatives = designed<vbalGrid>(pbxAlternatives, "grdAlternatives",
+    grdAlternatives = place<vbalGrid>(pbxAlternatives, "grdAlternatives",
                                          QRect(5, 5, kCommandX - 15, kBoxHeight - 7));
     const QList<FlatButton*> buttons =
         gridCommands(pbxAlternatives, {{"cmdAlternativeAdd", 11022},
@@ -342,9 +322,9 @@ void IngredientDetailsForm::buildExtra(QWidget* panel)
     pbxExtra = sectionBox(panel, "pbxExtra");
     QWidget* box = pbxExtra;
     caption(box, "lblNotes", kCaptionX, 4, 15261);
-    txtNotes = designed<QPlainTextEdit>(box, "txtNotes", QRect(kFieldX, 4, 449, 300));
+    txtNotes = place<QPlainTextEdit>(box, "txtNotes", QRect(kFieldX, 4, 449, 300));
     caption(box, "lblAllergy", kCaptionX, 316, 2937);
-    auto* allergy = designed<SortedComboBox>(box, "cboAllergy", QRect(kFieldX, 316, 250, 21));
+    auto* allergy = place<SortedComboBox>(box, "cboAllergy", QRect(kFieldX, 316, 250, 21));
     allergy->setSorted(true);
     cboAllergy = allergy;
     chkHealthy = tick(box, "chkHealthy", kFieldX, 348, 7539, 250);

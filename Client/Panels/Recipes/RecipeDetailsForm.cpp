@@ -1,5 +1,6 @@
 #include "RecipeDetailsForm.h"
 
+#include "DesignedControls.h"
 #include "SortedComboBox.h"
 
 #include <FlatButton.h>
@@ -35,16 +36,7 @@ constexpr int kPaneWidth = 573;
 constexpr int kPaneHeight = 500;
 constexpr qint32 kHealthColour = 0x975126; // BGR, as the section titles are coloured
 
-template <class Widget>
-Widget* place(QWidget* parent, const char* name, const QRect& geometry, qint32 textId = 0)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    if (textId)
-        VbControls::setTag(widget, QString::number(textId));
-    return widget;
-}
+using Panels::DesignedControls::place;
 
 QLabel* label(QWidget* parent, const char* name, int x, int row, qint32 textId, bool bold = false,
               int width = kLabelWidth)
@@ -100,27 +92,12 @@ QCheckBox* checkBox(QWidget* parent, const char* name, int x, int top, int width
     return place<QCheckBox>(parent, name, QRect(x, top, width, 13 + 4), textId);
 }
 
-// A line in the button-face colour, one pixel thick.
-QFrame* rule(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* line = place<QFrame>(parent, name, geometry);
-    line->setAutoFillBackground(true);
-    QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button).darker(110));
-    line->setPalette(colours);
-    line->setProperty("vbType", QStringLiteral("Line"));
-    return line;
-}
+using Panels::DesignedControls::rule;
 
 QWidget* sectionPane(QWidget* panel, const char* name)
 {
-    auto* pane = place<QWidget>(panel, name, QRect(kPaneLeft, kPaneTop, kPaneWidth, kPaneHeight));
-    pane->setAutoFillBackground(true);
-    QPalette colours = pane->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    pane->setPalette(colours);
-    pane->hide();
-    return pane;
+    return Panels::DesignedControls::sectionPane(
+        panel, name, QRect(kPaneLeft, kPaneTop, kPaneWidth, kPaneHeight));
 }
 
 } // namespace
