@@ -69,6 +69,9 @@ void Application::construct()
                              Platform::Component::lastError(),
                          429);
     }
+    // The trace is the library's, one at a time: a second Application (a test's second session)
+    // replaces the one before instead of leaving it without an owner.
+    delete state.TraceLog;
     state.TraceLog = trace;
     WriteTrace(0, QStringLiteral("Application.Class_Initialize(): Set registry object"));
     WriteTrace(0, QStringLiteral("Application.Class_Initialize(): Get Temp folder"));

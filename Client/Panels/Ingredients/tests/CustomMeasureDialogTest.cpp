@@ -37,7 +37,13 @@ protected:
     bool show(int mode, const std::function<void(frmAddCustomMeasure*)>& act)
     {
         dialog.setRecordMode(mode);
-        TestSupport::whenModalShown<frmAddCustomMeasure>(act);
+        TestSupport::whenModalShown<frmAddCustomMeasure>([act](frmAddCustomMeasure* window) {
+            // Focus moves and the checks on leaving a box need the window active, as a user's is.
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                ADD_FAILURE() << "the window did not become active";
+            act(window);
+        });
         return dialog.Show(QStringLiteral("AddCustomMeasure"), &bag);
     }
 
