@@ -238,8 +238,11 @@ void RecipeDetails::showSaveRefusal(qint32 status)
 
 void RecipeDetails::saved()
 {
-    if (Recipe* bound = recipe())
+    if (Recipe* bound = recipe()) {
         m_storedName = bound->Name();
+        // A new recipe is new no more: its title is its name, and it can be deleted.
+        m_form.lnkTitle->setText(bound->Name());
+    }
     if (QObject* host = Parent();
         host && host->metaObject()->indexOfMethod("GetTop10Items(int)") >= 0)
         QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
@@ -248,6 +251,7 @@ void RecipeDetails::saved()
     emit Stat(text(kSavedStatus), kSavedIcon);
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
     m_isChanged = false;
+    enableCommands();
 }
 
 void RecipeDetails::saveRecipeAs()

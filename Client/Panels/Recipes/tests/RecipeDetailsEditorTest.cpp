@@ -197,6 +197,8 @@ TEST_F(RecipeEditorTest, ARecipeSavedClosedAndReopenedShowsTheSameLinesServingsN
     EXPECT_EQ(done.count(), 1);
     const qint32 id = made->ID();
     ASSERT_GT(id, 0);
+    EXPECT_EQ(panel->form().lnkTitle->Text(), QStringLiteral("Eggnog"));
+    EXPECT_TRUE(taskItem(*panel, "itmDelete")->Enabled());
     const QString costShown = panel->form().txtCost->text();
     disposePanel(panel);
 
