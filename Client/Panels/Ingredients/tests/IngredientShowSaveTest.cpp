@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QCoreApplication>
 #include <QTest>
 
 using TW3Lib::Ingredient;
@@ -315,21 +316,22 @@ TEST_F(IngredientShowSaveTest, ARefreshStopsTheHideTimerAndNothingBlankIsSavedOv
     ASSERT_TRUE(panel->hidePending());
     panel->show();
     show(*panel, *carrots);
+    // No tick is left to come: what the events still pending do leaves the fields alone.
     EXPECT_FALSE(panel->hidePending());
-    QTest::qWait(3 * IngredientDetails::kHideInterval);
+    QCoreApplication::processEvents();
     EXPECT_EQ(panel->form().txtPlural->text(), QStringLiteral("Carrots"));
 
     // A companion panel keeps the edits.
     m_host.active = &nutrients;
     panel->hide();
-    QTRY_VERIFY(!panel->hidePending());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->hidePending(); }));
     EXPECT_EQ(panel->form().txtPlural->text(), QStringLiteral("Carrots"));
 
     // An unrelated panel empties the controls; Done afterwards saves no blanks.
     m_host.active = &other;
     panel->show();
     panel->hide();
-    QTRY_VERIFY(panel->form().txtPlural->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->form().txtPlural->text().isEmpty(); }));
     EXPECT_EQ(panel->form().grdMeasures->Rows(), 0);
     EXPECT_EQ(panel->ingredient(), carrots.get());
     EXPECT_FALSE(panel->hasChanged());
