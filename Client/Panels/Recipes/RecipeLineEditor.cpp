@@ -378,20 +378,25 @@ void RecipeLineEditor::AddOtherRecipeLines(bool insert)
     EnableCommands();
 }
 
-// A recipe as a line of one serving, with its preparation and cooking times as the line's
-// timing; it is not shown in the cooking planner.
+RecipeLineValues RecipeLineEditor::subRecipeLine(TW3Lib::Recipe& recipe)
+{
+    RecipeLineValues values;
+    values.itemType = TW3Lib::twRecipeRecipe;
+    values.item = &recipe;
+    values.quantity = 1;
+    values.unitId = kLineServingsUnit;
+    values.time = RecipeRequests::minutesOf(recipe.PreparationTime());
+    values.ready = RecipeRequests::minutesOf(recipe.CookingTime());
+    return values;
+}
+
+// Found and favourite recipes come in as sub-recipe lines that the cooking planner leaves out.
 void RecipeLineEditor::addSubRecipeLine(QObject* recipe, bool insert)
 {
     auto* subRecipe = qobject_cast<TW3Lib::Recipe*>(recipe);
     if (!subRecipe)
         return;
-    RecipeLineValues values;
-    values.itemType = TW3Lib::twRecipeRecipe;
-    values.item = subRecipe;
-    values.quantity = 1;
-    values.unitId = kLineServingsUnit;
-    values.time = RecipeRequests::minutesOf(subRecipe->PreparationTime());
-    values.ready = RecipeRequests::minutesOf(subRecipe->CookingTime());
+    RecipeLineValues values = subRecipeLine(*subRecipe);
     values.insert = insert;
     SaveRecipeItem(values);
 }

@@ -64,6 +64,9 @@ public:
     explicit RecipeLineEditor(RecipeDetails& panel);
     ~RecipeLineEditor() override;
 
+    // A recipe as a line of one serving, its preparation and cooking times as the line's timing.
+    static RecipeLineValues subRecipeLine(TW3Lib::Recipe& recipe);
+
     // Runs the command of a menu key; false for a key that is not one of the editor's.
     bool run(const QString& key);
     // Follows the recipe the panel now shows: its lists are emptied and filled again.

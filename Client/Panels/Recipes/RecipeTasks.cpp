@@ -46,7 +46,6 @@ const QString kTaskNutrition = QStringLiteral("NutritionInfo");
 const QString kTaskGenericList = QStringLiteral("GenericList");
 constexpr qint32 kQuestionIcon = 32514;
 constexpr qint16 kTaskNoIcon = -1;
-constexpr qint32 kServingsUnitOfFavourites = 118;
 constexpr int kScaleWizard = 11;
 
 QVariant taskObjectValue(QObject* object)
@@ -287,14 +286,8 @@ void RecipeTasks::addFavoriteRecipe(qint32 itemId)
     auto* recipe = qobject_cast<TW3Lib::Recipe*>(record.get());
     if (!recipe)
         return;
-    RecipeLineValues values;
-    values.itemType = TW3Lib::twRecipeRecipe;
-    values.item = recipe;
-    values.quantity = 1;
-    values.unitId = kServingsUnitOfFavourites;
-    values.time = RecipeRequests::minutesOf(recipe->PreparationTime());
-    values.ready = RecipeRequests::minutesOf(recipe->CookingTime());
-    values.showInCookingPlanner = true;
+    RecipeLineValues values = RecipeLineEditor::subRecipeLine(*recipe);
+    values.showInCookingPlanner = true; // a dropped favourite shows in the cooking planner
     m_panel.lineEditor()->SaveRecipeItem(values);
 }
 
