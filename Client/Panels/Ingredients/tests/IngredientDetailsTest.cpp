@@ -1,6 +1,8 @@
 #include "IngredientDetails.h"
 #include "IngredientPanelFixture.h"
 
+#include "PanelTestSupport.h"
+
 #include <CommandBars.h>
 #include <FlatButton.h>
 #include <ExplorerBar.h>
@@ -22,22 +24,8 @@
 
 namespace {
 
-QStringList itemKeys(vbalExplorerBarCtl* pane, const char* bar)
-{
-    QStringList keys;
-    ExplorerBar* found = pane->Bars()->Item(QLatin1String(bar));
-    for (int i = 1; found && i <= found->Items()->Count(); ++i)
-        keys << found->Items()->Item(i)->Key();
-    return keys;
-}
-
-QStringList columnKeys(vbalGrid* grid)
-{
-    QStringList keys;
-    for (int column = 1; column <= grid->ColumnCount(); ++column)
-        keys << grid->ColumnKey(column) + (grid->ColumnVisible(column) ? "" : "(hidden)");
-    return keys;
-}
+using PanelTestSupport::columnKeys;
+using PanelTestSupport::itemKeys;
 
 // The view items' texts and tags, "text/tag" each.
 QStringList viewItems(vbalExplorerBarCtl* pane)

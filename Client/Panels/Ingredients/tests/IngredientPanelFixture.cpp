@@ -1,6 +1,7 @@
 #include "IngredientPanelFixture.h"
 
 #include "IngredientDetails.h"
+#include "PanelTestSupport.h"
 #include "Parameters.h"
 
 #include <Database.h>
@@ -11,7 +12,6 @@
 #include <vbalImageList.h>
 
 #include <QCoreApplication>
-#include <QDir>
 
 IngredientTestHost::IngredientTestHost()
 {
@@ -37,14 +37,8 @@ void IngredientPanelTest::TearDown()
 
 IngredientDetails* IngredientPanelTest::makePanel(bool create)
 {
-    const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
     auto panel = std::make_unique<IngredientDetails>(m_host.content);
-    panel->setObjectName(QStringLiteral("pnlIngredients_IngredientDetails"));
-    panel->setEdition(4);
-    panel->setServer(&application());
-    panel->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-    panel->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-    panel->setAppKey(QStringLiteral("Software\\Pantrio\\Pantrio\\4.0"));
+    PanelTestSupport::bindAsTheMainWindowDoes(*panel, "pnlIngredients_IngredientDetails", &application(), QStringLiteral("Software\\Pantrio\\Pantrio\\4.0"));
     if (create)
         panel->CreatePanel();
     m_panels.push_back(std::move(panel));

@@ -2,6 +2,8 @@
 #include "LibraryContext.h"
 #include "RecipePanelFixture.h"
 
+#include "PanelTestSupport.h"
+
 #include <CommandBars.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
@@ -26,22 +28,8 @@ using Platform::Registry;
 
 namespace {
 
-QStringList itemKeys(vbalExplorerBarCtl* pane, const char* bar)
-{
-    QStringList keys;
-    ExplorerBar* found = pane->Bars()->Item(QLatin1String(bar));
-    for (int i = 1; found && i <= found->Items()->Count(); ++i)
-        keys << found->Items()->Item(i)->Key();
-    return keys;
-}
-
-QStringList columnKeys(vbalGrid* grid)
-{
-    QStringList keys;
-    for (int column = 1; column <= grid->ColumnCount(); ++column)
-        keys << grid->ColumnKey(column) + (grid->ColumnVisible(column) ? "" : "(hidden)");
-    return keys;
-}
+using PanelTestSupport::columnKeys;
+using PanelTestSupport::itemKeys;
 
 QString panelKey()
 {

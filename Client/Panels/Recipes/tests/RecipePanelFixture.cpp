@@ -1,5 +1,6 @@
 #include "RecipePanelFixture.h"
 
+#include "PanelTestSupport.h"
 #include "Parameters.h"
 #include "RecipeDetails.h"
 
@@ -11,7 +12,6 @@
 #include <vbalImageList.h>
 
 #include <QCoreApplication>
-#include <QDir>
 
 const QString RecipePanelTest::kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
 
@@ -39,14 +39,8 @@ void RecipePanelTest::TearDown()
 
 RecipeDetails* RecipePanelTest::makePanel(bool create)
 {
-    const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
     auto panel = std::make_unique<RecipeDetails>(m_host.content);
-    panel->setObjectName(QStringLiteral("pnlRecipes_RecipeDetails"));
-    panel->setEdition(4);
-    panel->setServer(&application());
-    panel->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-    panel->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-    panel->setAppKey(kAppKey);
+    PanelTestSupport::bindAsTheMainWindowDoes(*panel, "pnlRecipes_RecipeDetails", &application(), kAppKey);
     if (create)
         panel->CreatePanel();
     m_panels.push_back(std::move(panel));
