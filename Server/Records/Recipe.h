@@ -96,6 +96,9 @@ public:
     Q_INVOKABLE qint32 Rename(const QString& NewName);
     // True when exactly one stored recipe has the name; false when it cannot be counted.
     Q_INVOKABLE bool IsNameUnique();
+    // How many other recipes (deleted ones too) have this name, letter case aside; -1 when it
+    // cannot be counted.
+    qint32 otherRecipesNamed(const QString& name);
     // True when a line of the recipe names the ingredient, lines marked for deletion included
     // (0: a line without one).
     Q_INVOKABLE bool HasIngredient(qint32 IngredientID);
@@ -176,7 +179,6 @@ protected:
     void saveDeletion(qint32 id) override;
 
 private:
-    qint32 otherRecipesNamed(const QString& name);
     // Appends the ingredient lines of one recipe, and those of its sub-recipes in their place,
     // with the preparation days summed along the way. A recipe already on the path (a recipe
     // that reaches itself) adds nothing again.

@@ -180,7 +180,7 @@ private:
     void writeGeneral(TW3Lib::Recipe& recipe);
     void writeExtra(TW3Lib::Recipe& recipe);
     void writeMeal(TW3Lib::Recipe& recipe);
-    bool nameTaken(const TW3Lib::Recipe& recipe, const QString& name) const;
+    bool nameTaken(TW3Lib::Recipe& recipe, const QString& name) const;
     void showSaveRefusal(qint32 status);
     void saved();
 

@@ -135,15 +135,11 @@ qint32 RecipeDetails::saveRecipe(bool stay)
 }
 
 // Another stored recipe of that name: the user would no longer tell the two apart.
-bool RecipeDetails::nameTaken(const Recipe& recipe, const QString& name) const
+bool RecipeDetails::nameTaken(Recipe& recipe, const QString& name) const
 {
     if (name.isEmpty() || (recipe.ID() > 0 && name.compare(m_storedName, Qt::CaseInsensitive) == 0))
         return false;
-    TW3Lib::Application* application = library().application();
-    KvADO::Database* database =
-        application && application->Session() ? application->Session()->Database() : nullptr;
-    return database &&
-           database->GetCount(QStringLiteral("recipes"), QStringLiteral("name"), name) != 0;
+    return recipe.otherRecipesNamed(name) != 0;
 }
 
 void RecipeDetails::writeGeneral(Recipe& recipe)
