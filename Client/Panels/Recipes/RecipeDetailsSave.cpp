@@ -12,7 +12,6 @@
 #include <Category.h>
 #include <Course.h>
 #include <Cuisine.h>
-#include <Database.h>
 #include <Glass.h>
 #include <LifeGuard.h>
 #include <MealType.h>
