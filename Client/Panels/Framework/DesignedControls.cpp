@@ -1,5 +1,7 @@
 #include "DesignedControls.h"
 
+#include <FlatButton.h>
+
 #include <QFrame>
 #include <QPalette>
 
@@ -25,6 +27,20 @@ QWidget* sectionPane(QWidget* panel, const char* name, const QRect& geometry)
     pane->setPalette(colours);
     pane->hide();
     return pane;
+}
+
+QList<kvcmctl1::FlatButton*> commandColumn(QWidget* pane, int x, int width, int height,
+                                           const QList<std::pair<QByteArray, qint32>>& buttons)
+{
+    QList<kvcmctl1::FlatButton*> made;
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = place<kvcmctl1::FlatButton>(pane, buttons[i].first.constData(),
+                                                   QRect(x, 4 + 28 * i, width, height),
+                                                   buttons[i].second);
+        button->setEnabledProperty(i == 0);
+        made.append(button);
+    }
+    return made;
 }
 
 } // namespace Panels::DesignedControls

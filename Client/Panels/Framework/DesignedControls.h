@@ -2,11 +2,16 @@
 
 #include "VbControls.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 class QFrame;
+namespace kvcmctl1 {
+class FlatButton;
+}
 
 // Controls placed where a panel's design puts them: named, at their designed place, with the
 // text id the translation reads from their tag.
@@ -28,5 +33,10 @@ QFrame* rule(QWidget* parent, const char* name, const QRect& geometry);
 
 // A section's pane in the base colour, hidden until its section is chosen.
 QWidget* sectionPane(QWidget* panel, const char* name, const QRect& geometry);
+
+// The command buttons beside a section's grid, one under the other 28 pixels apart from the
+// top: each a name and its text id. Only the first (Add) works before a row is chosen.
+QList<kvcmctl1::FlatButton*> commandColumn(QWidget* pane, int x, int width, int height,
+                                           const QList<std::pair<QByteArray, qint32>>& buttons);
 
 } // namespace Panels::DesignedControls

@@ -105,15 +105,10 @@ QWidget* sectionBox(QWidget* panel, const char* name)
 }
 
 // The command column beside a grid; only Add works before a row is chosen.
-QList<FlatButton*> gridCommands(QWidget* box, const QList<std::pair<const char*, qint32>>& specs)
+QList<FlatButton*> gridCommands(QWidget* box, const QList<std::pair<QByteArray, qint32>>& specs)
 {
-    QList<FlatButton*> made;
-    for (int i = 0; i < specs.size(); ++i) {
-        FlatButton* button = command(box, specs[i].first, kCommandX, 4 + 28 * i, specs[i].second);
-        button->setEnabledProperty(i == 0);
-        made.append(button);
-    }
-    return made;
+    return Panels::DesignedControls::commandColumn(box, kCommandX, kCommandWidth, kFieldHeight,
+                                                   specs);
 }
 
 } // namespace

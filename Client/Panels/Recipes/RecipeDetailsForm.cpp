@@ -312,20 +312,16 @@ RecipeDetailsForm::ListPane RecipeDetailsForm::buildListPane(QWidget* panel, con
     ListPane list;
     list.pane = sectionPane(panel, paneName);
     list.grid = place<vbalGrid>(list.pane, gridName, QRect(5, 5, 469, kPaneHeight - 15));
-    const QString word = QLatin1String(buttonWord);
-    const auto name = [&word](const char* action) {
-        return (QStringLiteral("cmd") + word + QLatin1String(action)).toLatin1();
-    };
-    const std::pair<const char*, qint32> actions[] = {
-        {"Add", 11022},     {"Insert", 9202}, {"Edit", 11023},    {"MoveUp", 9161},
-        {"MoveDown", 9162}, {"Remove", 7011}, {"RemoveAll", 1033}};
-    QList<FlatButton*> made;
-    for (int i = 0; i < 7; ++i) {
-        FlatButton* command = button(list.pane, name(actions[i].first).constData(), kButtonX,
-                                     4 + 28 * i, actions[i].second);
-        command->setEnabledProperty(i == 0); // only Add works before a line is chosen
-        made.append(command);
-    }
+    const QByteArray word = QByteArray("cmd") + buttonWord;
+    const QList<FlatButton*> made = Panels::DesignedControls::commandColumn(
+        list.pane, kButtonX, kButtonWidth, kRowHeight,
+        {{word + "Add", 11022},
+         {word + "Insert", 9202},
+         {word + "Edit", 11023},
+         {word + "MoveUp", 9161},
+         {word + "MoveDown", 9162},
+         {word + "Remove", 7011},
+         {word + "RemoveAll", 1033}});
     list.add = made[0];
     list.insert = made[1];
     list.edit = made[2];
