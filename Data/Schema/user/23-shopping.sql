@@ -44,6 +44,18 @@ CREATE TABLE shopping (
 );
 CREATE INDEX shopping_category ON shopping (category_id);
 
+-- The recipes a shopping list was made from and how many times each; every user database
+-- keeps its own rows of a list (database: the GUID of the database that wrote them).
+CREATE TABLE shopping_recipes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    shop_id LONG REFERENCES shopping (id),
+    recipe_id LONG REFERENCES recipes (id),
+    qty SHORT DEFAULT 0,
+    database TEXT COLLATE JET
+);
+CREATE INDEX shopping_recipes_list ON shopping_recipes (shop_id);
+CREATE INDEX shopping_recipes_recipe ON shopping_recipes (recipe_id);
+
 -- The lines of a shopping list: what to buy, how much of which unit, where and for what cost;
 -- the actual weight and unit give the quantity in a measuring unit (-1 when unknown).
 CREATE TABLE shopping_ingredients (
