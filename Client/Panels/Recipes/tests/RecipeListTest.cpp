@@ -7,16 +7,16 @@
 #include "basStatements.h"
 
 #include <CommandBar.h>
-#include <CommandBars.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <CommandBars.h>
 #include <Database.h>
 #include <Field.h>
 #include <Fields.h>
-#include <Namespace.h>
 #include <Helper.h>
 #include <LibraryContext.h>
 #include <MessageSink.h>
+#include <Namespace.h>
 #include <Options.h>
 #include <QuickFind.h>
 #include <Recipe.h>
@@ -24,20 +24,23 @@
 #include <Registry.h>
 #include <Results.h>
 #include <Search.h>
+#include <TestSupport.h>
 #include <basRecipes.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 using Platform::Registry;
 
@@ -706,4 +709,46 @@ TEST_F(RecipeListTest, TheViewLineOpensTheViewMenuWithTheDetailsSwitchAsItIs)
             << "the list ran its statement";
         EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListView_Show"))->Checked(), details);
     }
+}
+
+namespace {
+
+QString textOf(RecipeList& list, qint32 id)
+{
+    return list.library().helper() ? list.library().helper()->Translate(id) : QString();
+}
+
+} // namespace
+
+// The selected recipe goes onto the clipboard in each format; an export that fails leaves
+// the clipboard as it was and says why.
+TEST_F(RecipeListTest, CopyingARecipePutsItsExportOnTheClipboard)
+{
+    const QList<qint32> ids = store(kSamples);
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    {
+        TestSupport::MessageRecorder messages;
+        list->CopyToClipboard(2);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, textOf(*list, 7592));
+    }
+    ASSERT_TRUE(list->selectId(ids[1]));
+    for (int format : {1, 2, 3}) {
+        SCOPED_TRACE(format);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        TestSupport::MessageRecorder messages;
+        list->CopyToClipboard(format);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, textOf(*list, 7593));
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Apple pie")));
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    TestSupport::MessageRecorder messages;
+    list->CopyToClipboard(99);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.startsWith(textOf(*list, 9254)));
+    EXPECT_EQ(messages.messages().first().icon, Platform::MessageRequest::Icon::Warning);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
