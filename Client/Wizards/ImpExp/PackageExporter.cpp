@@ -24,7 +24,7 @@ struct ListItem
 QList<ListItem> listOf(const QString& table, qint64 id)
 {
     QString statement = QStringLiteral("SELECT id, name FROM \"%1\" WHERE ").arg(table);
-    if (table == QLatin1String("recipes"))
+    if (table == QLatin1String("recipes") || table == QLatin1String("suppliers"))
         statement += QStringLiteral("deleted_yn = 0 AND ");
     ExportSelection selection;
     if (id != 0)
@@ -91,6 +91,20 @@ void PackageExporter::exportRecipes(qint64 id, const QDomElement& before)
                &PackageExporter::writeRecipe);
 }
 
+void PackageExporter::exportSuppliers(qint64 id)
+{
+    exportList(QStringLiteral("suppliers"), twDataSuppliers, id, {},
+               &PackageExporter::writeSupplier);
+}
+
+bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool manufacturer,
+                                      bool favorite)
+{
+    return ((options & twCriteriaSupplierDistributor) && distributor) ||
+           ((options & twCriteriaSupplierManufacturer) && manufacturer) ||
+           ((options & twCriteriaSupplierFavorite) && favorite);
+}
+
 void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
                                  const QDomElement& before, ItemWriter write)
 {
@@ -120,6 +134,17 @@ void PackageExporter::writeRecipe(const PackageRow& recipe, const QDomElement& b
     followReferences(recipe, node);
     if (m_options & twCriteriaRecipeCategories)
         exportCategoryList(recipe.value(QStringLiteral("categories")));
+}
+
+void PackageExporter::writeSupplier(const PackageRow& supplier, const QDomElement& before)
+{
+    if (!selectsSupplier(m_options, supplier.number(QStringLiteral("distributor_yn")) != 0,
+                         supplier.number(QStringLiteral("manufacturer_yn")) != 0,
+                         supplier.number(QStringLiteral("favorite_yn")) != 0))
+        return;
+    const QDomElement node = placeRow(supplier, before);
+    if (!node.isNull())
+        followReferences(supplier, node);
 }
 
 bool PackageExporter::followsChapter(const QString& table) const

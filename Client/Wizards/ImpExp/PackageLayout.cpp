@@ -23,10 +23,12 @@ constexpr Section StandardSections[] = {
     {"MyDepartments", "departments"}, {"MyLocations", "locations"},
 };
 
-// Ingredients before recipes, so that a recipe line finds its ingredient already imported.
+// Ingredients before recipes and suppliers, so that a recipe line or a supplier's price finds
+// its ingredient already imported.
 constexpr Section DataSections[] = {
     {"MyIngredients", "ingredients"},
     {"MyRecipes", "recipes"},
+    {"MySuppliers", "suppliers"},
 };
 
 QStringList sectionNames(const auto& sections)
@@ -95,6 +97,9 @@ QList<PackageChapter> PackageLayout::chaptersOf(const QString& table)
          {{QStringLiteral("ingredients_multiples"), QStringLiteral("alternative_id")}}},
         {QStringLiteral("categories"),
          {{QStringLiteral("categories_pairings"), QStringLiteral("category_id")}}},
+        {QStringLiteral("suppliers"),
+         {{QStringLiteral("suppliers_ingredients"), QStringLiteral("supp_id")},
+          {QStringLiteral("suppliers_departments"), QStringLiteral("supp_id")}}},
     };
     return chapters.value(table);
 }
