@@ -9,6 +9,7 @@
 #include "vbalGrid.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -125,6 +126,45 @@ TEST(VCardFileTest, CardsOfOtherAddressBooksAreRead)
     EXPECT_EQ(contact.CompanyName, QStringLiteral("Bäckerei"));
     EXPECT_EQ(contact.BusinessFaxNumber, QStringLiteral("1"));
     EXPECT_EQ(contact.BusinessTelephoneNumber, QStringLiteral("2"));
+}
+
+// Cut, damaged and random contact files, and random ingredient texts: every reader returns.
+TEST(VCardFileTest, DamagedAndRandomInputAlwaysReturns)
+{
+    QFile fixture(QStringLiteral(IMPEXP_TEST_DATA "/vcard/address-book-2.1.vcf"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    QRandomGenerator random(4048);
+    const QByteArray alphabet = "BEGIN:VCARDENDQUOTED-PRINTABLE=;,\\:\r\n \t()0A\xC3\xA9";
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = original;
+        switch (round % 3) {
+        case 0:
+            bytes.truncate(random.bounded(bytes.size() + 1));
+            break;
+        case 1:
+            for (int flip = 0; flip < 6; ++flip)
+                bytes[random.bounded(bytes.size())] = alphabet.at(random.bounded(alphabet.size()));
+            break;
+        default:
+            bytes.resize(random.bounded(400));
+            for (char& byte : bytes)
+                byte = alphabet.at(random.bounded(alphabet.size()));
+        }
+        QList<ImpExp::VCard> cards;
+        VCardError error;
+        if (VCardFile::parse(bytes, cards, error)) {
+            for (const ImpExp::VCard& card : cards) {
+                const ImpExp::Contact contact = ImpExp::Contact::fromVCard(card);
+                ContactsImport::section(contact.Body, QStringLiteral("NOTES:"),
+                                        QStringLiteral("INGREDIENTS:"));
+            }
+        } else {
+            EXPECT_NE(error.kind, VCardError::None);
+        }
+        QList<ImpExp::SupplierRows::Entry> entries;
+        ImpExp::SupplierRows::parseIngredients(QString::fromLatin1(bytes), entries);
+    }
 }
 
 struct IngredientsCase
