@@ -31,7 +31,7 @@ constexpr qint32 ErrNoDatabase = 3704;
 // exporter here and is refused rather than reported as written.
 constexpr qint32 SilentKinds = twDataRecipesComments | twDataTasks | twDataDaybook |
                                twDataCategories | twDataUnits | twDataTastingNotes | twDataTests;
-constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients | twDataSuppliers;
+constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients | twDataSuppliers | twDataWines;
 
 struct RecipeItem
 {
@@ -140,8 +140,8 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
         return exportContacts(dataKinds);
     case twExportFileTextCommon:
     case twExportFileWebPage:
-        if (dataKinds & (twDataIngredients | twDataSuppliers))
-            return fail(ErrInvalidCall, tr("Ingredients are exported only into packages."));
+        if (dataKinds & (twDataIngredients | twDataSuppliers | twDataWines))
+            return fail(ErrInvalidCall, tr("Only recipes are exported as text or web pages."));
         return !(dataKinds & twDataRecipes) || exportRecipeFiles(exportFile);
     default:
         return fail(ErrInvalidCall, tr("This export target is not available."));
@@ -177,6 +177,8 @@ bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
         exporter.exportIngredients(0);
     if (alive && (dataKinds & twDataSuppliers))
         exporter.exportSuppliers(0);
+    if (alive && (dataKinds & twDataWines))
+        exporter.exportWines(0);
     if (!alive)
         return false;
     return savePackage(package, exportFile);

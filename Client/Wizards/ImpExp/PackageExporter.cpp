@@ -24,7 +24,8 @@ struct ListItem
 QList<ListItem> listOf(const QString& table, qint64 id)
 {
     QString statement = QStringLiteral("SELECT id, name FROM \"%1\" WHERE ").arg(table);
-    if (table == QLatin1String("recipes") || table == QLatin1String("suppliers"))
+    if (table == QLatin1String("recipes") || table == QLatin1String("suppliers") ||
+        table == QLatin1String("wines"))
         statement += QStringLiteral("deleted_yn = 0 AND ");
     ExportSelection selection;
     if (id != 0)
@@ -82,7 +83,12 @@ void PackageExporter::exportStandardData(const QString& table, qint64 id,
 void PackageExporter::exportIngredients(qint64 id, const QDomElement& before)
 {
     exportList(QStringLiteral("ingredients"), twDataIngredients, id, before,
-               &PackageExporter::writeIngredient);
+               &PackageExporter::writeWithReferences);
+}
+
+void PackageExporter::exportWines(qint64 id)
+{
+    exportList(QStringLiteral("wines"), twDataWines, id, {}, &PackageExporter::writeWithReferences);
 }
 
 void PackageExporter::exportRecipes(qint64 id, const QDomElement& before)
@@ -119,11 +125,11 @@ void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
     }
 }
 
-void PackageExporter::writeIngredient(const PackageRow& ingredient, const QDomElement& before)
+void PackageExporter::writeWithReferences(const PackageRow& row, const QDomElement& before)
 {
-    const QDomElement node = placeRow(ingredient, before);
+    const QDomElement node = placeRow(row, before);
     if (!node.isNull())
-        followReferences(ingredient, node);
+        followReferences(row, node);
 }
 
 void PackageExporter::writeRecipe(const PackageRow& recipe, const QDomElement& before)
@@ -142,9 +148,7 @@ void PackageExporter::writeSupplier(const PackageRow& supplier, const QDomElemen
                          supplier.number(QStringLiteral("manufacturer_yn")) != 0,
                          supplier.number(QStringLiteral("favorite_yn")) != 0))
         return;
-    const QDomElement node = placeRow(supplier, before);
-    if (!node.isNull())
-        followReferences(supplier, node);
+    writeWithReferences(supplier, before);
 }
 
 bool PackageExporter::followsChapter(const QString& table) const
@@ -181,6 +185,8 @@ void PackageExporter::followReference(const QString& table, qint64 id, const QDo
         exportIngredients(id, node);
     else if (table == QLatin1String("recipes"))
         exportRecipes(id, node);
+    else if (table == QLatin1String("wines"))
+        exportWines(id);
     else
         exportStandardData(table, id, sameSection ? node : QDomElement());
 }

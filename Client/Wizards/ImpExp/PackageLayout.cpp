@@ -23,12 +23,13 @@ constexpr Section StandardSections[] = {
     {"MyDepartments", "departments"}, {"MyLocations", "locations"},
 };
 
-// Ingredients before recipes and suppliers, so that a recipe line or a supplier's price finds
-// its ingredient already imported.
+// A row's references first: ingredients before the suppliers' prices and the recipe lines,
+// wines before the recipes they go with.
 constexpr Section DataSections[] = {
     {"MyIngredients", "ingredients"},
-    {"MyRecipes", "recipes"},
     {"MySuppliers", "suppliers"},
+    {"MyWines", "wines"},
+    {"MyRecipes", "recipes"},
 };
 
 QStringList sectionNames(const auto& sections)

@@ -363,4 +363,32 @@ TEST_F(ExportTest, MalformedPackagesAreRefusedWhole)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes + 2);
 }
 
+TEST_F(ExportTest, RecipesTakeTheirWinesIntoThePackage)
+{
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO wines (name) VALUES ('House Red'), ('Old Port')"), {}));
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET wine_id = (SELECT id FROM wines WHERE name = "
+                       "'Old Port') WHERE name = 'Tomato Soup'"),
+        {}));
+    QStringList kinds;
+    QObject::connect(m_export.get(), &ImpExp::DataExport::WorkItem,
+                     [&kinds](qint32 kind, const QString& name, bool*) {
+                         if (kind == ImpExp::twDataWines)
+                             kinds.append(name);
+                     });
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX))
+        << m_export->Error().toStdString();
+    EXPECT_EQ(kinds, QStringList{"Old Port"});
+
+    ASSERT_TRUE(importIntoFreshDatabase());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wines")), 1);
+    EXPECT_EQ(ImpExp::ImportDatabase::scalar(
+                  QStringLiteral("SELECT w.name FROM recipes r JOIN wines w ON w.id = r.wine_id "
+                                 "WHERE r.name = 'Tomato Soup'"),
+                  {})
+                  .toString(),
+              QStringLiteral("Old Port"));
+}
+
 } // namespace
