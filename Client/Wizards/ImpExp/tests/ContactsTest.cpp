@@ -513,6 +513,33 @@ TEST_F(ContactsTest, OnlyChosenKindsAreExportedOnePerFileWhenMultiple)
     EXPECT_FALSE(m_exportError.isEmpty());
 }
 
+TEST_F(ContactsTest, TheSupplierListSelectsByItsGridRows)
+{
+    addSupplier({{"name", "Left Out"}, {"distributor_yn", 1}});
+    const qint64 chosen = addSupplier({{"name", "Chosen"}, {"distributor_yn", 1}});
+    vbalGrid list;
+    list.AddColumn(QStringLiteral("Supplier"));
+    list.AddRow();
+    list.setCellItemData(1, 1, qint32(chosen));
+    ImpExp::DataExport exporter;
+    exporter.setApplication(&m_session.application());
+    exporter.setLanguage(m_language.get());
+    QTemporaryDir cards;
+    exporter.setFolder(cards.path());
+    exporter.setFileName(QStringLiteral("list"));
+    exporter.setCriteriaType(ImpExp::twTypeGrid);
+    exporter.setCriteriaFrom(QVariant::fromValue<QObject*>(&list));
+    exporter.setCriteria(14336);
+    ASSERT_TRUE(exporter.Export(ImpExp::twDataSuppliers, ImpExp::twExportFileOutlookContact));
+    EXPECT_EQ(exporter.FileName(), QStringLiteral("list.vcf"));
+    QFile written(cards.filePath(QStringLiteral("list.vcf")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains("ORG:Chosen\r\n"));
+    EXPECT_FALSE(bytes.contains("Left Out"));
+    EXPECT_TRUE(bytes.contains("CATEGORIES:Supplier,Distributor\r\n"));
+}
+
 TEST_F(ContactsTest, SuppliersTravelInPackagesWithTheirPrices)
 {
     const qint64 baker = addSupplier({{"name", "Baker"}, {"distributor_yn", 1}, {"email", "b@x"}});
