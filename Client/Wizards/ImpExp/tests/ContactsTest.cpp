@@ -9,6 +9,7 @@
 #include "vbalGrid.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QWidget>
@@ -397,7 +398,17 @@ TEST_F(ContactsTest, ReimportKeepsExistingSuppliersAndSkipsNewDuplicates)
     m_grid.setCellText(2, ContactsImport::colName, QStringLiteral("Fresh Farm"));
     m_grid.AddRow();
     m_grid.setCellText(3, ContactsImport::colName, QStringLiteral("fresh farm"));
-    ASSERT_TRUE(m_import->Save());
+    // In the wizard window the progress bar follows the rows written.
+    QWidget wizard;
+    wizard.setObjectName(QStringLiteral("frmWizard"));
+    QProgressBar progress(&wizard);
+    progress.setObjectName(QStringLiteral("pbrUpdate"));
+    progress.setRange(0, 3);
+    m_grid.setParent(&wizard);
+    const bool saved = m_import->Save();
+    m_grid.setParent(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(progress.value(), 2);
     EXPECT_EQ(supplierValues(QStringLiteral("Baker & Sons")).section(QLatin1Char('|'), 7, 7),
               QStringLiteral("2"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 2);
