@@ -16,7 +16,21 @@ CREATE TABLE suppliers (
     deleted_date DATETIME,
     create_date DATETIME,
     modify_date DATETIME,
-    category_id LONG REFERENCES categories (id)
+    category_id LONG REFERENCES categories (id),
+    address1 TEXT COLLATE JET,
+    address2 TEXT COLLATE JET,
+    address3 TEXT COLLATE JET,
+    postcode TEXT COLLATE JET,
+    country TEXT COLLATE JET,
+    contact TEXT COLLATE JET,
+    telephone TEXT COLLATE JET,
+    fax TEXT COLLATE JET,
+    email TEXT COLLATE JET,
+    site TEXT COLLATE JET,
+    notes TEXT COLLATE JET,
+    favorite_yn YESNO DEFAULT 0,
+    distributor_yn YESNO DEFAULT 0,
+    manufacturer_yn YESNO DEFAULT 0
 );
 CREATE INDEX suppliers_category ON suppliers (category_id);
 
