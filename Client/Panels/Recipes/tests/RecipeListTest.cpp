@@ -6,6 +6,7 @@
 #include "ResultsModel.h"
 #include "basStatements.h"
 
+#include "StandInRecipeExport.h"
 #include <CommandBar.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
@@ -33,6 +34,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -720,8 +722,9 @@ QString textOf(RecipeList& list, qint32 id)
 
 } // namespace
 
-// The selected recipe goes onto the clipboard in each format; an export that fails leaves
-// the clipboard as it was and says why.
+// The selected recipe goes onto the clipboard in each format, as the export wrote it (the
+// export stands in for the library's here); an export that fails leaves the clipboard as it was
+// and says why.
 TEST_F(RecipeListTest, CopyingARecipePutsItsExportOnTheClipboard)
 {
     const QList<qint32> ids = store(kSamples);
@@ -735,20 +738,35 @@ TEST_F(RecipeListTest, CopyingARecipePutsItsExportOnTheClipboard)
         EXPECT_EQ(messages.messages().first().text, textOf(*list, 7592));
     }
     ASSERT_TRUE(list->selectId(ids[1]));
-    for (int format : {1, 2, 3}) {
-        SCOPED_TRACE(format);
+    const struct
+    {
+        int format;
+        QString copied;
+    } cases[] = {{1, QStringLiteral("recipe Apple pie.CEF")},
+                 {2, QStringLiteral("recipe Apple pie.CEF")},
+                 {3, QStringLiteral("recipe Recipe%1.HTM").arg(ids[1])}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.format);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         TestSupport::MessageRecorder messages;
-        list->CopyToClipboard(format);
+        list->CopyToClipboard(item.format);
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(messages.messages().first().text, textOf(*list, 7593));
-        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Apple pie")));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), item.copied);
+        EXPECT_EQ(StandInRecipeExport::last.criteria, 31);
+        EXPECT_EQ(StandInRecipeExport::last.criteriaFrom, QString::number(ids[1]));
+        EXPECT_EQ(StandInRecipeExport::last.exportKind, item.format);
+        // The work folder goes with the copy.
+        EXPECT_FALSE(QFileInfo::exists(StandInRecipeExport::last.folder));
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    StandInRecipeExport::nextError = QStringLiteral("The disk is full.");
     TestSupport::MessageRecorder messages;
-    list->CopyToClipboard(99);
+    list->CopyToClipboard(2);
+    StandInRecipeExport::nextError.clear();
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages().first().text.startsWith(textOf(*list, 9254)));
+    EXPECT_EQ(messages.messages().first().text,
+              textOf(*list, 9254) + QStringLiteral("\n\nThe disk is full."));
     EXPECT_EQ(messages.messages().first().icon, Platform::MessageRequest::Icon::Warning);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
