@@ -276,6 +276,7 @@ void IngredientDetailsForm::buildAlternatives(QWidget* panel)
                                        {"cmdAlternativeRemove", 7011},
                                        {"cmdAlternativeRemoveAll", 1033}});
     cmdAlternativeAdd = buttons[0];
+    cmdAlternativeAdd->setArrowDirection(FlatButton::DirectionDown); // it opens the kinds' menu
     cmdAlternativeEdit = buttons[1];
     cmdAlternativeMoveUp = buttons[2];
     cmdAlternativeMoveDown = buttons[3];
