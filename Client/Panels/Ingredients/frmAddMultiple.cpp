@@ -133,17 +133,17 @@ void frmAddMultiple::buildMultiplesPage()
     place<QLabel>(page, "lblMQuantity", QRect(244, 20, 81, 16), 7100);
     m_txtMQuantity = place<QLineEdit>(page, "txtMQuantity", QRect(244, 38, 81, 21));
     m_txtMQuantity->setMaxLength(kQuantityLength);
-    place<QLabel>(page, "lblMUnit", QRect(328, 20, 85, 16), 12065);
-    m_cboMUnits = place<QComboBox>(page, "cboMUnits", QRect(328, 38, 85, 21));
-    m_grdMultiples = place<vbalGrid>(page, "grdMultiples", QRect(9, 65, 403, 172));
+    place<QLabel>(page, "lblMUnit", QRect(328, 20, 78, 16), 12065);
+    m_cboMUnits = place<QComboBox>(page, "cboMUnits", QRect(328, 38, 78, 21));
+    m_grdMultiples = place<vbalGrid>(page, "grdMultiples", QRect(9, 65, 395, 172));
     Panels::basPanels::ApplyLineGridLook(m_grdMultiples, kMultipleRowHeight);
     m_grdMultiples->setHeader(false);
     m_grdMultiples->setDisableIcons(true);
     m_grdMultiples->setBorderStyle(0);
-    m_cmdAdd = place<kvcmctl1::FlatButton>(page, "cmdAdd", QRect(420, 38, 77, 21), kAddText);
-    m_cmdRemove = place<kvcmctl1::FlatButton>(page, "cmdRemove", QRect(420, 72, 77, 21), 1032);
+    m_cmdAdd = place<kvcmctl1::FlatButton>(page, "cmdAdd", QRect(412, 38, 85, 21), kAddText);
+    m_cmdRemove = place<kvcmctl1::FlatButton>(page, "cmdRemove", QRect(412, 72, 85, 21), 1032);
     m_cmdRemoveAll =
-        place<kvcmctl1::FlatButton>(page, "cmdRemoveAll", QRect(420, 96, 77, 21), 1033);
+        place<kvcmctl1::FlatButton>(page, "cmdRemoveAll", QRect(412, 96, 85, 21), 1033);
     for (kvcmctl1::FlatButton* button : {m_cmdAdd, m_cmdRemove, m_cmdRemoveAll})
         button->setEnabledProperty(false);
     page->installEventFilter(this);
