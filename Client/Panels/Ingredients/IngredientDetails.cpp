@@ -245,6 +245,7 @@ void IngredientDetails::hideTick()
     const QList<QObject*> controls = VbControls::controls(this);
     Panels::basPanels::ClearPanelControls(controls, true);
     Panels::basPanels::ResetDataChanged(controls);
+    m_alternatives->selectRow(0); // the emptied grid has no current alternative
     m_controlsCleared = m_ingredient != nullptr;
 }
 

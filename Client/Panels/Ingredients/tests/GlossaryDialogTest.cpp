@@ -129,6 +129,7 @@ TEST_F(GlossaryDialog, TheWordsOfTheCriteriaAreSearchedAsABoundValue)
     bag.Add(QStringLiteral("Criteria"), QStringLiteral("in' OR 1=1 --"));
     EXPECT_TRUE(show([](frmSelectGlossaryIngredient* window) {
         EXPECT_EQ(window->wordsBox()->text(), QStringLiteral("in' OR 1=1 --"));
+        savePicture(*window, QStringLiteral("frmSelectGlossaryIngredient-words.png"));
         EXPECT_TRUE(window->button(frmSelectGlossaryIngredient::Next)->Enabled());
         window->button(frmSelectGlossaryIngredient::Next)->Click();
         EXPECT_EQ(window->tree()->topLevelItemCount(), 0); // no name holds those words

@@ -128,7 +128,8 @@ TEST_F(IngredientAlternativesSectionTest, QuickAlternativesAreAddedOnceEachInThe
     EXPECT_FALSE(popupEnabled("popAlternative_Delete"));
 
     answerQuick({1});
-    section().AddQuickAlternatives();
+    // The menu item reaches the section through the panel.
+    m_panel->ButtonClick(m_host.menu->Buttons()->Item(QStringLiteral("popAlternativeType_Quick")));
     EXPECT_EQ(m_forms, QStringList{QStringLiteral("FormSelectAlternative:")});
     EXPECT_EQ(m_asked->Item(QStringLiteral("Caller")).Value().toString(),
               QStringLiteral("Ingredient"));
