@@ -3,6 +3,9 @@
 #include "Component.h"
 #include "basIngredients.h"
 #include "frmAddCustomMeasure.h"
+#include "frmAddMultiple.h"
+#include "frmSelectAlternative.h"
+#include "frmSelectGlossaryIngredient.h"
 
 PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
@@ -19,6 +22,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
     if (name == QLatin1String("AddCustomMeasure"))
         return make<frmAddCustomMeasure>;
+    if (name == QLatin1String("SelectAlternative"))
+        return make<frmSelectAlternative>;
+    if (name == QLatin1String("AddMultiple"))
+        return make<frmAddMultiple>;
+    if (name == QLatin1String("SelectGlossaryIngredient"))
+        return make<frmSelectGlossaryIngredient>;
     return nullptr;
 }
 

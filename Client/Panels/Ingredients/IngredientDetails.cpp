@@ -1,5 +1,6 @@
 #include "IngredientDetails.h"
 
+#include "IngredientAlternativesSection.h"
 #include "IngredientDetailsLayout.h"
 #include "IngredientGrids.h"
 #include "IngredientLookupFields.h"
@@ -70,7 +71,8 @@ const QStringList& IngredientDetails::companionPanels()
 IngredientDetails::IngredientDetails(QWidget* parent)
     : PanelControl(basIngredients::Library(), parent), m_form(this),
       m_lookups(new IngredientLookupFields(*this, m_form)),
-      m_measures(new IngredientMeasuresSection(*this, m_form))
+      m_measures(new IngredientMeasuresSection(*this, m_form)),
+      m_alternatives(new IngredientAlternativesSection(*this, m_form))
 {
     setObjectName(kDetailsControl);
     resize(kDetailsDesignWidth, kDetailsDesignHeight);
@@ -78,6 +80,7 @@ IngredientDetails::IngredientDetails(QWidget* parent)
     IngredientGrids::ApplyLook(m_form.grdAlternatives);
     connectControls();
     m_measures->selectRow(0);
+    m_alternatives->enableCommands();
     // Escape is the panel's, whichever of its controls has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -242,6 +245,7 @@ void IngredientDetails::hideTick()
     const QList<QObject*> controls = VbControls::controls(this);
     Panels::basPanels::ClearPanelControls(controls, true);
     Panels::basPanels::ResetDataChanged(controls);
+    m_alternatives->selectRow(0); // the emptied grid has no current alternative
     m_controlsCleared = m_ingredient != nullptr;
 }
 
@@ -318,10 +322,9 @@ void IngredientDetails::ButtonClick(CommandBarButton* button)
             NewIngredient();
         } else if (key == QLatin1String("popIngredientTitle_Delete")) {
             DeleteIngredient();
-        } else {
-            m_measures->answerButton(key);
+        } else if (!m_measures->answerButton(key)) {
+            m_alternatives->answerButton(key);
         }
-        // The alternative keys are answered by their section.
     } catch (const std::exception&) {
     }
 }

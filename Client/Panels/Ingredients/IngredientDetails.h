@@ -8,6 +8,7 @@
 #include <vector>
 
 class ExplorerBarItem;
+class IngredientAlternativesSection;
 class IngredientLookupFields;
 class IngredientMeasuresSection;
 class QTimer;
@@ -76,6 +77,7 @@ public:
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
     IngredientLookupFields& lookupFields() const { return *m_lookups; }
     IngredientMeasuresSection& measuresSection() const { return *m_measures; }
+    IngredientAlternativesSection& alternativesSection() const { return *m_alternatives; }
     // The main window's command bar, which holds the panel's popup bars; none while alone.
     vbalCommandBar* hostMenu() const;
 
@@ -119,6 +121,7 @@ private:
     IngredientDetailsForm m_form;
     IngredientLookupFields* m_lookups;
     IngredientMeasuresSection* m_measures;
+    IngredientAlternativesSection* m_alternatives;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_hideTimer;
     QPointer<QObject> m_ingredient;
