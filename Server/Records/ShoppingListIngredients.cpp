@@ -30,11 +30,10 @@ QString ShoppingListIngredients::loadStatement() const
 ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredient, double Cost,
                                                      double Quantity, qint32 UnitID,
                                                      QObject* Supplier, QObject* Aisle,
-                                                     QObject* Coupon, double ActualWeight,
+                                                     const QVariant& Coupon, double ActualWeight,
                                                      qint32 ActualUnitID, bool Override,
                                                      bool Replace, QString* Key)
 {
-    Q_UNUSED(Override)
     try {
         const qint32 ingredientId = Ingredient ? Ingredient->ID() : 0;
         for (ShoppingListIngredient* line : *this) {
@@ -53,9 +52,15 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
         line->setCost(Cost);
         line->setSupplierID(idOf(Supplier));
         line->setAisleID(idOf(Aisle));
-        line->setCouponID(idOf(Coupon));
+        if (QObject* coupon = Coupon.value<QObject*>()) {
+            line->setCouponID(idOf(coupon));
+            line->setCoupon(coupon->property("Name").toString());
+        } else {
+            line->setCoupon(Coupon.toString().trimmed());
+        }
         line->setActualWeight(ActualWeight);
         line->setActualUnitID(ActualUnitID);
+        line->setOverride(Override);
         line->setOrder(Count() + 1);
         const QString key = Key && !Key->isEmpty() ? *Key : line->Key();
         try {
