@@ -3,6 +3,9 @@
 #include "Component.h"
 #include "basIngredients.h"
 #include "frmAddCustomMeasure.h"
+#include "frmAddToShoppingList.h"
+#include "frmAddToSupplier.h"
+#include "frmSelectSupplier.h"
 
 PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
@@ -19,6 +22,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
     if (name == QLatin1String("AddCustomMeasure"))
         return make<frmAddCustomMeasure>;
+    if (name == QLatin1String("AddToSupplier"))
+        return make<frmAddToSupplier>;
+    if (name == QLatin1String("AddToShoppingList"))
+        return make<frmAddToShoppingList>;
+    if (name == QLatin1String("SelectSupplier"))
+        return make<frmSelectSupplier>;
     return nullptr;
 }
 
