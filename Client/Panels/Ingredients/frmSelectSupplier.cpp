@@ -65,8 +65,10 @@ frmSelectSupplier::frmSelectSupplier(QWidget* parent)
     okButton()->setGeometry(80, 296, 77, 21);
     cancelButton()->setGeometry(164, 296, 77, 21);
     connect(m_grid, &vbalGrid::DblClick, this, [this](int row, int) {
-        if (row > 0)
-            confirm();
+        if (row < 1)
+            return;
+        m_grid->setSelectedRow(row);
+        confirm();
     });
     // The user cannot drag the column wider or narrower.
     connect(m_grid, &vbalGrid::ColumnWidthChanging, this,
