@@ -365,7 +365,8 @@ bool IngredientDetails::runTaskItem(const QString& key, ExplorerBarItem* item)
 void IngredientDetails::runViewItem(const QString& key, ExplorerBarItem* item)
 {
     if (key == QLatin1String("itmDetails") || key == QLatin1String("itmMeasures") ||
-        key == QLatin1String("itmExtra") || key == QLatin1String("itmDieting"))
+        key == QLatin1String("itmAlternatives") || key == QLatin1String("itmExtra") ||
+        key == QLatin1String("itmDieting"))
         ShowSection(item->Tag());
     else if (key == QLatin1String("itmNutrients"))
         OpenNutrientList();
