@@ -7,6 +7,8 @@
 #include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "UnitsForm.h"
+#include "VbControls.h"
+#include "basPanels.h"
 #include "frmAddToSupplier.h"
 
 #include <Application.h>
@@ -24,6 +26,7 @@
 #include <Namespace.h>
 #include <Options.h>
 #include <Record.h>
+#include <Registry.h>
 #include <TestSupport.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -33,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -389,32 +393,69 @@ TEST_F(IngredientTargetsTest, CountLinksOpenTheListOrTheOneRecord)
     EXPECT_EQ(m_tasks[2].name, QStringLiteral("TaskRecipeScanChange"));
 }
 
-TEST_F(IngredientTargetsTest, TheGlossaryLinkLinksAnEntryOrExplainsWhatIsMissing)
+namespace {
+
+// The same panel where the glossary reference database is missing.
+class IngredientWithoutGlossaryTest : public IngredientTargetsTest
 {
-    if (!application().IsGlossaryInstalled()) {
-        form().lnkGlossary->Click();
-        ASSERT_EQ(m_messages.messages().size(), 1);
-        EXPECT_TRUE(m_messages.messages()[0].text.startsWith(helper()->Translate(2582)));
-        EXPECT_TRUE(m_messages.messages()[0].text.contains(QStringLiteral("Pantrio")));
-        EXPECT_TRUE(m_forms.isEmpty());
-        return;
+protected:
+    void SetUp() override
+    {
+        Platform::Registry::write(Platform::Registry::LocalMachine,
+                                  QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Database"),
+                                  QStringLiteral("GLS_PATH"),
+                                  m_session.dataFolder() + QStringLiteral("/missing/GlossUS.abz"));
+        application().setEdition(4); // reads the database paths again
+        IngredientTargetsTest::SetUp();
     }
+
+    void TearDown() override
+    {
+        IngredientTargetsTest::TearDown();
+        // The next session finds the shipped glossary again.
+        Platform::Registry::write(Platform::Registry::LocalMachine,
+                                  QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Database"),
+                                  QStringLiteral("GLS_PATH"), QString());
+    }
+};
+
+} // namespace
+
+TEST_F(IngredientWithoutGlossaryTest, WithoutTheGlossaryTheLinkExplainsWhatIsMissing)
+{
+    ASSERT_FALSE(application().IsGlossaryInstalled());
+    form().lnkGlossary->Click();
+    ASSERT_EQ(m_messages.messages().size(), 1);
+    const QString shown = m_messages.messages()[0].text;
+    EXPECT_TRUE(shown.startsWith(helper()->Translate(2582) + QStringLiteral("\n\n  ") +
+                                 helper()->Translate(2583)));
+    EXPECT_TRUE(shown.endsWith(
+        helper()->Translate(2585, nullptr, QString(), false, QStringLiteral("Pantrio"))));
+    EXPECT_TRUE(m_forms.isEmpty());
+}
+
+TEST_F(IngredientTargetsTest, TheGlossaryLinkTakesTheChosenEntryAndACancelChangesNothing)
+{
+    ASSERT_TRUE(application().IsGlossaryInstalled());
     form().txtName->setText(QStringLiteral(" Rye "));
+    Panels::basPanels::ResetDataChanged(VbControls::controls(m_panel));
     form().lnkGlossary->Click(); // cancelled by the stand-in
+    EXPECT_FALSE(m_panel->hasChanged());
     ASSERT_EQ(m_forms.size(), 1);
+    EXPECT_EQ(m_forms[0].name, QStringLiteral("FormSelectGlossaryIngredient"));
+    EXPECT_EQ(m_forms[0].names, (QStringList{"Criteria", "Caller"}));
     EXPECT_EQ(m_forms[0].values.value("Criteria").toString(), QStringLiteral(" Rye "));
     EXPECT_EQ(form().lnkGlossary->Text(), helper()->Translate(15071));
+    EXPECT_EQ(m_ingredient->GlossaryID(), 0);
     m_answers.insert(QStringLiteral("FormSelectGlossaryIngredient"), [](Parameters& bag) {
         bag.Clear();
         bag.Add(QStringLiteral("GlossaryID"), 42);
         return true;
     });
-    form().txtName->setText(QStringLiteral("Rye flour"));
-    m_panel->setIsChanged(false);
     form().lnkGlossary->Click();
     EXPECT_EQ(m_ingredient->GlossaryID(), 42);
     EXPECT_EQ(form().lnkGlossary->Text(), helper()->Translate(3044));
-    EXPECT_TRUE(m_panel->hasChanged());
+    EXPECT_TRUE(m_panel->hasChanged()); // stored with the next save
 }
 
 TEST_F(IngredientTargetsTest, TaskPaneItemsOpenThePantryPanelsWithoutABag)
