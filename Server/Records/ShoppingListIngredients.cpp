@@ -1,6 +1,7 @@
 #include "ShoppingListIngredients.h"
 
 #include "Application.h"
+#include "Coupon.h"
 #include "Ingredient.h"
 #include "Record.h"
 
@@ -54,7 +55,8 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
         line->setAisleID(idOf(Aisle));
         if (QObject* coupon = Coupon.value<QObject*>()) {
             line->setCouponID(idOf(coupon));
-            line->setCoupon(coupon->property("Name").toString());
+            auto* known = qobject_cast<TW3Lib::Coupon*>(coupon);
+            line->setCoupon(known ? known->Code() : QString());
         } else {
             line->setCoupon(Coupon.toString().trimmed());
         }
