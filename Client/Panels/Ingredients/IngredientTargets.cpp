@@ -340,7 +340,7 @@ void IngredientTargets::AddIngredientToPantry()
             return bag->Item(QString::fromLatin1(name)).Value();
         };
         TW3Lib::CabinetItem* item =
-            cabinet->Add(bound->ID(), Vb::CDbl(value("Cost")), Vb::CDbl(value("Quantity")),
+            cabinet->Add(bound->ID(), Vb::CDbl(value("Cost")), value("Quantity"),
                          Vb::CLng(value("UnitID")), value("DatePurchased"), value("DateExpires"),
                          Vb::CLng(bag->valueOr(QStringLiteral("LocationID"), 0)));
         if (!item)

@@ -364,6 +364,13 @@ TEST_F(IngredientTargetsTest, CountLinksOpenTheListOrTheOneRecord)
     EXPECT_EQ(m_tasks[0].values.value("searchresultssubset").toString(), QString());
     EXPECT_EQ(m_tasks[1].name, QStringLiteral("TaskSupplierList"));
     EXPECT_EQ(m_tasks[1].values.value("ForceRefresh").toString(), QStringLiteral("no object"));
+    // A count the query no longer finds: the list of none.
+    form().lblLists->setText(QStringLiteral("2"));
+    form().lnkLists->Click();
+    ASSERT_EQ(m_tasks.size(), 3);
+    EXPECT_EQ(m_tasks[2].name, QStringLiteral("TaskShoppingList"));
+    EXPECT_EQ(m_tasks[2].names, QStringList{"searchresultsids"});
+    EXPECT_EQ(m_tasks[2].values.value("searchresultsids").toString(), QString());
 
     carry(QStringLiteral("Market"));
     carry(QStringLiteral("Deli"));
