@@ -90,7 +90,7 @@ QObject* answeredRecord(Parameters& bag, const QString& name,
     return record;
 }
 
-struct RelatedSpec
+struct RelatedRoute
 {
     QLabel* IngredientDetailsForm::*count;
     qint32 statement;
@@ -101,7 +101,7 @@ struct RelatedSpec
     const char* listTask;
 };
 
-RelatedSpec relatedSpec(IngredientTargets::Related kind)
+RelatedRoute relatedRoute(IngredientTargets::Related kind)
 {
     switch (kind) {
     case IngredientTargets::Related::Suppliers:
@@ -236,8 +236,10 @@ void IngredientTargets::AddIngredientToShoppingList()
         const double quantity = application->ConvertToDecimal(value("Quantity"), 2);
         list->Ingredients()->Add(
             bound, Vb::CDbl(value("Cost")), quantity, Vb::CLng(value("UnitID")), supplier,
-            aisleRecord, Vb::CStr(value("Coupon")), Vb::CDbl(value("Weight")),
-            Vb::CLng(value("ActualUnitID")), Vb::CBool(value("OverrideInventory")), false, nullptr);
+            aisleRecord, Vb::CStr(value("Coupon")),
+            // A dialog that could not read them leaves the weight and its unit out.
+            Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0)),
+            Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0)), Vb::CBool(value("OverrideInventory")), false, nullptr);
         if (list->Save() != 0) {
             busy.reset();
             basIngredients::Message(kListNotSaved, MessageRequest::Icon::Warning);
@@ -416,12 +418,12 @@ void IngredientTargets::showAgain()
 void IngredientTargets::OpenRelated(Related kind)
 {
     try {
-        const RelatedSpec spec = relatedSpec(kind);
+        const RelatedRoute route = relatedRoute(kind);
         Parameters* bag = m_panel.OwnParameters();
-        const QString listTask = QLatin1String(spec.listTask);
+        const QString listTask = QLatin1String(route.listTask);
         Ingredient* bound = m_panel.ingredient();
         // "n/a" before an ingredient is shown reads as none.
-        if (!bound || Vb::Val((m_form.*spec.count)->text()) <= 0) {
+        if (!bound || Vb::Val((m_form.*route.count)->text()) <= 0) {
             bag->Clear();
             if (kind == Related::Recipes)
                 bag->Add(QStringLiteral("searchresultssubset"), QString());
@@ -431,14 +433,14 @@ void IngredientTargets::OpenRelated(Related kind)
             return;
         }
         std::unique_ptr<TW3Lib::Search> search = SearchLists::Run(
-            m_panel.library().application(), spec.statement, QString::number(bound->ID()));
+            m_panel.library().application(), route.statement, QString::number(bound->ID()));
         if (!search)
             return;
         search->StartSearch(true, true);
         TW3Lib::Results* rows = search->Results();
         if (!rows)
             return;
-        const QString idColumn = QLatin1String(spec.idColumn);
+        const QString idColumn = QLatin1String(route.idColumn);
         if (rows->Count() == 1) {
             KvADO::Fields* row = rows->Item(1);
             KvADO::Field* id = row ? row->Item(idColumn) : nullptr;
@@ -464,19 +466,19 @@ void IngredientTargets::OpenRelated(Related kind)
 
 void IngredientTargets::openOne(Related kind, qint32 id)
 {
-    const RelatedSpec spec = relatedSpec(kind);
+    const RelatedRoute route = relatedRoute(kind);
     TW3Lib::Application* application = m_panel.library().application();
-    std::unique_ptr<QObject> record(application ? application->GetItem(spec.kind, id) : nullptr);
+    std::unique_ptr<QObject> record(application ? application->GetItem(route.kind, id) : nullptr);
     if (!record)
         return;
-    QString task = spec.singleTask ? QLatin1String(spec.singleTask) : QString();
+    QString task = route.singleTask ? QLatin1String(route.singleTask) : QString();
     if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(record.get()))
         task = recipeTask(recipe->RecipeType());
     if (task.isEmpty())
         return;
     Parameters* bag = m_panel.OwnParameters();
     bag->Clear();
-    bag->Add(QLatin1String(spec.recordName), QVariant::fromValue<QObject*>(record.get()));
+    bag->Add(QLatin1String(route.recordName), QVariant::fromValue<QObject*>(record.get()));
     bag->Add(QStringLiteral("Results"), noObject());
     // The panel that opens keeps the record while it shows it: the bag holds it.
     record.release()->setParent(bag);
