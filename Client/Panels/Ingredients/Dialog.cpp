@@ -4,8 +4,11 @@
 #include "basIngredients.h"
 #include "frmAddCustomMeasure.h"
 #include "frmAddMultiple.h"
+#include "frmAddToShoppingList.h"
+#include "frmAddToSupplier.h"
 #include "frmSelectAlternative.h"
 #include "frmSelectGlossaryIngredient.h"
+#include "frmSelectSupplier.h"
 
 PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
@@ -28,6 +31,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddMultiple>;
     if (name == QLatin1String("SelectGlossaryIngredient"))
         return make<frmSelectGlossaryIngredient>;
+    if (name == QLatin1String("AddToSupplier"))
+        return make<frmAddToSupplier>;
+    if (name == QLatin1String("AddToShoppingList"))
+        return make<frmAddToShoppingList>;
+    if (name == QLatin1String("SelectSupplier"))
+        return make<frmSelectSupplier>;
     return nullptr;
 }
 

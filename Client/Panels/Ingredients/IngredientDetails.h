@@ -11,6 +11,7 @@ class ExplorerBarItem;
 class IngredientAlternativesSection;
 class IngredientLookupFields;
 class IngredientMeasuresSection;
+class IngredientTargets;
 class QTimer;
 class vbalCommandBar;
 namespace kvcmctl1 {
@@ -78,6 +79,7 @@ public:
     IngredientLookupFields& lookupFields() const { return *m_lookups; }
     IngredientMeasuresSection& measuresSection() const { return *m_measures; }
     IngredientAlternativesSection& alternativesSection() const { return *m_alternatives; }
+    IngredientTargets& targets() const { return *m_targets; }
     // The main window's command bar, which holds the panel's popup bars; none while alone.
     vbalCommandBar* hostMenu() const;
 
@@ -90,6 +92,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The related records and add-to actions show the ingredient again after they stored.
+    friend class IngredientTargets;
+
     void connectControls();
     void attachFlatCombos();
     void loadMenus();
@@ -99,6 +104,8 @@ private:
     void hideTick();
     void escapePressed();
     void taskItemClicked(ExplorerBarItem* item);
+    bool runTaskItem(const QString& key, ExplorerBarItem* item);
+    void runViewItem(const QString& key, ExplorerBarItem* item);
     void perishableToggled(bool perishable);
 
     void bind(TW3Lib::Ingredient* ingredient, bool own);
@@ -122,6 +129,7 @@ private:
     IngredientLookupFields* m_lookups;
     IngredientMeasuresSection* m_measures;
     IngredientAlternativesSection* m_alternatives;
+    IngredientTargets* m_targets;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_hideTimer;
     QPointer<QObject> m_ingredient;

@@ -229,7 +229,7 @@ void RecipeTargets::addShoppingLine(TW3Lib::ShoppingListIngredients& lines,
                 supplier->Ingredients()->ItemByIngredientID(ingredient->ID()))
             aisle = entry->Aisle();
     }
-    lines.Add(ingredient, cost, quantity, unitId, supplier, aisle, nullptr, weight, actualUnit,
+    lines.Add(ingredient, cost, quantity, unitId, supplier, aisle, QVariant(), weight, actualUnit,
               false, false);
 }
 

@@ -71,7 +71,9 @@ CREATE INDEX shopping_recipes_list ON shopping_recipes (shop_id);
 CREATE INDEX shopping_recipes_recipe ON shopping_recipes (recipe_id);
 
 -- The lines of a shopping list: what to buy, how much of which unit, where and for what cost;
--- the actual weight and unit give the quantity in a measuring unit (-1 when unknown).
+-- the actual weight and unit give the quantity in a measuring unit (-1 when unknown); the
+-- coupon is the supplier's coupon or a code typed for the line; an overriding line is bought
+-- whatever the pantry holds.
 CREATE TABLE shopping_ingredients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     shopping_id LONG REFERENCES shopping (id),
@@ -84,8 +86,10 @@ CREATE TABLE shopping_ingredients (
     supp_id LONG REFERENCES suppliers (id),
     department_id LONG REFERENCES departments (id),
     coupon_id LONG REFERENCES suppliers_coupons (id),
+    coupon TEXT COLLATE JET,
     actual_weight DOUBLE DEFAULT 0,
-    actual_unit_id LONG DEFAULT 0
+    actual_unit_id LONG DEFAULT 0,
+    override_yn YESNO DEFAULT 0
 );
 CREATE INDEX shopping_ingredients_list ON shopping_ingredients (shopping_id);
 CREATE INDEX shopping_ingredients_ingredient ON shopping_ingredients (ing_id);
