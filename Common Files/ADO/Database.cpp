@@ -457,6 +457,22 @@ bool Database::SetTransaction(int TransactionType)
     }
 }
 
+bool Database::endContainedPart(bool commit)
+{
+    try {
+        if (!InTransaction())
+            return !commit;
+        if (commit)
+            m_connection->commitContainedPart();
+        else
+            m_connection->rollbackContainedPart();
+        return true;
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("SetTransaction: "), error);
+        return false;
+    }
+}
+
 bool Database::DeleteRow(const QString& table, qint32 id)
 {
     try {

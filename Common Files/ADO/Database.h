@@ -128,6 +128,9 @@ public:
     bool InTransaction() const;
     // Library-internal: how deep transactions are nested now (0 outside any).
     int transactionLevel() const;
+    // Library-internal: ends the innermost part as a transaction of its own (see
+    // Connection::commitContainedPart); false, with the error kept, when it failed.
+    bool endContainedPart(bool commit);
 
     // The last trapped error: the description (and the provider's error text), and the
     // number. Reading either clears it; the two are independent.
