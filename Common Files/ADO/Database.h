@@ -153,8 +153,9 @@ public:
     void CloseRecordset(KvADO::Recordset*& rst);
     Q_INVOKABLE void CloseRecordset(QObject* rst);
     Q_INVOKABLE bool ExecuteSQL(const QString& SQL);
-    // The statement with bound values for its "?" parameters.
-    bool ExecuteSQL(const QString& SQL, const QVariantList& parameters);
+    // The statement with bound values for its "?" parameters. A statement of fixed text run
+    // again and again (once per saved row) may stay prepared for the next call (`keepPrepared`).
+    bool ExecuteSQL(const QString& SQL, const QVariantList& parameters, bool keepPrepared = false);
     Q_INVOKABLE qint32 GetCount(const QString& TableName, const QString& FieldName,
                                 const QVariant& FieldValue);
     // -1 when it cannot be read, also for a column without any value.
