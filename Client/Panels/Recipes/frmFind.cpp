@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <algorithm>
 #include <exception>
 
@@ -171,6 +172,15 @@ void frmFind::buildCriteriaStep()
     m_tabAdvanced = place<TabControl>(step, "tabAdvanced", QRect(8, 4, 476, 226));
     m_tabAdvanced->setShowBorder(false);
     m_tabAdvanced->setShowFocusRect(false);
+    // Nine sections share the width of the window: the tabs keep their padding small.
+    QFont tabFont = m_tabAdvanced->tabBar()->font();
+    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
+    m_tabAdvanced->tabBar()->setFont(tabFont);
+    m_tabAdvanced->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 3px; margin-right: 0px; border: 1px solid palette(mid);"
+        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"));
     m_lblCriteria = place<QLabel>(step, "lblCriteria", QRect(10, 236, 472, 18));
     m_pages[0] = buildRecipePage();
     m_pages[1] = buildMealPage();
@@ -216,8 +226,9 @@ QWidget* frmFind::buildMealPage()
     m_cboEffort = findList(page, "cboEffort", QRect(142, 94, 150, 22), false);
     findLabel(page, "lblPoints", 3096, 122);
     m_txtPointsFrom = place<QLineEdit>(page, "txtPointsFrom", QRect(142, 122, 60, 22));
-    place<QLabel>(page, "lblPointsAnd", QRect(208, 125, 40, 16), 7201);
+    auto* pointsTo = place<QLabel>(page, "lblPointsAnd", QRect(208, 125, 40, 16), 7201);
     m_txtPointsTo = place<QLineEdit>(page, "txtPointsTo", QRect(252, 122, 60, 22));
+    pointsTo->setBuddy(m_txtPointsTo);
     return page;
 }
 
@@ -356,7 +367,7 @@ void frmFind::buildSearchingStep()
 void frmFind::buildResultStep()
 {
     QWidget* step = stepPanel(ResultList);
-    m_grdList = place<vbalGrid>(step, "grdList", QRect(12, 8, 468, 222));
+    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
     m_grdList->setRowMode(true);
     m_grdList->setMultiSelect(true);
     m_grdList->setGridLines(true);
@@ -366,7 +377,7 @@ void frmFind::buildResultStep()
     m_imgList16 = new vbalImageList(this);
     m_imgList16->setImageWidth(16);
     m_imgList16->setImageHeight(16);
-    auto* note = place<QLabel>(step, "lblNote", QRect(12, 234, 468, 18), 5043);
+    auto* note = place<QLabel>(step, "lblNote", QRect(8, 234, 476, 18), 5043);
     note->setWordWrap(true);
 }
 
@@ -473,6 +484,12 @@ void frmFind::connectControls()
             [this] { setFlag(NutritionFlag, m_lists[Nutrients].grid->Rows() > 0); });
     connect(m_grdList, &vbalGrid::ColumnWidthChanging, this,
             [](int, int*, bool* cancel) { *cancel = true; });
+    // The two columns without a caption show what their icons stand for.
+    connect(m_grdList, &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
+        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_flag")), painter, 1, 1);
+        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_exclamation")), painter,
+                               23, 1);
+    });
 
     connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
     connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });

@@ -1,5 +1,7 @@
 #include "FlatButton.h"
 #include "LineDialogFixture.h"
+#include "RecipeList.h"
+#include "ResultsModel.h"
 #include "frmFind.h"
 
 #include <Application.h>
@@ -17,6 +19,7 @@
 #include <vbalGrid.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -65,6 +68,9 @@ protected:
         use("Apple pie", apples);
         use("Pie -- crust", apples);
         use("Lentil soup", lentils);
+        execute(QStringLiteral("UPDATE recipes SET flag = 1, alcohol_yn = 1, category_id = "
+                               "(SELECT MIN(id) FROM categories) WHERE id = ?"),
+                {ids.value(QStringLiteral("Rye_bread"))});
         m_previousSink =
             Platform::MessageSink::setHandler([this](const Platform::MessageRequest& r) {
                 messages << r.text;
@@ -423,4 +429,37 @@ TEST_F(FindDialog, ListModeHandsBackTheSelectedRecipes)
     ASSERT_EQ(search->Results()->Count(), 1);
     EXPECT_EQ(search->Results()->Item(1)->Item(QStringLiteral("Name"))->Value().toString(),
               QStringLiteral("O'Brien's stew"));
+}
+
+TEST_F(FindDialog, TheRecipeListShowsWhatItsFindCommandFound)
+{
+    const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+    RecipeList list(m_host.content);
+    list.setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+    list.setEdition(4);
+    list.setServer(&application());
+    list.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
+    list.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
+    list.setAppKey(kAppKey);
+    list.resize(m_host.content->size());
+    list.CreatePanel();
+    m_host.active = &list;
+    // The host routes the list's dialog requests to the library's Dialog.
+    QObject::connect(&list, &Panels::PanelControl::Form, &list,
+                     [this](const QString& form, Parameters* bag, bool* cancel, QVariant* mode) {
+                         EXPECT_EQ(form, QStringLiteral("FormFindRecipes"));
+                         dialog.setRecordMode(mode ? mode->toInt() : 0);
+                         TestSupport::whenModalShown<frmFind>([](frmFind* window) {
+                             type(child<QLineEdit>(window, "txtText"), QStringLiteral("pie"));
+                             choose(child<QComboBox>(window, "cboIn"), 2);
+                             next(window);
+                             emit window->navButton(frmFind::FinishButton)->Click();
+                         });
+                         *cancel = dialog.Show(kFindForm, bag);
+                     });
+    list.ShowFindDialog();
+    QStringList shown;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
+    EXPECT_EQ(shown, QStringList({"Apple pie", "Pie -- crust"}));
 }
