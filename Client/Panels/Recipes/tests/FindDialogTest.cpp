@@ -6,6 +6,7 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DateBox.h>
 #include <Field.h>
 #include <Fields.h>
 #include <MessageSink.h>
@@ -68,6 +69,20 @@ protected:
         use("Apple pie", apples);
         use("Pie -- crust", apples);
         use("Lentil soup", lentils);
+        // Dates, seasons, an allergy and a technique for the criteria pages.
+        execute(QStringLiteral("UPDATE recipes SET modify_date = '2026-03-01 10:00:00'"));
+        execute(QStringLiteral("UPDATE recipes SET modify_date = ?, season = 8 WHERE id = ?"),
+                {QDateTime::currentDateTime().addSecs(-60).toString(
+                     QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                 ids.value(QStringLiteral("O'Brien's stew"))});
+        execute(QStringLiteral("UPDATE recipes SET create_date = '2025-01-01 23:30:00', season = 3 "
+                               "WHERE id = ?"),
+                {ids.value(QStringLiteral("Lentil soup"))});
+        execute(QStringLiteral("UPDATE ingredients SET allergy_type = 3 WHERE id = ?"), {apples});
+        execute(QStringLiteral("INSERT INTO techniques (name) VALUES ('Braising')"));
+        execute(QStringLiteral("INSERT INTO recipes_techniques (recipe_id, technique_id) SELECT ?, "
+                               "id FROM techniques WHERE name = 'Braising'"),
+                {ids.value(QStringLiteral("O'Brien's stew"))});
         execute(QStringLiteral("UPDATE recipes SET flag = 1, alcohol_yn = 1, category_id = "
                                "(SELECT MIN(id) FROM categories) WHERE id = ?"),
                 {ids.value(QStringLiteral("Rye_bread"))});
@@ -462,4 +477,21 @@ TEST_F(FindDialog, TheRecipeListShowsWhatItsFindCommandFound)
     for (int row = 0; row < list.model()->rowCount(); ++row)
         shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
     EXPECT_EQ(shown, QStringList({"Apple pie", "Pie -- crust"}));
+}
+
+TEST_F(FindDialog, ASearchThatCannotBeSavedSaysSo)
+{
+    execute(QStringLiteral("CREATE TRIGGER refuse_queries BEFORE INSERT ON queries BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END"));
+    Parameters bag;
+    EXPECT_FALSE(show<frmFind>(kFindForm, bag, kReturnIds, [&](frmFind* window) {
+        type(child<QLineEdit>(window, "txtText"), QStringLiteral("pie"));
+        choose(child<QComboBox>(window, "cboIn"), 2);
+        next(window);
+        type(child<QLineEdit>(window, "txtQuery"), QStringLiteral("Pies"));
+        emit window->navButton(frmFind::FinishButton)->Click();
+    }));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The search could not be saved.")});
+    EXPECT_EQ(namesOf(bag.Item(1).Value().toString()), QStringList({"Apple pie", "Pie -- crust"}))
+        << "the recipes found are handed back all the same";
 }
