@@ -861,6 +861,14 @@ void frmFind::closeEvent(QCloseEvent* event)
 // and technique boxes adds the entry; in the ingredient join box it adds and goes on.
 bool frmFind::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // These boxes take a whole new value when they are entered.
+        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion,
+                               m_txtPointsFrom, m_txtPointsTo}) {
+            if (watched == box)
+                Panels::basPanels::SelectText(box);
+        }
+    }
     if (event->type() != QEvent::KeyPress)
         return RecipeWizardFrame::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

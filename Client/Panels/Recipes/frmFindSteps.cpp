@@ -108,7 +108,7 @@ void frmFind::clicked(NavButton which)
                                                m_helpContext);
             break;
         case Cancel:
-            if (currentStep() == Searching)
+            if (m_searching)
                 m_stopRequested = true; // the search stops at its next row; the window stays
             else
                 reject();
@@ -126,9 +126,18 @@ void frmFind::clicked(NavButton which)
                 GoToStep(Criteria);
                 ShowCriteriaSummary();
             } else {
-                GoToStep(currentStep() == Choice ? Searching : currentStep() + 1);
-                if (currentStep() == Searching)
+                const int step = currentStep() == Choice ? Searching : currentStep() + 1;
+                // A Cancel from here on stops the search, also one pressed while the page of
+                // the searching step is painted.
+                if (step == Searching) {
+                    m_stopRequested = false;
+                    m_searching = true;
+                }
+                GoToStep(step);
+                if (step == Searching) {
                     BuildSearch();
+                    m_searching = false;
+                }
             }
             break;
         case FinishButton:
@@ -471,9 +480,7 @@ void frmFind::runSearch(const QString& statement, const QVariantList& values)
     connect(search, &TW3Lib::Search::SearchProgress, this,
             [this](const QVariant& index, bool* cancel, qint32) { rowFound(index, cancel); });
     connect(search, &TW3Lib::Search::EndSearch, this, &frmFind::searchEnded);
-    m_searching = true;
     search->StartSearch(true, true);
-    m_searching = false;
 }
 
 void frmFind::searchStarted()
@@ -492,7 +499,6 @@ void frmFind::searchStarted()
         m_grdList->setRedraw(false);
         m_grdList->Clear();
     }
-    m_stopRequested = false;
     m_foundIds.clear();
     const Platform::LifeGuard guard(this);
     (void)guard.yield();

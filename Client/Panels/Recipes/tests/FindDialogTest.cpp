@@ -16,6 +16,8 @@
 #include <Search.h>
 #include <SortedComboBox.h>
 #include <TabControl.h>
+#include <TabControlTab.h>
+#include <TabControlTabs.h>
 #include <TypeAheadCombo.h>
 #include <vbalGrid.h>
 
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -340,6 +343,10 @@ TEST_F(FindDialog, CriteriaListsJoinRowsAndSumUpTheSections)
         emit child<kvcmctl1::FlatButton>(window, "cmdRemoveAll")->Click();
         EXPECT_FALSE(window->criteriaFlag(frmFind::IngredientsFlag));
         EXPECT_EQ(summary->text(), QStringLiteral("Criteria:  Allergies"));
+        // A date that cannot be read names what was typed.
+        emit child<kvcmctl1::DateBox>(window, "dtpFrom")->InvalidInput(QStringLiteral("31/31"));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().startsWith(QStringLiteral("\"31/31\" is not a date.\n\n")));
         for (const char* key : {"Recipe", "Meal", "Extra", "Ingredients", "Allergies", "Nutrition",
                                 "Techniques", "Modified", "Options"}) {
             child<TabControl>(window, "tabAdvanced")->setSelectedTab(QLatin1String(key));
@@ -494,4 +501,76 @@ TEST_F(FindDialog, ASearchThatCannotBeSavedSaysSo)
     EXPECT_EQ(messages, QStringList{QStringLiteral("The search could not be saved.")});
     EXPECT_EQ(namesOf(bag.Item(1).Value().toString()), QStringList({"Apple pie", "Pie -- crust"}))
         << "the recipes found are handed back all the same";
+}
+
+TEST_F(FindDialog, SectionsSwitchedOffShowNoTab)
+{
+    for (int section = 1; section <= 9; ++section)
+        application().Options()->setFindRecipesPanel(section, section == 9);
+    Parameters bag;
+    show<frmFind>(kFindForm, bag, kReturnIds, [&](frmFind* window) {
+        child<QRadioButton>(window, "optFind2")->click();
+        next(window);
+        auto* tabs = child<TabControl>(window, "tabAdvanced");
+        ASSERT_EQ(tabs->Tabs()->Count(), 1);
+        EXPECT_EQ(tabs->Tabs()->Item(1)->Key(), QStringLiteral("Allergies"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Find - Advanced search - Allergies"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(FindDialog, CancelOrEscapeWhileSearchingStopsTheSearchAndKeepsTheWindow)
+{
+    for (const bool escape : {true, false}) {
+        Parameters bag;
+        EXPECT_FALSE(show<frmFind>(kFindForm, bag, kReturnIds, [&](frmFind* window) {
+            type(child<QLineEdit>(window, "txtText"), QStringLiteral("e"));
+            choose(child<QComboBox>(window, "cboIn"), 2);
+            // Served while the search lets the window handle its events.
+            QTimer::singleShot(0, window, [window, escape] {
+                EXPECT_EQ(window->currentStep(), frmFind::Searching);
+                if (escape)
+                    QTest::keyClick(window, Qt::Key_Escape);
+                else
+                    emit window->navButton(frmFind::Cancel)->Click();
+            });
+            next(window);
+            EXPECT_EQ(window->currentStep(), frmFind::Finish);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(child<QWidget>(window, "pbxNotFound")->isVisible());
+            emit window->navButton(frmFind::FinishButton)->Click();
+        }));
+        ASSERT_EQ(bag.Count(), 1);
+        EXPECT_EQ(bag.Item(1).Value().toString(), QString()) << "stopped before the first row";
+    }
+}
+
+TEST_F(FindDialog, SavedStatementsRunOnlyAsOneStatementThatReads)
+{
+    const qint64 before =
+        scalar(application().Session()->Database(), QStringLiteral("SELECT COUNT(*) FROM recipes"))
+            .toLongLong();
+    for (const char* stored :
+         {"DELETE FROM recipes", "SELECT id FROM search_recipes; DELETE FROM recipes",
+          "SELECT id FROM search_recipes WHERE name = 'Rye_bread'"}) {
+        execute(QStringLiteral("DELETE FROM queries WHERE system_yn = 0"));
+        execute(
+            QStringLiteral("INSERT INTO queries (name, \"sql\", itemtype) VALUES ('Mine', ?, 3)"),
+            {QString::fromLatin1(stored)});
+        Parameters bag;
+        EXPECT_FALSE(show<frmFind>(kFindForm, bag, kReturnIds, [&](frmFind* window) {
+            EXPECT_TRUE(child<QRadioButton>(window, "optFind0")->isChecked());
+            next(window);
+            EXPECT_EQ(window->statement(), QString::fromLatin1(stored));
+            emit window->navButton(frmFind::FinishButton)->Click();
+        }));
+        const bool reads = QString::fromLatin1(stored).contains(QLatin1String("Rye_bread"));
+        EXPECT_EQ(namesOf(bag.Item(1).Value().toString()),
+                  reads ? QStringList{"Rye_bread"} : QStringList{})
+            << stored;
+    }
+    EXPECT_EQ(
+        scalar(application().Session()->Database(), QStringLiteral("SELECT COUNT(*) FROM recipes"))
+            .toLongLong(),
+        before);
 }
