@@ -248,8 +248,11 @@ private:
     qint32 m_helpContext = 1257;
     bool m_canFinish = false;
     bool m_stopRequested = false;
+    // From the searching step's showing to the end of its search: Cancel, Esc and the close
+    // box then only stop the search.
     bool m_searching = false;
     bool m_clipPlaying = false;
     bool m_shown = false;
+    // The search went to the caller's bag, which owns it now.
     bool m_handedBack = false;
 };

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -82,6 +83,13 @@ protected:
                                "WHERE id = ?"),
                 {ids.value(QStringLiteral("Lentil soup"))});
         execute(QStringLiteral("UPDATE ingredients SET allergy_type = 3 WHERE id = ?"), {apples});
+        nutrient = scalar(application().Session()->Database(),
+                          QStringLiteral("SELECT MIN(id) FROM nutrients"))
+                       .toInt();
+        execute(QStringLiteral("INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) "
+                               "VALUES (?, ?, 2.5), (?, ?, 2.4)"),
+                {ids.value(QStringLiteral("Apple pie")), nutrient,
+                 ids.value(QStringLiteral("Lentil soup")), nutrient});
         execute(QStringLiteral("INSERT INTO techniques (name) VALUES ('Braising')"));
         execute(QStringLiteral("INSERT INTO recipes_techniques (recipe_id, technique_id) SELECT ?, "
                                "id FROM techniques WHERE name = 'Braising'"),
@@ -171,6 +179,7 @@ protected:
 
     QHash<QString, int> ids;
     QString statement;
+    qint32 nutrient = 0;
     QStringList messages;
     Platform::MessageAnswer answer = Platform::MessageAnswer::No;
     Platform::MessageSink::Handler m_previousSink;
@@ -290,6 +299,65 @@ TEST_F(FindDialog, AdvancedCriteriaFindTheirRecipes)
              emit child<kvcmctl1::FlatButton>(w, "cmdNutrientAdd")->Click();
          },
          {"100% rye bread", "Rye_bread"}},
+        {"a total or a nutrient, with a decimal value",
+         [this](frmFind* w) {
+             onPage(w, "Nutrition");
+             choose(child<QComboBox>(w, "cboNutrients"), 9901);
+             choose(child<QComboBox>(w, "cboValues"), 5);
+             type(child<QLineEdit>(w, "txtValue"), QStringLiteral("255"));
+             emit child<kvcmctl1::FlatButton>(w, "cmdNutrientAdd")->Click();
+             choose(child<QComboBox>(w, "cboNutrientsOperators"), 2);
+             choose(child<QComboBox>(w, "cboNutrients"), nutrient);
+             choose(child<QComboBox>(w, "cboValues"), 6);
+             auto* value = child<QLineEdit>(w, "txtValue");
+             value->clear();
+             type(value, QLocale().toString(2.5));
+             emit child<kvcmctl1::FlatButton>(w, "cmdNutrientAdd")->Click();
+             EXPECT_EQ(child<vbalGrid>(w, "grdNutrients")->Rows(), 2);
+         },
+         {"100% rye bread", "Apple pie"}},
+        {"changed in the last 3 days",
+         [](frmFind* w) {
+             onPage(w, "Modified");
+             child<QRadioButton>(w, "optFiles")->click();
+             child<QRadioButton>(w, "optDay")->click();
+             auto* days = child<QLineEdit>(w, "txtDay");
+             days->selectAll();
+             type(days, QStringLiteral("3"));
+         },
+         {"O'Brien's stew"}},
+        {"created on one day",
+         [](frmFind* w) {
+             onPage(w, "Modified");
+             child<QRadioButton>(w, "optFiles")->click();
+             choose(child<QComboBox>(w, "cboModify"), 1);
+             child<QRadioButton>(w, "optBetween")->click();
+             child<kvcmctl1::DateBox>(w, "dtpFrom")->setValue(QDate(2025, 1, 1));
+             child<kvcmctl1::DateBox>(w, "dtpTo")->setValue(QDate(2025, 1, 1));
+         },
+         {"Lentil soup"}},
+        {"summer also finds any season and spring with summer",
+         [](frmFind* w) {
+             onPage(w, "Extra");
+             choose(child<QComboBox>(w, "cboSeason"), 2);
+         },
+         {"100% rye bread", "Apple pie", "Lentil soup", "Pie -- crust", "Rye_bread"}},
+        {"free of an allergy",
+         [](frmFind* w) {
+             onPage(w, "Allergies");
+             choose(child<QComboBox>(w, "cboAllergy"), 3);
+             emit child<kvcmctl1::FlatButton>(w, "cmdAllergyAdd")->Click();
+         },
+         {"100% rye bread", "Lentil soup", "O'Brien's stew", "Rye_bread"}},
+        {"a technique typed",
+         [](frmFind* w) {
+             onPage(w, "Techniques");
+             auto* box = child<TypeAheadCombo>(w, "cboTechniques");
+             type(box, QStringLiteral("br"));
+             EXPECT_EQ(box->currentText(), QStringLiteral("Braising"));
+             QTest::keyClick(box, Qt::Key_Return);
+         },
+         {"O'Brien's stew"}},
     };
     bool pictured = false;
     for (const auto& c : cases) {
