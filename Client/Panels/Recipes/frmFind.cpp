@@ -191,8 +191,10 @@ void frmFind::buildCriteriaStep()
     m_pages[6] = buildListPage(Techniques, "pbxTechniques");
     m_pages[7] = buildModifiedPage();
     m_pages[8] = buildOptionsPage();
-    for (QWidget* page : m_pages)
-        page->hide();
+    for (int section = 0; section < static_cast<int>(kFindSections.size()); ++section) {
+        m_pages[section]->setProperty("helpContext", kFindSections.at(section).help);
+        m_pages[section]->hide();
+    }
 }
 
 QWidget* frmFind::buildRecipePage()

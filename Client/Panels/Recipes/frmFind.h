@@ -72,6 +72,8 @@ public:
     QString statement() const;
     QVariantList statementValues() const { return m_values; }
     QString foundIds() const { return m_foundIds; }
+    // The help topic of the step or criteria page shown.
+    qint32 helpContextId() const { return m_helpContext; }
 
     // The symbol of a comparison code 1..6, empty for others.
     static QString GetOperatorSymbol(int code);

@@ -277,21 +277,9 @@ void frmFind::deleteQuery()
 
 void frmFind::tabChosen(TabControlTab* tab)
 {
-    if (!tab)
+    if (!tab || !tab->Page() || currentStep() != Criteria)
         return;
-    static const std::array<std::pair<const char*, qint32>, 9> help{{{"Recipe", 1155},
-                                                                     {"Meal", 2210},
-                                                                     {"Extra", 2211},
-                                                                     {"Ingredients", 1152},
-                                                                     {"Allergies", 2328},
-                                                                     {"Nutrition", 1156},
-                                                                     {"Techniques", 1157},
-                                                                     {"Modified", 1153},
-                                                                     {"Options", 1154}}};
-    for (const auto& [key, context] : help) {
-        if (tab->Key().compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
-            m_helpContext = context;
-    }
+    m_helpContext = tab->Page()->property("helpContext").toInt();
     setWindowTitle(text(kFindWindowCaption) + QStringLiteral(" - ") + titleLabel()->text() +
                    QStringLiteral(" - ") + tab->Caption().remove(QLatin1Char('&')));
 }

@@ -415,9 +415,14 @@ TEST_F(FindDialog, CriteriaListsJoinRowsAndSumUpTheSections)
         emit child<kvcmctl1::DateBox>(window, "dtpFrom")->InvalidInput(QStringLiteral("31/31"));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.first().startsWith(QStringLiteral("\"31/31\" is not a date.\n\n")));
-        for (const char* key : {"Recipe", "Meal", "Extra", "Ingredients", "Allergies", "Nutrition",
-                                "Techniques", "Modified", "Options"}) {
+        // Each page has its own help topic; the recipe page comes last, after another.
+        const std::pair<const char*, qint32> pages[] = {
+            {"Meal", 2210},      {"Extra", 2211},     {"Ingredients", 1152},
+            {"Allergies", 2328}, {"Nutrition", 1156}, {"Techniques", 1157},
+            {"Modified", 1153},  {"Options", 1154},   {"Recipe", 1155}};
+        for (const auto& [key, help] : pages) {
             child<TabControl>(window, "tabAdvanced")->setSelectedTab(QLatin1String(key));
+            EXPECT_EQ(window->helpContextId(), help) << key;
             savePicture(*window, QStringLiteral("frmFind_page_%1.png").arg(QLatin1String(key)));
         }
         QTest::keyClick(window, Qt::Key_Escape);
