@@ -73,7 +73,7 @@ constexpr std::array<FindSection, 9> kFindSections{{{"Recipe", 4002, 1, 1155},
                                                     {"Modified", 3010, 7, 1153},
                                                     {"Options", 4076, 8, 1154}}};
 
-QFont boldFont(const QWidget* widget)
+QFont findBoldFont(const QWidget* widget)
 {
     QFont bold = widget->font();
     bold.setBold(true);
@@ -113,7 +113,7 @@ frmFind::frmFind(QWidget* parent)
     : RecipeWizardFrame(5, parent), m_checks(new Panels::LeaveChecks(this))
 {
     setObjectName(QStringLiteral("frmFind"));
-    titleLabel()->setFont(boldFont(titleLabel()));
+    titleLabel()->setFont(findBoldFont(titleLabel()));
     m_nav[Help] = addButton("cmdNav0", 4078, 0);
     m_nav[Cancel] = addButton("cmdNav1", 5005, 1);
     m_nav[Back] = addButton("cmdNav2", 30012, -3);
@@ -148,7 +148,7 @@ void frmFind::buildChoiceStep()
         m_optFind[option] = place<QRadioButton>(
             step, "optFind", QRect(16, options[option].second, 460, 20), options[option].first);
         m_optFind[option]->setObjectName(QStringLiteral("optFind%1").arg(option));
-        m_optFind[option]->setFont(boldFont(m_optFind[option]));
+        m_optFind[option]->setFont(findBoldFont(m_optFind[option]));
     }
     m_lblQuery = place<QLabel>(step, "lblQuery", QRect(34, 33, 100, 16), 3007);
     m_cboQuery = findList(step, "cboQuery", QRect(140, 30, 236, 22), true);
@@ -402,7 +402,7 @@ void frmFind::buildFinishStep()
         auto* heading =
             place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
         heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
-        heading->setFont(boldFont(heading));
+        heading->setFont(findBoldFont(heading));
         auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
                                         paragraphs[entry]);
         paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));

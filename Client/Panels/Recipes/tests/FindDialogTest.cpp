@@ -647,3 +647,45 @@ TEST_F(FindDialog, SavedStatementsRunOnlyAsOneStatementThatReads)
             .toLongLong(),
         before);
 }
+
+TEST_F(FindDialog, ANumberBoxKeepsTheFocusUntilItHoldsANumber)
+{
+    Parameters bag;
+    show<frmFind>(kFindForm, bag, kReturnIds, [&](frmFind* window) {
+        child<QRadioButton>(window, "optFind2")->click();
+        next(window);
+        onPage(window, "Extra");
+        auto* servings = child<QLineEdit>(window, "txtServings");
+        type(servings, QStringLiteral("4 people"));
+        emit window->navButton(frmFind::Next)->Click();
+        EXPECT_EQ(window->currentStep(), frmFind::Criteria) << "Next waits for a number";
+        EXPECT_TRUE(servings->hasFocus());
+        servings->setText(QStringLiteral("   "));
+        emit window->navButton(frmFind::Back)->Click();
+        EXPECT_EQ(window->currentStep(), frmFind::Choice) << "blanks pass";
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
+TEST_F(FindDialog, BackFromTheFinishReturnsToTheListAsItWas)
+{
+    Parameters bag;
+    show<frmFind>(kFindForm, bag, kListSubset, [&](frmFind* window) {
+        type(child<QLineEdit>(window, "txtText"), QStringLiteral("pie"));
+        choose(child<QComboBox>(window, "cboIn"), 2);
+        next(window);
+        auto* grid = child<vbalGrid>(window, "grdList");
+        ASSERT_EQ(grid->Rows(), 2);
+        grid->setCellSelected(2, 1, true);
+        next(window);
+        EXPECT_EQ(window->currentStep(), frmFind::Finish);
+        EXPECT_TRUE(child<QWidget>(window, "pbxFound")->isVisible());
+        emit window->navButton(frmFind::Back)->Click();
+        EXPECT_EQ(window->currentStep(), frmFind::ResultList);
+        EXPECT_EQ(grid->Rows(), 2);
+        EXPECT_TRUE(grid->CellSelected(2, 1));
+        emit window->navButton(frmFind::Back)->Click();
+        EXPECT_EQ(window->currentStep(), frmFind::Choice);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
