@@ -386,13 +386,13 @@ void frmFind::buildResultStep()
 void frmFind::buildFinishStep()
 {
     QWidget* step = stepPanel(Finish);
-    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(0, 0, kWidth, kStepArea.height()));
+    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
     auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, 16, 460, 48), 3042);
     finish->setWordWrap(true);
     finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 70, 320, 22));
     m_txtQuery->setMaxLength(kFindTextLength);
-    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(0, 0, kWidth, kStepArea.height()));
+    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
     auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
     intro->setWordWrap(true);
     const int headings[] = {3099, 3100, 3101};
