@@ -62,7 +62,8 @@ void ResultsModel::connectResults()
         beginResetModel();
         endResetModel();
     };
-    m_results->setRaiseRemoveEvent(true);
+    // A record that saves itself replaces its row without a removal event (that is a change);
+    // only a deletion raises one.
     m_connections << connect(m_results, &TW3Lib::Results::ItemAdd, this,
                              [this, reset](KvADO::Fields* item) {
                                  reset();
