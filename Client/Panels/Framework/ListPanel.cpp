@@ -118,10 +118,11 @@ void ListPanel::buildGrid()
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(17);
     m_grid->horizontalHeader()->setFixedHeight(18);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->horizontalHeader()->setHighlightSections(false);
-    // Icon columns are narrower than a style's default least width.
+    // Icon columns are narrower than a style's default least width; the last column, which
+    // fills the rest of the grid, never gets narrower than the default width.
     m_grid->horizontalHeader()->setMinimumSectionSize(16);
+    m_grid->horizontalHeader()->setDefaultSectionSize(60);
     m_grid->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #F1F3F8; "
                                          "selection-background-color: #FFF3C6; "
                                          "selection-color: palette(window-text); }"));
@@ -131,6 +132,7 @@ void ListPanel::buildGrid()
             m_grid->setColumnWidth(static_cast<int>(i), width);
     }
     m_empty->hide();
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -396,8 +398,10 @@ void ListPanel::updateEmptyNotice()
     const bool empty = m_model->rowCount() == 0;
     m_empty->setVisible(empty && m_declaration.emptyTextId);
     if (empty) {
-        // Below the header, in the middle of the grid.
-        m_empty->move((m_grid->width() - m_empty->width()) / 2, 24);
+        // Below the header, in the middle of the grid, tall enough for its whole text.
+        const int width = std::clamp(m_grid->width() - 20, 217, 320);
+        const int height = m_empty->hasHeightForWidth() ? m_empty->heightForWidth(width) : 45;
+        m_empty->setGeometry((m_grid->width() - width) / 2, 24, width, std::max(45, height));
         m_empty->raise();
     }
 }
@@ -426,18 +430,53 @@ void ListPanel::setColumnWidths(const QList<QPair<QString, int>>& widths)
         if (width > 0)
             m_grid->setColumnWidth(column, width);
     }
-    // The last column fills what the others leave, also when they grew.
-    m_grid->horizontalHeader()->setStretchLastSection(false);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    stretchLastColumn();
     m_applyingWidths = false;
     saveListSettings();
+}
+
+void ListPanel::stretchLastColumn()
+{
+    QHeaderView* header = m_grid->horizontalHeader();
+    int last = -1;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        if (last >= 0)
+            others += header->sectionSize(last);
+        last = column;
+    }
+    if (last < 0)
+        return;
+    const int width = std::max(header->defaultSectionSize(), m_grid->viewport()->width() - others);
+    if (header->sectionSize(last) != width)
+        header->resizeSection(last, width);
+}
+
+// A grid that was sized while hidden gets its real size only when shown: its last column
+// follows then.
+bool ListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        const bool applying = m_applyingWidths;
+        m_applyingWidths = true;
+        stretchLastColumn();
+        m_applyingWidths = applying;
+    }
+    return PanelControl::eventFilter(watched, event);
 }
 
 void ListPanel::columnResized(int column, int width)
 {
     Q_UNUSED(column);
     Q_UNUSED(width);
-    if (!m_applyingWidths && PanelCreated())
+    if (m_applyingWidths)
+        return;
+    m_applyingWidths = true;
+    stretchLastColumn();
+    m_applyingWidths = false;
+    if (PanelCreated())
         saveListSettings();
 }
 
@@ -465,7 +504,8 @@ void ListPanel::loadListSettings()
         const int column = m_model->columnOf(entry.section(QLatin1Char('='), 0, 0));
         bool read = false;
         const int width = entry.section(QLatin1Char('='), 1).toInt(&read);
-        if (column < 0 || !read)
+        // The last column takes what the others leave: a kept width would stick.
+        if (column < 0 || !read || column == m_model->columnCount() - 1)
             continue;
         m_grid->setColumnHidden(column, width <= 0);
         if (width > 0)

@@ -103,6 +103,7 @@ Q_SIGNALS:
 protected:
     void createContent() override;
     void disposeContent() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Narrowing the panel adds to the quick find (criteria on result columns), "" for none.
     virtual QString rowFilter() const { return QString(); }
     // After every list search; the rows are bound and ordered.
@@ -135,6 +136,8 @@ private:
     QString sortText() const;
     QString quickFindFilter() const;
     void updateEmptyNotice();
+    // The last column takes the width the others leave in the grid as it is now.
+    void stretchLastColumn();
     void columnResized(int column, int width);
 
     Declaration m_declaration;

@@ -215,7 +215,7 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole)
         return m_headers.value(section);
     if (role == Qt::TextAlignmentRole)
-        return QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant(int(m_columns[static_cast<size_t>(section)].headerAlignment));
     return QVariant();
 }
 

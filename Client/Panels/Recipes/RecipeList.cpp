@@ -615,11 +615,17 @@ void RecipeList::UpdateViewCaption()
         line = text(11009);
     line.remove(QLatin1Char('&'));
     viewLine()->setText(line);
-    // A line longer than the panel is cut to end with "..." at its edge.
-    const int right = viewLine()->x() + viewLine()->fontMetrics().horizontalAdvance(line);
-    if (right > width() && width() > 0) {
-        const int cut = qRound((right - width()) / 3.5);
-        viewLine()->setText(line.left(qMax(0, line.size() - cut)) + QStringLiteral("..."));
+    // A line longer than its room (up to the details box beside it, or the panel's edge) is
+    // cut to end with "...".
+    const QFontMetrics metrics = viewLine()->fontMetrics();
+    const int chrome = viewLine()->width() - metrics.horizontalAdvance(line);
+    const int limit = m_chkDetails->x() > viewLine()->x() ? m_chkDetails->x() - 4 : width();
+    if (viewLine()->x() + viewLine()->width() > limit && width() > 0) {
+        const int room = limit - viewLine()->x() - chrome - metrics.horizontalAdvance("...");
+        QString cut = line;
+        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > room)
+            cut.chop(1);
+        viewLine()->setText(cut + QStringLiteral("..."));
     }
 }
 

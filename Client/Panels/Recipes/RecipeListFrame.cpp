@@ -42,7 +42,7 @@ namespace {
 
 using Panels::DesignedControls::place;
 
-constexpr qint64 kListFrameColour = 0x808080; // the application workspace
+constexpr qint32 kListFrameColour = qint32(0x8000000C); // the application workspace
 constexpr qint32 kListTitleColour = 9916710;
 constexpr qint32 kListLinkColour = 11886889;
 constexpr int kGridDesignTop = 52;
