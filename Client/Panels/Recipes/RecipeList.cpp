@@ -117,8 +117,7 @@ RecipeList::RecipeList(QWidget* parent)
     connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &RecipeList::Delete);
     connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, [this] {
         if (vbalCommandBar* menu = hostMenu())
-            Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(),
-                                         m_cmdNew->y() + m_cmdNew->height(),
+            Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(), m_cmdNew->y() - 75,
                                          QStringLiteral("popRecipeListAdd"));
     });
     connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
@@ -747,11 +746,6 @@ void RecipeList::keyPressEvent(QKeyEvent* event)
     Panels::ListPanel::keyPressEvent(event);
 }
 
-bool RecipeList::eventFilter(QObject* watched, QEvent* event)
-{
-    return Panels::ListPanel::eventFilter(watched, event);
-}
-
 void RecipeList::prepareViewMenu()
 {
     vbalCommandBar* menu = hostMenu();
@@ -857,7 +851,7 @@ void RecipeList::Resize()
 {
     if (QWidget* host = parentWidget())
         resize(host->width(), height());
-    UpdateViewCaption();
+    layOut();
 }
 
 // --- Commands ---

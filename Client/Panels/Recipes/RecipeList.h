@@ -112,7 +112,6 @@ protected:
     void rowActivated(int row) override;
     std::array<qint32, 3> defaultScheme() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
