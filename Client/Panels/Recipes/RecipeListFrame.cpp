@@ -12,6 +12,7 @@
 #include <Animation.h>
 #include <Application.h>
 #include <Component.h>
+#include <EmptyGrid.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
 #include <ExplorerBarItems.h>
@@ -341,6 +342,9 @@ void RecipeList::searchStarting()
     m_picture->setPixmap(QPixmap());
     m_picture->setText(text(7117));
     model()->setResults(nullptr);
+    // The list is not known to be empty until the search has ended.
+    emptyNotice()->hide();
+    enableCommands();
     Resource::Helper* helper = library().helper();
     const QString clip =
         helper ? helper->LoadCustomFromDLL(QString::number(kProgressClip), Resource::Helper::resAVI)

@@ -4,6 +4,7 @@
 
 #include <Animation.h>
 #include <EmptyGrid.h>
+#include <FlatButton.h>
 #include <Ingredient.h>
 #include <MessageSink.h>
 #include <Recipe.h>
@@ -33,6 +34,8 @@ struct SearchView
     bool clipShown = false;
     bool clipPlaying = false;
     bool busy = false;
+    bool emptyNotice = true;
+    bool goTo = true;
 };
 
 class RecipeListEventsTest : public RecipeListTest
@@ -60,6 +63,9 @@ protected:
                     view.clipShown = !list.progress()->isHidden();
                     view.clipPlaying = list.progress()->isPlaying();
                     view.busy = QGuiApplication::overrideCursor() != nullptr;
+                    view.emptyNotice = list.emptyNotice()->isVisible();
+                    view.goTo = list.goToButton()->isEnabled();
+                    savePicture(list, QStringLiteral("RecipeListSearching.png"));
                 });
             },
             Qt::SingleShotConnection);
@@ -95,6 +101,8 @@ TEST_F(RecipeListEventsTest, ASearchShowsItsClipOverAnEmptiedListUntilItEnds)
     EXPECT_TRUE(during.clipShown);
     EXPECT_TRUE(during.clipPlaying);
     EXPECT_TRUE(during.busy);
+    EXPECT_FALSE(during.emptyNotice) << "not known to be empty yet";
+    EXPECT_FALSE(during.goTo);
     EXPECT_EQ(list->model()->rowCount(), 4);
     EXPECT_TRUE(searchDone(*list));
     EXPECT_EQ(list->previewIngredients()->rowCount(), 0);

@@ -328,6 +328,7 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
     list->selectId(list->model()->idAt(0));
     list->SetView(QStringLiteral("Details"));
     list->ShowQuickFind(false);
+    list->ShowDetails(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->isVisible(); }));
     EXPECT_EQ(list->model()->rowCount(), 4);
     savePicture(*list, QStringLiteral("RecipeList.png"));
