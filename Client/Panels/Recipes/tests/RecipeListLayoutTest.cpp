@@ -3,12 +3,14 @@
 #include "RecipeListFixture.h"
 
 #include "PanelTestSupport.h"
+#include "StandInDuplicatesWizard.h"
 
 #include <Animation.h>
 #include <CommandBar.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <CommandBars.h>
+#include <Component.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
 #include <OleColour.h>
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -223,4 +226,39 @@ TEST_F(RecipeListLayoutTest, ShowingTheListAsksForItsHelpTopicAndFocusesTheList)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host));
     EXPECT_TRUE(QTest::qWaitFor([&] { return contexts.contains(1120); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->hasFocus(); }));
+}
+
+TEST_F(RecipeListLayoutTest, AnInstalledWizardIsOfferedAndTheListShowsWhatItLeft)
+{
+    const QString wizardClass = QStringLiteral("kvtwwddr.Wizard");
+    Platform::Component::registerClass(wizardClass, [] { return new StandInDuplicatesWizard; });
+    // Gone again for the other tests of this program, whatever happens here.
+    const auto uninstall = qScopeGuard([&wizardClass] {
+        Platform::Component::registerClass(wizardClass, []() -> QObject* { return nullptr; });
+        StandInDuplicatesWizard::deleteRecipe = nullptr;
+    });
+    StandInDuplicatesWizard::runs = 0;
+    StandInDuplicatesWizard::deleteRecipe = [this] {
+        execute(QStringLiteral("UPDATE recipes SET deleted_yn = 1 WHERE name = 'Lentil curry'"));
+    };
+    RecipeList* list = shownList(900, 600);
+    vbalExplorerBarCtl* pane = list->taskPane();
+    EXPECT_EQ(PanelTestSupport::itemKeys(pane, "barWizards"), QStringList{"itmDelDupes"});
+    ExplorerBarItem* item = pane->Bars()
+                                ->Item(QStringLiteral("barWizards"))
+                                ->Items()
+                                ->Item(QStringLiteral("itmDelDupes"));
+    ASSERT_NE(item, nullptr);
+
+    StandInDuplicatesWizard::cancelNext = true;
+    Q_EMIT pane->ItemClick(item);
+    EXPECT_EQ(StandInDuplicatesWizard::runs, 1);
+    EXPECT_TRUE(StandInDuplicatesWizard::given);
+    EXPECT_TRUE(names(*list).contains(QStringLiteral("Lentil curry")));
+
+    StandInDuplicatesWizard::cancelNext = false;
+    Q_EMIT pane->ItemClick(item);
+    EXPECT_EQ(StandInDuplicatesWizard::runs, 2);
+    EXPECT_FALSE(names(*list).contains(QStringLiteral("Lentil curry")));
+    EXPECT_EQ(names(*list).size(), 3);
 }
