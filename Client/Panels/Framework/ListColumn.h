@@ -23,6 +23,7 @@ struct ListColumn
     qint32 headerId = 0; // text id of the header; 0 for an icon column without one
     int width = -1;      // pixels at creation; -1 for the grid's default
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     ListSortType sortType = ListSortType::Text;
     // The cell text of a value; unset shows the value as text.
     std::function<QString(const QVariant&)> text;

@@ -62,7 +62,8 @@ void ResultsModel::connectResults()
         beginResetModel();
         endResetModel();
     };
-    m_results->setRaiseRemoveEvent(true);
+    // A record that saves itself replaces its row without a removal event (that is a change);
+    // only a deletion raises one.
     m_connections << connect(m_results, &TW3Lib::Results::ItemAdd, this,
                              [this, reset](KvADO::Fields* item) {
                                  reset();
@@ -214,7 +215,7 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole)
         return m_headers.value(section);
     if (role == Qt::TextAlignmentRole)
-        return QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant(int(m_columns[static_cast<size_t>(section)].headerAlignment));
     return QVariant();
 }
 

@@ -89,6 +89,7 @@ ListColumn numberColumn(const char* key, const char* field, qint32 header,
 {
     ListColumn column = RecipeListColumns::column(key, field, header);
     column.alignment = kCentred;
+    column.headerAlignment = Qt::AlignRight | Qt::AlignVCenter;
     column.sortType = ListSortType::Number;
     column.text = text;
     return column;
