@@ -29,6 +29,8 @@ struct ListColumn
     std::function<QString(const QVariant&)> text;
     // The icon of a row (an index into the panel's icons), -1 for none; unset shows none.
     std::function<int(const KvADO::Fields&)> icon;
+    // The key of the main window's 16-pixel picture shown in the header; empty for none.
+    QString headerIcon;
 };
 
 } // namespace Panels

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vbalCommandBar.h>
+#include <vbalImageList.h>
 
 namespace Panels {
 
@@ -182,6 +183,17 @@ void ListPanel::buildQuickFind()
         if (m_quickFind->isVisible())
             ShowQuickFind();
     });
+}
+
+void ListPanel::showHeaderIcons(const vbalImageList* icons)
+{
+    QList<QIcon> pictures;
+    for (const ListColumn& column : m_declaration.columns) {
+        const int position =
+            icons && !column.headerIcon.isEmpty() ? icons->ItemIndex(column.headerIcon) : 0;
+        pictures << (position > 0 ? QIcon(icons->Pixmap(position - 1)) : QIcon());
+    }
+    m_model->setHeaderIcons(pictures);
 }
 
 void ListPanel::createContent()

@@ -14,6 +14,7 @@ class Hyperlink;
 class QuickFind;
 } // namespace kvcmctl1
 class vbalCommandBar;
+class vbalImageList;
 namespace TW3Lib {
 class Results;
 class Search;
@@ -122,6 +123,9 @@ protected:
     QString readListSetting(const QString& name) const;
     void writeListSetting(const QString& name, const QString& value) const;
     void setQuickFindShown(bool shown) { m_quickFindShown = shown; }
+    // The columns' header pictures, taken from the main window's 16-pixel image list by their
+    // keys; a key the list does not hold shows none.
+    void showHeaderIcons(const vbalImageList* icons);
     bool quickFindShown() const { return m_quickFindShown; }
 
 private:

@@ -208,12 +208,21 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     }
 }
 
+void ResultsModel::setHeaderIcons(const QList<QIcon>& icons)
+{
+    m_headerIcons = icons;
+    if (!m_columns.empty())
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_columns.size()) - 1);
+}
+
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_headers.value(section);
+    if (role == Qt::DecorationRole && !m_headerIcons.value(section).isNull())
+        return m_headerIcons.value(section);
     if (role == Qt::TextAlignmentRole)
         return QVariant(int(m_columns[static_cast<size_t>(section)].headerAlignment));
     return QVariant();

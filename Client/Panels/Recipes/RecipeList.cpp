@@ -180,7 +180,7 @@ void RecipeList::createContent()
     m_tabDetails->addTab(m_grdIngredients, text(4087));
     m_tabDetails->addTab(m_grdProcedures, text(7170));
     m_tabDetails->addTab(m_txtNotes, text(11040));
-    m_preview->setHeaders(text(4184), text(1016));
+    m_preview->setHeaders(text(4184), text(1016), hostIcons());
     addGridIcons();
     m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
     // The clipboard export needs the import and export wizard.
@@ -190,6 +190,7 @@ void RecipeList::createContent()
     buildTasks();
     if (helper)
         Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
+    showHeaderIcons(hostIcons());
     Panels::ListPanel::createContent();
     loadSettings();
     // Widths the user set are kept; the view's own widths serve the first time.

@@ -326,6 +326,16 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
             {ids[1]});
     m_host.resize(900, 600);
     m_host.content->resize(m_host.size());
+    // The main window's header pictures, as the task map adds them.
+    Resource::Helper pictures;
+    pictures.setPicDLLName(qEnvironmentVariable("PANTRIO_PROGRAM_DIR") +
+                           QStringLiteral("/GUIRes.dll"));
+    for (const auto& [id, key] : {std::pair{16201, "flag_hdr"},
+                                  {16202, "exclamation_hdr"},
+                                  {16203, "exclamationtri16_hdr"},
+                                  {16204, "print_hdr"}})
+        m_host.icons->AddFromHandle(pictures.LoadPictureFromDLL(id, Resource::Helper::resIcon), 1,
+                                    QLatin1String(key));
     RecipeList* list = makeList();
     m_host.active = list;
     m_host.show();
@@ -336,6 +346,13 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
     list->ShowDetails(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->isVisible(); }));
     EXPECT_EQ(list->model()->rowCount(), 4);
+    // Pictures stand over the icon columns of both grids, and only there.
+    for (int column = 0; column < list->model()->columnCount(); ++column)
+        EXPECT_EQ(list->model()->headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid(),
+                  column < 3)
+            << column;
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(list->previewIngredients()->horizontalHeaderItem(column)->icon().isNull());
     savePicture(*list, QStringLiteral("RecipeList.png"));
 }
 
