@@ -1,5 +1,6 @@
 #include "vbalExplorerBarCtl.h"
 
+#include "FittingFont.h"
 #include "ExplorerBar.h"
 #include "ExplorerBarItem.h"
 #include "ExplorerBarItems.h"
@@ -239,6 +240,7 @@ void vbalExplorerBarCtl::paintBar(QPainter& painter, ExplorerBar* bar) const
         const int arrowRoom = item->IsPopup() ? 12 : 0;
         const QRect textRect(textLeft, line.top(), line.right() - textLeft - arrowRoom,
                              line.height());
+        painter.setFont(fittingFont(itemFont, item->Text(), textRect.width()));
         const QString text =
             painter.fontMetrics().elidedText(item->Text(), Qt::ElideRight, textRect.width());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);

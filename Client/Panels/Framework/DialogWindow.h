@@ -3,7 +3,16 @@
 #include "Parameters.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+
+namespace kvcmctl1 {
+class FlatControl;
+}
 
 namespace Panels {
 
@@ -20,6 +29,7 @@ class DialogWindow : public QDialog
 
 public:
     explicit DialogWindow(LibraryContext& library, QWidget* parent = nullptr);
+    ~DialogWindow() override;
 
     LibraryContext& library() const { return m_library; }
     int RecordMode() const { return m_recordMode; }
@@ -38,12 +48,15 @@ protected:
     void skipShowing() { m_skipShowing = true; }
     // Clears the library's flag on OK; Esc, Cancel and the close box set it.
     void done(int result) override;
+    // The flat look for the boxes, when the performance option asks for it.
+    void flattenCombos(const QList<QComboBox*>& combos);
 
 private:
     LibraryContext& m_library;
     int m_recordMode = 0;
     QPointer<::Parameters> m_parameters;
     bool m_skipShowing = false;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };
 
 } // namespace Panels

@@ -1,11 +1,8 @@
 #include "WizardFrame.h"
 
-#include "Application.h"
 #include "FlatButton.h"
-#include "FlatControl.h"
 #include "Helper.h"
 #include "LibraryContext.h"
-#include "Options.h"
 #include "VbControls.h"
 
 #include <QCloseEvent>
@@ -78,18 +75,6 @@ WizardFrame::~WizardFrame() = default;
 QRect WizardFrame::stepArea() const
 {
     return {0, kTitleBand, m_size.width(), m_size.height() - kTitleBand - kButtonBar};
-}
-
-void WizardFrame::flattenCombos(const QList<QComboBox*>& combos)
-{
-    TW3Lib::Application* application = library().application();
-    if (!application || !application->Options()->PerformanceFlatCombos())
-        return;
-    for (QComboBox* combo : combos) {
-        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
-        decoration->Attach(combo, false, false, QString(), QString());
-        m_flatCombos.push_back(std::move(decoration));
-    }
 }
 
 kvcmctl1::FlatButton* WizardFrame::addButton(const char* name, int textId, int slot)

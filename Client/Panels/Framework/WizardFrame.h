@@ -13,7 +13,6 @@ class QLabel;
 
 namespace kvcmctl1 {
 class FlatButton;
-class FlatControl;
 } // namespace kvcmctl1
 
 namespace Panels {
@@ -53,8 +52,6 @@ protected:
     void setTitles(int titleId, int descriptionId);
     void showIcon(int iconId);
     void centre();
-    // The flat look for the boxes, when the performance option asks for it.
-    void flattenCombos(const QList<QComboBox*>& combos);
     // The button whose state decides whether the close box may close the window.
     void setCancelButton(kvcmctl1::FlatButton* button) { m_cancelButton = button; }
     // Translated text, empty without a Helper.
@@ -69,7 +66,6 @@ private:
     QLabel* m_icon;
     QList<QWidget*> m_steps;
     kvcmctl1::FlatButton* m_cancelButton = nullptr;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     int m_current = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "RecordMode.h"
 #include "basIngredients.h"
 #include "basMenu.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
@@ -20,6 +21,8 @@
 #include <LifeGuard.h>
 #include <Variant.h>
 #include <twEnums.h>
+
+#include <QPainter>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
@@ -32,6 +35,9 @@ using Platform::MessageRequest;
 using TW3Lib::IngredientMeasure;
 
 namespace {
+
+// The system colour of the application workspace.
+constexpr qint32 kMeasuresWorkspace = qint32(0x8000000C);
 
 constexpr qint32 kUnitTaken = 2518;
 const QString kKeyColumn = QStringLiteral("Key");
@@ -66,6 +72,20 @@ IngredientMeasuresSection::IngredientMeasuresSection(IngredientDetails& panel,
         if (row >= 1 && m_form.cmdMeasureEdit->Enabled())
             EditCustomMeasure(false);
     });
+    connect(form.grdMeasures, &vbalGrid::ColumnDividerDblClick, this,
+            [this](int column, bool*) { m_form.grdMeasures->AutoWidthColumn(column); });
+    form.pbxMeasures->installEventFilter(this);
+}
+
+// A frame one pixel outside the grid, drawn on the section's pane.
+bool IngredientMeasuresSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.pbxMeasures && event->type() == QEvent::Paint) {
+        QPainter painter(m_form.pbxMeasures);
+        Panels::basPanels::DrawControlFrame(&painter, kMeasuresWorkspace, m_form.grdMeasures,
+                                            false, 0, 0, 0, 0);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString IngredientMeasuresSection::text(qint32 textId) const

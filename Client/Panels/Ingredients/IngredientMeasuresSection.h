@@ -19,6 +19,7 @@ class IngredientMeasuresSection : public QObject
 
 public:
     IngredientMeasuresSection(IngredientDetails& panel, const IngredientDetailsForm& form);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void EditCustomMeasure(bool isNew);
     // Makes the measure of that grid row the only default; row 0 does nothing.

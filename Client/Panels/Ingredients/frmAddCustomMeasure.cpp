@@ -101,6 +101,7 @@ void frmAddCustomMeasure::readInputs()
     if (fluid)
         m_lblWeight->setText(text(20010));
     const bool editing = RecordMode() == Panels::RecordEdit;
+    flattenCombos({m_cboUnits, m_cboActual});
     fillLists(fluid, !editing);
     setWindowTitle(text(editing ? 2516 : 2514));
     m_lblTitle->setText(text(editing ? 2517 : 2515));

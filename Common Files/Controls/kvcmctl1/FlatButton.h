@@ -123,7 +123,6 @@ private:
     void layOut();
     void draw();
     void drawFace(QPainter& painter) const;
-    QFont captionFont(int width) const;
     void drawIconAndCaption(QPainter& painter) const;
     void drawArrow(QPainter& painter) const;
     void clickNotification();
