@@ -70,10 +70,12 @@ TEST_F(LineKeyedReaderTest, RecipesKeepTheirLinesServingsDirectionsAndNotes)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Milk'")), 1);
 }
 
+// Units and preparations a file names are made once and found again by the next line.
 TEST_F(LineKeyedReaderTest, OnlyTheFirstSpaceSeparatesQuantityAndUnit)
 {
     const QString text =
-        QStringLiteral("AOdd Measure\r\nH1 1/2 cups\r\nIflour\r\nH4\r\nIeggs\r\nZ\r\n");
+        QStringLiteral("AOdd Measure\r\nH1 1/2 cups\r\nIflour\r\nKtwice sifted\r\nH4\r\nIeggs\r\n"
+                       "H1 1/2 cups\r\nIsugar\r\nKTwice Sifted\r\nZ\r\n");
     QFile file(m_folder.filePath(QStringLiteral("measure.acu")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toLatin1());
@@ -82,7 +84,12 @@ TEST_F(LineKeyedReaderTest, OnlyTheFirstSpaceSeparatesQuantityAndUnit)
     const qint32 unit = count(QStringLiteral("SELECT id FROM units WHERE name = '1/2 Cups'"));
     ASSERT_GT(unit, 0);
     EXPECT_EQ(linesOf(QStringLiteral("Odd Measure")),
-              (QStringList{QStringLiteral("1|1|%1|Flour|").arg(unit), "1|4|0|Eggs|"}));
+              (QStringList{QStringLiteral("1|1|%1|Flour|").arg(unit), "1|4|0|Eggs|",
+                           QStringLiteral("1|1|%1|Sugar|").arg(unit)}));
+    EXPECT_EQ(preparationsOf(QStringLiteral("Odd Measure")), "twice sifted||twice sifted");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name = '1/2 Cups'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM preparation WHERE name = 'twice sifted'")),
+              1);
     // A unit the format's file names is made a custom mass unit.
     EXPECT_EQ(
         ImpExp::ImportDatabase::scalar(
