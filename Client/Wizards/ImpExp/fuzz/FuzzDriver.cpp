@@ -5,8 +5,8 @@
 //
 //   fuzz_target [--mutations N] [--timeout SECONDS] [--random SEED] [--crash-dir DIR] SEED...
 //
-// A SEED is a file or a folder of files. The targets' entry points are libFuzzer's, so a
-// fuzzing engine can take this driver's place.
+// A SEED is a file or a folder of files. The targets' entry points are libFuzzer's: a clang
+// build with -DPANTRIO_LIBFUZZER=ON links them with libFuzzer instead (scripts/fuzz.sh).
 
 #include <algorithm>
 #include <atomic>
