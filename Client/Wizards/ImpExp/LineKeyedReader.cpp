@@ -118,7 +118,7 @@ QString unitOf(const QString& text)
                                                      {"MeasureType", twMeasureMass}}));
 }
 
-void commit(TW3Lib::Recipe& recipe, const PendingLine& line)
+void commitPending(TW3Lib::Recipe& recipe, const PendingLine& line)
 {
     if (state().LearnMode || line.ingredient.isEmpty())
         return;
@@ -146,8 +146,8 @@ void commit(TW3Lib::Recipe& recipe, const PendingLine& line)
     }
 }
 
-void readLine(TW3Lib::Recipe& recipe, QChar key, const QString& value, PendingLine& pending,
-              QString& directions, QString& notes, bool& inNotes)
+void readKeyedLine(TW3Lib::Recipe& recipe, QChar key, const QString& value, PendingLine& pending,
+                   QString& directions, QString& notes, bool& inNotes)
 {
     switch (key.unicode()) {
     case 'A':
@@ -172,7 +172,7 @@ void readLine(TW3Lib::Recipe& recipe, QChar key, const QString& value, PendingLi
         recipe.setNotes(recipe.Notes() + QLatin1Char(' ') + value);
         break;
     case 'H': {
-        commit(recipe, pending);
+        commitPending(recipe, pending);
         pending = PendingLine();
         const qsizetype space = value.indexOf(QLatin1Char(' '));
         pending.quantity = ImportText::trimSpaces(space < 0 ? value : value.left(space));
@@ -240,10 +240,10 @@ void LineKeyedReader::parseRecipe(const QString& text)
             const QChar key = line.at(0).toUpper();
             if (key == QLatin1Char('Z'))
                 break;
-            readLine(*recipe, key, line.mid(1), pending, directions, notes, inNotes);
+            readKeyedLine(*recipe, key, line.mid(1), pending, directions, notes, inNotes);
         }
         // The last ingredient has no H line after it.
-        commit(*recipe, pending);
+        commitPending(*recipe, pending);
     } catch (const std::exception&) {
         // What was read stays; the recipe is finished as after a complete read.
     }

@@ -74,7 +74,7 @@ bool setUp(Session& session)
     if (!home.isValid())
         return fail("no temporary folder");
     isolate(home);
-    // Message boxes (a damaged cuisine document shows one) are answered at once.
+    // Message boxes (a damaged cuisine document shows one) are answered at once, unseen.
     Platform::MessageSink::setHandler(
         [](const Platform::MessageRequest&) { return Platform::MessageAnswer::Ok; });
     const QString pristine = qEnvironmentVariable("PANTRIO_PRISTINE_DIR");
@@ -95,6 +95,9 @@ bool setUp(Session& session)
     Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
                               data + QStringLiteral("/Common.abz"));
     session.application->setEdition(4);
+    // Damaged input makes the library report errors by the thousand: they go to the message
+    // handler above instead of the error log and the console.
+    TW3Lib::library().TraceLog = nullptr;
     TW3Lib::Namespace* logon =
         session.application->GetNamespace(data + QStringLiteral("/Resource.box"));
     if (!logon || !logon->Logon())
