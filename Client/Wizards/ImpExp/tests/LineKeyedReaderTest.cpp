@@ -100,6 +100,17 @@ TEST_F(LineKeyedReaderTest, OnlyTheFirstSpaceSeparatesQuantityAndUnit)
         "1/2 cups|1/2 cups|0|2");
 }
 
+TEST_F(LineKeyedReaderTest, FilesWithLowerCaseKeysAreCutAtTheirEndLines)
+{
+    QFile file(m_folder.filePath(QStringLiteral("lower.acu")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("aFirst Dish\r\nd2\r\nh1 cup\r\nirice\r\nz\r\naSecond Dish\r\nd3\r\nz\r\n");
+    file.close();
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileAccuChef));
+    EXPECT_EQ(linesOf(QStringLiteral("First Dish")), QStringList{"1|1|13|Rice|"});
+    EXPECT_EQ(recipeValue(QStringLiteral("Second Dish"), QStringLiteral("serves")), 3);
+}
+
 TEST_F(LineKeyedReaderTest, LearnModeCreatesAndSavesNothing)
 {
     ImpExp::state().LearnMode = true;
