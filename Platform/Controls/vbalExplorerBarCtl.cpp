@@ -1,10 +1,10 @@
 #include "vbalExplorerBarCtl.h"
 
-#include "FittingFont.h"
 #include "ExplorerBar.h"
 #include "ExplorerBarItem.h"
 #include "ExplorerBarItems.h"
 #include "ExplorerBars.h"
+#include "FittingFont.h"
 #include "OleColour.h"
 #include "vbalImageList.h"
 

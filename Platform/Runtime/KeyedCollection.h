@@ -14,6 +14,13 @@ namespace Platform {
 template <typename T>
 class KeyedCollection
 {
+    // Declared ahead of the iterator, which names it.
+    struct Entry
+    {
+        T item;
+        QString key;
+    };
+
 public:
     explicit KeyedCollection(QString source = QStringLiteral("Collection"))
         : m_source(std::move(source))
@@ -112,12 +119,6 @@ public:
     iterator end() { return iterator(m_items.end()); }
 
 private:
-    struct Entry
-    {
-        T item;
-        QString key;
-    };
-
     void rebuildKeys()
     {
         m_keys.clear();

@@ -82,8 +82,8 @@ bool IngredientMeasuresSection::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_form.pbxMeasures && event->type() == QEvent::Paint) {
         QPainter painter(m_form.pbxMeasures);
-        Panels::basPanels::DrawControlFrame(&painter, kMeasuresWorkspace, m_form.grdMeasures,
-                                            false, 0, 0, 0, 0);
+        Panels::basPanels::DrawControlFrame(&painter, kMeasuresWorkspace, m_form.grdMeasures, false,
+                                            0, 0, 0, 0);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -284,7 +284,8 @@ qint32 RecipeImport::readTextFiles(const QString& format, const QString& pattern
     QPointer<RecipeImport> alive(this);
     for (const auto& [name, path] : ImportFile::list(state().Folder, pattern)) {
         const bool accepted =
-            endings.isEmpty() || std::any_of(endings.begin(), endings.end(), [&](const QString& e) {
+            endings.isEmpty() ||
+            std::any_of(endings.begin(), endings.end(), [&name = name](const QString& e) {
                 return name.endsWith(e, Qt::CaseInsensitive);
             });
         if (!accepted)

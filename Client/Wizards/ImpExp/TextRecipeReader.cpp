@@ -9,6 +9,7 @@
 #include "ImportEnums.h"
 #include "ImportState.h"
 #include "ImportText.h"
+#include "LineKeyedReader.h"
 #include "Recipe.h"
 #include "RecipeImport.h"
 #include "Variant.h"
@@ -229,6 +230,11 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
 bool TextRecipeReader::fillRecipe(const QDomElement& layout, const QString& piece,
                                   qsizetype& position)
 {
+    // Its recipes are read by their lines' keys, not by rules.
+    if (state().CurrentFormat == QLatin1String("accuchef")) {
+        LineKeyedReader::parseRecipe(piece);
+        return true;
+    }
     const QDomElement extracts = layout.firstChildElement(QStringLiteral("extracts"));
     if (extracts.isNull())
         throw std::runtime_error("layout without extracts");

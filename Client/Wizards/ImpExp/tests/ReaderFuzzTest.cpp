@@ -15,11 +15,12 @@ using ReaderFuzzTest = ImportFixture;
 TEST_F(ReaderFuzzTest, ReadersReturnOnDamagedAndRandomInput)
 {
     QRandomGenerator random(1719);
-    const QList<QByteArray> fixtures{fixtureBytes("mealmaster/two-recipes.mmf"),
-                                     fixtureBytes("mealmaster/two-column.mmf"),
-                                     fixtureBytes("mealmaster/sections-unix.txt"),
-                                     fixtureBytes("mastercook/cake.mxp")};
-    const QStringList formats{QStringLiteral("mealmaster"), QStringLiteral("mastercook")};
+    const QList<QByteArray> fixtures{
+        fixtureBytes("mealmaster/two-recipes.mmf"), fixtureBytes("mealmaster/two-column.mmf"),
+        fixtureBytes("mealmaster/sections-unix.txt"), fixtureBytes("mastercook/cake.mxp"),
+        fixtureBytes("accuchef/two-recipes.acu")};
+    const QStringList formats{QStringLiteral("mealmaster"), QStringLiteral("mastercook"),
+                              QStringLiteral("accuchef")};
     for (int round = 0; round < 150; ++round) {
         QByteArray bytes = fixtures.at(round % fixtures.size());
         switch (round % 3) {
@@ -65,6 +66,20 @@ TEST_F(ReaderFuzzTest, TheLineParserSurvivesBrokenLayoutsAndLines)
                                             recipeText);
     }
     SUCCEED();
+}
+
+// The fuzz targets start from the fixtures: the package one must be a package that imports.
+TEST_F(ReaderFuzzTest, ThePackageSeedImportsItsRecipeWithItsLookups)
+{
+    addFile(QStringLiteral("package/porridge.sfx"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
+    EXPECT_EQ(
+        linesOf(QStringLiteral("Oat Porridge")),
+        (QStringList{QStringLiteral("1|1|%1|Oat Flakes|")
+                         .arg(count(QStringLiteral("SELECT id FROM units WHERE name = 'scoop'"))),
+                     "4||0|Add salt to taste|"}));
+    EXPECT_EQ(recipeValue(QStringLiteral("Oat Porridge"), QStringLiteral("category_id")),
+              count(QStringLiteral("SELECT id FROM categories WHERE name = 'Fuzzed Dishes'")));
 }
 
 } // namespace
