@@ -145,6 +145,12 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     }
 }
 
+bool DataExport::writesTarget(qint32 lFile)
+{
+    return lFile == twExportFileSFX || lFile == twExportFileXML ||
+           lFile == twExportFileTextCommon || lFile == twExportFileWebPage;
+}
+
 bool DataExport::fail(qint32 number, const QString& description)
 {
     if (state().ExportError.isEmpty())
