@@ -581,17 +581,23 @@ TEST_F(WizardTest, TheMainProgramStartsTheWizardByItsClassName)
     Platform::Component::setProperty(wizard.get(), QStringLiteral("Action"),
                                      ImpExp::twActionImport);
     TestSupport::MessageRecorder messages(Platform::MessageAnswer::Yes);
+    // The import configuration as the program finds it, beside its other templates.
+    ImpExp::ImportConfig::setFile(QString());
     int page = -1;
-    Poll leave([&page] {
+    QStringList formats;
+    Poll leave([&page, &formats] {
         auto* window = qobject_cast<frmWizard*>(QApplication::activeModalWidget());
         if (!window || !window->isVisible())
             return false;
         page = window->currentPage();
+        formats = names(window->findChild<vbalGrid*>(QStringLiteral("grdFiles")));
         window->pressNav(frmWizard::NavCancel);
         return true;
     });
     EXPECT_EQ(Platform::Component::call(wizard.get(), QStringLiteral("LoadMe")).toInt(), 0);
     EXPECT_EQ(page, frmWizard::PageFormat);
+    EXPECT_TRUE(formats.contains(QStringLiteral("Meal-Master")))
+        << formats.join(u',').toStdString();
     EXPECT_TRUE(Platform::Component::property(wizard.get(), QStringLiteral("Canceled")).toBool());
     EXPECT_EQ(messages.messages().size(), 1);
 }
