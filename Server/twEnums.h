@@ -248,6 +248,7 @@ enum twPrintToEnum {
 
 // The optional wizard library and module the main program asks Application about.
 enum twWizardType {
+    twWizardImportExport = 4,
     twWizardBackupRestore = 5,
 };
 

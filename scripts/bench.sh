@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
-# searches, recipe loads and saves, the recipe list and start-up, each layer figure paired with raw SQLite.
+# searches, recipe loads and saves, the recipe list and start-up, each layer figure paired with raw SQLite,
+# and the import of a Meal-Master file of 10,000 recipes into a fresh database.
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
@@ -29,6 +30,7 @@ for recipes in 1000 10000 100000; do
     rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box
 done
 run build/bench/StartupBench
+run build/bench/ImportBench 10000
 
 echo
 echo "Settings of both sides: $(grep -m1 -o 'settings: [^)]*' "$output" | cut -c11-)"

@@ -418,6 +418,7 @@ void Connection::Close()
     m_temporaryViews.clear();
     m_transactionLevel = 0;
     m_transactionFailed = false;
+    m_failedBeforeSavepoint.clear();
 }
 
 int Connection::State() const
@@ -559,12 +560,15 @@ void Connection::beginTransaction()
         // SQLite ended the transaction by itself (an I/O error, for one): start afresh.
         m_transactionLevel = 0;
         m_transactionFailed = false;
+        m_failedBeforeSavepoint.clear();
     }
     if (m_transactionLevel == 0) {
         executeInternal(QStringLiteral("BEGIN"));
         m_transactionFailed = false;
+        m_failedBeforeSavepoint.clear();
     } else {
         executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+        m_failedBeforeSavepoint.append(m_transactionFailed);
     }
     ++m_transactionLevel;
 }
@@ -578,12 +582,14 @@ void Connection::commitTransaction()
     if (sqlite3_get_autocommit(m_database)) {
         m_transactionLevel = 0;
         m_transactionFailed = false;
+        m_failedBeforeSavepoint.clear();
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
                  QStringLiteral("The transaction is no longer active."));
     }
     if (m_transactionLevel > 1) {
         executeInternal(QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
         --m_transactionLevel;
+        m_failedBeforeSavepoint.removeLast();
         return;
     }
     if (m_transactionFailed) {
@@ -610,6 +616,7 @@ void Connection::rollbackTransaction()
     if (sqlite3_get_autocommit(m_database)) {
         m_transactionLevel = 0;
         m_transactionFailed = false;
+        m_failedBeforeSavepoint.clear();
         return;
     }
     if (m_transactionLevel > 1) {
@@ -617,12 +624,42 @@ void Connection::rollbackTransaction()
         executeInternal(QStringLiteral("ROLLBACK TO ") + name);
         executeInternal(QStringLiteral("RELEASE ") + name);
         --m_transactionLevel;
+        m_failedBeforeSavepoint.removeLast();
         m_transactionFailed = true;
         return;
     }
     executeInternal(QStringLiteral("ROLLBACK"));
     m_transactionLevel = 0;
     m_transactionFailed = false;
+}
+
+void Connection::commitContainedPart()
+{
+    if (m_transactionLevel <= 1 || m_failedBeforeSavepoint.isEmpty()) {
+        commitTransaction();
+        return;
+    }
+    // A part of it failed: as an outermost commit would, undo it all and say so.
+    if (m_transactionFailed && !m_failedBeforeSavepoint.last()) {
+        rollbackContainedPart();
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("The transaction was rolled back because a part of it "
+                                "failed."));
+    }
+    commitTransaction();
+}
+
+void Connection::rollbackContainedPart()
+{
+    if (m_transactionLevel <= 1 || m_failedBeforeSavepoint.isEmpty()) {
+        rollbackTransaction();
+        return;
+    }
+    // Everything the part did is undone, so the enclosing transaction is as it was before.
+    const bool failedBefore = m_failedBeforeSavepoint.last();
+    rollbackTransaction();
+    if (m_transactionLevel > 0)
+        m_transactionFailed = failedBefore;
 }
 
 void Connection::markTransactionFailed()

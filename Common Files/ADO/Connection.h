@@ -152,6 +152,13 @@ public:
     void rollbackTransaction();
     // A part of the open transaction failed: the outermost commit must roll back instead.
     void markTransactionFailed();
+    // The innermost savepoint taken as a transaction of its own inside the open one (one item
+    // of a batch of separate writes). Its commit fails and undoes it when a part of it failed,
+    // as an outermost commit would; its rollback undoes it and leaves the enclosing
+    // transaction as it was when the savepoint began, able to commit. Outside a savepoint both
+    // are the ordinary commit and rollback.
+    void commitContainedPart();
+    void rollbackContainedPart();
 
     // The columns of a table or view ("SELECT * FROM t WHERE id = -1"), cached until the schema
     // changes.
@@ -212,6 +219,8 @@ private:
     QStringList m_registeredFiles;
     int m_transactionLevel = 0;
     bool m_transactionFailed = false;
+    // Per open savepoint, innermost last: whether the transaction had failed when it began.
+    QList<bool> m_failedBeforeSavepoint;
     LocalDates m_localDates;
     int m_schemaGeneration = 0;
 };

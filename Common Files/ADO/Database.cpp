@@ -357,7 +357,7 @@ bool Database::ExecuteSQL(const QString& SQL)
     return ExecuteSQL(SQL, QVariantList());
 }
 
-bool Database::ExecuteSQL(const QString& SQL, const QVariantList& parameters)
+bool Database::ExecuteSQL(const QString& SQL, const QVariantList& parameters, bool keepPrepared)
 {
     if (!m_connection)
         OpenDatabase(m_userName, m_userPass, QString(), false);
@@ -366,7 +366,7 @@ bool Database::ExecuteSQL(const QString& SQL, const QVariantList& parameters)
             throw DatabaseErrors::objectNotSet();
         if (m_connection->State() != KvADO::Connection::adStateOpen)
             throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
-        m_connection->execute(SQL, parameters);
+        m_connection->execute(SQL, parameters, keepPrepared);
         return true;
     } catch (const std::exception& error) {
         const KvError* raised = dynamic_cast<const KvError*>(&error);
@@ -450,6 +450,22 @@ bool Database::SetTransaction(int TransactionType)
         default:
             break;
         }
+        return true;
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("SetTransaction: "), error);
+        return false;
+    }
+}
+
+bool Database::endContainedPart(bool commit)
+{
+    try {
+        if (!InTransaction())
+            return !commit;
+        if (commit)
+            m_connection->commitContainedPart();
+        else
+            m_connection->rollbackContainedPart();
         return true;
     } catch (const std::exception& error) {
         fail(QStringLiteral("SetTransaction: "), error);

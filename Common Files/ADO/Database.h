@@ -128,6 +128,9 @@ public:
     bool InTransaction() const;
     // Library-internal: how deep transactions are nested now (0 outside any).
     int transactionLevel() const;
+    // Library-internal: ends the innermost part as a transaction of its own (see
+    // Connection::commitContainedPart); false, with the error kept, when it failed.
+    bool endContainedPart(bool commit);
 
     // The last trapped error: the description (and the provider's error text), and the
     // number. Reading either clears it; the two are independent.
@@ -150,8 +153,9 @@ public:
     void CloseRecordset(KvADO::Recordset*& rst);
     Q_INVOKABLE void CloseRecordset(QObject* rst);
     Q_INVOKABLE bool ExecuteSQL(const QString& SQL);
-    // The statement with bound values for its "?" parameters.
-    bool ExecuteSQL(const QString& SQL, const QVariantList& parameters);
+    // The statement with bound values for its "?" parameters. A statement of fixed text run
+    // again and again (once per saved row) may stay prepared for the next call (`keepPrepared`).
+    bool ExecuteSQL(const QString& SQL, const QVariantList& parameters, bool keepPrepared = false);
     Q_INVOKABLE qint32 GetCount(const QString& TableName, const QString& FieldName,
                                 const QVariant& FieldValue);
     // -1 when it cannot be read, also for a column without any value.

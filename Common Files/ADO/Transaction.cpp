@@ -4,7 +4,7 @@
 
 namespace KvADO {
 
-Transaction::Transaction(Database* database) : m_database(database)
+Transaction::Transaction(Database* database, Part part) : m_database(database), m_part(part)
 {
     if (m_database && m_database->SetTransaction(Database::ttBegin))
         m_level = m_database->transactionLevel();
@@ -14,7 +14,11 @@ Transaction::~Transaction()
 {
     // Only the guard's own part: when it is no longer open (SQLite or a failed outermost
     // commit ended it), there is nothing left to roll back.
-    if (began() && currentLevel() == m_level)
+    if (!began() || currentLevel() != m_level)
+        return;
+    if (m_part == Part::Contained)
+        m_database->endContainedPart(false);
+    else
         m_database->SetTransaction(Database::ttRollback);
 }
 
@@ -22,7 +26,9 @@ bool Transaction::commit()
 {
     if (!began() || currentLevel() != m_level)
         return false;
-    if (!m_database->SetTransaction(Database::ttCommit))
+    const bool committed = m_part == Part::Contained ? m_database->endContainedPart(true)
+                                                     : m_database->SetTransaction(Database::ttCommit);
+    if (!committed)
         return false;
     m_level = 0;
     return true;

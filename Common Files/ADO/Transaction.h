@@ -12,10 +12,17 @@ class Database;
 // ends the guard's part; a guard left without a successful commit (an early return, a thrown
 // error, a failed commit) rolls its part back when it is destroyed, and a nested part rolled
 // back makes the enclosing commit fail, as Database.SetTransaction does.
+//
+// A contained part stands for a transaction of its own inside an open one (one item of a
+// batch of separate writes): its commit fails and undoes it when a part of it failed, as an
+// outermost commit would, and undoing it leaves the enclosing transaction able to commit.
+// Outside a transaction it is an ordinary one.
 class Transaction
 {
 public:
-    explicit Transaction(KvADO::Database* database);
+    enum class Part { Joined, Contained };
+
+    explicit Transaction(KvADO::Database* database, Part part = Part::Joined);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -32,6 +39,7 @@ private:
 
     QPointer<KvADO::Database> m_database;
     int m_level = 0;
+    Part m_part = Part::Joined;
 };
 
 } // namespace KvADO

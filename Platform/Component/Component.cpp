@@ -82,11 +82,16 @@ Component::Factory findFactory(const QString& className)
         s.lastError = QStringLiteral("Component not registered: ") + className.left(dot);
         return {};
     }
+    // A class the process registered before keeps its factory: a library loaded later for
+    // another of its classes does not replace it (a test's stand-in stays in place).
+    const auto registeredBefore = s.factories;
     lock.unlock(); // the library registers its classes while it loads
     QLibrary library(libraryFile);
     library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     const bool loaded = library.load();
     lock.relock();
+    for (auto before = registeredBefore.cbegin(); before != registeredBefore.cend(); ++before)
+        s.factories.insert(before.key(), before.value());
     if (!loaded) {
         s.lastError = library.errorString();
         return {};

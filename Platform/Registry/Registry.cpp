@@ -384,10 +384,15 @@ bool Registry::write(quint32 root, const QString& key, const QString& name, cons
         return false;
     KeyData& data = hive->ensureKey(path);
     const int index = data.indexOf(name);
-    if (index >= 0)
+    if (index >= 0) {
+        // The hive was just read again from its file, so the file holds this already: a
+        // setting written back as it was read costs no file write and sync.
+        if (data.values[index].second == value)
+            return true;
         data.values[index].second = value;
-    else
+    } else {
         data.values.append({name, value});
+    }
     return hive->save();
 }
 

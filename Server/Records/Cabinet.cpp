@@ -181,7 +181,7 @@ bool Cabinet::addShoppingLines(ShoppingList* list, bool forceIngredients)
         auto* supplier = qobject_cast<TW3Lib::Supplier*>(cheapest.get());
         QObject* aisle = supplier ? supplier->GetIngredientAisle(ingredient->ID()) : nullptr;
         if (list->Ingredients()->Add(ingredient, item->Cost(), quantity, item->UnitID(), supplier,
-                                     aisle, nullptr, weight, actualUnit, false, false))
+                                     aisle, QVariant(), weight, actualUnit, false, false))
             added = true;
     }
     return added;

@@ -259,7 +259,7 @@ bool Cookbook::addIngredient(ShoppingList* list, TW3Lib::Ingredient* ingredient,
     std::unique_ptr<QObject> cheapest(ingredient->GetSupplier(twDetailsCheapest));
     auto* supplier = qobject_cast<TW3Lib::Supplier*>(cheapest.get());
     QObject* aisle = supplier ? supplier->GetIngredientAisle(ingredient->ID()) : nullptr;
-    return list->Ingredients()->Add(ingredient, cost, quantity, unitId, supplier, aisle, nullptr,
+    return list->Ingredients()->Add(ingredient, cost, quantity, unitId, supplier, aisle, QVariant(),
                                     weight, actualUnit, false, false) != nullptr;
 }
 

@@ -8,11 +8,15 @@ namespace TW3Lib {
 class Coupon : public ChildRecord
 {
     Q_OBJECT
+    Q_PROPERTY(QString Code READ Code)
 
 public:
     explicit Coupon(QObject* parent = nullptr);
 
     int Class() const override { return twCoupon; }
+
+    // The code printed on the voucher (the row's name).
+    QString Code() const;
 
 protected:
     QString tableName() const override { return QStringLiteral("suppliers_coupons"); }

@@ -69,6 +69,17 @@ TW3Lib::MealPlanItems* MealPlan::Items()
     return m_items;
 }
 
+qint16 MealPlan::Servings() const
+{
+    return static_cast<qint16>(longValue(QStringLiteral("servings")));
+}
+
+void MealPlan::setServings(qint16 servings)
+{
+    writeProperty(QStringLiteral("servings"), servings < 1 ? 1 : servings,
+                  QStringLiteral("Servings"));
+}
+
 bool MealPlan::UpdateCabinet(const QDate& TargetDate)
 {
     try {

@@ -13,6 +13,7 @@ class MealPlan : public MainRecord
 {
     Q_OBJECT
     Q_PROPERTY(TW3Lib::MealPlanItems* Items READ Items)
+    Q_PROPERTY(qint16 Servings READ Servings WRITE setServings)
     Q_MOC_INCLUDE("MealPlanItems.h")
 
 public:
@@ -21,6 +22,9 @@ public:
     int Class() const override { return twMealPlan; }
     // The plan's lines, loaded on first read; none when they cannot be made.
     TW3Lib::MealPlanItems* Items();
+    // The people the plan is for; 0 or less stores 1.
+    qint16 Servings() const;
+    void setServings(qint16 servings);
 
     // Books the plan against the pantry for a date: the pantry stock of every ingredient the
     // plan's ingredient lines and recipes use goes down, and the plan's calendar entries of

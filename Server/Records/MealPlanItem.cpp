@@ -83,6 +83,50 @@ void MealPlanItem::setOrder(qint16 order)
     writeColumn(QStringLiteral("counter"), order);
 }
 
+qint32 MealPlanItem::ItemID() const
+{
+    switch (ItemType()) {
+    case twMealPlanRecipe:
+        return RecipeID();
+    case twMealPlanIngredient:
+        return IngredientID();
+    case twMealPlanWine:
+        return WineID();
+    default:
+        return m_textItemId;
+    }
+}
+
+QString MealPlanItem::DisplayAs() const
+{
+    return textValue(QStringLiteral("display"));
+}
+
+void MealPlanItem::setDisplayAs(const QString& text)
+{
+    writeColumn(QStringLiteral("display"), text);
+}
+
+QString MealPlanItem::Text() const
+{
+    return textValue(QStringLiteral("header"));
+}
+
+void MealPlanItem::setText(const QString& text)
+{
+    writeColumn(QStringLiteral("header"), text);
+}
+
+double MealPlanItem::Cost() const
+{
+    return doubleValue(QStringLiteral("cost"));
+}
+
+void MealPlanItem::setCost(double cost)
+{
+    writeColumn(QStringLiteral("cost"), cost);
+}
+
 qint32 MealPlanItem::MealTypeID() const
 {
     return longValue(QStringLiteral("mealtype_id"));

@@ -24,6 +24,10 @@ class MealPlanItem : public ChildRecord
     Q_PROPERTY(QObject* Item READ Item)
     Q_PROPERTY(QVariant Servings READ Servings WRITE setServings)
     Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
+    Q_PROPERTY(qint32 ItemID READ ItemID)
+    Q_PROPERTY(QString DisplayAs READ DisplayAs WRITE setDisplayAs)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(double Cost READ Cost WRITE setCost)
 
 public:
     explicit MealPlanItem(QObject* parent = nullptr);
@@ -40,6 +44,16 @@ public:
     void setServings(const QVariant& servings);
     qint16 Order() const;
     void setOrder(qint16 order);
+    // The recipe, ingredient or wine id; for header and text lines a number of their own.
+    qint32 ItemID() const;
+    QString DisplayAs() const;
+    void setDisplayAs(const QString& text);
+    // The text of a header or text line.
+    QString Text() const;
+    void setText(const QString& text);
+    // The cost of the line's servings.
+    double Cost() const;
+    void setCost(double cost);
 
     // Library-internal.
     void setItemType(int type);
@@ -55,6 +69,7 @@ public:
     void setWineID(qint32 id);
     qint32 UnitID() const;
     void setUnitID(qint32 id);
+    void setTextItemID(qint32 id) { m_textItemId = id; }
 
 protected:
     QString tableName() const override { return QStringLiteral("mealplans_items"); }
@@ -63,6 +78,7 @@ protected:
 
 private:
     std::unique_ptr<QObject> m_item;
+    qint32 m_textItemId = 0;
 };
 
 } // namespace TW3Lib

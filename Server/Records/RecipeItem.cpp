@@ -753,13 +753,17 @@ void RecipeItem::handLinkOn()
         return;
     const QString itemColumn =
         ItemType() == twRecipeIngredient ? QStringLiteral("ing_id") : QStringLiteral("rcp_id");
-    // Found by the item's column first: an index on it spares a scan of every line.
-    database()->ExecuteSQL(QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
-                                          "WHERE ") +
-                               itemColumn +
-                               QStringLiteral(" = ? AND \"type\" = ? "
-                                              "AND (ndb_origin = 0 OR ndb_origin IS NULL)"),
-                           QVariantList{NutrientNo(), NutrientOrigin(), ItemID(), ItemType()});
+    // Only the lines still without an origin are looked at: the index on (item, type, origin)
+    // finds each kind of them at once, where one condition "0 or null" would read every line
+    // of the item, and an item's lines add up as recipes are imported.
+    const QString unlinked = QStringLiteral("SELECT id FROM recipes_items WHERE ") + itemColumn +
+                             QStringLiteral(" = ? AND \"type\" = ? AND ndb_origin ");
+    database()->ExecuteSQL(
+        QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
+                       "WHERE id IN (") +
+            unlinked + QStringLiteral("= 0 UNION ALL ") + unlinked + QStringLiteral("IS NULL)"),
+        QVariantList{NutrientNo(), NutrientOrigin(), ItemID(), ItemType(), ItemID(), ItemType()},
+        true);
 }
 
 bool RecipeItem::Save()

@@ -89,7 +89,7 @@ void RecordCollectionBase::Remove(const QVariant& Index)
     ChildRecord* item = at(position);
     if (!item)
         return;
-    if (item->ID() <= 0)
+    if (item->ID() <= 0 || removesAtOnce())
         takeOut(position);
     else
         item->setToDelete(true);
@@ -142,7 +142,7 @@ bool RecordCollectionBase::Load(qint32 ParentID)
     }
     bool loaded = true;
     try {
-        OpenRows rows(database, database->OpenRecordset(loadStatement(), QVariantList{ParentID}));
+        OpenRows rows(database, database->OpenRecordset(loadStatement(), loadParameters(ParentID)));
         if (!rows)
             throw KvError(3021, className(), database->Error());
         while (!rows->isEOF()) {

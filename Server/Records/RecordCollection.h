@@ -119,6 +119,11 @@ protected:
     void traceError(const QString& member, const std::exception& error) const;
     // The statement of the owner's row ids, with one parameter for the owner's id.
     virtual QString loadStatement() const = 0;
+    // The values bound to the load statement's parameters.
+    virtual QVariantList loadParameters(qint32 ParentID) const { return {ParentID}; }
+    // Remove takes stored rows out at once too: for kinds whose save rewrites all the
+    // owner's rows.
+    virtual bool removesAtOnce() const { return false; }
     // The load statement reads the rows whole ("SELECT *" of the rows' table): each row is
     // filled from it (ChildRecord::LoadFrom) instead of being read again by its id.
     virtual bool readsWholeRows() const { return false; }

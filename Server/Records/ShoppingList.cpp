@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ItemFactory.h"
 #include "ShoppingListIngredients.h"
+#include "ShoppingListRecipes.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::ShoppingList, TW3Lib::ShoppingList);
 
@@ -41,6 +42,19 @@ TW3Lib::ShoppingListIngredients* ShoppingList::Ingredients()
             m_ingredients->Load(ID());
     }
     return m_ingredients;
+}
+
+TW3Lib::ShoppingListRecipes* ShoppingList::Recipes()
+{
+    if (!m_recipes) {
+        auto* recipes = new ShoppingListRecipes();
+        recipes->Init(m_application);
+        adoptChildren(recipes);
+        m_recipes = recipes;
+        if (ID() > 0)
+            m_recipes->Load(ID());
+    }
+    return m_recipes;
 }
 
 bool ShoppingList::validate()

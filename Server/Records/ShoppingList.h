@@ -5,6 +5,7 @@
 namespace TW3Lib {
 
 class ShoppingListIngredients;
+class ShoppingListRecipes;
 
 // A shopping list. A row of the table "shopping" with its lines.
 class ShoppingList : public MainRecord
@@ -12,7 +13,9 @@ class ShoppingList : public MainRecord
     Q_OBJECT
     Q_PROPERTY(QString Template READ Template WRITE setTemplate)
     Q_PROPERTY(TW3Lib::ShoppingListIngredients* Ingredients READ Ingredients)
+    Q_PROPERTY(TW3Lib::ShoppingListRecipes* Recipes READ Recipes)
     Q_MOC_INCLUDE("ShoppingListIngredients.h")
+    Q_MOC_INCLUDE("ShoppingListRecipes.h")
 
 public:
     explicit ShoppingList(QObject* parent = nullptr);
@@ -24,6 +27,9 @@ public:
     void setTemplate(const QString& path);
     // The lines, made on first use and loaded for a stored list; saved with the list.
     TW3Lib::ShoppingListIngredients* Ingredients();
+    // The recipes the list was made from, made on first use and loaded for a stored list;
+    // saved with the list.
+    TW3Lib::ShoppingListRecipes* Recipes();
 
     // Library-internal.
     qint32 CategoryID() const;
@@ -36,6 +42,7 @@ protected:
 
 private:
     TW3Lib::ShoppingListIngredients* m_ingredients = nullptr;
+    TW3Lib::ShoppingListRecipes* m_recipes = nullptr;
 };
 
 } // namespace TW3Lib

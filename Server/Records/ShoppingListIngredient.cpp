@@ -77,6 +77,26 @@ void ShoppingListIngredient::setCouponID(qint32 id)
     writeColumn(QStringLiteral("coupon_id"), id);
 }
 
+QString ShoppingListIngredient::Coupon() const
+{
+    return textValue(QStringLiteral("coupon"));
+}
+
+void ShoppingListIngredient::setCoupon(const QString& code)
+{
+    writeColumn(QStringLiteral("coupon"), code);
+}
+
+bool ShoppingListIngredient::Override() const
+{
+    return flagValue(QStringLiteral("override_yn"));
+}
+
+void ShoppingListIngredient::setOverride(bool override)
+{
+    writeColumn(QStringLiteral("override_yn"), override);
+}
+
 double ShoppingListIngredient::ActualWeight() const
 {
     return doubleValue(QStringLiteral("actual_weight"));

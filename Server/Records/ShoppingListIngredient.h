@@ -36,6 +36,12 @@ public:
     void setAisleID(qint32 id);
     qint32 CouponID() const;
     void setCouponID(qint32 id);
+    // The coupon's code as the line shows it: a coupon's name or a code typed for the line.
+    QString Coupon() const;
+    void setCoupon(const QString& code);
+    // The line is bought whatever the pantry holds.
+    bool Override() const;
+    void setOverride(bool override);
     double ActualWeight() const;
     void setActualWeight(double weight);
     qint32 ActualUnitID() const;

@@ -1,6 +1,7 @@
 #include "ShoppingListIngredients.h"
 
 #include "Application.h"
+#include "Coupon.h"
 #include "Ingredient.h"
 #include "Record.h"
 
@@ -30,11 +31,10 @@ QString ShoppingListIngredients::loadStatement() const
 ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredient, double Cost,
                                                      double Quantity, qint32 UnitID,
                                                      QObject* Supplier, QObject* Aisle,
-                                                     QObject* Coupon, double ActualWeight,
+                                                     const QVariant& Coupon, double ActualWeight,
                                                      qint32 ActualUnitID, bool Override,
                                                      bool Replace, QString* Key)
 {
-    Q_UNUSED(Override)
     try {
         const qint32 ingredientId = Ingredient ? Ingredient->ID() : 0;
         for (ShoppingListIngredient* line : *this) {
@@ -53,9 +53,16 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
         line->setCost(Cost);
         line->setSupplierID(idOf(Supplier));
         line->setAisleID(idOf(Aisle));
-        line->setCouponID(idOf(Coupon));
+        if (QObject* coupon = Coupon.value<QObject*>()) {
+            line->setCouponID(idOf(coupon));
+            auto* known = qobject_cast<TW3Lib::Coupon*>(coupon);
+            line->setCoupon(known ? known->Code() : QString());
+        } else {
+            line->setCoupon(Coupon.toString().trimmed());
+        }
         line->setActualWeight(ActualWeight);
         line->setActualUnitID(ActualUnitID);
+        line->setOverride(Override);
         line->setOrder(Count() + 1);
         const QString key = Key && !Key->isEmpty() ? *Key : line->Key();
         try {

@@ -3,6 +3,12 @@
 #include "Component.h"
 #include "basIngredients.h"
 #include "frmAddCustomMeasure.h"
+#include "frmAddMultiple.h"
+#include "frmAddToShoppingList.h"
+#include "frmAddToSupplier.h"
+#include "frmSelectAlternative.h"
+#include "frmSelectGlossaryIngredient.h"
+#include "frmSelectSupplier.h"
 
 PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
@@ -19,6 +25,18 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
     if (name == QLatin1String("AddCustomMeasure"))
         return make<frmAddCustomMeasure>;
+    if (name == QLatin1String("SelectAlternative"))
+        return make<frmSelectAlternative>;
+    if (name == QLatin1String("AddMultiple"))
+        return make<frmAddMultiple>;
+    if (name == QLatin1String("SelectGlossaryIngredient"))
+        return make<frmSelectGlossaryIngredient>;
+    if (name == QLatin1String("AddToSupplier"))
+        return make<frmAddToSupplier>;
+    if (name == QLatin1String("AddToShoppingList"))
+        return make<frmAddToShoppingList>;
+    if (name == QLatin1String("SelectSupplier"))
+        return make<frmSelectSupplier>;
     return nullptr;
 }
 

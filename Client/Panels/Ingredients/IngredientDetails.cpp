@@ -1,9 +1,11 @@
 #include "IngredientDetails.h"
 
+#include "IngredientAlternativesSection.h"
 #include "IngredientDetailsLayout.h"
 #include "IngredientGrids.h"
 #include "IngredientLookupFields.h"
 #include "IngredientMeasuresSection.h"
+#include "IngredientTargets.h"
 #include "IngredientTaskPane.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -30,6 +32,7 @@
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -70,7 +73,9 @@ const QStringList& IngredientDetails::companionPanels()
 IngredientDetails::IngredientDetails(QWidget* parent)
     : PanelControl(basIngredients::Library(), parent), m_form(this),
       m_lookups(new IngredientLookupFields(*this, m_form)),
-      m_measures(new IngredientMeasuresSection(*this, m_form))
+      m_measures(new IngredientMeasuresSection(*this, m_form)),
+      m_alternatives(new IngredientAlternativesSection(*this, m_form)),
+      m_targets(new IngredientTargets(*this, m_form))
 {
     setObjectName(kDetailsControl);
     resize(kDetailsDesignWidth, kDetailsDesignHeight);
@@ -78,6 +83,7 @@ IngredientDetails::IngredientDetails(QWidget* parent)
     IngredientGrids::ApplyLook(m_form.grdAlternatives);
     connectControls();
     m_measures->selectRow(0);
+    m_alternatives->enableCommands();
     // Escape is the panel's, whichever of its controls has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -128,12 +134,8 @@ void IngredientDetails::connectControls()
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveIngredient(false); });
     connect(m_form.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &IngredientDetails::taskItemClicked);
-    connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this, [this] {
-        if (vbalCommandBar* menu = hostMenu())
-            Panels::basMenu::ShowPopupAt(this, menu, m_form.lnkTitle->x(),
-                                         m_form.lnkTitle->y() + m_form.lnkTitle->height(),
-                                         QStringLiteral("popIngredientTitle"));
-    });
+    connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this,
+            [this] { m_targets->showTitleMenu(); });
 }
 
 void IngredientDetails::createContent()
@@ -242,6 +244,7 @@ void IngredientDetails::hideTick()
     const QList<QObject*> controls = VbControls::controls(this);
     Panels::basPanels::ClearPanelControls(controls, true);
     Panels::basPanels::ResetDataChanged(controls);
+    m_alternatives->selectRow(0); // the emptied grid has no current alternative
     m_controlsCleared = m_ingredient != nullptr;
 }
 
@@ -318,10 +321,9 @@ void IngredientDetails::ButtonClick(CommandBarButton* button)
             NewIngredient();
         } else if (key == QLatin1String("popIngredientTitle_Delete")) {
             DeleteIngredient();
-        } else {
-            m_measures->answerButton(key);
+        } else if (!m_measures->answerButton(key)) {
+            m_alternatives->answerButton(key);
         }
-        // The alternative keys are answered by their section.
     } catch (const std::exception&) {
     }
 }
@@ -330,18 +332,51 @@ void IngredientDetails::taskItemClicked(ExplorerBarItem* item)
 {
     if (!item)
         return;
-    const QString key = item->Key();
+    try {
+        if (TW3Lib::Application* application = library().application())
+            application->PlaySound(TW3Lib::twSoundClickTask);
+        if (!runTaskItem(item->Key(), item))
+            return;
+    } catch (const std::exception&) {
+    }
+    // An action may have left the hourglass up.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// False when the panel went away while the task ran.
+bool IngredientDetails::runTaskItem(const QString& key, ExplorerBarItem* item)
+{
+    const Platform::LifeGuard guard(this);
+    if (key == QLatin1String("itmShopList"))
+        m_targets->AddIngredientToShoppingList();
+    else if (key == QLatin1String("itmSupplier"))
+        m_targets->AddIngredientToSupplier();
+    else if (key == QLatin1String("itmAdd"))
+        m_targets->AddIngredientToPantry();
+    else if (key == QLatin1String("itmRemove"))
+        m_targets->RemoveIngredientFromPantry();
+    else if (key == QLatin1String("itmCabinet"))
+        emit Task(QStringLiteral("TaskCabinetList"), nullptr);
+    else if (key == QLatin1String("itmInventory"))
+        emit Task(QStringLiteral("TaskInventoryList"), nullptr);
+    else
+        runViewItem(key, item);
+    return guard.alive();
+}
+
+void IngredientDetails::runViewItem(const QString& key, ExplorerBarItem* item)
+{
     if (key == QLatin1String("itmDetails") || key == QLatin1String("itmMeasures") ||
-        key == QLatin1String("itmExtra") || key == QLatin1String("itmDieting"))
+        key == QLatin1String("itmAlternatives") || key == QLatin1String("itmExtra") ||
+        key == QLatin1String("itmDieting"))
         ShowSection(item->Tag());
     else if (key == QLatin1String("itmNutrients"))
         OpenNutrientList();
     else if (key == QLatin1String("itmGlossary"))
         ShowGlossary();
-    else if (key == QLatin1String("itmIngredients")) {
-        OwnParameters()->Clear();
-        emit Task(QStringLiteral("TaskIngredientList"), OwnParameters());
-    }
+    else if (key == QLatin1String("itmIngredients"))
+        emit Task(QStringLiteral("TaskIngredientList"), nullptr);
 }
 
 void IngredientDetails::NewIngredient()

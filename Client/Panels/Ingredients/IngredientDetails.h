@@ -8,8 +8,10 @@
 #include <vector>
 
 class ExplorerBarItem;
+class IngredientAlternativesSection;
 class IngredientLookupFields;
 class IngredientMeasuresSection;
+class IngredientTargets;
 class QTimer;
 class vbalCommandBar;
 namespace kvcmctl1 {
@@ -76,6 +78,8 @@ public:
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
     IngredientLookupFields& lookupFields() const { return *m_lookups; }
     IngredientMeasuresSection& measuresSection() const { return *m_measures; }
+    IngredientAlternativesSection& alternativesSection() const { return *m_alternatives; }
+    IngredientTargets& targets() const { return *m_targets; }
     // The main window's command bar, which holds the panel's popup bars; none while alone.
     vbalCommandBar* hostMenu() const;
 
@@ -88,6 +92,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The related records and add-to actions show the ingredient again after they stored.
+    friend class IngredientTargets;
+
     void connectControls();
     void attachFlatCombos();
     void loadMenus();
@@ -97,6 +104,8 @@ private:
     void hideTick();
     void escapePressed();
     void taskItemClicked(ExplorerBarItem* item);
+    bool runTaskItem(const QString& key, ExplorerBarItem* item);
+    void runViewItem(const QString& key, ExplorerBarItem* item);
     void perishableToggled(bool perishable);
 
     void bind(TW3Lib::Ingredient* ingredient, bool own);
@@ -119,6 +128,8 @@ private:
     IngredientDetailsForm m_form;
     IngredientLookupFields* m_lookups;
     IngredientMeasuresSection* m_measures;
+    IngredientAlternativesSection* m_alternatives;
+    IngredientTargets* m_targets;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QTimer> m_hideTimer;
     QPointer<QObject> m_ingredient;

@@ -28,6 +28,8 @@ constexpr int kFieldX = 116;
 constexpr int kCaptionWidth = 110;
 constexpr int kCommandX = 488;
 constexpr int kCommandWidth = 77;
+// The commands beside a grid take their longest caption ("Move Down", "Remove All").
+constexpr int kGridCommandWidth = 90;
 constexpr int kFieldHeight = 21;
 constexpr int kBoxLeft = 160;
 constexpr int kBoxTop = 60;
@@ -107,8 +109,8 @@ QWidget* sectionBox(QWidget* panel, const char* name)
 // The command column beside a grid; only Add works before a row is chosen.
 QList<FlatButton*> gridCommands(QWidget* box, const QList<std::pair<QByteArray, qint32>>& specs)
 {
-    return Panels::DesignedControls::commandColumn(box, kCommandX, kCommandWidth, kFieldHeight,
-                                                   specs);
+    return Panels::DesignedControls::commandColumn(
+        box, kCommandX + kCommandWidth - kGridCommandWidth, kGridCommandWidth, kFieldHeight, specs);
 }
 
 } // namespace
@@ -250,8 +252,9 @@ void IngredientDetailsForm::buildPantryAndTotals()
 void IngredientDetailsForm::buildMeasures(QWidget* panel)
 {
     pbxMeasures = sectionBox(panel, "pbxMeasures");
-    grdMeasures = place<vbalGrid>(pbxMeasures, "grdMeasures",
-                                     QRect(5, 5, kCommandX - 15, kBoxHeight - 7));
+    grdMeasures = place<vbalGrid>(
+        pbxMeasures, "grdMeasures",
+        QRect(5, 5, kCommandX - 15 - (kGridCommandWidth - kCommandWidth), kBoxHeight - 7));
     const QList<FlatButton*> buttons =
         gridCommands(pbxMeasures, {{"cmdMeasureAdd", 11022},
                                    {"cmdMeasureEdit", 11023},
@@ -266,8 +269,9 @@ void IngredientDetailsForm::buildMeasures(QWidget* panel)
 void IngredientDetailsForm::buildAlternatives(QWidget* panel)
 {
     pbxAlternatives = sectionBox(panel, "pbxAlternatives");
-    grdAlternatives = place<vbalGrid>(pbxAlternatives, "grdAlternatives",
-                                         QRect(5, 5, kCommandX - 15, kBoxHeight - 7));
+    grdAlternatives = place<vbalGrid>(
+        pbxAlternatives, "grdAlternatives",
+        QRect(5, 5, kCommandX - 15 - (kGridCommandWidth - kCommandWidth), kBoxHeight - 7));
     const QList<FlatButton*> buttons =
         gridCommands(pbxAlternatives, {{"cmdAlternativeAdd", 11022},
                                        {"cmdAlternativeEdit", 11023},
@@ -276,6 +280,7 @@ void IngredientDetailsForm::buildAlternatives(QWidget* panel)
                                        {"cmdAlternativeRemove", 7011},
                                        {"cmdAlternativeRemoveAll", 1033}});
     cmdAlternativeAdd = buttons[0];
+    cmdAlternativeAdd->setArrowDirection(FlatButton::DirectionDown); // it opens the kinds' menu
     cmdAlternativeEdit = buttons[1];
     cmdAlternativeMoveUp = buttons[2];
     cmdAlternativeMoveDown = buttons[3];

@@ -2,6 +2,7 @@
 // sections and the tasks that hand the ingredient to the nutrient and glossary panels.
 #include "IngredientDetails.h"
 
+#include "IngredientAlternativesSection.h"
 #include "IngredientGrids.h"
 #include "IngredientMeasuresSection.h"
 #include "IngredientTaskPane.h"
@@ -265,10 +266,13 @@ void IngredientDetails::showAlternatives(Ingredient& ingredient)
     grid->Clear();
     TW3Lib::IngredientAlternatives* alternatives = ingredient.Alternatives();
     for (int i = 1; alternatives && i <= alternatives->Count(); ++i) {
-        if (auto* alternative = qobject_cast<TW3Lib::IngredientAlternative*>(alternatives->Item(i)))
+        // One taken out since the last save is not shown again.
+        auto* alternative = qobject_cast<TW3Lib::IngredientAlternative*>(alternatives->Item(i));
+        if (alternative && !alternative->ToDelete())
             IngredientGrids::AddAlternativeRow(grid, alternative);
     }
     grid->setRedraw(true);
+    m_alternatives->selectRow(0);
 }
 
 // ---- Sections --------------------------------------------------------------------------------

@@ -101,7 +101,12 @@ void WriteDefaultCell(vbalGrid* grid, int row, bool isDefault, const QString& ye
 
 void AddAlternativeRow(vbalGrid* grid, TW3Lib::IngredientAlternative* alternative)
 {
-    const int row = grid->AddRow();
+    WriteAlternativeRow(grid, grid->AddRow(), alternative, true);
+}
+
+void WriteAlternativeRow(vbalGrid* grid, int row, TW3Lib::IngredientAlternative* alternative,
+                         bool withKey)
+{
     const bool quick = alternative->AlternativeType() == kQuickAlternative;
     if (quick) {
         TW3Lib::Ingredient* other = alternative->Ingredient();
@@ -110,20 +115,28 @@ void AddAlternativeRow(vbalGrid* grid, TW3Lib::IngredientAlternative* alternativ
     } else {
         grid->CellDetails(row, QStringLiteral("Ingredient"),
                           alternative->Name() + QStringLiteral("\r\n") + alternative->Capacity(),
-                          kLeft | kTop | kWordBreak);
+                          kLeft | kTop);
     }
     grid->CellDetails(row, QStringLiteral("Order"), alternative->AlternativeType(),
                       kSingleLine | kWordEllipsis, -1, -1, -1, nullptr, 0, -1,
                       alternative->Order());
-    if (!quick) {
-        TW3Lib::IngredientMultiples* multiples = alternative->Multiples();
-        grid->CellDetails(row, QStringLiteral("Multiples"),
-                          multiples ? multiples->GetAsText() : QString(), kWordBreak);
-        grid->CellDetails(row, QStringLiteral("Notes"), alternative->Notes(), kWordBreak);
-        const int notesHeight = grid->EvaluateTextHeight(row, QStringLiteral("Ingredient"));
-        grid->setRowHeight(row, std::max(kRowHeight, notesHeight + 2));
-    }
-    grid->setCellText(row, QStringLiteral("Key"), alternative->Key());
+    TW3Lib::IngredientMultiples* multiples = quick ? nullptr : alternative->Multiples();
+    grid->CellDetails(row, QStringLiteral("Multiples"),
+                      multiples ? multiples->GetAsText() : QString(), kLeft | kTop | kWordBreak);
+    grid->CellDetails(row, QStringLiteral("Notes"), quick ? QString() : alternative->Notes(),
+                      kLeft | kTop | kWordBreak);
+    if (withKey)
+        grid->setCellText(row, QStringLiteral("Key"), alternative->Key());
+    FitAlternativeRowHeight(grid, row);
+}
+
+// The name and capacity take two lines of their own, so they count as well.
+void FitAlternativeRowHeight(vbalGrid* grid, int row)
+{
+    int height = 0;
+    for (const char* column : {"Ingredient", "Multiples", "Notes"})
+        height = std::max(height, grid->EvaluateTextHeight(row, QLatin1String(column)) + 2);
+    grid->setRowHeight(row, std::max(grid->DefaultRowHeight(), height));
 }
 
 } // namespace IngredientGrids

@@ -35,5 +35,11 @@ void WriteMeasureRow(vbalGrid* grid, int row, TW3Lib::IngredientMeasure* measure
 void WriteDefaultCell(vbalGrid* grid, int row, bool isDefault, const QString& yes,
                       const QString& no);
 void AddAlternativeRow(vbalGrid* grid, TW3Lib::IngredientAlternative* alternative);
+// Writes the shown cells of an alternative's row (its Key cell too with `withKey`) and fits the
+// row's height.
+void WriteAlternativeRow(vbalGrid* grid, int row, TW3Lib::IngredientAlternative* alternative,
+                         bool withKey);
+// A multiple-ingredient row as high as its tallest text and 2 pixels, at least the default.
+void FitAlternativeRowHeight(vbalGrid* grid, int row);
 
 } // namespace IngredientGrids

@@ -3,7 +3,10 @@
 #include "LibraryContext.h"
 #include "SortedComboBox.h"
 
+#include <Field.h>
+#include <Fields.h>
 #include <Helper.h>
+#include <Variant.h>
 
 #include <QComboBox>
 
@@ -57,6 +60,27 @@ Platform::MessageAnswer Message(qint32 textId, Platform::MessageRequest::Icon ic
     request.icon = icon;
     request.buttons = buttons;
     return Platform::MessageSink::show(request);
+}
+
+QVariant RowValue(KvADO::Fields* row, const char* name)
+{
+    try {
+        return row->Item(QString::fromLatin1(name))->Value();
+    } catch (const std::exception&) {
+        return QVariant();
+    }
+}
+
+qint32 RowNumber(KvADO::Fields* row, const char* name)
+{
+    const QVariant value = RowValue(row, name);
+    return Vb::isBlank(value) ? 0 : Vb::CLng(value);
+}
+
+bool RowFlag(KvADO::Fields* row, const char* name)
+{
+    const QVariant value = RowValue(row, name);
+    return !Vb::isBlank(value) && Vb::CBool(value);
 }
 
 } // namespace basIngredients

@@ -7,6 +7,9 @@
 
 class QComboBox;
 
+namespace KvADO {
+class Fields;
+}
 namespace Panels {
 class LibraryContext;
 }
@@ -25,5 +28,11 @@ Platform::MessageAnswer Message(qint32 textId, Platform::MessageRequest::Icon ic
                                 Platform::MessageRequest::Buttons buttons =
                                     Platform::MessageRequest::Buttons::Ok,
                                 const QVariant& parameter = QVariant());
+
+// A column of a row of the cached lists (units, ingredients): Null when the list lacks the
+// column, 0 and false for a blank value.
+QVariant RowValue(KvADO::Fields* row, const char* name);
+qint32 RowNumber(KvADO::Fields* row, const char* name);
+bool RowFlag(KvADO::Fields* row, const char* name);
 
 } // namespace basIngredients

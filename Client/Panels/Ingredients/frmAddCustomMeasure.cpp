@@ -34,27 +34,6 @@ constexpr qint32 kMeasureHelpContext = 1247;
 constexpr qint32 kUnitVolume = 1;
 constexpr int kAmountMaxLength = 15;
 
-QVariant unitColumn(KvADO::Fields* row, const char* name)
-{
-    try {
-        return row->Item(QString::fromLatin1(name))->Value();
-    } catch (const std::exception&) {
-        return QVariant(); // a list without the column counts it as not set
-    }
-}
-
-bool unitFlag(KvADO::Fields* row, const char* name)
-{
-    const QVariant value = unitColumn(row, name);
-    return !Vb::isBlank(value) && Vb::CBool(value);
-}
-
-qint32 unitNumber(KvADO::Fields* row, const char* name)
-{
-    const QVariant value = unitColumn(row, name);
-    return Vb::isBlank(value) ? 0 : Vb::CLng(value);
-}
-
 template <class Widget>
 Widget* placed(QWidget* parent, const char* name, const QRect& at, int id = 0)
 {
@@ -142,17 +121,18 @@ void frmAddCustomMeasure::fillLists(bool fluid, bool customUnits)
     m_cboActual->clear();
     m_cboUnits->clear();
     for (KvADO::Fields* row = units->GetFirst(); row; row = units->GetNext()) {
-        const qint32 unitSystem = unitNumber(row, "type");
-        const bool volume = unitNumber(row, "measure") == kUnitVolume;
+        const qint32 unitSystem = basIngredients::RowNumber(row, "type");
+        const bool volume = basIngredients::RowNumber(row, "measure") == kUnitVolume;
         const bool fits = (volume && fluid) || (!volume && !fluid);
-        const QString abbr = Vb::CStr(unitColumn(row, "abbr"));
-        const qint32 id = unitNumber(row, "id");
-        if (unitSystem == system && (unitFlag(row, "include_yn") || fits))
+        const QString abbr = Vb::CStr(basIngredients::RowValue(row, "abbr"));
+        const qint32 id = basIngredients::RowNumber(row, "id");
+        if (unitSystem == system && (basIngredients::RowFlag(row, "include_yn") || fits))
             m_cboActual->addItem(abbr, id);
-        const bool plain = !unitFlag(row, "filter_yn") && !unitFlag(row, "include_yn") &&
-                           !unitFlag(row, "convert_yn");
+        const bool plain = !basIngredients::RowFlag(row, "filter_yn") &&
+                           !basIngredients::RowFlag(row, "include_yn") &&
+                           !basIngredients::RowFlag(row, "convert_yn");
         if (customUnits && (unitSystem == system || unitSystem == 0) && plain &&
-            (fits || (unitSystem == 0 && unitFlag(row, "fluid_yn"))))
+            (fits || (unitSystem == 0 && basIngredients::RowFlag(row, "fluid_yn"))))
             m_cboUnits->addItem(abbr, id);
     }
     m_cboActual->setCurrentIndex(-1);

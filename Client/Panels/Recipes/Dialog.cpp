@@ -7,6 +7,7 @@
 #include "frmAddResource.h"
 #include "frmAddTechnique.h"
 #include "frmEditRecipe.h"
+#include "frmFind.h"
 #include "frmFindRandom.h"
 #include "frmHeader.h"
 #include "frmLibrary.h"
@@ -49,6 +50,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddTechnique>;
     if (name == QLatin1String("AddProcedure"))
         return make<frmAddProcedure>;
+    if (name == QLatin1String("FindRecipes"))
+        return make<frmFind>;
     if (name == QLatin1String("FindRandomRecipes"))
         return make<frmFindRandom>;
     if (name == QLatin1String("ViewIngredients"))

@@ -265,6 +265,8 @@ void RecipeList::createContent()
     m_cmdDelete->setText(text(11024));
     buildTasks(m_tasks);
     m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
+    if (TW3Lib::Application* application = library().application())
+        m_importExportAvailable = application->HasWizard(TW3Lib::twWizardImportExport);
     addGridIcons();
     if (helper)
         Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
@@ -724,6 +726,10 @@ void RecipeList::enableCommands()
     enable("popRecipeList_Delete", selected);
     enable("popRecipeList_Cook", standard);
     enable("popRecipeList_Gallery", standard && m_glossaryAvailable);
+    const bool clipboard = m_recipe && grid()->currentIndex().isValid() && m_importExportAvailable;
+    for (const char* key : {"popRecipeList_Clipboard", "popRecipeListClipboard_XML",
+                            "popRecipeListClipboard_CEF", "popRecipeListClipboard_HTM"})
+        enable(key, clipboard);
     enableLineCommands(*buttons);
 }
 
@@ -920,13 +926,20 @@ void RecipeList::ButtonClick(CommandBarButton* button)
          [](RecipeList& list, CommandBarButton&) { list.NewRecipe(3); }},
         {QStringLiteral("popRecipeListAdd_Simple"),
          [](RecipeList& list, CommandBarButton&) { list.NewRecipe(2); }},
-        {QStringLiteral("popRecipeList_GoTo"), [](RecipeList& list, CommandBarButton&) { list.GoTo(); }},
+        {QStringLiteral("popRecipeList_GoTo"),
+         [](RecipeList& list, CommandBarButton&) { list.GoTo(); }},
         {QStringLiteral("popRecipeList_Cook"),
          [](RecipeList& list, CommandBarButton&) { list.CookRecipe(); }},
         {QStringLiteral("popRecipeList_Delete"),
          [](RecipeList& list, CommandBarButton&) { list.Delete(); }},
         {QStringLiteral("popRecipeList_Rename"),
          [](RecipeList& list, CommandBarButton&) { list.RenameRecipe(); }},
+        {QStringLiteral("popRecipeListClipboard_XML"),
+         [](RecipeList& list, CommandBarButton&) { list.CopyToClipboard(1); }},
+        {QStringLiteral("popRecipeListClipboard_CEF"),
+         [](RecipeList& list, CommandBarButton&) { list.CopyToClipboard(2); }},
+        {QStringLiteral("popRecipeListClipboard_HTM"),
+         [](RecipeList& list, CommandBarButton&) { list.CopyToClipboard(3); }},
         {QStringLiteral("popRecipeListIngredient_GoTo"),
          [](RecipeList& list, CommandBarButton&) { list.OpenPreviewLine(); }},
         {QStringLiteral("popRecipeListIngredient_Ingredients"),
@@ -944,17 +957,29 @@ void RecipeList::ButtonClick(CommandBarButton* button)
         {QStringLiteral("popRecipeListMeasure_Imperial"),
          [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(2); }},
         {QStringLiteral("popRecipeListSort_Recipe"),
-         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Recipe"), list.sortOrder()); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.sortList(QStringLiteral("Recipe"), list.sortOrder());
+         }},
         {QStringLiteral("popRecipeListSort_Category"),
-         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Category"), list.sortOrder()); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.sortList(QStringLiteral("Category"), list.sortOrder());
+         }},
         {QStringLiteral("popRecipeListSort_Rating"),
-         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Rating"), list.sortOrder()); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.sortList(QStringLiteral("Rating"), list.sortOrder());
+         }},
         {QStringLiteral("popRecipeListSort_Creation"),
-         [](RecipeList& list, CommandBarButton&) { list.sortList(QStringLiteral("Creation"), list.sortOrder()); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.sortList(QStringLiteral("Creation"), list.sortOrder());
+         }},
         {QStringLiteral("popRecipeListSort_Asc"),
-         [](RecipeList& list, CommandBarButton&) { list.sortList(list.sortBy(), QStringLiteral("Asc")); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.sortList(list.sortBy(), QStringLiteral("Asc"));
+         }},
         {QStringLiteral("popRecipeListSort_Desc"),
-         [](RecipeList& list, CommandBarButton&) { list.sortList(list.sortBy(), QStringLiteral("Desc")); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.sortList(list.sortBy(), QStringLiteral("Desc"));
+         }},
         {QStringLiteral("popRecipeListMyRecipes_Favorites"), filterTo("Favorites")},
         {QStringLiteral("popRecipeListMyRecipes_Latest"), filterTo("Latest")},
         {QStringLiteral("popRecipeListMyRecipes_Printed"), filterTo("Printed")},
@@ -973,7 +998,9 @@ void RecipeList::ButtonClick(CommandBarButton* button)
         {QStringLiteral("popRecipeListView_Nutrition"),
          [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Nutrition")); }},
         {QStringLiteral("popRecipeListView_Show"),
-         [](RecipeList& list, CommandBarButton&) { list.ShowDetails(!list.detailsBox()->isChecked()); }},
+         [](RecipeList& list, CommandBarButton&) {
+             list.ShowDetails(!list.detailsBox()->isChecked());
+         }},
     };
     try {
         const QString key = button->Key();

@@ -60,6 +60,8 @@ public:
     void Delete();
     void CookRecipe();
     void RenameRecipe();
+    // Puts the selected recipe on the clipboard as XML (1), common text (2) or a web page (3).
+    void CopyToClipboard(int format);
     void ShowFindDialog();
     void ShowDuplicates();
     void FindRandomRecipes();
@@ -101,6 +103,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The exported file's text onto the clipboard, or the export's error.
+    void putExportOnClipboard(QObject& exporter, const QString& folder);
     void buildTasks(QWidget* column);
     void buildDetails(QWidget* area);
     void addGridIcons();
@@ -162,6 +166,7 @@ private:
     int m_lastPreviewRow = -1;
     int m_measureSystem = 0;
     bool m_glossaryAvailable = false;
+    bool m_importExportAvailable = false;
     // The ingredient or sub-recipe of the selected preview line; the line owns it.
     QPointer<QObject> m_lineIngredient;
     QPointer<QObject> m_lineRecipe;

@@ -102,7 +102,9 @@ void RecipeSearchStatement::addDateRange(const QString& column, const QDateTime&
 void RecipeSearchStatement::addRows(int oneRow, int row, const QList<Row>& rows)
 {
     if (rows.size() == 1) {
-        m_conditions += QLatin1Char(' ') + bind(m_text(oneRow), rows.first().values);
+        const Row& only = rows.first();
+        m_conditions += QLatin1Char(' ') +
+                        bind(m_text(only.oneRowText ? only.oneRowText : oneRow), only.values);
         return;
     }
     if (rows.isEmpty())
@@ -110,7 +112,8 @@ void RecipeSearchStatement::addRows(int oneRow, int row, const QList<Row>& rows)
     m_conditions += QLatin1Char(' ') + m_text(kGroupOpening);
     for (const Row& each : rows)
         m_conditions += QLatin1Char(' ') +
-                        bind(m_text(row), QVariantList(each.values) << each.connector) +
+                        bind(m_text(each.rowText ? each.rowText : row), QVariantList(each.values)
+                                                                            << each.connector) +
                         QLatin1Char(' ');
     m_conditions += m_text(kGroupClosing);
 }

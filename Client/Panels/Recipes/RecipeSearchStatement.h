@@ -23,6 +23,9 @@ public:
     {
         QVariantList values;
         QString connector;
+        // Templates of this row when its list mixes kinds of rows (0: the list's own).
+        int oneRowText = 0;
+        int rowText = 0;
     };
 
     explicit RecipeSearchStatement(TextSource text);

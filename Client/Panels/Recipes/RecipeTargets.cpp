@@ -6,7 +6,10 @@
 #include "RecipeDetailsSteps.h"
 #include "RecipeRequests.h"
 
+#include <Aisle.h>
 #include <Application.h>
+#include <BarMenu.h>
+#include <BarMenuItems.h>
 #include <Component.h>
 #include <Conversion.h>
 #include <Helper.h>
@@ -14,9 +17,17 @@
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
 #include <LifeGuard.h>
+#include <MealPlan.h>
+#include <MealPlanItems.h>
 #include <Recipe.h>
 #include <RecipeIngredient.h>
 #include <RecipeIngredients.h>
+#include <ShoppingList.h>
+#include <ShoppingListIngredients.h>
+#include <ShoppingListRecipes.h>
+#include <Supplier.h>
+#include <SupplierIngredient.h>
+#include <SupplierIngredients.h>
 #include <Variant.h>
 #include <twEnums.h>
 
@@ -40,20 +51,8 @@ constexpr qint32 kTargetsServing = 9212;
 constexpr qint32 kTargetsNoWizard = 9297;
 constexpr qint32 kTargetsWizardFailed = 31515;
 constexpr qint16 kTargetsSavedIcon = 64;
-constexpr int kBarMenuRecipe = 1;
-constexpr int kMealPlanRecipe = 2;
 constexpr int kDetailsFirst = 0;
 constexpr int kDetailsCheapest = 1;
-
-QObject* targetMember(QObject* record, const char* name)
-{
-    return Component::property(record, QLatin1String(name)).value<QObject*>();
-}
-
-qint32 savedTarget(QObject& target)
-{
-    return Vb::CLng(Component::call(&target, QStringLiteral("Save")));
-}
 
 } // namespace
 
@@ -133,7 +132,8 @@ void RecipeTargets::AddRecipeToBarMenu()
         if (pick == Pick::Stop)
             return;
         bool alreadyListed = false;
-        const qint32 status = menu ? addToBarMenu(*menu, recipeId, alreadyListed) : -1;
+        auto* barMenu = qobject_cast<TW3Lib::BarMenu*>(menu.get());
+        const qint32 status = barMenu ? addToBarMenu(*barMenu, recipeId, alreadyListed) : -1;
         if (alreadyListed)
             emit m_panel.Stat(m_requests.text(kTargetsAlreadyOnMenu), kTargetsSavedIcon);
         else
@@ -144,24 +144,18 @@ void RecipeTargets::AddRecipeToBarMenu()
 
 // A recipe the menu lists already keeps its line: adding it again would reset the line's
 // price and servings.
-qint32 RecipeTargets::addToBarMenu(QObject& menu, qint32 recipeId, bool& alreadyListed)
+qint32 RecipeTargets::addToBarMenu(TW3Lib::BarMenu& menu, qint32 recipeId, bool& alreadyListed)
 {
     try {
-        QObject* lines = targetMember(&menu, "Items");
-        if (!lines)
-            return -1;
-        for (const QVariant& entry : Component::call(lines, QStringLiteral("NewEnum")).toList()) {
-            QObject* line = entry.value<QObject*>();
-            if (line && Vb::CLng(Component::property(line, QStringLiteral("ItemType"))) ==
-                            kBarMenuRecipe &&
-                Vb::CLng(Component::property(line, QStringLiteral("ItemID"))) == recipeId) {
-                alreadyListed = true;
-                return TW3Lib::twRecordSuccess;
-            }
+        TW3Lib::BarMenuItems* lines = menu.Items();
+        const qint32 listed = lines->Exists(TW3Lib::twBarMenuRecipe, recipeId);
+        if (listed > 0 && !lines->item(listed)->ToDelete()) {
+            alreadyListed = true;
+            return TW3Lib::twRecordSuccess;
         }
-        Component::call(lines, QStringLiteral("Add"),
-                        {kBarMenuRecipe, QString(), recipeId, 0.0, 0, 0, QString()});
-        return savedTarget(menu);
+        if (!lines->Add(TW3Lib::twBarMenuRecipe, QString(), recipeId, 0, 0, 0, QString()))
+            return -1;
+        return menu.Save();
     } catch (const std::exception&) {
         // A menu that cannot take the line is a failed save.
         return -1;
@@ -182,26 +176,24 @@ void RecipeTargets::AddRecipeToShoppingList()
                                      TW3Lib::twItemType::ShoppingList, "ShoppingListID", list);
         if (pick == Pick::Stop || !shown)
             return;
-        const qint32 status = list ? addToShoppingList(*list, *shown) : -1;
+        auto* shoppingList = qobject_cast<TW3Lib::ShoppingList*>(list.get());
+        const qint32 status = shoppingList ? addToShoppingList(*shoppingList, *shown) : -1;
         reportSaved(status, kTargetsOnList, kTargetsListFailed);
     } catch (const std::exception&) {
     }
 }
 
-qint32 RecipeTargets::addToShoppingList(QObject& list, TW3Lib::Recipe& recipe)
+qint32 RecipeTargets::addToShoppingList(TW3Lib::ShoppingList& list, TW3Lib::Recipe& recipe)
 {
     const RecipeDetailsSteps::BusyPointer busy;
     try {
-        QObject* recipes = targetMember(&list, "Recipes");
-        QObject* lines = targetMember(&list, "Ingredients");
-        if (!recipes || !lines)
+        if (!list.Recipes()->Add(recipe.ID(), 1, QString()))
             return -1;
-        Component::call(recipes, QStringLiteral("Add"), {recipe.ID(), 1, QString()});
         TW3Lib::RecipeIngredients* ingredients = recipe.Ingredients();
         for (int index = 1; ingredients && index <= ingredients->Count(); ++index)
             if (auto* line = qobject_cast<TW3Lib::RecipeIngredient*>(ingredients->Item(index)))
-                addShoppingLine(*lines, *line);
-        return savedTarget(list);
+                addShoppingLine(*list.Ingredients(), *line);
+        return list.Save();
     } catch (const std::exception&) {
         return -1;
     }
@@ -209,7 +201,8 @@ qint32 RecipeTargets::addToShoppingList(QObject& list, TW3Lib::Recipe& recipe)
 
 // One shopping line per recipe ingredient, with the measure of the line's unit and the aisle
 // of the ingredient's supplier when these exist.
-void RecipeTargets::addShoppingLine(QObject& lines, TW3Lib::RecipeIngredient& line)
+void RecipeTargets::addShoppingLine(TW3Lib::ShoppingListIngredients& lines,
+                                    TW3Lib::RecipeIngredient& line)
 {
     TW3Lib::Ingredient* ingredient = line.Ingredient();
     if (!ingredient)
@@ -227,23 +220,17 @@ void RecipeTargets::addShoppingLine(QObject& lines, TW3Lib::RecipeIngredient& li
     double quantity = application ? application->ConvertToDecimal(line.Quantity(), 2) : 0;
     if (quantity == 0)
         quantity = 1;
-    QObject* supplier = ingredient->GetSupplier(kDetailsCheapest);
+    auto* supplier = qobject_cast<TW3Lib::Supplier*>(ingredient->GetSupplier(kDetailsCheapest));
     if (!supplier)
-        supplier = ingredient->GetSupplier(kDetailsFirst);
-    QObject* aisle = nullptr;
+        supplier = qobject_cast<TW3Lib::Supplier*>(ingredient->GetSupplier(kDetailsFirst));
+    TW3Lib::Aisle* aisle = nullptr;
     if (supplier) {
-        QObject* listed = targetMember(supplier, "Ingredients");
-        QObject* entry = listed ? Component::call(listed, QStringLiteral("ItemByIngredientID"),
-                                                  {ingredient->ID()})
-                                      .value<QObject*>()
-                                : nullptr;
-        aisle = entry ? targetMember(entry, "Aisle") : nullptr;
+        if (TW3Lib::SupplierIngredient* entry =
+                supplier->Ingredients()->ItemByIngredientID(ingredient->ID()))
+            aisle = entry->Aisle();
     }
-    Component::call(&lines, QStringLiteral("Add"),
-                    {QVariant::fromValue<QObject*>(ingredient), cost, quantity, unitId,
-                     QVariant::fromValue(supplier), QVariant::fromValue(aisle),
-                     QVariant::fromValue<QObject*>(nullptr), weight, actualUnit, false, false,
-                     QString()});
+    lines.Add(ingredient, cost, quantity, unitId, supplier, aisle, QVariant(), weight, actualUnit,
+              false, false);
 }
 
 // ---- Meal plan -------------------------------------------------------------------------------
@@ -260,27 +247,25 @@ void RecipeTargets::AddRecipeToMealPlan()
                                      TW3Lib::twItemType::MealPlan, "MealPlanID", plan);
         if (pick == Pick::Stop)
             return;
-        const qint32 status = plan ? addToMealPlan(*plan, recipeId) : -1;
+        auto* mealPlan = qobject_cast<TW3Lib::MealPlan*>(plan.get());
+        const qint32 status = mealPlan ? addToMealPlan(*mealPlan, recipeId) : -1;
         reportSaved(status, kTargetsOnMealPlan, kTargetsAddFailed);
     } catch (const std::exception&) {
     }
 }
 
 // The item takes the plan's own servings, not the recipe's.
-qint32 RecipeTargets::addToMealPlan(QObject& plan, qint32 recipeId)
+qint32 RecipeTargets::addToMealPlan(TW3Lib::MealPlan& plan, qint32 recipeId)
 {
     try {
-        QObject* items = targetMember(&plan, "Items");
-        if (!items)
-            return -1;
         const Parameters& picked = *m_requests.bag();
-        Component::call(items, QStringLiteral("Add"),
-                        {Vb::CLng(picked.valueOr(QStringLiteral("MealTypeID"), 0)),
-                         Vb::CLng(picked.valueOr(QStringLiteral("CourseID"), 0)), kMealPlanRecipe,
-                         recipeId, Vb::CInt(Component::property(&plan, QStringLiteral("Servings"))),
-                         0, QStringLiteral("1 ") + m_requests.text(kTargetsServing), QString(), 0,
-                         QString()});
-        return savedTarget(plan);
+        if (!plan.Items()->Add(Vb::CLng(picked.valueOr(QStringLiteral("MealTypeID"), 0)),
+                               Vb::CLng(picked.valueOr(QStringLiteral("CourseID"), 0)),
+                               TW3Lib::twMealPlanRecipe, recipeId, plan.Servings(), 0,
+                               QStringLiteral("1 ") + m_requests.text(kTargetsServing), QString(),
+                               0))
+            return -1;
+        return plan.Save();
     } catch (const std::exception&) {
         return -1;
     }

@@ -8,8 +8,12 @@ class RecipeDetails;
 class RecipeRequests;
 
 namespace TW3Lib {
+class BarMenu;
+class MealPlan;
 class Recipe;
 class RecipeIngredient;
+class ShoppingList;
+class ShoppingListIngredients;
 } // namespace TW3Lib
 
 // Puts the panel's stored recipe into another record: a bar menu, a shopping list, a meal
@@ -36,10 +40,10 @@ private:
     enum class Pick { Chosen, Missing, Stop };
     Pick pickTarget(const QString& form, int kind, const char* idName,
                     std::unique_ptr<QObject>& target);
-    qint32 addToBarMenu(QObject& menu, qint32 recipeId, bool& alreadyListed);
-    qint32 addToShoppingList(QObject& list, TW3Lib::Recipe& recipe);
-    void addShoppingLine(QObject& lines, TW3Lib::RecipeIngredient& line);
-    qint32 addToMealPlan(QObject& plan, qint32 recipeId);
+    qint32 addToBarMenu(TW3Lib::BarMenu& menu, qint32 recipeId, bool& alreadyListed);
+    qint32 addToShoppingList(TW3Lib::ShoppingList& list, TW3Lib::Recipe& recipe);
+    void addShoppingLine(TW3Lib::ShoppingListIngredients& lines, TW3Lib::RecipeIngredient& line);
+    qint32 addToMealPlan(TW3Lib::MealPlan& plan, qint32 recipeId);
     void reportSaved(qint32 status, qint32 savedText, qint32 failedText);
 
     RecipeDetails& m_panel;

@@ -10,6 +10,7 @@
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "RecipeText.h"
+#include "SupplierContacts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ constexpr qint32 ErrNoDatabase = 3704;
 // exporter here and is refused rather than reported as written.
 constexpr qint32 SilentKinds = twDataRecipesComments | twDataTasks | twDataDaybook |
                                twDataCategories | twDataUnits | twDataTastingNotes | twDataTests;
-constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients;
+constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients | twDataSuppliers | twDataWines;
 
 struct RecipeItem
 {
@@ -135,10 +136,12 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     case twExportFileSFX:
     case twExportFileXML:
         return exportPackage(dataKinds, exportFile);
+    case twExportFileOutlookContact:
+        return exportContacts(dataKinds);
     case twExportFileTextCommon:
     case twExportFileWebPage:
-        if (dataKinds & twDataIngredients)
-            return fail(ErrInvalidCall, tr("Ingredients are exported only into packages."));
+        if (dataKinds & (twDataIngredients | twDataSuppliers | twDataWines))
+            return fail(ErrInvalidCall, tr("Only recipes are exported as text or web pages."));
         return !(dataKinds & twDataRecipes) || exportRecipeFiles(exportFile);
     default:
         return fail(ErrInvalidCall, tr("This export target is not available."));
@@ -178,6 +181,10 @@ bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
         exporter.exportRecipes(0);
     if (alive && (dataKinds & twDataIngredients))
         exporter.exportIngredients(0);
+    if (alive && (dataKinds & twDataSuppliers))
+        exporter.exportSuppliers(0);
+    if (alive && (dataKinds & twDataWines))
+        exporter.exportWines(0);
     if (!alive)
         return false;
     return savePackage(package, exportFile);
@@ -191,6 +198,25 @@ bool DataExport::savePackage(PackageDocument& package, qint32 exportFile)
     if (!package.save(QDir(state().Folder).filePath(state().FileName), &error))
         return fail(ErrFileAccess, error);
     return true;
+}
+
+bool DataExport::exportContacts(qint32 dataKinds)
+{
+    if (dataKinds & PackageKinds & ~twDataSuppliers)
+        return fail(ErrInvalidCall, tr("Only suppliers are exported as contacts."));
+    if (!(dataKinds & twDataSuppliers))
+        return true;
+    const QPointer<DataExport> alive(this);
+    QString error;
+    if (SupplierContacts::exportSelected(
+            [alive](const QString& name) {
+                return !alive || alive->announce(twDataSuppliers, name);
+            },
+            error))
+        return true;
+    if (state().ExportError.isEmpty())
+        state().ExportError = error;
+    return false;
 }
 
 bool DataExport::exportRecipeFiles(qint32 exportFile)

@@ -73,6 +73,7 @@ private:
     bool run(qint32 dataKinds, qint32 exportFile);
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
     bool exportRecipeFiles(qint32 exportFile);
+    bool exportContacts(qint32 dataKinds);
     bool savePackage(PackageDocument& package, qint32 exportFile);
     bool fail(qint32 number, const QString& description);
     // Raises WorkItem; true when the handler cancelled or the export is gone.

@@ -30,6 +30,9 @@ QString ExportPath::extension(qint32 exportFile, const QString& fileName)
     case twExportFileTextMSDOS:
         wanted = QStringLiteral(".TXT");
         break;
+    case twExportFileOutlookContact:
+        wanted = QStringLiteral(".vcf");
+        break;
     default:
         return {};
     }

@@ -1,7 +1,9 @@
 #include "ExportSelection.h"
 
+#include "Component.h"
 #include "ExportEnums.h"
 #include "ImportState.h"
+#include "KvError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -68,6 +70,24 @@ QString objectCondition(const QString& column, const QVariant& from)
     return id.isValid() ? equalTo(column, ExportSelection::leadingNumber(id)) : QString();
 }
 
+// The item data of column 1 of every row of a grid: the list keeps each row's id there.
+QList<qint64> gridIds(const QVariant& from)
+{
+    QObject* grid = from.value<QObject*>();
+    QList<qint64> ids;
+    if (!grid)
+        return ids;
+    try {
+        const int rows = Platform::Component::property(grid, QStringLiteral("Rows")).toInt();
+        for (int row = 1; row <= rows; ++row)
+            ids.append(Platform::Component::call(grid, QStringLiteral("CellItemData"), {row, 1})
+                           .toLongLong());
+    } catch (const KvError&) {
+        ids.clear(); // not a grid: nothing is selected
+    }
+    return ids;
+}
+
 QString dateCondition(const QString& column, const QVariant& from, const QVariant& to)
 {
     const QVariant first = ExportSelection::sqlDateLiteral(from);
@@ -130,6 +150,9 @@ ExportSelection ExportSelection::fromState(const QString& idColumn, const QStrin
         break;
     case twTypeObject:
         selection.condition = objectCondition(idColumn, shared.CriteriaFrom);
+        break;
+    case twTypeGrid:
+        selection.condition = inList(idColumn, gridIds(shared.CriteriaFrom));
         break;
     case twTypeAll:
         return selection;

@@ -1,11 +1,12 @@
 #include "ExtractRules.h"
 
 #include "Application.h"
+#include "ImportBatch.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
+#include "ImportState.h"
 #include "ImportText.h"
 #include "IngredientLineParser.h"
-#include "ImportState.h"
 #include "LookupMatcher.h"
 #include "Properties.h"
 #include "Recipe.h"
@@ -260,8 +261,11 @@ qint32 ExtractRules::extractWine(const QString& text, const QString& split)
             wine->setProperty("Name", name);
             if (supplier && supplier->property("ID").toInt() == ImportedWinesSupplierId)
                 wine->setProperty("Supplier", QVariant::fromValue(supplier.get()));
+            ImportPart part;
             QMetaObject::invokeMethod(wine.get(), "Save");
             id = wine->property("ID").toInt();
+            if (id > 0 && !part.commit())
+                id = 0;
         }
     }
     if (TW3Lib::Recipe* target = recipe())

@@ -1,6 +1,7 @@
 #include "ImportDatabase.h"
 
 #include "Application.h"
+#include "Connection.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -9,6 +10,8 @@
 #include "OpenRows.h"
 #include "Recordset.h"
 #include "Variant.h"
+
+#include <sqlite3.h>
 
 namespace ImpExp::ImportDatabase {
 
@@ -45,6 +48,26 @@ QVariant scalar(const QString& statement, const QVariantList& parameters)
         first = false;
     });
     return value;
+}
+
+qint32 firstInteger(const QString& statement, const QVariantList& parameters)
+{
+    KvADO::Database* db = database();
+    KvADO::Connection* connection = db ? db->Connection() : nullptr;
+    if (!connection || connection->State() != KvADO::Connection::adStateOpen)
+        return 0;
+    try {
+        const KvADO::Connection::Statement prepared = connection->prepare(statement, true);
+        connection->bindAll(prepared.get(), parameters);
+        if (connection->step(prepared.get()) != SQLITE_ROW)
+            return 0;
+        const int type = sqlite3_column_type(prepared.get(), 0);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                   ? static_cast<qint32>(sqlite3_column_int64(prepared.get(), 0))
+                   : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 bool execute(const QString& statement, const QVariantList& parameters)

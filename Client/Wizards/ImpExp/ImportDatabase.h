@@ -20,6 +20,9 @@ bool forEachRow(const QString& statement, const QVariantList& parameters,
 // The first column of the first row, or an invalid value.
 QVariant scalar(const QString& statement, const QVariantList& parameters);
 bool execute(const QString& statement, const QVariantList& parameters);
+// The first column of the first row as a whole number, 0 when there is none. The statement
+// stays prepared for the next call: for a lookup run once per imported recipe.
+qint32 firstInteger(const QString& statement, const QVariantList& parameters);
 // A column's value of a row, as text or number; empty or 0 when the column is absent.
 QString text(const KvADO::Fields& row, const QString& column);
 qint32 integer(const KvADO::Fields& row, const QString& column);

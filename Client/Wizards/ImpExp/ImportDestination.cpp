@@ -24,8 +24,8 @@ qint32 ImportDestination::findImportId(const QString& table, const QString& colu
     if (!isPlainName(table) || !isPlainName(column))
         return 0;
     const QVariant sought = Vb::isNumeric(value) ? QVariant(Vb::CDbl(value)) : value;
-    const qint32 id = ImportDatabase::integerOf(ImportDatabase::scalar(
-        QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought}));
+    const qint32 id = ImportDatabase::firstInteger(
+        QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought});
     if (id <= 0)
         return 0;
     if (packageId != -1 && packageId != id) {

@@ -34,6 +34,8 @@ struct ImportState
     QHash<QString, qint32> ImportedRecipes;
     QString CurrentFormat;
     QPointer<TW3Lib::Recipe> CurrentRecipe;
+    // The caller's grid of a contacts import and Save.
+    QPointer<QObject> Grid;
 
     // What an export selects and how (twExportCriteriaType, the two selection values and the
     // twExportCriteria option bits), whether it writes one file per item, and its last error.

@@ -2,12 +2,13 @@
 
 #include "Application.h"
 #include "Component.h"
+#include "ImportBatch.h"
 #include "ImportCaches.h"
 #include "ImportConfig.h"
 #include "ImportDatabase.h"
 #include "ImportEnums.h"
-#include "ImportText.h"
 #include "ImportState.h"
+#include "ImportText.h"
 #include "Results.h"
 #include "ResultsRows.h"
 #include "SoundAlike.h"
@@ -112,10 +113,12 @@ void learnAlias(const QString& table, const QString& target, qint32 targetId, co
         {text});
     if (known.isValid())
         return;
-    ImportDatabase::execute(QStringLiteral("INSERT INTO %1 (%2, import_aliases, action, "
-                                           "learned_yn) VALUES (?, ?, 0, 1)")
-                                .arg(table, target),
-                            {targetId, text});
+    ImportPart part;
+    if (ImportDatabase::execute(QStringLiteral("INSERT INTO %1 (%2, import_aliases, action, "
+                                               "learned_yn) VALUES (?, ?, 0, 1)")
+                                    .arg(table, target),
+                                {targetId, text}))
+        part.commit();
 }
 
 // A new record of a kind with its name and further properties; its id, 0 when not saved.
@@ -132,8 +135,12 @@ qint32 createRecord(int itemType, const QString& name,
         Platform::Component::setProperty(record.get(), QStringLiteral("Name"), name);
         for (const auto& [property, value] : properties)
             Platform::Component::setProperty(record.get(), QString::fromLatin1(property), value);
+        // Its own part of the run's batch: a record that fails is undone alone.
+        ImportPart part;
         Platform::Component::call(record.get(), QStringLiteral("Save"));
-        return Vb::CLng(Platform::Component::property(record.get(), QStringLiteral("ID")));
+        const qint32 id =
+            Vb::CLng(Platform::Component::property(record.get(), QStringLiteral("ID")));
+        return id > 0 && part.commit() ? id : 0;
     } catch (const std::exception&) {
         return 0;
     }

@@ -1,15 +1,22 @@
 #include "PackageExporter.h"
 
+#include "Application.h"
 #include "ExportEnums.h"
 #include "ExportSelection.h"
 #include "ImportDatabase.h"
+#include "ImportState.h"
 #include "PackageDocument.h"
 #include "PackageLayout.h"
 #include "PackageRow.h"
+#include "Recipe.h"
 #include "TableSchema.h"
+#include "twEnums.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QImage>
+#include <memory>
 
 namespace ImpExp {
 
@@ -24,7 +31,8 @@ struct ListItem
 QList<ListItem> listOf(const QString& table, qint64 id)
 {
     QString statement = QStringLiteral("SELECT id, name FROM \"%1\" WHERE ").arg(table);
-    if (table == QLatin1String("recipes"))
+    if (table == QLatin1String("recipes") || table == QLatin1String("suppliers") ||
+        table == QLatin1String("wines"))
         statement += QStringLiteral("deleted_yn = 0 AND ");
     ExportSelection selection;
     if (id != 0)
@@ -40,6 +48,61 @@ QList<ListItem> listOf(const QString& table, qint64 id)
                       ImportDatabase::text(row, QStringLiteral("name"))});
     });
     return items;
+}
+
+void setValue(PackageRow& row, const QString& column, const QString& value)
+{
+    for (auto& [name, text] : row.values)
+        if (name.compare(column, Qt::CaseInsensitive) == 0) {
+            text = value;
+            return;
+        }
+    row.values.append({column, value});
+}
+
+void removeValue(PackageRow& row, const QString& column)
+{
+    row.values.removeIf([&column](const QPair<QString, QString>& value) {
+        return value.first.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The recipe's picture, wherever it is kept (a file, a picture library, its own row), as PNG.
+QByteArray recipePicture(qint64 id)
+{
+    TW3Lib::Application* application = state().Application;
+    if (!application)
+        return {};
+    std::unique_ptr<QObject> item(application->GetItem(TW3Lib::twItemType::Recipe, qint32(id)));
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get());
+    const QImage picture = recipe ? recipe->Picture() : QImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return {};
+    return png;
+}
+
+// A package is read into another database, where the recipe's picture file or library row
+// does not exist: the picture travels in the recipe's own row, or the recipe goes without one.
+PackageRow withTravellingPicture(const PackageRow& recipe, bool pictures)
+{
+    PackageRow row = recipe;
+    const QByteArray png =
+        pictures && (recipe.number(QStringLiteral("pic_index")) != 0 ||
+                     !recipe.value(QStringLiteral("recipe_pic")).trimmed().isEmpty())
+            ? recipePicture(recipe.number(QStringLiteral("id")))
+            : QByteArray();
+    if (png.isEmpty()) {
+        setValue(row, QStringLiteral("pic_index"), QStringLiteral("0"));
+        removeValue(row, QStringLiteral("recipe_pic"));
+        removeValue(row, QStringLiteral("picture"));
+    } else {
+        setValue(row, QStringLiteral("pic_index"), QStringLiteral("-1"));
+        setValue(row, QStringLiteral("recipe_pic"), QStringLiteral("(embedded)"));
+        setValue(row, QStringLiteral("picture"), QString::fromLatin1(png.toBase64()));
+    }
+    return row;
 }
 
 } // namespace
@@ -82,13 +145,32 @@ void PackageExporter::exportStandardData(const QString& table, qint64 id,
 void PackageExporter::exportIngredients(qint64 id, const QDomElement& before)
 {
     exportList(QStringLiteral("ingredients"), twDataIngredients, id, before,
-               &PackageExporter::writeIngredient);
+               &PackageExporter::writeWithReferences);
+}
+
+void PackageExporter::exportWines(qint64 id)
+{
+    exportList(QStringLiteral("wines"), twDataWines, id, {}, &PackageExporter::writeWithReferences);
 }
 
 void PackageExporter::exportRecipes(qint64 id, const QDomElement& before)
 {
     exportList(QStringLiteral("recipes"), twDataRecipes, id, before,
                &PackageExporter::writeRecipe);
+}
+
+void PackageExporter::exportSuppliers(qint64 id)
+{
+    exportList(QStringLiteral("suppliers"), twDataSuppliers, id, {},
+               &PackageExporter::writeSupplier);
+}
+
+bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool manufacturer,
+                                      bool favorite)
+{
+    return ((options & twCriteriaSupplierDistributor) && distributor) ||
+           ((options & twCriteriaSupplierManufacturer) && manufacturer) ||
+           ((options & twCriteriaSupplierFavorite) && favorite);
 }
 
 void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
@@ -105,21 +187,31 @@ void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
     }
 }
 
-void PackageExporter::writeIngredient(const PackageRow& ingredient, const QDomElement& before)
+void PackageExporter::writeWithReferences(const PackageRow& row, const QDomElement& before)
 {
-    const QDomElement node = placeRow(ingredient, before);
+    const QDomElement node = placeRow(row, before);
     if (!node.isNull())
-        followReferences(ingredient, node);
+        followReferences(row, node);
 }
 
 void PackageExporter::writeRecipe(const PackageRow& recipe, const QDomElement& before)
 {
-    const QDomElement node = placeRow(recipe, before);
+    const QDomElement node =
+        placeRow(withTravellingPicture(recipe, m_options & twCriteriaRecipePicture), before);
     if (node.isNull())
         return;
     followReferences(recipe, node);
     if (m_options & twCriteriaRecipeCategories)
         exportCategoryList(recipe.value(QStringLiteral("categories")));
+}
+
+void PackageExporter::writeSupplier(const PackageRow& supplier, const QDomElement& before)
+{
+    if (!selectsSupplier(m_options, supplier.number(QStringLiteral("distributor_yn")) != 0,
+                         supplier.number(QStringLiteral("manufacturer_yn")) != 0,
+                         supplier.number(QStringLiteral("favorite_yn")) != 0))
+        return;
+    writeWithReferences(supplier, before);
 }
 
 bool PackageExporter::followsChapter(const QString& table) const
@@ -156,6 +248,8 @@ void PackageExporter::followReference(const QString& table, qint64 id, const QDo
         exportIngredients(id, node);
     else if (table == QLatin1String("recipes"))
         exportRecipes(id, node);
+    else if (table == QLatin1String("wines"))
+        exportWines(id);
     else
         exportStandardData(table, id, sameSection ? node : QDomElement());
 }

@@ -26,14 +26,23 @@ public:
     void exportIngredients(qint64 id, const QDomElement& before = {});
     // One recipe, or with id 0 those the export's selection gives; deleted ones never.
     void exportRecipes(qint64 id, const QDomElement& before = {});
+    // One supplier, or with id 0 those the export's selection gives; of them only the
+    // distributors, manufacturers and favourites that the option bits ask for are written.
+    void exportSuppliers(qint64 id);
+    // One wine, or with id 0 those the export's selection gives; deleted ones never.
+    void exportWines(qint64 id);
+
+    // Whether the option bits select a supplier with these flags.
+    static bool selectsSupplier(qint32 options, bool distributor, bool manufacturer, bool favorite);
 
 private:
     using ItemWriter = void (PackageExporter::*)(const PackageRow&, const QDomElement&);
 
     void exportList(const QString& table, qint32 kind, qint64 id, const QDomElement& before,
                     ItemWriter write);
-    void writeIngredient(const PackageRow& ingredient, const QDomElement& before);
     void writeRecipe(const PackageRow& recipe, const QDomElement& before);
+    void writeSupplier(const PackageRow& supplier, const QDomElement& before);
+    void writeWithReferences(const PackageRow& row, const QDomElement& before);
     QDomElement placeRow(const PackageRow& row, const QDomElement& before);
     // Follows the references of a row and of its chapters, skipping each chapter's owner link.
     void followReferences(const PackageRow& row, const QDomElement& node,

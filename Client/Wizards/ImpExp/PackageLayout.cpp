@@ -23,9 +23,12 @@ constexpr Section StandardSections[] = {
     {"MyDepartments", "departments"}, {"MyLocations", "locations"},
 };
 
-// Ingredients before recipes, so that a recipe line finds its ingredient already imported.
+// A row's references first: ingredients before the suppliers' prices and the recipe lines,
+// wines before the recipes they go with.
 constexpr Section DataSections[] = {
     {"MyIngredients", "ingredients"},
+    {"MySuppliers", "suppliers"},
+    {"MyWines", "wines"},
     {"MyRecipes", "recipes"},
 };
 
@@ -95,6 +98,9 @@ QList<PackageChapter> PackageLayout::chaptersOf(const QString& table)
          {{QStringLiteral("ingredients_multiples"), QStringLiteral("alternative_id")}}},
         {QStringLiteral("categories"),
          {{QStringLiteral("categories_pairings"), QStringLiteral("category_id")}}},
+        {QStringLiteral("suppliers"),
+         {{QStringLiteral("suppliers_ingredients"), QStringLiteral("supp_id")},
+          {QStringLiteral("suppliers_departments"), QStringLiteral("supp_id")}}},
     };
     return chapters.value(table);
 }

@@ -2,16 +2,19 @@
 
 #include "Application.h"
 #include "Component.h"
+#include "ContactsImport.h"
+#include "ExportEnums.h"
 #include "ImportCaches.h"
 #include "ImportEnums.h"
 #include "ImportFile.h"
 #include "ImportState.h"
+#include "LibraryState.h"
 #include "LookupMatcher.h"
 #include "MasterCookReader.h"
 #include "PackageImport.h"
 #include "Recipe.h"
 #include "Registry.h"
-#include "LibraryState.h"
+#include "SupplierRows.h"
 #include "TextRecipeReader.h"
 
 #include <QRegularExpression>
@@ -59,6 +62,7 @@ RecipeImport::~RecipeImport()
     // Only the current import takes the run's state with it: a newer one keeps its own.
     if (state().CurrentImport == this || state().CurrentImport.isNull()) {
         state().IdMap.clear();
+        state().Grid = nullptr;
         if (m_releaseGlobals) {
             state().Application = nullptr;
             state().Language = nullptr;
@@ -169,6 +173,16 @@ void RecipeImport::setCriteria(qint32 criteria)
     state().ImportCriteria = criteria;
 }
 
+QObject* RecipeImport::grid() const
+{
+    return state().Grid;
+}
+
+void RecipeImport::setGrid(QObject* grid)
+{
+    state().Grid = grid;
+}
+
 bool RecipeImport::IsLearnMode() const
 {
     return state().LearnMode;
@@ -186,6 +200,7 @@ void RecipeImport::setParseRecipe(TW3Lib::Recipe* recipe)
 
 bool RecipeImport::Import(qint32 lFile)
 {
+    m_error.clear();
     emit ImportStart();
     ImportCaches::load();
     LookupMatcher::reset();
@@ -209,10 +224,44 @@ qint32 RecipeImport::runReader(qint32 format)
         return readMasterCookFiles(format == twImportFileMasterCook5xCuisine);
     if (format == twImportFileSFX)
         return PackageImport::importFolder(state().Folder);
-    // Contacts have no reader yet: saying so beats a success that read nothing.
     if (format == twImportFileOutlookContact)
-        return twReaderNotConfigured;
+        return readContacts();
     return 0; // the other formats have nothing to read
+}
+
+qint32 RecipeImport::readContacts()
+{
+    m_pendingSave = 0;
+    QString error;
+    const qint32 result = ContactsImport::read(this, state().Grid, state().Folder, error);
+    if (result != 0) {
+        m_error = QString::number(result) + QStringLiteral(" - ") + error;
+        return result;
+    }
+    m_pendingSave = twDataSuppliers;
+    return 0;
+}
+
+bool RecipeImport::Save()
+{
+    if (!state().Grid || m_pendingSave == 0)
+        return false;
+    const QPointer<RecipeImport> alive(this);
+    m_error.clear();
+    emit SaveStart();
+    if (!alive)
+        return false;
+    QString error;
+    bool result = true;
+    if (m_pendingSave == twDataSuppliers)
+        result = SupplierRows::importFromGrid(state().Grid, error);
+    if (!alive)
+        return result;
+    m_pendingSave = 0;
+    if (!result)
+        m_error = error;
+    emit SaveEnd(result);
+    return result;
 }
 
 qint32 RecipeImport::readMasterCookFiles(bool cuisines)
@@ -269,11 +318,12 @@ QString RecipeImport::GetParseType(const QString& Contents, QString* Name)
     return TextRecipeReader::detectFormat(Contents, Name);
 }
 
-void RecipeImport::RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel)
+void RecipeImport::RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel,
+                                  qint32 ImportType)
 {
     bool ignored = false;
     if (EventName == QLatin1String("WorkItem"))
-        emit WorkItem(1, Text, Cancel ? Cancel : &ignored);
+        emit WorkItem(ImportType, Text, Cancel ? Cancel : &ignored);
     else if (EventName == QLatin1String("WorkFile"))
         emit WorkFile(Text);
 }

@@ -34,6 +34,8 @@ class RecipeImport : public QObject
     Q_PROPERTY(bool ReleaseGlobals MEMBER m_releaseGlobals)
     Q_PROPERTY(qint32 Result READ Result)
     Q_PROPERTY(QString FailedFile READ FailedFile)
+    Q_PROPERTY(QObject* Grid READ grid WRITE setGrid)
+    Q_PROPERTY(QString Error READ Error)
 
 public:
     explicit RecipeImport(QObject* parent = nullptr);
@@ -59,6 +61,11 @@ public:
     void setDuplicatesID(qint32 id);
     void setIngredientsAction(qint32 action);
     void setCriteria(qint32 criteria);
+    // The caller's grid that the contacts import fills and Save writes.
+    QObject* grid() const;
+    void setGrid(QObject* grid);
+    // Why the last Import or Save failed, as "number - description"; empty after a success.
+    QString Error() const { return m_error; }
     bool Warning() const { return false; }
     bool IsLearnMode() const;
     QObject* ParseRecipe() const;
@@ -75,27 +82,38 @@ public:
     Q_INVOKABLE qint32 Parse(const QString& sContents);
     // The format recognised in a text, empty when none; `name` gets the layout's name.
     Q_INVOKABLE QString GetParseType(const QString& Contents, QString* Name = nullptr);
+    // Writes the rows an import left in the grid (the suppliers of a contacts import); false
+    // when there was nothing to write or writing ended on an error.
+    Q_INVOKABLE bool Save();
 
-    // Raises WorkItem (recipes) or WorkFile for the readers; Cancel may be none.
-    void RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel);
+    // Raises WorkItem (recipes unless told otherwise) or WorkFile for the readers; Cancel may
+    // be none.
+    void RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel,
+                        qint32 ImportType = 1);
 
 signals:
     void ImportStart();
     void WorkItem(qint32 ImportType, const QString& sItem, bool* Cancel);
     void WorkFile(const QString& ImportFile);
     void ImportEnd(bool Success);
+    void SaveStart();
+    void SaveEnd(bool Success);
 
 private:
     qint32 runReader(qint32 format);
     qint32 readTextFiles(const QString& format, const QString& pattern,
                          const QStringList& endings);
     qint32 readMasterCookFiles(bool cuisines);
+    qint32 readContacts();
     static bool readLearnMode();
 
     std::unique_ptr<TW3Lib::Recipe> m_parseRecipe;
     bool m_releaseGlobals = true;
     qint32 m_result = 0;
     QString m_failedFile;
+    // The kind of rows waiting in the grid for Save (twDataSuppliers), 0 for none.
+    qint32 m_pendingSave = 0;
+    QString m_error;
 };
 
 } // namespace ImpExp

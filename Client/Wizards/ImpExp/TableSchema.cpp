@@ -89,6 +89,9 @@ QVariant TableSchema::typedValue(const QString& type, const QString& text)
     if (type == QLatin1String("DOUBLE") || type.contains(QLatin1String("REAL")) ||
         type == QLatin1String("CURRENCY"))
         return text.toDouble();
+    // Pictures travel in a package as Base64 text.
+    if (type == QLatin1String("BLOB"))
+        return QByteArray::fromBase64(text.toLatin1());
     return text;
 }
 

@@ -2,13 +2,15 @@
 
 #include "Application.h"
 #include "ExtractRules.h"
-#include "RecipeImport.h"
+#include "ImportBatch.h"
 #include "ImportConfig.h"
+#include "ImportDatabase.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
-#include "ImportText.h"
 #include "ImportState.h"
+#include "ImportText.h"
 #include "Recipe.h"
+#include "RecipeImport.h"
 #include "Variant.h"
 #include "twEnums.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace ImpExp {
@@ -78,10 +81,22 @@ bool raiseWorkItem(const QString& name)
 
 void fileDuplicate(qint32 recipeId)
 {
+    ImportPart part;
     if (state().DuplicatesAction == twDuplicatesCookbook)
         ImportDestination::addRecipeToChapter(recipeId);
     else if (state().DuplicatesAction == twDuplicatesCategory)
         ImportDestination::addRecipeCategory(recipeId);
+    part.commit();
+}
+
+// A recipe's save as a part of its own of the batch: one that fails is undone alone.
+qint32 saveRecipe(TW3Lib::Recipe& recipe)
+{
+    ImportPart part;
+    const qint32 status = recipe.Save();
+    if (status == 0 && !part.commit())
+        return TW3Lib::twRecordNotInserted;
+    return status;
 }
 
 } // namespace
@@ -148,6 +163,10 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     if (layout.isNull())
         return 0;
     qint32 result = 0;
+    // Files only: a captured text is parsed, not stored.
+    std::optional<ImportBatch> batch;
+    if (!isText)
+        batch.emplace(ImportDatabase::database());
     try {
         const QStringList pieces = piecesOf(text, layout);
         if (isText && pieces.size() > 2)
@@ -183,7 +202,7 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                     if (RecipeImport* current = state().CurrentImport)
                         current->setParseRecipe(recipe.release());
                 } else if (!refused) {
-                    result = recipe->Save();
+                    result = saveRecipe(*recipe);
                     if (result == 0 && recipe->ID() > 0 && duplicate > 0)
                         fileDuplicate(recipe->ID());
                 }
@@ -193,12 +212,16 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
             state().CurrentRecipe = nullptr;
             if (cancel)
                 return twReaderCancelled;
+            if (batch && !batch->commitWhenDue())
+                return TW3Lib::twRecordNotInserted;
         }
     } catch (const std::exception&) {
         result = twErrExtraction;
     }
     if (!isText)
         state().CurrentRecipe = nullptr;
+    if (batch && !batch->commit() && result == 0)
+        result = TW3Lib::twRecordNotInserted;
     return result;
 }
 

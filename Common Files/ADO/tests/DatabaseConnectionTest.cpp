@@ -310,7 +310,7 @@ TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasIndexesWhenOpened)
             .toString();
     EXPECT_EQ(indexes.toStdString(),
               "recipes_category,recipes_items_ingredient,recipes_items_recipe,"
-              "recipes_items_subrecipe");
+              "recipes_items_subrecipe,recipes_name");
 }
 
 TEST_F(ConnectionTest, IsCreatedByItsComponentName)

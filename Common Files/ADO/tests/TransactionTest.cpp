@@ -91,6 +91,68 @@ TEST_F(TransactionTest, ANestedGuardJoinsAndLeavesTheCommitToTheOuterOne)
     EXPECT_EQ(storedRows(), 2);
 }
 
+TEST_F(TransactionTest, AContainedPartThatFailsIsUndoneAloneAndTheBatchStillCommits)
+{
+    {
+        Transaction batch(database.get());
+        {
+            Transaction first(database.get(), Transaction::Part::Contained);
+            insert("first");
+            EXPECT_TRUE(first.commit());
+        }
+        // Left without a commit: undone, the batch unharmed.
+        {
+            Transaction abandoned(database.get(), Transaction::Part::Contained);
+            insert("abandoned");
+        }
+        // A joined part inside it failed: its commit undoes all of it, as an outermost one.
+        {
+            Transaction failing(database.get(), Transaction::Part::Contained);
+            insert("failing");
+            {
+                Transaction inner(database.get());
+                insert("inner");
+            }
+            EXPECT_FALSE(failing.commit());
+            EXPECT_EQ(database->transactionLevel(), 1);
+        }
+        {
+            Transaction last(database.get(), Transaction::Part::Contained);
+            insert("last");
+            EXPECT_TRUE(last.commit());
+        }
+        EXPECT_EQ(storedRows(), 0);
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(storedRows(), 2);
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT group_concat(name) FROM rows")).toString(),
+              QStringLiteral("first,last"));
+
+    // A batch that had failed before the part began stays failed.
+    {
+        Transaction batch(database.get());
+        {
+            Transaction joined(database.get());
+            insert("joined");
+        }
+        {
+            Transaction part(database.get(), Transaction::Part::Contained);
+            insert("part");
+        }
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_EQ(storedRows(), 2);
+
+    // Outside a transaction a contained part is an ordinary one.
+    {
+        Transaction alone(database.get(), Transaction::Part::Contained);
+        insert("alone");
+        EXPECT_TRUE(alone.commit());
+    }
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(storedRows(), 3);
+}
+
 TEST_F(TransactionTest, WithoutAConnectionNothingBegins)
 {
     Database closed;

@@ -277,6 +277,26 @@ void FlatButton::drawFace(QPainter& painter) const
                   face);
 }
 
+// Buttons keep their designed widths, and this desktop's fonts run wider than the ones they
+// were designed for: a caption that does not fit is drawn a little smaller (down to three
+// quarters of the size) before it is cut short there.
+QFont FlatButton::captionFont(int width) const
+{
+    QFont font = m_drawingFont;
+    const QString text = QString(m_caption).remove(QLatin1Char('&'));
+    const bool inPoints = font.pointSizeF() > 0;
+    const qreal designed = inPoints ? font.pointSizeF() : font.pixelSize();
+    for (qreal size = designed; size >= designed * 0.75; size -= designed / 16) {
+        if (inPoints)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(qRound(size));
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return font;
+    }
+    return font;
+}
+
 void FlatButton::drawIconAndCaption(QPainter& painter) const
 {
     QRect captionRect = m_textRect;
@@ -289,12 +309,12 @@ void FlatButton::drawIconAndCaption(QPainter& painter) const
     }
     if (m_caption.isEmpty())
         return;
-    painter.setFont(m_drawingFont);
+    const QFont font = captionFont(captionRect.width());
+    painter.setFont(font);
     painter.setPen(toQColor(m_enabled ? m_textColor : OleColor(COLOR_BTNSHADOW)));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-    const QString shown =
-        QFontMetrics(m_drawingFont)
-            .elidedText(m_caption, Qt::ElideRight, captionRect.width(), Qt::TextShowMnemonic);
+    const QString shown = QFontMetrics(font).elidedText(m_caption, Qt::ElideRight,
+                                                        captionRect.width(), Qt::TextShowMnemonic);
     painter.drawText(captionRect, flags, shown);
 }
 

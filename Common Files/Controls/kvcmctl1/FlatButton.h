@@ -123,6 +123,7 @@ private:
     void layOut();
     void draw();
     void drawFace(QPainter& painter) const;
+    QFont captionFont(int width) const;
     void drawIconAndCaption(QPainter& painter) const;
     void drawArrow(QPainter& painter) const;
     void clickNotification();

@@ -157,6 +157,9 @@ CREATE INDEX recipes_glass ON recipes (glass_id);
 CREATE INDEX recipes_cuisine ON recipes (cuisine_id);
 CREATE INDEX recipes_course ON recipes (course_id);
 CREATE INDEX recipes_mealtype ON recipes (mealtype_id);
+-- Recipes are found by name (an import's duplicate test, a name already taken): without it
+-- each lookup reads every recipe.
+CREATE INDEX recipes_name ON recipes (name);
 
 -- A recipe quiz taken by one user, and its answers.
 CREATE TABLE tests (

@@ -22,6 +22,7 @@ CREATE TABLE mealplans (
     modify_date DATETIME,
     category_id LONG REFERENCES categories (id),
     plan_date DATETIME,
+    servings SHORT DEFAULT 1,
     freq_setup_yn YESNO DEFAULT 0,
     freq_pattern LONG DEFAULT -1,
     freq_interval LONG DEFAULT 0,

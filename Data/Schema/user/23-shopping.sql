@@ -16,7 +16,21 @@ CREATE TABLE suppliers (
     deleted_date DATETIME,
     create_date DATETIME,
     modify_date DATETIME,
-    category_id LONG REFERENCES categories (id)
+    category_id LONG REFERENCES categories (id),
+    address1 TEXT COLLATE JET,
+    address2 TEXT COLLATE JET,
+    address3 TEXT COLLATE JET,
+    postcode TEXT COLLATE JET,
+    country TEXT COLLATE JET,
+    contact TEXT COLLATE JET,
+    telephone TEXT COLLATE JET,
+    fax TEXT COLLATE JET,
+    email TEXT COLLATE JET,
+    site TEXT COLLATE JET,
+    notes TEXT COLLATE JET,
+    favorite_yn YESNO DEFAULT 0,
+    distributor_yn YESNO DEFAULT 0,
+    manufacturer_yn YESNO DEFAULT 0
 );
 CREATE INDEX suppliers_category ON suppliers (category_id);
 
@@ -44,8 +58,22 @@ CREATE TABLE shopping (
 );
 CREATE INDEX shopping_category ON shopping (category_id);
 
+-- The recipes a shopping list was made from and how many times each; every user database
+-- keeps its own rows of a list (database: the GUID of the database that wrote them).
+CREATE TABLE shopping_recipes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    shop_id LONG REFERENCES shopping (id),
+    recipe_id LONG REFERENCES recipes (id),
+    qty SHORT DEFAULT 0,
+    database TEXT COLLATE JET
+);
+CREATE INDEX shopping_recipes_list ON shopping_recipes (shop_id);
+CREATE INDEX shopping_recipes_recipe ON shopping_recipes (recipe_id);
+
 -- The lines of a shopping list: what to buy, how much of which unit, where and for what cost;
--- the actual weight and unit give the quantity in a measuring unit (-1 when unknown).
+-- the actual weight and unit give the quantity in a measuring unit (-1 when unknown); the
+-- coupon is the supplier's coupon or a code typed for the line; an overriding line is bought
+-- whatever the pantry holds.
 CREATE TABLE shopping_ingredients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     shopping_id LONG REFERENCES shopping (id),
@@ -58,8 +86,10 @@ CREATE TABLE shopping_ingredients (
     supp_id LONG REFERENCES suppliers (id),
     department_id LONG REFERENCES departments (id),
     coupon_id LONG REFERENCES suppliers_coupons (id),
+    coupon TEXT COLLATE JET,
     actual_weight DOUBLE DEFAULT 0,
-    actual_unit_id LONG DEFAULT 0
+    actual_unit_id LONG DEFAULT 0,
+    override_yn YESNO DEFAULT 0
 );
 CREATE INDEX shopping_ingredients_list ON shopping_ingredients (shopping_id);
 CREATE INDEX shopping_ingredients_ingredient ON shopping_ingredients (ing_id);

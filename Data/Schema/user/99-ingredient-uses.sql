@@ -35,8 +35,12 @@ CREATE VIEW search_supplier_ingredients AS
                 COALESCE(CASE WHEN suppliers_ingredients.qty_dec > 1 THEN units.plural
                               ELSE units.abbr END, '')) AS capacity,
            departments.name AS aisle_name, suppliers.deleted_yn AS deleted_yn,
-           suppliers_ingredients.ing_id AS "ingredients.id"
+           suppliers_ingredients.ing_id AS "ingredients.id",
+           suppliers_ingredients.ing_id AS ing_id, suppliers_ingredients.unit_id AS unit_id,
+           suppliers_ingredients.department_id AS department_id,
+           ingredients.name AS ingredient_name
     FROM suppliers_ingredients
     JOIN suppliers ON suppliers.id = suppliers_ingredients.supp_id
+    LEFT JOIN ingredients ON ingredients.id = suppliers_ingredients.ing_id
     LEFT JOIN departments ON departments.id = suppliers_ingredients.department_id
     LEFT JOIN units ON units.id = suppliers_ingredients.unit_id;

@@ -103,6 +103,27 @@ TEST(Registry, WritesThroughAndReadsAHiveChangedOnDiskAgain)
               (QStringList{QStringLiteral("v"), QStringLiteral("w")}));
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_FALSE(Registry::keyExists(Registry::CurrentUser, QStringLiteral("K")));
+
+    // A value written as it stands leaves the file alone; a changed one replaces it.
+    const auto inode = [&file] {
+        struct stat status
+        {
+        };
+        return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    ASSERT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                QStringLiteral("1")));
+    const auto firstInode = inode();
+    ASSERT_NE(firstInode, 0u);
+    EXPECT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("k"), QStringLiteral("V"),
+                                QStringLiteral("1")));
+    EXPECT_EQ(inode(), firstInode);
+    EXPECT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                QStringLiteral("01")));
+    EXPECT_NE(inode(), firstInode);
+    ASSERT_TRUE(
+        Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"), value));
+    EXPECT_EQ(value, QStringLiteral("01"));
 }
 
 // What the reader does not understand is kept through a write; the file is the user's alone.

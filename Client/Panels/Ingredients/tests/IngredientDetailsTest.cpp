@@ -108,7 +108,7 @@ TEST_F(IngredientPanelTest, LayoutFollowsThePanelSizeAndSkipsSizesThatCannotBe)
     EXPECT_EQ(form.txtName->width(), 500 - form.txtName->x() - 10);
 
     // Grids 402 wide: 80.4 rounds to 80, and 100.5 to the even 100.
-    panel->resize(664, 500);
+    panel->resize(677, 500);
     ASSERT_EQ(form.grdMeasures->width(), 402);
     EXPECT_EQ(form.grdMeasures->ColumnWidth(QStringLiteral("Unit")), 160);
     EXPECT_EQ(form.grdMeasures->ColumnWidth(QStringLiteral("Display")), 80);

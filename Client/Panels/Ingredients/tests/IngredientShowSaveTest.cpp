@@ -272,7 +272,7 @@ TEST_F(IngredientShowSaveTest, SaveAsRefusesTheSameNameAndAnUnsavedIngredientAnd
                 bag->Add(QStringLiteral("Goto"), goTo);
                 *cancel = false;
             });
-    const QString copyRefused = QStringLiteral("The new ingredient could not be saved.");
+    const QString copyRefused = QStringLiteral("The ingredient has not been saved.");
 
     // A duplicate of its own name, and an ingredient never saved, are refused.
     show(*panel, *leek);

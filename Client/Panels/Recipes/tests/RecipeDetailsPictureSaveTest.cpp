@@ -4,13 +4,17 @@
 #include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
 
+#include <ModalDialogs.h>
 #include <ScrollBox.h>
 #include <TestSupport.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QDrag>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -58,6 +62,56 @@ TEST_F(RecipePanelTest, SavingThePictureWritesABitmapInThePicturesFolderOnly)
     const QImage written(pictures.file(QStringLiteral("cake.png.bmp")), "BMP");
     EXPECT_EQ(written.size(), picture.size());
     EXPECT_FALSE(QFileInfo::exists(pictures.path() + QStringLiteral("/../elsewhere")));
+}
+
+// Save As writes where the user chose and remembers that folder; a cancelled choice writes
+// nothing.
+TEST_F(RecipePanelTest, SaveAsWritesThePictureWhereTheUserChose)
+{
+    TestSupport::TempFolder pictures;
+    TestSupport::TempFolder chosen;
+    RecipeDetails* panel = makePanel();
+    panel->Refresh(nullptr);
+    panel->settings().setUserPicturesFolder(pictures.path());
+    ScrollBox* box = panel->form().sbxPicture;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    box->setPicture(QVariant::fromValue(picture));
+    box->setInfo(QStringLiteral("tart"));
+
+    TestSupport::whenModalShown<QFileDialog>([](QFileDialog* picker) { picker->reject(); });
+    panel->runCommand(QStringLiteral("popRecipeDetailsPicture_SaveAs"));
+    EXPECT_TRUE(QDir(pictures.path()).entryList(QDir::Files).isEmpty());
+
+    const QString target = chosen.file(QStringLiteral("plum tart.bmp"));
+    TestSupport::whenModalShown<QFileDialog>([target](QFileDialog* picker) {
+        picker->setDirectory(QFileInfo(target).absolutePath());
+        if (auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(target);
+        picker->selectFile(target);
+        static_cast<QDialog*>(picker)->done(QDialog::Accepted);
+    });
+    panel->runCommand(QStringLiteral("popRecipeDetailsPicture_SaveAs"));
+    EXPECT_EQ(QImage(target, "BMP").size(), picture.size());
+    EXPECT_EQ(QDir(panel->settings().userPicturesFolder()).canonicalPath(),
+              QDir(chosen.path()).canonicalPath());
+    EXPECT_TRUE(QDir(pictures.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The glass picture takes no focus, but a click on it makes it the field in use: the one the
+// panel answers with once the focus has gone to the host (a menu, the help pane).
+TEST_F(RecipePanelTest, ClickingTheGlassPictureMakesItTheFieldInUse)
+{
+    RecipeDetails* panel = makePanel();
+    m_host.show();
+    panel->show();
+    panel->Refresh(nullptr);
+    QLabel* glass = panel->form().imgGlass;
+    ASSERT_TRUE(QTest::qWaitFor([glass] { return glass->isVisible(); }));
+    QTest::mouseClick(glass, Qt::LeftButton);
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    EXPECT_EQ(panel->ActiveControl(), glass);
 }
 
 TEST(CopyOnlyTextDragTest, DraggingTheSelectedTextOffersACopyAndLeavesTheFieldAsItIs)

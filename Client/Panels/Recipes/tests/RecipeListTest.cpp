@@ -6,17 +6,18 @@
 #include "ResultsModel.h"
 #include "basStatements.h"
 
+#include "StandInRecipeExport.h"
 #include <CommandBar.h>
-#include <CommandBars.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <CommandBars.h>
 #include <Database.h>
 #include <Field.h>
 #include <Fields.h>
-#include <Namespace.h>
 #include <Helper.h>
 #include <LibraryContext.h>
 #include <MessageSink.h>
+#include <Namespace.h>
 #include <Options.h>
 #include <QuickFind.h>
 #include <Recipe.h>
@@ -24,20 +25,24 @@
 #include <Registry.h>
 #include <Results.h>
 #include <Search.h>
+#include <TestSupport.h>
 #include <basRecipes.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 using Platform::Registry;
 
@@ -706,4 +711,62 @@ TEST_F(RecipeListTest, TheViewLineOpensTheViewMenuWithTheDetailsSwitchAsItIs)
             << "the list ran its statement";
         EXPECT_EQ(buttons->Item(QStringLiteral("popRecipeListView_Show"))->Checked(), details);
     }
+}
+
+namespace {
+
+QString textOf(RecipeList& list, qint32 id)
+{
+    return list.library().helper() ? list.library().helper()->Translate(id) : QString();
+}
+
+} // namespace
+
+// The selected recipe goes onto the clipboard in each format, as the export wrote it (the
+// export stands in for the library's here); an export that fails leaves the clipboard as it was
+// and says why.
+TEST_F(RecipeListTest, CopyingARecipePutsItsExportOnTheClipboard)
+{
+    const QList<qint32> ids = store(kSamples);
+    RecipeList* list = makeList();
+    m_host.active = list;
+    list->Refresh();
+    {
+        TestSupport::MessageRecorder messages;
+        list->CopyToClipboard(2);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, textOf(*list, 7592));
+    }
+    ASSERT_TRUE(list->selectId(ids[1]));
+    const struct
+    {
+        int format;
+        QString copied;
+    } cases[] = {{1, QStringLiteral("recipe Apple pie.CEF")},
+                 {2, QStringLiteral("recipe Apple pie.CEF")},
+                 {3, QStringLiteral("recipe Recipe%1.HTM").arg(ids[1])}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.format);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        TestSupport::MessageRecorder messages;
+        list->CopyToClipboard(item.format);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, textOf(*list, 7593));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), item.copied);
+        EXPECT_EQ(StandInRecipeExport::last.criteria, 31);
+        EXPECT_EQ(StandInRecipeExport::last.criteriaFrom, QString::number(ids[1]));
+        EXPECT_EQ(StandInRecipeExport::last.exportKind, item.format);
+        // The work folder goes with the copy.
+        EXPECT_FALSE(QFileInfo::exists(StandInRecipeExport::last.folder));
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    StandInRecipeExport::nextError = QStringLiteral("The disk is full.");
+    TestSupport::MessageRecorder messages;
+    list->CopyToClipboard(2);
+    StandInRecipeExport::nextError.clear();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              textOf(*list, 9254) + QStringLiteral("\n\nThe disk is full."));
+    EXPECT_EQ(messages.messages().first().icon, Platform::MessageRequest::Icon::Warning);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }

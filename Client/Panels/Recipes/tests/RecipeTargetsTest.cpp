@@ -4,9 +4,17 @@
 #include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
 
+#include <BarMenu.h>
+#include <BarMenuItems.h>
 #include <Helper.h>
 #include <LibraryContext.h>
+#include <MealPlan.h>
+#include <MealPlanItems.h>
 #include <Recipe.h>
+#include <RecipeItems.h>
+#include <ShoppingList.h>
+#include <ShoppingListIngredients.h>
+#include <ShoppingListRecipes.h>
 #include <TestSupport.h>
 #include <twEnums.h>
 
@@ -64,8 +72,24 @@ protected:
         return panel.library().helper() ? panel.library().helper()->Translate(id) : QString();
     }
 
+    // A stored record of a kind, named.
+    template <class T> std::unique_ptr<T> storedTarget(int kind, const QString& name)
+    {
+        std::unique_ptr<T> made(qobject_cast<T*>(application().CreateItem(kind)));
+        made->setName(name);
+        return made;
+    }
+
+    template <class T> std::unique_ptr<T> reloaded(int kind, qint32 id)
+    {
+        return std::unique_ptr<T>(qobject_cast<T*>(application().GetItem(kind, id)));
+    }
+
     std::unique_ptr<TW3Lib::Recipe> m_recipe;
 };
+
+constexpr qint32 kTargetsCup = 13;
+constexpr qint32 kTargetsEach = 124;
 
 } // namespace
 
@@ -154,4 +178,97 @@ TEST_F(RecipeTargetsTest, WithoutTheCookbookWizardTheCommandSaysSo)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().text, textOf(31515, *panel));
     EXPECT_EQ(messages.messages().first().icon, MessageRequest::Icon::Warning);
+}
+
+// The picked records take the recipe and keep it across a reload: a menu line (a second add
+// keeps the line's price and servings), the list's recipe and one line per ingredient, and a
+// meal plan item for the plan's servings in the picked meal type and course.
+TEST_F(RecipeTargetsTest, PickedRecordsStoreTheRecipe)
+{
+    const qint32 milk = newIngredient(QStringLiteral("Whole milk"));
+    const qint32 egg = newIngredient(QStringLiteral("Egg"));
+    m_recipe = storedRecipe(QStringLiteral("Custard"), [&](TW3Lib::Recipe& recipe) {
+        recipe.Items()->Add(TW3Lib::twRecipeIngredient, milk, QStringLiteral("2"), kTargetsCup);
+        recipe.Items()->Add(TW3Lib::twRecipeIngredient, egg, QStringLiteral("1"), kTargetsEach);
+    });
+    RecipeDetails* panel = makePanel();
+    show(*panel, *m_recipe);
+    TargetsHost host(*panel);
+    QSignalSpy status(panel, &Panels::PanelControl::Stat);
+    TestSupport::MessageRecorder messages;
+
+    auto menu = storedTarget<TW3Lib::BarMenu>(TW3Lib::twItemType::BarMenu, "Desserts");
+    menu->Items()->Add(TW3Lib::twBarMenuHeader, QStringLiteral("Sweet things"));
+    ASSERT_EQ(menu->Save(), TW3Lib::twRecordSuccess);
+    host.answer = [&](Parameters& bag) {
+        bag.Add(QStringLiteral("BarMenuID"), menu->ID());
+        return false;
+    };
+    panel->runCommand(QStringLiteral("popRecipeDetailsWork_AddMenu"));
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.last().first().toString(), textOf(7140, *panel));
+    {
+        auto stored = reloaded<TW3Lib::BarMenu>(TW3Lib::twItemType::BarMenu, menu->ID());
+        ASSERT_EQ(stored->Items()->Count(), 2);
+        TW3Lib::BarMenuItem* line = stored->Items()->item(2);
+        EXPECT_EQ(line->ItemType(), TW3Lib::twBarMenuRecipe);
+        EXPECT_EQ(line->ItemID(), m_recipe->ID());
+        EXPECT_EQ(line->Text(), QStringLiteral("Custard"));
+        EXPECT_EQ(line->Order(), 2);
+        line->setPrice(6.5);
+        line->setServings(4);
+        ASSERT_EQ(stored->Save(), TW3Lib::twRecordSuccess);
+    }
+    panel->runCommand(QStringLiteral("popRecipeDetailsWork_AddMenu"));
+    EXPECT_EQ(status.last().first().toString(), textOf(7142, *panel));
+    {
+        auto stored = reloaded<TW3Lib::BarMenu>(TW3Lib::twItemType::BarMenu, menu->ID());
+        ASSERT_EQ(stored->Items()->Count(), 2);
+        EXPECT_DOUBLE_EQ(stored->Items()->item(2)->Price(), 6.5);
+        EXPECT_EQ(stored->Items()->item(2)->Servings(), 4);
+    }
+
+    auto list = storedTarget<TW3Lib::ShoppingList>(TW3Lib::twItemType::ShoppingList, "Saturday");
+    ASSERT_EQ(list->Save(), TW3Lib::twRecordSuccess);
+    host.answer = [&](Parameters& bag) {
+        bag.Add(QStringLiteral("ShoppingListID"), list->ID());
+        return false;
+    };
+    panel->runCommand(QStringLiteral("popRecipeDetailsWork_AddShopList"));
+    EXPECT_EQ(status.last().first().toString(), textOf(7295, *panel));
+    {
+        auto stored = reloaded<TW3Lib::ShoppingList>(TW3Lib::twItemType::ShoppingList, list->ID());
+        ASSERT_EQ(stored->Recipes()->Count(), 1);
+        EXPECT_EQ(stored->Recipes()->item(1)->RecipeID(), m_recipe->ID());
+        EXPECT_EQ(stored->Recipes()->item(1)->Quantity(), 1);
+        ASSERT_EQ(stored->Ingredients()->Count(), 2);
+        EXPECT_EQ(stored->Ingredients()->item(1)->IngredientID(), milk);
+        // In the unit the recipe shows it in (the user's measure system).
+        EXPECT_GT(stored->Ingredients()->item(1)->Quantity(), 0);
+        EXPECT_GT(stored->Ingredients()->item(1)->UnitID(), 0);
+        EXPECT_EQ(stored->Ingredients()->item(2)->IngredientID(), egg);
+    }
+
+    auto plan = storedTarget<TW3Lib::MealPlan>(TW3Lib::twItemType::MealPlan, "Sunday lunch");
+    plan->setServings(6);
+    ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess);
+    host.answer = [&](Parameters& bag) {
+        bag.Add(QStringLiteral("MealPlanID"), plan->ID());
+        bag.Add(QStringLiteral("MealTypeID"), 2);
+        bag.Add(QStringLiteral("CourseID"), 3);
+        return false;
+    };
+    panel->runCommand(QStringLiteral("popRecipeDetailsWork_AddMealPlan"));
+    EXPECT_EQ(status.last().first().toString(), textOf(7141, *panel));
+    {
+        auto stored = reloaded<TW3Lib::MealPlan>(TW3Lib::twItemType::MealPlan, plan->ID());
+        ASSERT_EQ(stored->Items()->Count(), 1);
+        TW3Lib::MealPlanItem* item = stored->Items()->item(1);
+        EXPECT_EQ(item->ItemType(), TW3Lib::twMealPlanRecipe);
+        EXPECT_EQ(item->ItemID(), m_recipe->ID());
+        EXPECT_EQ(item->MealTypeID(), 2);
+        EXPECT_EQ(item->CourseID(), 3);
+        EXPECT_EQ(item->Servings().toInt(), 6);
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -41,5 +41,8 @@ bool StandInRecipeExport::Export(int data, int kind)
     last.dataKind = dataKind;
     last.exportKind = exportKind;
     last.application = application;
+    // Afterwards the export names the file it wrote, as the real one does.
+    if (files.size() == 1)
+        fileName = files.first();
     return m_error.isEmpty();
 }

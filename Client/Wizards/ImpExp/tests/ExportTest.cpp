@@ -6,8 +6,10 @@
 #include "PackageImport.h"
 #include "Component.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDomDocument>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -361,6 +363,82 @@ TEST_F(ExportTest, MalformedPackagesAreRefusedWhole)
     file.close();
     EXPECT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes + 2);
+}
+
+TEST_F(ExportTest, RecipesTakeTheirWinesIntoThePackage)
+{
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO wines (name) VALUES ('House Red'), ('Old Port')"), {}));
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET wine_id = (SELECT id FROM wines WHERE name = "
+                       "'Old Port') WHERE name = 'Tomato Soup'"),
+        {}));
+    QStringList kinds;
+    QObject::connect(m_export.get(), &ImpExp::DataExport::WorkItem,
+                     [&kinds](qint32 kind, const QString& name, bool*) {
+                         if (kind == ImpExp::twDataWines)
+                             kinds.append(name);
+                     });
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX))
+        << m_export->Error().toStdString();
+    EXPECT_EQ(kinds, QStringList{"Old Port"});
+
+    ASSERT_TRUE(importIntoFreshDatabase());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM wines")), 1);
+    EXPECT_EQ(ImpExp::ImportDatabase::scalar(
+                  QStringLiteral("SELECT w.name FROM recipes r JOIN wines w ON w.id = r.wine_id "
+                                 "WHERE r.name = 'Tomato Soup'"),
+                  {})
+                  .toString(),
+              QStringLiteral("Old Port"));
+}
+
+TEST_F(ExportTest, PicturesTravelInTheRecipeOnlyWhenAskedFor)
+{
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET pic_index = -1, recipe_pic = '(embedded)', picture = ?"),
+        {png}));
+    // A picture file of this computer means nothing elsewhere.
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET pic_index = 0, recipe_pic = 'missing.jpg', "
+                       "picture = NULL WHERE name = 'Walnut Butter Cookies'"),
+        {}));
+    m_export->setCriteria(ImpExp::twCriteriaRecipePicture);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    m_export->setCriteria(0);
+    m_export->setFileName(QStringLiteral("Plain"));
+    m_export->setFolder(m_out.filePath(QStringLiteral("plain")));
+    QDir(m_out.path()).mkdir(QStringLiteral("plain"));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+
+    ASSERT_TRUE(importIntoFreshDatabase());
+    const auto pictureOf = [](const QString& recipe) {
+        QImage stored;
+        stored.loadFromData(
+            ImpExp::ImportDatabase::scalar(
+                QStringLiteral("SELECT picture FROM recipes WHERE name = ? AND pic_index = -1"),
+                {recipe})
+                .toByteArray());
+        return stored;
+    };
+    const QImage soup = pictureOf(QStringLiteral("Tomato Soup"));
+    ASSERT_FALSE(soup.isNull());
+    EXPECT_EQ(soup.size(), picture.size());
+    EXPECT_EQ(soup.pixelColor(3, 3), QColor(200, 40, 40));
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE recipe_pic = 'missing.jpg'")), 0);
+
+    m_import->setFolder(m_out.filePath(QStringLiteral("plain")));
+    m_import->setDuplicatesAction(ImpExp::twDuplicatesCategory);
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileSFX));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Tomato Soup' AND "
+                                   "pic_index = 0 AND picture IS NULL")),
+              1);
 }
 
 } // namespace

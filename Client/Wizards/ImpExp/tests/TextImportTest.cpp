@@ -1,12 +1,15 @@
 #include "Component.h"
-#include "ImportFixture.h"
-#include "Recipe.h"
+#include "Database.h"
 #include "ImportEnums.h"
+#include "ImportFixture.h"
 #include "ImportText.h"
+#include "Namespace.h"
+#include "Recipe.h"
 #include "TextRecipeReader.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
+#include <sqlite3.h>
 
 namespace {
 
@@ -156,6 +159,31 @@ TEST_F(TextImportTest, CancellingStopsAfterTheCurrentRecipe)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name IN "
                                    "('Walnut Butter Cookies', 'Tomato Soup')")),
               1);
+}
+
+TEST_F(TextImportTest, ARecipeThatFailsToSaveIsUndoneWholeAndTheOthersAreKept)
+{
+    // The walnut line of the first recipe cannot be stored: its recipe row goes with it.
+    sqlite3* handle = m_session.application().Session()->Database()->Connection()->handle();
+    ASSERT_EQ(sqlite3_exec(handle,
+                           "CREATE TEMP TRIGGER refuse_walnuts BEFORE INSERT ON recipes_items "
+                           "WHEN NEW.notes = 'coarsely chopped' BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = "
+                                   "'Walnut Butter Cookies'")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items WHERE notes = 'softened'")),
+              0);
+    EXPECT_EQ(linesOf(QStringLiteral("Tomato Soup")),
+              (QStringList{"1|2|18|Tomatoes|", "1|1|124|Onion|diced", "1|2|11|Butter|",
+                           "1|1|119|Salt|", "4||0|Pepper to taste|"}));
+    // What the failed recipe created while it was read stays, and serves the next one.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Butter'")), 1);
+    EXPECT_FALSE(m_session.application().Session()->Database()->InTransaction());
 }
 
 TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DialogWindow.h"
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+
+namespace kvcmctl1 {
+class FlatButton;
+class FlatControl;
+} // namespace kvcmctl1
+
+namespace Panels {
+
+// The frame of the libraries' step-by-step windows: a title with a description and an icon on
+// top, step panels lying at one place below it (the current one in front), and a bar of flat
+// buttons at the bottom. The close box counts as Cancel while the window's Cancel is enabled.
+class WizardFrame : public DialogWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsCacheable READ IsCacheable)
+
+public:
+    static constexpr QSize kDefaultSize{492, 372};
+    // The height of the title band above the steps and of the button bar below them.
+    static constexpr int kTitleBand = 64;
+    static constexpr int kButtonBar = 46;
+
+    WizardFrame(LibraryContext& library, int steps, QSize size = kDefaultSize,
+                QWidget* parent = nullptr);
+    ~WizardFrame() override;
+
+    bool IsCacheable() const { return false; }
+    QLabel* titleLabel() const { return m_title; }
+    QLabel* descriptionLabel() const { return m_description; }
+    QWidget* stepPanel(int step) const { return m_steps.at(step); }
+    int currentStep() const { return m_current; }
+    // Where the step panels lie.
+    QRect stepArea() const;
+
+protected:
+    // A flat button of the bar, `slot` counted from the left edge, or from the right one
+    // when negative (-1 is the rightmost).
+    kvcmctl1::FlatButton* addButton(const char* name, int textId, int slot);
+    // Brings the step's panel to the front; the others are hidden and disabled.
+    void showStepPanel(int step);
+    void setTitles(int titleId, int descriptionId);
+    void showIcon(int iconId);
+    void centre();
+    // The flat look for the boxes, when the performance option asks for it.
+    void flattenCombos(const QList<QComboBox*>& combos);
+    // The button whose state decides whether the close box may close the window.
+    void setCancelButton(kvcmctl1::FlatButton* button) { m_cancelButton = button; }
+    // Translated text, empty without a Helper.
+    QString text(int id) const;
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QSize m_size;
+    QLabel* m_title;
+    QLabel* m_description;
+    QLabel* m_icon;
+    QList<QWidget*> m_steps;
+    kvcmctl1::FlatButton* m_cancelButton = nullptr;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
+    int m_current = 0;
+};
+
+} // namespace Panels

@@ -1,0 +1,497 @@
+#include "IngredientAlternativesSection.h"
+
+#include "IngredientDetails.h"
+#include "IngredientGrids.h"
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecordMode.h"
+#include "basIngredients.h"
+#include "basMenu.h"
+
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <FlatButton.h>
+#include <Ingredient.h>
+#include <IngredientAlternative.h>
+#include <IngredientAlternatives.h>
+#include <IngredientMultiples.h>
+#include <LifeGuard.h>
+#include <Variant.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalGrid.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::IngredientAlternative;
+
+namespace {
+
+const QString kAlternativeKey = QStringLiteral("Key");
+const QString kAlternativeOrder = QStringLiteral("Order");
+const QString kAlternativeName = QStringLiteral("Ingredient");
+// A mix with the same name, quantity and unit is listed already.
+constexpr qint32 kCombinationTaken = 46300;
+
+QVariant answered(const Parameters& bag, const QString& name)
+{
+    return bag.Item(name).Value();
+}
+
+} // namespace
+
+IngredientAlternativesSection::IngredientAlternativesSection(IngredientDetails& panel,
+                                                             const IngredientDetailsForm& form)
+    : QObject(&panel), m_panel(panel), m_form(form)
+{
+    connect(form.cmdAlternativeAdd, &kvcmctl1::FlatButton::Click, this,
+            &IngredientAlternativesSection::showTypeMenu);
+    connect(form.cmdAlternativeEdit, &kvcmctl1::FlatButton::Click, this, [this] {
+        if (m_form.grdAlternatives->SelectedRow() >= 1)
+            EditMultipleAlternative(false);
+    });
+    connect(form.cmdAlternativeMoveUp, &kvcmctl1::FlatButton::Click, this,
+            [this] { MoveGridRow(m_form.grdAlternatives, -1); });
+    connect(form.cmdAlternativeMoveDown, &kvcmctl1::FlatButton::Click, this,
+            [this] { MoveGridRow(m_form.grdAlternatives, 1); });
+    connect(form.cmdAlternativeRemove, &kvcmctl1::FlatButton::Click, this,
+            &IngredientAlternativesSection::removeSelected);
+    connect(form.cmdAlternativeRemoveAll, &kvcmctl1::FlatButton::Click, this,
+            &IngredientAlternativesSection::removeAll);
+    connect(form.grdAlternatives, &vbalGrid::SelectionChange, this,
+            [this](int row, int) { selectRow(row); });
+    connect(form.grdAlternatives, &vbalGrid::MouseDown, this,
+            [this](int button, int, int x, int y, bool* doDefault) {
+                if (gridPressed(button, x, y) && doDefault)
+                    *doDefault = false; // the popup has chosen the row
+            });
+    connect(form.grdAlternatives, &vbalGrid::DblClick, this, [this](int row, int) {
+        if (row >= 1 && m_form.cmdAlternativeEdit->Enabled())
+            EditMultipleAlternative(false);
+    });
+}
+
+IngredientAlternative* IngredientAlternativesSection::current() const
+{
+    return qobject_cast<IngredientAlternative*>(m_current.data());
+}
+
+TW3Lib::IngredientAlternatives* IngredientAlternativesSection::alternatives() const
+{
+    TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+    return ingredient ? ingredient->Alternatives() : nullptr;
+}
+
+IngredientAlternative* IngredientAlternativesSection::alternativeOfRow(int row) const
+{
+    TW3Lib::IngredientAlternatives* list = alternatives();
+    if (row < 1 || !list)
+        return nullptr;
+    return qobject_cast<IngredientAlternative*>(
+        list->Item(m_form.grdAlternatives->CellText(row, kAlternativeKey)));
+}
+
+void IngredientAlternativesSection::raiseHelp(QObject* ingredient)
+{
+    emit m_panel.Help(QStringLiteral("NutritionInfo"), -1, ingredient,
+                      QStringLiteral("pnlIngredients"));
+}
+
+void IngredientAlternativesSection::selectRow(int row)
+{
+    try {
+        m_current = alternativeOfRow(row);
+        IngredientAlternative* alternative = current();
+        if (alternative && alternative->AlternativeType() == TW3Lib::twAlternativeQuick) {
+            const Platform::LifeGuard guard(this);
+            raiseHelp(alternative->Ingredient());
+            if (!guard.alive())
+                return;
+        }
+    } catch (const std::exception&) {
+        m_current.clear();
+    }
+    enableCommands();
+}
+
+QList<int> IngredientAlternativesSection::selectedRows() const
+{
+    QList<int> rows;
+    vbalGrid* grid = m_form.grdAlternatives;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (grid->CellSelected(row, kAlternativeName))
+            rows.append(row);
+    }
+    return rows;
+}
+
+// Move Up and Move Down follow the stored order numbers, which removals leave with gaps.
+void IngredientAlternativesSection::enableCommands()
+{
+    vbalGrid* grid = m_form.grdAlternatives;
+    const int row = grid->SelectedRow();
+    bool edit = false;
+    bool up = false;
+    bool down = false;
+    if (row >= 1) {
+        try {
+            edit =
+                Vb::CLng(grid->CellText(row, kAlternativeOrder)) == TW3Lib::twAlternativeMultiple;
+        } catch (const std::exception&) {
+        }
+        const qint32 order = grid->CellItemData(row, kAlternativeOrder);
+        up = order > 1;
+        down = order < grid->Rows();
+    }
+    m_form.cmdAlternativeEdit->setEnabledProperty(edit);
+    m_form.cmdAlternativeMoveUp->setEnabledProperty(up);
+    m_form.cmdAlternativeMoveDown->setEnabledProperty(down);
+    m_form.cmdAlternativeRemove->setEnabledProperty(!selectedRows().isEmpty());
+    m_form.cmdAlternativeRemoveAll->setEnabledProperty(grid->Rows() > 0);
+    enablePopupItems();
+}
+
+// A popup item the menu file lacks is passed over.
+void IngredientAlternativesSection::enablePopupItems()
+{
+    vbalCommandBar* menu = m_panel.hostMenu();
+    CommandBarButtons* buttons = menu ? menu->Buttons() : nullptr;
+    if (!buttons)
+        return;
+    for (auto [key, on] : {std::pair{"popAlternative_Edit", m_form.cmdAlternativeEdit->Enabled()},
+                           {"popAlternative_Delete", m_form.cmdAlternativeRemove->Enabled()}}) {
+        try {
+            if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
+                button->setEnabled(on);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void IngredientAlternativesSection::showTypeMenu()
+{
+    vbalCommandBar* menu = m_panel.hostMenu();
+    if (!menu)
+        return;
+    const QWidget* pane = m_form.pbxAlternatives;
+    const QWidget* button = m_form.cmdAlternativeAdd;
+    Panels::basMenu::ShowPopupAt(&m_panel, menu, pane->x() + button->x(),
+                                 pane->y() + button->y() + button->height(),
+                                 QStringLiteral("popAlternativeType"));
+}
+
+// A press on a row makes it the current one; a right press then opens the popup there, also
+// below the last row. True when the popup was shown.
+bool IngredientAlternativesSection::gridPressed(int button, int x, int y)
+{
+    vbalGrid* grid = m_form.grdAlternatives;
+    int row = 0;
+    int column = 0;
+    grid->CellFromPoint(x, y, row, column);
+    const Platform::LifeGuard guard(this);
+    if (row >= 1) {
+        grid->setSelectedRow(row);
+        selectRow(row);
+    } else {
+        enableCommands();
+    }
+    vbalCommandBar* menu = m_panel.hostMenu();
+    if (!guard.alive() || !(button & Qt::RightButton) || !menu)
+        return false;
+    Panels::basMenu::ShowPopupAt(grid, menu, x, y, QStringLiteral("popAlternative"));
+    return guard.alive();
+}
+
+bool IngredientAlternativesSection::answerButton(const QString& key)
+{
+    if (key == QLatin1String("popAlternativeType_Quick"))
+        AddQuickAlternatives();
+    else if (key == QLatin1String("popAlternativeType_Combo"))
+        EditMultipleAlternative(true);
+    else if (key == QLatin1String("popAlternative_Edit")) {
+        if (m_form.grdAlternatives->SelectedRow() >= 1)
+            EditMultipleAlternative(false);
+    } else if (key == QLatin1String("popAlternative_Delete"))
+        removeSelected();
+    else
+        return false;
+    return true;
+}
+
+// ---- Quick alternatives ----------------------------------------------------------------------
+
+void IngredientAlternativesSection::AddQuickAlternatives()
+{
+    try {
+        if (!alternatives())
+            return;
+        const Platform::LifeGuard guard(this);
+        QPointer<Parameters> bag = m_panel.OwnParameters();
+        bag->Clear();
+        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+        const QComboBox* categories = m_form.cboCategories;
+        bag->Add(QStringLiteral("Category"),
+                 categories->currentIndex() >= 0 ? categories->currentData().toInt() : -1);
+        bool cancel = false;
+        QVariant mode;
+        emit m_panel.Form(QStringLiteral("FormSelectAlternative"), bag, &cancel, &mode);
+        if (!guard.alive() || !bag || cancel || !alternatives())
+            return;
+        vbalGrid* grid = m_form.grdAlternatives;
+        grid->setRedraw(false);
+        try {
+            for (int i = 1; i <= bag->Count(); ++i) {
+                // Only ingredient ids come back; anything else is not the dialog's answer.
+                const QVariant value = bag->Item(i).Value();
+                if (Vb::isNumeric(value) && Vb::CLng(value) > 0)
+                    addQuick(Vb::CLng(value));
+            }
+        } catch (const std::exception&) {
+            // What was added before the failure stays.
+        }
+        grid->setRedraw(true);
+        m_panel.setIsChanged(true);
+        enableCommands();
+    } catch (const std::exception&) {
+    }
+}
+
+// An ingredient listed already is passed over, unless it was taken out since the last save:
+// then it comes back at the end.
+bool IngredientAlternativesSection::addQuick(qint32 ingredientId)
+{
+    TW3Lib::IngredientAlternatives* list = alternatives();
+    const qint32 listed = list->ExistsQuick(ingredientId);
+    if (listed != 0 && !list->item(listed)->ToDelete())
+        return false;
+    QString key = list->nextKey(QStringLiteral("A"));
+    IngredientAlternative* added = list->Add(TW3Lib::twAlternativeQuick, ingredientId,
+                                             list->Count() + 1, QString(), QVariant(), 0, &key);
+    if (!added)
+        return false;
+    m_current = added;
+    IngredientGrids::AddAlternativeRow(m_form.grdAlternatives, added);
+    return true;
+}
+
+// ---- Multiple-ingredient alternatives --------------------------------------------------------
+
+void IngredientAlternativesSection::EditMultipleAlternative(bool isNew)
+{
+    try {
+        if (!alternatives())
+            return;
+        // The selected row is the one edited, whatever was added since it was chosen.
+        if (!isNew)
+            m_current = alternativeOfRow(m_form.grdAlternatives->SelectedRow());
+        IngredientAlternative* edited = current();
+        if (!isNew && (!edited || edited->AlternativeType() != TW3Lib::twAlternativeMultiple))
+            return;
+        const Platform::LifeGuard guard(this);
+        QPointer<Parameters> bag = m_panel.OwnParameters();
+        bag->Clear();
+        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+        if (!isNew)
+            bag->Add(QStringLiteral("Alternative"), QVariant::fromValue<QObject*>(edited));
+        bool cancel = false;
+        QVariant mode = int(isNew ? Panels::RecordAdd : Panels::RecordEdit);
+        emit m_panel.Form(QStringLiteral("FormAddMultiple"), bag, &cancel, &mode);
+        if (!guard.alive() || !bag || cancel || !alternatives())
+            return;
+        if (!isNew && current() != edited)
+            return; // the row went while the dialog was open
+        IngredientAlternative* stored = storeMultiple(*bag, isNew);
+        if (!stored)
+            return;
+        m_current = stored;
+        showMultiple(stored, isNew);
+        m_panel.setIsChanged(true);
+        enableCommands();
+    } catch (const std::exception&) {
+    }
+}
+
+IngredientAlternative* IngredientAlternativesSection::sameCombination(const Parameters& bag) const
+{
+    // As the collection's own ExistsCombo compares them, leaving out what was taken out.
+    const QString name = Vb::CStr(answered(bag, QStringLiteral("Name")));
+    const QString quantity = Vb::CStr(answered(bag, QStringLiteral("Quantity")));
+    const qint32 unit = Vb::CLng(answered(bag, QStringLiteral("UnitID")));
+    for (IngredientAlternative* alternative : *alternatives()) {
+        if (!alternative->ToDelete() && alternative->Name() == name &&
+            Vb::CStr(alternative->Quantity()) == quantity && alternative->UnitID() == unit)
+            return alternative;
+    }
+    return nullptr;
+}
+
+// A new mix that is listed already, or an edit that would make the mix the same as another
+// one, is refused with a message; an edit keeps its changed name, quantity and unit.
+IngredientAlternative* IngredientAlternativesSection::storeMultiple(Parameters& bag, bool isNew)
+{
+    const QString name = Vb::CStr(answered(bag, QStringLiteral("Name")));
+    const QVariant quantity = answered(bag, QStringLiteral("Quantity"));
+    const qint32 unit = Vb::CLng(answered(bag, QStringLiteral("UnitID")));
+    IngredientAlternative* same = sameCombination(bag);
+    IngredientAlternative* alternative = isNew ? nullptr : current();
+    if (same && same != alternative) {
+        basIngredients::Message(kCombinationTaken, MessageRequest::Icon::Information);
+        return nullptr;
+    }
+    TW3Lib::IngredientAlternatives* list = alternatives();
+    if (isNew) {
+        QString key = list->nextKey(QStringLiteral("A"));
+        alternative = list->Add(TW3Lib::twAlternativeMultiple, 0, list->Count() + 1, name, quantity,
+                                unit, &key);
+    } else if (!same) {
+        alternative->setName(name);
+        alternative->setQuantity(quantity);
+        alternative->setUnitID(unit);
+    }
+    if (!alternative)
+        return nullptr;
+    alternative->setNotes(Vb::CStr(answered(bag, QStringLiteral("Notes"))));
+    TW3Lib::IngredientMultiples* multiples = alternative->Multiples();
+    if (!multiples)
+        return nullptr;
+    multiples->Clear();
+    const qint32 count = Vb::CLng(answered(bag, QStringLiteral("Multiples")));
+    for (qint32 i = 1; i <= count; ++i) {
+        const QString number = QString::number(i);
+        QString key;
+        multiples->Add(Vb::CLng(answered(bag, QStringLiteral("IngredientID") + number)),
+                       answered(bag, QStringLiteral("Quantity") + number),
+                       Vb::CLng(answered(bag, QStringLiteral("UnitID") + number)), &key);
+    }
+    return alternative;
+}
+
+void IngredientAlternativesSection::showMultiple(IngredientAlternative* alternative, bool added)
+{
+    vbalGrid* grid = m_form.grdAlternatives;
+    grid->setRedraw(false);
+    const int row = added ? grid->AddRow() : grid->SelectedRow();
+    if (row >= 1)
+        IngredientGrids::WriteAlternativeRow(grid, row, alternative, added);
+    if (added && row >= 1)
+        grid->setSelectedRow(row);
+    grid->setRedraw(true);
+}
+
+// ---- Order -----------------------------------------------------------------------------------
+
+// The contents change places, the row's own colours stay; a target outside the grid moves
+// nothing, but the order is numbered anew all the same.
+void IngredientAlternativesSection::MoveGridRow(vbalGrid* grid, int step)
+{
+    const int row = grid->SelectedRow();
+    const int target = row + step;
+    if (row <= 0)
+        return;
+    const bool inside = target >= 1 && target <= grid->Rows();
+    grid->setRedraw(false);
+    try {
+        for (int column = 1; inside && column <= grid->ColumnCount(); ++column) {
+            const QVariant text = grid->CellText(row, column);
+            const qint32 itemData = grid->CellItemData(row, column);
+            const int icon = grid->CellIcon(row, column);
+            const QFont font = grid->CellFont(row, column);
+            const int format = grid->CellTextAlign(row, column);
+            grid->setCellText(row, column, grid->CellText(target, column));
+            grid->setCellItemData(row, column, grid->CellItemData(target, column));
+            grid->setCellIcon(row, column, grid->CellIcon(target, column));
+            const QFont targetFont = grid->CellFont(target, column);
+            grid->setCellFont(row, column, &targetFont);
+            grid->setCellTextAlign(row, column, grid->CellTextAlign(target, column));
+            grid->setCellText(target, column, text);
+            grid->setCellItemData(target, column, itemData);
+            grid->setCellIcon(target, column, icon);
+            grid->setCellFont(target, column, &font);
+            grid->setCellTextAlign(target, column, format);
+        }
+        if (inside) {
+            IngredientGrids::FitAlternativeRowHeight(grid, row);
+            IngredientGrids::FitAlternativeRowHeight(grid, target);
+        }
+    } catch (const std::exception&) {
+    }
+    if (grid == m_form.grdAlternatives) {
+        for (int i = 1; i <= grid->Rows(); ++i) {
+            grid->setCellItemData(i, kAlternativeOrder, i);
+            if (IngredientAlternative* alternative = alternativeOfRow(i))
+                alternative->setOrder(i);
+        }
+    }
+    if (inside)
+        grid->setSelectedRow(target);
+    grid->setRedraw(true);
+    m_panel.setIsChanged(true);
+    enableCommands();
+}
+
+// ---- Removal ---------------------------------------------------------------------------------
+
+bool IngredientAlternativesSection::confirmRemoval(const QList<int>& rows)
+{
+    IngredientAlternative* alternative =
+        rows.size() == 1 ? alternativeOfRow(rows.first()) : nullptr;
+    QVariant name;
+    qint32 question = 2541;
+    if (alternative) {
+        question = 2519;
+        name = alternative->Name();
+    } else if (rows.size() == m_form.grdAlternatives->Rows()) {
+        question = 2540;
+    }
+    return basIngredients::Message(question, MessageRequest::Icon::Question,
+                                   MessageRequest::Buttons::YesNo, name) == MessageAnswer::Yes;
+}
+
+void IngredientAlternativesSection::removeSelected()
+{
+    try {
+        const QList<int> rows = selectedRows();
+        const Platform::LifeGuard guard(this);
+        if (rows.isEmpty() || !confirmRemoval(rows) || !guard.alive())
+            return;
+        removeRows(rows);
+    } catch (const std::exception&) {
+    }
+}
+
+void IngredientAlternativesSection::removeAll()
+{
+    try {
+        const Platform::LifeGuard guard(this);
+        if (basIngredients::Message(2540, MessageRequest::Icon::Question,
+                                    MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+            !guard.alive())
+            return;
+        QList<int> rows;
+        for (int row = 1; row <= m_form.grdAlternatives->Rows(); ++row)
+            rows.append(row);
+        removeRows(rows);
+    } catch (const std::exception&) {
+    }
+}
+
+// From the last row up, so the row numbers still to come stay valid. The order numbers of the
+// rows left keep their gaps until the next move.
+void IngredientAlternativesSection::removeRows(const QList<int>& rows)
+{
+    vbalGrid* grid = m_form.grdAlternatives;
+    TW3Lib::IngredientAlternatives* list = alternatives();
+    grid->setRedraw(false);
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        if (list)
+            list->Remove(grid->CellText(*row, kAlternativeKey));
+        grid->RemoveRow(*row);
+    }
+    grid->setRedraw(true);
+    selectRow(0);
+    m_panel.setIsChanged(true);
+}

@@ -1,0 +1,897 @@
+#include "frmFind.h"
+
+#include "Animation.h"
+#include "Application.h"
+#include "DateBox.h"
+#include "FlatButton.h"
+#include "FlatControl.h"
+#include "Helper.h"
+#include "LeaveChecks.h"
+#include "LibraryContext.h"
+#include "LifeGuard.h"
+#include "LineDialogLayout.h"
+#include "MessageSink.h"
+#include "Options.h"
+#include "Query.h"
+#include "RecipeItemDialog.h"
+#include "Results.h"
+#include "Search.h"
+#include "SortedComboBox.h"
+#include "TabControl.h"
+#include "TabControlTab.h"
+#include "TabControlTabs.h"
+#include "TypeAheadCombo.h"
+#include "UpDown.h"
+#include "Variant.h"
+#include "VbControls.h"
+#include "basCombos.h"
+#include "basPanels.h"
+#include "basRecipes.h"
+#include "vbalGrid.h"
+#include "vbalImageList.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <algorithm>
+#include <exception>
+
+using LineDialogLayout::place;
+
+namespace {
+
+constexpr int kFindCaption = 3000;
+constexpr int kFindTopPicture = 48154;
+constexpr int kFindTextLength = 50;
+constexpr int kRecipeItemType = 3;
+
+// The sections of the criteria step in their order: tab key, caption, section switch.
+struct FindSection
+{
+    const char* key;
+    int caption;
+    int panel;
+    int help;
+};
+constexpr std::array<FindSection, 9> kFindSections{{{"Recipe", 4002, 1, 1155},
+                                                    {"Meal", 45535, 2, 2210},
+                                                    {"Extra", 3095, 3, 2211},
+                                                    {"Ingredients", 4013, 4, 1152},
+                                                    {"Allergies", 3106, 9, 2328},
+                                                    {"Nutrition", 2814, 5, 1156},
+                                                    {"Techniques", 9400, 6, 1157},
+                                                    {"Modified", 3010, 7, 1153},
+                                                    {"Options", 4076, 8, 1154}}};
+
+QFont findBoldFont(const QWidget* widget)
+{
+    QFont bold = widget->font();
+    bold.setBold(true);
+    return bold;
+}
+
+QWidget* findPage(QWidget* parent, const char* name)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QLatin1String(name));
+    return page;
+}
+
+SortedComboBox* findList(QWidget* parent, const char* name, const QRect& place, bool sorted)
+{
+    auto* box = LineDialogLayout::place<SortedComboBox>(parent, name, place);
+    box->setSorted(sorted);
+    return box;
+}
+
+// A row label in front of a control of a criteria page.
+void findLabel(QWidget* page, const char* name, int textId, int top)
+{
+    place<QLabel>(page, name, QRect(8, top + 3, 130, 16), textId);
+}
+
+kvcmctl1::FlatButton* findButton(QWidget* parent, const char* name, int textId, const QRect& where)
+{
+    auto* button = place<kvcmctl1::FlatButton>(parent, name, where, textId);
+    button->setEnabledProperty(false);
+    return button;
+}
+
+} // namespace
+
+frmFind::frmFind(QWidget* parent)
+    : RecipeWizardFrame(5, parent), m_checks(new Panels::LeaveChecks(this))
+{
+    setObjectName(QStringLiteral("frmFind"));
+    titleLabel()->setFont(findBoldFont(titleLabel()));
+    m_nav[Help] = addButton("cmdNav0", 4078, 0);
+    m_nav[Cancel] = addButton("cmdNav1", 5005, 1);
+    m_nav[Back] = addButton("cmdNav2", 30012, -3);
+    m_nav[Next] = addButton("cmdNav3", 30013, -2);
+    m_nav[FinishButton] = addButton("cmdNav4", 30014, -1);
+    setCancelButton(m_nav[Cancel]);
+    m_checks->skipFor(m_nav[Help]);
+    m_checks->skipFor(m_nav[Cancel]);
+    buildChoiceStep();
+    buildCriteriaStep();
+    buildSearchingStep();
+    buildResultStep();
+    buildFinishStep();
+    connectControls();
+}
+
+frmFind::~frmFind()
+{
+    releaseSearches();
+}
+
+QString frmFind::statement() const
+{
+    return m_txtSearch->toPlainText();
+}
+
+void frmFind::buildChoiceStep()
+{
+    QWidget* step = stepPanel(Choice);
+    const std::array<std::pair<int, int>, 3> options{{{3075, 6}, {3076, 70}, {3079, 158}}};
+    for (int option = 0; option < 3; ++option) {
+        m_optFind[option] = place<QRadioButton>(
+            step, "optFind", QRect(16, options[option].second, 460, 20), options[option].first);
+        m_optFind[option]->setObjectName(QStringLiteral("optFind%1").arg(option));
+        m_optFind[option]->setFont(findBoldFont(m_optFind[option]));
+    }
+    m_lblQuery = place<QLabel>(step, "lblQuery", QRect(34, 33, 100, 16), 3007);
+    m_cboQuery = findList(step, "cboQuery", QRect(140, 30, 236, 22), true);
+    m_cmdDelete = findButton(step, "cmdDelete", 11024, QRect(384, 30, 92, 22));
+    m_lblText = place<QLabel>(step, "lblText", QRect(34, 97, 100, 16), 3077);
+    m_txtText = place<QLineEdit>(step, "txtText", QRect(140, 94, 336, 22));
+    m_txtText->setMaxLength(kFindTextLength);
+    m_lblIn = place<QLabel>(step, "lblIn", QRect(34, 125, 100, 16), 3078);
+    m_cboIn = findList(step, "cboIn", QRect(140, 122, 236, 22), false);
+    m_lblQuery->setBuddy(m_cboQuery);
+    m_lblText->setBuddy(m_txtText);
+    m_lblIn->setBuddy(m_cboIn);
+    auto* advanced = place<QLabel>(step, "lblAdvanced", QRect(34, 180, 442, 60), 3080);
+    advanced->setWordWrap(true);
+    advanced->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmFind::buildCriteriaStep()
+{
+    QWidget* step = stepPanel(Criteria);
+    m_tabAdvanced = place<TabControl>(step, "tabAdvanced", QRect(8, 4, 476, 226));
+    m_tabAdvanced->setShowBorder(false);
+    m_tabAdvanced->setShowFocusRect(false);
+    // Nine sections share the width of the window: the tabs keep their padding small.
+    QFont tabFont = m_tabAdvanced->tabBar()->font();
+    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
+    m_tabAdvanced->tabBar()->setFont(tabFont);
+    m_tabAdvanced->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 3px; margin-right: 0px; border: 1px solid palette(mid);"
+        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"));
+    m_lblCriteria = place<QLabel>(step, "lblCriteria", QRect(10, 236, 472, 18));
+    m_pages[0] = buildRecipePage();
+    m_pages[1] = buildMealPage();
+    m_pages[2] = buildExtraPage();
+    m_pages[3] = buildListPage(Ingredients, "pbxIngredients");
+    m_pages[4] = buildListPage(Allergies, "pbxAllergies");
+    m_pages[5] = buildListPage(Nutrients, "pbxNutrients");
+    m_pages[6] = buildListPage(Techniques, "pbxTechniques");
+    m_pages[7] = buildModifiedPage();
+    m_pages[8] = buildOptionsPage();
+    for (int section = 0; section < static_cast<int>(kFindSections.size()); ++section) {
+        m_pages[section]->setProperty("helpContext", kFindSections.at(section).help);
+        m_pages[section]->hide();
+    }
+}
+
+QWidget* frmFind::buildRecipePage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxRecipe");
+    findLabel(page, "lblName", 3012, 10);
+    m_txtName = place<QLineEdit>(page, "txtName", QRect(142, 10, 300, 22));
+    findLabel(page, "lblCategory", 3013, 38);
+    m_cboCategory = findList(page, "cboCategory", QRect(142, 38, 300, 22), true);
+    findLabel(page, "lblGlass", 3022, 66);
+    m_cboGlass = findList(page, "cboGlass", QRect(142, 66, 300, 22), true);
+    findLabel(page, "lblAlcohol", 3023, 94);
+    m_cboAlcohol = findList(page, "cboAlcohol", QRect(142, 94, 150, 22), false);
+    findLabel(page, "lblExplicit", 3059, 122);
+    m_cboExplicit = findList(page, "cboExplicit", QRect(142, 122, 150, 22), false);
+    findLabel(page, "lblRating", 7045, 150);
+    m_cboRating = findList(page, "cboRating", QRect(142, 150, 150, 22), false);
+    return page;
+}
+
+QWidget* frmFind::buildMealPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxMeal");
+    findLabel(page, "lblCuisine", 9284, 10);
+    m_cboCuisine = findList(page, "cboCuisine", QRect(142, 10, 300, 22), true);
+    findLabel(page, "lblMealType", 9208, 38);
+    m_cboMealType = findList(page, "cboMealType", QRect(142, 38, 300, 22), true);
+    findLabel(page, "lblCourse", 9209, 66);
+    m_cboCourse = findList(page, "cboCourse", QRect(142, 66, 300, 22), true);
+    findLabel(page, "lblEffort", 9413, 94);
+    m_cboEffort = findList(page, "cboEffort", QRect(142, 94, 150, 22), false);
+    findLabel(page, "lblPoints", 3096, 122);
+    m_txtPointsFrom = place<QLineEdit>(page, "txtPointsFrom", QRect(142, 122, 60, 22));
+    auto* pointsTo = place<QLabel>(page, "lblPointsAnd", QRect(208, 125, 40, 16), 7201);
+    m_txtPointsTo = place<QLineEdit>(page, "txtPointsTo", QRect(252, 122, 60, 22));
+    pointsTo->setBuddy(m_txtPointsTo);
+    return page;
+}
+
+QWidget* frmFind::buildExtraPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxExtra");
+    findLabel(page, "lblAuthor", 9221, 10);
+    m_txtAuthor = place<QLineEdit>(page, "txtAuthor", QRect(142, 10, 300, 22));
+    findLabel(page, "lblSource", 9222, 38);
+    m_txtSource = place<QLineEdit>(page, "txtSource", QRect(142, 38, 300, 22));
+    findLabel(page, "lblServings", 9166, 66);
+    m_txtServings = place<QLineEdit>(page, "txtServings", QRect(142, 66, 60, 22));
+    findLabel(page, "lblSeason", 7046, 94);
+    m_cboSeason = findList(page, "cboSeason", QRect(142, 94, 200, 22), false);
+    findLabel(page, "lblTemperature", 15062, 122);
+    m_cboTemperature = findList(page, "cboTemperature", QRect(142, 122, 200, 22), false);
+    findLabel(page, "lblOccasion", 7059, 150);
+    m_txtOccasion = place<QLineEdit>(page, "txtOccasion", QRect(142, 150, 300, 22));
+    return page;
+}
+
+QWidget* frmFind::buildListPage(ListKind kind, const char* pageName)
+{
+    static const struct
+    {
+        const char* entry;
+        const char* joins;
+        const char* add;
+        const char* remove;
+        const char* removeAll;
+        const char* grid;
+        Flag flag;
+    } names[ListCount] = {
+        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients",
+         IngredientsFlag},
+        {"cboTechniques", "cboTechniquesOperators", "cmdTechniqueAdd", "cmdTechniqueRemove",
+         "cmdTechniqueRemoveAll", "grdTechniques", TechniquesFlag},
+        {"cboAllergy", "cboAllergyOperators", "cmdAllergyAdd", "cmdAllergyRemove",
+         "cmdAllergyRemoveAll", "grdAllergies", AllergiesFlag},
+        {"cboNutrients", "cboNutrientsOperators", "cmdNutrientAdd", "cmdNutrientRemove",
+         "cmdNutrientRemoveAll", "grdNutrients", NutritionFlag},
+    };
+    QWidget* page = findPage(stepPanel(Criteria), pageName);
+    CriteriaList& list = m_lists[kind];
+    list.flag = names[kind].flag;
+    list.typed = kind == Ingredients || kind == Techniques;
+    const bool nutrients = kind == Nutrients;
+    const int gridTop = nutrients ? 64 : 38;
+    if (list.typed) {
+        auto* box = place<TypeAheadCombo>(page, names[kind].entry, QRect(8, 8, 264, 22));
+        list.entry = box;
+    } else {
+        list.entry = findList(page, names[kind].entry, QRect(8, 8, nutrients ? 180 : 264, 22),
+                              kind == Allergies);
+    }
+    if (nutrients) {
+        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
+        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
+        list.joins = findList(page, names[kind].joins, QRect(8, 36, 90, 22), false);
+        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
+    } else {
+        list.joins = findList(page, names[kind].joins, QRect(278, 8, 86, 22), false);
+    }
+    list.add = findButton(page, names[kind].add, 1029, QRect(372, 8, 92, 22));
+    list.remove = findButton(page, names[kind].remove, 1032, QRect(372, gridTop, 92, 22));
+    list.removeAll =
+        findButton(page, names[kind].removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
+    list.grid = place<vbalGrid>(page, names[kind].grid, QRect(8, gridTop, 356, 188 - gridTop));
+    list.grid->setHeader(false);
+    list.grid->setRowMode(true);
+    list.grid->setMultiSelect(true);
+    list.grid->setVerticalGridLines(false);
+    list.grid->setGridLines(true);
+    list.grid->setDefaultRowHeight(18);
+    return page;
+}
+
+QWidget* frmFind::buildModifiedPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
+    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
+    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
+    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
+    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
+    frame->setFrameShape(QFrame::StyledPanel);
+    m_frame2 = frame;
+    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
+    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
+    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
+    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
+    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
+    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
+    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
+    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
+    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
+    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
+    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
+    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
+    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setText(QStringLiteral("1"));
+        arrows->setBuddy(box);
+        arrows->setMin(1);
+        arrows->setMax(999);
+        arrows->setIncrement(1);
+    }
+    m_optAll->setChecked(true);
+    m_optBetween->setChecked(true);
+    return page;
+}
+
+QWidget* frmFind::buildOptionsPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
+    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
+    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
+    // The pattern choices are a group of their own.
+    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
+    m_optPatternStart =
+        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
+    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
+    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
+    return page;
+}
+
+void frmFind::buildSearchingStep()
+{
+    QWidget* step = stepPanel(Searching);
+    place<QLabel>(step, "lblFind", QRect(16, 16, 460, 20), 3058);
+    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 460, 120));
+    m_anmFind->setAlignment(Qt::AlignCenter);
+    m_txtSearch = place<QPlainTextEdit>(step, "txtSearch", QRect(16, 180, 460, 60));
+    m_txtSearch->hide();
+}
+
+void frmFind::buildResultStep()
+{
+    QWidget* step = stepPanel(ResultList);
+    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
+    m_grdList->setRowMode(true);
+    m_grdList->setMultiSelect(true);
+    m_grdList->setGridLines(true);
+    m_grdList->setHeaderFlat(true);
+    m_grdList->setHeaderHeight(18);
+    m_grdList->setDefaultRowHeight(18);
+    m_imgList16 = new vbalImageList(this);
+    m_imgList16->setImageWidth(16);
+    m_imgList16->setImageHeight(16);
+    auto* note = place<QLabel>(step, "lblNote", QRect(8, 234, 476, 18), 5043);
+    note->setWordWrap(true);
+}
+
+void frmFind::buildFinishStep()
+{
+    QWidget* step = stepPanel(Finish);
+    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
+    auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, 16, 460, 48), 3042);
+    finish->setWordWrap(true);
+    finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 70, 320, 22));
+    m_txtQuery->setMaxLength(kFindTextLength);
+    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
+    auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
+    intro->setWordWrap(true);
+    const int headings[] = {3099, 3100, 3101};
+    const int paragraphs[] = {3102, 3103, 3104};
+    for (int entry = 0; entry < 3; ++entry) {
+        const int top = 44 + entry * 70;
+        auto* heading =
+            place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
+        heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
+        heading->setFont(findBoldFont(heading));
+        auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
+                                        paragraphs[entry]);
+        paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
+        paragraph->setWordWrap(true);
+        paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    m_pbxNotFound->hide();
+}
+
+// Each set of options is one exclusive group, whatever else shares its parent.
+void frmFind::groupOptions(std::initializer_list<QRadioButton*> options)
+{
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* option : options)
+        group->addButton(option);
+}
+
+void frmFind::connectControls()
+{
+    groupOptions({m_optFind[0], m_optFind[1], m_optFind[2]});
+    groupOptions({m_optAll, m_optFiles});
+    groupOptions({m_optBetween, m_optMonth, m_optDay});
+    groupOptions({m_optWhole, m_optPattern});
+    groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
+    for (int which = Help; which <= FinishButton; ++which)
+        connect(m_nav.at(which), &kvcmctl1::FlatButton::Click, this,
+                [this, which] { clicked(NavButton(which)); });
+    for (int option = 0; option < 3; ++option)
+        connect(m_optFind[option], &QRadioButton::clicked, this,
+                [this, option] { findChosen(option); });
+    connect(m_txtText, &QLineEdit::textChanged, this, [this] { findChosen(1); });
+    connect(m_cboIn, &QComboBox::activated, this, [this] { findChosen(1); });
+    connect(m_cboQuery, &QComboBox::activated, this, &frmFind::queryChosen);
+    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
+    connect(m_tabAdvanced, &TabControl::TabSelected, this, &frmFind::tabChosen);
+
+    connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
+    for (QComboBox* box : {m_cboCategory, m_cboGlass, m_cboAlcohol, m_cboExplicit, m_cboRating})
+        connect(box, &QComboBox::activated, this, &frmFind::updateRecipeFlag);
+    for (QComboBox* box : {m_cboCuisine, m_cboMealType, m_cboCourse, m_cboEffort})
+        connect(box, &QComboBox::activated, this, &frmFind::updateMealFlag);
+    for (QLineEdit* box : {m_txtPointsFrom, m_txtPointsTo})
+        connect(box, &QLineEdit::textChanged, this, &frmFind::updateMealFlag);
+    for (QComboBox* box : {m_cboSeason, m_cboTemperature})
+        connect(box, &QComboBox::activated, this, &frmFind::updateExtraFlag);
+    for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion})
+        connect(box, &QLineEdit::textChanged, this, &frmFind::updateExtraFlag);
+    for (QLineEdit* box : {m_txtPointsFrom, m_txtPointsTo, m_txtServings})
+        m_checks->add(box, [this, box] { return numberOrBlank(box); });
+
+    for (int kind = 0; kind < ListCount; ++kind) {
+        const CriteriaList& list = m_lists.at(kind);
+        const auto which = ListKind(kind);
+        connect(list.add, &kvcmctl1::FlatButton::Click, this, [this, which] { addRow(which); });
+        connect(list.remove, &kvcmctl1::FlatButton::Click, this,
+                [this, which] { removeRows(which); });
+        connect(list.removeAll, &kvcmctl1::FlatButton::Click, this,
+                [this, which] { removeAllRows(which); });
+        connect(list.grid, &vbalGrid::ColumnWidthChanging, this,
+                [](int, int*, bool* cancel) { *cancel = true; });
+        if (which != Allergies)
+            connect(list.grid, &vbalGrid::SelectionChange, this, [this, which](int row, int) {
+                m_lists.at(which).remove->setEnabledProperty(row > 0);
+            });
+        if (list.typed) {
+            auto* box = static_cast<TypeAheadCombo*>(list.entry);
+            const auto follow = [this, which, box] {
+                m_lists.at(which).add->setEnabledProperty(box->shownIndex() >= 0);
+            };
+            connect(box, &TypeAheadCombo::textTyped, this, follow);
+            connect(box, &QComboBox::activated, this, follow);
+            m_checks->add(box, [this, which] { return validateTyped(which); });
+        }
+    }
+    connect(m_lists[Allergies].entry, &QComboBox::activated, this, [this] {
+        m_lists[Allergies].add->setEnabledProperty(m_lists[Allergies].entry->currentIndex() >= 0);
+    });
+    connect(m_lists[Nutrients].entry, &QComboBox::activated, this, &frmFind::updateNutrientAdd);
+    connect(m_txtValue, &QLineEdit::textChanged, this, &frmFind::updateNutrientAdd);
+    connect(m_chkPercentage, &QCheckBox::clicked, this,
+            [this] { setFlag(NutritionFlag, m_lists[Nutrients].grid->Rows() > 0); });
+    connect(m_grdList, &vbalGrid::ColumnWidthChanging, this,
+            [](int, int*, bool* cancel) { *cancel = true; });
+    // The two columns without a caption show what their icons stand for.
+    connect(m_grdList, &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
+        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_flag")), painter, 1, 1);
+        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_exclamation")), painter,
+                               23, 1);
+    });
+
+    connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
+    connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });
+    for (QRadioButton* option : {m_optBetween, m_optMonth, m_optDay})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            EnableDateOptions();
+            setFlag(ModifiedFlag, true);
+        });
+    connect(m_cboModify, &QComboBox::activated, this,
+            [this] { setFlag(ModifiedFlag, m_cboModify->currentIndex() >= 0); });
+    for (QLineEdit* box : {m_txtMonth, m_txtDay})
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& typed) { setFlag(ModifiedFlag, !typed.isEmpty()); });
+    for (kvcmctl1::DateBox* box : {m_dtpFrom, m_dtpTo}) {
+        connect(box, &kvcmctl1::DateBox::DateChange, this, [this] { setFlag(ModifiedFlag, true); });
+        connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
+            Platform::MessageSink::show({text(17103).replace(QStringLiteral("%1"), typed) +
+                                             QStringLiteral("\n\n") + text(17104),
+                                         windowTitle(),
+                                         Platform::MessageRequest::Icon::Information});
+        });
+    }
+    connect(m_optWhole, &QRadioButton::clicked, this, [this] { patternChosen(false); });
+    connect(m_optPattern, &QRadioButton::clicked, this, [this] { patternChosen(true); });
+    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
+        connect(option, &QRadioButton::clicked, this, [this] { setFlag(OptionsFlag, true); });
+}
+
+// Opening: every list filled, the sections chosen in the settings, the stored matching, the
+// nutrients, techniques and saved searches, and the criteria at their start.
+void frmFind::readInputs()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        showIcon(kFindTopPicture);
+        loadIcons();
+        setWindowTitle(text(kFindCaption));
+        fillLists();
+        addSections();
+        restoreMatching();
+        ResetCriteria();
+    } catch (const std::exception&) {
+        // The window opens with what was prepared.
+    }
+    m_canFinish = false;
+    for (int step = Choice; step <= Finish; ++step)
+        stepPanel(step)->hide();
+    QApplication::restoreOverrideCursor();
+}
+
+// A picture that cannot be read leaves its place empty.
+void frmFind::loadIcons()
+{
+    Resource::Helper* helper = library().helper();
+    if (!helper)
+        return;
+    const int icons[] = {16006, 16017, 16018, 16019};
+    const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
+    for (int icon = 0; icon < 4; ++icon) {
+        try {
+            m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
+                                       QLatin1String(keys[icon]));
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void frmFind::fillLists()
+{
+    const auto fill = [this](SortedComboBox* box,
+                             std::initializer_list<std::pair<int, int>> entries) {
+        box->clear();
+        for (const auto& [textId, data] : entries)
+            box->AddItem(text(textId), data);
+    };
+    fill(m_cboIn, {{3081, 1},
+                   {30168, 2},
+                   {4170, 3},
+                   {4171, 4},
+                   {7170, 5},
+                   {15981, 6},
+                   {7184, 7},
+                   {9521, 8},
+                   {30127, 9},
+                   {4178, 10},
+                   {9120, 11},
+                   {9141, 12},
+                   {9140, 13}});
+    fill(m_cboAlcohol, {{3044, 1}, {3045, 2}, {3046, 3}});
+    fill(m_cboExplicit, {{3044, 1}, {3045, 2}, {3046, 3}});
+    fill(m_cboModify, {{3052, 1}, {3053, 2}});
+    for (int kind = 0; kind < ListCount; ++kind) {
+        fill(m_lists.at(kind).joins, {{3024, 1}, {3025, 2}});
+        m_lists.at(kind).joins->setCurrentIndex(1);
+    }
+    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
+    m_cboValues->setCurrentIndex(0);
+    m_cboRating->clear();
+    m_cboRating->AddItem(text(9543), 0);
+    m_cboRating->AddItem(text(9532), 1);
+    for (int rating = 2; rating <= 4; ++rating)
+        m_cboRating->AddItem(QString::number(rating), rating);
+    m_cboRating->AddItem(text(9533), 5);
+    fill(m_cboEffort, {{7263, 1}, {7264, 2}, {7265, 3}});
+    fill(m_cboSeason, {{7047, 0}, {7048, 2}, {7049, 8}, {7050, 3}, {7051, 12}});
+    fill(m_cboTemperature, {{7053, 1}, {7054, 2}, {7055, 3}, {7056, 4}, {7057, 5}, {7058, 6}});
+    auto* allergies = static_cast<SortedComboBox*>(m_lists[Allergies].entry);
+    allergies->clear();
+    for (int code = 1; code <= 25; ++code)
+        allergies->AddItem(text(2911 + code), code);
+
+    TW3Lib::Application* application = library().application();
+    TW3Lib::Options* options = application ? application->Options() : nullptr;
+    if (options && options->PerformanceFlatCombos()) {
+        const bool tips = options->DropDownTips();
+        const QList<QComboBox*> boxes{m_cboQuery,
+                                      m_cboIn,
+                                      m_cboCategory,
+                                      m_cboGlass,
+                                      m_cboAlcohol,
+                                      m_cboExplicit,
+                                      m_cboModify,
+                                      m_lists[Ingredients].entry,
+                                      m_lists[Ingredients].joins,
+                                      m_lists[Techniques].entry,
+                                      m_lists[Techniques].joins,
+                                      m_lists[Nutrients].entry,
+                                      m_cboValues,
+                                      m_lists[Nutrients].joins,
+                                      m_cboRating,
+                                      m_cboCuisine,
+                                      m_cboMealType,
+                                      m_cboCourse,
+                                      m_cboEffort,
+                                      m_cboSeason,
+                                      m_cboTemperature,
+                                      m_lists[Allergies].entry,
+                                      m_lists[Allergies].joins};
+        for (QComboBox* box : boxes) {
+            auto flat = std::make_unique<kvcmctl1::FlatControl>();
+            if (box == m_lists[Ingredients].entry)
+                flat->Attach(box, tips, true, text(9288), text(9289));
+            else if (box == m_lists[Techniques].entry)
+                flat->Attach(box, tips, true, text(9292), text(9293));
+            else
+                flat->Attach(box);
+            m_flat.push_back(std::move(flat));
+        }
+    }
+    if (options) {
+        for (ListKind kind : {Ingredients, Techniques})
+            static_cast<TypeAheadCombo*>(m_lists.at(kind).entry)
+                ->setDropDownWhenFilled(options->DropDown());
+    }
+
+    static const struct
+    {
+        const char* key;
+        int caption;
+        int width;
+    } columns[ListCount][4] = {{{"Ingredient", 1016, 270}, {"Condition", 3088, 70}},
+                               {{"Technique", 9406, 270}, {"Condition", 3088, 70}},
+                               {{"Allergy", 3106, 270}, {"Condition", 3088, 70}},
+                               {{"Nutrient", 2523, 155},
+                                {"Type", 30129, 95},
+                                {"Value", 7311, 60},
+                                {"Condition", 3088, 40}}};
+    for (int kind = 0; kind < ListCount; ++kind) {
+        for (const auto& column : columns[kind]) {
+            if (column.key)
+                m_lists.at(kind).grid->AddColumn(QLatin1String(column.key), text(column.caption), 0,
+                                                 -1, column.width);
+        }
+    }
+    m_grdList->setRedraw(false);
+    m_grdList->Clear(true);
+    m_grdList->setImageList(m_imgList16);
+    m_grdList->AddColumn(QStringLiteral("Flag"), QString(), 0, -1, 22);
+    m_grdList->AddColumn(QStringLiteral("Alcohol"), QString(), 0, -1, 22);
+    m_grdList->AddColumn(QStringLiteral("Name"), text(4273), 0, -1, 179);
+    m_grdList->AddColumn(QStringLiteral("Category"), text(4170), 0, -1, 125);
+    m_grdList->AddColumn(QStringLiteral("Glass"), text(4171), 0, -1, 125);
+    m_grdList->setRedraw(true);
+
+    basRecipes::FillRecipeCategories(m_cboCategory);
+    if (application) {
+        Panels::basCombos::FillCombo(m_cboGlass, application->Glasses());
+        LoadNutrients();
+        Panels::basCombos::FillCombo(m_cboCuisine, application->Cuisines());
+        Panels::basCombos::FillCombo(m_cboMealType, application->MealTypes());
+        Panels::basCombos::FillCombo(m_cboCourse, application->Courses());
+        LoadTechniques();
+        auto* ingredients = static_cast<TypeAheadCombo*>(m_lists[Ingredients].entry);
+        ingredients->setListSource([this]() -> TW3Lib::Results* {
+            TW3Lib::Application* app = library().application();
+            return app ? app->Ingredients() : nullptr;
+        });
+        LoadSavedQueries();
+    }
+}
+
+void frmFind::addSections()
+{
+    m_tabAdvanced->Tabs()->Clear();
+    TW3Lib::Application* application = library().application();
+    for (int section = 0; section < static_cast<int>(kFindSections.size()); ++section) {
+        const FindSection& each = kFindSections.at(section);
+        if (application && !application->Options()->FindRecipesPanel(each.panel))
+            continue;
+        m_tabAdvanced->Tabs()->Add(QLatin1String(each.key), text(each.caption), -1,
+                                   m_pages[section]);
+    }
+}
+
+// The nutrients after the four totals, indented by their level; a list that cannot be read
+// leaves the totals alone.
+void frmFind::LoadNutrients()
+{
+    auto* box = static_cast<SortedComboBox*>(m_lists[Nutrients].entry);
+    box->clear();
+    const int totals[] = {2675, 2676, 2677, 2678};
+    for (int entry = 0; entry < 4; ++entry)
+        box->AddItem(text(totals[entry]), 9901 + entry);
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<TW3Lib::Search> nutrients(application->NewSearch(
+        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
+        true));
+    if (!nutrients)
+        return;
+    connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
+            [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
+                try {
+                    KvADO::Fields* row = search->Results()->Item(index);
+                    const int level = Vb::CLng(RecipeItemDialog::rowValue(row, "Level"));
+                    box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
+                                     Vb::CStr(RecipeItemDialog::rowValue(row, "Name")),
+                                 Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
+                } catch (const std::exception&) {
+                    // The next rows still come.
+                }
+            });
+    box->setUpdatesEnabled(false);
+    nutrients->StartSearch(true, true);
+    box->setUpdatesEnabled(true);
+}
+
+void frmFind::LoadTechniques()
+{
+    TW3Lib::Application* application = library().application();
+    m_techniqueSearch.reset(application->NewSearch(TW3Lib::twSearchTechniques, QString(), true));
+    m_techniques = m_techniqueSearch ? m_techniqueSearch->Results() : nullptr;
+    auto* techniques = static_cast<TypeAheadCombo*>(m_lists[Techniques].entry);
+    techniques->setListSource([this] { return m_techniques; });
+}
+
+void frmFind::LoadSavedQueries()
+{
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
+        TW3Lib::twSearchCustom,
+        QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
+                       "BY name")
+            .arg(kRecipeItemType),
+        true));
+    if (!queries)
+        return;
+    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_cboQuery, &QComboBox::clear);
+    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
+            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
+                KvADO::Fields* row = search->Results()->Item(index);
+                m_cboQuery->AddItem(Vb::CStr(RecipeItemDialog::rowValue(row, "Name")),
+                                    Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
+            });
+    queries->StartSearch(true, true);
+    m_cboQuery->setCurrentIndex(m_cboQuery->count() - 1);
+    queryChosen();
+}
+
+void frmFind::restoreMatching()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const qint32 style = application->Options()->FindStyle();
+    const qint32 pattern = application->Options()->FindPattern();
+    if (style == 0 || style == 1) {
+        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
+        patternChosen(style == 1);
+    }
+    if (pattern == 1)
+        m_optPatternStart->setChecked(true);
+    else if (pattern == 0)
+        m_optPatternAny->setChecked(true);
+    else if (pattern == 2)
+        m_optPatternEnd->setChecked(true);
+}
+
+void frmFind::storeMatching()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    TW3Lib::Options* options = application->Options();
+    if (m_optWhole->isChecked())
+        options->setFindStyle(0);
+    else if (m_optPattern->isChecked())
+        options->setFindStyle(1);
+    if (m_optPatternStart->isChecked())
+        options->setFindPattern(1);
+    else if (m_optPatternAny->isChecked())
+        options->setFindPattern(0);
+    else if (m_optPatternEnd->isChecked())
+        options->setFindPattern(2);
+}
+
+void frmFind::releaseSearches()
+{
+    m_techniques = nullptr;
+    m_techniqueSearch.reset();
+    m_query.reset();
+    // A search handed back belongs to the caller's bag now.
+    if (m_search && !m_handedBack)
+        delete m_search.data();
+    m_flat.clear();
+}
+
+void frmFind::showEvent(QShowEvent* event)
+{
+    RecipeWizardFrame::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    centre();
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    // The first activation: the saved searches when there are any, else the simple search.
+    if (m_cboQuery->count() == 0) {
+        m_txtText->clear();
+        m_optFind[1]->setChecked(true);
+    } else {
+        m_optFind[0]->setChecked(true);
+    }
+    GoToStep(Choice);
+}
+
+// Closing by any way keeps the matching choices for the next opening.
+void frmFind::done(int result)
+{
+    try {
+        storeMatching();
+    } catch (const std::exception&) {
+    }
+    RecipeWizardFrame::done(result);
+}
+
+void frmFind::closeEvent(QCloseEvent* event)
+{
+    if (m_searching) {
+        // The window never goes while its search is still delivering rows.
+        m_stopRequested = true;
+        event->ignore();
+        return;
+    }
+    RecipeWizardFrame::closeEvent(event);
+}
+
+// Escape is Cancel, and while the search runs it stops the search. Enter in the ingredient
+// and technique boxes adds the entry; in the ingredient join box it adds and goes on.
+bool frmFind::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // These boxes take a whole new value when they are entered.
+        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion,
+                               m_txtPointsFrom, m_txtPointsTo}) {
+            if (watched == box)
+                Panels::basPanels::SelectText(box);
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return RecipeWizardFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        if (m_searching)
+            m_stopRequested = true;
+        else
+            reject();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return RecipeWizardFrame::eventFilter(watched, event);
+    for (ListKind kind : {Ingredients, Techniques}) {
+        const CriteriaList& list = m_lists.at(kind);
+        if (watched == list.entry || watched == list.entry->lineEdit()) {
+            if (list.add->Enabled())
+                addRow(kind);
+            return true;
+        }
+    }
+    if (watched == m_lists[Ingredients].joins && m_lists[Ingredients].add->Enabled())
+        addRow(Ingredients);
+    return RecipeWizardFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,260 @@
+#pragma once
+
+#include "RecipeWizardFrame.h"
+
+#include <QPointer>
+#include <QVariantList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class Animation;
+class SortedComboBox;
+class TabControl;
+class TabControlTab;
+class TypeAheadCombo;
+class UpDown;
+class vbalGrid;
+class vbalImageList;
+class RecipeSearchStatement;
+
+namespace kvcmctl1 {
+class DateBox;
+class FlatButton;
+class FlatControl;
+} // namespace kvcmctl1
+
+namespace Panels {
+class LeaveChecks;
+}
+
+namespace TW3Lib {
+class Query;
+class Results;
+class Search;
+} // namespace TW3Lib
+
+// The recipe find dialog: a saved, a simple or an advanced search chosen in five steps (the
+// choice, the criteria, the running search, the recipes found and the name to save the search
+// under). What the user typed reaches the statement only as bound values; the dialog hands
+// back the ids found, or the search itself, as its record mode asks.
+class frmFind : public RecipeWizardFrame
+{
+    Q_OBJECT
+
+public:
+    enum Step { Choice = 0, Criteria = 1, Searching = 2, ResultList = 3, Finish = 4 };
+    enum NavButton { Help = 0, Cancel = 1, Back = 2, Next = 3, FinishButton = 4 };
+    enum Flag {
+        RecipeFlag = 0,
+        IngredientsFlag,
+        ModifiedFlag,
+        OptionsFlag,
+        TechniquesFlag,
+        NutritionFlag,
+        MealFlag,
+        ExtraFlag,
+        AllergiesFlag,
+        FlagCount
+    };
+
+    explicit frmFind(QWidget* parent = nullptr);
+    ~frmFind() override;
+
+    kvcmctl1::FlatButton* navButton(NavButton which) const { return m_nav.at(which); }
+    bool criteriaFlag(Flag flag) const { return m_flags.at(flag); }
+    // The statement of the last search and its bound values.
+    QString statement() const;
+    QVariantList statementValues() const { return m_values; }
+    QString foundIds() const { return m_foundIds; }
+    // The help topic of the step or criteria page shown.
+    qint32 helpContextId() const { return m_helpContext; }
+
+    // The symbol of a comparison code 1..6, empty for others.
+    static QString GetOperatorSymbol(int code);
+
+protected:
+    void readInputs() override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // One of the four criteria lists: its entry box, join operator, buttons and grid.
+    struct CriteriaList
+    {
+        QComboBox* entry = nullptr;
+        SortedComboBox* joins = nullptr;
+        kvcmctl1::FlatButton* add = nullptr;
+        kvcmctl1::FlatButton* remove = nullptr;
+        kvcmctl1::FlatButton* removeAll = nullptr;
+        vbalGrid* grid = nullptr;
+        Flag flag = IngredientsFlag;
+        bool typed = false; // the entry is a completion box
+    };
+    enum ListKind { Ingredients = 0, Techniques, Allergies, Nutrients, ListCount };
+
+    // Building the window.
+    void buildChoiceStep();
+    void buildCriteriaStep();
+    QWidget* buildRecipePage();
+    QWidget* buildMealPage();
+    QWidget* buildExtraPage();
+    QWidget* buildListPage(ListKind kind, const char* pageName);
+    QWidget* buildModifiedPage();
+    QWidget* buildOptionsPage();
+    void buildSearchingStep();
+    void buildResultStep();
+    void buildFinishStep();
+    void connectControls();
+    void groupOptions(std::initializer_list<QRadioButton*> options);
+
+    // Opening and closing.
+    void loadIcons();
+    void fillLists();
+    void addSections();
+    void LoadNutrients();
+    void LoadTechniques();
+    void LoadSavedQueries();
+    void restoreMatching();
+    void storeMatching();
+    void releaseSearches();
+
+    // Criteria entry.
+    void setFlag(Flag flag, bool on);
+    void updateRecipeFlag();
+    void updateMealFlag();
+    void updateExtraFlag();
+    void ShowCriteriaSummary();
+    void ResetCriteria();
+    void EnableDateOptions();
+    void DisableDateOptions();
+    void modifiedChosen(bool files);
+    void patternChosen(bool pattern);
+    void addRow(ListKind kind);
+    void removeRows(ListKind kind);
+    void removeAllRows(ListKind kind);
+    void followListButtons(ListKind kind);
+    bool validateTyped(ListKind kind);
+    bool numberOrBlank(QLineEdit* box);
+    void updateNutrientAdd();
+
+    // Steps, saved searches and the search.
+    void clicked(NavButton which);
+    void GoToStep(int step);
+    void UpdateNavButtons(int step);
+    void ShowStepTitle(int step);
+    void findChosen(int option);
+    void queryChosen();
+    void deleteQuery();
+    void tabChosen(TabControlTab* tab);
+    void BuildSearch();
+    void addGeneralCriteria(RecipeSearchStatement& built);
+    void addDateCriterion(RecipeSearchStatement& built);
+    void addListCriteria(RecipeSearchStatement& built);
+    void runSearch(const QString& statement, const QVariantList& values);
+    void searchStarted();
+    void rowFound(const QVariant& index, bool* cancel);
+    void addFoundRow(const QVariant& index);
+    void searchEnded();
+    void finish();
+    void saveQuery();
+    bool advancedChosen() const;
+    int patternOffset() const;
+
+    std::array<kvcmctl1::FlatButton*, 5> m_nav{};
+    std::array<bool, FlagCount> m_flags{};
+    std::array<CriteriaList, ListCount> m_lists{};
+    Panels::LeaveChecks* m_checks;
+
+    // Step 0.
+    std::array<QRadioButton*, 3> m_optFind{};
+    QLabel* m_lblQuery = nullptr;
+    SortedComboBox* m_cboQuery = nullptr;
+    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
+    QLabel* m_lblText = nullptr;
+    QLineEdit* m_txtText = nullptr;
+    QLabel* m_lblIn = nullptr;
+    SortedComboBox* m_cboIn = nullptr;
+
+    // Step 1.
+    TabControl* m_tabAdvanced = nullptr;
+    QLabel* m_lblCriteria = nullptr;
+    QWidget* m_pages[9] = {};
+    QLineEdit* m_txtName = nullptr;
+    SortedComboBox* m_cboCategory = nullptr;
+    SortedComboBox* m_cboGlass = nullptr;
+    SortedComboBox* m_cboAlcohol = nullptr;
+    SortedComboBox* m_cboExplicit = nullptr;
+    SortedComboBox* m_cboRating = nullptr;
+    SortedComboBox* m_cboCuisine = nullptr;
+    SortedComboBox* m_cboMealType = nullptr;
+    SortedComboBox* m_cboCourse = nullptr;
+    SortedComboBox* m_cboEffort = nullptr;
+    QLineEdit* m_txtPointsFrom = nullptr;
+    QLineEdit* m_txtPointsTo = nullptr;
+    QLineEdit* m_txtAuthor = nullptr;
+    QLineEdit* m_txtSource = nullptr;
+    QLineEdit* m_txtServings = nullptr;
+    SortedComboBox* m_cboSeason = nullptr;
+    SortedComboBox* m_cboTemperature = nullptr;
+    QLineEdit* m_txtOccasion = nullptr;
+    SortedComboBox* m_cboValues = nullptr;
+    QLineEdit* m_txtValue = nullptr;
+    QCheckBox* m_chkPercentage = nullptr;
+    QRadioButton* m_optAll = nullptr;
+    QRadioButton* m_optFiles = nullptr;
+    SortedComboBox* m_cboModify = nullptr;
+    QWidget* m_frame2 = nullptr;
+    QRadioButton* m_optBetween = nullptr;
+    QRadioButton* m_optMonth = nullptr;
+    QRadioButton* m_optDay = nullptr;
+    kvcmctl1::DateBox* m_dtpFrom = nullptr;
+    kvcmctl1::DateBox* m_dtpTo = nullptr;
+    QLabel* m_lblAnd = nullptr;
+    QLineEdit* m_txtMonth = nullptr;
+    UpDown* m_updMonth = nullptr;
+    QLabel* m_lblMonth = nullptr;
+    QLineEdit* m_txtDay = nullptr;
+    UpDown* m_updDay = nullptr;
+    QLabel* m_lblDay = nullptr;
+    QRadioButton* m_optWhole = nullptr;
+    QRadioButton* m_optPattern = nullptr;
+    QRadioButton* m_optPatternStart = nullptr;
+    QRadioButton* m_optPatternAny = nullptr;
+    QRadioButton* m_optPatternEnd = nullptr;
+
+    // Steps 2 to 4.
+    Animation* m_anmFind = nullptr;
+    QPlainTextEdit* m_txtSearch = nullptr;
+    vbalGrid* m_grdList = nullptr;
+    vbalImageList* m_imgList16 = nullptr;
+    QWidget* m_pbxFound = nullptr;
+    QWidget* m_pbxNotFound = nullptr;
+    QLineEdit* m_txtQuery = nullptr;
+
+    // State.
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
+    std::unique_ptr<TW3Lib::Search> m_techniqueSearch;
+    TW3Lib::Results* m_techniques = nullptr;
+    std::unique_ptr<TW3Lib::Query> m_query;
+    QPointer<TW3Lib::Search> m_search;
+    QVariantList m_values;
+    QString m_foundIds;
+    qint32 m_helpContext = 1257;
+    bool m_canFinish = false;
+    bool m_stopRequested = false;
+    // From the searching step's showing to the end of its search: Cancel, Esc and the close
+    // box then only stop the search.
+    bool m_searching = false;
+    bool m_clipPlaying = false;
+    bool m_shown = false;
+    // The search went to the caller's bag, which owns it now.
+    bool m_handedBack = false;
+};

@@ -1,0 +1,191 @@
+#include "ContactsImport.h"
+
+#include "Component.h"
+#include "Contact.h"
+#include "ExportEnums.h"
+#include "ImportFile.h"
+#include "KvError.h"
+#include "RecipeImport.h"
+#include "VCard.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace ImpExp {
+
+namespace {
+
+// Error numbers of a failed contacts import.
+constexpr qint32 ErrContactsFile = 75;
+constexpr qint32 ErrContactsDamaged = 31037;
+
+struct GridColumn
+{
+    const char* key;
+    qint32 textId;
+    int width; // -1: the grid's default, alignment and icon too
+    bool visible;
+};
+
+constexpr GridColumn ContactColumns[] = {
+    {"Supplier Name", 30173, 197, true}, {"Address", 30174, 100, true},
+    {"Street", 30175, 100, true},        {"City", 30176, 100, true},
+    {"Post Code", 30177, 50, true},      {"Country", 30178, 100, true},
+    {"Contact", 15353, 100, true},       {"Telephone", 15354, 100, true},
+    {"Fax", 15355, 100, true},           {"E-Mail", 15356, -1, true},
+    {"Website", 30183, -1, true},        {"Notes", 11040, -1, true},
+    {"Ingredients", 4173, -1, true},     {"Distributor", 0, 0, false},
+    {"Manufacturer", 0, 0, false},
+};
+
+void addColumns(QObject* grid)
+{
+    using Platform::Component;
+    Component::call(grid, QStringLiteral("Clear"), {true});
+    for (const GridColumn& column : ContactColumns) {
+        const QString key = QString::fromLatin1(column.key);
+        const QString header = column.textId ? Contact::text(column.textId) : QString();
+        if (column.width < 0)
+            Component::call(grid, QStringLiteral("AddColumn"), {key, header});
+        else
+            Component::call(grid, QStringLiteral("AddColumn"),
+                            {key, header, 0, -1, column.width, column.visible});
+    }
+}
+
+QString errorText(const VCardError& error, const QString& file)
+{
+    static const QHash<VCardError::Kind, qint32> ids{
+        {VCardError::Unreadable, 46600},         {VCardError::TooLarge, 46601},
+        {VCardError::NestedBegin, 46602},        {VCardError::MissingEnd, 46603},
+        {VCardError::LineTooLong, 46604},        {VCardError::InvalidUtf8, 46605},
+        {VCardError::UnknownCharset, 46606},     {VCardError::UnknownEncoding, 46607},
+        {VCardError::BadQuotedPrintable, 46608}, {VCardError::BadBase64, 46609},
+        {VCardError::NotAProperty, 46610},       {VCardError::UnsupportedVersion, 46611},
+        {VCardError::EndWithoutBegin, 46612},    {VCardError::TextOutsideCard, 46613},
+    };
+    QString text = Contact::text(ids.value(error.kind, 46600));
+    text.replace(QStringLiteral("%1"), file);
+    if (error.kind == VCardError::TooLarge) {
+        text.replace(QStringLiteral("%2"), error.detail);
+    } else {
+        text.replace(QStringLiteral("%2"), QString::number(error.line));
+        text.replace(QStringLiteral("%3"), error.detail);
+    }
+    return text;
+}
+
+// Reads every card of the folder's contact files; false at the first file that is damaged.
+bool readCards(const QString& folder, QList<VCard>& cards, QString& error, qint32& number)
+{
+    for (const auto& [name, path] : ImportFile::list(folder, QStringLiteral("*.*"))) {
+        if (!name.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive) &&
+            !name.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive))
+            continue;
+        QFile file(path);
+        VCardError damage;
+        QList<VCard> read;
+        if (file.size() > VCardFile::MaximumFileSize) {
+            damage = {VCardError::TooLarge, 0,
+                      QString::number(VCardFile::MaximumFileSize / (1024 * 1024))};
+        } else if (!file.open(QIODevice::ReadOnly)) {
+            damage = {VCardError::Unreadable, 0, {}};
+        } else if (VCardFile::parse(file.readAll(), read, damage)) {
+            cards += read;
+            continue;
+        }
+        number = damage.kind == VCardError::Unreadable ? ErrContactsFile : ErrContactsDamaged;
+        error = errorText(damage, name);
+        return false;
+    }
+    return true;
+}
+
+void fillRow(QObject* grid, const Contact& contact, const QString& notesHeading,
+             const QString& ingredientsHeading, const QString& distributor,
+             const QString& manufacturer)
+{
+    using Platform::Component;
+    Component::call(grid, QStringLiteral("AddRow"));
+    const int row = Component::property(grid, QStringLiteral("Rows")).toInt();
+    const auto set = [&](int column, const QString& value) {
+        Component::call(grid, QStringLiteral("setCellText"), {row, column, value});
+    };
+    set(ContactsImport::colName, contact.CompanyName);
+    const QString& street = contact.BusinessAddressStreet;
+    const qsizetype comma = street.indexOf(QLatin1Char(','));
+    set(ContactsImport::colAddress, comma < 0 ? street : street.left(comma));
+    set(ContactsImport::colStreet, comma < 0 ? QString() : street.mid(comma + 1).trimmed());
+    set(ContactsImport::colCity, contact.BusinessAddressCity);
+    set(ContactsImport::colPostCode, contact.BusinessAddressPostalCode);
+    set(ContactsImport::colCountry, contact.BusinessAddressCountry);
+    set(ContactsImport::colContact, contact.FullName);
+    set(ContactsImport::colTelephone, contact.BusinessTelephoneNumber);
+    set(ContactsImport::colFax, contact.BusinessFaxNumber);
+    set(ContactsImport::colEMail, contact.Email1Address);
+    set(ContactsImport::colWebsite, contact.WebPage);
+    set(ContactsImport::colNotes,
+        ContactsImport::section(contact.Body, notesHeading, ingredientsHeading));
+    set(ContactsImport::colIngredients,
+        ContactsImport::section(contact.Body, ingredientsHeading, notesHeading));
+    if (contact.Categories.contains(distributor))
+        set(ContactsImport::colDistributor, QStringLiteral("1"));
+    if (contact.Categories.contains(manufacturer))
+        set(ContactsImport::colManufacturer, QStringLiteral("1"));
+}
+
+} // namespace
+
+QString ContactsImport::section(const QString& body, const QString& heading, const QString& other)
+{
+    if (heading.isEmpty())
+        return {};
+    const QString upper = body.toUpper();
+    const qsizetype start = upper.indexOf(heading);
+    if (start < 0)
+        return {};
+    const qsizetype next = other.isEmpty() ? -1 : upper.indexOf(other, start);
+    const qsizetype end = next > start ? next : body.size();
+    return body.mid(start, end - start).remove(heading);
+}
+
+qint32 ContactsImport::read(RecipeImport* import, QObject* grid, const QString& folder,
+                            QString& error)
+{
+    const QPointer<RecipeImport> alive(import);
+    const QPointer<QObject> gridAlive(grid);
+    try {
+        const QString notesHeading = Contact::text(txtNotesHeading);
+        const QString ingredientsHeading = Contact::text(txtIngredientsHeading);
+        const QString supplier = Contact::text(txtSupplierCategory);
+        const QString distributor = Contact::text(txtDistributorCategory);
+        const QString manufacturer = Contact::text(txtManufacturerCategory);
+        if (grid)
+            addColumns(grid);
+        QList<VCard> cards;
+        qint32 number = 0;
+        if (!readCards(folder, cards, error, number))
+            return number;
+        for (const VCard& card : cards) {
+            const Contact contact = Contact::fromVCard(card);
+            if (!contact.Categories.contains(supplier))
+                continue;
+            bool cancel = false;
+            if (import)
+                import->RaiseWorkEvent(QStringLiteral("WorkItem"), contact.CompanyName, &cancel,
+                                       twDataSuppliers);
+            if (cancel || (import && !alive))
+                break;
+            if (!gridAlive)
+                grid = nullptr;
+            if (grid)
+                fillRow(grid, contact, notesHeading, ingredientsHeading, distributor, manufacturer);
+        }
+    } catch (const KvError& failure) {
+        error = failure.description();
+        return qint32(failure.number());
+    }
+    return 0;
+}
+
+} // namespace ImpExp

@@ -1,0 +1,64 @@
+#include "ImportBatch.h"
+
+#include "Database.h"
+#include "ImportDatabase.h"
+#include "Transaction.h"
+
+namespace ImpExp {
+
+namespace {
+
+// Long enough for the sync to cost little beside the work, short enough that a crash loses
+// little and the folder's other programs are not kept waiting for the file.
+constexpr qint64 kBatchMilliseconds = 500;
+
+} // namespace
+
+ImportBatch::ImportBatch(KvADO::Database* database) : m_database(database)
+{
+    begin();
+}
+
+ImportBatch::~ImportBatch()
+{
+    commit();
+}
+
+void ImportBatch::begin()
+{
+    if (m_database)
+        m_transaction = std::make_unique<KvADO::Transaction>(m_database.data());
+    m_age.start();
+}
+
+bool ImportBatch::commitWhenDue()
+{
+    if (m_age.elapsed() < kBatchMilliseconds)
+        return true;
+    const bool committed = commit();
+    begin();
+    return committed;
+}
+
+bool ImportBatch::commit()
+{
+    if (!m_transaction)
+        return true;
+    std::unique_ptr<KvADO::Transaction> transaction = std::move(m_transaction);
+    return !transaction->began() || transaction->commit();
+}
+
+ImportPart::ImportPart()
+    : m_transaction(std::make_unique<KvADO::Transaction>(ImportDatabase::database(),
+                                                         KvADO::Transaction::Part::Contained))
+{
+}
+
+ImportPart::~ImportPart() = default;
+
+bool ImportPart::commit()
+{
+    return m_transaction->commit();
+}
+
+} // namespace ImpExp

@@ -1,0 +1,309 @@
+#include "BarMenuItem.h"
+
+#include "Application.h"
+#include "KvError.h"
+#include "OpenRows.h"
+#include "Recipe.h"
+#include "Variant.h"
+#include "Wine.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace TW3Lib {
+
+namespace {
+
+// Rounded to cents, halves away from zero.
+double cents(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+// A bound only for a real date: an empty one, or one on or before the first day the dates
+// know, leaves that end open.
+bool boundsSales(const QDate& date)
+{
+    return date.isValid() && date > QDate(1899, 12, 30);
+}
+
+template <class T> std::unique_ptr<QObject> loadedItem(TW3Lib::Application* application, qint32 id)
+{
+    auto record = std::make_unique<T>();
+    record->Init(application);
+    if (id > 0)
+        record->Load(id);
+    return record;
+}
+
+} // namespace
+
+BarMenuItem::BarMenuItem(QObject* parent)
+    : ChildRecord(parent), m_dateTo(QDate::currentDate().addDays(100))
+{
+}
+
+BarMenuItem::~BarMenuItem() = default;
+
+void BarMenuItem::rowLoaded()
+{
+    m_item.reset();
+    m_soldCache = -1;
+}
+
+int BarMenuItem::ItemType() const
+{
+    return longValue(QStringLiteral("type"));
+}
+
+void BarMenuItem::setItemType(int type)
+{
+    writeColumn(QStringLiteral("type"), type);
+    m_item.reset();
+}
+
+bool BarMenuItem::IsEdible() const
+{
+    return ItemType() == twBarMenuRecipe || ItemType() == twBarMenuWine;
+}
+
+QObject* BarMenuItem::Item()
+{
+    try {
+        if (!m_item) {
+            if (ItemType() == twBarMenuRecipe)
+                m_item = loadedItem<Recipe>(m_application, RecipeID());
+            else if (ItemType() == twBarMenuWine)
+                m_item = loadedItem<Wine>(m_application, WineID());
+        }
+        return m_item.get();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Item"), error);
+        return nullptr;
+    }
+}
+
+qint32 BarMenuItem::ItemID()
+{
+    if (ItemType() == twBarMenuRecipe)
+        return RecipeID();
+    if (ItemType() == twBarMenuWine)
+        return WineID();
+    // Header and text lines are told apart by a number of their own, fixed when first asked.
+    if (m_textItemId == 0)
+        m_textItemId = static_cast<qint32>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
+    return m_textItemId;
+}
+
+QString BarMenuItem::Text()
+{
+    if (IsEdible()) {
+        auto* item = qobject_cast<Record*>(Item());
+        return item ? item->Name() : QString();
+    }
+    return textValue(QStringLiteral("header"));
+}
+
+void BarMenuItem::setText(const QString& text)
+{
+    writeColumn(QStringLiteral("header"), text);
+}
+
+double BarMenuItem::Price() const
+{
+    return doubleValue(QStringLiteral("price"));
+}
+
+void BarMenuItem::setPrice(double price)
+{
+    writeColumn(QStringLiteral("price"), price);
+}
+
+qint16 BarMenuItem::Servings() const
+{
+    return static_cast<qint16>(longValue(QStringLiteral("servings")));
+}
+
+void BarMenuItem::setServings(qint16 servings)
+{
+    writeColumn(QStringLiteral("servings"), servings < 1 ? 1 : servings);
+}
+
+qint16 BarMenuItem::Order() const
+{
+    return static_cast<qint16>(longValue(QStringLiteral("counter")));
+}
+
+void BarMenuItem::setOrder(qint16 order)
+{
+    writeColumn(QStringLiteral("counter"), order);
+}
+
+double BarMenuItem::WastePercentage() const
+{
+    return doubleValue(QStringLiteral("waste_per"));
+}
+
+void BarMenuItem::setWastePercentage(double percentage)
+{
+    writeColumn(QStringLiteral("waste_per"), percentage);
+}
+
+double BarMenuItem::GrossProfitPercentage() const
+{
+    return cents(doubleValue(QStringLiteral("gross_profit_per")));
+}
+
+void BarMenuItem::setGrossProfitPercentage(double percentage)
+{
+    writeColumn(QStringLiteral("gross_profit_per"), percentage);
+}
+
+qint32 BarMenuItem::RecipeID() const
+{
+    return longValue(QStringLiteral("recipe_id"));
+}
+
+void BarMenuItem::setRecipeID(qint32 id)
+{
+    writeColumn(QStringLiteral("recipe_id"), id);
+    if (id == 0 || ItemType() == twBarMenuRecipe)
+        m_item.reset();
+}
+
+qint32 BarMenuItem::WineID() const
+{
+    return longValue(QStringLiteral("wine_id"));
+}
+
+void BarMenuItem::setWineID(qint32 id)
+{
+    writeColumn(QStringLiteral("wine_id"), id);
+    if (id == 0 || ItemType() == twBarMenuWine)
+        m_item.reset();
+}
+
+// ---- Costing ---------------------------------------------------------------------------------
+
+double BarMenuItem::itemPrice()
+{
+    QObject* item = Item();
+    if (!item)
+        throw KvError(91, className() + QStringLiteral(".Cost"),
+                      QStringLiteral("Object variable or With block variable not set"));
+    if (auto* recipe = qobject_cast<Recipe*>(item))
+        return recipe->Price();
+    return Vb::CDbl(item->property("Price"));
+}
+
+double BarMenuItem::Cost()
+{
+    return itemPrice();
+}
+
+double BarMenuItem::CostWastePrice()
+{
+    try {
+        return (WastePercentage() / 100.0 + 1.0) * Cost();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double BarMenuItem::Profit()
+{
+    return Price() - CostWastePrice();
+}
+
+double BarMenuItem::ContributionMargin()
+{
+    return cents(Profit());
+}
+
+double BarMenuItem::GrossProfit()
+{
+    return Price() == 0 ? 0 : cents(Profit() / Price() * 100.0);
+}
+
+double BarMenuItem::CostPercentage()
+{
+    return Price() == 0 ? 0 : cents(CostWastePrice() * 100.0 / Price());
+}
+
+qint32 BarMenuItem::TotalSales()
+{
+    if (m_soldCache < 0)
+        return GetSalesEx(m_dateFrom, m_dateTo);
+    return m_soldCache;
+}
+
+double BarMenuItem::TotalCost()
+{
+    return TotalSales() * CostWastePrice();
+}
+
+double BarMenuItem::TotalRevenue()
+{
+    return TotalSales() * Price();
+}
+
+double BarMenuItem::TotalProfit()
+{
+    return TotalRevenue() - TotalCost();
+}
+
+double BarMenuItem::WeightedContributionMargin()
+{
+    return cents(TotalSales() * ContributionMargin());
+}
+
+// ---- Sales history ---------------------------------------------------------------------------
+
+qint32 BarMenuItem::GetSalesEx(const QDate& DateFrom, const QDate& DateTo)
+{
+    try {
+        QString statement = QStringLiteral(
+            "SELECT SUM(sales) AS sales FROM barmenus_items_history WHERE item_id = ?");
+        QVariantList values{ID()};
+        if (boundsSales(DateFrom)) {
+            statement += QStringLiteral(" AND [date] >= ?");
+            values << QDateTime(DateFrom, QTime(0, 0));
+        }
+        if (boundsSales(DateTo)) {
+            statement += QStringLiteral(" AND [date] <= ?");
+            values << QDateTime(DateTo, QTime(0, 0));
+        }
+        OpenRows rows(database(), database()->OpenRecordset(statement, values));
+        qint32 sold = 0;
+        if (rows && !rows->isEOF()) {
+            const QVariant total = rows->Fields()->Item(1)->Value();
+            sold = Vb::isNull(total) || Vb::isEmpty(total) ? 0 : Vb::CLng(total);
+            m_soldCache = sold;
+        }
+        return sold;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetSalesEx"), error);
+        return 0;
+    }
+}
+
+bool BarMenuItem::SetSales(const QDate& SalesDate, qint32 Amount)
+{
+    try {
+        const double price = Price();
+        double cost = 0;
+        try {
+            cost = itemPrice();
+        } catch (const std::exception&) {
+        }
+        return database()->ExecuteSQL(
+            QStringLiteral("INSERT INTO barmenus_items_history (item_id, [date], sales, price, "
+                           "cost) VALUES (?, ?, ?, ?, ?)"),
+            QVariantList{ID(), QDateTime(SalesDate, QTime(0, 0)), Amount, price, cost});
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SetSales"), error);
+        return false;
+    }
+}
+
+} // namespace TW3Lib

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "ChildRecord.h"
+
+#include <QDate>
+#include <memory>
+
+namespace TW3Lib {
+
+// The kinds of bar menu lines. Recipes and wines are the food lines.
+enum twBarMenuItemType {
+    twBarMenuRecipe = 1,
+    twBarMenuHeader = 2,
+    twBarMenuText = 3,
+    twBarMenuWine = 4,
+};
+
+// One line of a bar menu (a row of "barmenus_items"): a recipe or a wine sold at a price, or
+// a header or text line, with its costing figures and its sales history.
+class BarMenuItem : public ChildRecord
+{
+    Q_OBJECT
+    Q_PROPERTY(int ItemType READ ItemType)
+    Q_PROPERTY(bool IsEdible READ IsEdible)
+    Q_PROPERTY(QObject* Item READ Item)
+    Q_PROPERTY(qint32 ItemID READ ItemID)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(double Price READ Price WRITE setPrice)
+    Q_PROPERTY(qint16 Servings READ Servings WRITE setServings)
+    Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
+    Q_PROPERTY(double WastePercentage READ WastePercentage WRITE setWastePercentage)
+    Q_PROPERTY(
+        double GrossProfitPercentage READ GrossProfitPercentage WRITE setGrossProfitPercentage)
+    Q_PROPERTY(double CostWastePrice READ CostWastePrice)
+    Q_PROPERTY(double Profit READ Profit)
+    Q_PROPERTY(double ContributionMargin READ ContributionMargin)
+    Q_PROPERTY(double GrossProfit READ GrossProfit)
+    Q_PROPERTY(double CostPercentage READ CostPercentage)
+    Q_PROPERTY(qint32 TotalSales READ TotalSales)
+    Q_PROPERTY(double TotalCost READ TotalCost)
+    Q_PROPERTY(double TotalRevenue READ TotalRevenue)
+    Q_PROPERTY(double TotalProfit READ TotalProfit)
+    Q_PROPERTY(double WeightedContributionMargin READ WeightedContributionMargin)
+
+public:
+    explicit BarMenuItem(QObject* parent = nullptr);
+    ~BarMenuItem() override;
+
+    int Class() const override { return twBarMenuItem; }
+    int ItemType() const;
+    bool IsEdible() const;
+    // The line's recipe or wine, made and loaded on first read; none for header and text
+    // lines.
+    QObject* Item();
+    // The recipe or wine id; for header and text lines a number fixed at the first read.
+    qint32 ItemID();
+    // The item's name on food lines, the header text on the others.
+    QString Text();
+    void setText(const QString& text);
+    double Price() const;
+    void setPrice(double price);
+    // Below 1 stores 1.
+    qint16 Servings() const;
+    void setServings(qint16 servings);
+    qint16 Order() const;
+    void setOrder(qint16 order);
+    double WastePercentage() const;
+    void setWastePercentage(double percentage);
+    double GrossProfitPercentage() const;
+    void setGrossProfitPercentage(double percentage);
+
+    // The costing figures. Cost is the item's price; a header or text line has none and
+    // raises an error.
+    Q_INVOKABLE double Cost();
+    double CostWastePrice();
+    double Profit();
+    double ContributionMargin();
+    double GrossProfit();
+    double CostPercentage();
+    qint32 TotalSales();
+    double TotalCost();
+    double TotalRevenue();
+    double TotalProfit();
+    double WeightedContributionMargin();
+
+    // The units sold between two dates (an empty or early date bounds nothing); the answer
+    // becomes the cached TotalSales.
+    Q_INVOKABLE qint32 GetSalesEx(const QDate& DateFrom = QDate(), const QDate& DateTo = QDate());
+    // Records units sold on a date at the line's price and the item's current price.
+    Q_INVOKABLE bool SetSales(const QDate& SalesDate, qint32 Amount);
+    void setDateFrom(const QDate& date) { m_dateFrom = date; }
+    void setDateTo(const QDate& date) { m_dateTo = date; }
+
+    // Library-internal.
+    void setItemType(int type);
+    qint32 RecipeID() const;
+    void setRecipeID(qint32 id);
+    qint32 WineID() const;
+    void setWineID(qint32 id);
+
+protected:
+    QString tableName() const override { return QStringLiteral("barmenus_items"); }
+    QString parentColumn() const override { return QStringLiteral("menu_id"); }
+    void rowLoaded() override;
+
+private:
+    double itemPrice();
+
+    std::unique_ptr<QObject> m_item;
+    qint32 m_textItemId = 0;
+    qint32 m_soldCache = -1;
+    QDate m_dateFrom;
+    QDate m_dateTo;
+};
+
+} // namespace TW3Lib

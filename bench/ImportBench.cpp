@@ -1,0 +1,267 @@
+// The recipe import: a Meal-Master file of 10,000 recipes imported into a fresh copy of the
+// shipped user database, as the import wizard runs it (ingredients created when missing,
+// duplicates filed under a category). The file repeats a handful of real recipes
+// (bench/data/recipes.mmf: one- and two-column ingredients, continuation lines, a section,
+// CRLF and Windows-1252 text) with numbered titles.
+//
+// Printed: recipes per second, the recipes kept, the ingredient lines matched to the catalogue
+// and the peak resident memory of the process. After the run every recipe must be stored with
+// the same lines as the first copy of its recipe, and every line that names an ingredient must
+// point at one; otherwise the benchmark fails.
+//
+// Argument: the recipe count (10000 when none).
+#include "Application.h"
+#include "Database.h"
+#include "Fixtures.h"
+#include "ImportEnums.h"
+#include "LibraryState.h"
+#include "LocalTimeZone.h"
+#include "Namespace.h"
+#include "PairedRun.h"
+#include "RecipeImport.h"
+#include "Registry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace Bench {
+namespace {
+
+const QString kProgram = QStringLiteral(PANTRIO_BUILD_PROGRAM_DIR);
+const QByteArray kRecipeStart = QByteArrayLiteral("MMMMM----- Recipe via Meal-Master");
+const QByteArray kTitle = QByteArrayLiteral("      Title: ");
+
+// Kibibytes of one line of /proc/self/status ("VmRSS:", "VmHWM:").
+long statusKibibytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string wanted(key);
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, wanted.size(), wanted) == 0)
+            return std::atol(line.c_str() + wanted.size());
+    }
+    return 0;
+}
+
+// The recipes of the sample file, each from its first line to its end line.
+QList<QByteArray> sampleRecipes()
+{
+    QFile file(QStringLiteral(PANTRIO_BENCH_DATA "/recipes.mmf"));
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read " + file.fileName().toStdString());
+    const QByteArray text = file.readAll();
+    QList<QByteArray> recipes;
+    for (qsizetype start = text.indexOf(kRecipeStart); start >= 0;) {
+        const qsizetype next = text.indexOf(kRecipeStart, start + 1);
+        recipes.append(text.mid(start, next < 0 ? -1 : next - start));
+        start = next;
+    }
+    if (recipes.isEmpty() || !recipes.first().contains(kTitle))
+        fail("the sample file holds no recipe");
+    return recipes;
+}
+
+// The title of a sample recipe, as its title line has it.
+QByteArray titleOf(const QByteArray& recipe)
+{
+    const qsizetype start = recipe.indexOf(kTitle) + kTitle.size();
+    return recipe.mid(start, recipe.indexOf('\r', start) - start);
+}
+
+// `count` recipes taken from the samples in turn, the n-th titled "<title> <n>".
+QByteArray generatedFile(const QList<QByteArray>& samples, int count)
+{
+    QByteArray file;
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray& sample = samples[(n - 1) % samples.size()];
+        const QByteArray title = titleOf(sample);
+        QByteArray recipe = sample;
+        recipe.replace(kTitle + title + '\r', kTitle + title + ' ' + QByteArray::number(n) + '\r');
+        file += recipe;
+    }
+    return file;
+}
+
+class ImportRun
+{
+public:
+    explicit ImportRun(int recipes) : m_recipes(recipes)
+    {
+        for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
+            if (!QFile::copy(kProgram + QStringLiteral("/Data/") + QLatin1String(name),
+                             m_folder.filePath(QLatin1String(name))))
+                fail(std::string("cannot copy the shipped ") + name);
+        }
+        qputenv("PANTRIO_REGISTRY", m_folder.filePath(QStringLiteral("registry")).toLocal8Bit());
+        m_application = std::make_unique<TW3Lib::Application>();
+        m_application->setTitle(QStringLiteral("Pantrio"));
+        m_application->setVersion(QStringLiteral("4.0"));
+        const QString key = QStringLiteral("Software\\") + TW3Lib::companyName() +
+                            QStringLiteral("\\Pantrio\\4.0\\Database");
+        Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("STD_PATH"),
+                                  m_folder.filePath(QStringLiteral("Standard.abz")));
+        Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
+                                  m_folder.filePath(QStringLiteral("Common.abz")));
+        m_application->setEdition(4);
+        TW3Lib::Namespace* session =
+            m_application->GetNamespace(m_folder.filePath(QStringLiteral("Resource.box")));
+        if (!session || !session->Logon())
+            fail("cannot log on to a copy of the shipped databases");
+
+        m_samples = sampleRecipes();
+        QFile file(m_files.filePath(QStringLiteral("recipes.mmf")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(generatedFile(m_samples, m_recipes)) < 0 || !file.flush())
+            fail("cannot write the generated Meal-Master file");
+    }
+
+    void run()
+    {
+        const long before = statusKibibytes("VmRSS:");
+        ImpExp::RecipeImport import;
+        import.setApplication(m_application.get());
+        import.setFolder(m_files.path());
+        import.setDuplicatesAction(ImpExp::twDuplicatesCategory);
+        import.setIngredientsAction(ImpExp::twIngredientsCreate);
+        const auto start = std::chrono::steady_clock::now();
+        const bool imported = import.Import(ImpExp::twImportFileMealMeaster);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long peak = statusKibibytes("VmHWM:");
+        if (!imported)
+            fail("the import reported a failure");
+        check(seconds, before, peak);
+    }
+
+private:
+    sqlite3* database() const
+    {
+        return m_application->Session()->Database()->Connection()->handle();
+    }
+
+    // The integer answer of a statement with one text parameter (or none).
+    long long number(const char* statement, const QByteArray& text = QByteArray()) const
+    {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(database(), statement, -1, &prepared, nullptr) != SQLITE_OK)
+            fail(std::string("cannot prepare: ") + statement);
+        if (!text.isNull())
+            sqlite3_bind_text(prepared, 1, text.constData(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        const long long value =
+            sqlite3_step(prepared) == SQLITE_ROW ? sqlite3_column_int64(prepared, 0) : -1;
+        sqlite3_finalize(prepared);
+        return value;
+    }
+
+    // A recipe's lines and steps as one text, to compare the copies of a sample.
+    QByteArray contentOf(const QByteArray& name) const
+    {
+        static const char* const statement =
+            "SELECT COALESCE((SELECT group_concat(line, '|') FROM (SELECT i.type || ':' || "
+            "COALESCE(i.qty, '') || ':' || COALESCE(i.unit_id, 0) || ':' || "
+            "COALESCE(g.name, i.header, '') || ':' || COALESCE(i.notes, '') AS line "
+            "FROM recipes_items i LEFT JOIN ingredients g ON g.id = i.ing_id "
+            "WHERE i.recipe_id = r.id ORDER BY i.counter)), '') || '#' || "
+            "COALESCE((SELECT group_concat(text, '|') FROM (SELECT p.text FROM "
+            "recipes_procedures p WHERE p.recipe_id = r.id ORDER BY p.counter)), '') || '#' || "
+            "COALESCE(r.serves, '') || ':' || COALESCE(r.yield, '') "
+            "FROM recipes r WHERE r.name = ?";
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(database(), statement, -1, &prepared, nullptr) != SQLITE_OK)
+            fail(std::string("cannot prepare the content query: ") + sqlite3_errmsg(database()));
+        sqlite3_bind_text(prepared, 1, name.constData(), static_cast<int>(name.size()),
+                          SQLITE_TRANSIENT);
+        QByteArray content;
+        if (sqlite3_step(prepared) == SQLITE_ROW)
+            content = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)));
+        sqlite3_finalize(prepared);
+        return content;
+    }
+
+    void check(double seconds, long before, long peak)
+    {
+        // Every numbered recipe stored once, with what the first copy of its sample has.
+        long long kept = 0;
+        QHash<int, QByteArray> firstCopies;
+        for (int n = 1; n <= m_recipes; ++n) {
+            const int sample = (n - 1) % m_samples.size();
+            const QByteArray name = QString::fromLatin1(titleOf(m_samples[sample])).toUtf8() + ' ' +
+                                    QByteArray::number(n);
+            const QByteArray content = contentOf(name);
+            if (content.isEmpty())
+                continue;
+            if (!firstCopies.contains(sample))
+                firstCopies.insert(sample, content);
+            else if (content != firstCopies.value(sample))
+                fail("recipe \"" + name.toStdString() + "\" differs from its first copy");
+            ++kept;
+        }
+        const long long lines = number("SELECT COUNT(*) FROM recipes_items");
+        const long long ingredientLines =
+            number("SELECT COUNT(*) FROM recipes_items WHERE type = 1");
+        const long long matched = number("SELECT COUNT(*) FROM recipes_items WHERE type = 1 AND "
+                                         "ing_id IN (SELECT id FROM ingredients)");
+        const double perSecond = seconds > 0 ? m_recipes / seconds : 0;
+        const std::string size = Fixtures::grouped(m_recipes).toStdString() + " recipes";
+        char figure[64];
+        std::snprintf(figure, sizeof figure, "%.0f recipes/s", perSecond);
+        char note[256];
+        std::snprintf(note, sizeof note,
+                      "%.1f s; kept %s of %s; ingredient lines matched %s of %s (%s lines); "
+                      "peak %.0f MB (+%.0f MB)",
+                      seconds, Fixtures::grouped(kept).toUtf8().constData(),
+                      Fixtures::grouped(m_recipes).toUtf8().constData(),
+                      Fixtures::grouped(matched).toUtf8().constData(),
+                      Fixtures::grouped(ingredientLines).toUtf8().constData(),
+                      Fixtures::grouped(lines).toUtf8().constData(), peak / 1024.0,
+                      (peak - before) / 1024.0);
+        const char* const work = "import a Meal-Master file";
+        const char* const goal = "≥ 5,000 recipes/s, every recipe kept, < 150 MB";
+        std::printf("%-58s %15s | %s | goal %s | %s\n", work, size.c_str(), figure, goal, note);
+        std::printf("@bench\t%s\t%s\t%s\t—\t—\t%s\t%s\n", work, size.c_str(), figure, goal, note);
+        std::fflush(stdout);
+        if (kept != m_recipes)
+            fail("only " + std::to_string(kept) + " of " + std::to_string(m_recipes) +
+                 " recipes were kept");
+        if (matched != ingredientLines || ingredientLines == 0)
+            fail("ingredient lines without an ingredient: " +
+                 std::to_string(ingredientLines - matched));
+    }
+
+    int m_recipes;
+    QTemporaryDir m_folder{Fixtures::folder() + QStringLiteral("/import-XXXXXX")};
+    QTemporaryDir m_files{Fixtures::folder() + QStringLiteral("/import-files-XXXXXX")};
+    std::unique_ptr<TW3Lib::Application> m_application;
+    QList<QByteArray> m_samples;
+};
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv)
+{
+    // The library reads local times as the program does.
+    Platform::pinLocalTimeZone();
+    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("PANTRIO_PROGRAM_DIR"))
+        qputenv("PANTRIO_PROGRAM_DIR", PANTRIO_BUILD_PROGRAM_DIR);
+    if (qEnvironmentVariableIsEmpty("PANTRIO_COMPONENTS"))
+        qputenv("PANTRIO_COMPONENTS", PANTRIO_BUILD_PROGRAM_DIR "/components.ini");
+    const int recipes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    if (recipes <= 0)
+        Bench::fail("the recipe count must be a positive number");
+    Bench::ImportRun(recipes).run();
+    return 0;
+}
