@@ -151,7 +151,8 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
 bool DataExport::writesTarget(qint32 lFile)
 {
     return lFile == twExportFileSFX || lFile == twExportFileXML ||
-           lFile == twExportFileTextCommon || lFile == twExportFileWebPage;
+           lFile == twExportFileTextCommon || lFile == twExportFileWebPage ||
+           lFile == twExportFileOutlookContact;
 }
 
 bool DataExport::fail(qint32 number, const QString& description)

@@ -1,6 +1,7 @@
 // The wizard's direction, the format and data type lists, and the multiple-files setting.
 #include "frmWizard.h"
 
+#include "DataExport.h"
 #include "ExportEnums.h"
 #include "ImportConfig.h"
 #include "ImportEnums.h"
@@ -212,6 +213,8 @@ void frmWizard::FillExportFormats()
             break;
         }
     }
+    // A target without a writer here is left out rather than failing at the end.
+    rows.removeIf([](const ListRow& row) { return !DataExport::writesTarget(row.value); });
     m_files->setRedraw(false);
     m_files->Clear();
     addRows(m_files, rows, [this](int id) { return text(id); });

@@ -205,14 +205,28 @@ bool frmWizard::RunImport()
     connect(importer, &RecipeImport::WorkFile, this, [this](const QString& file) {
         m_progressFile->setText(text(30213) + QLatin1Char(' ') + file + QStringLiteral("..."));
     });
-    connect(importer, &RecipeImport::ImportEnd, this, [this](bool success) {
+    // Contacts are read into the results grid and written as suppliers from there.
+    const bool contacts = m_importFormat == twImportFileOutlookContact;
+    if (contacts)
+        importer->setGrid(m_results);
+    connect(importer, &RecipeImport::ImportEnd, this, [this, contacts](bool success) {
         m_runSucceeded = success;
+        if (contacts && success)
+            return; // the outcome is known once the suppliers are written
         ShowPage(PageFinish);
         showImportOutcome();
     });
     bool result = false;
     try {
         result = importer->Import(m_importFormat);
+        if (contacts && result && m_import) {
+            result = m_import->Save();
+            if (alive && m_import) {
+                m_runSucceeded = result;
+                ShowPage(PageFinish);
+                showImportOutcome();
+            }
+        }
     } catch (const std::exception&) {
         result = false;
     }

@@ -52,6 +52,9 @@ protected:
     void SetUp() override
     {
         ImportFixture::SetUp();
+        {
+            ImpExp::Wizard created;
+        } // finds the targets this library writes, as callers do
         const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
         m_helper.setDLLName(program + QStringLiteral("/PantrioUS.dll"));
         m_helper.setPicDLLName(program + QStringLiteral("/GUIRes.dll"));
@@ -434,6 +437,25 @@ TEST_F(WizardTest, DuplicatesGoIntoANewCookbookChapterThatTheBoxesThenShow)
               2);
 }
 
+TEST_F(WizardTest, ContactsOfSuppliersBecomeSuppliers)
+{
+    const QString folder = folderWith(QStringLiteral("vcard/address-book-2.1.vcf"));
+    frmWizard& wizard = open(ImpExp::twActionImport);
+    chooseFormat(ImpExp::twImportFileOutlookContact);
+    press(frmWizard::NavNext);
+    ASSERT_EQ(wizard.currentPage(), frmWizard::PageOptions);
+    EXPECT_EQ(child<TabControl>("tabOptions")->Tabs()->Count(), 1); // the ingredients page only
+    press(frmWizard::NavNext);
+    child<QLineEdit>("txtFolder")->setText(folder);
+    press(frmWizard::NavNext);
+    ASSERT_EQ(wizard.currentPage(), frmWizard::PageFinish);
+    EXPECT_TRUE(wizard.runSucceeded());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE name = ?"),
+                    {QStringLiteral("Caf\u00e9 Grossmarkt")}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE name = 'Family'")), 0);
+}
+
 TEST_F(WizardTest, PagesFollowTheDirectionAndTheCancelRules)
 {
     TestSupport::MessageRecorder messages(Platform::MessageAnswer::No);
@@ -455,7 +477,7 @@ TEST_F(WizardTest, PagesFollowTheDirectionAndTheCancelRules)
     open(ImpExp::twActionImport);
     EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
               (QStringList{"Recipe package", "MasterCook text (.mxp)", "MasterCook XML (.mx2)",
-                           "MasterCook cuisines (.mx2)", "Meal-Master"}));
+                           "MasterCook cuisines (.mx2)", "Meal-Master", "Outlook contacts"}));
     press(frmWizard::NavBack);
     EXPECT_EQ(m_wizard->currentPage(), frmWizard::PageDirection);
     EXPECT_TRUE(child<QRadioButton>("optOption1")->isChecked());
@@ -494,8 +516,8 @@ TEST_F(WizardTest, ExportsTickedRecipesIntoAPackageOfTheTypedName)
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     frmWizard& wizard = open(ImpExp::twActionExport);
-    EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
-              (QStringList{"Recipe package", "Common text file", "XML package"}));
+    EXPECT_EQ(names(child<vbalGrid>("grdFiles")), (QStringList{"Recipe package", "Common text file",
+                                                               "XML package", "Outlook contacts"}));
     savePicture(wizard, QStringLiteral("wizard_page1_export_formats.png"));
     chooseFormat(ImpExp::twExportFileSFX);
     press(frmWizard::NavNext);
@@ -566,8 +588,7 @@ TEST_F(WizardTest, TheFormatDecidesTheMultipleFilesBox)
     ImpExp::state().WizardDataType = ImpExp::twDataRecipes;
     open(ImpExp::twActionExport);
     EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
-              (QStringList{"Recipe package", "XML package", "Common text file", "Dramtide recipes",
-                           "Web pages", "Web archive"}));
+              (QStringList{"Recipe package", "XML package", "Common text file", "Web pages"}));
 }
 
 TEST_F(WizardTest, TheMainProgramStartsTheWizardByItsClassName)
