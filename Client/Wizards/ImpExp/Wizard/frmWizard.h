@@ -204,7 +204,6 @@ private:
     qint32 m_criteriaBits = 0;
     bool m_stopRequested = false;
     bool m_runSucceeded = false;
-    bool m_running = false;
     QPointer<DataExport> m_export;
     QPointer<RecipeImport> m_import;
 };

@@ -85,7 +85,6 @@ void frmWizard::folderClicked()
 bool frmWizard::RunWizard()
 {
     const QPointer<frmWizard> alive(this);
-    m_running = true;
     // A run of its own: a stop asked of an earlier run does not end this one.
     m_stopRequested = false;
     setCursor(Qt::WaitCursor);
@@ -115,7 +114,6 @@ bool frmWizard::RunWizard()
             return false;
         m_runSucceeded = false;
     }
-    m_running = false;
     unsetCursor();
     return m_runSucceeded;
 }
