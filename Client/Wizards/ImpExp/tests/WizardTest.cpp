@@ -477,7 +477,7 @@ TEST_F(WizardTest, PagesFollowTheDirectionAndTheCancelRules)
     open(ImpExp::twActionImport);
     EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
               (QStringList{"Recipe package", "MasterCook text (.mxp)", "MasterCook XML (.mx2)",
-                           "MasterCook cuisines (.mx2)", "Meal-Master", "Outlook contacts"}));
+                           "MasterCook cuisines (.mx2)", "Meal-Master", "Contacts (vCard files)"}));
     press(frmWizard::NavBack);
     EXPECT_EQ(m_wizard->currentPage(), frmWizard::PageDirection);
     EXPECT_TRUE(child<QRadioButton>("optOption1")->isChecked());
@@ -516,8 +516,9 @@ TEST_F(WizardTest, ExportsTickedRecipesIntoAPackageOfTheTypedName)
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     frmWizard& wizard = open(ImpExp::twActionExport);
-    EXPECT_EQ(names(child<vbalGrid>("grdFiles")), (QStringList{"Recipe package", "Common text file",
-                                                               "XML package", "Outlook contacts"}));
+    EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
+              (QStringList{"Recipe package", "Common text file", "XML package",
+                           "Contacts (vCard files)"}));
     savePicture(wizard, QStringLiteral("wizard_page1_export_formats.png"));
     chooseFormat(ImpExp::twExportFileSFX);
     press(frmWizard::NavNext);
