@@ -167,17 +167,17 @@ void frmWizard::buildButtons()
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(0, barTop, kWizardWidth, 2);
 
-    struct Spec
+    struct NavLayout
     {
         const char* name;
         int text;
         int slot; // from the right edge
     };
-    const std::array<Spec, 5> buttons{{{"cmdNav0", 30010, 5},
-                                       {"cmdNav1", 5005, 4},
-                                       {"cmdNav2", 30012, 3},
-                                       {"cmdNav3", 30013, 2},
-                                       {"cmdNav4", 30014, 1}}};
+    const std::array<NavLayout, 5> buttons{{{"cmdNav0", 30010, 5},
+                                            {"cmdNav1", 5005, 4},
+                                            {"cmdNav2", 30012, 3},
+                                            {"cmdNav3", 30013, 2},
+                                            {"cmdNav4", 30014, 1}}};
     const int top = kWizardHeight - kWizardButtonHeight - kWizardMargin;
     for (int index = 0; index < 5; ++index) {
         auto* button = new kvcmctl1::FlatButton(this);
