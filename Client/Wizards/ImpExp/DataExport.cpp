@@ -148,6 +148,13 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     }
 }
 
+bool DataExport::writesTarget(qint32 lFile)
+{
+    return lFile == twExportFileSFX || lFile == twExportFileXML ||
+           lFile == twExportFileTextCommon || lFile == twExportFileWebPage ||
+           lFile == twExportFileOutlookContact;
+}
+
 bool DataExport::fail(qint32 number, const QString& description)
 {
     if (state().ExportError.isEmpty())

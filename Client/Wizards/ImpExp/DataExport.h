@@ -60,6 +60,8 @@ public:
     // Writes the data kinds of `lType` (twDataTypes bits) to the target `lFile`; false with
     // Error set when the target cannot be written.
     Q_INVOKABLE bool Export(qint32 lType, qint32 lFile);
+    // Whether this library has a writer for the target (twExportFiles) at all.
+    static bool writesTarget(qint32 lFile);
 
 signals:
     void ExportStart();

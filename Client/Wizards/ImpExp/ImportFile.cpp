@@ -27,7 +27,8 @@ QList<std::pair<QString, QString>> ImportFile::list(const QString& folder, const
     QDirIterator entries(base, QDir::Files | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         const QFileInfo info(entries.next());
-        if (info.isHidden() || !info.isFile() || !info.isReadable())
+        // An unreadable file is listed: its reader reports it instead of skipping it unseen.
+        if (info.isHidden() || !info.isFile())
             continue;
         if (match.match(info.fileName()).hasMatch())
             files.append({info.fileName(), base + info.fileName()});

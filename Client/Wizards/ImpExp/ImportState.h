@@ -45,6 +45,15 @@ struct ImportState
     qint32 ExportCriteria = 0;
     bool IsMultiple = false;
     QString ExportError;
+
+    // The wizard's values: the direction it opens on (twWizardAction), the data type an export
+    // is fixed to (0: the user ticks the kinds), how the user left it, and whether the
+    // spreadsheet and contact targets have writers here.
+    qint32 WizardAction = 0;
+    qint32 WizardDataType = 0;
+    bool WizardCanceled = false;
+    bool ExcelAvailable = false;
+    bool OutlookAvailable = false;
 };
 
 ImportState& state();

@@ -221,6 +221,9 @@ qint32 MasterCookReader::readRecipes(const QString& path)
     raiseWorkFile(path);
     ImportConfig::load();
     state().CurrentFormat = QStringLiteral("mastercook");
+    // A file that cannot be opened is a failure; a document that does not parse reads nothing.
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        return twReaderFileMissing;
     QDomDocument document;
     if (!load(path, document))
         return 0;

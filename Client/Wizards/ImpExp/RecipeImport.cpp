@@ -206,7 +206,9 @@ bool RecipeImport::Import(qint32 lFile)
     LookupMatcher::reset();
     if (!state().Folder.endsWith(QLatin1Char('\\')) && !state().Folder.endsWith(QLatin1Char('/')))
         state().Folder += QLatin1Char('\\');
+    m_failedFile.clear();
     const qint32 result = runReader(lFile);
+    m_result = result;
     emit ImportEnd(result == 0);
     return result == 0;
 }
@@ -270,7 +272,10 @@ qint32 RecipeImport::readMasterCookFiles(bool cuisines)
     for (const auto& [name, path] : ImportFile::list(state().Folder, QStringLiteral("*.mx2"))) {
         result = cuisines ? MasterCookReader::readCuisines(path)
                           : MasterCookReader::readRecipes(path);
-        if (result < 0 || !alive)
+        if (!alive)
+            break;
+        m_failedFile = result != 0 ? path : QString(); // the last file's result wins
+        if (result < 0)
             break;
     }
     state().ImportedRecipes.clear();
@@ -291,7 +296,10 @@ qint32 RecipeImport::readTextFiles(const QString& format, const QString& pattern
         if (!accepted)
             continue;
         result = TextRecipeReader::extract(format, path, false);
-        if (result < 0 || !alive)
+        if (!alive)
+            break;
+        m_failedFile = result != 0 ? path : QString(); // the last file's result wins
+        if (result < 0)
             break;
     }
     return result;

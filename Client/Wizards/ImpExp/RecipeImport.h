@@ -32,6 +32,8 @@ class RecipeImport : public QObject
     Q_PROPERTY(bool IsLearnMode READ IsLearnMode)
     Q_PROPERTY(QObject* ParseRecipe READ ParseRecipe)
     Q_PROPERTY(bool ReleaseGlobals MEMBER m_releaseGlobals)
+    Q_PROPERTY(qint32 Result READ Result)
+    Q_PROPERTY(QString FailedFile READ FailedFile)
     Q_PROPERTY(QObject* Grid READ grid WRITE setGrid)
     Q_PROPERTY(QString Error READ Error)
 
@@ -67,6 +69,10 @@ public:
     bool Warning() const { return false; }
     bool IsLearnMode() const;
     QObject* ParseRecipe() const;
+    // The reader result of the last Import (0, a negative reader result or an error number),
+    // and the file whose reader ended it with a failure (empty when none did).
+    qint32 Result() const { return m_result; }
+    QString FailedFile() const { return m_failedFile; }
     // The recipe the last parse read; the import owns it.
     void setParseRecipe(TW3Lib::Recipe* recipe);
 
@@ -103,6 +109,8 @@ private:
 
     std::unique_ptr<TW3Lib::Recipe> m_parseRecipe;
     bool m_releaseGlobals = true;
+    qint32 m_result = 0;
+    QString m_failedFile;
     // The kind of rows waiting in the grid for Save (twDataSuppliers), 0 for none.
     qint32 m_pendingSave = 0;
     QString m_error;

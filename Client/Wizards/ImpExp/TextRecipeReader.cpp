@@ -60,10 +60,9 @@ QDomElement nameRule(const QDomElement& layout)
 bool readFile(const QString& path, QString& text)
 {
     QFile file(path);
-    if (!file.exists())
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (file.open(QIODevice::ReadOnly))
-        text = ImportText::decode(file.readAll());
+    text = ImportText::decode(file.readAll());
     return true;
 }
 

@@ -224,7 +224,7 @@ TEST(IntranetHost, menuLinksAndSettingsDialogsReachTheHostWindow)
 TEST_F(IntranetPages, unknownCommandsAndMissingWizardsShowTheItemNotFoundPage)
 {
     for (const char* address : {"tarnwick://nothing/here", "tarnwick://wizards/unknown",
-                                "tarnwick://WIZARDS/IMPEXP", "tarnwick:"}) {
+                                "tarnwick://WIZARDS/SHOPPING", "tarnwick:"}) {
         show(QStringLiteral("taskbased_home_pt.htm"));
         EXPECT_FALSE(panel.BeforeNavigate2(QLatin1String(address))) << address;
         if (QLatin1String(address) != QLatin1String("tarnwick:")) {
