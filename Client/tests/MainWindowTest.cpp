@@ -319,10 +319,11 @@ TEST_F(MainWindowTest, TheLastListPanelOpensAgainAndClosingRemembersOnlyListPane
 
 TEST_F(MainWindowTest, APanelWhoseLibraryIsMissingShowsTheNotFoundPage)
 {
+    // A library no registration names: other tests of this program load real panel libraries.
     frmMainMenu* window = start();
     ASSERT_TRUE(window);
     SamplePanel::links.clear();
-    window->ShowPanel(QStringLiteral("pnlRecipes.RecipeList"));
+    window->ShowPanel(QStringLiteral("pnlNowhere.NowhereList"));
     EXPECT_EQ(SamplePanel::links, QStringList{QStringLiteral("_itemnotfound.htm")});
     EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
 
@@ -331,7 +332,7 @@ TEST_F(MainWindowTest, APanelWhoseLibraryIsMissingShowsTheNotFoundPage)
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->Enabled());
     window->ShowPanel(QStringLiteral("pnlSample.SampleList"));
-    window->ShowPanel(QStringLiteral("pnlRecipes.RecipeList"));
+    window->ShowPanel(QStringLiteral("pnlNowhere.NowhereList"));
     EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlCommon_Intranet"));
     int hit = 0;
     Q_EMIT window->navigationBar()->ItemClick(&hit, back);
@@ -343,7 +344,7 @@ TEST_F(MainWindowTest, APanelWhoseLibraryIsMissingShowsTheNotFoundPage)
     SamplePanel::intranetInstalled = false;
     delete window->findChild<QWidget*>(QStringLiteral("pnlCommon_Intranet"));
     SamplePanel::links.clear();
-    window->ShowPanel(QStringLiteral("pnlRecipes_RecipeList"));
+    window->ShowPanel(QStringLiteral("pnlNowhere_NowhereList"));
     EXPECT_TRUE(SamplePanel::links.isEmpty());
     EXPECT_EQ(window->currentPanel(), QStringLiteral("pnlSample_SampleList"));
 }

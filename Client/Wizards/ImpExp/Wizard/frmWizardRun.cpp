@@ -2,6 +2,7 @@
 #include "frmWizard.h"
 
 #include "Animation.h"
+#include "Application.h"
 #include "Cmn.h"
 #include "DataExport.h"
 #include "ExportEnums.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <exception>
 
 namespace ImpExp {
@@ -131,7 +133,7 @@ bool frmWizard::RunExport()
     m_criteriaBits = exportOptionValue();
     auto* exporter = new DataExport(this);
     m_export = exporter;
-    exporter->setApplication(state().Application);
+    exporter->setApplication(state().Application.data());
     exporter->setLanguage(state().Language);
     exporter->setEdition(state().Edition);
     exporter->setProperty("ReleaseGlobals", false);
@@ -183,7 +185,7 @@ bool frmWizard::RunImport()
     }
     auto* importer = new RecipeImport(this);
     m_import = importer;
-    importer->setApplication(state().Application);
+    importer->setApplication(state().Application.data());
     importer->setLanguage(state().Language);
     importer->setEdition(state().Edition);
     importer->setProperty("ReleaseGlobals", false);

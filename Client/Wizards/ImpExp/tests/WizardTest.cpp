@@ -1,6 +1,7 @@
 #include "Wizard.h"
 #include "Animation.h"
 #include "Component.h"
+#include "ExportEnums.h"
 #include "FlatButton.h"
 #include "Helper.h"
 #include "ImportFixture.h"
