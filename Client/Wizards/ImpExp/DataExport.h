@@ -9,8 +9,9 @@ namespace ImpExp {
 class PackageDocument;
 
 // The export class ("kvtwwiex.Export"): takes the target folder and name, the selection and
-// the option bits, and writes the selected records once per call as a package, text or web
-// pages. Selection and options are shared with every import and export of the process.
+// the option bits, and writes the selected records once per call as a package, text, web
+// pages or spreadsheets. Selection and options are shared with every import and export of the
+// process.
 class DataExport : public QObject
 {
     Q_OBJECT
@@ -72,6 +73,7 @@ private:
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
     bool exportRecipeFiles(qint32 exportFile);
     bool exportContacts(qint32 dataKinds);
+    bool exportSpreadsheet(qint32 dataKinds, qint32 exportFile);
     bool savePackage(PackageDocument& package, qint32 exportFile);
     bool fail(qint32 number, const QString& description);
     // Raises WorkItem; true when the handler cancelled or the export is gone.

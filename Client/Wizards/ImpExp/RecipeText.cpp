@@ -1,8 +1,15 @@
 #include "RecipeText.h"
 
+#include "Application.h"
 #include "ImportDatabase.h"
+#include "ImportState.h"
+#include "Recipe.h"
+#include "twEnums.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
+#include <memory>
 
 namespace ImpExp {
 
@@ -116,6 +123,22 @@ QString RecipeText::asWebPage(qint64 recipeId)
     if (!content.notes.isEmpty())
         page += QStringLiteral("<h2>Notes</h2>\n<p>") + html(content.notes) + QStringLiteral("</p>\n");
     return page + QStringLiteral("</body></html>");
+}
+
+QByteArray RecipeText::picture(qint64 recipeId)
+{
+    TW3Lib::Application* application = state().Application;
+    if (!application)
+        return {};
+    std::unique_ptr<QObject> item(
+        application->GetItem(TW3Lib::twItemType::Recipe, qint32(recipeId)));
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get());
+    const QImage image = recipe ? recipe->Picture() : QImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return png;
 }
 
 } // namespace ImpExp
