@@ -159,6 +159,24 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     }
 }
 
+bool DataExport::writesTarget(qint32 lFile)
+{
+    switch (lFile) {
+    case twExportFileSFX:
+    case twExportFileXML:
+    case twExportFileTextCommon:
+    case twExportFileWebPage:
+    case twExportFileExcel:
+    case twExportFileWebArchive:
+    case twExportFileDIF:
+    case twExportFileCSV:
+    case twExportFileSYLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool DataExport::fail(qint32 number, const QString& description)
 {
     if (state().ExportError.isEmpty())
@@ -279,7 +297,7 @@ bool DataExport::exportSpreadsheet(qint32 dataKinds, qint32 exportFile)
     if (state().IsMultiple)
         return true;
     if (writer.sheets().isEmpty())
-        return fail(ErrNothingToSave, tr("No records were selected, so no workbook was written."));
+        return fail(ErrNothingToSave, tr("No records were written, so no workbook was saved."));
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
     if (!Spreadsheet::save(writer.sheets(), exportFile,
                            QDir(state().Folder).filePath(state().FileName), &error))
