@@ -9,19 +9,21 @@
 namespace ImpExp {
 
 // One sheet of an exported workbook: a header row of column names, then one row per item.
-// A value is a number or a text; Null leaves the cell empty. A row may carry a picture (PNG),
-// which only the web archive can show.
+// A value is a number or a text; Null leaves the cell empty. For the web archive a row may
+// also carry a picture (PNG) and the item's own web page (the inside of its body), which the
+// archive shows in place of the row.
 struct Sheet
 {
     QString name;
     QStringList columns;
     QList<QVariantList> rows;
     QList<QByteArray> pictures;
+    QStringList pages;
 };
 
 // The spreadsheet files an export writes itself: the workbook (Office Open XML), the web
-// archive of the workbook (one MIME file with its pictures), and the plain one-sheet formats
-// CSV, DIF and SYLK, all in UTF-8.
+// archive (one MIME file of the items' web pages, or of the sheet as a table, with the
+// pictures), and the plain one-sheet formats CSV, DIF and SYLK, all in UTF-8.
 class Spreadsheet
 {
 public:

@@ -76,8 +76,8 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
     const QString table = tableOfKind(kind);
     const QStringList columns = cellColumns(table);
     const bool multiple = state().IsMultiple;
-    // Only the web archive shows pictures.
-    const bool pictures = m_exportFile == twExportFileWebArchive && kind == twDataRecipes;
+    // Only the web archive shows the recipes' pages and pictures.
+    const bool pages = m_exportFile == twExportFileWebArchive && kind == twDataRecipes;
     Sheet sheet;
     sheet.columns = columns;
     sheet.name =
@@ -91,18 +91,21 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
         if (values.isEmpty())
             continue;
         const QByteArray picture =
-            pictures && hasPicture(columns, values) ? RecipeText::picture(item.id) : QByteArray();
+            pages && hasPicture(columns, values) ? RecipeText::picture(item.id) : QByteArray();
+        const QString webPage = pages ? RecipeText::webPageBody(item.id) : QString();
         if (multiple) {
             Sheet own;
             own.columns = columns;
             own.name = Spreadsheet::sheetName(ExportPath::cleanFileName(item.name), table);
             own.rows.append(values);
             own.pictures.append(picture);
+            own.pages.append(webPage);
             if (!saveItemFile(item.name, own, error))
                 return false;
         } else {
             sheet.rows.append(values);
             sheet.pictures.append(picture);
+            sheet.pages.append(webPage);
         }
         QCoreApplication::processEvents();
     }

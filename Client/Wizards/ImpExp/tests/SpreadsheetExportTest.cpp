@@ -455,7 +455,7 @@ TEST_F(SpreadsheetExportTest, EachItemGetsItsOwnWorkbookWithIsMultiple)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral(".csv"))));
 }
 
-TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheTableAndThePictures)
+TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheRecipePagesWithTheirPictures)
 {
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(QColor(30, 120, 60));
@@ -466,6 +466,10 @@ TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheTableAndThePictures)
         QStringLiteral("UPDATE recipes SET pic_index = -1, recipe_pic = '(embedded)', "
                        "picture = ? WHERE name = ?"),
         {png, kPieName}));
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO recipes_procedures (recipe_id, \"text\", counter) "
+                       "VALUES (?, 'Bake <until> golden & crisp.', 1)"),
+        {idOf("recipes", kPieName)}));
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebArchive))
         << m_export->Error().toStdString();
     EXPECT_EQ(m_export->FileName(), QStringLiteral("Sheet.mht"));
@@ -474,18 +478,33 @@ TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheTableAndThePictures)
     int pictures = 0;
     const QString page = archivePage(archive, &pictures);
     EXPECT_EQ(pictures, 1);
-    EXPECT_TRUE(
-        page.contains(QStringLiteral("<td>") + kPieName.toHtmlEscaped() + QStringLiteral("</td>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<td>") + kCremeName.toHtmlEscaped() +
-                              QStringLiteral("</td>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<td class=\"number\">4.5</td>")));
+    for (const QString& name : {kPieName, kCremeName}) {
+        EXPECT_TRUE(
+            page.contains(QStringLiteral("<h1>") + name.toHtmlEscaped() + QStringLiteral("</h1>")))
+            << name.toStdString();
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>Servings:</b> 4.5")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li>Bake &lt;until&gt; golden &amp; crisp.</li>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"cid:picture1.png@pantrio\"")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<table>")));
     // The picture part decodes to the recipe's picture.
     const qsizetype part = archive.indexOf("Content-Type: image/png");
     const qsizetype body = archive.indexOf("\r\n\r\n", part) + 4;
     const QByteArray base64 =
         archive.mid(body, archive.indexOf("\r\n--", body) - body).replace("\r\n", "");
     EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(base64)).size(), picture.size());
+
+    // Ingredients have no page of their own: the archive shows their sheet as a table.
+    m_export->setFileName(QStringLiteral("Ingredients"));
+    select(idOf("ingredients", kSaltName));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataIngredients, ImpExp::twExportFileWebArchive));
+    const QString table =
+        archivePage(sheetFileBytes(path(QStringLiteral("Ingredients.mht"))), &pictures);
+    EXPECT_EQ(pictures, 0);
+    EXPECT_TRUE(table.contains(QStringLiteral("<th>name</th>")));
+    EXPECT_TRUE(table.contains(QStringLiteral("<td>") + kSaltName.toHtmlEscaped() +
+                               QStringLiteral("</td>")));
+    EXPECT_TRUE(table.contains(QStringLiteral("<td class=\"number\">12.25</td>")));
 }
 
 TEST_F(SpreadsheetExportTest, WhatCannotBeWrittenReportsAnError)
