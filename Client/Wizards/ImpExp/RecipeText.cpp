@@ -83,7 +83,12 @@ RecipeContent contentOf(qint64 recipeId)
 
 QString recipePageBody(const RecipeContent& content)
 {
-    const auto html = [](const QString& text) { return text.toHtmlEscaped(); };
+    // Line breaks of the text stay line breaks on the page.
+    const auto html = [](const QString& text) {
+        QString escaped = text.toHtmlEscaped();
+        return escaped.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
+    };
     QString page = QStringLiteral("<h1>") + html(content.name) + QStringLiteral("</h1>\n");
     for (const auto& [label, value] : content.labels)
         page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));

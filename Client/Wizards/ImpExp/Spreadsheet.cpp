@@ -304,44 +304,34 @@ QByteArray Spreadsheet::webArchive(const QList<Sheet>& sheets)
                        "</head><body>\n")
             .arg(html(title));
     QList<Documents::WebArchive::Part> parts;
-    // The picture as a part of the archive, shown where the page refers to it.
-    const auto pictureTag = [&parts](const QByteArray& picture, const QString& style) {
-        if (picture.isEmpty())
-            return QString();
-        const QString name = QStringLiteral("picture%1.png").arg(parts.size() + 1);
-        const QByteArray id = name.toLatin1() + "@pantrio";
-        parts.append({id, QStringLiteral("file:///") + name, "image/png", picture});
-        return QStringLiteral("<img src=\"cid:%1\" alt=\"\"%2>")
-            .arg(QString::fromLatin1(id), style);
-    };
     for (const Sheet& sheet : sheets) {
         bool pages = false;
-        bool pictures = false;
-        for (int row = 0; row < sheet.rows.size(); ++row) {
-            pages = pages || !sheet.pages.value(row).isEmpty();
-            pictures = pictures || !sheet.pictures.value(row).isEmpty();
-        }
+        for (const QString& own : sheet.pages)
+            pages = pages || !own.isEmpty();
         if (pages) {
             for (int row = 0; row < sheet.rows.size(); ++row) {
-                page += QStringLiteral("<div class=\"item\">\n") +
-                        pictureTag(sheet.pictures.value(row),
-                                   QStringLiteral(" style=\"float:right;max-width:40%\"")) +
-                        sheet.pages.value(row) + QStringLiteral("</div>\n<hr>\n");
+                page += QStringLiteral("<div class=\"item\">\n");
+                // The picture is a part of the archive, which the page refers to by its id.
+                const QByteArray picture = sheet.pictures.value(row);
+                if (!picture.isEmpty()) {
+                    const QString name = QStringLiteral("picture%1.png").arg(parts.size() + 1);
+                    const QByteArray id = name.toLatin1() + "@pantrio";
+                    parts.append({id, QStringLiteral("file:///") + name, "image/png", picture});
+                    page += QStringLiteral("<img src=\"cid:%1\" alt=\"\" "
+                                           "style=\"float:right;max-width:40%\">")
+                                .arg(QString::fromLatin1(id));
+                }
+                page += sheet.pages.value(row) + QStringLiteral("</div>\n<hr>\n");
             }
             continue;
         }
         page += QStringLiteral("<h2>%1</h2>\n<table>\n<tr>").arg(html(sheet.name));
-        if (pictures)
-            page += QStringLiteral("<th></th>");
         for (const QString& column : sheet.columns)
             page += QStringLiteral("<th>%1</th>").arg(html(column));
         page += QStringLiteral("</tr>\n");
-        for (int row = 0; row < sheet.rows.size(); ++row) {
+        for (const QVariantList& row : sheet.rows) {
             page += QStringLiteral("<tr>");
-            if (pictures)
-                page += QStringLiteral("<td>%1</td>")
-                            .arg(pictureTag(sheet.pictures.value(row), QString()));
-            for (const QVariant& value : sheet.rows.at(row)) {
+            for (const QVariant& value : row) {
                 if (isNumber(value))
                     page += QStringLiteral("<td class=\"number\">%1</td>").arg(numberText(value));
                 else

@@ -10,7 +10,7 @@ namespace ImpExp {
 
 // One sheet of an exported workbook: a header row of column names, then one row per item.
 // A value is a number or a text; Null leaves the cell empty. For the web archive a row may
-// also carry a picture (PNG) and the item's own web page (the inside of its body), which the
+// also carry the item's own web page (the inside of its body) and its picture (PNG), which the
 // archive shows in place of the row.
 struct Sheet
 {

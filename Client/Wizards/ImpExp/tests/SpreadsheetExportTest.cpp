@@ -8,6 +8,8 @@
 #include <QDomDocument>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
 #include <zip.h>
 
 namespace {
@@ -238,7 +240,8 @@ QString archivePage(const QByteArray& bytes, int* pictures)
             decoded += encoded.at(i);
         }
     }
-    return QString::fromUtf8(decoded);
+    // Quoted-printable text ends its lines with CRLF.
+    return QString::fromUtf8(decoded.replace("\r\n", "\n"));
 }
 
 // The cells of the row whose column `column` of the header holds `value`.
@@ -470,6 +473,10 @@ TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheRecipePagesWithTheirPictures)
         QStringLiteral("INSERT INTO recipes_procedures (recipe_id, \"text\", counter) "
                        "VALUES (?, 'Bake <until> golden & crisp.', 1)"),
         {idOf("recipes", kPieName)}));
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty, counter) "
+                       "VALUES (?, 1, ?, '1/2', 1)"),
+        {idOf("recipes", kPieName), idOf("ingredients", kSaltName)}));
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebArchive))
         << m_export->Error().toStdString();
     EXPECT_EQ(m_export->FileName(), QStringLiteral("Sheet.mht"));
@@ -484,7 +491,9 @@ TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheRecipePagesWithTheirPictures)
             << name.toStdString();
     }
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Servings:</b> 4.5")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<p>Line one<br>\nLine two;")));
     EXPECT_TRUE(page.contains(QStringLiteral("<li>Bake &lt;until&gt; golden &amp; crisp.</li>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li>1/2 ") + kSaltName.toHtmlEscaped()));
     EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"cid:picture1.png@pantrio\"")));
     EXPECT_FALSE(page.contains(QStringLiteral("<table>")));
     // The picture part decodes to the recipe's picture.
@@ -492,7 +501,19 @@ TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheRecipePagesWithTheirPictures)
     const qsizetype body = archive.indexOf("\r\n\r\n", part) + 4;
     const QByteArray base64 =
         archive.mid(body, archive.indexOf("\r\n--", body) - body).replace("\r\n", "");
-    EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(base64)).size(), picture.size());
+    const QImage archived = QImage::fromData(QByteArray::fromBase64(base64));
+    EXPECT_EQ(archived.size(), picture.size());
+
+    // The page as a browser shows it, for a person to look at.
+    QTextBrowser browser;
+    browser.resize(640, 420);
+    browser.document()->addResource(QTextDocument::ImageResource,
+                                    QUrl(QStringLiteral("cid:picture1.png@pantrio")),
+                                    archived.scaled(160, 80));
+    browser.setHtml(page);
+    const QString shot =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/SpreadsheetWebArchive.png");
+    EXPECT_TRUE(browser.grab().save(shot, "PNG"));
 
     // Ingredients have no page of their own: the archive shows their sheet as a table.
     m_export->setFileName(QStringLiteral("Ingredients"));
