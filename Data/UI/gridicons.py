@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the 16-pixel icons of the recipe panel's ingredient grid into ../Pictures/ICON as
-<id>.png: the nutrient-link mark of a line without nutrient values (109) and the three header
-icons that stand over the grid's icon columns (not in the pantry, no supplier, no nutrient
-values). The task map (panels.ini) adds the header icons to the main window's image list. Run
+"""Writes the 16-pixel icons of the recipe grids into ../Pictures/ICON as <id>.png: the
+nutrient-link mark of a line without nutrient values (109), the three header icons that stand
+over the ingredient grids' icon columns (not in the pantry, no supplier, no nutrient values)
+and the printed mark over the recipe list's last icon column. The task map (panels.ini) adds the header icons to the main window's image list. Run
 it from this folder after changing a glyph."""
 import os
 
-from menuicons import box, disc, icon, line, minus, polygon, ring
+from menuicons import box, disc, frame, icon, line, minus, polygon, ring
 
 RED = (200, 40, 40)
 ORANGE = (230, 150, 20)
@@ -38,8 +38,18 @@ EXCLAMATION_TRIANGLE_HEADER = [
     (box(7.2, 11.5, 8.8, 13), DARK),
 ]
 
+# A printer with a sheet coming out of it.
+PRINT_HEADER = [
+    (box(4, 1, 12, 6), (255, 255, 255)),
+    (frame(4, 1, 12, 6), DARK),
+    (box(1, 6, 15, 12), POLE),
+    (box(4, 10, 12, 15), (255, 255, 255)),
+    (frame(4, 10, 12, 15), DARK),
+    (box(12.5, 7.5, 13.5, 8.5), GREEN),
+]
+
 ICONS = {109: NUTRIENT_LINK, 16201: FLAG_HEADER, 16202: EXCLAMATION_HEADER,
-         16203: EXCLAMATION_TRIANGLE_HEADER}
+         16203: EXCLAMATION_TRIANGLE_HEADER, 16204: PRINT_HEADER}
 
 if __name__ == "__main__":
     folder = os.path.join("..", "Pictures", "ICON")

@@ -23,11 +23,14 @@ struct ListColumn
     qint32 headerId = 0; // text id of the header; 0 for an icon column without one
     int width = -1;      // pixels at creation; -1 for the grid's default
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     ListSortType sortType = ListSortType::Text;
     // The cell text of a value; unset shows the value as text.
     std::function<QString(const QVariant&)> text;
     // The icon of a row (an index into the panel's icons), -1 for none; unset shows none.
     std::function<int(const KvADO::Fields&)> icon;
+    // The key of the main window's 16-pixel picture shown in the header; empty for none.
+    QString headerIcon;
 };
 
 } // namespace Panels

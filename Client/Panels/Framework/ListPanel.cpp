@@ -4,13 +4,15 @@
 #include "basMenu.h"
 
 #include <Application.h>
-#include <Field.h>
-#include <Fields.h>
 #include <CommandBar.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <CommandBars.h>
+#include <EmptyGrid.h>
+#include <Field.h>
+#include <Fields.h>
 #include <Helper.h>
+#include <Hyperlink.h>
 #include <Options.h>
 #include <QuickFind.h>
 #include <Registry.h>
@@ -19,14 +21,15 @@
 #include <Variant.h>
 #include <twEnums.h>
 
+#include <QDir>
 #include <QHeaderView>
-#include <algorithm>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vbalCommandBar.h>
+#include <vbalImageList.h>
 
 namespace Panels {
 
@@ -75,9 +78,9 @@ QString joinCriteria(const QString& first, const QString& second)
 
 ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent)
     : PanelControl(library, parent), m_declaration(std::move(declaration)),
-      m_listArea(new QWidget(this)), m_viewLine(new QLabel(m_listArea)),
+      m_listArea(new QWidget(this)), m_viewLine(new kvcmctl1::Hyperlink(m_listArea)),
       m_quickFind(new kvcmctl1::QuickFind(m_listArea)), m_grid(new QTableView(m_listArea)),
-      m_empty(new QLabel(m_grid)), m_model(new ResultsModel(this)),
+      m_empty(new EmptyGrid(m_grid)), m_model(new ResultsModel(this)),
       m_sortBy(m_declaration.defaultSortBy)
 {
     setObjectName(m_declaration.name);
@@ -116,8 +119,11 @@ void ListPanel::buildGrid()
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(17);
     m_grid->horizontalHeader()->setFixedHeight(18);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->horizontalHeader()->setHighlightSections(false);
+    // Icon columns are narrower than a style's default least width; the last column, which
+    // fills the rest of the grid, never gets narrower than the default width.
+    m_grid->horizontalHeader()->setMinimumSectionSize(16);
+    m_grid->horizontalHeader()->setDefaultSectionSize(60);
     m_grid->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #F1F3F8; "
                                          "selection-background-color: #FFF3C6; "
                                          "selection-color: palette(window-text); }"));
@@ -126,9 +132,8 @@ void ListPanel::buildGrid()
         if (width >= 0)
             m_grid->setColumnWidth(static_cast<int>(i), width);
     }
-    m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setWordWrap(true);
     m_empty->hide();
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -180,6 +185,17 @@ void ListPanel::buildQuickFind()
     });
 }
 
+void ListPanel::showHeaderIcons(const vbalImageList* icons)
+{
+    QList<QIcon> pictures;
+    for (const ListColumn& column : m_declaration.columns) {
+        const int position =
+            icons && !column.headerIcon.isEmpty() ? icons->ItemIndex(column.headerIcon) : 0;
+        pictures << (position > 0 ? QIcon(icons->Pixmap(position - 1)) : QIcon());
+    }
+    m_model->setHeaderIcons(pictures);
+}
+
 void ListPanel::createContent()
 {
     Resource::Helper* helper = library().helper();
@@ -187,9 +203,16 @@ void ListPanel::createContent()
     for (const ListColumn& column : m_declaration.columns)
         headers << (column.headerId && helper ? helper->Translate(column.headerId) : QString());
     m_model->setHeaders(headers);
-    if (helper && m_declaration.emptyTextId)
-        m_empty->setText(helper->Translate(m_declaration.emptyTextId));
-    if (TW3Lib::Application* application = library().application())
+    TW3Lib::Application* application = library().application();
+    if (m_declaration.emptyTextId) {
+        m_empty->setLanguageFile(library().languageFile);
+        m_empty->setResourceFile(library().resourceFile);
+        const QString helpFolder = application ? application->Options()->Path(8) : QString();
+        m_empty->setHelpFile(QDir(helpFolder).filePath(library().helpFile));
+        m_empty->setHelpContextID(m_declaration.emptyTextId);
+        m_empty->Initialize();
+    }
+    if (application)
         m_quickFind->FillWith(application->Options()->QuickFind(m_declaration.name));
     loadListSettings();
     if (m_quickFindShown)
@@ -385,12 +408,26 @@ void ListPanel::rowRemoved(qint32 id)
 void ListPanel::updateEmptyNotice()
 {
     const bool empty = m_model->rowCount() == 0;
-    m_empty->setVisible(empty);
+    m_empty->setVisible(empty && m_declaration.emptyTextId);
     if (empty) {
-        // Below the header, across the grid.
-        m_empty->setGeometry(0, 20, m_grid->width(), 60);
+        // Below the header, in the middle of the grid, tall enough for its whole text.
+        const int width = std::clamp(m_grid->width() - 20, 217, 320);
+        const int height = m_empty->hasHeightForWidth() ? m_empty->heightForWidth(width) : 45;
+        m_empty->setGeometry((m_grid->width() - width) / 2, 24, width, std::max(45, height));
         m_empty->raise();
     }
+}
+
+void ListPanel::releaseListArea()
+{
+    delete m_listArea->layout();
+    for (QWidget* control : {static_cast<QWidget*>(m_viewLine), static_cast<QWidget*>(m_quickFind),
+                             static_cast<QWidget*>(m_grid)}) {
+        const bool shown = !control->isHidden();
+        control->setParent(this);
+        control->setVisible(shown);
+    }
+    m_listArea->hide();
 }
 
 void ListPanel::setColumnWidths(const QList<QPair<QString, int>>& widths)
@@ -405,15 +442,53 @@ void ListPanel::setColumnWidths(const QList<QPair<QString, int>>& widths)
         if (width > 0)
             m_grid->setColumnWidth(column, width);
     }
+    stretchLastColumn();
     m_applyingWidths = false;
     saveListSettings();
+}
+
+void ListPanel::stretchLastColumn()
+{
+    QHeaderView* header = m_grid->horizontalHeader();
+    int last = -1;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        if (last >= 0)
+            others += header->sectionSize(last);
+        last = column;
+    }
+    if (last < 0)
+        return;
+    const int width = std::max(header->defaultSectionSize(), m_grid->viewport()->width() - others);
+    if (header->sectionSize(last) != width)
+        header->resizeSection(last, width);
+}
+
+// A grid that was sized while hidden gets its real size only when shown: its last column
+// follows then.
+bool ListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        const bool applying = m_applyingWidths;
+        m_applyingWidths = true;
+        stretchLastColumn();
+        m_applyingWidths = applying;
+    }
+    return PanelControl::eventFilter(watched, event);
 }
 
 void ListPanel::columnResized(int column, int width)
 {
     Q_UNUSED(column);
     Q_UNUSED(width);
-    if (!m_applyingWidths && PanelCreated())
+    if (m_applyingWidths)
+        return;
+    m_applyingWidths = true;
+    stretchLastColumn();
+    m_applyingWidths = false;
+    if (PanelCreated())
         saveListSettings();
 }
 
@@ -441,7 +516,8 @@ void ListPanel::loadListSettings()
         const int column = m_model->columnOf(entry.section(QLatin1Char('='), 0, 0));
         bool read = false;
         const int width = entry.section(QLatin1Char('='), 1).toInt(&read);
-        if (column < 0 || !read)
+        // The last column takes what the others leave: a kept width would stick.
+        if (column < 0 || !read || column == m_model->columnCount() - 1)
             continue;
         m_grid->setColumnHidden(column, width <= 0);
         if (width > 0)

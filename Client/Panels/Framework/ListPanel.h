@@ -7,12 +7,14 @@
 #include <QVariantList>
 #include <vector>
 
-class QLabel;
+class EmptyGrid;
 class QTableView;
 namespace kvcmctl1 {
+class Hyperlink;
 class QuickFind;
-}
+} // namespace kvcmctl1
 class vbalCommandBar;
+class vbalImageList;
 namespace TW3Lib {
 class Results;
 class Search;
@@ -70,11 +72,14 @@ public:
     ResultsModel* model() const { return m_model; }
     QTableView* grid() const { return m_grid; }
     kvcmctl1::QuickFind* quickFind() const { return m_quickFind; }
-    QLabel* viewLine() const { return m_viewLine; }
-    QLabel* emptyNotice() const { return m_empty; }
+    kvcmctl1::Hyperlink* viewLine() const { return m_viewLine; }
+    EmptyGrid* emptyNotice() const { return m_empty; }
     // The area holding the view line, the quick-find strip and the grid, for the panel's
     // layout.
     QWidget* listArea() const { return m_listArea; }
+    // For a panel that places the view line, the strip and the grid itself: they leave the
+    // list area's layout for the panel, keeping their visibility; the area is hidden.
+    void releaseListArea();
     TW3Lib::Search* listSearch() const;
     TW3Lib::Results* results() const;
     // The id of the selected row, 0 when none; selects the row of an id (false when absent).
@@ -99,6 +104,7 @@ Q_SIGNALS:
 protected:
     void createContent() override;
     void disposeContent() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Narrowing the panel adds to the quick find (criteria on result columns), "" for none.
     virtual QString rowFilter() const { return QString(); }
     // After every list search; the rows are bound and ordered.
@@ -117,6 +123,9 @@ protected:
     QString readListSetting(const QString& name) const;
     void writeListSetting(const QString& name, const QString& value) const;
     void setQuickFindShown(bool shown) { m_quickFindShown = shown; }
+    // The columns' header pictures, taken from the main window's 16-pixel image list by their
+    // keys; a key the list does not hold shows none.
+    void showHeaderIcons(const vbalImageList* icons);
     bool quickFindShown() const { return m_quickFindShown; }
 
 private:
@@ -131,14 +140,16 @@ private:
     QString sortText() const;
     QString quickFindFilter() const;
     void updateEmptyNotice();
+    // The last column takes the width the others leave in the grid as it is now.
+    void stretchLastColumn();
     void columnResized(int column, int width);
 
     Declaration m_declaration;
     QWidget* m_listArea;
-    QLabel* m_viewLine;
+    kvcmctl1::Hyperlink* m_viewLine;
     kvcmctl1::QuickFind* m_quickFind;
     QTableView* m_grid;
-    QLabel* m_empty;
+    EmptyGrid* m_empty;
     ResultsModel* m_model;
     QPointer<TW3Lib::Search> m_search;
     QString m_sortBy;

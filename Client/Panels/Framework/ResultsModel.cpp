@@ -62,7 +62,8 @@ void ResultsModel::connectResults()
         beginResetModel();
         endResetModel();
     };
-    m_results->setRaiseRemoveEvent(true);
+    // A record that saves itself replaces its row without a removal event (that is a change);
+    // only a deletion raises one.
     m_connections << connect(m_results, &TW3Lib::Results::ItemAdd, this,
                              [this, reset](KvADO::Fields* item) {
                                  reset();
@@ -207,14 +208,23 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     }
 }
 
+void ResultsModel::setHeaderIcons(const QList<QIcon>& icons)
+{
+    m_headerIcons = icons;
+    if (!m_columns.empty())
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_columns.size()) - 1);
+}
+
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_headers.value(section);
+    if (role == Qt::DecorationRole && !m_headerIcons.value(section).isNull())
+        return m_headerIcons.value(section);
     if (role == Qt::TextAlignmentRole)
-        return QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant(int(m_columns[static_cast<size_t>(section)].headerAlignment));
     return QVariant();
 }
 

@@ -31,6 +31,8 @@ public:
     void setColumns(std::vector<ListColumn> columns);
     const std::vector<ListColumn>& columns() const { return m_columns; }
     void setHeaders(const QStringList& headers);
+    // The header pictures by column; a null icon shows none.
+    void setHeaderIcons(const QList<QIcon>& icons);
     void setIcons(const QList<QIcon>& icons) { m_icons = icons; }
     // Binds the rows shown; nullptr shows none.
     void setResults(TW3Lib::Results* results);
@@ -67,6 +69,7 @@ private:
 
     std::vector<ListColumn> m_columns;
     QStringList m_headers;
+    QList<QIcon> m_headerIcons;
     QList<QIcon> m_icons;
     QPointer<TW3Lib::Results> m_results;
     QList<QMetaObject::Connection> m_connections;

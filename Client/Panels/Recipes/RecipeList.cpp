@@ -34,18 +34,23 @@
 #include <vbalCommandBar.h>
 #include <vbalImageList.h>
 
+#include <Animation.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
+#include <FlatButton.h>
+#include <Hyperlink.h>
+#include <vbalExplorerBarCtl.h>
+
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeList", RecipeList);
@@ -102,60 +107,27 @@ Panels::ListPanel::Declaration recipeListDeclaration()
 
 RecipeList::RecipeList(QWidget* parent)
     : Panels::ListPanel(basRecipes::Library(), recipeListDeclaration(), parent),
-      m_title(new QLabel(this)), m_tasks(new QWidget(this)),
-      m_chkDetails(new QCheckBox(this)), m_tabDetails(new QTabWidget(this)),
-      m_grdIngredients(new QTableWidget(m_tabDetails)),
+      m_tabDetails(new QTabWidget(this)), m_grdIngredients(new QTableWidget(m_tabDetails)),
       m_grdProcedures(new QTableWidget(m_tabDetails)), m_txtNotes(new QTextBrowser(m_tabDetails)),
-      m_picture(new QLabel(this)), m_cmdGoTo(new QPushButton(this)),
-      m_cmdNew(new QPushButton(this)), m_cmdDelete(new QPushButton(this)),
       m_preview(std::make_unique<RecipeListPreview>(m_grdIngredients, m_grdProcedures))
 {
-    m_title->setObjectName(QStringLiteral("lblNeoTitle"));
-    m_chkDetails->setObjectName(QStringLiteral("chkDetails"));
-    m_tabDetails->setObjectName(QStringLiteral("tabDetails"));
-    m_grdIngredients->setObjectName(QStringLiteral("grdIngredients"));
-    m_grdProcedures->setObjectName(QStringLiteral("grdProcedures"));
-    m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    m_picture->setObjectName(QStringLiteral("sbxPicture"));
-    m_cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
-    m_cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 4, 4);
-    auto* taskColumn = new QVBoxLayout;
-    taskColumn->addWidget(m_title);
-    taskColumn->addWidget(m_tasks);
-    taskColumn->addStretch(1);
-    m_title->setFixedWidth(190);
-    m_tasks->setFixedWidth(190);
-    layout->addLayout(taskColumn);
-    auto* content = new QVBoxLayout;
-    content->addWidget(listArea(), 3);
-    content->addWidget(m_chkDetails);
-    auto* details = new QHBoxLayout;
-    details->addWidget(m_tabDetails, 1);
-    details->addWidget(m_picture);
-    content->addLayout(details, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdGoTo);
-    buttons->addWidget(m_cmdNew);
-    buttons->addWidget(m_cmdDelete);
-    content->addLayout(buttons);
-    layout->addLayout(content, 1);
-    buildDetails(m_tabDetails);
-
-    connect(m_cmdGoTo, &QPushButton::clicked, this, &RecipeList::GoTo);
-    connect(m_cmdDelete, &QPushButton::clicked, this, &RecipeList::Delete);
-    connect(m_cmdNew, &QPushButton::clicked, this, [this] {
+    buildFrame();
+    connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &RecipeList::GoTo);
+    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &RecipeList::Delete);
+    connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, [this] {
         if (vbalCommandBar* menu = hostMenu())
             Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(), m_cmdNew->y() - 75,
                                          QStringLiteral("popRecipeListAdd"));
     });
     connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
-    viewLine()->setCursor(Qt::PointingHandCursor);
-    viewLine()->installEventFilter(this);
+    connect(m_lnkTitle, &kvcmctl1::Hyperlink::Click, this, &RecipeList::showTitleMenu);
+    connect(viewLine(), &kvcmctl1::Hyperlink::Click, this, &RecipeList::showViewMenu);
+    connect(m_expTasks, &vbalExplorerBarCtl::ItemClick, this, &RecipeList::taskItemClicked);
+    connect(m_tabDetails, &QTabWidget::currentChanged, this, [this] {
+        // The tab shown paints at once.
+        const Platform::LifeGuard guard(this);
+        Q_UNUSED(guard.yield(QEventLoop::ExcludeUserInputEvents));
+    });
     connect(m_grdIngredients, &QTableWidget::currentCellChanged, this,
             [this](int row) { previewLineSelected(row); });
     connect(m_grdIngredients, &QTableWidget::cellDoubleClicked, this,
@@ -165,59 +137,7 @@ RecipeList::RecipeList(QWidget* parent)
 RecipeList::~RecipeList()
 {
     Dispose();
-}
-
-void RecipeList::buildDetails(QWidget* area)
-{
-    Q_UNUSED(area);
-    m_txtNotes->setReadOnly(true);
-    m_picture->setFixedWidth(150);
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setWordWrap(true);
-    m_picture->setFrameShape(QFrame::StyledPanel);
-}
-
-void RecipeList::buildTasks(QWidget* column)
-{
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(8, 4, 8, 4);
-    const auto group = [&](qint32 caption) {
-        auto* label = new QLabel(QStringLiteral("<b>") + text(caption) + QStringLiteral("</b>"),
-                                 column);
-        layout->addWidget(label);
-    };
-    const auto item = [&](const char* key, qint32 caption, std::function<void()> action) {
-        auto* link = new QPushButton(text(caption), column);
-        link->setObjectName(QLatin1String(key));
-        link->setFlat(true);
-        link->setCursor(Qt::PointingHandCursor);
-        link->setStyleSheet(QStringLiteral("text-align: left; color: #265197; padding: 2px;"));
-        connect(link, &QPushButton::clicked, this, [this, action] {
-            if (TW3Lib::Application* application = library().application())
-                application->PlaySound(8);
-            action();
-        });
-        layout->addWidget(link);
-    };
-    group(4327);
-    item("itmAdd", 4331, [this] { NewRecipe(1); });
-    item("itmCapture", 7400, [this] { StartRecipeCapture(); });
-    item("itmFind", 4063, [this] { ShowFindDialog(); });
-    item("itmChange", 4333, [this] { GoTo(); });
-    group(4329);
-    item("itmSystem", 7158, [this] {
-        if (vbalCommandBar* menu = hostMenu())
-            Panels::basMenu::ShowPopupAt(this, menu, m_tasks->width(), m_tasks->y() + 18,
-                                         QStringLiteral("popRecipeListMeasure"));
-    });
-    item("itmSort", 7154, [this] {
-        if (vbalCommandBar* menu = hostMenu())
-            Panels::basMenu::ShowPopupAt(this, menu, m_tasks->width(), m_tasks->y() + 18,
-                                         QStringLiteral("popRecipeListSort"));
-    });
-    group(4328);
-    item("itmDuplicates", 7512, [this] { ShowDuplicates(); });
-    item("itmRandom", 7288, [this] { FindRandomRecipes(); });
+    searchStopped();
 }
 
 namespace {
@@ -251,25 +171,26 @@ void RecipeList::addGridIcons()
 void RecipeList::createContent()
 {
     Resource::Helper* helper = library().ensureHelper();
-    m_title->setText(text(4090));
-    m_title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; padding: 6px;"));
-    m_chkDetails->setText(text(7510));
-    m_chkDetails->setChecked(true);
+    if (helper)
+        helper->TranslateForm(this);
+    // The check box keeps its whole caption; the layout aligns its right edge with the list.
+    m_chkDetails->resize(std::max(m_chkDetails->width(), m_chkDetails->sizeHint().width()),
+                         m_chkDetails->height());
+    m_tabDetails->clear();
     m_tabDetails->addTab(m_grdIngredients, text(4087));
     m_tabDetails->addTab(m_grdProcedures, text(7170));
     m_tabDetails->addTab(m_txtNotes, text(11040));
-    m_preview->setHeaders(text(4184), text(1016));
-    m_picture->setText(text(7117));
-    m_cmdGoTo->setText(text(5035));
-    m_cmdNew->setText(text(11026));
-    m_cmdDelete->setText(text(11024));
-    buildTasks(m_tasks);
+    m_preview->setHeaders(text(4184), text(1016), hostIcons());
+    addGridIcons();
     m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
+    // The clipboard export needs the import and export wizard.
     if (TW3Lib::Application* application = library().application())
         m_importExportAvailable = application->HasWizard(TW3Lib::twWizardImportExport);
-    addGridIcons();
+    Redraw();
+    buildTasks();
     if (helper)
         Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
+    showHeaderIcons(hostIcons());
     Panels::ListPanel::createContent();
     loadSettings();
     // Widths the user set are kept; the view's own widths serve the first time.
@@ -277,13 +198,14 @@ void RecipeList::createContent()
         SetView(m_show);
     else
         UpdateViewCaption();
+    placeGrid();
     selectionChanged(-1);
 }
 
 void RecipeList::disposeContent()
 {
     // Released without saving, in the order the panel took them.
-    m_recipe.reset();
+    releaseRecipe();
     delete m_savedSearch.data();
     Panels::ListPanel::disposeContent();
 }
@@ -344,6 +266,7 @@ void RecipeList::ShowQuickFind(bool showHelp)
     else if (showHelp)
         raiseHelp(1011);
     Panels::ListPanel::ShowQuickFind(showHelp);
+    placeGrid();
 }
 
 // --- Settings ---
@@ -431,8 +354,16 @@ void RecipeList::Refresh(Parameters* parameters)
         m_filter = kFavorites;
     }
     m_filterAllSql = m_currentSql;
-    if (!listSearch() || force)
+    if (!listSearch() || force) {
+        searchStarting();
+        // The emptied list and the progress clip show before the search works.
+        if (!guard.yield(QEventLoop::ExcludeUserInputEvents))
+            return;
         runListSearch(m_currentSql);
+        if (!guard.alive())
+            return;
+        searchStopped();
+    }
 }
 
 bool RecipeList::chooseStatement(Parameters& bag, bool force)
@@ -554,6 +485,10 @@ bool RecipeList::startSavedQuery(const QString& idOrName)
     m_savedSearch->setParent(this);
     m_savedSearch->setParameters(values);
     TW3Lib::Search* search = m_savedSearch;
+    connect(search, &TW3Lib::Search::PreSearch, this, [this, search] {
+        if (search == m_savedSearch)
+            searchStarting();
+    });
     connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { savedSearchEnded(search); });
     search->StartSearch(true, false);
     return true;
@@ -563,8 +498,14 @@ void RecipeList::savedSearchEnded(TW3Lib::Search* search)
 {
     if (search != m_savedSearch)
         return;
-    const QString ids = search->Results()->GetValues(1, QStringLiteral(","));
+    QString ids;
+    try {
+        ids = search->Results()->GetValues(1, QStringLiteral(","));
+    } catch (const std::exception&) {
+    }
+    searchStopped();
     if (ids.isEmpty()) {
+        // Nothing found: the list stays empty.
         model()->setResults(nullptr);
         return;
     }
@@ -583,6 +524,7 @@ void RecipeList::listEnded()
 {
     SetFilter(m_filter, QString(), false);
     selectionChanged(-1);
+    searchStopped();
 }
 
 void RecipeList::SetFilter(const QString& filter, const QString& caption, bool force)
@@ -634,8 +576,6 @@ void RecipeList::SetView(const QString& view)
 {
     if (view.isEmpty())
         return;
-    // The grid's width counts before the panel was first shown too.
-    layout()->activate();
     const auto widths = RecipeListColumns::viewWidths(view, grid()->width());
     if (!widths.empty()) {
         QList<QPair<QString, int>> list;
@@ -677,11 +617,17 @@ void RecipeList::UpdateViewCaption()
         line = text(11009);
     line.remove(QLatin1Char('&'));
     viewLine()->setText(line);
-    // A line longer than the panel is cut to end with "..." at its edge.
-    const int right = viewLine()->x() + viewLine()->fontMetrics().horizontalAdvance(line);
-    if (right > width() && width() > 0) {
-        const int cut = qRound((right - width()) / 3.5);
-        viewLine()->setText(line.left(qMax(0, line.size() - cut)) + QStringLiteral("..."));
+    // A line longer than its room (up to the details box beside it, or the panel's edge) is
+    // cut to end with "...".
+    const QFontMetrics metrics = viewLine()->fontMetrics();
+    const int chrome = viewLine()->width() - metrics.horizontalAdvance(line);
+    const int limit = m_chkDetails->x() > viewLine()->x() ? m_chkDetails->x() - 4 : width();
+    if (viewLine()->x() + viewLine()->width() > limit && width() > 0) {
+        const int room = limit - viewLine()->x() - chrome - metrics.horizontalAdvance("...");
+        QString cut = line;
+        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > room)
+            cut.chop(1);
+        viewLine()->setText(cut + QStringLiteral("..."));
     }
 }
 
@@ -694,6 +640,12 @@ void RecipeList::selectionChanged(int row)
     // sort or a refresh) is previewed anew.
     if (row >= 0 && row == m_lastPreviewRow && m_recipe && m_recipe->ID() == id)
         return;
+    // The previewed recipe moved to another row (the list was ordered again): it stays.
+    if (row >= 0 && m_lastPreviewRow >= 0 && m_recipe && m_recipe->ID() == id) {
+        m_lastPreviewRow = row;
+        enableCommands();
+        return;
+    }
     m_lastPreviewRow = row;
     loadRecipe(id);
     helpFollowsSelection();
@@ -708,10 +660,15 @@ void RecipeList::selectionChanged(int row)
 void RecipeList::enableCommands()
 {
     const bool selected = m_recipe && grid()->currentIndex().isValid();
-    m_cmdGoTo->setEnabled(selected);
-    m_cmdDelete->setEnabled(selected);
-    if (QWidget* change = m_tasks->findChild<QWidget*>(QStringLiteral("itmChange")))
-        change->setEnabled(m_recipe != nullptr);
+    m_cmdGoTo->setEnabledProperty(selected);
+    m_cmdDelete->setEnabledProperty(selected);
+    if (ExplorerBar* common = m_expTasks->Bars()->Item(QStringLiteral("barCommon"))) {
+        if (ExplorerBarItem* change = common->Items()->Item(QStringLiteral("itmChange"))) {
+            m_expTasks->setRedraw(false);
+            change->setEnabled(m_recipe != nullptr);
+            m_expTasks->setRedraw(true);
+        }
+    }
     vbalCommandBar* menu = hostMenu();
     if (!menu)
         return;
@@ -786,15 +743,6 @@ void RecipeList::keyPressEvent(QKeyEvent* event)
     Panels::ListPanel::keyPressEvent(event);
 }
 
-bool RecipeList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == viewLine() && event->type() == QEvent::MouseButtonRelease) {
-        showViewMenu();
-        return true;
-    }
-    return Panels::ListPanel::eventFilter(watched, event);
-}
-
 void RecipeList::prepareViewMenu()
 {
     vbalCommandBar* menu = hostMenu();
@@ -822,31 +770,38 @@ void RecipeList::rowActivated(int row)
         GoTo();
 }
 
+// A recipe saved elsewhere joined the list: its row is chosen and previewed, then the list's
+// order and filter come back, which empties the preview panes again.
+void RecipeList::rowAdded(qint32 id)
+{
+    Panels::ListPanel::rowAdded(id);
+    SetFilter(m_filter, QString(), false);
+}
+
+// The previewed recipe is the object the recipe window saved: the preview shows it from
+// memory, without reading it again.
 void RecipeList::rowChanged(qint32 id)
 {
-    UpdateViewCaption();
+    SetFilter(m_filter, QString(), false);
     if (m_recipe && m_recipe->ID() == id)
-        showRecipe(id);
+        fillDetails();
 }
 
+// The row of a deleted recipe went: the preview panes empty, whichever recipe they showed.
 void RecipeList::rowRemoved(qint32 id)
 {
+    clearDetails();
     if (m_recipe && m_recipe->ID() == id) {
-        m_recipe.reset();
-        clearDetails();
+        releaseRecipe();
+        m_lastPreviewRow = -1;
     }
-}
-
-void RecipeList::showRecipe(qint32 id)
-{
-    loadRecipe(id);
-    fillDetails();
+    enableCommands();
 }
 
 // Every new selection reads the recipe again, so the preview shows what is stored.
 void RecipeList::loadRecipe(qint32 id)
 {
-    m_recipe.reset();
+    releaseRecipe();
     TW3Lib::Application* application = library().application();
     if (id != 0 && application)
         m_recipe.reset(qobject_cast<TW3Lib::Recipe*>(
@@ -882,6 +837,7 @@ void RecipeList::ShowDetails(bool shown)
     m_chkDetails->setChecked(shown);
     m_tabDetails->setVisible(shown);
     m_picture->setVisible(shown);
+    layOut();
     if (shown)
         fillDetails();
     if (PanelCreated())
@@ -892,7 +848,7 @@ void RecipeList::Resize()
 {
     if (QWidget* host = parentWidget())
         resize(host->width(), height());
-    UpdateViewCaption();
+    layOut();
 }
 
 // --- Commands ---
@@ -1060,8 +1016,11 @@ void RecipeList::Delete()
     const qint32 status = m_recipe->Delete();
     if (status == 0) {
         // The list's own Results lose the row, and the grid with them.
-        if (TW3Lib::Results* shown = results())
+        if (TW3Lib::Results* shown = results()) {
+            shown->setRaiseRemoveEvent(true);
             shown->Remove(QStringLiteral("O") + QString::number(id));
+            shown->setRaiseRemoveEvent(false);
+        }
     } else if (status == -100097) {
         Platform::MessageRequest used;
         used.text = text(7108) + QStringLiteral("\r\n\r\n") + text(7109);

@@ -5,15 +5,23 @@
 #include <QPointer>
 #include <memory>
 
+class Animation;
 class CommandBarButtons;
+class ExplorerBarItem;
+class Neobar;
 class QCheckBox;
+class QFrame;
 class RecipeListPreview;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
+class vbalExplorerBarCtl;
 class vbalImageList;
+namespace kvcmctl1 {
+class FlatButton;
+class Hyperlink;
+} // namespace kvcmctl1
 namespace TW3Lib {
 class Recipe;
 class Search;
@@ -88,25 +96,49 @@ public:
     QTextBrowser* previewNotes() const { return m_txtNotes; }
     QLabel* previewPicture() const { return m_picture; }
     RecipeListPreview& preview() const { return *m_preview; }
+    vbalExplorerBarCtl* taskPane() const { return m_expTasks; }
+    kvcmctl1::Hyperlink* titleLink() const { return m_lnkTitle; }
+    Animation* progress() const { return m_anmProgress; }
+    kvcmctl1::FlatButton* goToButton() const { return m_cmdGoTo; }
+    kvcmctl1::FlatButton* deleteButton() const { return m_cmdDelete; }
 
 protected:
     void createContent() override;
     void disposeContent() override;
     QString rowFilter() const override;
     void listEnded() override;
+    void rowAdded(qint32 id) override;
     void rowChanged(qint32 id) override;
     void rowRemoved(qint32 id) override;
     void selectionChanged(int row) override;
     void rowActivated(int row) override;
     std::array<qint32, 3> defaultScheme() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The exported file's text onto the clipboard, or the export's error.
     void putExportOnClipboard(QObject& exporter, const QString& folder);
-    void buildTasks(QWidget* column);
-    void buildDetails(QWidget* area);
+    // The controls at their design places, and how they follow the panel's size.
+    void buildFrame();
+    void buildTasks();
+    void layOut();
+    // The grid's top: under the quick-find strip while it shows, else its design place.
+    void placeGrid();
+    void taskItemClicked(ExplorerBarItem* item);
+    void showTitleMenu();
+    void runWizard(const QString& className);
+    // A search of the list or of a saved query starts: the preview and the grid empty, the
+    // busy pointer and the progress clip show; its end takes them off again.
+    void searchStarting();
+    void searchStopped();
+    // The ingredient of the selected preview line changed: its row shows it anew.
+    void previewIngredientChanged();
+    void watchLineIngredient(QObject* ingredient);
+    // Lets go of the previewed recipe; another window may still be in one of its calls.
+    void releaseRecipe();
     void addGridIcons();
     vbalImageList* hostIcons() const;
     void loadSettings();
@@ -118,7 +150,6 @@ private:
     bool startSavedQuery(const QString& idOrName);
     void savedSearchEnded(TW3Lib::Search* search);
     void refreshWith(const QString& name, const QVariant& value);
-    void showRecipe(qint32 id);
     void loadRecipe(qint32 id);
     void enableCommands();
     void enableLineCommands(CommandBarButtons& buttons);
@@ -141,24 +172,28 @@ private:
     // Raises a dialog through the host; true when it was not cancelled.
     bool raiseForm(const QString& name, const QVariant& recordMode);
 
-    QLabel* m_title;
-    QWidget* m_tasks;
+    Neobar* m_neoTitle;
+    QLabel* m_lblNeoTitle;
+    vbalExplorerBarCtl* m_expTasks;
+    QFrame* m_linTask;
+    kvcmctl1::Hyperlink* m_lnkTitle;
     QCheckBox* m_chkDetails;
     QTabWidget* m_tabDetails;
     QTableWidget* m_grdIngredients;
     QTableWidget* m_grdProcedures;
     QTextBrowser* m_txtNotes;
     QLabel* m_picture;
-    QPushButton* m_cmdGoTo;
-    QPushButton* m_cmdNew;
-    QPushButton* m_cmdDelete;
+    kvcmctl1::FlatButton* m_cmdGoTo;
+    kvcmctl1::FlatButton* m_cmdNew;
+    kvcmctl1::FlatButton* m_cmdDelete;
+    Animation* m_anmProgress;
+    bool m_busy = false;
     QString m_currentSql;
     QString m_filter = QStringLiteral("Favorites");
     QString m_filterTag;
     QString m_filterAllSql;
     QString m_show = QStringLiteral("Details");
     bool m_ratingFilter = false;
-    bool m_showDetails = true;
     QPointer<TW3Lib::Search> m_savedSearch;
     std::unique_ptr<TW3Lib::Recipe> m_recipe;
     std::unique_ptr<RecipeListPreview> m_preview;
@@ -170,6 +205,7 @@ private:
     // The ingredient or sub-recipe of the selected preview line; the line owns it.
     QPointer<QObject> m_lineIngredient;
     QPointer<QObject> m_lineRecipe;
+    QMetaObject::Connection m_lineIngredientWatch;
     // The supplier a task was raised with.
     std::unique_ptr<QObject> m_taskSupplier;
 };

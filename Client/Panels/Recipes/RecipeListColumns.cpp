@@ -70,9 +70,10 @@ ListColumn column(const char* key, const char* field, qint32 header)
     return made;
 }
 
-ListColumn iconColumn(const char* key, const char* field, int icon)
+ListColumn iconColumn(const char* key, const char* field, int icon, const char* headerIcon)
 {
     ListColumn column = RecipeListColumns::column(key, field, 0);
+    column.headerIcon = QString::fromLatin1(headerIcon);
     column.width = 19;
     column.icon = markIcon(field, icon);
     column.sortType = ListSortType::Number;
@@ -89,6 +90,7 @@ ListColumn numberColumn(const char* key, const char* field, qint32 header,
 {
     ListColumn column = RecipeListColumns::column(key, field, header);
     column.alignment = kCentred;
+    column.headerAlignment = Qt::AlignRight | Qt::AlignVCenter;
     column.sortType = ListSortType::Number;
     column.text = text;
     return column;
@@ -112,9 +114,9 @@ std::vector<ListColumn> table()
     rating.sortType = ListSortType::Rating;
     rating.icon = ratingIcon;
     rating.alignment = Qt::AlignLeft | Qt::AlignTop;
-    return {iconColumn("Flag", "flag", Flag),
-            iconColumn("Alcohol", "alcohol_yn", Alcohol),
-            iconColumn("Printed", "printed_yn", Printed),
+    return {iconColumn("Flag", "flag", Flag, "flag_hdr"),
+            iconColumn("Alcohol", "alcohol_yn", Alcohol, "exclamation_hdr"),
+            iconColumn("Printed", "printed_yn", Printed, "print_hdr"),
             textColumn("Recipe", "Name", 4273),
             textColumn("Category", "Category", 4170),
             textColumn("Glass", "Glass", 4171),

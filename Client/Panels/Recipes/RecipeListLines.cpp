@@ -42,7 +42,39 @@ void RecipeList::previewLineSelected(int row)
         m_lineIngredient = line->Item();
     else if (kind == TW3Lib::twRecipeRecipe)
         m_lineRecipe = line->Item();
+    watchLineIngredient(m_lineIngredient);
     enableCommands();
+}
+
+void RecipeList::watchLineIngredient(QObject* ingredient)
+{
+    disconnect(m_lineIngredientWatch);
+    if (auto* watched = qobject_cast<TW3Lib::Ingredient*>(ingredient))
+        m_lineIngredientWatch = connect(watched, &TW3Lib::Ingredient::PropertyChange, this,
+                                        &RecipeList::previewIngredientChanged);
+}
+
+// Whatever changed, the selected row shows the ingredient's marks, quantity and text anew.
+void RecipeList::previewIngredientChanged()
+{
+    const int row = m_grdIngredients->currentRow();
+    if (row < 0 || !m_recipe)
+        return;
+    try {
+        auto* line =
+            qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(m_preview->lineKey(row)));
+        if (line)
+            m_preview->fillIngredientRow(row, *line);
+    } catch (const std::exception&) {
+    }
+}
+
+void RecipeList::releaseRecipe()
+{
+    // The recipe window may hold this recipe and be in one of its calls (a save or a delete
+    // that told the list); it goes once that call has returned.
+    if (TW3Lib::Recipe* recipe = m_recipe.release())
+        recipe->deleteLater();
 }
 
 bool RecipeList::previewLineChosen() const

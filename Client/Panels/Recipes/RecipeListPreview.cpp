@@ -6,6 +6,7 @@
 #include <RecipeProcedure.h>
 #include <RecipeProcedures.h>
 #include <twEnums.h>
+#include <vbalImageList.h>
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -77,10 +78,18 @@ void RecipeListPreview::setUpProcedures()
     m_procedures->setWordWrap(true);
 }
 
-void RecipeListPreview::setHeaders(const QString& quantity, const QString& ingredient)
+void RecipeListPreview::setHeaders(const QString& quantity, const QString& ingredient,
+                                   const vbalImageList* icons)
 {
     m_ingredients->setHorizontalHeaderLabels(
         {QString(), QString(), QString(), quantity, ingredient, QStringLiteral("Type")});
+    const char* const keys[] = {"flag_hdr", "exclamation_hdr", "exclamationtri16_hdr"};
+    for (int column = 0; column < 3 && icons; ++column) {
+        const int position = icons->ItemIndex(QString::fromLatin1(keys[column]));
+        if (QTableWidgetItem* header = m_ingredients->horizontalHeaderItem(column);
+            header && position > 0)
+            header->setIcon(QIcon(icons->Pixmap(position - 1)));
+    }
 }
 
 void RecipeListPreview::clear()

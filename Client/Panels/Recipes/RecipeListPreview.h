@@ -5,6 +5,7 @@
 #include <QString>
 
 class QTableWidget;
+class vbalImageList;
 namespace TW3Lib {
 class RecipeItem;
 class RecipeItems;
@@ -28,7 +29,9 @@ public:
     RecipeListPreview(QTableWidget* ingredients, QTableWidget* procedures);
 
     void setIcons(const QList<QIcon>& icons) { m_icons = icons; }
-    void setHeaders(const QString& quantity, const QString& ingredient);
+    // The texts of the named columns and the pictures over the three icon columns, from the
+    // main window's 16-pixel image list.
+    void setHeaders(const QString& quantity, const QString& ingredient, const vbalImageList* icons);
     void fillIngredients(TW3Lib::RecipeItems& items);
     void fillIngredientRow(int row, TW3Lib::RecipeItem& item);
     void fillProcedures(TW3Lib::RecipeProcedures& procedures);

@@ -539,6 +539,7 @@ void frmFind::readInputs()
     m_canFinish = false;
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
+    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
     QApplication::restoreOverrideCursor();
 }
 

@@ -2,9 +2,13 @@
 
 #include "Component.h"
 #include "ExportEnums.h"
+#include "Field.h"
+#include "Fields.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
 #include "KvError.h"
+#include "Results.h"
+#include "Search.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -89,6 +93,30 @@ QList<qint64> gridIds(const QVariant& from)
     return ids;
 }
 
+// The "ID" of every row of a search's results, or of results given as they are.
+QList<qint64> resultIds(const QVariant& from)
+{
+    QObject* given = from.value<QObject*>();
+    TW3Lib::Results* results = qobject_cast<TW3Lib::Results*>(given);
+    if (auto* search = qobject_cast<TW3Lib::Search*>(given))
+        results = search->Results();
+    QList<qint64> ids;
+    if (!results)
+        return ids;
+    try {
+        for (qint32 row = 1; row <= results->Count(); ++row) {
+            const KvADO::Fields* fields = results->Item(row);
+            const KvADO::Field* id = fields ? fields->Item(QStringLiteral("ID")) : nullptr;
+            if (!id)
+                return {};
+            ids.append(ExportSelection::leadingNumber(id->Value()));
+        }
+    } catch (const std::exception&) {
+        ids.clear(); // rows that cannot be read select nothing
+    }
+    return ids;
+}
+
 QString dateCondition(const QString& column, const QVariant& from, const QVariant& to)
 {
     const QVariant first = ExportSelection::sqlDateLiteral(from);
@@ -151,6 +179,9 @@ ExportSelection ExportSelection::fromState(const QString& idColumn, const QStrin
         break;
     case twTypeObject:
         selection.condition = objectCondition(idColumn, shared.CriteriaFrom);
+        break;
+    case twTypeResultset:
+        selection.condition = inList(idColumn, resultIds(shared.CriteriaFrom));
         break;
     case twTypeGrid:
         selection.condition = inList(idColumn, gridIds(shared.CriteriaFrom));

@@ -48,6 +48,10 @@ protected:
         options->setMailSMTPServer(QStringLiteral("127.0.0.1:%1").arg(server.port()));
         options->setMailSendStyle(0);
         options->setEmailRecipients(QStringLiteral("Friend@Example.com;old@example.com"));
+        // The export library, once another test of this program loaded it, holds the class
+        // name: the stand-in takes it back.
+        Platform::Component::registerClass(QStringLiteral("kvtwwiex.Export"),
+                                           [] { return new StandInRecipeExport; });
         StandInRecipeExport::nextError.clear();
         StandInRecipeExport::last.folder.clear();
         bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(panel));

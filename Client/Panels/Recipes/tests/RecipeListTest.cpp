@@ -1,6 +1,6 @@
 #include "RecipeList.h"
+#include "RecipeListFixture.h"
 #include "RecipeListPreview.h"
-#include "RecipePanelFixture.h"
 
 #include "Parameters.h"
 #include "ResultsModel.h"
@@ -15,6 +15,7 @@
 #include <Field.h>
 #include <Fields.h>
 #include <Helper.h>
+#include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <MessageSink.h>
 #include <Namespace.h>
@@ -46,89 +47,6 @@
 
 using Platform::Registry;
 
-namespace {
-
-// A recipe row of the sample lists: name, category, favourite, rating, calories, fat.
-struct SampleRecipe
-{
-    const char* name;
-    qint32 category;
-    bool favorite;
-    int rating;
-    double calories;
-    double fat;
-};
-
-class RecipeListTest : public RecipePanelTest
-{
-protected:
-    void TearDown() override
-    {
-        m_lists.clear();
-        RecipePanelTest::TearDown();
-    }
-
-    RecipeList* makeList()
-    {
-        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        auto list = std::make_unique<RecipeList>(m_host.content);
-        // The host names its panels so; the settings keep the list's own name.
-        list->setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
-        list->setEdition(4);
-        list->setServer(&application());
-        list->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-        list->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-        list->setAppKey(kAppKey);
-        list->resize(m_host.content->size());
-        list->CreatePanel();
-        m_lists.push_back(std::move(list));
-        return m_lists.back().get();
-    }
-
-    // Stores the samples; their ids in the order given.
-    QList<qint32> store(const std::vector<SampleRecipe>& samples)
-    {
-        QList<qint32> ids;
-        for (const SampleRecipe& sample : samples) {
-            execute(QStringLiteral("INSERT INTO recipes (name, category_id, favorite_yn, rating, "
-                                   "calories, fat, \"type\", create_date) VALUES "
-                                   "(?, ?, ?, ?, ?, ?, 1, '2026-03-01 10:00:00')"),
-                    {QString::fromUtf8(sample.name), sample.category, sample.favorite ? 1 : 0,
-                     sample.rating, sample.calories, sample.fat});
-            std::unique_ptr<KvADO::Recordset> last(application().Session()->Database()->OpenRecordset(
-                QStringLiteral("SELECT MAX(id) FROM recipes"), {}));
-            ids << last->Fields()->Item(1)->Value().toInt();
-        }
-        return ids;
-    }
-
-    static QStringList names(RecipeList& list)
-    {
-        QStringList shown;
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
-        return shown;
-    }
-
-    static void refresh(RecipeList& list, const QString& name, const QVariant& value)
-    {
-        Parameters bag;
-        bag.Add(name, value);
-        bag.Add(QStringLiteral("ForceRefresh"), true);
-        list.Refresh(&bag);
-    }
-
-    std::vector<std::unique_ptr<RecipeList>> m_lists;
-};
-
-const std::vector<SampleRecipe> kSamples{
-    {"Lentil soup", 125, true, 4, 320, 12.5},    {"Apple pie", 125, true, 5, 410, 35.5},
-    {"Green salad", 125, false, 2, 120, 8},      {"Lentil curry", 125, true, 0, 540, 22},
-    {"Baker's bread", 125, true, 3, 250, 4.5},
-};
-
-} // namespace
-
 TEST_F(RecipeListTest, AFirstRefreshShowsTheFavouritesSortedByNameWithTheirCells)
 {
     store(kSamples);
@@ -146,7 +64,7 @@ TEST_F(RecipeListTest, AFirstRefreshShowsTheFavouritesSortedByNameWithTheirCells
     const int rating = model->columnOf(QStringLiteral("Rating"));
     EXPECT_TRUE(model->index(0, rating).data(Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->index(2, rating).data(Qt::DecorationRole).isValid()); // rated 0
-    EXPECT_TRUE(list->viewLine()->text().startsWith(QStringLiteral("Showing Favorite Recipes")));
+    EXPECT_TRUE(list->viewLine()->Text().startsWith(QStringLiteral("Showing Favorite Recipes")));
 }
 
 TEST_F(RecipeListTest, IdListsReachTheStatementOnlyAsWholeNumbers)
@@ -321,7 +239,7 @@ TEST_F(RecipeListTest, MenuCommandsSortSwitchViewsAndRunASavedSearchByItsId)
     EXPECT_EQ(list->show(), QStringLiteral("Recipes"));
     EXPECT_TRUE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Category"))));
     EXPECT_FALSE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Creation"))));
-    EXPECT_TRUE(list->viewLine()->text().contains(QStringLiteral("Recipes (Recipe, descending)")));
+    EXPECT_TRUE(list->viewLine()->Text().contains(QStringLiteral("Recipes (Recipe, descending)")));
 
     // The saved-search entries carry the search's id; the list shows the ids it finds.
     click("popRecipeListSearches_0");
@@ -408,6 +326,16 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
             {ids[1]});
     m_host.resize(900, 600);
     m_host.content->resize(m_host.size());
+    // The main window's header pictures, as the task map adds them.
+    Resource::Helper pictures;
+    pictures.setPicDLLName(qEnvironmentVariable("PANTRIO_PROGRAM_DIR") +
+                           QStringLiteral("/GUIRes.dll"));
+    for (const auto& [id, key] : {std::pair{16201, "flag_hdr"},
+                                  {16202, "exclamation_hdr"},
+                                  {16203, "exclamationtri16_hdr"},
+                                  {16204, "print_hdr"}})
+        m_host.icons->AddFromHandle(pictures.LoadPictureFromDLL(id, Resource::Helper::resIcon), 1,
+                                    QLatin1String(key));
     RecipeList* list = makeList();
     m_host.active = list;
     m_host.show();
@@ -415,8 +343,16 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
     list->selectId(list->model()->idAt(0));
     list->SetView(QStringLiteral("Details"));
     list->ShowQuickFind(false);
+    list->ShowDetails(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->grid()->isVisible(); }));
     EXPECT_EQ(list->model()->rowCount(), 4);
+    // Pictures stand over the icon columns of both grids, and only there.
+    for (int column = 0; column < list->model()->columnCount(); ++column)
+        EXPECT_EQ(list->model()->headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid(),
+                  column < 3)
+            << column;
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(list->previewIngredients()->horizontalHeaderItem(column)->icon().isNull());
     savePicture(*list, QStringLiteral("RecipeList.png"));
 }
 
@@ -482,6 +418,7 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
             {pie, pie});
     execute(QStringLiteral("UPDATE recipes SET notes = 'Serve warm.' WHERE id = ?"), {pie});
     RecipeList* list = makeList();
+    list->ShowDetails(true);
     m_host.active = list;
     list->Refresh();
     ASSERT_TRUE(list->selectId(pie));
@@ -539,6 +476,7 @@ TEST_F(RecipeListTest, TheMeasureMenuSetsTheProgramsSystemOnceAndReloadsTheLines
                            "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
             {ids[1], newIngredient(QStringLiteral("Apples"))});
     RecipeList* list = makeList();
+    list->ShowDetails(true);
     m_host.active = list;
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[1]));
@@ -581,8 +519,8 @@ TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
         bool detailsShown;
     } cases[] = {
         {"All", "   ", "  ", "0", "Favorites", false, false},
-        {"all", "", "-1", "  ", "all", true, true},
-        {"Latest", "", "1abc", "0", "Latest", false, true}, // a bad rating ends the load
+        {"all", "", "-1", "  ", "all", true, false},         // unchanged: unchecked as designed
+        {"Latest", "", "1abc", "1", "Latest", false, false}, // a bad rating ends the load
     };
     for (const auto& c : cases) {
         for (const auto& [name, value] : {std::pair{"Filter", c.filter},
@@ -612,6 +550,7 @@ TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
                            "qty_dec, unit_id) VALUES (?, 2, 2, ?, '1', 1, 71)"),
             {pie, ids[0]});
     RecipeList* list = makeList();
+    list->ShowDetails(true);
     m_host.active = list;
     list->Refresh();
     ASSERT_TRUE(list->selectId(pie));
@@ -661,6 +600,7 @@ TEST_F(RecipeListTest, AnIngredientBookedIntoThePantryLosesItsPantryMark)
                            "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
             {ids[1], newIngredient(QStringLiteral("Apples"))});
     RecipeList* list = makeList();
+    list->ShowDetails(true);
     m_host.active = list;
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[1]));
@@ -702,7 +642,7 @@ TEST_F(RecipeListTest, TheViewLineOpensTheViewMenuWithTheDetailsSwitchAsItIs)
     for (const bool details : {true, false}) {
         if (list->detailsBox()->isChecked() != details)
             list->detailsBox()->click();
-        QTest::mouseClick(list->viewLine(), Qt::LeftButton);
+        QTest::mouseClick(static_cast<QWidget*>(list->viewLine()), Qt::LeftButton);
         QMenu* menu = m_host.menu->CommandBars()->Item(QStringLiteral("popRecipeListView"))->menu();
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->isVisible());

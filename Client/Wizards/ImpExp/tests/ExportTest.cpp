@@ -1,10 +1,13 @@
+#include "Component.h"
 #include "DataExport.h"
 #include "ExportEnums.h"
 #include "ExportPath.h"
 #include "ExportSelection.h"
 #include "ImportFixture.h"
 #include "PackageImport.h"
-#include "Component.h"
+#include "Results.h"
+#include "Search.h"
+#include "twEnums.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -449,3 +452,34 @@ TEST_F(ExportTest, PicturesTravelInTheRecipeOnlyWhenAskedFor)
 }
 
 } // namespace
+
+// A search, or its results, selects the ids of its rows; a search that found nothing selects
+// nothing.
+TEST_F(ExportTest, AResultSetSelectsTheIdsOfItsRows)
+{
+    TW3Lib::Application& application = m_session.application();
+    std::unique_ptr<TW3Lib::Search> search(application.NewSearch(
+        TW3Lib::twSearchCustom, QStringLiteral("SELECT id AS ID, name FROM recipes ORDER BY id")));
+    ASSERT_TRUE(search);
+    search->StartSearch(); // a custom search starts when asked
+    ASSERT_EQ(search->Results()->Count(), 2);
+    const QString first =
+        search->Results()->Item(1)->Item(QStringLiteral("ID"))->Value().toString();
+    const QString second =
+        search->Results()->Item(2)->Item(QStringLiteral("ID"))->Value().toString();
+    const QString both = QStringLiteral("id IN (%1,%2)").arg(first, second);
+    ImpExp::state().CriteriaType = ImpExp::twTypeResultset;
+    for (QObject* given :
+         {static_cast<QObject*>(search.get()), static_cast<QObject*>(search->Results())}) {
+        ImpExp::state().CriteriaFrom = QVariant::fromValue(given);
+        EXPECT_EQ(
+            ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("date")).condition,
+            both);
+    }
+    std::unique_ptr<TW3Lib::Search> none(application.NewSearch(
+        TW3Lib::twSearchCustom, QStringLiteral("SELECT id AS ID FROM recipes WHERE id < 0")));
+    none->StartSearch();
+    ImpExp::state().CriteriaFrom = QVariant::fromValue<QObject*>(none.get());
+    EXPECT_EQ(ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("date")).condition,
+              QStringLiteral("id = 0"));
+}

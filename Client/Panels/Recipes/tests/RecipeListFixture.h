@@ -1,0 +1,99 @@
+#pragma once
+
+#include "RecipeList.h"
+#include "RecipePanelFixture.h"
+
+#include "Parameters.h"
+#include "ResultsModel.h"
+
+#include <Database.h>
+#include <Field.h>
+#include <Fields.h>
+#include <Namespace.h>
+#include <Recordset.h>
+
+#include <QDir>
+#include <memory>
+#include <vector>
+
+// A recipe row of the sample lists: name, category, favourite, rating, calories, fat.
+struct SampleRecipe
+{
+    const char* name;
+    qint32 category;
+    bool favorite;
+    int rating;
+    double calories;
+    double fat;
+};
+
+// The recipe list bound as the main window binds it, over sample recipes stored in the
+// session's database.
+class RecipeListTest : public RecipePanelTest
+{
+protected:
+    void TearDown() override
+    {
+        m_lists.clear();
+        RecipePanelTest::TearDown();
+    }
+
+    RecipeList* makeList()
+    {
+        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+        auto list = std::make_unique<RecipeList>(m_host.content);
+        // The host names its panels so; the settings keep the list's own name.
+        list->setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+        list->setEdition(4);
+        list->setServer(&application());
+        list->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
+        list->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
+        list->setAppKey(kAppKey);
+        list->resize(m_host.content->size());
+        list->CreatePanel();
+        m_lists.push_back(std::move(list));
+        return m_lists.back().get();
+    }
+
+    // Stores the samples; their ids in the order given.
+    QList<qint32> store(const std::vector<SampleRecipe>& samples)
+    {
+        QList<qint32> ids;
+        for (const SampleRecipe& sample : samples) {
+            execute(QStringLiteral("INSERT INTO recipes (name, category_id, favorite_yn, rating, "
+                                   "calories, fat, \"type\", create_date) VALUES "
+                                   "(?, ?, ?, ?, ?, ?, 1, '2026-03-01 10:00:00')"),
+                    {QString::fromUtf8(sample.name), sample.category, sample.favorite ? 1 : 0,
+                     sample.rating, sample.calories, sample.fat});
+            std::unique_ptr<KvADO::Recordset> last(
+                application().Session()->Database()->OpenRecordset(
+                    QStringLiteral("SELECT MAX(id) FROM recipes"), {}));
+            ids << last->Fields()->Item(1)->Value().toInt();
+        }
+        return ids;
+    }
+
+    static QStringList names(RecipeList& list)
+    {
+        QStringList shown;
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
+        return shown;
+    }
+
+    static void refresh(RecipeList& list, const QString& name, const QVariant& value)
+    {
+        Parameters bag;
+        bag.Add(name, value);
+        bag.Add(QStringLiteral("ForceRefresh"), true);
+        list.Refresh(&bag);
+    }
+
+    std::vector<std::unique_ptr<RecipeList>> m_lists;
+};
+
+inline const std::vector<SampleRecipe> kSamples{
+    {"Lentil soup", 125, true, 4, 320, 12.5},  {"Apple pie", 125, true, 5, 410, 35.5},
+    {"Green salad", 125, false, 2, 120, 8},    {"Lentil curry", 125, true, 0, 540, 22},
+    {"Baker's bread", 125, true, 3, 250, 4.5},
+};
