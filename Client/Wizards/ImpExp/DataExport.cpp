@@ -10,6 +10,8 @@
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "RecipeText.h"
+#include "Spreadsheet.h"
+#include "SpreadsheetExport.h"
 #include "SupplierContacts.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@ namespace {
 
 // Error numbers of Error, as the callers show them after their own text.
 constexpr qint32 ErrInvalidCall = 5;
+constexpr qint32 ErrNothingToSave = 91;
 constexpr qint32 ErrFileAccess = 75;
 constexpr qint32 ErrNoDatabase = 3704;
 
@@ -143,6 +146,14 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
         if (dataKinds & (twDataIngredients | twDataSuppliers | twDataWines))
             return fail(ErrInvalidCall, tr("Only recipes are exported as text or web pages."));
         return !(dataKinds & twDataRecipes) || exportRecipeFiles(exportFile);
+    case twExportFileExcel:
+    case twExportFileWebArchive:
+    case twExportFileDIF:
+    case twExportFileCSV:
+    case twExportFileSYLK:
+        return exportSpreadsheet(dataKinds, exportFile);
+    case twExportFileOnline:
+        return fail(ErrInvalidCall, tr("There is no online service to post recipes to."));
     default:
         return fail(ErrInvalidCall, tr("This export target is not available."));
     }
@@ -150,9 +161,21 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
 
 bool DataExport::writesTarget(qint32 lFile)
 {
-    return lFile == twExportFileSFX || lFile == twExportFileXML ||
-           lFile == twExportFileTextCommon || lFile == twExportFileWebPage ||
-           lFile == twExportFileOutlookContact;
+    switch (lFile) {
+    case twExportFileSFX:
+    case twExportFileXML:
+    case twExportFileTextCommon:
+    case twExportFileWebPage:
+    case twExportFileExcel:
+    case twExportFileWebArchive:
+    case twExportFileDIF:
+    case twExportFileCSV:
+    case twExportFileSYLK:
+    case twExportFileOutlookContact:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool DataExport::fail(qint32 number, const QString& description)
@@ -247,6 +270,38 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
     if (!ExportPath::writeTextFile(exportFile, state().Folder, state().FileName, text, false,
                                    &error))
+        return fail(ErrFileAccess, error);
+    return true;
+}
+
+bool DataExport::exportSpreadsheet(qint32 dataKinds, qint32 exportFile)
+{
+    constexpr qint32 rowKinds = twDataRecipes | twDataIngredients;
+    if (dataKinds & PackageKinds & ~rowKinds)
+        return fail(ErrInvalidCall,
+                    tr("Only recipes and ingredients are exported as spreadsheets."));
+    if (Spreadsheet::singleSheet(exportFile) && !state().IsMultiple &&
+        (dataKinds & rowKinds) == rowKinds)
+        return fail(ErrInvalidCall, tr("This file holds one sheet: export the recipes and the "
+                                       "ingredients one after the other."));
+    const QPointer<DataExport> alive(this);
+    SpreadsheetExport writer(exportFile, [alive](qint32 kind, const QString& name) {
+        return !alive || alive->announce(kind, name);
+    });
+    QString error;
+    for (const qint32 kind : {twDataRecipes, twDataIngredients}) {
+        if ((dataKinds & kind) && !writer.exportItems(kind, &error))
+            return alive && fail(ErrFileAccess, error);
+        if (!alive)
+            return false;
+    }
+    if (state().IsMultiple)
+        return true;
+    if (writer.sheets().isEmpty())
+        return fail(ErrNothingToSave, tr("No records were written, so no workbook was saved."));
+    ExportPath::prepare(exportFile, state().Folder, state().FileName);
+    if (!Spreadsheet::save(writer.sheets(), exportFile,
+                           QDir(state().Folder).filePath(state().FileName), &error))
         return fail(ErrFileAccess, error);
     return true;
 }

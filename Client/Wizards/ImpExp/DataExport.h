@@ -9,8 +9,9 @@ namespace ImpExp {
 class PackageDocument;
 
 // The export class ("kvtwwiex.Export"): takes the target folder and name, the selection and
-// the option bits, and writes the selected records once per call as a package, text or web
-// pages. Selection and options are shared with every import and export of the process.
+// the option bits, and writes the selected records once per call as a package, text, web
+// pages or spreadsheets. Selection and options are shared with every import and export of the
+// process.
 class DataExport : public QObject
 {
     Q_OBJECT
@@ -60,7 +61,8 @@ public:
     // Writes the data kinds of `lType` (twDataTypes bits) to the target `lFile`; false with
     // Error set when the target cannot be written.
     Q_INVOKABLE bool Export(qint32 lType, qint32 lFile);
-    // Whether this library has a writer for the target (twExportFiles) at all.
+    // Whether this library has a writer for the target (twExportFiles) at all: the spreadsheet
+    // targets are written without a spreadsheet program, so they always are.
     static bool writesTarget(qint32 lFile);
 
 signals:
@@ -74,6 +76,7 @@ private:
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
     bool exportRecipeFiles(qint32 exportFile);
     bool exportContacts(qint32 dataKinds);
+    bool exportSpreadsheet(qint32 dataKinds, qint32 exportFile);
     bool savePackage(PackageDocument& package, qint32 exportFile);
     bool fail(qint32 number, const QString& description);
     // Raises WorkItem; true when the handler cancelled or the export is gone.

@@ -33,10 +33,27 @@ QString ExportPath::extension(qint32 exportFile, const QString& fileName)
     case twExportFileOutlookContact:
         wanted = QStringLiteral(".vcf");
         break;
+    // The spreadsheet files get the ending that spreadsheet programs give their formats.
+    case twExportFileExcel:
+        wanted = QStringLiteral(".xlsx");
+        break;
+    case twExportFileWebArchive:
+        wanted = QStringLiteral(".mht");
+        break;
+    case twExportFileDIF:
+        wanted = QStringLiteral(".dif");
+        break;
+    case twExportFileCSV:
+        wanted = QStringLiteral(".csv");
+        break;
+    case twExportFileSYLK:
+        wanted = QStringLiteral(".slk");
+        break;
     default:
         return {};
     }
-    return fileName.right(4).compare(wanted, Qt::CaseInsensitive) == 0 ? QString() : wanted;
+    return fileName.right(wanted.size()).compare(wanted, Qt::CaseInsensitive) == 0 ? QString()
+                                                                                   : wanted;
 }
 
 QString ExportPath::cleanFileName(const QString& name)

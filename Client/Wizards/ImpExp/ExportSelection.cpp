@@ -4,6 +4,7 @@
 #include "ExportEnums.h"
 #include "Field.h"
 #include "Fields.h"
+#include "ImportDatabase.h"
 #include "ImportState.h"
 #include "KvError.h"
 #include "Results.h"
@@ -202,6 +203,28 @@ ExportSelection ExportSelection::fromState(const QString& idColumn, const QStrin
     if (selection.condition.isEmpty())
         selection.condition = equalTo(idColumn, 0);
     return selection;
+}
+
+QList<ExportItem> ExportSelection::items(const QString& table, qint64 id)
+{
+    QString statement = QStringLiteral("SELECT id, name FROM \"%1\" WHERE ").arg(table);
+    if (table == QLatin1String("recipes") || table == QLatin1String("suppliers") ||
+        table == QLatin1String("wines"))
+        statement += QStringLiteral("deleted_yn = 0 AND ");
+    ExportSelection selection;
+    if (id != 0)
+        selection.condition = QStringLiteral("id = ") + QString::number(id);
+    else
+        selection = fromState(QStringLiteral("id"), QStringLiteral("create_date"));
+    statement += selection.condition.isEmpty() ? QStringLiteral("1 = 1") : selection.condition;
+    if (!selection.orderBy.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + selection.orderBy;
+    QList<ExportItem> items;
+    ImportDatabase::forEachRow(statement, {}, [&items](const KvADO::Fields& row) {
+        items.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                      ImportDatabase::text(row, QStringLiteral("name"))});
+    });
+    return items;
 }
 
 } // namespace ImpExp

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 namespace ImpExp {
+
+// An item an exporter writes: its id and name.
+struct ExportItem
+{
+    qint64 id;
+    QString name;
+};
 
 // The condition an exporter appends to its list query, built from the export's shared
 // selection. Every value in it is a number or a date the routine formats itself: no text of the
@@ -19,6 +27,9 @@ struct ExportSelection
     static QVariant sqlDateLiteral(const QVariant& value);
     // The leading whole number of a value ("12abc" gives 12), 0 when there is none.
     static qint64 leadingNumber(const QVariant& value);
+    // The items of `table` the shared selection gives, or the one item `id` when it is not 0;
+    // deleted recipes, suppliers and wines never.
+    static QList<ExportItem> items(const QString& table, qint64 id = 0);
 };
 
 } // namespace ImpExp

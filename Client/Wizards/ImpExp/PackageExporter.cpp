@@ -1,54 +1,20 @@
 #include "PackageExporter.h"
 
-#include "Application.h"
 #include "ExportEnums.h"
 #include "ExportSelection.h"
 #include "ImportDatabase.h"
-#include "ImportState.h"
 #include "PackageDocument.h"
 #include "PackageLayout.h"
 #include "PackageRow.h"
-#include "Recipe.h"
+#include "RecipeText.h"
 #include "TableSchema.h"
-#include "twEnums.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QImage>
-#include <memory>
 
 namespace ImpExp {
 
 namespace {
-
-struct ListItem
-{
-    qint64 id;
-    QString name;
-};
-
-QList<ListItem> listOf(const QString& table, qint64 id)
-{
-    QString statement = QStringLiteral("SELECT id, name FROM \"%1\" WHERE ").arg(table);
-    if (table == QLatin1String("recipes") || table == QLatin1String("suppliers") ||
-        table == QLatin1String("wines"))
-        statement += QStringLiteral("deleted_yn = 0 AND ");
-    ExportSelection selection;
-    if (id != 0)
-        selection.condition = QStringLiteral("id = ") + QString::number(id);
-    else
-        selection = ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("create_date"));
-    statement += selection.condition.isEmpty() ? QStringLiteral("1 = 1") : selection.condition;
-    if (!selection.orderBy.isEmpty())
-        statement += QStringLiteral(" ORDER BY ") + selection.orderBy;
-    QList<ListItem> items;
-    ImportDatabase::forEachRow(statement, {}, [&items](const KvADO::Fields& row) {
-        items.append({ImportDatabase::integer(row, QStringLiteral("id")),
-                      ImportDatabase::text(row, QStringLiteral("name"))});
-    });
-    return items;
-}
 
 void setValue(PackageRow& row, const QString& column, const QString& value)
 {
@@ -67,22 +33,6 @@ void removeValue(PackageRow& row, const QString& column)
     });
 }
 
-// The recipe's picture, wherever it is kept (a file, a picture library, its own row), as PNG.
-QByteArray recipePicture(qint64 id)
-{
-    TW3Lib::Application* application = state().Application;
-    if (!application)
-        return {};
-    std::unique_ptr<QObject> item(application->GetItem(TW3Lib::twItemType::Recipe, qint32(id)));
-    auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get());
-    const QImage picture = recipe ? recipe->Picture() : QImage();
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return {};
-    return png;
-}
-
 // A package is read into another database, where the recipe's picture file or library row
 // does not exist: the picture travels in the recipe's own row, or the recipe goes without one.
 PackageRow withTravellingPicture(const PackageRow& recipe, bool pictures)
@@ -91,7 +41,7 @@ PackageRow withTravellingPicture(const PackageRow& recipe, bool pictures)
     const QByteArray png =
         pictures && (recipe.number(QStringLiteral("pic_index")) != 0 ||
                      !recipe.value(QStringLiteral("recipe_pic")).trimmed().isEmpty())
-            ? recipePicture(recipe.number(QStringLiteral("id")))
+            ? RecipeText::picture(recipe.number(QStringLiteral("id")))
             : QByteArray();
     if (png.isEmpty()) {
         setValue(row, QStringLiteral("pic_index"), QStringLiteral("0"));
@@ -176,7 +126,7 @@ bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool man
 void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
                                  const QDomElement& before, ItemWriter write)
 {
-    for (const ListItem& item : listOf(table, id)) {
+    for (const ExportItem& item : ExportSelection::items(table, id)) {
         if (m_package.hasRow(table, item.id))
             continue;
         if (m_workItem(kind, item.name))

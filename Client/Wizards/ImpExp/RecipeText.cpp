@@ -1,8 +1,15 @@
 #include "RecipeText.h"
 
+#include "Application.h"
 #include "ImportDatabase.h"
+#include "ImportState.h"
+#include "Recipe.h"
+#include "twEnums.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
+#include <memory>
 
 namespace ImpExp {
 
@@ -74,6 +81,30 @@ RecipeContent contentOf(qint64 recipeId)
     return content;
 }
 
+QString recipePageBody(const RecipeContent& content)
+{
+    // Line breaks of the text stay line breaks on the page.
+    const auto html = [](const QString& text) {
+        QString escaped = text.toHtmlEscaped();
+        return escaped.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
+    };
+    QString page = QStringLiteral("<h1>") + html(content.name) + QStringLiteral("</h1>\n");
+    for (const auto& [label, value] : content.labels)
+        page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
+    page += QStringLiteral("<h2>Ingredients</h2>\n<ul>\n");
+    for (const QString& line : content.ingredients)
+        page += QStringLiteral("<li>") + html(line.simplified()) + QStringLiteral("</li>\n");
+    page += QStringLiteral("</ul>\n<h2>Directions</h2>\n<ol>\n");
+    for (const QString& step : content.steps)
+        page += QStringLiteral("<li>") + html(step) + QStringLiteral("</li>\n");
+    page += QStringLiteral("</ol>\n");
+    if (!content.notes.isEmpty())
+        page +=
+            QStringLiteral("<h2>Notes</h2>\n<p>") + html(content.notes) + QStringLiteral("</p>\n");
+    return page;
+}
+
 } // namespace
 
 QString RecipeText::asText(qint64 recipeId)
@@ -100,22 +131,31 @@ QString RecipeText::asWebPage(qint64 recipeId)
     const RecipeContent content = contentOf(recipeId);
     if (content.name.isEmpty())
         return {};
-    const auto html = [](const QString& text) { return text.toHtmlEscaped(); };
-    QString page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
-                   html(content.name) + QStringLiteral("</title></head><body>\n<h1>") +
-                   html(content.name) + QStringLiteral("</h1>\n");
-    for (const auto& [label, value] : content.labels)
-        page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
-    page += QStringLiteral("<h2>Ingredients</h2>\n<ul>\n");
-    for (const QString& line : content.ingredients)
-        page += QStringLiteral("<li>") + html(line.simplified()) + QStringLiteral("</li>\n");
-    page += QStringLiteral("</ul>\n<h2>Directions</h2>\n<ol>\n");
-    for (const QString& step : content.steps)
-        page += QStringLiteral("<li>") + html(step) + QStringLiteral("</li>\n");
-    page += QStringLiteral("</ol>\n");
-    if (!content.notes.isEmpty())
-        page += QStringLiteral("<h2>Notes</h2>\n<p>") + html(content.notes) + QStringLiteral("</p>\n");
-    return page + QStringLiteral("</body></html>");
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
+           content.name.toHtmlEscaped() + QStringLiteral("</title></head><body>\n") +
+           recipePageBody(content) + QStringLiteral("</body></html>");
+}
+
+QString RecipeText::webPageBody(qint64 recipeId)
+{
+    const RecipeContent content = contentOf(recipeId);
+    return content.name.isEmpty() ? QString() : recipePageBody(content);
+}
+
+QByteArray RecipeText::picture(qint64 recipeId)
+{
+    TW3Lib::Application* application = state().Application;
+    if (!application)
+        return {};
+    std::unique_ptr<QObject> item(
+        application->GetItem(TW3Lib::twItemType::Recipe, qint32(recipeId)));
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get());
+    const QImage image = recipe ? recipe->Picture() : QImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return png;
 }
 
 } // namespace ImpExp

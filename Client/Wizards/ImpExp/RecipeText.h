@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace ImpExp {
@@ -10,6 +11,11 @@ class RecipeText
 public:
     static QString asText(qint64 recipeId);
     static QString asWebPage(qint64 recipeId);
+    // What the recipe's web page shows inside its body; empty when the recipe does not exist.
+    static QString webPageBody(qint64 recipeId);
+    // The recipe's picture, wherever it is kept (a file, a picture library, its own row), as
+    // PNG; empty when it has none.
+    static QByteArray picture(qint64 recipeId);
 };
 
 } // namespace ImpExp

@@ -8,6 +8,7 @@
 #include "ImportState.h"
 #include "Wizard.h"
 #include "vbalGrid.h"
+#include "vbalImageList.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <array>
 #include <exception>
 

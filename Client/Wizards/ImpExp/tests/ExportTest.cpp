@@ -83,7 +83,14 @@ TEST(ExportPathTest, NamesAreCleanedAndStayInTheirFolder)
     EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileSFX, QStringLiteral("a.sfx")), QString());
     EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileSFX, QStringLiteral("a")),
               QStringLiteral(".SFX"));
-    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileExcel, QStringLiteral("a")), QString());
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileExcel, QStringLiteral("a")),
+              QStringLiteral(".xlsx"));
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileExcel, QStringLiteral("a.XLSX")),
+              QString());
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileTextMSDOS, QStringLiteral("a")),
+              QStringLiteral(".TXT"));
+    EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileOutlookTask, QStringLiteral("a")),
+              QString());
 
     QString folder = QStringLiteral("/tmp/out");
     QString name = QStringLiteral("../up");

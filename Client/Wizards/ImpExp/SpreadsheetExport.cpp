@@ -1,0 +1,129 @@
+#include "SpreadsheetExport.h"
+
+#include "ExportEnums.h"
+#include "ExportPath.h"
+#include "ExportSelection.h"
+#include "Field.h"
+#include "Fields.h"
+#include "ImportDatabase.h"
+#include "ImportState.h"
+#include "RecipeText.h"
+#include "TableSchema.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+
+namespace ImpExp {
+
+namespace {
+
+QString tableOfKind(qint32 kind)
+{
+    return kind == twDataRecipes ? QStringLiteral("recipes") : QStringLiteral("ingredients");
+}
+
+// The columns a cell can hold: binary ones (an embedded picture) are left out.
+QStringList cellColumns(const QString& table)
+{
+    QStringList columns;
+    for (const TableColumn& column : TableSchema::columns(table)) {
+        if (column.type.compare(QLatin1String("BLOB"), Qt::CaseInsensitive) != 0)
+            columns.append(column.name);
+    }
+    return columns;
+}
+
+// The item's row as the database holds it: numbers stay numbers, Null stays empty.
+QVariantList cellValues(const QString& table, const QStringList& columns, qint64 id)
+{
+    QVariantList values;
+    ImportDatabase::forEachRow(
+        QStringLiteral("SELECT * FROM \"%1\" WHERE id = ?").arg(table), {id},
+        [&](const KvADO::Fields& row) {
+            for (const QString& column : columns) {
+                const KvADO::Field* field = row.find(column);
+                const QVariant value = field ? field->Value() : QVariant();
+                if (value.isNull() || value.typeId() == QMetaType::QByteArray)
+                    values.append(QVariant());
+                else if (value.typeId() == QMetaType::QDateTime)
+                    values.append(
+                        value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                else
+                    values.append(value);
+            }
+        });
+    return values;
+}
+
+bool hasPicture(const QStringList& columns, const QVariantList& values)
+{
+    const qsizetype index = columns.indexOf(QStringLiteral("pic_index"));
+    const qsizetype file = columns.indexOf(QStringLiteral("recipe_pic"));
+    return (index >= 0 && values.value(index).toLongLong() != 0) ||
+           (file >= 0 && !values.value(file).toString().trimmed().isEmpty());
+}
+
+} // namespace
+
+SpreadsheetExport::SpreadsheetExport(qint32 exportFile, WorkItem workItem)
+    : m_exportFile(exportFile), m_workItem(std::move(workItem))
+{
+}
+
+bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
+{
+    const QString table = tableOfKind(kind);
+    const QStringList columns = cellColumns(table);
+    const bool multiple = state().IsMultiple;
+    // Only the web archive shows the recipes' pages and pictures.
+    const bool pages = m_exportFile == twExportFileWebArchive && kind == twDataRecipes;
+    Sheet sheet;
+    sheet.columns = columns;
+    sheet.name =
+        Spreadsheet::sheetName(table + QStringLiteral(" from ") +
+                                   QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")),
+                               table);
+    for (const ExportItem& item : ExportSelection::items(table)) {
+        if (m_workItem(kind, item.name))
+            break;
+        const QVariantList values = cellValues(table, columns, item.id);
+        if (values.isEmpty())
+            continue;
+        const QByteArray picture =
+            pages && hasPicture(columns, values) ? RecipeText::picture(item.id) : QByteArray();
+        const QString webPage = pages ? RecipeText::webPageBody(item.id) : QString();
+        if (multiple) {
+            Sheet own;
+            own.columns = columns;
+            own.name = Spreadsheet::sheetName(ExportPath::cleanFileName(item.name), table);
+            own.rows.append(values);
+            own.pictures.append(picture);
+            own.pages.append(webPage);
+            if (!saveItemFile(item.name, own, error))
+                return false;
+        } else {
+            sheet.rows.append(values);
+            sheet.pictures.append(picture);
+            sheet.pages.append(webPage);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (!sheet.rows.isEmpty())
+        m_sheets.append(sheet);
+    return true;
+}
+
+bool SpreadsheetExport::saveItemFile(const QString& name, const Sheet& sheet, QString* error) const
+{
+    QString fileName = ExportPath::cleanFileName(name).replace(QLatin1Char('.'), QLatin1Char('_'));
+    // A name of nothing but characters a file name cannot take gives no file.
+    if (fileName.trimmed().isEmpty())
+        return true;
+    QString folder = state().Folder;
+    ExportPath::prepare(m_exportFile, folder, fileName);
+    return Spreadsheet::save({sheet}, m_exportFile, ExportPath::unusedPath(folder, fileName),
+                             error);
+}
+
+} // namespace ImpExp
