@@ -1,6 +1,7 @@
 #include "RecipeText.h"
 
 #include "ImportDatabase.h"
+#include "twEnums.h"
 
 #include <QStringList>
 
@@ -19,11 +20,18 @@ struct RecipeContent
 
 QString ingredientLine(const KvADO::Fields& row)
 {
+    const QString item = ImportDatabase::text(row, QStringLiteral("item"));
+    // A heading framed by dashes reads back as a heading, not as a line of text.
+    if (ImportDatabase::integer(row, QStringLiteral("kind")) == TW3Lib::twRecipeHeader)
+        return item.trimmed().isEmpty() ? QString()
+                                        : QStringLiteral("-----") + item + QStringLiteral("-----");
     const QString quantity = ImportDatabase::text(row, QStringLiteral("qty"));
     const QString unit = ImportDatabase::text(row, QStringLiteral("unit"));
     QString line = quantity.leftJustified(8) + QLatin1Char(' ') + unit.leftJustified(12) +
-                   QLatin1Char(' ') + ImportDatabase::text(row, QStringLiteral("item"));
-    const QString preparation = ImportDatabase::text(row, QStringLiteral("prep"));
+                   QLatin1Char(' ') + item;
+    QString preparation = ImportDatabase::text(row, QStringLiteral("prep"));
+    if (preparation.isEmpty())
+        preparation = ImportDatabase::text(row, QStringLiteral("notes")).simplified();
     if (!preparation.isEmpty())
         line += QStringLiteral(" -- ") + preparation;
     // Fixed columns: quantity, unit, then the text, as the text import cuts them.
@@ -36,7 +44,7 @@ RecipeContent contentOf(qint64 recipeId)
     ImportDatabase::forEachRow(
         QStringLiteral("SELECT r.name AS name, r.source AS source, r.serves AS serves, "
                        "r.yield AS yield, r.prep_time AS prep, c.name AS category, "
-                       "r.notes AS notes FROM recipes r "
+                       "r.contrib_by AS author, r.notes AS notes FROM recipes r "
                        "LEFT JOIN categories c ON c.id = r.category_id WHERE r.id = ?"),
         {recipeId}, [&content](const KvADO::Fields& row) {
             content.name = ImportDatabase::text(row, QStringLiteral("name"));
@@ -45,6 +53,7 @@ RecipeContent contentOf(qint64 recipeId)
                 if (!value.isEmpty() && value != QLatin1String("0"))
                     content.labels.append({QString::fromLatin1(title), value});
             };
+            label("Author", "author");
             label("Source", "source");
             label("Servings", "serves");
             label("Yield", "yield");
@@ -53,7 +62,8 @@ RecipeContent contentOf(qint64 recipeId)
             content.notes = ImportDatabase::text(row, QStringLiteral("notes"));
         });
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT i.qty AS qty, u.name AS unit, "
+        QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, u.name AS unit, "
+                       "i.notes AS notes, "
                        "COALESCE(g.name, s.name, i.header) AS item, p.name AS prep "
                        "FROM recipes_items i LEFT JOIN units u ON u.id = i.unit_id "
                        "LEFT JOIN ingredients g ON g.id = i.ing_id "
@@ -89,9 +99,11 @@ QString RecipeText::asText(qint64 recipeId)
           << QStringLiteral("Directions:");
     for (int step = 0; step < content.steps.size(); ++step)
         lines << QStringLiteral("%1. %2").arg(step + 1).arg(content.steps.at(step)) << QString();
+    // Always there: it is where the directions end when the file is read back.
+    lines << QStringLiteral("Notes:");
     if (!content.notes.isEmpty())
-        lines << QStringLiteral("Notes:") << content.notes << QString();
-    lines << QStringLiteral("@@@@@") << QString();
+        lines << content.notes;
+    lines << QString() << QStringLiteral("@@@@@") << QString();
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -107,8 +119,12 @@ QString RecipeText::asWebPage(qint64 recipeId)
     for (const auto& [label, value] : content.labels)
         page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
     page += QStringLiteral("<h2>Ingredients</h2>\n<ul>\n");
-    for (const QString& line : content.ingredients)
-        page += QStringLiteral("<li>") + html(line.simplified()) + QStringLiteral("</li>\n");
+    for (const QString& line : content.ingredients) {
+        QString shown = line.simplified();
+        if (shown.startsWith(QLatin1String("-----")) && shown.endsWith(QLatin1String("-----")))
+            shown = shown.mid(5, shown.size() - 10);
+        page += QStringLiteral("<li>") + html(shown) + QStringLiteral("</li>\n");
+    }
     page += QStringLiteral("</ul>\n<h2>Directions</h2>\n<ol>\n");
     for (const QString& step : content.steps)
         page += QStringLiteral("<li>") + html(step) + QStringLiteral("</li>\n");

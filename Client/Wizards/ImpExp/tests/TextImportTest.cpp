@@ -96,6 +96,64 @@ TEST_F(TextImportTest, MasterCookTextRecipeIsRead)
               1);
 }
 
+TEST_F(TextImportTest, MealMasterIngredientsGoOnAfterABlankLine)
+{
+    addFile(QStringLiteral("mealmaster/blank-gap.mmf"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    const QString name = QStringLiteral("Layered Bean Dip");
+    EXPECT_EQ(linesOf(name),
+              (QStringList{"1|1|125|Refried Beans|", "1|1|13|Sour Cream|", "3||0|TOPPING|",
+                           "1|1|13|Cheddar Cheese|shredded", "1|2|0|Tomatoes|chopped",
+                           "1|1|0|Avocado|", "4||0|Tortilla chips|"}));
+    EXPECT_EQ(stepsOf(name),
+              (QStringList{"Spread the beans in a dish and cover with the sour cream.",
+                           "Top with the cheese, tomatoes and avocado. Serve with the chips."}));
+    EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
+}
+
+TEST_F(TextImportTest, NowYoureCookingRecipesKeepTheirLinesServingsAndDirections)
+{
+    addFile(QStringLiteral("nowyourecooking/two-recipes.nyc"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
+    const QString crisp = QStringLiteral("Apple Crisp");
+    EXPECT_EQ(linesOf(crisp),
+              (QStringList{"1|4|13|Apples|peeled and sliced", "1|1/2|13|Brown Sugar|",
+                           "1|1|10|Cinnamon|", "1|1/2|13|Butter|softened, at room temperature",
+                           "1|3|0|Eggs|", "4||0|Salt and pepper to taste|"}));
+    EXPECT_EQ(stepsOf(crisp),
+              (QStringList{"Heat the oven to 375 degrees. Butter a baking dish.",
+                           "Spread the apples in the dish and top with the sugar and butter. "
+                           "Bake for 40 minutes."}));
+    EXPECT_EQ(recipeValue(crisp, QStringLiteral("serves")), 6);
+    EXPECT_EQ(authorOf(m_session.application(), crisp), "Mary Cook");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories c JOIN recipes r ON "
+                                   "r.category_id = c.id WHERE r.name = ? AND c.name = 'Desserts'"),
+                    {crisp}),
+              1);
+    // A line without a quantity makes no unit of its first word.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Salt'")), 0);
+
+    const QString latte = QStringLiteral("Caf\u00e9 Latte");
+    EXPECT_EQ(linesOf(latte), (QStringList{"1|1|13|Hot Coffee|", "1|1/2|13|Steamed Milk|"}));
+    EXPECT_EQ(stepsOf(latte), (QStringList{"Pour the milk into the coffee."}));
+}
+
+TEST_F(TextImportTest, ExchangeFormatFileIsRead)
+{
+    addFile(QStringLiteral("brindlecef/omelette.cef"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileTextCommon));
+    const QString name = QStringLiteral("Herb Omelette");
+    EXPECT_EQ(linesOf(name),
+              (QStringList{"1|4|124|Eggs|", "1|2|11|Milk|", "1|1|11|Butter|melted", "3||0|FILLING|",
+                           "1|1/4|13|Chives|chopped", "4||0|salt to taste|"}));
+    EXPECT_EQ(stepsOf(name), (QStringList{"Beat the eggs with the milk.",
+                                          "Cook in the butter and fold over the chives."}));
+    EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 2);
+    EXPECT_EQ(recipeValue(name, QStringLiteral("notes")), "Serve at once.");
+    EXPECT_EQ(recipeValue(name, QStringLiteral("source")), "Family Notebook");
+    EXPECT_EQ(authorOf(m_session.application(), name), "Ann Smith");
+}
+
 TEST_F(TextImportTest, DuplicatesAreSkippedOrFiledUnderTheChosenCategory)
 {
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
