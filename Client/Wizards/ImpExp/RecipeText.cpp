@@ -41,12 +41,20 @@ QString ingredientLine(const KvADO::Fields& row)
 RecipeContent contentOf(qint64 recipeId)
 {
     RecipeContent content;
+    QString categories;
     ImportDatabase::forEachRow(
         QStringLiteral("SELECT r.name AS name, r.source AS source, r.serves AS serves, "
                        "r.yield AS yield, r.prep_time AS prep, c.name AS category, "
-                       "r.contrib_by AS author, r.notes AS notes FROM recipes r "
-                       "LEFT JOIN categories c ON c.id = r.category_id WHERE r.id = ?"),
-        {recipeId}, [&content](const KvADO::Fields& row) {
+                       "r.categories AS extra, r.contrib_by AS author, r.notes AS notes, "
+                       "gl.name AS glass, mt.name AS mealtype, co.name AS course, "
+                       "cu.name AS cuisine, w.name AS wine FROM recipes r "
+                       "LEFT JOIN categories c ON c.id = r.category_id "
+                       "LEFT JOIN glasses gl ON gl.id = r.glass_id "
+                       "LEFT JOIN meal_types mt ON mt.id = r.mealtype_id "
+                       "LEFT JOIN courses co ON co.id = r.course_id "
+                       "LEFT JOIN cuisine cu ON cu.id = r.cuisine_id "
+                       "LEFT JOIN wines w ON w.id = r.wine_id WHERE r.id = ?"),
+        {recipeId}, [&content, &categories](const KvADO::Fields& row) {
             content.name = ImportDatabase::text(row, QStringLiteral("name"));
             const auto label = [&](const char* title, const char* column) {
                 const QString value = ImportDatabase::text(row, QString::fromLatin1(column));
@@ -58,9 +66,26 @@ RecipeContent contentOf(qint64 recipeId)
             label("Servings", "serves");
             label("Yield", "yield");
             label("Preparation", "prep");
-            label("Categories", "category");
+            label("Glass", "glass");
+            label("Meal type", "mealtype");
+            label("Course", "course");
+            label("Cuisine", "cuisine");
+            label("Wine", "wine");
+            categories = ImportDatabase::text(row, QStringLiteral("category"));
             content.notes = ImportDatabase::text(row, QStringLiteral("notes"));
+            // The extra categories follow the main one, as the import files them.
+            for (const QString& id :
+                 ImportDatabase::text(row, QStringLiteral("extra")).split(QLatin1Char(','))) {
+                const QString name = ImportDatabase::scalar(
+                                         QStringLiteral("SELECT name FROM categories WHERE id = ?"),
+                                         {id.trimmed().toLongLong()})
+                                         .toString();
+                if (!name.isEmpty() && name != categories)
+                    categories += QStringLiteral(", ") + name;
+            }
         });
+    if (!categories.isEmpty())
+        content.labels.append({QStringLiteral("Categories"), categories});
     ImportDatabase::forEachRow(
         QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, u.name AS unit, "
                        "i.notes AS notes, "
