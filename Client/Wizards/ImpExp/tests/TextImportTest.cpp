@@ -152,6 +152,86 @@ TEST_F(TextImportTest, ExchangeFormatFileIsRead)
     EXPECT_EQ(recipeValue(name, QStringLiteral("notes")), "Serve at once.");
     EXPECT_EQ(recipeValue(name, QStringLiteral("source")), "Family Notebook");
     EXPECT_EQ(authorOf(m_session.application(), name), "Ann Smith");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cuisine c JOIN recipes r ON "
+                                   "r.cuisine_id = c.id WHERE r.name = ? AND c.name = 'French'"),
+                    {name}),
+              1);
+}
+
+struct BulkCase
+{
+    const char* fixture;
+    qint32 format;
+    // The title as its line shows it, and the line break that ends that line.
+    QList<QByteArray> titleLines;
+};
+
+// A file of a hundred recipes, made of numbered copies of a fixture, reads as the fixture
+// does: with Windows or Unix line ends, a DOS end-of-file mark and bytes no code page knows.
+TEST_F(TextImportTest, HundredRecipeFilesReadAsTheirSingleRecipes)
+{
+    const QList<BulkCase> cases{
+        {"mealmaster/two-recipes.mmf",
+         ImpExp::twImportFileMealMeaster,
+         {"Title: Walnut Butter Cookies\r\n", "Title: Tomato Soup\r\n"}},
+        {"mastercook/cake.mxp", ImpExp::twImportFileMasterCook4, {"Chocolate Cake\r\n"}},
+        {"nowyourecooking/two-recipes.nyc",
+         ImpExp::twImportFileNowYoureCooking,
+         {"\r\nApple Crisp\r\n", "\r\nCaf\xe9 Latte\r\n"}},
+        {"brindlecef/omelette.cef", ImpExp::twImportFileTextCommon, {"Name: Herb Omelette\r\n"}}};
+    for (const BulkCase& bulk : cases) {
+        for (const bool unixLines : {false, true}) {
+            SCOPED_TRACE(std::string(bulk.fixture) + (unixLines ? " LF" : " CRLF"));
+            ImpExp::ImportDatabase::execute(QStringLiteral("DELETE FROM recipes"), {});
+            QDir(m_folder.path()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(m_folder.path()));
+            addFile(QString::fromLatin1(bulk.fixture), QStringLiteral("one.txt"));
+            ASSERT_TRUE(m_import->Import(bulk.format));
+            QFile::remove(m_folder.filePath(QStringLiteral("one.txt")));
+
+            const QByteArray fixture = fixtureBytes(QString::fromLatin1(bulk.fixture));
+            const qsizetype copies = 100 / bulk.titleLines.size();
+            QByteArray file;
+            for (qsizetype copy = 1; copy <= copies; ++copy) {
+                QByteArray numbered = fixture;
+                for (const QByteArray& title : bulk.titleLines)
+                    numbered.replace(title,
+                                     title.chopped(2) + ' ' + QByteArray::number(copy) + "\r\n");
+                file += numbered;
+                file += QByteArray("\x00\x81\x8d\x9d\xff\r\n", 7);
+            }
+            file += '\x1a';
+            if (unixLines)
+                file.replace("\r\n", "\n");
+            QFile out(m_folder.filePath(QStringLiteral("hundred.txt")));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file);
+            out.close();
+            ASSERT_TRUE(m_import->Import(bulk.format));
+
+            QStringList originals;
+            ImpExp::ImportDatabase::forEachRow(
+                QStringLiteral("SELECT name FROM recipes ORDER BY id"), {},
+                [&originals](const KvADO::Fields& row) {
+                    originals.append(ImpExp::ImportDatabase::text(row, QStringLiteral("name")));
+                });
+            ASSERT_EQ(originals.size(), bulk.titleLines.size() + 100);
+            originals = originals.mid(0, bulk.titleLines.size());
+            for (const QString& original : originals) {
+                const QStringList lines = linesOf(original);
+                const QStringList steps = stepsOf(original);
+                EXPECT_FALSE(lines.isEmpty()) << original.toStdString();
+                EXPECT_FALSE(steps.isEmpty()) << original.toStdString();
+                for (qsizetype copy = 1; copy <= copies; ++copy) {
+                    const QString name = original + QLatin1Char(' ') + QString::number(copy);
+                    ASSERT_EQ(linesOf(name), lines) << name.toStdString();
+                    ASSERT_EQ(stepsOf(name).size(), steps.size()) << name.toStdString();
+                    ASSERT_EQ(recipeValue(name, QStringLiteral("serves")),
+                              recipeValue(original, QStringLiteral("serves")));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TextImportTest, DuplicatesAreSkippedOrFiledUnderTheChosenCategory)
@@ -251,6 +331,15 @@ TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
     EXPECT_EQ(m_import->GetParseType(cake, &layout), "mastercook");
     EXPECT_EQ(layout, "MasterCook");
     EXPECT_EQ(m_import->GetParseType(QStringLiteral("just some text")), "");
+    // The other layouts are told apart too, whatever their order among the handled formats.
+    for (const auto& [fixture, format] :
+         {std::pair{"nowyourecooking/two-recipes.nyc", "nowyourecooking"},
+          std::pair{"brindlecef/omelette.cef", "brindlecef"},
+          std::pair{"mealmaster/two-column.mmf", "mealmaster"}})
+        EXPECT_EQ(m_import->GetParseType(
+                      ImpExp::ImportText::decode(fixtureBytes(QString::fromLatin1(fixture)))),
+                  QString::fromLatin1(format))
+            << fixture;
 
     EXPECT_EQ(m_import->Parse(cake), 0);
     auto* parsed = qobject_cast<TW3Lib::Recipe*>(m_import->ParseRecipe());
