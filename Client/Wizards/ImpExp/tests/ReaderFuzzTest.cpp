@@ -18,9 +18,13 @@ TEST_F(ReaderFuzzTest, ReadersReturnOnDamagedAndRandomInput)
     const QList<QByteArray> fixtures{fixtureBytes("mealmaster/two-recipes.mmf"),
                                      fixtureBytes("mealmaster/two-column.mmf"),
                                      fixtureBytes("mealmaster/sections-unix.txt"),
-                                     fixtureBytes("mastercook/cake.mxp")};
-    const QStringList formats{QStringLiteral("mealmaster"), QStringLiteral("mastercook")};
-    for (int round = 0; round < 150; ++round) {
+                                     fixtureBytes("mastercook/cake.mxp"),
+                                     fixtureBytes("mealmaster/blank-gap.mmf"),
+                                     fixtureBytes("nowyourecooking/two-recipes.nyc"),
+                                     fixtureBytes("brindlecef/omelette.cef")};
+    const QStringList formats{QStringLiteral("mealmaster"), QStringLiteral("mastercook"),
+                              QStringLiteral("nowyourecooking"), QStringLiteral("brindlecef")};
+    for (int round = 0; round < 210; ++round) {
         QByteArray bytes = fixtures.at(round % fixtures.size());
         switch (round % 3) {
         case 0:
