@@ -103,7 +103,7 @@ TEST_F(TextImportTest, MealMasterIngredientsGoOnAfterABlankLine)
     const QString name = QStringLiteral("Layered Bean Dip");
     EXPECT_EQ(linesOf(name),
               (QStringList{"1|1|125|Refried Beans|", "1|1|13|Sour Cream|", "3||0|TOPPING|",
-                           "1|1|13|Cheddar Cheese|shredded", "1|2|0|Tomatoes|chopped",
+                           "1|1|13|Cheddar Cheese|finely shredded", "1|2|0|Tomatoes|chopped",
                            "1|1|0|Avocado|", "4||0|Tortilla chips|"}));
     EXPECT_EQ(stepsOf(name),
               (QStringList{"Spread the beans in a dish and cover with the sour cream.",
