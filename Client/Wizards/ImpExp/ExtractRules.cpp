@@ -263,7 +263,9 @@ qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, cons
             if (isFramedHeading(line))
                 continue;
             ingredients = true;
-            shaped = shaped && readsAsIngredientLine(line, *columns);
+            shaped = readsAsIngredientLine(line, *columns);
+            if (!shaped)
+                break;
         }
         if (!shaped)
             break;
