@@ -18,6 +18,8 @@ struct RecipeContent
     QString notes;
 };
 
+constexpr qsizetype unitWidth = 12;
+
 QString ingredientLine(const KvADO::Fields& row)
 {
     const QString item = ImportDatabase::text(row, QStringLiteral("item"));
@@ -26,8 +28,12 @@ QString ingredientLine(const KvADO::Fields& row)
         return item.trimmed().isEmpty() ? QString()
                                         : QStringLiteral("-----") + item + QStringLiteral("-----");
     const QString quantity = ImportDatabase::text(row, QStringLiteral("qty"));
-    const QString unit = ImportDatabase::text(row, QStringLiteral("unit"));
-    QString line = quantity.leftJustified(8) + QLatin1Char(' ') + unit.leftJustified(12) +
+    QString unit = ImportDatabase::text(row, QStringLiteral("unit"));
+    // A long unit name would push the text out of its column: its abbreviation reads back too.
+    const QString abbreviation = ImportDatabase::text(row, QStringLiteral("abbr"));
+    if (unit.size() > unitWidth && !abbreviation.isEmpty() && abbreviation.size() <= unitWidth)
+        unit = abbreviation;
+    QString line = quantity.leftJustified(8) + QLatin1Char(' ') + unit.leftJustified(unitWidth) +
                    QLatin1Char(' ') + item;
     QString preparation = ImportDatabase::text(row, QStringLiteral("prep"));
     if (preparation.isEmpty())
@@ -87,7 +93,7 @@ RecipeContent contentOf(qint64 recipeId)
     if (!categories.isEmpty())
         content.labels.append({QStringLiteral("Categories"), categories});
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, u.name AS unit, "
+        QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, u.name AS unit, u.abbr AS abbr, "
                        "i.notes AS notes, "
                        "COALESCE(g.name, s.name, i.header) AS item, p.name AS prep "
                        "FROM recipes_items i LEFT JOIN units u ON u.id = i.unit_id "

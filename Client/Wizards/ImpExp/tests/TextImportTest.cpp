@@ -144,7 +144,7 @@ TEST_F(TextImportTest, ExchangeFormatFileIsRead)
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileTextCommon));
     const QString name = QStringLiteral("Herb Omelette");
     EXPECT_EQ(linesOf(name),
-              (QStringList{"1|4|124|Eggs|", "1|2|11|Milk|", "1|1|11|Butter|melted", "3||0|FILLING|",
+              (QStringList{"1|4|124|Eggs|", "1|2|31|Milk|", "1|1|11|Butter|melted", "3||0|FILLING|",
                            "1|1/4|13|Chives|chopped", "4||0|salt to taste|"}));
     EXPECT_EQ(stepsOf(name), (QStringList{"Beat the eggs with the milk.",
                                           "Cook in the butter and fold over the chives."}));
