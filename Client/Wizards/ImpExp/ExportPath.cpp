@@ -109,7 +109,10 @@ bool ExportPath::writeTextFile(qint32 exportFile, const QString& folder, const Q
     const QString path = uniqueName ? unusedPath(targetFolder, name)
                                     : QDir(targetFolder).filePath(name);
     QSaveFile file(path);
-    const QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    // Text files are read back as Windows-1252 unless they say they are UTF-8.
+    if (exportFile == twExportFileTextCommon)
+        bytes.prepend("\xEF\xBB\xBF");
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)

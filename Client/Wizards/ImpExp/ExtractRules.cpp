@@ -14,6 +14,7 @@
 #include "Variant.h"
 #include "twEnums.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <memory>
 
@@ -85,6 +86,71 @@ TW3Lib::Recipe* recipe()
     return state().CurrentRecipe;
 }
 
+// A heading framed by dashes between ingredient groups ("MMMMM-----FILLING-----").
+bool isFramedHeading(const QString& line)
+{
+    static const QRegularExpression framed(
+        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
+    return framed.match(line).hasMatch();
+}
+
+struct FixedColumns
+{
+    qsizetype quantityStart = 0;
+    qsizetype quantityLength = 0;
+    qsizetype unitStart = 0;
+    qsizetype unitLength = 0;
+    qsizetype nameStart = 0;
+};
+
+// The first column of a fixed-column layout ("1,7,9,2,12,28|..."); nothing for a layout
+// whose columns are worked out from each line.
+std::optional<FixedColumns> firstFixedColumns(const QString& layouts)
+{
+    const QStringList fields = layouts.section(QLatin1Char('|'), 0, 0).split(QLatin1Char(','));
+    if (fields.size() < 6)
+        return std::nullopt;
+    qsizetype values[5] = {};
+    for (int index = 0; index < 5; ++index) {
+        bool ok = false;
+        values[index] = fields.at(index).trimmed().toLongLong(&ok);
+        if (!ok || values[index] < 1)
+            return std::nullopt;
+    }
+    return FixedColumns{values[0], values[1], values[2], values[3], values[4]};
+}
+
+// Whether a line has the shape of an ingredient line of the layout: a quantity (or nothing)
+// in its field, a unit word (or nothing) in its own, spaces between, and text where the name
+// begins. Paragraphs of directions do not.
+bool readsAsIngredientLine(const QString& line, const FixedColumns& columns)
+{
+    if (line.size() < columns.nameStart || line.at(columns.nameStart - 1).isSpace())
+        return false;
+    const auto all = [&line](qsizetype start, qsizetype length, auto test) {
+        for (qsizetype index = start - 1; index < start - 1 + length && index < line.size();
+             ++index) {
+            if (!test(line.at(index)))
+                return false;
+        }
+        return true;
+    };
+    const auto quantity = [](QChar c) {
+        return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.') ||
+               c == QLatin1Char('-') || c == QLatin1Char(' ');
+    };
+    const auto unit = [](QChar c) {
+        return c.isLetter() || c == QLatin1Char(' ') || c == QLatin1Char('.');
+    };
+    const auto space = [](QChar c) { return c == QLatin1Char(' '); };
+    const qsizetype quantityEnd = columns.quantityStart + columns.quantityLength;
+    const qsizetype unitEnd = columns.unitStart + columns.unitLength;
+    return all(columns.quantityStart, columns.quantityLength, quantity) &&
+           all(quantityEnd, columns.unitStart - quantityEnd, space) &&
+           all(columns.unitStart, columns.unitLength, unit) &&
+           all(unitEnd, columns.nameStart - unitEnd, space);
+}
+
 } // namespace
 
 std::optional<QString> ExtractRules::apply(const QString& piece, const QDomElement& rule,
@@ -99,17 +165,21 @@ std::optional<QString> ExtractRules::apply(const QString& piece, const QDomEleme
     qsizetype end = found < 0 ? 0 : found + 1;
     if (found < 0 && eol == QLatin1String("end"))
         end = piece.size();
+    const QString word = rule.text();
+    if (word == QLatin1String("ingredients") && eol == QLatin1String("crlfx2") && end > 0)
+        end = ingredientsEnd(piece, end, attribute(rule, "len"));
     if (end <= 0) {
         position = end;
         return QString();
     }
     const QString field = piece.mid(start - 1, std::max<qsizetype>(0, end - start));
     position = end;
-    const QString word = rule.text();
     if (word == QLatin1String("categories"))
         return extractCategories(field, attribute(rule, "split"));
     if (word == QLatin1String("procedures"))
-        return extractProcedures(field, attribute(rule, "split"));
+        return extractProcedures(field, attribute(rule, "split"), attribute(rule, "clear"));
+    if (word == QLatin1String("notes"))
+        return notesValue(field);
     if (word == QLatin1String("wine"))
         return QString::number(extractWine(field, attribute(rule, "split")));
     if (word == QLatin1String("property")) {
@@ -170,10 +240,70 @@ QString ExtractRules::plainValue(const QString& field, const QDomElement& rule)
     return value;
 }
 
-QString ExtractRules::extractProcedures(const QString& text, const QString& split)
+qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts)
+{
+    const std::optional<FixedColumns> columns = firstFixedColumns(layouts);
+    if (!columns)
+        return end;
+    const QString blank = ruleLineBreak + ruleLineBreak;
+    // A blank line ends the list only when what follows no longer reads as ingredient lines;
+    // a group that holds headings alone goes with the ingredients that follow it.
+    qsizetype listEnd = end - 1;
+    qsizetype cursor = listEnd;
+    while (true) {
+        qsizetype start = cursor + blank.size();
+        while (piece.mid(start, ruleLineBreak.size()) == ruleLineBreak)
+            start += ruleLineBreak.size();
+        const qsizetype next = piece.indexOf(blank, start);
+        if (next < 0)
+            break;
+        bool ingredients = false;
+        bool shaped = true;
+        for (const QString& line : piece.mid(start, next - start).split(ruleLineBreak)) {
+            if (isFramedHeading(line))
+                continue;
+            ingredients = true;
+            shaped = readsAsIngredientLine(line, *columns);
+            if (!shaped)
+                break;
+        }
+        if (!shaped)
+            break;
+        cursor = next;
+        if (ingredients)
+            listEnd = cursor;
+    }
+    return listEnd + 1;
+}
+
+QString ExtractRules::notesValue(const QString& field)
+{
+    QString value = field;
+    while (value.startsWith(QLatin1Char('\r')) || value.startsWith(QLatin1Char('\n')) ||
+           value.startsWith(QLatin1Char(' ')))
+        value.remove(0, 1);
+    while (value.endsWith(QLatin1Char('\r')) || value.endsWith(QLatin1Char('\n')) ||
+           value.endsWith(QLatin1Char(' ')))
+        value.chop(1);
+    return value;
+}
+
+QString ExtractRules::extractProcedures(const QString& text, const QString& split,
+                                        const QString& clear)
 {
     const QString separator = separatorOf(split);
-    const QStringList parts = separator.isEmpty() ? QStringList{text} : text.split(separator);
+    QString kept = text;
+    if (!clear.isEmpty()) {
+        QStringList lines = text.split(ruleLineBreak);
+        const QStringList clearTexts = clear.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        lines.removeIf([&clearTexts](const QString& line) {
+            return std::any_of(
+                clearTexts.begin(), clearTexts.end(),
+                [&line](const QString& clearText) { return line.contains(clearText); });
+        });
+        kept = lines.join(ruleLineBreak);
+    }
+    const QStringList parts = separator.isEmpty() ? QStringList{kept} : kept.split(separator);
     QStringList steps;
     for (const QString& part : parts) {
         if (ImportText::trimSpaces(part).isEmpty())

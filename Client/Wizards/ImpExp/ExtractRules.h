@@ -19,7 +19,9 @@ public:
                                         qsizetype& position);
 
     // The handlers the rules dispatch to; they fill the recipe being read.
-    static QString extractProcedures(const QString& text, const QString& split);
+    // Lines that contain one of the `clear` texts ("|"-separated) are not part of a step.
+    static QString extractProcedures(const QString& text, const QString& split,
+                                     const QString& clear = QString());
     static QString extractCategories(const QString& text, const QString& split);
     static qint32 extractWine(const QString& text, const QString& split);
     static void extractProperty(const QString& name, const QString& text);
@@ -27,6 +29,8 @@ public:
 private:
     static QString endMarker(const QDomElement& rule);
     static QString plainValue(const QString& field, const QDomElement& rule);
+    static QString notesValue(const QString& field);
+    static qsizetype ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts);
     static void extractLookup(const QString& word, const QString& field);
 };
 

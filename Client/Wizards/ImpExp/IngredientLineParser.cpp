@@ -87,7 +87,8 @@ void cutColumns(const QString& line, const QStringList& layout, IngredientEntry&
     const qsizetype quantityStart = numberField(layout[0]);
     qsizetype quantityLength = 0;
     qsizetype unitStart = 0;
-    if (layout[1].trimmed() == QLatin1String("nonnum")) {
+    const bool computedQuantity = layout[1].trimmed() == QLatin1String("nonnum");
+    if (computedQuantity) {
         qsizetype stop = line.size();
         for (qsizetype position = 1; position <= line.size() - 1; ++position) {
             if (!isQuantityCharacter(line.at(position - 1))) {
@@ -121,6 +122,13 @@ void cutColumns(const QString& line, const QStringList& layout, IngredientEntry&
     entry.quantity = columnText(line, quantityStart, quantityLength);
     entry.unit = columnText(line, unitStart, unitLength);
     entry.name = columnText(line, nameStart, numberField(layout[5]));
+    // A line that starts with a word has no quantity, so its first word is not a unit
+    // ("Salt and pepper to taste").
+    if (computedQuantity && entry.quantity.isEmpty() && !entry.unit.isEmpty() &&
+        entry.unit.at(0).isLetter()) {
+        entry.unit.clear();
+        entry.name = columnText(line, quantityStart, numberField(layout[5]));
+    }
 }
 
 bool endsWithOr(const QString& text)

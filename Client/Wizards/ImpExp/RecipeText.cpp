@@ -24,13 +24,26 @@ struct RecipeContent
     QString notes;
 };
 
+constexpr qsizetype unitWidth = 12;
+
 QString ingredientLine(const KvADO::Fields& row)
 {
+    const QString item = ImportDatabase::text(row, QStringLiteral("item"));
+    // A heading framed by dashes reads back as a heading, not as a line of text.
+    if (ImportDatabase::integer(row, QStringLiteral("kind")) == TW3Lib::twRecipeHeader)
+        return item.trimmed().isEmpty() ? QString()
+                                        : QStringLiteral("-----") + item + QStringLiteral("-----");
     const QString quantity = ImportDatabase::text(row, QStringLiteral("qty"));
-    const QString unit = ImportDatabase::text(row, QStringLiteral("unit"));
-    QString line = quantity.leftJustified(8) + QLatin1Char(' ') + unit.leftJustified(12) +
-                   QLatin1Char(' ') + ImportDatabase::text(row, QStringLiteral("item"));
-    const QString preparation = ImportDatabase::text(row, QStringLiteral("prep"));
+    QString unit = ImportDatabase::text(row, QStringLiteral("unit"));
+    // A long unit name would push the text out of its column: its abbreviation reads back too.
+    const QString abbreviation = ImportDatabase::text(row, QStringLiteral("abbr"));
+    if (unit.size() > unitWidth && !abbreviation.isEmpty() && abbreviation.size() <= unitWidth)
+        unit = abbreviation;
+    QString line = quantity.leftJustified(8) + QLatin1Char(' ') + unit.leftJustified(unitWidth) +
+                   QLatin1Char(' ') + item;
+    QString preparation = ImportDatabase::text(row, QStringLiteral("prep"));
+    if (preparation.isEmpty())
+        preparation = ImportDatabase::text(row, QStringLiteral("notes")).simplified();
     if (!preparation.isEmpty())
         line += QStringLiteral(" -- ") + preparation;
     // Fixed columns: quantity, unit, then the text, as the text import cuts them.
@@ -40,27 +53,54 @@ QString ingredientLine(const KvADO::Fields& row)
 RecipeContent contentOf(qint64 recipeId)
 {
     RecipeContent content;
+    QString categories;
     ImportDatabase::forEachRow(
         QStringLiteral("SELECT r.name AS name, r.source AS source, r.serves AS serves, "
                        "r.yield AS yield, r.prep_time AS prep, c.name AS category, "
-                       "r.notes AS notes FROM recipes r "
-                       "LEFT JOIN categories c ON c.id = r.category_id WHERE r.id = ?"),
-        {recipeId}, [&content](const KvADO::Fields& row) {
+                       "r.categories AS extra, r.contrib_by AS author, r.notes AS notes, "
+                       "gl.name AS glass, mt.name AS mealtype, co.name AS course, "
+                       "cu.name AS cuisine, w.name AS wine FROM recipes r "
+                       "LEFT JOIN categories c ON c.id = r.category_id "
+                       "LEFT JOIN glasses gl ON gl.id = r.glass_id "
+                       "LEFT JOIN meal_types mt ON mt.id = r.mealtype_id "
+                       "LEFT JOIN courses co ON co.id = r.course_id "
+                       "LEFT JOIN cuisine cu ON cu.id = r.cuisine_id "
+                       "LEFT JOIN wines w ON w.id = r.wine_id WHERE r.id = ?"),
+        {recipeId}, [&content, &categories](const KvADO::Fields& row) {
             content.name = ImportDatabase::text(row, QStringLiteral("name"));
             const auto label = [&](const char* title, const char* column) {
                 const QString value = ImportDatabase::text(row, QString::fromLatin1(column));
                 if (!value.isEmpty() && value != QLatin1String("0"))
                     content.labels.append({QString::fromLatin1(title), value});
             };
+            label("Author", "author");
             label("Source", "source");
             label("Servings", "serves");
             label("Yield", "yield");
             label("Preparation", "prep");
-            label("Categories", "category");
+            label("Glass", "glass");
+            label("Meal type", "mealtype");
+            label("Course", "course");
+            label("Cuisine", "cuisine");
+            label("Wine", "wine");
+            categories = ImportDatabase::text(row, QStringLiteral("category"));
             content.notes = ImportDatabase::text(row, QStringLiteral("notes"));
+            // The extra categories follow the main one, as the import files them.
+            for (const QString& id :
+                 ImportDatabase::text(row, QStringLiteral("extra")).split(QLatin1Char(','))) {
+                const QString name = ImportDatabase::scalar(
+                                         QStringLiteral("SELECT name FROM categories WHERE id = ?"),
+                                         {id.trimmed().toLongLong()})
+                                         .toString();
+                if (!name.isEmpty() && name != categories)
+                    categories += QStringLiteral(", ") + name;
+            }
         });
+    if (!categories.isEmpty())
+        content.labels.append({QStringLiteral("Categories"), categories});
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT i.qty AS qty, u.name AS unit, "
+        QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, u.name AS unit, u.abbr AS abbr, "
+                       "i.notes AS notes, "
                        "COALESCE(g.name, s.name, i.header) AS item, p.name AS prep "
                        "FROM recipes_items i LEFT JOIN units u ON u.id = i.unit_id "
                        "LEFT JOIN ingredients g ON g.id = i.ing_id "
@@ -93,8 +133,13 @@ QString recipePageBody(const RecipeContent& content)
     for (const auto& [label, value] : content.labels)
         page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
     page += QStringLiteral("<h2>Ingredients</h2>\n<ul>\n");
-    for (const QString& line : content.ingredients)
-        page += QStringLiteral("<li>") + html(line.simplified()) + QStringLiteral("</li>\n");
+    for (const QString& line : content.ingredients) {
+        // A heading line of the text ("-----Filling-----") shows as its words.
+        QString shown = line.simplified();
+        if (shown.startsWith(QLatin1String("-----")) && shown.endsWith(QLatin1String("-----")))
+            shown = shown.mid(5, shown.size() - 10);
+        page += QStringLiteral("<li>") + html(shown) + QStringLiteral("</li>\n");
+    }
     page += QStringLiteral("</ul>\n<h2>Directions</h2>\n<ol>\n");
     for (const QString& step : content.steps)
         page += QStringLiteral("<li>") + html(step) + QStringLiteral("</li>\n");
@@ -120,9 +165,11 @@ QString RecipeText::asText(qint64 recipeId)
           << QStringLiteral("Directions:");
     for (int step = 0; step < content.steps.size(); ++step)
         lines << QStringLiteral("%1. %2").arg(step + 1).arg(content.steps.at(step)) << QString();
+    // Always there: it is where the directions end when the file is read back.
+    lines << QStringLiteral("Notes:");
     if (!content.notes.isEmpty())
-        lines << QStringLiteral("Notes:") << content.notes << QString();
-    lines << QStringLiteral("@@@@@") << QString();
+        lines << content.notes;
+    lines << QString() << QStringLiteral("@@@@@") << QString();
     return lines.join(QStringLiteral("\r\n"));
 }
 

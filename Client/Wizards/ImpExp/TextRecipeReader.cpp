@@ -31,7 +31,7 @@ const QStringList assignedWords{
     QStringLiteral("yield"),      QStringLiteral("preparation"), QStringLiteral("glass"),
     QStringLiteral("mealtype"),   QStringLiteral("course"),      QStringLiteral("cuisine"),
     QStringLiteral("categories"), QStringLiteral("procedures"),  QStringLiteral("ingredients"),
-    QStringLiteral("wine"),       QStringLiteral("property")};
+    QStringLiteral("wine"),       QStringLiteral("property"),    QStringLiteral("notes")};
 
 // Every keyword of a layout occurs in the text; a layout without keywords matches nothing.
 bool hasKeywords(const QDomElement& layout, const QString& text, bool emptyMatches)
@@ -246,7 +246,8 @@ bool TextRecipeReader::fillRecipe(const QDomElement& layout, const QString& piec
             continue; // a label the recipe does not have leaves its property alone
         const QString& value = *cut;
         assign(word, value);
-        if (!value.isEmpty() && Vb::Val(value) == twRecipeRefused)
+        // Notes are the file's own words: one that starts with "-2" refuses nothing.
+        if (word != QLatin1String("notes") && !value.isEmpty() && Vb::Val(value) == twRecipeRefused)
             return false;
     }
     return true;
@@ -263,6 +264,8 @@ void TextRecipeReader::assign(const QString& word, const QString& value)
         recipe->setSource(value);
     } else if (word == QLatin1String("serving")) {
         recipe->setServes(Vb::Val(value));
+    } else if (word == QLatin1String("notes")) {
+        recipe->setNotes(value);
     } else if (word == QLatin1String("preparation")) {
         recipe->setPreparationTime(value);
     } else if (word == QLatin1String("yield")) {

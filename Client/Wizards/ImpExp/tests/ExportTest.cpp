@@ -163,20 +163,22 @@ protected:
 
     // Switches the library to a fresh copy of the shipped database and imports the packages
     // of the export folder into it.
-    bool importIntoFreshDatabase()
+    bool importIntoFreshDatabase(qint32 format = ImpExp::twImportFileSFX)
     {
         m_fresh = std::make_unique<SessionFixture>();
         EXPECT_TRUE(m_fresh->logon());
         m_import->setApplication(&m_fresh->application());
         // Rows of its own, so that every row the package brings gets another id here.
-        for (const char* table : {"categories", "ingredients", "preparation", "units", "recipes"})
-            for (int row = 0; row < 3; ++row)
+        for (const char* table : {"categories", "ingredients", "preparation", "units", "recipes"}) {
+            for (int row = 0; row < 3 && format == ImpExp::twImportFileSFX; ++row)
                 EXPECT_TRUE(ImpExp::ImportDatabase::execute(
                     QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(table)),
                     {QStringLiteral("Fresh %1 %2").arg(QLatin1String(table)).arg(row)}));
+        }
         m_import->setFolder(m_out.path());
         ImpExp::ImportCaches::load();
-        return m_import->Import(ImpExp::twImportFileSFX);
+        ImpExp::LookupMatcher::reset();
+        return m_import->Import(format);
     }
 
     QTemporaryDir m_out;
@@ -246,7 +248,10 @@ TEST_F(ExportTest, TextAndWebPageTargetsWriteTheSelectedRecipes)
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileTextCommon));
     QFile text(m_out.filePath(QStringLiteral("Recipes.CEF")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    const QString written = QString::fromUtf8(text.readAll());
+    const QByteArray bytes = text.readAll();
+    // Marked as UTF-8, so that the import does not take it for Windows-1252.
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString written = QString::fromUtf8(bytes.mid(3));
     EXPECT_TRUE(written.startsWith(QStringLiteral("@@@@@ Recipe Exchange Format 1\r\nName: Tomato Soup")));
     EXPECT_FALSE(written.contains(QStringLiteral("Walnut")));
 
@@ -254,6 +259,53 @@ TEST_F(ExportTest, TextAndWebPageTargetsWriteTheSelectedRecipes)
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebPage));
     EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("Tomato Soup.HTM"))));
     EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("Walnut Butter Cookies.HTM"))));
+}
+
+// What a recipe holds besides its lines, by name.
+QStringList recipeDetails()
+{
+    QStringList rows;
+    ImpExp::ImportDatabase::forEachRow(
+        QStringLiteral("SELECT r.name AS name, r.serves AS serves, r.contrib_by AS author, "
+                       "r.source AS source, r.notes AS notes, r.prep_time AS prep, "
+                       "(SELECT name FROM cuisine WHERE id = r.cuisine_id) AS cuisine, "
+                       "(SELECT GROUP_CONCAT(c.name, ',') FROM categories c WHERE "
+                       "',' || r.categories || ',' LIKE '%,' || c.id || ',%') AS extra, "
+                       "(SELECT GROUP_CONCAT(p.\"text\", '/') FROM (SELECT \"text\" FROM "
+                       "recipes_procedures WHERE recipe_id = r.id ORDER BY counter) p) AS steps "
+                       "FROM recipes r WHERE r.deleted_yn = 0 AND r.name NOT LIKE 'Fresh %' "
+                       "ORDER BY r.name"),
+        {}, [&rows](const KvADO::Fields& row) {
+            QStringList columns;
+            for (const char* column : {"name", "serves", "author", "source", "notes", "prep",
+                                       "cuisine", "extra", "steps"})
+                columns.append(ImpExp::ImportDatabase::text(row, QString::fromLatin1(column)));
+            rows.append(columns.join(QLatin1Char('|')));
+        });
+    return rows;
+}
+
+TEST_F(ExportTest, ExchangeTextReadsBackAsItWasWritten)
+{
+    // The export's folder and the import's are one setting of the library.
+    m_import->setFolder(m_folder.path());
+    addFile(QStringLiteral("mealmaster/sections-unix.txt"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    QFile::remove(m_folder.filePath(QStringLiteral("sections-unix.txt")));
+    addFile(QStringLiteral("brindlecef/omelette.cef"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileTextCommon));
+    const QStringList lines = recipesByName();
+    const QStringList details = recipeDetails();
+    ASSERT_EQ(details.size(), 4);
+
+    m_export->setFolder(m_out.path());
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileTextCommon))
+        << m_export->Error().toStdString();
+    ASSERT_TRUE(importIntoFreshDatabase(ImpExp::twImportFileTextCommon));
+    QStringList imported = recipesByName();
+    imported.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Fresh ")); });
+    EXPECT_EQ(imported, lines);
+    EXPECT_EQ(recipeDetails(), details);
 }
 
 TEST_F(ExportTest, TargetsThatCannotBeWrittenReportAnError)

@@ -51,6 +51,40 @@ TEST_F(MasterCookReaderTest, DocumentRecipesKeepTheirLinesStepsNotesAndSubRecipe
     EXPECT_EQ(items.count(), 2);
 }
 
+// A hundred recipes in one document as the program writes it: Windows line ends, Latin-1
+// names, the declaration in the program's own order.
+TEST_F(MasterCookReaderTest, HundredRecipeDocumentsKeepEveryRecipe)
+{
+    QByteArray document = "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"ISO-8859-1\"?>\r\n"
+                          "<mx2 source=\"test\">\r\n";
+    for (int copy = 1; copy <= 100; ++copy)
+        document += "<RcpE name=\"Cr\xe8me Br\xfbl\xe9"
+                    "e " +
+                    QByteArray::number(copy) +
+                    "\" author=\"Sam\">\r\n<Serv qty=\"4\"/>\r\n"
+                    "<CatS><CatT>Desserts</CatT></CatS>\r\n"
+                    "<IngR name=\"cream\" unit=\"cups\" qty=\"2\" code=\"I\"/>\r\n"
+                    "<IngR name=\"sugar\" unit=\"cup\" qty=\"1/2\" code=\"I\"/>\r\n"
+                    "<IngR name=\"egg yolks\" qty=\"5\" code=\"I\"/>\r\n"
+                    "<DirS><DirT>Bake in a water bath.</DirT>\r\n<DirT>Burn the sugar on "
+                    "top.</DirT></DirS>\r\n</RcpE>\r\n";
+    document += "</mx2>\r\n";
+    QFile file(m_folder.filePath(QStringLiteral("hundred.mx2")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(document);
+    file.close();
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook5x));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), 100);
+    for (int copy = 1; copy <= 100; ++copy) {
+        const QString name = QStringLiteral("Cr\u00e8me Br\u00fbl\u00e9e %1").arg(copy);
+        ASSERT_EQ(linesOf(name),
+                  (QStringList{"1|2|13|Cream|", "1|1/2|13|Sugar|", "1|5|0|Egg Yolks|"}))
+            << name.toStdString();
+        ASSERT_EQ(stepsOf(name), (QStringList{"Bake in a water bath.", "Burn the sugar on top."}));
+        ASSERT_EQ(recipeValue(name, QStringLiteral("serves")), 4);
+    }
+}
+
 TEST_F(MasterCookReaderTest, CuisineDocumentsMakeTheirCuisinesOnly)
 {
     addFile(QStringLiteral("mastercook/family.mx2"));

@@ -16,12 +16,14 @@ TEST_F(ReaderFuzzTest, ReadersReturnOnDamagedAndRandomInput)
 {
     QRandomGenerator random(1719);
     const QList<QByteArray> fixtures{
-        fixtureBytes("mealmaster/two-recipes.mmf"), fixtureBytes("mealmaster/two-column.mmf"),
-        fixtureBytes("mealmaster/sections-unix.txt"), fixtureBytes("mastercook/cake.mxp"),
-        fixtureBytes("accuchef/two-recipes.acu")};
+        fixtureBytes("mealmaster/two-recipes.mmf"),      fixtureBytes("mealmaster/two-column.mmf"),
+        fixtureBytes("mealmaster/sections-unix.txt"),    fixtureBytes("mastercook/cake.mxp"),
+        fixtureBytes("accuchef/two-recipes.acu"),        fixtureBytes("mealmaster/blank-gap.mmf"),
+        fixtureBytes("nowyourecooking/two-recipes.nyc"), fixtureBytes("brindlecef/omelette.cef")};
     const QStringList formats{QStringLiteral("mealmaster"), QStringLiteral("mastercook"),
-                              QStringLiteral("accuchef")};
-    for (int round = 0; round < 150; ++round) {
+                              QStringLiteral("accuchef"), QStringLiteral("nowyourecooking"),
+                              QStringLiteral("brindlecef")};
+    for (int round = 0; round < 240; ++round) {
         QByteArray bytes = fixtures.at(round % fixtures.size());
         switch (round % 3) {
         case 0:

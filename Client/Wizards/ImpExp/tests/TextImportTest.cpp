@@ -96,6 +96,144 @@ TEST_F(TextImportTest, MasterCookTextRecipeIsRead)
               1);
 }
 
+TEST_F(TextImportTest, MealMasterIngredientsGoOnAfterABlankLine)
+{
+    addFile(QStringLiteral("mealmaster/blank-gap.mmf"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    const QString name = QStringLiteral("Layered Bean Dip");
+    EXPECT_EQ(linesOf(name),
+              (QStringList{"1|1|125|Refried Beans|", "1|1|13|Sour Cream|", "3||0|TOPPING|",
+                           "1|1|13|Cheddar Cheese|finely shredded", "1|2|0|Tomatoes|chopped",
+                           "1|1|0|Avocado|", "4||0|Tortilla chips|"}));
+    EXPECT_EQ(stepsOf(name),
+              (QStringList{"Spread the beans in a dish and cover with the sour cream.",
+                           "Top with the cheese, tomatoes and avocado. Serve with the chips."}));
+    EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
+}
+
+TEST_F(TextImportTest, NowYoureCookingRecipesKeepTheirLinesServingsAndDirections)
+{
+    addFile(QStringLiteral("nowyourecooking/two-recipes.nyc"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
+    const QString crisp = QStringLiteral("Apple Crisp");
+    EXPECT_EQ(linesOf(crisp),
+              (QStringList{"1|4|13|Apples|peeled and sliced", "1|1/2|13|Brown Sugar|",
+                           "1|1|10|Cinnamon|", "1|1/2|13|Butter|softened, at room temperature",
+                           "1|3|0|Eggs|", "4||0|Salt and pepper to taste|"}));
+    EXPECT_EQ(stepsOf(crisp),
+              (QStringList{"Heat the oven to 375 degrees. Butter a baking dish.",
+                           "Spread the apples in the dish and top with the sugar and butter. "
+                           "Bake for 40 minutes."}));
+    EXPECT_EQ(recipeValue(crisp, QStringLiteral("serves")), 6);
+    EXPECT_EQ(authorOf(m_session.application(), crisp), "Mary Cook");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories c JOIN recipes r ON "
+                                   "r.category_id = c.id WHERE r.name = ? AND c.name = 'Desserts'"),
+                    {crisp}),
+              1);
+    // A line without a quantity makes no unit of its first word.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Salt'")), 0);
+
+    const QString latte = QStringLiteral("Caf\u00e9 Latte");
+    EXPECT_EQ(linesOf(latte), (QStringList{"1|1|13|Hot Coffee|", "1|1/2|13|Steamed Milk|"}));
+    EXPECT_EQ(stepsOf(latte), (QStringList{"Pour the milk into the coffee."}));
+}
+
+TEST_F(TextImportTest, ExchangeFormatFileIsRead)
+{
+    addFile(QStringLiteral("brindlecef/omelette.cef"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileTextCommon));
+    const QString name = QStringLiteral("Herb Omelette");
+    EXPECT_EQ(linesOf(name),
+              (QStringList{"1|4|124|Eggs|", "1|2|31|Milk|", "1|1|11|Butter|melted", "3||0|FILLING|",
+                           "1|1/4|13|Chives|chopped", "4||0|salt to taste|"}));
+    EXPECT_EQ(stepsOf(name), (QStringList{"Beat the eggs with the milk.",
+                                          "Cook in the butter and fold over the chives."}));
+    EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 2);
+    EXPECT_EQ(recipeValue(name, QStringLiteral("notes")), "Serve at once.");
+    EXPECT_EQ(recipeValue(name, QStringLiteral("source")), "Family Notebook");
+    EXPECT_EQ(authorOf(m_session.application(), name), "Ann Smith");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cuisine c JOIN recipes r ON "
+                                   "r.cuisine_id = c.id WHERE r.name = ? AND c.name = 'French'"),
+                    {name}),
+              1);
+}
+
+struct BulkCase
+{
+    const char* fixture;
+    qint32 format;
+    // The title as its line shows it, and the line break that ends that line.
+    QList<QByteArray> titleLines;
+};
+
+// A file of a hundred recipes, made of numbered copies of a fixture, reads as the fixture
+// does: with Windows or Unix line ends, a DOS end-of-file mark and bytes no code page knows.
+TEST_F(TextImportTest, HundredRecipeFilesReadAsTheirSingleRecipes)
+{
+    const QList<BulkCase> cases{
+        {"mealmaster/two-recipes.mmf",
+         ImpExp::twImportFileMealMeaster,
+         {"Title: Walnut Butter Cookies\r\n", "Title: Tomato Soup\r\n"}},
+        {"mastercook/cake.mxp", ImpExp::twImportFileMasterCook4, {"Chocolate Cake\r\n"}},
+        {"nowyourecooking/two-recipes.nyc",
+         ImpExp::twImportFileNowYoureCooking,
+         {"\r\nApple Crisp\r\n", "\r\nCaf\xe9 Latte\r\n"}},
+        {"brindlecef/omelette.cef", ImpExp::twImportFileTextCommon, {"Name: Herb Omelette\r\n"}}};
+    for (const BulkCase& bulk : cases) {
+        for (const bool unixLines : {false, true}) {
+            SCOPED_TRACE(std::string(bulk.fixture) + (unixLines ? " LF" : " CRLF"));
+            ImpExp::ImportDatabase::execute(QStringLiteral("DELETE FROM recipes"), {});
+            QDir(m_folder.path()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(m_folder.path()));
+            addFile(QString::fromLatin1(bulk.fixture), QStringLiteral("one.txt"));
+            ASSERT_TRUE(m_import->Import(bulk.format));
+            QFile::remove(m_folder.filePath(QStringLiteral("one.txt")));
+
+            const QByteArray fixture = fixtureBytes(QString::fromLatin1(bulk.fixture));
+            const qsizetype copies = 100 / bulk.titleLines.size();
+            QByteArray file;
+            for (qsizetype copy = 1; copy <= copies; ++copy) {
+                QByteArray numbered = fixture;
+                for (const QByteArray& title : bulk.titleLines)
+                    numbered.replace(title,
+                                     title.chopped(2) + ' ' + QByteArray::number(copy) + "\r\n");
+                file += numbered;
+                file += QByteArray("\x00\x81\x8d\x9d\xff\r\n", 7);
+            }
+            file += '\x1a';
+            if (unixLines)
+                file.replace("\r\n", "\n");
+            QFile out(m_folder.filePath(QStringLiteral("hundred.txt")));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file);
+            out.close();
+            ASSERT_TRUE(m_import->Import(bulk.format));
+
+            QStringList originals;
+            ImpExp::ImportDatabase::forEachRow(
+                QStringLiteral("SELECT name FROM recipes ORDER BY id"), {},
+                [&originals](const KvADO::Fields& row) {
+                    originals.append(ImpExp::ImportDatabase::text(row, QStringLiteral("name")));
+                });
+            ASSERT_EQ(originals.size(), bulk.titleLines.size() + 100);
+            originals = originals.mid(0, bulk.titleLines.size());
+            for (const QString& original : originals) {
+                const QStringList lines = linesOf(original);
+                const QStringList steps = stepsOf(original);
+                EXPECT_FALSE(lines.isEmpty()) << original.toStdString();
+                EXPECT_FALSE(steps.isEmpty()) << original.toStdString();
+                for (qsizetype copy = 1; copy <= copies; ++copy) {
+                    const QString name = original + QLatin1Char(' ') + QString::number(copy);
+                    ASSERT_EQ(linesOf(name), lines) << name.toStdString();
+                    ASSERT_EQ(stepsOf(name).size(), steps.size()) << name.toStdString();
+                    ASSERT_EQ(recipeValue(name, QStringLiteral("serves")),
+                              recipeValue(original, QStringLiteral("serves")));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TextImportTest, DuplicatesAreSkippedOrFiledUnderTheChosenCategory)
 {
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
@@ -193,6 +331,15 @@ TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
     EXPECT_EQ(m_import->GetParseType(cake, &layout), "mastercook");
     EXPECT_EQ(layout, "MasterCook");
     EXPECT_EQ(m_import->GetParseType(QStringLiteral("just some text")), "");
+    // The other layouts are told apart too, whatever their order among the handled formats.
+    for (const auto& [fixture, format] :
+         {std::pair{"nowyourecooking/two-recipes.nyc", "nowyourecooking"},
+          std::pair{"brindlecef/omelette.cef", "brindlecef"},
+          std::pair{"mealmaster/two-column.mmf", "mealmaster"}})
+        EXPECT_EQ(m_import->GetParseType(
+                      ImpExp::ImportText::decode(fixtureBytes(QString::fromLatin1(fixture)))),
+                  QString::fromLatin1(format))
+            << fixture;
 
     EXPECT_EQ(m_import->Parse(cake), 0);
     auto* parsed = qobject_cast<TW3Lib::Recipe*>(m_import->ParseRecipe());

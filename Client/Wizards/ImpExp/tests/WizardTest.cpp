@@ -477,8 +477,9 @@ TEST_F(WizardTest, PagesFollowTheDirectionAndTheCancelRules)
     // Opened on import, Back leads to the first page with import chosen.
     open(ImpExp::twActionImport);
     EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
-              (QStringList{"Recipe package", "MasterCook text (.mxp)", "MasterCook XML (.mx2)",
-                           "MasterCook cuisines (.mx2)", "Meal-Master", "Contacts (vCard files)"}));
+              (QStringList{"Recipe package", "Common text file", "MasterCook text (.mxp)",
+                           "MasterCook XML (.mx2)", "MasterCook cuisines (.mx2)", "Meal-Master",
+                           "Now You're Cooking", "AccuChef", "Contacts (vCard files)"}));
     press(frmWizard::NavBack);
     EXPECT_EQ(m_wizard->currentPage(), frmWizard::PageDirection);
     EXPECT_TRUE(child<QRadioButton>("optOption1")->isChecked());
@@ -517,9 +518,11 @@ TEST_F(WizardTest, ExportsTickedRecipesIntoAPackageOfTheTypedName)
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     frmWizard& wizard = open(ImpExp::twActionExport);
-    EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
-              (QStringList{"Recipe package", "Common text file", "XML package",
-                           "Contacts (vCard files)"}));
+    EXPECT_EQ(
+        names(child<vbalGrid>("grdFiles")),
+        (QStringList{"Recipe package", "Common text file", "XML package", "Contacts (vCard files)",
+                     "Excel workbook", "Web pages", "Web archive", "Comma-separated values",
+                     "Data interchange file (DIF)", "Symbolic link file (SYLK)"}));
     savePicture(wizard, QStringLiteral("wizard_page1_export_formats.png"));
     chooseFormat(ImpExp::twExportFileSFX);
     press(frmWizard::NavNext);
@@ -590,7 +593,9 @@ TEST_F(WizardTest, TheFormatDecidesTheMultipleFilesBox)
     ImpExp::state().WizardDataType = ImpExp::twDataRecipes;
     open(ImpExp::twActionExport);
     EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
-              (QStringList{"Recipe package", "XML package", "Common text file", "Web pages"}));
+              (QStringList{"Recipe package", "XML package", "Common text file", "Web pages",
+                           "Web archive", "Excel workbook", "Comma-separated values",
+                           "Data interchange file (DIF)", "Symbolic link file (SYLK)"}));
 }
 
 TEST_F(WizardTest, TheMainProgramStartsTheWizardByItsClassName)
