@@ -18,7 +18,8 @@ void forEachRow(TW3Lib::Results* list, const QString& column, Visit visit)
         KvADO::Fields* row = list->Item(position);
         const KvADO::Field* text = row ? row->Item(column) : nullptr;
         const KvADO::Field* id = row ? row->Item(QStringLiteral("ID")) : nullptr;
-        if (text && id)
+        // A row without the value (a unit with no plural) has no word to give.
+        if (text && id && !Vb::isNull(text->Value()) && !Vb::isNull(id->Value()))
             visit(Vb::CStr(text->Value()), Vb::CLng(id->Value()));
     }
 }

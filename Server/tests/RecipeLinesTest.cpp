@@ -15,9 +15,11 @@
 #include "RecipeItems.h"
 #include "RecordOwner.h"
 #include "Recordset.h"
+#include "Search.h"
 #include "SessionFixture.h"
 #include "ShippedRows.h"
 #include "TestSupport.h"
+#include "UnitWords.h"
 #include "Variant.h"
 #include "twEnums.h"
 
@@ -379,6 +381,7 @@ TEST_F(RecipeLinesTest, PastedUnitsMatchByNamePluralOrAbbreviationAsCooksWriteTh
 {
     for (const char* name : {"flour", "milk", "potatoes", "cheese", "sugar", "egg"})
         ingredient(QString::fromLatin1(name));
+
     struct Case
     {
         const char* row;
@@ -755,4 +758,17 @@ TEST_F(RecipeLinesTest, ASavesStatementsFindTheirRowsByKeyOrIndex)
                 << step.toStdString() << " in " << statement.toStdString();
         }
     }
+}
+
+// Units read without a plural or an abbreviation (Null in the list) are still found by their
+// names; the missing words are no words.
+TEST_F(RecipeLinesTest, UnitsWithoutPluralOrAbbreviationAreFoundByName)
+{
+    std::unique_ptr<Search> search(application().NewSearch(
+        twSearchCustom,
+        QStringLiteral("SELECT id AS ID, name, NULL AS plural, NULL AS abbr FROM units")));
+    search->StartSearch();
+    const UnitWords words(search->Results());
+    EXPECT_EQ(words.find(QStringLiteral("cup")), Cup);
+    EXPECT_EQ(words.find(QStringLiteral("cups")), 0);
 }
