@@ -27,15 +27,6 @@ bool boundsSales(const QDate& date)
     return date.isValid() && date > QDate(1899, 12, 30);
 }
 
-template <class T> std::unique_ptr<QObject> loadedItem(TW3Lib::Application* application, qint32 id)
-{
-    auto record = std::make_unique<T>();
-    record->Init(application);
-    if (id > 0)
-        record->Load(id);
-    return record;
-}
-
 } // namespace
 
 BarMenuItem::BarMenuItem(QObject* parent)
@@ -72,9 +63,9 @@ QObject* BarMenuItem::Item()
     try {
         if (!m_item) {
             if (ItemType() == twBarMenuRecipe)
-                m_item = loadedItem<Recipe>(m_application, RecipeID());
+                m_item = loadedItem<Recipe>(RecipeID());
             else if (ItemType() == twBarMenuWine)
-                m_item = loadedItem<Wine>(m_application, WineID());
+                m_item = loadedItem<Wine>(WineID());
         }
         return m_item.get();
     } catch (const std::exception& error) {

@@ -2,6 +2,8 @@
 
 #include "Record.h"
 
+#include <memory>
+
 namespace TW3Lib {
 
 class RecordCollectionBase;
@@ -61,6 +63,16 @@ protected:
                      const QString& propertyName = QString());
     // A collection of rows of this row, saved with its id after it. The row owns it.
     void adoptChildren(RecordCollectionBase* collection);
+    // The record a line names (its recipe, ingredient or wine), loaded by its id; an id of 0
+    // gives a new, empty record.
+    template <class T> std::unique_ptr<QObject> loadedItem(qint32 id) const
+    {
+        auto record = std::make_unique<T>();
+        record->Init(m_application);
+        if (id > 0)
+            record->Load(id);
+        return record;
+    }
 
     QString m_key;
     bool m_toDelete = false;

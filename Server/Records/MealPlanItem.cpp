@@ -8,20 +8,6 @@
 
 namespace TW3Lib {
 
-namespace {
-
-template <class T>
-std::unique_ptr<QObject> loadedRecord(TW3Lib::Application* application, qint32 id)
-{
-    auto record = std::make_unique<T>();
-    record->Init(application);
-    if (id > 0)
-        record->Load(id);
-    return record;
-}
-
-} // namespace
-
 MealPlanItem::MealPlanItem(QObject* parent) : ChildRecord(parent) {}
 
 MealPlanItem::~MealPlanItem() = default;
@@ -43,13 +29,13 @@ QObject* MealPlanItem::Item()
         return m_item.get();
     switch (ItemType()) {
     case twMealPlanRecipe:
-        m_item = loadedRecord<Recipe>(m_application, RecipeID());
+        m_item = loadedItem<Recipe>(RecipeID());
         break;
     case twMealPlanIngredient:
-        m_item = loadedRecord<Ingredient>(m_application, IngredientID());
+        m_item = loadedItem<Ingredient>(IngredientID());
         break;
     case twMealPlanWine:
-        m_item = loadedRecord<Wine>(m_application, WineID());
+        m_item = loadedItem<Wine>(WineID());
         break;
     default:
         break;
