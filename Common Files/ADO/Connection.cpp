@@ -200,8 +200,11 @@ const ResultColumns& Connection::Statement::columns()
         columns->kinds.append(
             ColumnType::fromDeclaredType(sqlite3_column_decltype(m_statement, i)));
         const QString key = name.toCaseFolded();
+        columns->keys.append(key);
         if (!columns->positions.contains(key))
             columns->positions.insert(key, i);
+        else
+            columns->distinct = false;
     }
     return *columns;
 }
@@ -681,8 +684,7 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
         const ResultColumns& columns = statement.columns();
         info = std::make_shared<TableInfo>();
         info->names = columns.names;
-        for (const QString& name : std::as_const(info->names))
-            info->keys.append(name.toCaseFolded());
+        info->keys = columns.keys;
         info->kinds = columns.kinds;
         info->writeTarget = m_writeTargets.value(key, table);
         m_tables.insert(key, info);

@@ -18,7 +18,17 @@ Field* Fields::Add(const QString& Name, const QVariant& Value)
     const QString key = Name.toCaseFolded();
     if (m_positions.contains(key))
         throw KvError::duplicateKey(kFieldsSource);
-    auto* field = new Field(Name, Value, this);
+    auto* field = new Field(Name, key, Value, this);
+    m_positions.insert(key, m_fields.size());
+    m_fields.append(field);
+    return field;
+}
+
+Field* Fields::addFolded(const QString& name, const QString& key)
+{
+    if (m_positions.contains(key))
+        throw KvError::duplicateKey(kFieldsSource);
+    auto* field = new Field(name, key, Vb::empty(), this);
     m_positions.insert(key, m_fields.size());
     m_fields.append(field);
     return field;
@@ -74,6 +84,19 @@ Field* Fields::findKey(const QString& key) const
 {
     const auto found = m_positions.constFind(key);
     return found == m_positions.constEnd() ? nullptr : m_fields.at(found.value());
+}
+
+Field* Fields::findKey(const QString& key, int position) const
+{
+    if (position >= 0 && position < m_fields.size()) {
+        Field* field = m_fields.at(position);
+        const QString& held = field->m_key;
+        // Keys are unique, so the field there is the one when its key is the same.
+        if (held.size() == key.size() &&
+            (held.constData() == key.constData() || QStringView(held) == QStringView(key)))
+            return field;
+    }
+    return findKey(key);
 }
 
 void Fields::Remove(const QVariant& vntIndexKey)

@@ -47,6 +47,11 @@ public:
     Field* find(const QString& name) const;
     // The field whose folded name is `key`, nullptr when there is none.
     Field* findKey(const QString& key) const;
+    // The same, looked for first at `position` (0-based): rows made from a table's structure
+    // hold its columns in order, and a name compared there costs less than a hashed lookup.
+    Field* findKey(const QString& key, int position) const;
+    // Library-internal: appends a field whose name is already folded into `key`.
+    Field* addFolded(const QString& name, const QString& key);
     QList<Field*>::const_iterator begin() const { return m_fields.cbegin(); }
     QList<Field*>::const_iterator end() const { return m_fields.cend(); }
 
