@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QVariant>
@@ -66,9 +65,20 @@ private:
     friend class Field;
     void fieldWritten(Field* field);
     int positionOf(const QVariant& vntIndexKey) const;
+    int positionOfName(const QString& name) const; // -1 when there is none
+    int positionOfKey(const QString& key) const;
+
+    // The position of the field whose key `matches` (a test of one field), or -1.
+    template<typename Matches>
+    int lookUp(size_t hash, Matches matches) const;
+    void insertPosition(int position);
+    void rebuildIndex();
 
     QList<Field*> m_fields;
-    QHash<QString, int> m_positions;
+    // Positions by folded name in an open-addressed table (a position plus one per slot, 0 for
+    // none), shared with the row's clones until one of them changes. Names are short and few,
+    // and a lookup folds and hashes an ASCII name in one pass without making a string.
+    QList<int> m_index;
     WriteObserver m_observer;
 };
 

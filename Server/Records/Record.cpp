@@ -176,11 +176,11 @@ bool Record::loadRowFrom(const KvADO::Fields& stored)
         const KvADO::Connection::TableInfo& table =
             database()->Connection()->tableInfo(tableName());
         for (int column = 0; column < table.keys.size(); ++column) {
-            KvADO::Field* field = m_row->findKey(table.keys.at(column));
-            const KvADO::Field* read = stored.findKey(table.keys.at(column));
+            KvADO::Field* field = m_row->findKey(table.keys.at(column), column);
+            const KvADO::Field* read = stored.findKey(table.keys.at(column), column);
             if (!field || !read)
                 throw KvADO::DatabaseErrors::ado(KvADO::DatabaseErrors::Ado::ItemNotFound);
-            const QVariant value = read->Value();
+            const QVariant& value = read->valueRef();
             field->setValue(Vb::isNull(value)
                                 ? KvADO::ColumnType::neutralValue(table.kinds.at(column))
                                 : value);
