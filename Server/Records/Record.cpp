@@ -51,9 +51,10 @@ QString Record::className() const
 
 qint32 Record::ID() const
 {
-    if (!m_row || !m_row->find(QStringLiteral("id")))
+    const KvADO::Field* id = m_row ? m_row->find(QStringLiteral("id")) : nullptr;
+    if (!id)
         return 0;
-    return Vb::CLng(basServer::NzVariant(value(QStringLiteral("id"))));
+    return Vb::CLng(basServer::NzVariant(id->valueRef()));
 }
 
 void Record::setID(qint32 id)
