@@ -108,6 +108,18 @@ const QList<SchemaIndex>& schemaIndexes()
 
 } // namespace
 
+namespace {
+
+// One shared text per folded column name, so that the row routines compare the names of a
+// table's rows and of its statements by their text's address before their letters.
+QString sharedKey(const QString& key)
+{
+    thread_local QSet<QString> keys;
+    return *keys.insert(key);
+}
+
+} // namespace
+
 int ResultColumns::positionOf(const QString& name) const
 {
     return positions.value(name.toCaseFolded(), -1);
@@ -199,7 +211,7 @@ const ResultColumns& Connection::Statement::columns()
         columns->names.append(name);
         columns->kinds.append(
             ColumnType::fromDeclaredType(sqlite3_column_decltype(m_statement, i)));
-        const QString key = name.toCaseFolded();
+        const QString key = sharedKey(name.toCaseFolded());
         columns->keys.append(key);
         if (!columns->positions.contains(key))
             columns->positions.insert(key, i);

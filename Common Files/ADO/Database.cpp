@@ -556,8 +556,13 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
             throw DatabaseErrors::objectNotSet();
         if (m_connection->State() != KvADO::Connection::adStateOpen)
             return false;
-        statement = m_connection->prepare(
-            QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE id = ?"), true);
+        // The text of the last table's statement is kept: rows are often loaded one after
+        // another from one table.
+        if (QStringView(sTable) != QStringView(m_loadTable) || m_loadStatement.isEmpty()) {
+            m_loadTable = sTable;
+            m_loadStatement = QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE id = ?");
+        }
+        statement = m_connection->prepare(m_loadStatement, true);
         sqlite3_bind_int64(statement.get(), 1, lID);
         if (m_connection->step(statement.get()) != SQLITE_ROW)
             return false;
