@@ -115,6 +115,9 @@ namespace {
 QString sharedKey(const QString& key)
 {
     thread_local QSet<QString> keys;
+    // Sharing only saves time: statements of many made-up column names start afresh.
+    if (keys.size() >= 4096)
+        keys.clear();
     return *keys.insert(key);
 }
 
