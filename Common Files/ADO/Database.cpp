@@ -560,7 +560,8 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
         // another from one table.
         if (QStringView(sTable) != QStringView(m_loadTable) || m_loadStatement.isEmpty()) {
             m_loadTable = sTable;
-            m_loadStatement = QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE id = ?");
+            m_loadStatement =
+                QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE id = ?");
         }
         statement = m_connection->prepare(m_loadStatement, true);
         sqlite3_bind_int64(statement.get(), 1, lID);
@@ -745,8 +746,8 @@ bool Database::InsertRow(const QString& table, Fields* row)
         recordFailure(raised ? static_cast<qint32>(raised->number()) : DatabaseErrors::unspecified,
                       raised ? raised->description() : QString::fromLocal8Bit(error.what()));
         if (column >= 0) {
-            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') +
-                     info->names.at(column) + QStringLiteral(" - ") + m_lastError);
+            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') + info->names.at(column) +
+                     QStringLiteral(" - ") + m_lastError);
         }
         return false;
     }
@@ -816,8 +817,8 @@ bool Database::UpdateRow(const QString& table, Fields* row)
         if (column < 0) {
             WriteLog(QStringLiteral("Table: ") + table + QStringLiteral(" - ") + m_lastError);
         } else {
-            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') +
-                     info->names.at(column) + QStringLiteral(" - ") + m_lastError);
+            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') + info->names.at(column) +
+                     QStringLiteral(" - ") + m_lastError);
         }
         return false;
     }

@@ -55,8 +55,7 @@ bool sameText(const QString& left, const QString& right)
 
 } // namespace
 
-template<typename Matches>
-int Fields::lookUp(size_t hash, Matches matches) const
+template <typename Matches> int Fields::lookUp(size_t hash, Matches matches) const
 {
     if (m_index.isEmpty())
         return -1;

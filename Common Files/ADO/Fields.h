@@ -69,8 +69,7 @@ private:
     int positionOfKey(const QString& key) const;
 
     // The position of the field whose key `matches` (a test of one field), or -1.
-    template<typename Matches>
-    int lookUp(size_t hash, Matches matches) const;
+    template <typename Matches> int lookUp(size_t hash, Matches matches) const;
     void insertPosition(int position);
     void rebuildIndex();
 

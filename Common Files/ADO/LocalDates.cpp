@@ -27,8 +27,8 @@ QDateTime LocalDates::at(QDate date, QTime time)
     if (!m_slots)
         m_slots = std::make_unique<Slot[]>(std::size_t(1) << kSlotBits);
     // Fibonacci hashing spreads neighbouring values (a minute, a day apart) over the slots.
-    const auto index = static_cast<std::size_t>((static_cast<quint64>(key) * 0x9E3779B97F4A7C15ULL) >>
-                                                (64 - kSlotBits));
+    const auto index = static_cast<std::size_t>(
+        (static_cast<quint64>(key) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
     Slot& slot = m_slots[index];
     if (slot.key != key) {
         slot.stamp = QDateTime(date, time);
