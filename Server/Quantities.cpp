@@ -105,10 +105,13 @@ bool readFractionText(const QString& text, double& value)
 
 double ParseQuantity(const QVariant& quantity, int decimalPlaces)
 {
-    if (Vb::isNull(quantity) || Vb::isEmpty(quantity) || quantity.toString().trimmed().isEmpty())
+    if (Vb::isNull(quantity) || Vb::isEmpty(quantity))
         return 0.0;
     double value = 0.0;
+    // A number's text is never blank: only other values are made into text to be read.
     if (!readVariantNumber(quantity, value)) {
+        if (quantity.toString().trimmed().isEmpty())
+            return 0.0;
         const QString text = expandFractionSigns(quantity.toString());
         const bool read = text.contains(QLatin1Char('/')) ? readFractionText(text, value)
                                                           : readNumber(text, value);

@@ -267,6 +267,12 @@ bool FileExists(const QString& pathOrPattern)
     const QString pattern = info.fileName();
     if (pattern.isEmpty())
         return false;
+    // A plain name of a visible file that is there needs no listing of its folder: the listing
+    // would name it too. Anything else (wildcards, another case, hidden) is listed as before.
+    const bool wildcards = pattern.contains(QLatin1Char('*')) ||
+                           pattern.contains(QLatin1Char('?')) || pattern.contains(QLatin1Char('['));
+    if (!wildcards && !pattern.startsWith(QLatin1Char('.')) && info.isFile())
+        return true;
     const QStringList matches =
         folder.entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     return !matches.isEmpty();

@@ -368,8 +368,12 @@ qint64 Fixtures::searchedCategory(const QString& fixture)
                     nullptr);
     KvADO::JetSql::registerFunctions(database);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, "SELECT id FROM categories WHERE name = 'Soups'", -1, &statement,
-                       nullptr);
+    // The shipped categories may hold a "Soups" of their own, which no generated recipe uses.
+    sqlite3_prepare_v2(database,
+                       "SELECT category_id FROM recipes WHERE category_id IN "
+                       "(SELECT id FROM categories WHERE name = 'Soups') "
+                       "GROUP BY category_id ORDER BY COUNT(*) DESC LIMIT 1",
+                       -1, &statement, nullptr);
     const qint64 id =
         sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
     sqlite3_finalize(statement);

@@ -108,6 +108,21 @@ const QList<SchemaIndex>& schemaIndexes()
 
 } // namespace
 
+namespace {
+
+// One shared text per folded column name, so that the row routines compare the names of a
+// table's rows and of its statements by their text's address before their letters.
+QString sharedKey(const QString& key)
+{
+    thread_local QSet<QString> keys;
+    // Sharing only saves time: statements of many made-up column names start afresh.
+    if (keys.size() >= 4096)
+        keys.clear();
+    return *keys.insert(key);
+}
+
+} // namespace
+
 int ResultColumns::positionOf(const QString& name) const
 {
     return positions.value(name.toCaseFolded(), -1);
@@ -199,9 +214,12 @@ const ResultColumns& Connection::Statement::columns()
         columns->names.append(name);
         columns->kinds.append(
             ColumnType::fromDeclaredType(sqlite3_column_decltype(m_statement, i)));
-        const QString key = name.toCaseFolded();
+        const QString key = sharedKey(name.toCaseFolded());
+        columns->keys.append(key);
         if (!columns->positions.contains(key))
             columns->positions.insert(key, i);
+        else
+            columns->distinct = false;
     }
     return *columns;
 }
@@ -681,8 +699,7 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
         const ResultColumns& columns = statement.columns();
         info = std::make_shared<TableInfo>();
         info->names = columns.names;
-        for (const QString& name : std::as_const(info->names))
-            info->keys.append(name.toCaseFolded());
+        info->keys = columns.keys;
         info->kinds = columns.kinds;
         info->writeTarget = m_writeTargets.value(key, table);
         m_tables.insert(key, info);

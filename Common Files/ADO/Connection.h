@@ -22,8 +22,10 @@ namespace KvADO {
 struct ResultColumns
 {
     QStringList names;
+    QStringList keys; // the names folded
     QList<ColumnType::Kind> kinds;
-    QHash<QString, int> positions;
+    QHash<QString, int> positions; // of the first column of each name
+    bool distinct = true;          // no two columns of one name
     int positionOf(const QString& name) const;
 };
 

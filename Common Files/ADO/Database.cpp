@@ -28,6 +28,19 @@ QString bracketed(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
+// The result column of a row's field: at the field's own position when the row follows the
+// statement's columns (as rows of GetStructure do), else found by name.
+int columnOf(const ResultColumns& columns, const QString& key, int position)
+{
+    if (columns.distinct && position < columns.keys.size()) {
+        const QString& held = columns.keys.at(position);
+        if (held.size() == key.size() &&
+            (held.constData() == key.constData() || QStringView(held) == QStringView(key)))
+            return position;
+    }
+    return columns.positions.value(key, -1);
+}
+
 // A value compared in GetCount: numbers stay numbers, everything else is compared as text.
 QVariant countParameter(const QVariant& value)
 {
@@ -501,9 +514,11 @@ Fields* Database::GetStructure(const QString& sTableView)
         if (info) {
             row = new Fields();
             templateRow = std::make_shared<Fields>();
-            for (const QString& name : info->names) {
-                row->Add(name);
-                templateRow->Add(name);
+            // The folded names are the table's own, so that the row routines find each
+            // column's field at its position by the same text.
+            for (int i = 0; i < info->names.size(); ++i) {
+                row->addFolded(info->names.at(i), info->keys.at(i));
+                templateRow->addFolded(info->names.at(i), info->keys.at(i));
             }
         }
         if (cached != m_structureCache.constEnd())
@@ -541,8 +556,14 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
             throw DatabaseErrors::objectNotSet();
         if (m_connection->State() != KvADO::Connection::adStateOpen)
             return false;
-        statement = m_connection->prepare(
-            QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE id = ?"), true);
+        // The text of the last table's statement is kept: rows are often loaded one after
+        // another from one table.
+        if (QStringView(sTable) != QStringView(m_loadTable) || m_loadStatement.isEmpty()) {
+            m_loadTable = sTable;
+            m_loadStatement =
+                QStringLiteral("SELECT * FROM ") + sTable + QStringLiteral(" WHERE id = ?");
+        }
+        statement = m_connection->prepare(m_loadStatement, true);
         sqlite3_bind_int64(statement.get(), 1, lID);
         if (m_connection->step(statement.get()) != SQLITE_ROW)
             return false;
@@ -556,8 +577,9 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
         if (!oFields)
             throw DatabaseErrors::objectNotSet();
         const ResultColumns& columns = statement.columns();
+        int position = 0;
         for (Field* field : *oFields) {
-            const int column = columns.positions.value(field->key(), -1);
+            const int column = columnOf(columns, field->key(), position++);
             if (column < 0)
                 throw DatabaseErrors::ado(DatabaseErrors::Ado::ItemNotFound);
             const ColumnType::Kind kind = columns.kinds.at(column);
@@ -680,27 +702,26 @@ bool Database::InsertRow(const QString& table, Fields* row)
     const KvADO::Connection::TableInfo* info = readStructure(table);
     if (!info)
         return false;
-    QString column;
+    int column = -1; // the column being read from the row, for the log
     try {
         ColumnSet written;
         QVariantList values;
         values.reserve(info->names.size());
         for (int i = 0; i < info->names.size(); ++i) {
-            const QString& name = info->names.at(i);
-            if (name == QLatin1String("id")) // exactly: the database numbers it
+            if (info->names.at(i) == QLatin1String("id")) // exactly: the database numbers it
                 continue;
-            column = name;
-            const Field* field = row->findKey(info->keys.at(i));
+            column = i;
+            const Field* field = row->findKey(info->keys.at(i), i);
             if (!field)
                 throw KvError::invalidProcedureCall(kDatabaseSource);
-            const QVariant& value = field->Value();
+            const QVariant& value = field->valueRef();
             if (Vb::isNull(value) || Vb::isEmpty(value))
                 continue;
             values.append(
                 ColumnType::toStored(info->kinds.at(i), value, &m_connection->localDates()));
             written.add(i);
         }
-        column.clear();
+        column = -1;
         QString sql = written.keepable ? info->insertStatements.value(written.bits) : QString();
         if (sql.isEmpty()) {
             QStringList names;
@@ -724,8 +745,8 @@ bool Database::InsertRow(const QString& table, Fields* row)
         const KvError* raised = dynamic_cast<const KvError*>(&error);
         recordFailure(raised ? static_cast<qint32>(raised->number()) : DatabaseErrors::unspecified,
                       raised ? raised->description() : QString::fromLocal8Bit(error.what()));
-        if (!column.isEmpty()) {
-            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') + column +
+        if (column >= 0) {
+            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') + info->names.at(column) +
                      QStringLiteral(" - ") + m_lastError);
         }
         return false;
@@ -738,27 +759,27 @@ bool Database::UpdateRow(const QString& table, Fields* row)
     const KvADO::Connection::TableInfo* info = readStructure(table);
     if (!info)
         return false;
-    QString column;
+    int column = -1; // the column being read from the row, for the log
     try {
         const QVariant id = row->Item(QStringLiteral("id"))->Value();
         ColumnSet written;
         QVariantList values;
         values.reserve(info->names.size() + 1);
         for (int i = 0; i < info->names.size(); ++i) {
-            const QString& name = info->names.at(i);
-            if (name == QLatin1String("id"))
+            if (info->names.at(i) == QLatin1String("id"))
                 continue;
-            column = name;
-            const Field* field = row->findKey(info->keys.at(i));
+            column = i;
+            const Field* field = row->findKey(info->keys.at(i), i);
             if (!field)
                 throw KvError::invalidProcedureCall(kDatabaseSource);
-            if (Vb::isEmpty(field->Value()))
+            const QVariant& value = field->valueRef();
+            if (Vb::isEmpty(value))
                 continue;
-            values.append(ColumnType::toStored(info->kinds.at(i), field->Value(),
-                                               &m_connection->localDates()));
+            values.append(
+                ColumnType::toStored(info->kinds.at(i), value, &m_connection->localDates()));
             written.add(i);
         }
-        column.clear();
+        column = -1;
         values.append(id);
         if (written.columns.isEmpty()) {
             KvADO::Connection::Statement statement = m_connection->prepare(
@@ -781,7 +802,7 @@ bool Database::UpdateRow(const QString& table, Fields* row)
         m_connection->execute(sql, values, true);
         if (m_connection->changes() == 0) {
             // No row has that id: the first column written is where it shows.
-            column = info->names.at(written.columns.first());
+            column = written.columns.first();
             throw DatabaseErrors::ado(DatabaseErrors::Ado::NoCurrentRecord);
         }
         return true;
@@ -793,10 +814,10 @@ bool Database::UpdateRow(const QString& table, Fields* row)
             raised ? raised->description() : QString::fromLocal8Bit(error.what());
         recordFailure(number, QLatin1Char('(') + QString::number(number) + QStringLiteral(") ") +
                                   description);
-        if (column.isEmpty()) {
+        if (column < 0) {
             WriteLog(QStringLiteral("Table: ") + table + QStringLiteral(" - ") + m_lastError);
         } else {
-            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') + column +
+            WriteLog(QStringLiteral("Field: ") + table + QLatin1Char('.') + info->names.at(column) +
                      QStringLiteral(" - ") + m_lastError);
         }
         return false;

@@ -224,6 +224,8 @@ private:
     qint32 m_lastErrorNumber = 0;
     QString m_lastError;
     QHash<QString, std::shared_ptr<Fields>> m_structureCache;
+    QString m_loadTable;     // the table of the last LoadObject
+    QString m_loadStatement; // and its statement
 };
 
 } // namespace KvADO

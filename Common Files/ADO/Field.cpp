@@ -4,11 +4,6 @@
 
 namespace KvADO {
 
-Field::Field(const QString& name, const QVariant& value, Fields* owner)
-    : Field(name, name.toCaseFolded(), value, owner)
-{
-}
-
 Field::Field(const QString& name, const QString& key, const QVariant& value, Fields* owner)
     : QObject(owner), m_name(name), m_key(key), m_value(value), m_owner(owner)
 {

@@ -20,6 +20,8 @@ class Field : public QObject
 public:
     QString Name() const { return m_name; }
     QVariant Value() const { return m_value; }
+    // The value without a copy, for the row routines.
+    const QVariant& valueRef() const { return m_value; }
     void setValue(const QVariant& value);
     int Type() const { return m_type; }
 
@@ -28,8 +30,7 @@ public:
 
 private:
     friend class Fields;
-    Field(const QString& name, const QVariant& value, Fields* owner);
-    // With the name already folded (a copy of a row).
+    // `key` is the name folded.
     Field(const QString& name, const QString& key, const QVariant& value, Fields* owner);
 
     QString m_name;

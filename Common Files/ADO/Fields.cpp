@@ -9,18 +9,115 @@ namespace {
 
 const QString kFieldsSource = QStringLiteral("Fields");
 
+// FNV-1a over the name's characters with ASCII capitals taken as small letters: a folded key
+// and any name of ASCII letters that folds to it hash alike.
+size_t foldedHash(QStringView name)
+{
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : name) {
+        char16_t unit = c.unicode();
+        if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit + (u'a' - u'A'));
+        hash = (hash ^ unit) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+bool isAscii(QStringView name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether the ASCII `name` folds to `key`.
+bool foldsTo(QStringView name, QStringView key)
+{
+    if (name.size() != key.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t unit = name[i].unicode();
+        if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit + (u'a' - u'A'));
+        if (unit != key[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+bool sameText(const QString& left, const QString& right)
+{
+    return left.size() == right.size() &&
+           (left.constData() == right.constData() || QStringView(left) == QStringView(right));
+}
+
 } // namespace
+
+template <typename Matches> int Fields::lookUp(size_t hash, Matches matches) const
+{
+    if (m_index.isEmpty())
+        return -1;
+    const auto mask = static_cast<size_t>(m_index.size() - 1);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int entry = m_index.at(static_cast<qsizetype>(slot));
+        if (entry == 0)
+            return -1;
+        if (matches(m_fields.at(entry - 1)->m_key))
+            return entry - 1;
+    }
+}
+
+void Fields::insertPosition(int position)
+{
+    // At most half the slots in use, so that probes stay short and always end.
+    if (m_index.size() < 2 * (position + 1)) {
+        rebuildIndex();
+        return;
+    }
+    const auto mask = static_cast<size_t>(m_index.size() - 1);
+    size_t slot = foldedHash(m_fields.at(position)->m_key) & mask;
+    while (m_index.at(static_cast<qsizetype>(slot)) != 0)
+        slot = (slot + 1) & mask;
+    m_index[static_cast<qsizetype>(slot)] = position + 1;
+}
+
+void Fields::rebuildIndex()
+{
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * m_fields.size())
+        slotCount *= 2;
+    m_index = QList<int>(slotCount, 0);
+    const auto mask = static_cast<size_t>(slotCount - 1);
+    for (int position = 0; position < m_fields.size(); ++position) {
+        size_t slot = foldedHash(m_fields.at(position)->m_key) & mask;
+        while (m_index.at(static_cast<qsizetype>(slot)) != 0)
+            slot = (slot + 1) & mask;
+        m_index[static_cast<qsizetype>(slot)] = position + 1;
+    }
+}
 
 Fields::Fields(QObject* parent) : QObject(parent) {}
 
 Field* Fields::Add(const QString& Name, const QVariant& Value)
 {
     const QString key = Name.toCaseFolded();
-    if (m_positions.contains(key))
+    if (findKey(key))
         throw KvError::duplicateKey(kFieldsSource);
-    auto* field = new Field(Name, Value, this);
-    m_positions.insert(key, m_fields.size());
+    auto* field = new Field(Name, key, Value, this);
     m_fields.append(field);
+    insertPosition(static_cast<int>(m_fields.size() - 1));
+    return field;
+}
+
+Field* Fields::addFolded(const QString& name, const QString& key)
+{
+    if (findKey(key))
+        throw KvError::duplicateKey(kFieldsSource);
+    auto* field = new Field(name, key, Vb::empty(), this);
+    m_fields.append(field);
+    insertPosition(static_cast<int>(m_fields.size() - 1));
     return field;
 }
 
@@ -32,10 +129,10 @@ Field* Fields::Add(const QString& Name)
 int Fields::positionOf(const QVariant& vntIndexKey) const
 {
     if (vntIndexKey.typeId() == QMetaType::QString) {
-        const auto found = m_positions.constFind(vntIndexKey.toString().toCaseFolded());
-        if (found == m_positions.constEnd())
+        const int position = positionOfName(vntIndexKey.toString());
+        if (position < 0)
             throw KvError::invalidProcedureCall(kFieldsSource);
-        return found.value();
+        return position;
     }
     if (Vb::isEmpty(vntIndexKey))
         throw KvError::subscriptOutOfRange(kFieldsSource);
@@ -65,26 +162,46 @@ Field* Fields::Item(int position) const
     return m_fields.at(position - 1);
 }
 
+int Fields::positionOfName(const QString& name) const
+{
+    if (!isAscii(name))
+        return positionOfKey(name.toCaseFolded());
+    return lookUp(foldedHash(name), [&name](const QString& key) { return foldsTo(name, key); });
+}
+
+int Fields::positionOfKey(const QString& key) const
+{
+    return lookUp(foldedHash(key), [&key](const QString& held) { return sameText(held, key); });
+}
+
 Field* Fields::find(const QString& name) const
 {
-    return findKey(name.toCaseFolded());
+    const int position = positionOfName(name);
+    return position < 0 ? nullptr : m_fields.at(position);
 }
 
 Field* Fields::findKey(const QString& key) const
 {
-    const auto found = m_positions.constFind(key);
-    return found == m_positions.constEnd() ? nullptr : m_fields.at(found.value());
+    const int position = positionOfKey(key);
+    return position < 0 ? nullptr : m_fields.at(position);
+}
+
+Field* Fields::findKey(const QString& key, int position) const
+{
+    if (position >= 0 && position < m_fields.size()) {
+        Field* field = m_fields.at(position);
+        // Keys are unique, so the field there is the one when its key is the same.
+        if (sameText(field->m_key, key))
+            return field;
+    }
+    return findKey(key);
 }
 
 void Fields::Remove(const QVariant& vntIndexKey)
 {
     const int position = positionOf(vntIndexKey);
     Field* field = m_fields.takeAt(position);
-    m_positions.remove(field->key());
-    for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
-        if (it.value() > position)
-            --it.value();
-    }
+    rebuildIndex();
     delete field;
 }
 
@@ -107,7 +224,7 @@ Fields* Fields::Clone(bool WithValues) const
 {
     auto* copy = new Fields();
     // The names and their lookup table are shared with this row, not worked out again.
-    copy->m_positions = m_positions;
+    copy->m_index = m_index;
     copy->m_fields.reserve(m_fields.size());
     for (const Field* field : m_fields) {
         // Exactly "id": a field named ID in capitals is copied like any other.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QVariant>
@@ -47,6 +46,11 @@ public:
     Field* find(const QString& name) const;
     // The field whose folded name is `key`, nullptr when there is none.
     Field* findKey(const QString& key) const;
+    // The same, looked for first at `position` (0-based): rows made from a table's structure
+    // hold its columns in order, and a name compared there costs less than a hashed lookup.
+    Field* findKey(const QString& key, int position) const;
+    // Library-internal: appends a field whose name is already folded into `key`.
+    Field* addFolded(const QString& name, const QString& key);
     QList<Field*>::const_iterator begin() const { return m_fields.cbegin(); }
     QList<Field*>::const_iterator end() const { return m_fields.cend(); }
 
@@ -61,9 +65,19 @@ private:
     friend class Field;
     void fieldWritten(Field* field);
     int positionOf(const QVariant& vntIndexKey) const;
+    int positionOfName(const QString& name) const; // -1 when there is none
+    int positionOfKey(const QString& key) const;
+
+    // The position of the field whose key `matches` (a test of one field), or -1.
+    template <typename Matches> int lookUp(size_t hash, Matches matches) const;
+    void insertPosition(int position);
+    void rebuildIndex();
 
     QList<Field*> m_fields;
-    QHash<QString, int> m_positions;
+    // Positions by folded name in an open-addressed table (a position plus one per slot, 0 for
+    // none), shared with the row's clones until one of them changes. Names are short and few,
+    // and a lookup folds and hashes an ASCII name in one pass without making a string.
+    QList<int> m_index;
     WriteObserver m_observer;
 };
 

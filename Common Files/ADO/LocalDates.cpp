@@ -1,26 +1,45 @@
 #include "LocalDates.h"
 
+#include <limits>
+
 namespace KvADO {
 
 namespace {
 
-// Enough for the dates of a large walk; a bound keeps a walk over distinct dates from
-// growing the table without end.
-constexpr qsizetype kRememberedLimit = 16384;
+constexpr int kSlotBits = 12;
+constexpr qint64 kNoKey = std::numeric_limits<qint64>::min();
 
 } // namespace
+
+struct LocalDates::Slot
+{
+    qint64 key = kNoKey; // milliseconds since the start of the Julian day count
+    QDateTime stamp;
+};
+
+LocalDates::LocalDates() = default;
+
+LocalDates::~LocalDates() = default;
 
 QDateTime LocalDates::at(QDate date, QTime time)
 {
     const qint64 key = date.toJulianDay() * 86400000 + time.msecsSinceStartOfDay();
-    const auto found = m_stamps.constFind(key);
-    if (found != m_stamps.constEnd())
-        return found.value();
-    if (m_stamps.size() >= kRememberedLimit)
-        m_stamps.clear();
-    const QDateTime stamp(date, time);
-    m_stamps.insert(key, stamp);
-    return stamp;
+    if (!m_slots)
+        m_slots = std::make_unique<Slot[]>(std::size_t(1) << kSlotBits);
+    // Fibonacci hashing spreads neighbouring values (a minute, a day apart) over the slots.
+    const auto index = static_cast<std::size_t>(
+        (static_cast<quint64>(key) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+    Slot& slot = m_slots[index];
+    if (slot.key != key) {
+        slot.stamp = QDateTime(date, time);
+        slot.key = key;
+    }
+    return slot.stamp;
+}
+
+void LocalDates::clear()
+{
+    m_slots.reset();
 }
 
 } // namespace KvADO

@@ -51,7 +51,12 @@ Recordset* Recordset::open(const std::shared_ptr<Connection>& connection, const 
     const bool table = (options.commandType & (adCmdTable | adCmdTableDirect)) != 0 ||
                        (options.commandType != adCmdText && isTableName(trimmed));
     const QString sql = table ? QStringLiteral("SELECT * FROM ") + trimmed : source;
-    Connection::Statement statement = connection->prepare(sql, false, options.check);
+    // A plain query stays prepared for the next open of the same text (a collection's lines
+    // are read by one text for every owner); a checked statement from stored data is prepared
+    // and checked every time.
+    const bool kept = options.check == Connection::Check::None &&
+                      sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    Connection::Statement statement = connection->prepare(sql, kept, options.check);
     connection->bindAll(statement.get(), parameters);
 
     std::unique_ptr<Recordset> recordset(new Recordset());

@@ -51,9 +51,10 @@ QString Record::className() const
 
 qint32 Record::ID() const
 {
-    if (!m_row || !m_row->find(QStringLiteral("id")))
+    const KvADO::Field* id = m_row ? m_row->find(QStringLiteral("id")) : nullptr;
+    if (!id)
         return 0;
-    return Vb::CLng(basServer::NzVariant(value(QStringLiteral("id"))));
+    return Vb::CLng(basServer::NzVariant(id->valueRef()));
 }
 
 void Record::setID(qint32 id)
@@ -176,11 +177,11 @@ bool Record::loadRowFrom(const KvADO::Fields& stored)
         const KvADO::Connection::TableInfo& table =
             database()->Connection()->tableInfo(tableName());
         for (int column = 0; column < table.keys.size(); ++column) {
-            KvADO::Field* field = m_row->findKey(table.keys.at(column));
-            const KvADO::Field* read = stored.findKey(table.keys.at(column));
+            KvADO::Field* field = m_row->findKey(table.keys.at(column), column);
+            const KvADO::Field* read = stored.findKey(table.keys.at(column), column);
             if (!field || !read)
                 throw KvADO::DatabaseErrors::ado(KvADO::DatabaseErrors::Ado::ItemNotFound);
-            const QVariant value = read->Value();
+            const QVariant& value = read->valueRef();
             field->setValue(Vb::isNull(value)
                                 ? KvADO::ColumnType::neutralValue(table.kinds.at(column))
                                 : value);

@@ -24,6 +24,8 @@ TEST(Quantities, ParseQuantityReadsNumbersFractionsAndMixedNumbers)
         {QVariant(), 0, 0},
         {QStringLiteral("   "), 0, 0},
         {7, 2, 7},
+        {2.555, 2, 2.56},
+        {QVariant(0.0), 2, 0},
         {QStringLiteral("1 1/2 3"), 0, -1},
         {QStringLiteral("1  1/2"), 0, -1},
         {QStringLiteral("0.125"), 2, 0.13}, // half away from zero

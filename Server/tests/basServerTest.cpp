@@ -79,5 +79,11 @@ TEST(basServer, FileExistsCountsOnlyNormalFiles)
     EXPECT_TRUE(FileExists(folder.file(QStringLiteral("*.txt"))));
     EXPECT_TRUE(FileExists(folder.path().replace(QLatin1Char('/'), QLatin1Char('\\')) +
                            QStringLiteral("\\a.txt")));
+    // A plain name matches as the folder's listing does: without regard to case, and never a
+    // hidden file.
+    EXPECT_TRUE(FileExists(folder.file(QStringLiteral("a.txt"))));
+    EXPECT_TRUE(FileExists(folder.file(QStringLiteral("A.TXT"))));
+    EXPECT_FALSE(FileExists(folder.file(QStringLiteral(".hidden.txt"))));
+    EXPECT_FALSE(FileExists(folder.file(QStringLiteral("b.txt"))));
     EXPECT_TRUE(GetTempFolder().endsWith(QStringLiteral("pelmarix/")));
 }

@@ -42,6 +42,44 @@ TEST(Fields, AreKeptInOrderAndFoundByNameWithoutCaseOrByPosition)
     EXPECT_EQ(row->Item(QStringLiteral("notes")), row->Item(2));
 }
 
+// A row wider than its first lookup table, names outside ASCII, a field added to a clone and
+// one removed from the middle: every name still finds its own field, in any case.
+TEST(Fields, ManyNamesAndNamesOutsideAsciiAreFoundAfterAddsAndRemovals)
+{
+    Fields row;
+    for (int i = 1; i <= 80; ++i)
+        row.Add(QStringLiteral("Column_%1").arg(i), i);
+    row.Add(QStringLiteral("Größe"), 81);
+    row.Add(QStringLiteral("ÉTÉ"), 82);
+    const auto valueOf = [](const Fields& fields, const QString& name) {
+        const Field* field = fields.find(name);
+        return field ? field->Value().toInt() : -1;
+    };
+    EXPECT_EQ(valueOf(row, QStringLiteral("column_1")), 1);
+    EXPECT_EQ(valueOf(row, QStringLiteral("COLUMN_80")), 80);
+    EXPECT_EQ(valueOf(row, QStringLiteral("GRÖSSE")), -1); // folding keeps one letter per letter
+    EXPECT_EQ(valueOf(row, QStringLiteral("grÖße")), 81);
+    EXPECT_EQ(valueOf(row, QStringLiteral("été")), 82);
+    EXPECT_EQ(valueOf(row, QStringLiteral("column_81")), -1);
+    EXPECT_EQ(errorOf([&] { row.Add(QStringLiteral("éTé")); }), 457);
+
+    std::unique_ptr<Fields> copy(row.Clone(true));
+    copy->Add(QStringLiteral("Extra"), 99);
+    EXPECT_EQ(valueOf(*copy, QStringLiteral("extra")), 99);
+    EXPECT_EQ(valueOf(row, QStringLiteral("extra")), -1);
+    EXPECT_EQ(valueOf(*copy, QStringLiteral("Column_40")), 40);
+
+    row.Remove(QVariant(QStringLiteral("column_40")));
+    EXPECT_EQ(valueOf(row, QStringLiteral("column_40")), -1);
+    EXPECT_EQ(valueOf(row, QStringLiteral("column_41")), 41);
+    EXPECT_EQ(row.Item(40)->Name(), QStringLiteral("Column_41"));
+    EXPECT_EQ(valueOf(*copy, QStringLiteral("column_40")), 40);
+    // A position given as a hint that holds another field still finds the named one.
+    EXPECT_EQ(row.findKey(QStringLiteral("column_41"), 0)->Value().toInt(), 41);
+    EXPECT_EQ(row.findKey(QStringLiteral("column_41"), 40)->Value().toInt(), 41);
+    EXPECT_EQ(row.findKey(QStringLiteral("Column_41"), 39), nullptr); // keys are folded names
+}
+
 TEST(Fields, ClearSetsEveryValueToNullAndKeepsTheFields)
 {
     auto row = glassRow();
