@@ -69,9 +69,12 @@ void Application::construct()
                              Platform::Component::lastError(),
                          429);
     }
-    // The trace is the library's, one at a time: a second Application (a test's second session)
-    // replaces the one before instead of leaving it without an owner.
+    // The trace is the library's, one at a time, and goes with the Application that made it: a
+    // second Application (a test's second session) replaces the one before instead of leaving
+    // it without an owner.
     delete state.TraceLog;
+    if (trace)
+        trace->setParent(this);
     state.TraceLog = trace;
     WriteTrace(0, QStringLiteral("Application.Class_Initialize(): Set registry object"));
     WriteTrace(0, QStringLiteral("Application.Class_Initialize(): Get Temp folder"));

@@ -194,9 +194,11 @@ TEST_F(ReminderTest, RemindersDueWithinHalfAnHourAreRaisedTogether)
     EXPECT_TRUE(m_raised.isEmpty());
 }
 
+// The reminder timer is the Application's own; the trace it owns keeps a ticker of its own.
 TEST_F(ReminderTest, TheTimerTicksEveryMinuteWhileLoggedOn)
 {
-    QPointer<Ticker> timer = application().findChild<Ticker*>();
+    QPointer<Ticker> timer =
+        application().findChild<Ticker*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->Interval(), 60000);
     reminder(QStringLiteral("overdue"), QDateTime::currentDateTime().addSecs(-600));
@@ -207,7 +209,7 @@ TEST_F(ReminderTest, TheTimerTicksEveryMinuteWhileLoggedOn)
     application().Session()->Logoff();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(timer);
-    EXPECT_FALSE(application().findChild<Ticker*>());
+    EXPECT_FALSE(application().findChild<Ticker*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 TEST_F(ReminderTest, LateInTheEveningTheWindowReachesIntoTheNextDay)
