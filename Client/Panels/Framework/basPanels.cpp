@@ -142,6 +142,16 @@ void colourTitleLink(QObject* link, qint32 colour)
 
 } // namespace
 
+BusyPointer::BusyPointer(Qt::CursorShape shape)
+{
+    QApplication::setOverrideCursor(shape);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 qint32 TranslateColor(qint64 colour, qint32)
 {
     const QColor translated = OleColour::toColor(colour);
