@@ -162,9 +162,7 @@ void IngredientAlternativesSection::AddQuickAlternatives()
         if (!alternatives())
             return;
         const Platform::LifeGuard guard(this);
-        QPointer<Parameters> bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+        QPointer<Parameters> bag = dialogBag(false);
         const QComboBox* categories = m_form.cboCategories;
         bag->Add(QStringLiteral("Category"),
                  categories->currentIndex() >= 0 ? categories->currentData().toInt() : -1);
@@ -224,10 +222,7 @@ void IngredientAlternativesSection::EditMultipleAlternative(bool isNew)
         if (!isNew && (!edited || edited->AlternativeType() != TW3Lib::twAlternativeMultiple))
             return;
         const Platform::LifeGuard guard(this);
-        QPointer<Parameters> bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+        QPointer<Parameters> bag = dialogBag(true);
         if (!isNew)
             bag->Add(QStringLiteral("Alternative"), QVariant::fromValue<QObject*>(edited));
         bool cancel = false;

@@ -1,6 +1,7 @@
 #include "IngredientGridSection.h"
 
 #include "IngredientDetails.h"
+#include "Parameters.h"
 #include "basIngredients.h"
 #include "basMenu.h"
 
@@ -11,6 +12,8 @@
 #include <RecordCollection.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
+
+#include <QCheckBox>
 
 using Platform::MessageAnswer;
 using Platform::MessageRequest;
@@ -35,6 +38,16 @@ IngredientGridSection::IngredientGridSection(IngredientDetails& panel,
         if (row >= 1 && m_layout.edit->Enabled())
             editSelected();
     });
+}
+
+QPointer<Parameters> IngredientGridSection::dialogBag(bool fluid) const
+{
+    QPointer<Parameters> bag = m_panel.OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+    if (fluid)
+        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+    return bag;
 }
 
 QObject* IngredientGridSection::recordOfRow(int row) const

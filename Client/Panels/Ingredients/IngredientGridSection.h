@@ -8,6 +8,7 @@
 
 class IngredientDetails;
 class IngredientDetailsForm;
+class Parameters;
 class vbalGrid;
 namespace kvcmctl1 {
 class FlatButton;
@@ -58,6 +59,9 @@ protected:
     // Called when a row has become the current one; the section may be gone afterwards.
     virtual void currentChanged() {}
 
+    // The panel's bag emptied for a dialog of the section: the ingredient panel as the caller
+    // and, with `fluid`, whether the ingredient is a fluid.
+    QPointer<Parameters> dialogBag(bool fluid) const;
     QObject* recordOfRow(int row) const;
     QList<int> selectedRows() const;
     // Enables the popup items by key; an item the menu file lacks is passed over.

@@ -133,10 +133,7 @@ void IngredientMeasuresSection::EditCustomMeasure(bool isNew)
         if (!ingredient || !ingredient->Measures())
             return;
         const Platform::LifeGuard guard(this);
-        QPointer<Parameters> bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+        QPointer<Parameters> bag = dialogBag(true);
         IngredientMeasure* measure = current();
         isNew = isNew || !measure;
         if (!isNew) {
