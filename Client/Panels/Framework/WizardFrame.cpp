@@ -5,6 +5,7 @@
 #include "Helper.h"
 #include "LibraryContext.h"
 #include "VbControls.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <Options.h>
@@ -127,6 +128,11 @@ void WizardFrame::centreAndWatchKeys()
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+}
+
+void WizardFrame::showHelp(int contextId)
+{
+    basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this), contextId);
 }
 
 bool WizardFrame::playSearchClip(Animation* animation)

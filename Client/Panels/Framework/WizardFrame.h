@@ -59,6 +59,8 @@ protected:
     // The first activation: the window in the middle of the screen, and every key of the
     // window and its controls through its event filter.
     void centreAndWatchKeys();
+    // Opens the help topic of the context id in the library's current help file.
+    void showHelp(int contextId);
     // Plays the searching clip while a search runs; true when it plays.
     bool playSearchClip(Animation* animation);
     // Brings the step's panel to the front; the others are hidden and disabled.

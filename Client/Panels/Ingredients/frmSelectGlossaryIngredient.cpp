@@ -206,8 +206,7 @@ void frmSelectGlossaryIngredient::clicked(Button which)
     try {
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               m_helpContext);
+            showHelp(m_helpContext);
             break;
         case Cancel:
             if (currentStep() == 1)

@@ -103,8 +103,7 @@ void frmFind::clicked(NavButton which)
             return;
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               m_helpContext);
+            showHelp(m_helpContext);
             break;
         case Cancel:
             if (m_searching)

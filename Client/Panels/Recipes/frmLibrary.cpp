@@ -313,8 +313,7 @@ void frmLibrary::clicked(Button which)
     try {
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               kLibraryHelpContexts.at(currentStep()));
+            showHelp(kLibraryHelpContexts.at(currentStep()));
             break;
         case Cancel:
             cancelOrStop();
