@@ -336,4 +336,27 @@ void ApplyLineGridLook(vbalGrid* grid, int rowHeight)
     grid->setDefaultRowHeight(rowHeight);
 }
 
+void ApplyPickListLook(vbalGrid* grid)
+{
+    constexpr qint32 selectedRow = 0xC6F3FF; // red 255, green 243, blue 198
+    constexpr qint32 windowText = qint32(0x80000008);
+    constexpr qint32 applicationWorkspace = qint32(0x8000000C);
+    grid->setRowMode(true);
+    grid->setVerticalGridLines(false);
+    grid->setDisableIcons(true);
+    grid->setDrawFocusRectangle(false);
+    grid->setHeaderFlat(true);
+    grid->setHeaderHeight(18);
+    grid->setHeaderButtons(false);
+    grid->setDefaultRowHeight(17);
+    grid->setStretchLastColumnToFit(true);
+    grid->setHighlightBackColor(selectedRow);
+    grid->setHighlightForeColor(windowText);
+    grid->setSelectionOutline(true);
+    grid->setSelectionOutlineColor(applicationWorkspace);
+    grid->setBorderStyle(0);
+    QObject::connect(grid, &vbalGrid::ColumnWidthChanging, grid,
+                     [](int, int*, bool* cancel) { *cancel = true; });
+}
+
 } // namespace Panels::basPanels
