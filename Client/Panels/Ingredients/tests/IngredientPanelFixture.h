@@ -48,6 +48,8 @@ protected:
     // A stored ingredient read back from the database.
     std::unique_ptr<TW3Lib::Ingredient> storedIngredient(const QString& name);
     std::unique_ptr<TW3Lib::Ingredient> reload(qint32 id);
+    // The id of the newest row of that name in a table.
+    qint32 idOf(const char* table, const QString& name);
     // Hands the ingredient over through Refresh, as the main window does.
     void show(IngredientDetails& panel, TW3Lib::Ingredient& ingredient);
     // Saves the picture of a widget beside the test program and gives its path.
