@@ -4,12 +4,9 @@
 #include "IngredientPanelFixture.h"
 #include "Parameters.h"
 
-#include <ModalDialogs.h>
 #include <TestSupport.h>
 
 #include <QLatin1String>
-#include <QTest>
-#include <functional>
 
 // The library's dialogs opened through its Dialog with a bag, on the session fixture's
 // databases in metric units, with a panel bound as the host binds one.
@@ -18,17 +15,11 @@ class IngredientDialogTest : public IngredientPanelTest
 protected:
     void SetUp() override;
 
-    // Opens the form with the bag; `act` runs on the window once it is up and active (focus
-    // moves and the checks on leaving a box need it active, as a user's is). True when the
-    // dialog ended cancelled (or never showed).
+    // Opens the form with the bag; `act` runs on the window once it is up and active. True
+    // when the dialog ended cancelled (or never showed).
     template <class Window> bool show(const char* form, const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        whenShownActive(act);
         return dialog.Show(QLatin1String(form), &bag);
     }
 
