@@ -108,6 +108,7 @@ std::array<kvcmctl1::FlatButton*, 5> WizardFrame::addSearchButtons()
     buttons[3] = addButton("cmdNav3", 30013, -3);
     buttons[4] = addButton("cmdNav4", 30014, -2);
     buttons[1] = addButton("cmdNav1", 5005, -1);
+    setCancelButton(buttons[1]);
     return buttons;
 }
 

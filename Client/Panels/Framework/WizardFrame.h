@@ -51,7 +51,8 @@ protected:
     // when negative (-1 is the rightmost).
     kvcmctl1::FlatButton* addButton(const char* name, int textId, int slot);
     // The bar of the search wizards: Help at the left; Back, Next, Finish and Cancel at the
-    // right. In that array order: Help, Cancel, Back, Next, Finish.
+    // right. In that array order: Help, Cancel, Back, Next, Finish. Cancel decides whether the
+    // close box may close the window.
     std::array<kvcmctl1::FlatButton*, 5> addSearchButtons();
     // The window's own help file while it is open: `prefix` + the client language's last two
     // letters + ".chm". The library's help file comes back when the window goes.

@@ -64,7 +64,6 @@ frmSelectGlossaryIngredient::frmSelectGlossaryIngredient(QWidget* parent)
     m_buttons[Back]->setArrowDirection(kvcmctl1::FlatButton::DirectionLeft);
     m_buttons[Back]->setArrowPosition(kvcmctl1::FlatButton::PositionLeft);
     m_buttons[Next]->setArrowDirection(kvcmctl1::FlatButton::DirectionRight);
-    setCancelButton(m_buttons[Cancel]);
     buildCriteriaStep();
     buildSearchingStep();
     buildResultsStep();

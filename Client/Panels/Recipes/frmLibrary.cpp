@@ -80,7 +80,6 @@ template <typename T> QList<T*> libraryObjectsOf(const QVariantList& list)
 frmLibrary::frmLibrary(QWidget* parent) : RecipeWizardFrame(3, parent)
 {
     m_buttons = addSearchButtons();
-    setCancelButton(m_buttons[Cancel]);
     buildChoiceStep();
     buildSearchStep();
     buildListStep();
