@@ -1,9 +1,14 @@
 #include "WizardFrame.h"
 
+#include "Animation.h"
 #include "FlatButton.h"
 #include "Helper.h"
 #include "LibraryContext.h"
 #include "VbControls.h"
+#include "basPanels.h"
+
+#include <Application.h>
+#include <Options.h>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +27,7 @@ constexpr int kWizardButtonHeight = 23;
 constexpr int kWizardButtonGap = 6;
 constexpr int kWizardMargin = 8;
 constexpr int kWizardIconSize = 32;
+constexpr int kWizardSearchClip = 601;
 
 } // namespace
 
@@ -70,7 +76,11 @@ WizardFrame::WizardFrame(LibraryContext& library, int steps, QSize size, QWidget
     setFixedSize(size);
 }
 
-WizardFrame::~WizardFrame() = default;
+WizardFrame::~WizardFrame()
+{
+    if (m_ownHelpFile)
+        library().helpFile = m_savedHelpFile;
+}
 
 QRect WizardFrame::stepArea() const
 {
@@ -88,6 +98,55 @@ kvcmctl1::FlatButton* WizardFrame::addButton(const char* name, int textId, int s
     button->setGeometry(x, m_size.height() - kWizardButtonHeight - kWizardMargin,
                         kWizardButtonWidth, kWizardButtonHeight);
     return button;
+}
+
+std::array<kvcmctl1::FlatButton*, 5> WizardFrame::addSearchButtons()
+{
+    std::array<kvcmctl1::FlatButton*, 5> buttons{};
+    buttons[0] = addButton("cmdNav0", 4078, 0);
+    buttons[2] = addButton("cmdNav2", 30012, -4);
+    buttons[3] = addButton("cmdNav3", 30013, -3);
+    buttons[4] = addButton("cmdNav4", 30014, -2);
+    buttons[1] = addButton("cmdNav1", 5005, -1);
+    setCancelButton(buttons[1]);
+    return buttons;
+}
+
+void WizardFrame::useOwnHelpFile(const QString& prefix)
+{
+    if (!m_ownHelpFile)
+        m_savedHelpFile = library().helpFile;
+    m_ownHelpFile = true;
+    QString language = QStringLiteral("EN_US");
+    if (TW3Lib::Application* application = library().application())
+        language = application->Options()->ClientLanguage();
+    library().helpFile = prefix + language.right(2) + QStringLiteral(".chm");
+}
+
+void WizardFrame::centreAndWatchKeys()
+{
+    centre();
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void WizardFrame::showHelp(int contextId)
+{
+    basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this), contextId);
+}
+
+bool WizardFrame::playSearchClip(Animation* animation)
+{
+    Resource::Helper* helper = library().helper();
+    if (!helper)
+        return false;
+    const QString clip =
+        helper->LoadCustomFromDLL(QString::number(kWizardSearchClip), Resource::Helper::resAVI);
+    const bool playing = !clip.isEmpty() && animation->Open(clip);
+    if (playing)
+        animation->Play();
+    return playing;
 }
 
 void WizardFrame::showStepPanel(int step)

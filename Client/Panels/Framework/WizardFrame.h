@@ -5,9 +5,12 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
+class Animation;
 class QComboBox;
 class QLabel;
 
@@ -47,6 +50,20 @@ protected:
     // A flat button of the bar, `slot` counted from the left edge, or from the right one
     // when negative (-1 is the rightmost).
     kvcmctl1::FlatButton* addButton(const char* name, int textId, int slot);
+    // The bar of the search wizards: Help at the left; Back, Next, Finish and Cancel at the
+    // right. In that array order: Help, Cancel, Back, Next, Finish. Cancel decides whether the
+    // close box may close the window.
+    std::array<kvcmctl1::FlatButton*, 5> addSearchButtons();
+    // The window's own help file while it is open: `prefix` + the client language's last two
+    // letters + ".chm". The library's help file comes back when the window goes.
+    void useOwnHelpFile(const QString& prefix);
+    // The first activation: the window in the middle of the screen, and every key of the
+    // window and its controls through its event filter.
+    void centreAndWatchKeys();
+    // Opens the help topic of the context id in the library's current help file.
+    void showHelp(int contextId);
+    // Plays the searching clip while a search runs; true when it plays.
+    bool playSearchClip(Animation* animation);
     // Brings the step's panel to the front; the others are hidden and disabled.
     void showStepPanel(int step);
     void setTitles(int titleId, int descriptionId);
@@ -67,6 +84,8 @@ private:
     QList<QWidget*> m_steps;
     kvcmctl1::FlatButton* m_cancelButton = nullptr;
     int m_current = 0;
+    bool m_ownHelpFile = false;
+    QString m_savedHelpFile;
 };
 
 } // namespace Panels

@@ -142,6 +142,16 @@ void colourTitleLink(QObject* link, qint32 colour)
 
 } // namespace
 
+BusyPointer::BusyPointer(Qt::CursorShape shape)
+{
+    QApplication::setOverrideCursor(shape);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 qint32 TranslateColor(qint64 colour, qint32)
 {
     const QColor translated = OleColour::toColor(colour);
@@ -324,6 +334,29 @@ void ApplyLineGridLook(vbalGrid* grid, int rowHeight)
     grid->setHeaderButtons(false);
     grid->setStretchLastColumnToFit(true);
     grid->setDefaultRowHeight(rowHeight);
+}
+
+void ApplyPickListLook(vbalGrid* grid)
+{
+    constexpr qint32 selectedRow = 0xC6F3FF; // red 255, green 243, blue 198
+    constexpr qint32 windowText = qint32(0x80000008);
+    constexpr qint32 applicationWorkspace = qint32(0x8000000C);
+    grid->setRowMode(true);
+    grid->setVerticalGridLines(false);
+    grid->setDisableIcons(true);
+    grid->setDrawFocusRectangle(false);
+    grid->setHeaderFlat(true);
+    grid->setHeaderHeight(18);
+    grid->setHeaderButtons(false);
+    grid->setDefaultRowHeight(17);
+    grid->setStretchLastColumnToFit(true);
+    grid->setHighlightBackColor(selectedRow);
+    grid->setHighlightForeColor(windowText);
+    grid->setSelectionOutline(true);
+    grid->setSelectionOutlineColor(applicationWorkspace);
+    grid->setBorderStyle(0);
+    QObject::connect(grid, &vbalGrid::ColumnWidthChanging, grid,
+                     [](int, int*, bool* cancel) { *cancel = true; });
 }
 
 } // namespace Panels::basPanels

@@ -18,9 +18,23 @@ class LibraryContext;
 // The small routines the panels and dialog windows of a panel library share.
 namespace basPanels {
 
+// The busy pointer for as long as an operation runs, also when it ends by an error.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(Qt::CursorShape shape = Qt::WaitCursor);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // The look of the line grids of the details panels: whole rows selected (several at once), light
 // alternate rows, the selection in the highlight colour with an outline, a flat header.
 void ApplyLineGridLook(vbalGrid* grid, int rowHeight);
+// The look of the one-column pick lists of the selection dialogs: whole rows, no icons and no
+// vertical lines, the selection in the highlight colour with an outline, a flat header and no
+// border; the user cannot drag the column wider or narrower.
+void ApplyPickListLook(vbalGrid* grid);
 
 // The colour scheme every panel passes as its default: title bar, task pane, title link.
 constexpr qint32 DefaultSchemeTitle = 13543060;

@@ -8,8 +8,6 @@
 #include "basIngredients.h"
 #include "basMenu.h"
 
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <IngredientAlternative.h>
@@ -30,11 +28,10 @@ using TW3Lib::IngredientAlternative;
 
 namespace {
 
-const QString kAlternativeKey = QStringLiteral("Key");
 const QString kAlternativeOrder = QStringLiteral("Order");
-const QString kAlternativeName = QStringLiteral("Ingredient");
 // A mix with the same name, quantity and unit is listed already.
 constexpr qint32 kCombinationTaken = 46300;
+constexpr qint32 kRemoveAllAlternatives = 2540;
 
 QVariant answered(const Parameters& bag, const QString& name)
 {
@@ -45,7 +42,11 @@ QVariant answered(const Parameters& bag, const QString& name)
 
 IngredientAlternativesSection::IngredientAlternativesSection(IngredientDetails& panel,
                                                              const IngredientDetailsForm& form)
-    : QObject(&panel), m_panel(panel), m_form(form)
+    : IngredientGridSection(panel, form,
+                            {form.grdAlternatives, QStringLiteral("Key"),
+                             QStringLiteral("Ingredient"), QStringLiteral("popAlternative"),
+                             kRemoveAllAlternatives, form.cmdAlternativeEdit,
+                             form.cmdAlternativeRemove, form.cmdAlternativeRemoveAll})
 {
     connect(form.cmdAlternativeAdd, &kvcmctl1::FlatButton::Click, this,
             &IngredientAlternativesSection::showTypeMenu);
@@ -57,21 +58,11 @@ IngredientAlternativesSection::IngredientAlternativesSection(IngredientDetails& 
             [this] { MoveGridRow(m_form.grdAlternatives, -1); });
     connect(form.cmdAlternativeMoveDown, &kvcmctl1::FlatButton::Click, this,
             [this] { MoveGridRow(m_form.grdAlternatives, 1); });
-    connect(form.cmdAlternativeRemove, &kvcmctl1::FlatButton::Click, this,
-            &IngredientAlternativesSection::removeSelected);
-    connect(form.cmdAlternativeRemoveAll, &kvcmctl1::FlatButton::Click, this,
-            &IngredientAlternativesSection::removeAll);
-    connect(form.grdAlternatives, &vbalGrid::SelectionChange, this,
-            [this](int row, int) { selectRow(row); });
-    connect(form.grdAlternatives, &vbalGrid::MouseDown, this,
-            [this](int button, int, int x, int y, bool* doDefault) {
-                if (gridPressed(button, x, y) && doDefault)
-                    *doDefault = false; // the popup has chosen the row
-            });
-    connect(form.grdAlternatives, &vbalGrid::DblClick, this, [this](int row, int) {
-        if (row >= 1 && m_form.cmdAlternativeEdit->Enabled())
-            EditMultipleAlternative(false);
-    });
+}
+
+void IngredientAlternativesSection::editSelected()
+{
+    EditMultipleAlternative(false);
 }
 
 IngredientAlternative* IngredientAlternativesSection::current() const
@@ -85,13 +76,14 @@ TW3Lib::IngredientAlternatives* IngredientAlternativesSection::alternatives() co
     return ingredient ? ingredient->Alternatives() : nullptr;
 }
 
+TW3Lib::RecordCollectionBase* IngredientAlternativesSection::collection() const
+{
+    return alternatives();
+}
+
 IngredientAlternative* IngredientAlternativesSection::alternativeOfRow(int row) const
 {
-    TW3Lib::IngredientAlternatives* list = alternatives();
-    if (row < 1 || !list)
-        return nullptr;
-    return qobject_cast<IngredientAlternative*>(
-        list->Item(m_form.grdAlternatives->CellText(row, kAlternativeKey)));
+    return qobject_cast<IngredientAlternative*>(recordOfRow(row));
 }
 
 void IngredientAlternativesSection::raiseHelp(QObject* ingredient)
@@ -100,32 +92,11 @@ void IngredientAlternativesSection::raiseHelp(QObject* ingredient)
                       QStringLiteral("pnlIngredients"));
 }
 
-void IngredientAlternativesSection::selectRow(int row)
+void IngredientAlternativesSection::currentChanged()
 {
-    try {
-        m_current = alternativeOfRow(row);
-        IngredientAlternative* alternative = current();
-        if (alternative && alternative->AlternativeType() == TW3Lib::twAlternativeQuick) {
-            const Platform::LifeGuard guard(this);
-            raiseHelp(alternative->Ingredient());
-            if (!guard.alive())
-                return;
-        }
-    } catch (const std::exception&) {
-        m_current.clear();
-    }
-    enableCommands();
-}
-
-QList<int> IngredientAlternativesSection::selectedRows() const
-{
-    QList<int> rows;
-    vbalGrid* grid = m_form.grdAlternatives;
-    for (int row = 1; row <= grid->Rows(); ++row) {
-        if (grid->CellSelected(row, kAlternativeName))
-            rows.append(row);
-    }
-    return rows;
+    IngredientAlternative* alternative = current();
+    if (alternative && alternative->AlternativeType() == TW3Lib::twAlternativeQuick)
+        raiseHelp(alternative->Ingredient());
 }
 
 // Move Up and Move Down follow the stored order numbers, which removals leave with gaps.
@@ -151,24 +122,8 @@ void IngredientAlternativesSection::enableCommands()
     m_form.cmdAlternativeMoveDown->setEnabledProperty(down);
     m_form.cmdAlternativeRemove->setEnabledProperty(!selectedRows().isEmpty());
     m_form.cmdAlternativeRemoveAll->setEnabledProperty(grid->Rows() > 0);
-    enablePopupItems();
-}
-
-// A popup item the menu file lacks is passed over.
-void IngredientAlternativesSection::enablePopupItems()
-{
-    vbalCommandBar* menu = m_panel.hostMenu();
-    CommandBarButtons* buttons = menu ? menu->Buttons() : nullptr;
-    if (!buttons)
-        return;
-    for (auto [key, on] : {std::pair{"popAlternative_Edit", m_form.cmdAlternativeEdit->Enabled()},
-                           {"popAlternative_Delete", m_form.cmdAlternativeRemove->Enabled()}}) {
-        try {
-            if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
-                button->setEnabled(on);
-        } catch (const std::exception&) {
-        }
-    }
+    enablePopupItems({{"popAlternative_Edit", m_form.cmdAlternativeEdit->Enabled()},
+                      {"popAlternative_Delete", m_form.cmdAlternativeRemove->Enabled()}});
 }
 
 void IngredientAlternativesSection::showTypeMenu()
@@ -181,28 +136,6 @@ void IngredientAlternativesSection::showTypeMenu()
     Panels::basMenu::ShowPopupAt(&m_panel, menu, pane->x() + button->x(),
                                  pane->y() + button->y() + button->height(),
                                  QStringLiteral("popAlternativeType"));
-}
-
-// A press on a row makes it the current one; a right press then opens the popup there, also
-// below the last row. True when the popup was shown.
-bool IngredientAlternativesSection::gridPressed(int button, int x, int y)
-{
-    vbalGrid* grid = m_form.grdAlternatives;
-    int row = 0;
-    int column = 0;
-    grid->CellFromPoint(x, y, row, column);
-    const Platform::LifeGuard guard(this);
-    if (row >= 1) {
-        grid->setSelectedRow(row);
-        selectRow(row);
-    } else {
-        enableCommands();
-    }
-    vbalCommandBar* menu = m_panel.hostMenu();
-    if (!guard.alive() || !(button & Qt::RightButton) || !menu)
-        return false;
-    Panels::basMenu::ShowPopupAt(grid, menu, x, y, QStringLiteral("popAlternative"));
-    return guard.alive();
 }
 
 bool IngredientAlternativesSection::answerButton(const QString& key)
@@ -229,9 +162,7 @@ void IngredientAlternativesSection::AddQuickAlternatives()
         if (!alternatives())
             return;
         const Platform::LifeGuard guard(this);
-        QPointer<Parameters> bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+        QPointer<Parameters> bag = dialogBag(false);
         const QComboBox* categories = m_form.cboCategories;
         bag->Add(QStringLiteral("Category"),
                  categories->currentIndex() >= 0 ? categories->currentData().toInt() : -1);
@@ -291,10 +222,7 @@ void IngredientAlternativesSection::EditMultipleAlternative(bool isNew)
         if (!isNew && (!edited || edited->AlternativeType() != TW3Lib::twAlternativeMultiple))
             return;
         const Platform::LifeGuard guard(this);
-        QPointer<Parameters> bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+        QPointer<Parameters> bag = dialogBag(true);
         if (!isNew)
             bag->Add(QStringLiteral("Alternative"), QVariant::fromValue<QObject*>(edited));
         bool cancel = false;
@@ -445,53 +373,8 @@ bool IngredientAlternativesSection::confirmRemoval(const QList<int>& rows)
         question = 2519;
         name = alternative->Name();
     } else if (rows.size() == m_form.grdAlternatives->Rows()) {
-        question = 2540;
+        question = kRemoveAllAlternatives;
     }
     return basIngredients::Message(question, MessageRequest::Icon::Question,
                                    MessageRequest::Buttons::YesNo, name) == MessageAnswer::Yes;
-}
-
-void IngredientAlternativesSection::removeSelected()
-{
-    try {
-        const QList<int> rows = selectedRows();
-        const Platform::LifeGuard guard(this);
-        if (rows.isEmpty() || !confirmRemoval(rows) || !guard.alive())
-            return;
-        removeRows(rows);
-    } catch (const std::exception&) {
-    }
-}
-
-void IngredientAlternativesSection::removeAll()
-{
-    try {
-        const Platform::LifeGuard guard(this);
-        if (basIngredients::Message(2540, MessageRequest::Icon::Question,
-                                    MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-            !guard.alive())
-            return;
-        QList<int> rows;
-        for (int row = 1; row <= m_form.grdAlternatives->Rows(); ++row)
-            rows.append(row);
-        removeRows(rows);
-    } catch (const std::exception&) {
-    }
-}
-
-// From the last row up, so the row numbers still to come stay valid. The order numbers of the
-// rows left keep their gaps until the next move.
-void IngredientAlternativesSection::removeRows(const QList<int>& rows)
-{
-    vbalGrid* grid = m_form.grdAlternatives;
-    TW3Lib::IngredientAlternatives* list = alternatives();
-    grid->setRedraw(false);
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        if (list)
-            list->Remove(grid->CellText(*row, kAlternativeKey));
-        grid->RemoveRow(*row);
-    }
-    grid->setRedraw(true);
-    selectRow(0);
-    m_panel.setIsChanged(true);
 }

@@ -6,12 +6,9 @@
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "basIngredients.h"
-#include "basMenu.h"
 #include "basPanels.h"
 
 #include <Application.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Conversion.h>
 #include <FlatButton.h>
 #include <Helper.h>
@@ -23,7 +20,6 @@
 #include <twEnums.h>
 
 #include <QPainter>
-#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
 #include <QCheckBox>
@@ -40,7 +36,7 @@ namespace {
 constexpr qint32 kMeasuresWorkspace = qint32(0x8000000C);
 
 constexpr qint32 kUnitTaken = 2518;
-const QString kKeyColumn = QStringLiteral("Key");
+constexpr qint32 kRemoveAllMeasures = 2520;
 
 QVariant returned(const Parameters& bag, const char* name)
 {
@@ -51,27 +47,15 @@ QVariant returned(const Parameters& bag, const char* name)
 
 IngredientMeasuresSection::IngredientMeasuresSection(IngredientDetails& panel,
                                                      const IngredientDetailsForm& form)
-    : QObject(&panel), m_panel(panel), m_form(form)
+    : IngredientGridSection(panel, form,
+                            {form.grdMeasures, QStringLiteral("Key"), QStringLiteral("Unit"),
+                             QStringLiteral("popCustomMeasure"), kRemoveAllMeasures,
+                             form.cmdMeasureEdit, form.cmdMeasureRemove, form.cmdMeasureRemoveAll})
 {
     connect(form.cmdMeasureAdd, &kvcmctl1::FlatButton::Click, this,
             [this] { EditCustomMeasure(true); });
     connect(form.cmdMeasureEdit, &kvcmctl1::FlatButton::Click, this,
             [this] { EditCustomMeasure(false); });
-    connect(form.cmdMeasureRemove, &kvcmctl1::FlatButton::Click, this,
-            &IngredientMeasuresSection::removeSelected);
-    connect(form.cmdMeasureRemoveAll, &kvcmctl1::FlatButton::Click, this,
-            &IngredientMeasuresSection::removeAll);
-    connect(form.grdMeasures, &vbalGrid::SelectionChange, this,
-            [this](int row, int) { selectRow(row); });
-    connect(form.grdMeasures, &vbalGrid::MouseDown, this,
-            [this](int button, int, int x, int y, bool* doDefault) {
-                if (gridPressed(button, x, y) && doDefault)
-                    *doDefault = false; // the popup has chosen the row
-            });
-    connect(form.grdMeasures, &vbalGrid::DblClick, this, [this](int row, int) {
-        if (row >= 1 && m_form.cmdMeasureEdit->Enabled())
-            EditCustomMeasure(false);
-    });
     connect(form.grdMeasures, &vbalGrid::ColumnDividerDblClick, this,
             [this](int column, bool*) { m_form.grdMeasures->AutoWidthColumn(column); });
     form.pbxMeasures->installEventFilter(this);
@@ -99,34 +83,20 @@ IngredientMeasure* IngredientMeasuresSection::current() const
     return qobject_cast<IngredientMeasure*>(m_current.data());
 }
 
-IngredientMeasure* IngredientMeasuresSection::measureOfRow(int row) const
+TW3Lib::RecordCollectionBase* IngredientMeasuresSection::collection() const
 {
     TW3Lib::Ingredient* ingredient = m_panel.ingredient();
-    if (row < 1 || !ingredient || !ingredient->Measures())
-        return nullptr;
-    return qobject_cast<IngredientMeasure*>(
-        ingredient->Measures()->Item(m_form.grdMeasures->CellText(row, kKeyColumn)));
+    return ingredient ? ingredient->Measures() : nullptr;
 }
 
-void IngredientMeasuresSection::selectRow(int row)
+IngredientMeasure* IngredientMeasuresSection::measureOfRow(int row) const
 {
-    try {
-        m_current = measureOfRow(row);
-    } catch (const std::exception&) {
-        m_current.clear();
-    }
-    enableCommands();
+    return qobject_cast<IngredientMeasure*>(recordOfRow(row));
 }
 
-QList<int> IngredientMeasuresSection::selectedRows() const
+void IngredientMeasuresSection::editSelected()
 {
-    QList<int> rows;
-    vbalGrid* grid = m_form.grdMeasures;
-    for (int row = 1; row <= grid->Rows(); ++row) {
-        if (grid->CellSelected(row, QStringLiteral("Unit")))
-            rows.append(row);
-    }
-    return rows;
+    EditCustomMeasure(false);
 }
 
 void IngredientMeasuresSection::enableCommands()
@@ -135,48 +105,10 @@ void IngredientMeasuresSection::enableCommands()
     m_form.cmdMeasureEdit->setEnabledProperty(grid->SelectedRow() >= 1);
     m_form.cmdMeasureRemove->setEnabledProperty(!selectedRows().isEmpty());
     m_form.cmdMeasureRemoveAll->setEnabledProperty(grid->Rows() > 0);
-    enablePopupItems();
-}
-
-// A popup item the menu file lacks is passed over.
-void IngredientMeasuresSection::enablePopupItems()
-{
-    vbalCommandBar* menu = m_panel.hostMenu();
-    CommandBarButtons* buttons = menu ? menu->Buttons() : nullptr;
-    if (!buttons)
-        return;
     const bool edit = m_form.cmdMeasureEdit->Enabled();
-    for (auto [key, on] : {std::pair{"popCustomMeasure_Default", edit},
-                           {"popCustomMeasure_Edit", edit},
-                           {"popCustomMeasure_Delete", m_form.cmdMeasureRemove->Enabled()}}) {
-        try {
-            if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
-                button->setEnabled(on);
-        } catch (const std::exception&) {
-        }
-    }
-}
-
-// A press on a row makes it the current one; a right press then opens the popup there, also
-// below the last row. True when the popup was shown.
-bool IngredientMeasuresSection::gridPressed(int button, int x, int y)
-{
-    vbalGrid* grid = m_form.grdMeasures;
-    int row = 0;
-    int column = 0;
-    grid->CellFromPoint(x, y, row, column);
-    if (row >= 1) {
-        grid->setSelectedRow(row);
-        selectRow(row);
-    } else {
-        enableCommands();
-    }
-    vbalCommandBar* menu = m_panel.hostMenu();
-    if (!(button & Qt::RightButton) || !menu)
-        return false;
-    const Platform::LifeGuard guard(this);
-    Panels::basMenu::ShowPopupAt(grid, menu, x, y, QStringLiteral("popCustomMeasure"));
-    return guard.alive();
+    enablePopupItems({{"popCustomMeasure_Default", edit},
+                      {"popCustomMeasure_Edit", edit},
+                      {"popCustomMeasure_Delete", m_form.cmdMeasureRemove->Enabled()}});
 }
 
 bool IngredientMeasuresSection::answerButton(const QString& key)
@@ -201,10 +133,7 @@ void IngredientMeasuresSection::EditCustomMeasure(bool isNew)
         if (!ingredient || !ingredient->Measures())
             return;
         const Platform::LifeGuard guard(this);
-        QPointer<Parameters> bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked() ? 1 : 0);
+        QPointer<Parameters> bag = dialogBag(true);
         IngredientMeasure* measure = current();
         isNew = isNew || !measure;
         if (!isNew) {
@@ -305,8 +234,9 @@ void IngredientMeasuresSection::SetDefaultMeasure(int row)
     }
 }
 
-bool IngredientMeasuresSection::confirmRemoval(int selected)
+bool IngredientMeasuresSection::confirmRemoval(const QList<int>& rows)
 {
+    const qsizetype selected = rows.size();
     IngredientMeasure* measure = current();
     QVariant unitName;
     qint32 question = 2535;
@@ -314,52 +244,8 @@ bool IngredientMeasuresSection::confirmRemoval(int selected)
         question = 2519;
         unitName = measure->Unit() ? measure->Unit()->Name() : QString();
     } else if (selected == m_form.grdMeasures->Rows()) {
-        question = 2520;
+        question = kRemoveAllMeasures;
     }
     return basIngredients::Message(question, MessageRequest::Icon::Question,
                                    MessageRequest::Buttons::YesNo, unitName) == MessageAnswer::Yes;
-}
-
-void IngredientMeasuresSection::removeSelected()
-{
-    try {
-        const QList<int> rows = selectedRows();
-        const Platform::LifeGuard guard(this);
-        if (rows.isEmpty() || !confirmRemoval(int(rows.size())) || !guard.alive())
-            return;
-        removeRows(rows);
-    } catch (const std::exception&) {
-    }
-}
-
-void IngredientMeasuresSection::removeAll()
-{
-    try {
-        const Platform::LifeGuard guard(this);
-        if (basIngredients::Message(2520, MessageRequest::Icon::Question,
-                                    MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-            !guard.alive())
-            return;
-        QList<int> rows;
-        for (int row = 1; row <= m_form.grdMeasures->Rows(); ++row)
-            rows.append(row);
-        removeRows(rows);
-    } catch (const std::exception&) {
-    }
-}
-
-// From the last row up, so the row numbers still to come stay valid.
-void IngredientMeasuresSection::removeRows(const QList<int>& rows)
-{
-    vbalGrid* grid = m_form.grdMeasures;
-    TW3Lib::Ingredient* ingredient = m_panel.ingredient();
-    grid->setRedraw(false);
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        if (ingredient && ingredient->Measures())
-            ingredient->Measures()->Remove(grid->CellText(*row, kKeyColumn));
-        grid->RemoveRow(*row);
-    }
-    grid->setRedraw(true);
-    selectRow(0);
-    m_panel.setIsChanged(true);
 }

@@ -8,6 +8,7 @@
 #include "Variant.h"
 #include "basIngredients.h"
 #include "basMenu.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <Cabinet.h>
@@ -55,22 +56,25 @@ constexpr qint32 kListNotSaved = 8197;
 constexpr int kTaskSound = 8; // the click of a task pane item
 
 // The hourglass while lines are made and saved; every way out puts the pointer back.
-class TargetsBusyPointer
+using TargetsBusyPointer = Panels::basPanels::BusyPointer;
+
+// A value a dialog handed back in the bag.
+QVariant dialogAnswer(const Parameters& bag, const char* name)
 {
-public:
-    TargetsBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TargetsBusyPointer() { QApplication::restoreOverrideCursor(); }
-    TargetsBusyPointer(const TargetsBusyPointer&) = delete;
-    TargetsBusyPointer& operator=(const TargetsBusyPointer&) = delete;
+    return bag.Item(QString::fromLatin1(name)).Value();
+}
+
+// The weight of the bought amount and its unit; 0 for those a dialog could not read.
+struct Weighing
+{
+    double weight = 0;
+    qint32 actualUnit = 0;
 };
 
-// A step whose failure only skips it.
-template <typename Step> void targetStep(Step&& step)
+Weighing answeredWeighing(const Parameters& bag)
 {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    return {Vb::CDbl(bag.valueOr(QStringLiteral("Weight"), 0)),
+            Vb::CLng(bag.valueOr(QStringLiteral("ActualUnitID"), 0))};
 }
 
 QVariant noObject()
@@ -178,6 +182,14 @@ bool IngredientTargets::raiseForm(const QString& formName, const QVariant& recor
     return bag && !cancel;
 }
 
+Parameters* IngredientTargets::dialogBag(Ingredient* bound)
+{
+    Parameters* bag = m_panel.OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(bound));
+    return bag;
+}
+
 Ingredient* IngredientTargets::storedIngredient()
 {
     Ingredient* bound = m_panel.ingredient();
@@ -207,9 +219,7 @@ void IngredientTargets::AddIngredientToShoppingList()
         return;
     std::unique_ptr<TargetsBusyPointer> busy;
     try {
-        Parameters* bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(bound));
+        Parameters* bag = dialogBag(bound);
         bag->Add(QStringLiteral("MeasureSystem"), application->Options()->MeasureSystem());
         bag->Add(QStringLiteral("CustomMeasures"), m_panel.m_customMeasures);
         bag->Add(QStringLiteral("OverrideInventory"), false);
@@ -229,18 +239,16 @@ void IngredientTargets::AddIngredientToShoppingList()
         QObject* aisleRecord = answeredRecord(*bag, QStringLiteral("Aisle"), kept);
         if (!list)
             return;
-        const auto value = [bag](const char* name) {
-            return bag->Item(QString::fromLatin1(name)).Value();
-        };
         // A quantity may be a fraction as typed ("1/2").
-        const double quantity = application->ConvertToDecimal(value("Quantity"), 2);
+        const double quantity = application->ConvertToDecimal(dialogAnswer(*bag, "Quantity"), 2);
+        const Weighing weighing = answeredWeighing(*bag);
         list->Ingredients()->Add(
-            bound, Vb::CDbl(value("Cost")), quantity, Vb::CLng(value("UnitID")), supplier,
-            aisleRecord, Vb::CStr(value("Coupon")),
+            bound, Vb::CDbl(dialogAnswer(*bag, "Cost")), quantity,
+            Vb::CLng(dialogAnswer(*bag, "UnitID")), supplier, aisleRecord,
+            Vb::CStr(dialogAnswer(*bag, "Coupon")),
             // A dialog that could not read them leaves the weight and its unit out.
-            Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0)),
-            Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0)),
-            Vb::CBool(value("OverrideInventory")), false, nullptr);
+            weighing.weight, weighing.actualUnit,
+            Vb::CBool(dialogAnswer(*bag, "OverrideInventory")), false, nullptr);
         if (list->Save() != 0) {
             busy.reset();
             basIngredients::Message(kListNotSaved, MessageRequest::Icon::Warning);
@@ -263,9 +271,7 @@ void IngredientTargets::AddIngredientToSupplier()
         return;
     std::unique_ptr<TargetsBusyPointer> busy;
     try {
-        Parameters* bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(bound));
+        Parameters* bag = dialogBag(bound);
         bag->Add(QStringLiteral("Fluid"), bound->IsFluid());
         bag->Add(QStringLiteral("CustomMeasures"), m_panel.m_customMeasures);
         bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
@@ -278,20 +284,16 @@ void IngredientTargets::AddIngredientToSupplier()
             qobject_cast<TW3Lib::Supplier*>(answeredRecord(*bag, QStringLiteral("Supplier"), kept));
         if (!supplier || !supplier->Ingredients())
             return;
-        const auto value = [bag](const char* name) {
-            return bag->Item(QString::fromLatin1(name)).Value();
-        };
-        const qint32 aisle = Vb::CLng(value("AisleID"));
-        TW3Lib::SupplierIngredient* line =
-            supplier->Ingredients()->Add(bound->ID(), aisle, Vb::CDbl(value("Cost")),
-                                         value("Quantity"), Vb::CLng(value("UnitID")));
+        const qint32 aisle = Vb::CLng(dialogAnswer(*bag, "AisleID"));
+        TW3Lib::SupplierIngredient* line = supplier->Ingredients()->Add(
+            bound->ID(), aisle, Vb::CDbl(dialogAnswer(*bag, "Cost")),
+            dialogAnswer(*bag, "Quantity"), Vb::CLng(dialogAnswer(*bag, "UnitID")));
         if (supplier->Save() != 0)
             return;
         if (bound->AisleID() == 0)
             bound->setAisleID(aisle);
-        targetStep([&] {
-            const double weight = Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0));
-            const qint32 actualUnit = Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0));
+        basIngredients::IgnoringErrors([&] {
+            const auto [weight, actualUnit] = answeredWeighing(*bag);
             if (line && weight != 0 && actualUnit != 0)
                 bound->Measures()->Add(line->UnitID(), weight, actualUnit, line->Cost(), false);
         });
@@ -321,9 +323,7 @@ void IngredientTargets::AddIngredientToPantry()
         if (!cabinet)
             return;
         const QDateTime now = QDateTime::currentDateTime();
-        Parameters* bag = m_panel.OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(bound));
+        Parameters* bag = dialogBag(bound);
         bag->Add(QStringLiteral("Fluid"), m_form.chkFluid->isChecked());
         const int location = m_form.cboLocations->currentIndex();
         if (location >= 0)
@@ -339,26 +339,21 @@ void IngredientTargets::AddIngredientToPantry()
         if (!guard.alive() || !answered || m_panel.ingredient() != bound)
             return;
         busy = std::make_unique<TargetsBusyPointer>();
-        const auto value = [bag](const char* name) {
-            return bag->Item(QString::fromLatin1(name)).Value();
-        };
         TW3Lib::CabinetItem* item =
-            cabinet->Add(bound->ID(), Vb::CDbl(value("Cost")), value("Quantity"),
-                         Vb::CLng(value("UnitID")), value("DatePurchased"), value("DateExpires"),
+            cabinet->Add(bound->ID(), Vb::CDbl(dialogAnswer(*bag, "Cost")),
+                         dialogAnswer(*bag, "Quantity"), Vb::CLng(dialogAnswer(*bag, "UnitID")),
+                         dialogAnswer(*bag, "DatePurchased"), dialogAnswer(*bag, "DateExpires"),
                          Vb::CLng(bag->valueOr(QStringLiteral("LocationID"), 0)));
         if (!item)
             return;
-        double weight = 0;
-        qint32 actualUnit = 0;
-        targetStep([&] {
-            weight = Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0));
-            actualUnit = Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0));
-        });
+        Weighing weighing;
+        basIngredients::IgnoringErrors([&] { weighing = answeredWeighing(*bag); });
+        const auto [weight, actualUnit] = weighing;
         const bool weighed = weight != 0 && actualUnit != 0;
         if (weighed) {
             const double quantity = application->ConvertToDecimal(item->Quantity(), 2);
             // A quantity that reads as none or less gives no cost per unit.
-            targetStep([&] {
+            basIngredients::IgnoringErrors([&] {
                 if (quantity > 0)
                     bound->Measures()->Add(item->UnitID(), weight, actualUnit,
                                            item->Cost() / quantity, false);
@@ -402,7 +397,7 @@ void IngredientTargets::showAgain()
     if (!bound)
         return;
     if (m_panel.hasChanged()) {
-        targetStep([&] {
+        basIngredients::IgnoringErrors([&] {
             const bool inPantry = bound->IsInCabinet();
             IngredientTaskPane::ShowCabinetItems(m_form.expTasks, inPantry);
             m_form.lnkCabinet->setText(text(inPantry ? 15070 : 15071));

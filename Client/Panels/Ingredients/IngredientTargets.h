@@ -38,6 +38,8 @@ private:
     TW3Lib::Ingredient* storedIngredient();
     // True when the dialog answered; the bag then holds its results.
     bool raiseForm(const QString& formName, const QVariant& recordMode);
+    // The panel's bag, emptied and holding the ingredient a dialog is about.
+    Parameters* dialogBag(TW3Lib::Ingredient* bound);
     void openOne(Related kind, qint32 id);
     void showAgain();
     QString text(qint32 textId) const;

@@ -2,6 +2,7 @@
 
 #include "LibraryContext.h"
 #include "SortedComboBox.h"
+#include "UnitsForm.h"
 
 #include <Field.h>
 #include <Fields.h>
@@ -81,6 +82,18 @@ bool RowFlag(KvADO::Fields* row, const char* name)
 {
     const QVariant value = RowValue(row, name);
     return !Vb::isBlank(value) && Vb::CBool(value);
+}
+
+void PrepareUnitEntry(UnitsForm* units, qint32 measureSystem)
+{
+    units->setApplicationServer(Library().application());
+    units->setResourceFile(Library().resourceFile);
+    units->setLanguageFile(Library().languageFile);
+    units->setMeasureSystem(measureSystem);
+    units->setAllowLocking(true);
+    units->setIsLoading(true);
+    units->ShowInput(true);
+    units->Create();
 }
 
 } // namespace basIngredients

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 class QComboBox;
+class UnitsForm;
 
 namespace KvADO {
 class Fields;
@@ -24,15 +26,28 @@ Panels::LibraryContext& Library();
 void FillAllergyCombo(QComboBox* combo);
 
 // A message box with the library's text `textId` (its "%1" filled by `parameter`).
-Platform::MessageAnswer Message(qint32 textId, Platform::MessageRequest::Icon icon,
-                                Platform::MessageRequest::Buttons buttons =
-                                    Platform::MessageRequest::Buttons::Ok,
-                                const QVariant& parameter = QVariant());
+Platform::MessageAnswer
+Message(qint32 textId, Platform::MessageRequest::Icon icon,
+        Platform::MessageRequest::Buttons buttons = Platform::MessageRequest::Buttons::Ok,
+        const QVariant& parameter = QVariant());
 
 // A column of a row of the cached lists (units, ingredients): Null when the list lacks the
 // column, 0 and false for a blank value.
 QVariant RowValue(KvADO::Fields* row, const char* name);
 qint32 RowNumber(KvADO::Fields* row, const char* name);
 bool RowFlag(KvADO::Fields* row, const char* name);
+
+// Runs a step whose failure only skips it, leaving what it would have set as it was.
+template <typename Step> void IgnoringErrors(Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// Readies a quantity and unit entry of the library's dialogs for input, in that measure
+// system; it stays loading until the dialog has filled it.
+void PrepareUnitEntry(UnitsForm* units, qint32 measureSystem);
 
 } // namespace basIngredients

@@ -1,5 +1,6 @@
 #include "frmAddCustomMeasure.h"
 
+#include "DesignedControls.h"
 #include "FlatButton.h"
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
@@ -28,36 +29,27 @@
 
 using Platform::MessageRequest;
 
+using Panels::DesignedControls::place;
+
 namespace {
 
 constexpr qint32 kMeasureHelpContext = 1247;
 constexpr qint32 kUnitVolume = 1;
 constexpr int kAmountMaxLength = 15;
 
-template <class Widget>
-Widget* placed(QWidget* parent, const char* name, const QRect& at, int id = 0)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(at);
-    if (id)
-        VbControls::setTag(widget, QString::number(id));
-    return widget;
-}
-
 } // namespace
 
 frmAddCustomMeasure::frmAddCustomMeasure(QWidget* parent)
     : Panels::DialogFrame(basIngredients::Library(), kMeasureHelpContext, parent),
-      m_lblTitle(placed<QLabel>(this, "lblTitle", QRect(8, 8, 283, 37), 5051)),
-      m_lblName(placed<QLabel>(this, "lblName", QRect(8, 56, 97, 13), 12063)),
-      m_cboUnits(placed<QComboBox>(this, "cboUnits", QRect(112, 52, 181, 21))),
-      m_lblWeight(placed<QLabel>(this, "lblWeight", QRect(8, 84, 97, 13), 12062)),
-      m_txtWeight(placed<QLineEdit>(this, "txtWeight", QRect(112, 80, 89, 21))),
-      m_cboActual(placed<QComboBox>(this, "cboActual", QRect(208, 80, 85, 21))),
-      m_lblCost(placed<QLabel>(this, "lblCost", QRect(8, 112, 97, 13), 7061)),
-      m_txtCost(placed<QLineEdit>(this, "txtCost", QRect(112, 108, 89, 21))),
-      m_chkDefault(placed<QCheckBox>(this, "chkDefault", QRect(112, 140, 177, 17), 2568)),
+      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 283, 37), 5051)),
+      m_lblName(place<QLabel>(this, "lblName", QRect(8, 56, 97, 13), 12063)),
+      m_cboUnits(place<QComboBox>(this, "cboUnits", QRect(112, 52, 181, 21))),
+      m_lblWeight(place<QLabel>(this, "lblWeight", QRect(8, 84, 97, 13), 12062)),
+      m_txtWeight(place<QLineEdit>(this, "txtWeight", QRect(112, 80, 89, 21))),
+      m_cboActual(place<QComboBox>(this, "cboActual", QRect(208, 80, 85, 21))),
+      m_lblCost(place<QLabel>(this, "lblCost", QRect(8, 112, 97, 13), 7061)),
+      m_txtCost(place<QLineEdit>(this, "txtCost", QRect(112, 108, 89, 21))),
+      m_chkDefault(place<QCheckBox>(this, "chkDefault", QRect(112, 140, 177, 17), 2568)),
       m_checks(new Panels::LeaveChecks(this))
 {
     VbControls::setTag(this, QStringLiteral("5050"));

@@ -470,8 +470,7 @@ void frmAddMultiple::clicked(Button which)
     try {
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               currentStep() == 0 ? kDetailsHelp : kMultiplesHelp);
+            showHelp(currentStep() == 0 ? kDetailsHelp : kMultiplesHelp);
             break;
         case Cancel:
             reject();

@@ -1,5 +1,6 @@
 #include "frmAddToShoppingList.h"
 
+#include "DesignedControls.h"
 #include "FlatButton.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -30,6 +31,8 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
+using Panels::DesignedControls::place;
+
 namespace {
 
 constexpr qint32 kShoppingHelpContext = 1190;
@@ -46,51 +49,25 @@ constexpr qint32 kCarrierStatement = 40552;
 constexpr qint32 kCouponStatement = 40710;
 constexpr qint32 kShoppingListStatement = 40771;
 
-template <class Widget>
-Widget* placedOnShoppingForm(QWidget* parent, const char* name, const QRect& at, int id = 0)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(at);
-    if (id)
-        VbControls::setTag(widget, QString::number(id));
-    return widget;
-}
-
-// A step that may fail alone, leaving what it would have set as it was.
-template <typename Step> void shoppingStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 frmAddToShoppingList::frmAddToShoppingList(QWidget* parent)
     : Panels::DialogFrame(basIngredients::Library(), kShoppingHelpContext, parent),
-      m_lblTitle(placedOnShoppingForm<QLabel>(this, "lblTitle", QRect(8, 8, 305, 37), 11053)),
-      m_cboShoppingLists(
-          placedOnShoppingForm<SortedComboBox>(this, "cboShoppingLists", QRect(112, 52, 205, 21))),
-      m_chkSuppliers(
-          placedOnShoppingForm<QCheckBox>(this, "chkSuppliers", QRect(112, 80, 205, 17), 8136)),
-      m_cboSuppliers(
-          placedOnShoppingForm<SortedComboBox>(this, "cboSuppliers", QRect(112, 104, 205, 21))),
-      m_cboAisles(
-          placedOnShoppingForm<SortedComboBox>(this, "cboAisles", QRect(112, 132, 205, 21))),
-      m_cboCoupons(
-          placedOnShoppingForm<SortedComboBox>(this, "cboCoupons", QRect(112, 160, 205, 21))),
-      m_untInfo(placedOnShoppingForm<UnitsForm>(this, "untInfo", QRect(8, 192, 309, 101))),
-      m_chkOverride(
-          placedOnShoppingForm<QCheckBox>(this, "chkOverride", QRect(112, 294, 205, 17), 8144)),
-      m_lblNote(placedOnShoppingForm<QLabel>(this, "lblNote", QRect(8, 318, 309, 62)))
+      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 305, 37), 11053)),
+      m_cboShoppingLists(place<SortedComboBox>(this, "cboShoppingLists", QRect(112, 52, 205, 21))),
+      m_chkSuppliers(place<QCheckBox>(this, "chkSuppliers", QRect(112, 80, 205, 17), 8136)),
+      m_cboSuppliers(place<SortedComboBox>(this, "cboSuppliers", QRect(112, 104, 205, 21))),
+      m_cboAisles(place<SortedComboBox>(this, "cboAisles", QRect(112, 132, 205, 21))),
+      m_cboCoupons(place<SortedComboBox>(this, "cboCoupons", QRect(112, 160, 205, 21))),
+      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 192, 309, 101))),
+      m_chkOverride(place<QCheckBox>(this, "chkOverride", QRect(112, 294, 205, 17), 8144)),
+      m_lblNote(place<QLabel>(this, "lblNote", QRect(8, 318, 309, 62)))
 {
     VbControls::setTag(this, QStringLiteral("11015"));
-    placedOnShoppingForm<QLabel>(this, "lblShoppingList", QRect(8, 56, 97, 13), 8023);
-    placedOnShoppingForm<QLabel>(this, "lblSupplier", QRect(8, 108, 97, 17), 2567);
-    placedOnShoppingForm<QLabel>(this, "lblAisle", QRect(8, 136, 97, 17), 2613);
-    placedOnShoppingForm<QLabel>(this, "lblCoupon", QRect(8, 164, 97, 17), 11222);
+    place<QLabel>(this, "lblShoppingList", QRect(8, 56, 97, 13), 8023);
+    place<QLabel>(this, "lblSupplier", QRect(8, 108, 97, 17), 2567);
+    place<QLabel>(this, "lblAisle", QRect(8, 136, 97, 17), 2613);
+    place<QLabel>(this, "lblCoupon", QRect(8, 164, 97, 17), 11222);
     m_lblTitle->setWordWrap(true);
     m_lblNote->setWordWrap(true);
     m_lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -143,18 +120,11 @@ void frmAddToShoppingList::readInputs()
     ::Parameters* bag = parameters();
     if (!application || !bag)
         throw std::runtime_error("the dialog has no server or no bag");
-    if (application->Options()->PerformanceFlatCombos()) {
-        for (QComboBox* combo :
-             {static_cast<QComboBox*>(m_cboShoppingLists), static_cast<QComboBox*>(m_cboSuppliers),
-              static_cast<QComboBox*>(m_cboCoupons), static_cast<QComboBox*>(m_cboAisles)}) {
-            auto decoration = std::make_unique<kvcmctl1::FlatControl>();
-            decoration->Attach(combo, false, false, QString(), QString());
-            m_flatCombos.push_back(std::move(decoration));
-        }
-    }
+    flattenCombos({m_cboShoppingLists, m_cboSuppliers, m_cboCoupons, m_cboAisles});
     // Without the measure system, the ingredient or the override flag the dialog is not
     // shown and answers cancelled.
-    prepareUnitEntry(Vb::CLng(bag->Item(QStringLiteral("MeasureSystem")).Value()));
+    basIngredients::PrepareUnitEntry(m_untInfo,
+                                     Vb::CLng(bag->Item(QStringLiteral("MeasureSystem")).Value()));
     m_ingredient = qobject_cast<TW3Lib::Ingredient*>(
         bag->Item(QStringLiteral("Ingredient")).Value().value<QObject*>());
     if (!m_ingredient)
@@ -168,7 +138,7 @@ void frmAddToShoppingList::readInputs()
     m_lists = SearchLists::Run(application, kShoppingListStatement);
     SearchLists::Fill(m_cboShoppingLists, m_lists.get(), QStringLiteral("Name"),
                       QStringLiteral("ID"));
-    shoppingStep([&] {
+    basIngredients::IgnoringErrors([&] {
         const QVariant aisle = bag->valueOr(QStringLiteral("AisleID"), -1);
         m_cboAisles->setCurrentIndex(
             Vb::CLng(aisle) > 0 ? Panels::basCombos::FindComboItem(m_cboAisles, aisle) : -1);
@@ -180,25 +150,13 @@ void frmAddToShoppingList::readInputs()
     m_untInfo->FilterActualUnits(fluid);
     proposeQuantity();
     // The caller's remembered choice of the custom-measure filter, once the unit is in.
-    shoppingStep([&] {
+    basIngredients::IgnoringErrors([&] {
         const QVariant remembered = bag->valueOr(QStringLiteral("CustomMeasures"));
         if (remembered.isValid())
             m_untInfo->setCustomFilter(Vb::CBool(remembered));
     });
     m_untInfo->setIsLoading(false);
     updateButtons();
-}
-
-void frmAddToShoppingList::prepareUnitEntry(qint32 measureSystem)
-{
-    m_untInfo->setApplicationServer(library().application());
-    m_untInfo->setResourceFile(library().resourceFile);
-    m_untInfo->setLanguageFile(library().languageFile);
-    m_untInfo->setMeasureSystem(measureSystem);
-    m_untInfo->setAllowLocking(true);
-    m_untInfo->setIsLoading(true);
-    m_untInfo->ShowInput(true);
-    m_untInfo->Create();
 }
 
 // The reorder quantity when the ingredient has one, with a note on where it comes from.
@@ -257,14 +215,14 @@ void frmAddToShoppingList::supplierChosen()
     const int chosen = m_cboSuppliers->currentIndex();
     const qint32 supplierId = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
     const QString coupon = m_cboCoupons->currentText();
-    shoppingStep([&] {
+    basIngredients::IgnoringErrors([&] {
         m_coupons = SearchLists::Run(application, kCouponStatement, QString::number(supplierId));
         SearchLists::Fill(m_cboCoupons, m_coupons.get(), QStringLiteral("Code"),
                           QStringLiteral("ID"));
     });
     if (supplierId <= 0)
         m_supplier.reset();
-    shoppingStep([&] {
+    basIngredients::IgnoringErrors([&] {
         if (supplierId <= 0)
             return;
         m_supplier.reset(application->GetItem(TW3Lib::twItemType::Supplier, supplierId));
@@ -287,7 +245,7 @@ void frmAddToShoppingList::supplierChosen()
 void frmAddToShoppingList::aisleChosen(int index)
 {
     if (index >= 0) {
-        shoppingStep([&] {
+        basIngredients::IgnoringErrors([&] {
             TW3Lib::Application* application = library().application();
             m_aisle.reset(application ? application->GetItem(TW3Lib::twItemType::Aisle,
                                                              m_cboAisles->ItemData(index))
@@ -343,8 +301,10 @@ void frmAddToShoppingList::storeValues()
     bag->Add(QStringLiteral("UnitID"), m_untInfo->UnitID());
     bag->Add(QStringLiteral("Cost"), m_untInfo->Cost().toDouble());
     bag->Add(QStringLiteral("Capacity"), lineCapacity);
-    shoppingStep([&] { bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble()); });
-    shoppingStep([&] { bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID()); });
+    basIngredients::IgnoringErrors(
+        [&] { bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble()); });
+    basIngredients::IgnoringErrors(
+        [&] { bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID()); });
     // The records live on with the bag that hands them over.
     for (std::unique_ptr<QObject>* record : {&shoppingList, &m_supplier, &m_aisle}) {
         if (*record)

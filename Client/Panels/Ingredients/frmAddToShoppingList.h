@@ -3,16 +3,12 @@
 #include "DialogFrame.h"
 
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class SortedComboBox;
 class UnitsForm;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
 class Ingredient;
 class Search;
@@ -48,7 +44,6 @@ protected:
     void activated() override;
 
 private:
-    void prepareUnitEntry(qint32 measureSystem);
     void proposeQuantity();
     void listSuppliers();
     void carriersToggled();
@@ -72,5 +67,4 @@ private:
     std::unique_ptr<TW3Lib::Search> m_lists;
     std::unique_ptr<TW3Lib::Search> m_suppliers;
     std::unique_ptr<TW3Lib::Search> m_coupons;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

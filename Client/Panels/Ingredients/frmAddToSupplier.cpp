@@ -1,5 +1,6 @@
 #include "frmAddToSupplier.h"
 
+#include "DesignedControls.h"
 #include "FlatButton.h"
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <stdexcept>
 
+using Panels::DesignedControls::place;
+
 namespace {
 
 constexpr qint32 kSupplierHelpContext = 1189;
@@ -33,40 +36,19 @@ constexpr qint32 kCarriersStatement = 40707;
 constexpr qint32 kOtherSuppliersStatement = 40708;
 constexpr qint32 kAllSuppliersStatement = 40709;
 
-template <class Widget>
-Widget* placedOnSupplierForm(QWidget* parent, const char* name, const QRect& at, int id = 0)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(at);
-    if (id)
-        VbControls::setTag(widget, QString::number(id));
-    return widget;
-}
-
-// A step of the set-up that may fail on its own: an absent optional input leaves its field.
-template <typename Step> void supplierSetupStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 frmAddToSupplier::frmAddToSupplier(QWidget* parent)
     : Panels::DialogFrame(basIngredients::Library(), kSupplierHelpContext, parent),
-      m_lblTitle(placedOnSupplierForm<QLabel>(this, "lblTitle", QRect(8, 8, 309, 37), 2566)),
-      m_cboSuppliers(
-          placedOnSupplierForm<SortedComboBox>(this, "cboSuppliers", QRect(112, 52, 205, 21))),
-      m_cboAisles(placedOnSupplierForm<SortedComboBox>(this, "cboAisles", QRect(112, 80, 205, 21))),
-      m_untInfo(placedOnSupplierForm<UnitsForm>(this, "untInfo", QRect(8, 108, 309, 101)))
+      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 309, 37), 2566)),
+      m_cboSuppliers(place<SortedComboBox>(this, "cboSuppliers", QRect(112, 52, 205, 21))),
+      m_cboAisles(place<SortedComboBox>(this, "cboAisles", QRect(112, 80, 205, 21))),
+      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 108, 309, 101)))
 {
     VbControls::setTag(this, QString::number(kSupplierCaption));
     m_lblTitle->setWordWrap(true);
-    placedOnSupplierForm<QLabel>(this, "lblSupplier", QRect(8, 56, 97, 13), 2567);
-    placedOnSupplierForm<QLabel>(this, "Label16", QRect(8, 84, 97, 17), 2614);
+    place<QLabel>(this, "lblSupplier", QRect(8, 56, 97, 13), 2567);
+    place<QLabel>(this, "Label16", QRect(8, 84, 97, 17), 2614);
     m_cboSuppliers->setSorted(true);
     m_cboAisles->setSorted(true);
     VbControls::setTag(okButton(), QStringLiteral("1029"));
@@ -99,15 +81,8 @@ void frmAddToSupplier::readInputs()
     ::Parameters* bag = parameters();
     if (!application || !bag)
         throw std::runtime_error("the dialog has no server or no bag");
-    if (application->Options()->PerformanceFlatCombos()) {
-        for (QComboBox* combo :
-             {static_cast<QComboBox*>(m_cboSuppliers), static_cast<QComboBox*>(m_cboAisles)}) {
-            auto decoration = std::make_unique<kvcmctl1::FlatControl>();
-            decoration->Attach(combo, false, false, QString(), QString());
-            m_flatCombos.push_back(std::move(decoration));
-        }
-    }
-    prepareUnitEntry();
+    flattenCombos({m_cboSuppliers, m_cboAisles});
+    basIngredients::PrepareUnitEntry(m_untInfo, application->Options()->MeasureSystem());
     Panels::basCombos::FillCombo(m_cboAisles, application->Aisles());
     m_cboAisles->setCurrentIndex(-1);
     readIngredientInputs();
@@ -120,19 +95,6 @@ void frmAddToSupplier::readInputs()
     updateButtons();
 }
 
-void frmAddToSupplier::prepareUnitEntry()
-{
-    TW3Lib::Application* application = library().application();
-    m_untInfo->setApplicationServer(application);
-    m_untInfo->setResourceFile(library().resourceFile);
-    m_untInfo->setLanguageFile(library().languageFile);
-    m_untInfo->setMeasureSystem(application->Options()->MeasureSystem());
-    m_untInfo->setAllowLocking(true);
-    m_untInfo->setIsLoading(true);
-    m_untInfo->ShowInput(true);
-    m_untInfo->Create();
-}
-
 void frmAddToSupplier::readIngredientInputs()
 {
     ::Parameters& bag = *parameters();
@@ -143,19 +105,19 @@ void frmAddToSupplier::readIngredientInputs()
     const bool fluid = Vb::CBool(bag.Item(QStringLiteral("Fluid")).Value());
     if (fluid)
         m_untInfo->setWeightCaption(SearchLists::Text(kSupplierFluidWeight));
-    supplierSetupStep([&] { m_untInfo->FilterActualUnits(fluid); });
-    supplierSetupStep([&] { m_untInfo->setIngredient(ingredient); });
-    supplierSetupStep(
+    basIngredients::IgnoringErrors([&] { m_untInfo->FilterActualUnits(fluid); });
+    basIngredients::IgnoringErrors([&] { m_untInfo->setIngredient(ingredient); });
+    basIngredients::IgnoringErrors(
         [&] { m_untInfo->setQuantity(bag.Item(QStringLiteral("Quantity")).Value()); });
-    supplierSetupStep([&] {
+    basIngredients::IgnoringErrors([&] {
         m_untInfo->setCost(
             LocaleAmounts::currency(Vb::CDbl(bag.Item(QStringLiteral("Cost")).Value())));
     });
-    supplierSetupStep([&] { m_untInfo->FilterUnits(true); });
-    supplierSetupStep([&] {
+    basIngredients::IgnoringErrors([&] { m_untInfo->FilterUnits(true); });
+    basIngredients::IgnoringErrors([&] {
         m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(bag.Item(QStringLiteral("UnitID")).Value()));
     });
-    supplierSetupStep([&] {
+    basIngredients::IgnoringErrors([&] {
         const qint32 aisle = ingredient->Aisle() ? ingredient->Aisle()->ID() : 0;
         m_cboAisles->setCurrentIndex(
             aisle > 0 ? Panels::basCombos::FindComboItem(m_cboAisles, aisle) : -1);
@@ -214,8 +176,10 @@ void frmAddToSupplier::storeValues()
     bag->Add(QStringLiteral("Quantity"), m_untInfo->Quantity());
     bag->Add(QStringLiteral("UnitID"), m_untInfo->UnitID());
     bag->Add(QStringLiteral("Cost"), m_untInfo->Cost().toDouble());
-    supplierSetupStep([&] { bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble()); });
-    supplierSetupStep([&] { bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID()); });
+    basIngredients::IgnoringErrors(
+        [&] { bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble()); });
+    basIngredients::IgnoringErrors(
+        [&] { bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID()); });
     // The record lives on with the bag that hands it over.
     m_supplier.release()->setParent(bag);
 }

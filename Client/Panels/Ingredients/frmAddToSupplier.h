@@ -3,15 +3,11 @@
 #include "DialogFrame.h"
 
 #include <memory>
-#include <vector>
 
 class QComboBox;
 class QLabel;
 class SortedComboBox;
 class UnitsForm;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
 class Search;
 }
@@ -40,7 +36,6 @@ protected:
     void activated() override;
 
 private:
-    void prepareUnitEntry();
     void readIngredientInputs();
     void listSuppliers(qint32 ingredientId);
     void supplierChosen(int index);
@@ -54,5 +49,4 @@ private:
     std::unique_ptr<TW3Lib::Search> m_existing;
     std::unique_ptr<TW3Lib::Search> m_suppliers;
     QString m_existingIds;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

@@ -14,7 +14,6 @@
 #include <Fields.h>
 #include <Helper.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Results.h>
 #include <Search.h>
 #include <twEnums.h>
@@ -34,7 +33,6 @@ namespace {
 
 constexpr qint32 kGlossaryCaption = 2815;
 constexpr qint32 kGlossaryIcon = 48152;
-constexpr qint32 kGlossaryClip = 601;
 constexpr qint32 kGlossaryHelpContext = 5100; // + the step
 constexpr qint32 kSearchWordsQuery = 40712;
 constexpr qint32 kWholeGlossaryQuery = 40713;
@@ -45,14 +43,6 @@ constexpr int kNodeKeyRole = Qt::UserRole;
 constexpr int kNodeTagRole = Qt::UserRole + 1;
 
 // The arrow with the hourglass while the glossary is searched, on every way out.
-class GlossaryBusyCursor
-{
-public:
-    GlossaryBusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~GlossaryBusyCursor() { QApplication::restoreOverrideCursor(); }
-    GlossaryBusyCursor(const GlossaryBusyCursor&) = delete;
-    GlossaryBusyCursor& operator=(const GlossaryBusyCursor&) = delete;
-};
 
 QVariant glossaryColumn(TW3Lib::Results* results, const QVariant& index, const char* name)
 {
@@ -69,35 +59,21 @@ frmSelectGlossaryIngredient::frmSelectGlossaryIngredient(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSelectGlossaryIngredient"));
     VbControls::setTag(this, QString::number(kGlossaryCaption));
-    m_buttons[Help] = addButton("cmdNav0", 4078, 0);
-    m_buttons[Back] = addButton("cmdNav2", 30012, -4);
-    m_buttons[Next] = addButton("cmdNav3", 30013, -3);
-    m_buttons[Finish] = addButton("cmdNav4", 30014, -2);
-    m_buttons[Cancel] = addButton("cmdNav1", 5005, -1);
+    m_buttons = addSearchButtons();
     m_buttons[Help]->hide();
     m_buttons[Back]->setArrowDirection(kvcmctl1::FlatButton::DirectionLeft);
     m_buttons[Back]->setArrowPosition(kvcmctl1::FlatButton::PositionLeft);
     m_buttons[Next]->setArrowDirection(kvcmctl1::FlatButton::DirectionRight);
-    setCancelButton(m_buttons[Cancel]);
     buildCriteriaStep();
     buildSearchingStep();
     buildResultsStep();
     connectControls();
 
-    // The wizard has help of its own while it is open.
-    m_savedHelpFile = library().helpFile;
-    QString language = QStringLiteral("EN_US");
-    if (TW3Lib::Application* application = library().application())
-        language = application->Options()->ClientLanguage();
-    library().helpFile =
-        QStringLiteral("Wizard_Glosslink_") + language.right(2) + QStringLiteral(".chm");
+    useOwnHelpFile(QStringLiteral("Wizard_Glosslink_"));
     showIcon(kGlossaryIcon);
 }
 
-frmSelectGlossaryIngredient::~frmSelectGlossaryIngredient()
-{
-    library().helpFile = m_savedHelpFile;
-}
+frmSelectGlossaryIngredient::~frmSelectGlossaryIngredient() = default;
 
 void frmSelectGlossaryIngredient::buildCriteriaStep()
 {
@@ -157,10 +133,7 @@ void frmSelectGlossaryIngredient::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    centre();
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    centreAndWatchKeys();
     if (::Parameters* bag = parameters(); bag && bag->contains(QStringLiteral("Criteria"))) {
         m_txtIngredient->setText(Vb::CStr(bag->Item(QStringLiteral("Criteria")).Value()));
         optionChanged(0);
@@ -232,8 +205,7 @@ void frmSelectGlossaryIngredient::clicked(Button which)
     try {
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               m_helpContext);
+            showHelp(m_helpContext);
             break;
         case Cancel:
             if (currentStep() == 1)
@@ -280,7 +252,7 @@ void frmSelectGlossaryIngredient::StartGlossarySearch()
             [this](const QVariant& index, bool* cancel, qint32) { searchProgress(index, cancel); });
     connect(m_gloss.get(), &TW3Lib::Search::EndSearch, this,
             &frmSelectGlossaryIngredient::endSearch);
-    const GlossaryBusyCursor busy;
+    const Panels::basPanels::BusyPointer busy(Qt::BusyCursor);
     m_searching = true;
     m_gloss->StartSearch(true, true);
     if (guard.alive())
@@ -289,12 +261,7 @@ void frmSelectGlossaryIngredient::StartGlossarySearch()
 
 void frmSelectGlossaryIngredient::preSearch()
 {
-    m_animationFile.clear();
-    if (Resource::Helper* helper = library().helper())
-        m_animationFile =
-            helper->LoadCustomFromDLL(QString::number(kGlossaryClip), Resource::Helper::resAVI);
-    if (!m_animationFile.isEmpty() && m_anmFind->Open(m_animationFile))
-        m_anmFind->Play();
+    m_clipPlaying = playSearchClip(m_anmFind);
     m_buttons[Back]->setEnabledProperty(false);
     m_buttons[Next]->setEnabledProperty(false);
     m_tvwGlossary->clear();
@@ -356,7 +323,7 @@ void frmSelectGlossaryIngredient::searchProgress(const QVariant& index, bool* ca
 
 void frmSelectGlossaryIngredient::endSearch()
 {
-    if (!m_animationFile.isEmpty())
+    if (m_clipPlaying)
         m_anmFind->Stop();
     for (int top = 0; top < m_tvwGlossary->topLevelItemCount(); ++top) {
         QTreeWidgetItem* category = m_tvwGlossary->topLevelItem(top);

@@ -80,12 +80,11 @@ private:
     QTreeWidget* m_tvwGlossary = nullptr;
     QHash<QString, QTreeWidgetItem*> m_nodes;
     std::unique_ptr<TW3Lib::Search> m_gloss;
-    QString m_savedHelpFile;
-    QString m_animationFile;
     qint32 m_helpContext = 0;
     bool m_canFinish = false;
     bool m_stopRequested = false;
     bool m_searching = false;
     bool m_closeRequested = false;
     bool m_shown = false;
+    bool m_clipPlaying = false;
 };

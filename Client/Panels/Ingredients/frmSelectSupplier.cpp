@@ -28,8 +28,6 @@ constexpr int kSelectSupplierCaption = 7162;
 constexpr int kSelectSupplierHeader = 4048;
 constexpr int kSelectSupplierOkText = 5045;
 constexpr int kSelectSupplierCellFlags = 0x40020; // one line, word ellipsis
-constexpr qint32 kSelectSupplierRows = 0xC6F3FF;  // red 255, green 243, blue 198
-constexpr qint32 kSelectSupplierWindowText = static_cast<qint32>(0x80000008);
 constexpr qint32 kSelectSupplierWorkspace = static_cast<qint32>(0x8000000C);
 const QString kSupplierColumn = QStringLiteral("Supplier");
 
@@ -47,20 +45,7 @@ frmSelectSupplier::frmSelectSupplier(QWidget* parent)
     VbControls::setTag(this, QString::number(kSelectSupplierCaption));
     m_grid->setObjectName(QStringLiteral("grdSuppliers"));
     m_grid->setGeometry(4, 4, 237, 285);
-    m_grid->setRowMode(true);
-    m_grid->setVerticalGridLines(false);
-    m_grid->setDisableIcons(true);
-    m_grid->setDrawFocusRectangle(false);
-    m_grid->setHeaderFlat(true);
-    m_grid->setHeaderHeight(18);
-    m_grid->setHeaderButtons(false);
-    m_grid->setDefaultRowHeight(17);
-    m_grid->setStretchLastColumnToFit(true);
-    m_grid->setHighlightBackColor(kSelectSupplierRows);
-    m_grid->setHighlightForeColor(kSelectSupplierWindowText);
-    m_grid->setSelectionOutline(true);
-    m_grid->setSelectionOutlineColor(kSelectSupplierWorkspace);
-    m_grid->setBorderStyle(0);
+    Panels::basPanels::ApplyPickListLook(m_grid);
     VbControls::setTag(okButton(), QString::number(kSelectSupplierOkText));
     okButton()->setGeometry(80, 296, 77, 21);
     cancelButton()->setGeometry(164, 296, 77, 21);
@@ -70,9 +55,6 @@ frmSelectSupplier::frmSelectSupplier(QWidget* parent)
         m_grid->setSelectedRow(row);
         confirm();
     });
-    // The user cannot drag the column wider or narrower.
-    connect(m_grid, &vbalGrid::ColumnWidthChanging, this,
-            [](int, int*, bool* cancel) { *cancel = true; });
     fixSize(3690 / 15, 4845 / 15);
 }
 

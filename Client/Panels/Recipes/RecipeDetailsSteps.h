@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SortedComboBox.h"
+#include "basPanels.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,14 +18,7 @@ inline QString panelLibrary()
 }
 
 // The hourglass for as long as an operation runs, also when it ends by an error.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
+using BusyPointer = Panels::basPanels::BusyPointer;
 
 // Runs a step whose failure the panel passes over.
 template <typename Step> void ignoringErrors(Step&& step)

@@ -524,7 +524,7 @@ void frmFind::connectControls()
 // nutrients, techniques and saved searches, and the criteria at their start.
 void frmFind::readInputs()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Panels::basPanels::BusyPointer busy;
     try {
         showIcon(kFindTopPicture);
         loadIcons();
@@ -540,7 +540,6 @@ void frmFind::readInputs()
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-    QApplication::restoreOverrideCursor();
 }
 
 // A picture that cannot be read leaves its place empty.
@@ -825,10 +824,7 @@ void frmFind::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    centre();
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    centreAndWatchKeys();
     // The first activation: the saved searches when there are any, else the simple search.
     if (m_cboQuery->count() == 0) {
         m_txtText->clear();

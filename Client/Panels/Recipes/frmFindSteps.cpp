@@ -41,7 +41,6 @@ namespace {
 constexpr int kFindWindowCaption = 3000;
 constexpr int kFindQueryType = 3;
 constexpr int kFindSaveFailed = 46000;
-constexpr int kFindClip = 601;
 
 struct FindStepTexts
 {
@@ -104,8 +103,7 @@ void frmFind::clicked(NavButton which)
             return;
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               m_helpContext);
+            showHelp(m_helpContext);
             break;
         case Cancel:
             if (m_searching)
@@ -473,14 +471,7 @@ void frmFind::runSearch(const QString& statement, const QVariantList& values)
 
 void frmFind::searchStarted()
 {
-    m_clipPlaying = false;
-    if (Resource::Helper* helper = library().helper()) {
-        const QString clip =
-            helper->LoadCustomFromDLL(QString::number(kFindClip), Resource::Helper::resAVI);
-        m_clipPlaying = !clip.isEmpty() && m_anmFind->Open(clip);
-        if (m_clipPlaying)
-            m_anmFind->Play();
-    }
+    m_clipPlaying = playSearchClip(m_anmFind);
     m_nav[Back]->setEnabledProperty(false);
     m_nav[Next]->setEnabledProperty(false);
     if (RecordMode() & Panels::RecordListFind) {

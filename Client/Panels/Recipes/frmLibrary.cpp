@@ -14,7 +14,6 @@
 #include "LibraryContext.h"
 #include "LifeGuard.h"
 #include "MessageSink.h"
-#include "Options.h"
 #include "Parameters.h"
 #include "Recordset.h"
 #include "Variant.h"
@@ -39,7 +38,6 @@
 namespace {
 
 constexpr int kLibraryIcon = 30004;
-constexpr int kLibraryClip = 601;
 constexpr int kLongestKeywords = 50;
 constexpr int kComboMargin = 10;
 constexpr std::array<qint32, 3> kLibraryHelpContexts{5010, 5011, 5012};
@@ -77,43 +75,20 @@ template <typename T> QList<T*> libraryObjectsOf(const QVariantList& list)
     return objects;
 }
 
-class LibraryWaitCursor
-{
-public:
-    LibraryWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~LibraryWaitCursor() { QApplication::restoreOverrideCursor(); }
-    LibraryWaitCursor(const LibraryWaitCursor&) = delete;
-    LibraryWaitCursor& operator=(const LibraryWaitCursor&) = delete;
-};
-
 } // namespace
 
 frmLibrary::frmLibrary(QWidget* parent) : RecipeWizardFrame(3, parent)
 {
-    m_buttons[Help] = addButton("cmdNav0", 4078, 0);
-    m_buttons[Back] = addButton("cmdNav2", 30012, -4);
-    m_buttons[Next] = addButton("cmdNav3", 30013, -3);
-    m_buttons[OK] = addButton("cmdNav4", 30014, -2);
-    m_buttons[Cancel] = addButton("cmdNav1", 5005, -1);
-    setCancelButton(m_buttons[Cancel]);
+    m_buttons = addSearchButtons();
     buildChoiceStep();
     buildSearchStep();
     buildListStep();
     connectControls();
 
-    // The wizard has help of its own while it is open.
-    m_savedHelpFile = library().helpFile;
-    QString language = QStringLiteral("EN_US");
-    if (TW3Lib::Application* application = library().application())
-        language = application->Options()->ClientLanguage();
-    library().helpFile =
-        QStringLiteral("Wizard_RecipeLibrary_") + language.right(2) + QStringLiteral(".chm");
+    useOwnHelpFile(QStringLiteral("Wizard_RecipeLibrary_"));
 }
 
-frmLibrary::~frmLibrary()
-{
-    library().helpFile = m_savedHelpFile;
-}
+frmLibrary::~frmLibrary() = default;
 
 void frmLibrary::buildChoiceStep()
 {
@@ -206,7 +181,7 @@ void frmLibrary::connectControls()
 
 void frmLibrary::readInputs()
 {
-    LibraryWaitCursor wait;
+    const Panels::basPanels::BusyPointer wait;
     try {
         showIcon(kLibraryIcon);
         flattenCombos({m_libraryBox, m_collectionBox});
@@ -248,10 +223,7 @@ void frmLibrary::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    centre();
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    centreAndWatchKeys();
     showStep(0);
 }
 
@@ -340,8 +312,7 @@ void frmLibrary::clicked(Button which)
     try {
         switch (which) {
         case Help:
-            Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                               kLibraryHelpContexts.at(currentStep()));
+            showHelp(kLibraryHelpContexts.at(currentStep()));
             break;
         case Cancel:
             cancelOrStop();
@@ -395,15 +366,8 @@ void frmLibrary::searchFile()
     const Platform::LifeGuard guard(this);
     if (!guard.yield())
         return;
-    LibraryWaitCursor wait;
-    bool playing = false;
-    if (Resource::Helper* helper = library().helper()) {
-        const QString clip =
-            helper->LoadCustomFromDLL(QString::number(kLibraryClip), Resource::Helper::resAVI);
-        playing = !clip.isEmpty() && m_animation->Open(clip);
-        if (playing)
-            m_animation->Play();
-    }
+    const Panels::basPanels::BusyPointer wait;
+    const bool playing = playSearchClip(m_animation);
     m_buttons[Back]->setEnabledProperty(false);
     m_buttons[Next]->setEnabledProperty(false);
     m_stop = false;
@@ -470,7 +434,8 @@ bool frmLibrary::addPictureRows(const QString& folder, const QString& fileName,
         while (!rows->isEOF() && !m_stop) {
             const int row = m_grid->AddRow();
             KvADO::Fields* fields = rows->Fields();
-            m_grid->setCellText(row, kLibraryPictureColumn, fields->Item(QStringLiteral("Name"))->Value());
+            m_grid->setCellText(row, kLibraryPictureColumn,
+                                fields->Item(QStringLiteral("Name"))->Value());
             m_grid->setCellItemData(row, kLibraryPictureColumn,
                                     Vb::CLng(fields->Item(QStringLiteral("ID"))->Value()));
             m_grid->setCellText(row, kLibraryFileColumn, fileName);
@@ -491,9 +456,11 @@ void frmLibrary::rowSelected(int row)
         TW3Lib::Libraries* libraries = pictureLibraries(library());
         if (!libraries)
             return;
-        TW3Lib::Library* folder = libraries->Item(Vb::CStr(m_grid->CellText(row, kLibraryFolderColumn)));
+        TW3Lib::Library* folder =
+            libraries->Item(Vb::CStr(m_grid->CellText(row, kLibraryFolderColumn)));
         TW3Lib::File* file = folder->File(Vb::CStr(m_grid->CellText(row, kLibraryFileColumn)));
-        const QVariant picture = file->GetPicture(m_grid->CellItemData(row, kLibraryPictureColumn), true);
+        const QVariant picture =
+            file->GetPicture(m_grid->CellItemData(row, kLibraryPictureColumn), true);
         if (picture.canConvert<QPixmap>())
             m_preview->setPixmap(picture.value<QPixmap>());
         m_okAllowed = true;

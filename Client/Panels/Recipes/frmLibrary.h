@@ -62,8 +62,7 @@ private:
     void searchFile();
     void searchEveryLibrary(bool browsing);
     // False once the window is gone or the search was stopped.
-    bool addPictureRows(const QString& folder, const QString& fileName,
-                        KvADO::Recordset* pictures);
+    bool addPictureRows(const QString& folder, const QString& fileName, KvADO::Recordset* pictures);
     void rowSelected(int row);
     bool handleKey(int key);
 
@@ -87,5 +86,4 @@ private:
     bool m_stop = false;
     bool m_searching = false;
     bool m_shown = false;
-    QString m_savedHelpFile;
 };

@@ -284,8 +284,7 @@ void frmRecipeEmail::updateOkButton()
 
 void frmRecipeEmail::showHelp()
 {
-    Panels::basPanels::ShowContextHelp(library(), QVariant::fromValue<QObject*>(this),
-                                       kEmailHelpContexts.at(currentStep()));
+    Panels::WizardFrame::showHelp(kEmailHelpContexts.at(currentStep()));
 }
 
 bool frmRecipeEmail::mailIsSetUp()

@@ -22,9 +22,6 @@ constexpr int kCategoryColumnHeader = 4170;
 constexpr int kCategorySelectText = 5045;
 constexpr int kCategoryCellFlags = 0x40020;
 constexpr int kCategorySortKind = 102;
-constexpr int kCategoryRowHeight = 17;
-constexpr qint32 kCategorySelectedRows = 0xC6F3FF;
-constexpr qint32 kCategoryWindowText = static_cast<qint32>(0x80000008);
 constexpr qint32 kCategoryWorkspace = static_cast<qint32>(0x8000000C);
 const QString kCategoryColumn = QStringLiteral("Category");
 } // namespace
@@ -35,29 +32,14 @@ frmSelectCategory::frmSelectCategory(QWidget* parent)
     VbControls::setTag(this, QString::number(kCategoryCaption));
     m_grid->setObjectName(QStringLiteral("grdList"));
     m_grid->setGeometry(9, 9, 228, 284);
-    m_grid->setRowMode(true);
+    Panels::basPanels::ApplyPickListLook(m_grid);
     m_grid->setMultiSelect(true);
-    m_grid->setVerticalGridLines(false);
-    m_grid->setDisableIcons(true);
-    m_grid->setDrawFocusRectangle(false);
-    m_grid->setHeaderFlat(true);
-    m_grid->setHeaderHeight(18);
-    m_grid->setHeaderButtons(false);
-    m_grid->setDefaultRowHeight(kCategoryRowHeight);
-    m_grid->setStretchLastColumnToFit(true);
-    m_grid->setHighlightBackColor(kCategorySelectedRows);
-    m_grid->setHighlightForeColor(kCategoryWindowText);
-    m_grid->setSelectionOutline(true);
-    m_grid->setSelectionOutlineColor(kCategoryWorkspace);
-    m_grid->setBorderStyle(0);
     QLabel* note = makeLabel("Label1", 2034, QRect(8, 300, 230, 30));
     note->setWordWrap(true);
     VbControls::setTag(okButton(), QString::number(kCategorySelectText));
     okButton()->setGeometry(78, 336, 77, 21);
     cancelButton()->setGeometry(161, 336, 77, 21);
     connect(m_grid, &vbalGrid::DblClick, this, &frmSelectCategory::confirm);
-    connect(m_grid, &vbalGrid::ColumnWidthChanging, this,
-            [](int, int*, bool* cancel) { *cancel = true; });
     fixSize(3690 / 15, 5505 / 15);
 }
 

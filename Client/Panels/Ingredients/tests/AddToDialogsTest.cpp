@@ -1,6 +1,6 @@
 #include "Dialog.h"
 #include "FlatButton.h"
-#include "IngredientPanelFixture.h"
+#include "IngredientDialogFixture.h"
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
@@ -36,30 +36,18 @@ namespace {
 
 // The add-to and select-supplier dialogs through the library's Dialog, on the shipped units
 // with a few suppliers, aisles, coupons and shopping lists of their own.
-class AddToDialogs : public IngredientPanelTest
+class AddToDialogs : public IngredientDialogTest
 {
 protected:
     void SetUp() override
     {
-        IngredientPanelTest::SetUp();
-        makePanel(); // binds the library's resource files as the host does
-        dialog.setServer(&application());
-        application().Options()->setMeasureSystem(1);
+        IngredientDialogTest::SetUp();
         execute(QStringLiteral("INSERT INTO departments (name) VALUES ('Bakery'), ('Dairy'), "
                                "('Produce')"));
         execute(QStringLiteral("INSERT INTO suppliers (name) VALUES ('Market'), ('Corner Shop'), "
                                "('Deli'), ('Grocer')"));
         execute(QStringLiteral("INSERT INTO shopping (name) VALUES ('Weekly'), ('Party')"));
         flour = storedIngredient(QStringLiteral("Flour"));
-    }
-
-    qint32 idOf(const char* table, const QString& name)
-    {
-        return scalar(application().Session()->Database(),
-                      QStringLiteral("SELECT MAX(id) FROM ") + QLatin1String(table) +
-                          QStringLiteral(" WHERE name = ?"),
-                      {name})
-            .toInt();
     }
 
     // The supplier sells the ingredient, shelved in the aisle.
@@ -70,17 +58,6 @@ protected:
                                "VALUES (?, ?, ?, 125, '1', 1, 2)"),
                 {idOf("suppliers", supplier), flour->ID(),
                  aisle.isEmpty() ? QVariant(0) : QVariant(idOf("departments", aisle))});
-    }
-
-    template <class Window> bool show(const char* form, const std::function<void(Window*)>& act)
-    {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
-        return dialog.Show(QLatin1String(form), &bag);
     }
 
     static QStringList entries(QComboBox* list)
@@ -108,9 +85,6 @@ protected:
         return units->UnitID();
     }
 
-    pnlIngredients::Dialog dialog;
-    Parameters bag;
-    TestSupport::MessageRecorder messages;
     std::unique_ptr<Ingredient> flour;
 };
 

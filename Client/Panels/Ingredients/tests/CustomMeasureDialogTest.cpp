@@ -1,6 +1,6 @@
 #include "Dialog.h"
 #include "FlatButton.h"
-#include "IngredientPanelFixture.h"
+#include "IngredientDialogFixture.h"
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
@@ -23,28 +23,13 @@
 namespace {
 
 // The custom measure dialog through the library's Dialog, on the shipped unit list.
-class CustomMeasureDialog : public IngredientPanelTest
+class CustomMeasureDialog : public IngredientDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        IngredientPanelTest::SetUp();
-        makePanel(); // binds the library's resource files as the host does
-        dialog.setServer(&application());
-        application().Options()->setMeasureSystem(1);
-    }
-
     bool show(int mode, const std::function<void(frmAddCustomMeasure*)>& act)
     {
         dialog.setRecordMode(mode);
-        TestSupport::whenModalShown<frmAddCustomMeasure>([act](frmAddCustomMeasure* window) {
-            // Focus moves and the checks on leaving a box need the window active, as a user's is.
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
-        return dialog.Show(QStringLiteral("AddCustomMeasure"), &bag);
+        return IngredientDialogTest::show<frmAddCustomMeasure>("AddCustomMeasure", act);
     }
 
     QVariant unitValue(qint32 id, const char* column)
@@ -54,10 +39,6 @@ protected:
                           QStringLiteral(" FROM units WHERE id = ?"),
                       {id});
     }
-
-    pnlIngredients::Dialog dialog;
-    Parameters bag;
-    TestSupport::MessageRecorder messages;
 };
 
 } // namespace

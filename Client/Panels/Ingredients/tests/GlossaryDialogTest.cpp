@@ -62,13 +62,7 @@ protected:
 
     bool show(const std::function<void(frmSelectGlossaryIngredient*)>& act)
     {
-        TestSupport::whenModalShown<frmSelectGlossaryIngredient>(
-            [act](frmSelectGlossaryIngredient* window) {
-                window->activateWindow();
-                if (!QTest::qWaitForWindowActive(window))
-                    ADD_FAILURE() << "the window did not become active";
-                act(window);
-            });
+        whenShownActive(act);
         return dialog.Show(QStringLiteral("SelectGlossaryIngredient"), &bag);
     }
 

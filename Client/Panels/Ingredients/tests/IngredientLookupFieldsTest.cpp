@@ -42,15 +42,6 @@ protected:
         show(*m_panel, *m_ingredient);
     }
 
-    qint32 idOf(const char* table, const QString& name)
-    {
-        return scalar(application().Session()->Database(),
-                      QStringLiteral("SELECT MAX(id) FROM ") + QLatin1String(table) +
-                          QStringLiteral(" WHERE name = ?"),
-                      {name})
-            .toInt();
-    }
-
     // What the user leaves in a list before the focus moves on.
     static void type(QComboBox* list, const QString& text)
     {

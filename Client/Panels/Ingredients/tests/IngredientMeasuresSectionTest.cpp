@@ -5,6 +5,7 @@
 
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <Conversion.h>
 #include <Database.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
@@ -150,4 +151,46 @@ TEST_F(IngredientMeasuresSectionTest, EditingChangesTheSelectedMeasureAndRemoval
     EXPECT_FALSE(m_panel->form().cmdMeasureRemoveAll->Enabled());
     m_panel->SaveIngredient(true);
     EXPECT_EQ(reload(m_ingredient->ID())->Measures()->Count(), 0);
+}
+
+TEST_F(IngredientMeasuresSectionTest, APressedRowBecomesCurrentAndADoubleClickOrRemoveActsOnIt)
+{
+    answer(m_units[0], QStringLiteral("250"), 1.5, false);
+    section().EditCustomMeasure(true);
+    answer(m_units[1], QStringLiteral("2"), 0.5, false);
+    section().EditCustomMeasure(true);
+    m_panel->ShowSection(QStringLiteral("Measures"));
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(grid()->CellBoundary(1, QStringLiteral("Unit"), left, top, width, height));
+
+    // A left press on the first row chooses it and leaves the grid its own handling.
+    bool doDefault = true;
+    emit grid()->MouseDown(Qt::LeftButton, 0, left + 2, top + height / 2, &doDefault);
+    EXPECT_TRUE(doDefault);
+    EXPECT_EQ(grid()->SelectedRow(), 1);
+    ASSERT_NE(section().current(), nullptr);
+    EXPECT_EQ(section().current()->Unit()->ID(), m_units[0]);
+    EXPECT_TRUE(m_panel->form().cmdMeasureEdit->Enabled());
+
+    // A double click edits the row's measure.
+    answer(m_units[0], QStringLiteral("300"), 2.0, false);
+    emit grid()->DblClick(1, 1);
+    EXPECT_EQ(m_modes.last(), QStringLiteral("FormAddCustomMeasure:1"));
+    EXPECT_EQ(m_asked->Item(QStringLiteral("UnitID")).Value().toInt(), m_units[0]);
+    EXPECT_DOUBLE_EQ(section().current()->Weight(), 300);
+
+    // Remove asks about the selected row and takes it out of the grid and the ingredient.
+    grid()->ClearSelection();
+    grid()->setSelectedRow(1);
+    emit m_panel->form().cmdMeasureRemove->Click();
+    ASSERT_EQ(m_messages.messages().size(), 1);
+    EXPECT_EQ(grid()->Rows(), 1);
+    EXPECT_EQ(m_ingredient->Measures()->Count(), 1);
+    EXPECT_EQ(section().current(), nullptr);
+    emit m_panel->form().cmdMeasureRemoveAll->Click();
+    EXPECT_EQ(grid()->Rows(), 0);
+    EXPECT_FALSE(m_panel->form().cmdMeasureRemove->Enabled());
 }

@@ -1,12 +1,14 @@
 #include "IngredientPanelFixture.h"
 
 #include "IngredientDetails.h"
+#include "IngredientDialogFixture.h"
 #include "PanelTestSupport.h"
 #include "Parameters.h"
 
 #include <Database.h>
 #include <Ingredient.h>
 #include <Namespace.h>
+#include <Options.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalImageList.h>
@@ -66,6 +68,15 @@ std::unique_ptr<TW3Lib::Ingredient> IngredientPanelTest::reload(qint32 id)
         application().GetItem(TW3Lib::twItemType::Ingredient, id)));
 }
 
+qint32 IngredientPanelTest::idOf(const char* table, const QString& name)
+{
+    return scalar(application().Session()->Database(),
+                  QStringLiteral("SELECT MAX(id) FROM ") + QLatin1String(table) +
+                      QStringLiteral(" WHERE name = ?"),
+                  {name})
+        .toInt();
+}
+
 void IngredientPanelTest::show(IngredientDetails& panel, TW3Lib::Ingredient& ingredient)
 {
     Parameters bag;
@@ -80,4 +91,12 @@ QString IngredientPanelTest::savePicture(QWidget& widget, const QString& name)
     EXPECT_TRUE(widget.grab().save(path, "PNG")) << path.toStdString();
     std::printf("picture: %s\n", qPrintable(path));
     return path;
+}
+
+void IngredientDialogTest::SetUp()
+{
+    IngredientPanelTest::SetUp();
+    makePanel(); // binds the library's resource files as the host does
+    dialog.setServer(&application());
+    application().Options()->setMeasureSystem(1);
 }

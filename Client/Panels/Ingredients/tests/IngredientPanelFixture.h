@@ -2,8 +2,12 @@
 
 #include "SessionFixture.h"
 
+#include <ModalDialogs.h>
+
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -48,8 +52,21 @@ protected:
     // A stored ingredient read back from the database.
     std::unique_ptr<TW3Lib::Ingredient> storedIngredient(const QString& name);
     std::unique_ptr<TW3Lib::Ingredient> reload(qint32 id);
+    // The id of the newest row of that name in a table.
+    qint32 idOf(const char* table, const QString& name);
     // Hands the ingredient over through Refresh, as the main window does.
     void show(IngredientDetails& panel, TW3Lib::Ingredient& ingredient);
+    // Runs `act` on the next modal window of that class once it is up and active: focus moves
+    // and the checks on leaving a box need it active, as a user's is.
+    template <class Window> static void whenShownActive(const std::function<void(Window*)>& act)
+    {
+        TestSupport::whenModalShown<Window>([act](Window* window) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                ADD_FAILURE() << "the window did not become active";
+            act(window);
+        });
+    }
     // Saves the picture of a widget beside the test program and gives its path.
     static QString savePicture(QWidget& widget, const QString& name);
 

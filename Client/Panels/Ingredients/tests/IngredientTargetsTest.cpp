@@ -104,15 +104,6 @@ protected:
         show(*m_panel, *m_ingredient);
     }
 
-    qint32 idOf(const char* table, const QString& name)
-    {
-        return scalar(application().Session()->Database(),
-                      QStringLiteral("SELECT MAX(id) FROM ") + QLatin1String(table) +
-                          QStringLiteral(" WHERE name = ?"),
-                      {name})
-            .toInt();
-    }
-
     QVariant value(const QString& statement, const QVariantList& parameters = {})
     {
         return scalar(application().Session()->Database(), statement, parameters);

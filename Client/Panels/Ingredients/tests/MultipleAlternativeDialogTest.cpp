@@ -58,13 +58,8 @@ protected:
     bool show(int mode, const std::function<void(frmAddMultiple*)>& act)
     {
         dialog.setRecordMode(mode);
-        TestSupport::whenModalShown<frmAddMultiple>([act](frmAddMultiple* window) {
-            // Leaving the ingredient box checks it only while the window is active.
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        // Leaving the ingredient box checks it only while the window is active.
+        whenShownActive(act);
         return dialog.Show(QStringLiteral("AddMultiple"), &bag);
     }
 

@@ -50,6 +50,15 @@ protected:
                 {recipe, ingredient});
     }
 
+    // A new list with its preview shown, the panel the host calls active.
+    RecipeList* activeListWithPreview()
+    {
+        RecipeList* list = makeList();
+        list->ShowDetails(true);
+        m_host.active = list;
+        return list;
+    }
+
     // Looks at the list once its search has started, while the search works.
     static void lookWhileSearching(RecipeList& list, SearchView& view)
     {
@@ -84,9 +93,7 @@ TEST_F(RecipeListEventsTest, ASearchShowsItsClipOverAnEmptiedListUntilItEnds)
 {
     const QList<qint32> ids = store(kSamples);
     addApples(ids[1]);
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     m_host.show();
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[1]));
@@ -129,9 +136,7 @@ TEST_F(RecipeListEventsTest, ASavedSearchListsWhatItFindsInTheListsOrderOrLeaves
     const qint32 lentils = saved->Fields()->Item(1)->Value().toInt();
     saved->MoveNext();
     const qint32 nothing = saved->Fields()->Item(1)->Value().toInt();
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[0]));
     ASSERT_EQ(list->previewIngredients()->rowCount(), 1);
@@ -153,9 +158,7 @@ TEST_F(RecipeListEventsTest, TheListFollowsARecipeRenamedAndDeletedInTheRecipeWi
     const QList<qint32> ids = store(kSamples);
     const qint32 pie = ids[1];
     addApples(pie);
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     RecipeDetails* window = nullptr;
     QObject::connect(list, &RecipeList::Task, list, [&](const QString& task, Parameters* bag) {
@@ -197,9 +200,7 @@ TEST_F(RecipeListEventsTest, RecipesSavedElsewhereJoinTheListAndEmptyThePreview)
     const QList<qint32> ids = store(kSamples);
     addApples(ids[0]);
     addApples(ids[3], QStringLiteral("Red lentils"));
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[0]));
     ASSERT_EQ(list->previewIngredients()->rowCount(), 1);
@@ -235,9 +236,7 @@ TEST_F(RecipeListEventsTest, TheChosenPreviewLineShowsItsIngredientsChanges)
 {
     const QList<qint32> ids = store(kSamples);
     addApples(ids[1]);
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[1]));
     QTableWidget* lines = list->previewIngredients();
