@@ -1,14 +1,13 @@
 #include "ExcelExport.h"
 #include "Component.h"
 #include "ReportPages.h"
+#include "ZipPackage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <zip.h>
+#include <QSaveFile>
 
 PANTRIO_COMPONENT("ActiveReportsExcelExport.ARExportExcel", Reports::ExcelExport);
 
@@ -115,39 +114,13 @@ bool ExcelExport::write(const ReportPages& pages, const QString& path)
 
 bool ExcelExport::writePackage(const QString& path, const QList<QPair<QString, QByteArray>>& parts)
 {
+    const QByteArray archive = Platform::zipPackage(parts);
     // Written beside the target first, then renamed over it in one step.
-    QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.xlsx-XXXXXX"));
-    if (!temporary.open())
+    QSaveFile file(path);
+    if (archive.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(archive) != archive.size() || !file.commit())
         return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
-    int error = 0;
-    zip_t* archive = zip_open(temporaryName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-    bool added = true;
-    for (const auto& [name, content] : parts) {
-        zip_source_t* source =
-            zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!source || zip_file_add(archive, name.toUtf8().constData(), source,
-                                    ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(source);
-            added = false;
-            break;
-        }
-    }
-    if (!added) {
-        zip_discard(archive);
-        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-    }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-    }
-    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-    temporary.setAutoRemove(false);
-    // The temporary file was private; the export is an ordinary document.
+    // The export is an ordinary document.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return true;

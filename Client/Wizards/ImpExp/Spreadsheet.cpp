@@ -2,11 +2,11 @@
 
 #include "ExportEnums.h"
 #include "WebArchive.h"
+#include "ZipPackage.h"
 
 #include <QLocale>
 #include <QSaveFile>
 #include <cmath>
-#include <zip.h>
 
 namespace ImpExp {
 
@@ -133,49 +133,6 @@ QByteArray worksheetXml(const Sheet& sheet)
     return xml.toUtf8();
 }
 
-// The whole archive built in memory, so that the file is written in one step.
-QByteArray zipped(const QList<QPair<QString, QByteArray>>& parts)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer)
-        return {};
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive) {
-        zip_source_free(buffer);
-        return {};
-    }
-    zip_source_keep(buffer);
-    bool added = true;
-    for (const auto& [name, content] : parts) {
-        zip_source_t* source =
-            zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!source || zip_file_add(archive, name.toUtf8().constData(), source,
-                                    ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(source);
-            added = false;
-            break;
-        }
-    }
-    QByteArray bytes;
-    if (!added || zip_close(archive) != 0) {
-        zip_discard(archive);
-    } else if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
-        if (size > 0) {
-            bytes.resize(qsizetype(size));
-            if (zip_source_read(buffer, bytes.data(), zip_uint64_t(size)) != size)
-                bytes.clear();
-        }
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    return bytes;
-}
-
 QByteArray csvField(const QVariant& value)
 {
     if (isNumber(value))
@@ -289,7 +246,7 @@ QByteArray Spreadsheet::workbook(const QList<Sheet>& sheets)
     parts.prepend({QStringLiteral("xl/workbook.xml"), book.toUtf8()});
     parts.prepend({QStringLiteral("_rels/.rels"), kSheetPackageRelations});
     parts.prepend({QStringLiteral("[Content_Types].xml"), types});
-    return zipped(parts);
+    return Platform::zipPackage(parts);
 }
 
 QByteArray Spreadsheet::webArchive(const QList<Sheet>& sheets)
