@@ -11,8 +11,7 @@ ShoppingListRecipe::~ShoppingListRecipe() = default;
 
 void ShoppingListRecipe::rowLoaded()
 {
-    m_ownRecipe.reset();
-    m_recipe = nullptr;
+    m_recipe.clear();
 }
 
 qint16 ShoppingListRecipe::Quantity() const
@@ -37,21 +36,13 @@ qint32 ShoppingListRecipe::Servings()
 
 TW3Lib::Recipe* ShoppingListRecipe::Recipe()
 {
-    if (!m_recipe) {
-        m_ownRecipe = std::make_unique<TW3Lib::Recipe>();
-        m_ownRecipe->Init(m_application);
-        m_recipe = m_ownRecipe.get();
-    }
-    if (m_recipe->ID() == 0 && RecipeID() > 0)
-        m_recipe->Load(RecipeID());
-    return m_recipe;
+    return m_recipe.get(m_application, RecipeID());
 }
 
 // The caller keeps the recipe it gives.
 void ShoppingListRecipe::setRecipe(TW3Lib::Recipe* recipe)
 {
-    m_ownRecipe.reset();
-    m_recipe = recipe;
+    m_recipe.set(recipe);
     writeColumn(QStringLiteral("recipe_id"), recipe ? recipe->ID() : 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildRecord.h"
+#include "HeldRecord.h"
 
 #include <memory>
 
@@ -42,8 +43,7 @@ protected:
     void rowLoaded() override;
 
 private:
-    std::unique_ptr<TW3Lib::Recipe> m_ownRecipe;
-    QPointer<TW3Lib::Recipe> m_recipe;
+    HeldRecord<TW3Lib::Recipe> m_recipe;
 };
 
 } // namespace TW3Lib

@@ -51,21 +51,12 @@ void TestResult::setRecipeID(qint32 id)
 
 TW3Lib::Recipe* TestResult::Recipe()
 {
-    if (!m_recipe) {
-        m_ownRecipe = std::make_unique<TW3Lib::Recipe>();
-        m_ownRecipe->Init(m_application);
-        m_recipe = m_ownRecipe.get();
-    }
-    if (m_recipe->ID() == 0 && RecipeID() > 0)
-        m_recipe->Load(RecipeID());
-    return m_recipe;
+    return m_recipe.get(m_application, RecipeID());
 }
 
 void TestResult::setRecipe(TW3Lib::Recipe* recipe)
 {
-    if (recipe != m_ownRecipe.get())
-        m_ownRecipe.reset();
-    m_recipe = recipe;
+    m_recipe.set(recipe);
     setRecipeID(recipe ? recipe->ID() : 0);
 }
 

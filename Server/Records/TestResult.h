@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildRecord.h"
+#include "HeldRecord.h"
 
 #include <memory>
 
@@ -48,8 +49,7 @@ protected:
     QString parentColumn() const override { return QStringLiteral("test_id"); }
 
 private:
-    std::unique_ptr<TW3Lib::Recipe> m_ownRecipe;
-    QPointer<TW3Lib::Recipe> m_recipe;
+    HeldRecord<TW3Lib::Recipe> m_recipe;
 };
 
 } // namespace TW3Lib

@@ -132,6 +132,10 @@ TEST_F(PlannedLinesTest, ShoppingListRecipesAddUpAndKeepOtherDatabasesRows)
     ASSERT_EQ(stored->Recipes()->Count(), 3);
     EXPECT_EQ(stored->Recipes()->item(3)->Recipe()->Name(), QStringLiteral("Stew"));
     EXPECT_EQ(stored->Recipes()->item(3)->Servings(), 2); // 2.5 rounds to even
+    // Giving a line back the recipe it made keeps that recipe.
+    ShoppingListRecipe* line = stored->Recipes()->item(3);
+    line->setRecipe(line->Recipe());
+    EXPECT_EQ(line->Recipe()->Name(), QStringLiteral("Stew"));
     stored->Recipes()->Clear();
     ASSERT_EQ(stored->Save(), twRecordSuccess);
     EXPECT_EQ(scalar(database(),
