@@ -28,6 +28,7 @@
 #include <RecipeProcedures.h>
 #include <Registry.h>
 #include <Results.h>
+#include <ScrollBox.h>
 #include <Search.h>
 #include <Variant.h>
 #include <twEnums.h>
@@ -813,8 +814,23 @@ void RecipeList::clearDetails()
     m_preview->clear();
     previewLineSelected(-1);
     m_txtNotes->clear();
-    m_picture->setPixmap(QPixmap());
-    m_picture->setText(text(7117));
+    clearPicture();
+}
+
+// The box says it has no picture only while the details show.
+void RecipeList::pictureChanged()
+{
+    m_lblPicture->resize(m_picture->size());
+    m_lblPicture->setVisible(!m_picture->showsPicture() && m_chkDetails->isChecked());
+    m_lblPicture->raise();
+}
+
+void RecipeList::clearPicture()
+{
+    m_picture->setRedraw(false);
+    m_picture->Clear();
+    m_picture->setRedraw(true);
+    pictureChanged();
 }
 
 void RecipeList::fillDetails()
@@ -826,10 +842,9 @@ void RecipeList::fillDetails()
     m_preview->fillProcedures(*m_recipe->Procedures());
     m_txtNotes->setPlainText(m_recipe->Notes());
     const QImage picture = m_recipe->Picture();
-    if (!picture.isNull()) {
-        m_picture->setPixmap(QPixmap::fromImage(picture).scaled(
-            m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (!picture.isNull())
+        m_picture->setPicture(QVariant::fromValue(picture));
+    pictureChanged();
 }
 
 void RecipeList::ShowDetails(bool shown)
@@ -837,6 +852,7 @@ void RecipeList::ShowDetails(bool shown)
     m_chkDetails->setChecked(shown);
     m_tabDetails->setVisible(shown);
     m_picture->setVisible(shown);
+    pictureChanged();
     layOut();
     if (shown)
         fillDetails();

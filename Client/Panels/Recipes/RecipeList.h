@@ -12,6 +12,7 @@ class Neobar;
 class QCheckBox;
 class QFrame;
 class RecipeListPreview;
+class ScrollBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -94,7 +95,8 @@ public:
     QTableWidget* previewIngredients() const { return m_grdIngredients; }
     QTableWidget* previewProcedures() const { return m_grdProcedures; }
     QTextBrowser* previewNotes() const { return m_txtNotes; }
-    QLabel* previewPicture() const { return m_picture; }
+    ScrollBox* previewPicture() const { return m_picture; }
+    QLabel* previewPictureLabel() const { return m_lblPicture; }
     RecipeListPreview& preview() const { return *m_preview; }
     vbalExplorerBarCtl* taskPane() const { return m_expTasks; }
     kvcmctl1::Hyperlink* titleLink() const { return m_lnkTitle; }
@@ -165,6 +167,8 @@ private:
     bool previewLineChosen() const;
     void clearDetails();
     void fillDetails();
+    void pictureChanged();
+    void clearPicture();
     bool needsRecipe() const;
     void message(qint32 textId) const;
     QString text(qint32 id) const;
@@ -182,7 +186,8 @@ private:
     QTableWidget* m_grdIngredients;
     QTableWidget* m_grdProcedures;
     QTextBrowser* m_txtNotes;
-    QLabel* m_picture;
+    ScrollBox* m_picture;
+    QLabel* m_lblPicture;
     kvcmctl1::FlatButton* m_cmdGoTo;
     kvcmctl1::FlatButton* m_cmdNew;
     kvcmctl1::FlatButton* m_cmdDelete;

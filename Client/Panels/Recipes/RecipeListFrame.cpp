@@ -24,6 +24,7 @@
 #include <Neobar.h>
 #include <QuickFind.h>
 #include <ResultsModel.h>
+#include <ScrollBox.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
@@ -148,11 +149,12 @@ void RecipeList::buildFrame()
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
     m_txtNotes->setReadOnly(true);
     m_txtNotes->setFrameShape(QFrame::NoFrame);
-    m_picture = place<QLabel>(this, "sbxPicture", QRect(432, 264, 221, 189), 7117);
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setWordWrap(true);
-    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_picture = place<ScrollBox>(this, "sbxPicture", QRect(432, 264, 221, 189));
+    m_lblPicture = place<QLabel>(m_picture, "lblPicture", QRect(0, 0, 221, 189), 7117);
+    m_lblPicture->setAlignment(Qt::AlignCenter);
+    m_lblPicture->setWordWrap(true);
     m_picture->hide();
+    connect(m_picture, &ScrollBox::Change, this, &RecipeList::pictureChanged);
 
     m_cmdGoTo = place<kvcmctl1::FlatButton>(this, "cmdGoTo", QRect(163, 460, 153, 21), 5035);
     m_cmdGoTo->setEnabledProperty(false);
@@ -339,8 +341,7 @@ void RecipeList::searchStarting()
     }
     m_preview->clear();
     m_txtNotes->clear();
-    m_picture->setPixmap(QPixmap());
-    m_picture->setText(text(7117));
+    clearPicture();
     model()->setResults(nullptr);
     // The list is not known to be empty until the search has ended.
     emptyNotice()->hide();

@@ -15,6 +15,7 @@
 #include <Hyperlink.h>
 #include <OleColour.h>
 #include <QuickFind.h>
+#include <ScrollBox.h>
 #include <vbalCommandBar.h>
 
 #include <QCheckBox>

@@ -25,6 +25,7 @@
 #include <Recordset.h>
 #include <Registry.h>
 #include <Results.h>
+#include <ScrollBox.h>
 #include <Search.h>
 #include <TestSupport.h>
 #include <basRecipes.h>
@@ -452,8 +453,9 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
     EXPECT_TRUE(steps->item(0, 0)->font().bold());
     EXPECT_FALSE(steps->item(1, 0)->font().bold());
     EXPECT_EQ(list->previewNotes()->toPlainText(), QStringLiteral("Serve warm."));
-    EXPECT_TRUE(list->previewPicture()->pixmap().isNull());
-    EXPECT_FALSE(list->previewPicture()->text().isEmpty()) << "the no-picture notice";
+    EXPECT_FALSE(list->previewPicture()->showsPicture());
+    EXPECT_FALSE(list->previewPictureLabel()->isHidden()) << "the no-picture notice";
+    EXPECT_EQ(list->previewPictureLabel()->text(), QStringLiteral("No picture available."));
 
     // The previewed row again reads nothing; with the details off the preview stays as it was.
     TW3Lib::Recipe* previewed = list->selectedRecipe();
