@@ -89,6 +89,9 @@ TW3Lib::Recipe* recipe()
 // A heading framed by dashes between ingredient groups ("MMMMM-----FILLING-----").
 bool isFramedHeading(const QString& line)
 {
+    // Four dashes in a row open every frame: a line without them is not tried.
+    if (!line.contains(QLatin1String("----")))
+        return false;
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
     return framed.match(line).hasMatch();

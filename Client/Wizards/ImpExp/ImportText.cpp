@@ -10,21 +10,32 @@ namespace ImpExp::ImportText {
 namespace {
 
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
-// that the layouts' line breaks and blank lines meet.
+// that the layouts' line breaks and blank lines meet. Tabs become spaces first.
 QString normalisedLines(const QString& text)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList list = lines.split(QLatin1Char('\n'));
-    for (QString& line : list) {
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
+    QString lines;
+    lines.reserve(text.size() + text.size() / 16 + 2);
+    const auto endLine = [&lines] {
+        while (lines.endsWith(QLatin1Char(' ')))
+            lines.chop(1);
+    };
+    const qsizetype size = text.size();
+    for (qsizetype index = 0; index < size; ++index) {
+        const QChar character = text.at(index);
+        if (character == QLatin1Char('\r') || character == QLatin1Char('\n')) {
+            if (character == QLatin1Char('\r') && index + 1 < size &&
+                text.at(index + 1) == QLatin1Char('\n'))
+                ++index;
+            endLine();
+            lines += QLatin1String("\r\n");
+        } else {
+            lines += character == QLatin1Char('\t') ? QChar(QLatin1Char(' ')) : character;
+        }
     }
-    QString joined = list.join(QStringLiteral("\r\n"));
-    if (!joined.endsWith(QStringLiteral("\r\n")))
-        joined += QStringLiteral("\r\n");
-    return joined;
+    endLine();
+    if (!lines.endsWith(QLatin1String("\r\n")))
+        lines += QLatin1String("\r\n");
+    return lines;
 }
 
 } // namespace
@@ -38,6 +49,28 @@ QString clean(const QString& text)
         result.replace(doubleBreak, QStringLiteral("\r\n"));
     while (result.contains(doubleSpace))
         result.replace(doubleSpace, QStringLiteral(" "));
+    return result;
+}
+
+QString folded(const QString& text)
+{
+    QString result = text;
+    const qsizetype size = result.size();
+    char16_t* data = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype index = 0; index < size; ++index) {
+        const char16_t unit = data[index];
+        if (unit < 0x80) {
+            if (unit >= u'A' && unit <= u'Z')
+                data[index] = unit + (u'a' - u'A');
+        } else if (QChar::isLowSurrogate(unit) && index > 0 &&
+                   QChar::isHighSurrogate(data[index - 1])) {
+            // The pair folds as one character; its high half is compared as it stands.
+            data[index] = QChar::lowSurrogate(
+                QChar::toCaseFolded(QChar::surrogateToUcs4(data[index - 1], unit)));
+        } else {
+            data[index] = static_cast<char16_t>(QChar::toCaseFolded(char32_t(unit)));
+        }
+    }
     return result;
 }
 
@@ -72,9 +105,7 @@ double number(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString text = decodeBytes(bytes);
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return normalisedLines(text);
+    return normalisedLines(decodeBytes(bytes));
 }
 
 QString decodeBytes(const QByteArray& bytes)

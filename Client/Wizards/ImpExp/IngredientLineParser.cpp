@@ -17,8 +17,9 @@
 #include "twEnums.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <stdexcept>
@@ -136,23 +137,13 @@ bool endsWithOr(const QString& text)
     return text.right(4).toLower() == QLatin1String(", or");
 }
 
-// The first preparation of the application's list whose name contains the text; 0 for none.
-qint32 preparationContaining(const QString& text)
-{
-    TW3Lib::Application* application = state().Application;
-    qint32 found = 0;
-    TW3Lib::forEachRow(application ? application->Preparations() : nullptr,
-                       QStringLiteral("name"), [&](const QString& name, qint32 id) {
-                           if (found == 0 && name.contains(text, Qt::CaseInsensitive))
-                               found = id;
-                       });
-    return found;
-}
-
 // The text a separator line frames ("MMMMM-----FILLING-----"), made a heading; null for any
 // other line.
 QString sectionHeading(const QString& line)
 {
+    // Four dashes in a row open every frame: a line without them is not tried.
+    if (!line.contains(QLatin1String("----")))
+        return QString();
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
     const QRegularExpressionMatch match = framed.match(line);
@@ -188,11 +179,9 @@ bool columnStartsAt(const QString& line, const QStringList& layout)
 
 // The layouts a line is cut by: all of them, or the first alone, widened to the end of the
 // line, when the line has only one column.
-QList<QStringList> layoutsForLine(const QString& line, const QStringList& layouts)
+QList<QStringList> layoutsForLine(const QString& line, const QList<QStringList>& layouts)
 {
-    QList<QStringList> result;
-    for (const QString& layout : layouts)
-        result.append(layout.split(QLatin1Char(',')));
+    const QList<QStringList>& result = layouts;
     for (qsizetype index = 1; index < result.size(); ++index) {
         if (columnStartsAt(line, result.at(index)))
             continue;
@@ -240,8 +229,11 @@ int IngredientLineParser::parse(const QString& text, const QString& split,
         QStringList lines = text.split(parserLineBreak);
         const QStringList clearTexts =
             clear.isEmpty() ? QStringList() : clear.split(QLatin1Char('|'));
-        const QStringList layoutList =
-            layouts.isEmpty() ? QStringList() : layouts.split(QLatin1Char('|'));
+        QList<QStringList> layoutList;
+        if (!layouts.isEmpty()) {
+            for (const QString& layout : layouts.split(QLatin1Char('|')))
+                layoutList.append(layout.split(QLatin1Char(',')));
+        }
         for (qsizetype index = 0; index < lines.size(); ++index) {
             QString& line = lines[index];
             line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -382,7 +374,7 @@ void IngredientLineParser::takePreparation(IngredientEntry& entry)
         if (!preparation.isEmpty())
             preparation = ImportConfig::synonym(QStringLiteral("preparations"), preparation);
         if (!preparation.isEmpty()) {
-            const qint32 id = preparationContaining(preparation);
+            const qint32 id = LookupMatcher::preparationContaining(preparation);
             if (id > 0) {
                 entry.preparation = QString::number(id);
             } else {
@@ -430,17 +422,14 @@ void IngredientLineParser::match(IngredientEntry& entry)
     entry.name = ImportText::clean(entry.name);
     if (!entry.name.isEmpty()) {
         const QString lower = entry.name.toLower();
-        for (const PreparationRow& row : ImportCaches::preparations()) {
-            if (row.name.isEmpty() || !lower.contains(row.name))
-                continue;
+        if (const PreparationRow* row = ImportCaches::preparationIn(lower)) {
             if (entry.preparation.isEmpty() || Vb::Val(entry.preparation) == 0) {
-                entry.preparation = QString::number(row.id);
+                entry.preparation = QString::number(row->id);
                 QString rest = lower;
-                entry.name = ImportText::properCase(ImportText::trimSpaces(rest.remove(row.name)));
+                entry.name = ImportText::properCase(ImportText::trimSpaces(rest.remove(row->name)));
             } else {
-                notesAfter(entry, row.name);
+                notesAfter(entry, row->name);
             }
-            break;
         }
     }
     if (!entry.name.isEmpty())
@@ -472,7 +461,14 @@ void IngredientLineParser::match(IngredientEntry& entry)
 void IngredientLineParser::add(const IngredientEntry& entry)
 {
     TW3Lib::Recipe* recipe = state().CurrentRecipe;
-    TW3Lib::RecipeItems* items = recipe ? recipe->Items() : nullptr;
+    // The recipe's lines are looked up once per recipe, not once per line.
+    static QPointer<TW3Lib::Recipe> linesOwner;
+    static QPointer<TW3Lib::RecipeItems> lines;
+    if (!recipe || recipe != linesOwner || !lines) {
+        lines = recipe ? recipe->Items() : nullptr;
+        linesOwner = lines ? recipe : nullptr;
+    }
+    TW3Lib::RecipeItems* items = lines;
     if (!items)
         return;
     const QVariant quantity = entry.quantity.isEmpty() ? QVariant() : QVariant(entry.quantity);
