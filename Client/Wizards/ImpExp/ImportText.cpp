@@ -82,6 +82,8 @@ QString trimSpaces(const QString& text)
         ++first;
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
+    if (first == 0 && last == text.size())
+        return text; // nothing to trim: the text is shared, not copied
     return text.mid(first, last - first);
 }
 
