@@ -345,10 +345,12 @@ QString ExtractRules::extractProcedures(const QString& text, const QString& spli
             steps.append(step);
     }
     TW3Lib::Recipe* target = recipe();
-    if (!steps.isEmpty() && target && target->Procedures()) {
-        target->Procedures()->Clear();
+    TW3Lib::RecipeProcedures* procedures =
+        !steps.isEmpty() && target ? target->Procedures() : nullptr;
+    if (procedures) {
+        procedures->Clear();
         for (const QString& step : steps)
-            target->Procedures()->Add(TW3Lib::twRecipeText, step);
+            procedures->Add(TW3Lib::twRecipeText, step);
     }
     return steps.join(QChar(17));
 }
