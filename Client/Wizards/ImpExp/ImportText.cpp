@@ -11,8 +11,9 @@ namespace {
 
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
 // that the layouts' line breaks and blank lines meet. Tabs become spaces first.
-QString normalisedLines(const QString& text)
+QString normalisedLines(QString text)
 {
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     QString lines;
     lines.reserve(text.size() + text.size() / 16 + 2);
     const auto endLine = [&lines] {
@@ -20,18 +21,20 @@ QString normalisedLines(const QString& text)
             lines.chop(1);
     };
     const qsizetype size = text.size();
+    qsizetype lineStart = 0;
     for (qsizetype index = 0; index < size; ++index) {
         const QChar character = text.at(index);
-        if (character == QLatin1Char('\r') || character == QLatin1Char('\n')) {
-            if (character == QLatin1Char('\r') && index + 1 < size &&
-                text.at(index + 1) == QLatin1Char('\n'))
-                ++index;
-            endLine();
-            lines += QLatin1String("\r\n");
-        } else {
-            lines += character == QLatin1Char('\t') ? QChar(QLatin1Char(' ')) : character;
-        }
+        if (character != QLatin1Char('\r') && character != QLatin1Char('\n'))
+            continue;
+        lines += QStringView(text).sliced(lineStart, index - lineStart);
+        if (character == QLatin1Char('\r') && index + 1 < size &&
+            text.at(index + 1) == QLatin1Char('\n'))
+            ++index;
+        endLine();
+        lines += QLatin1String("\r\n");
+        lineStart = index + 1;
     }
+    lines += QStringView(text).sliced(lineStart);
     endLine();
     if (!lines.endsWith(QLatin1String("\r\n")))
         lines += QLatin1String("\r\n");
