@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -39,11 +40,19 @@ struct CacheStore
     IngredientIndex ingredientIndex;
     QStringList skipWords;
     QSet<QString> skipWordSet;
+    // The lengths the skip words have (up to 63 characters; longer ones share the last bit),
+    // so that most words are ruled out before they are looked up.
+    quint64 skipWordLengths = 0;
     QVector<PreparationRow> preparations;
     // A name's preparation, once looked up: its position in the list, -1 for none.
     QHash<QString, qsizetype> preparationsInNames;
     std::array<QVector<AliasRow>, 5> aliases;
 };
+
+quint64 skipWordLengthBit(qsizetype length)
+{
+    return quint64(1) << std::min<qsizetype>(length, 63);
+}
 
 void indexIngredients(CacheStore& caches)
 {
@@ -150,6 +159,9 @@ bool ImportCaches::load()
         return false;
     caches.skipWords = std::move(*skipWords);
     caches.skipWordSet = QSet<QString>(caches.skipWords.begin(), caches.skipWords.end());
+    caches.skipWordLengths = 0;
+    for (const QString& word : std::as_const(caches.skipWords))
+        caches.skipWordLengths |= skipWordLengthBit(word.size());
     caches.preparations = readPreparations();
     caches.preparationsInNames.clear();
     for (std::size_t kind = 0; kind < aliasTables.size(); ++kind)
@@ -212,7 +224,9 @@ qint32 ImportCaches::ingredientContaining(const QString& text)
 
 bool ImportCaches::isSkipWord(const QString& lowerText)
 {
-    return cacheStore().skipWordSet.contains(lowerText);
+    const CacheStore& caches = cacheStore();
+    return (caches.skipWordLengths & skipWordLengthBit(lowerText.size())) != 0 &&
+           caches.skipWordSet.contains(lowerText);
 }
 
 const PreparationRow* ImportCaches::preparationIn(const QString& lowerText)

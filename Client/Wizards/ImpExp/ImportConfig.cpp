@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <optional>
+#include <utility>
 
 namespace ImpExp {
 
@@ -24,8 +25,9 @@ struct ConfigStore
 {
     QString file;
     std::optional<QDomDocument> document;
-    // Read from the document on first use, so that lines are not looked up in it one by one.
-    QHash<QString, SynonymTable> synonyms;
+    // Read from the document on first use, so that lines are not looked up in it one by one;
+    // by kind, the few kinds compared in turn.
+    QList<std::pair<QString, SynonymTable>> synonyms;
     std::optional<QStringList> skipTexts;
 };
 
@@ -138,9 +140,15 @@ QDomElement ImportConfig::handlesNode()
 QString ImportConfig::synonym(const QString& kind, const QString& text)
 {
     if (isLoaded()) {
-        QHash<QString, SynonymTable>& tables = configStore().synonyms;
-        auto table = tables.constFind(kind);
-        if (table == tables.constEnd()) {
+        QList<std::pair<QString, SynonymTable>>& tables = configStore().synonyms;
+        const SynonymTable* table = nullptr;
+        for (const auto& [tableKind, entries] : std::as_const(tables)) {
+            if (tableKind == kind) {
+                table = &entries;
+                break;
+            }
+        }
+        if (!table) {
             SynonymTable entries;
             const QString entry = synonymEntry(kind);
             const QDomElement kindNode =
@@ -152,7 +160,8 @@ QString ImportConfig::synonym(const QString& kind, const QString& text)
                 if (!entries.contains(id))
                     entries.insert(id, node.text());
             }
-            table = tables.insert(kind, entries);
+            tables.append({kind, entries});
+            table = &tables.constLast().second;
         }
         // A literal comparison: the text is never part of a query.
         const auto found = table->constFind(text);
