@@ -43,18 +43,15 @@ qsizetype afterLabel(const QString& piece, const QString& label, qsizetype add)
     return found < 0 ? 0 : found + 1 + label.size() + add;
 }
 
-qsizetype startOf(const QString& piece, const QDomElement& rule, qsizetype position)
+qsizetype startOf(const QString& piece, const ExtractRules::Rule& rule, qsizetype position)
 {
-    const QString start = attribute(rule, "start");
-    const QString identifier = attribute(rule, "identifier");
-    const qsizetype add = addValue(rule);
-    if (!start.isEmpty())
-        return afterLabel(piece, start, add);
-    if (identifier.isEmpty() || identifier == QLatin1String("none"))
-        return add + 1;
-    if (identifier == QLatin1String("previous") || identifier == QLatin1String("rest"))
-        return position + add;
-    return afterLabel(piece, identifier, add);
+    if (!rule.start.isEmpty())
+        return afterLabel(piece, rule.start, rule.add);
+    if (rule.identifier.isEmpty() || rule.identifier == QLatin1String("none"))
+        return rule.add + 1;
+    if (rule.identifier == QLatin1String("previous") || rule.identifier == QLatin1String("rest"))
+        return position + rule.add;
+    return afterLabel(piece, rule.identifier, rule.add);
 }
 
 QString separatorOf(const QString& split)
@@ -71,6 +68,9 @@ QString separatorOf(const QString& split)
 // A step's number of up to three digits, with its full stop, is not part of the step.
 QString withoutStepNumber(const QString& step)
 {
+    // No number begins with a letter: the text is not tried as one.
+    if (!step.isEmpty() && step.at(0).unicode() < 0x80 && step.at(0).isLetter())
+        return step;
     qsizetype length = 0;
     for (qsizetype size = 3; size >= 1 && length == 0; --size) {
         if (step.size() >= size && Vb::isNumeric(step.left(size)))
@@ -89,6 +89,9 @@ TW3Lib::Recipe* recipe()
 // A heading framed by dashes between ingredient groups ("MMMMM-----FILLING-----").
 bool isFramedHeading(const QString& line)
 {
+    // Four dashes in a row open every frame: a line without them is not tried.
+    if (!line.contains(QLatin1String("----")))
+        return false;
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
     return framed.match(line).hasMatch();
@@ -153,21 +156,47 @@ bool readsAsIngredientLine(const QString& line, const FixedColumns& columns)
 
 } // namespace
 
+ExtractRules::Rule ExtractRules::rule(const QDomElement& element)
+{
+    Rule rule;
+    rule.word = element.text();
+    rule.identifier = attribute(element, "identifier");
+    rule.start = attribute(element, "start");
+    rule.add = addValue(element);
+    rule.eol = attribute(element, "eol");
+    rule.split = attribute(element, "split");
+    rule.len = attribute(element, "len");
+    rule.clear = attribute(element, "clear");
+    rule.propname = attribute(element, "propname");
+    rule.marker = endMarker(element);
+    const QDomElement next = element.nextSiblingElement();
+    rule.hasNext = !next.isNull();
+    if (rule.hasNext)
+        rule.nextLabel = ImportText::clean(attribute(next, "identifier"));
+    return rule;
+}
+
 std::optional<QString> ExtractRules::apply(const QString& piece, const QDomElement& rule,
+                                           qsizetype& position)
+{
+    return apply(piece, ExtractRules::rule(rule), position);
+}
+
+std::optional<QString> ExtractRules::apply(const QString& piece, const Rule& rule,
                                            qsizetype& position)
 {
     const qsizetype start = startOf(piece, rule, position);
     if (start < 1)
         return std::nullopt;
-    const QString eol = attribute(rule, "eol");
-    const QString marker = endMarker(rule);
+    const QString& eol = rule.eol;
+    const QString& marker = rule.marker;
     const qsizetype found = start - 1 <= piece.size() ? piece.indexOf(marker, start - 1) : -1;
     qsizetype end = found < 0 ? 0 : found + 1;
     if (found < 0 && eol == QLatin1String("end"))
         end = piece.size();
-    const QString word = rule.text();
+    const QString& word = rule.word;
     if (word == QLatin1String("ingredients") && eol == QLatin1String("crlfx2") && end > 0)
-        end = ingredientsEnd(piece, end, attribute(rule, "len"));
+        end = ingredientsEnd(piece, end, rule.len);
     if (end <= 0) {
         position = end;
         return QString();
@@ -175,22 +204,21 @@ std::optional<QString> ExtractRules::apply(const QString& piece, const QDomEleme
     const QString field = piece.mid(start - 1, std::max<qsizetype>(0, end - start));
     position = end;
     if (word == QLatin1String("categories"))
-        return extractCategories(field, attribute(rule, "split"));
+        return extractCategories(field, rule.split);
     if (word == QLatin1String("procedures"))
-        return extractProcedures(field, attribute(rule, "split"), attribute(rule, "clear"));
+        return extractProcedures(field, rule.split, rule.clear);
     if (word == QLatin1String("notes"))
         return notesValue(field);
     if (word == QLatin1String("wine"))
-        return QString::number(extractWine(field, attribute(rule, "split")));
+        return QString::number(extractWine(field, rule.split));
     if (word == QLatin1String("property")) {
-        extractProperty(attribute(rule, "propname"), field);
+        extractProperty(rule.propname, field);
         return QString();
     }
     if (word == QLatin1String("ingredients")) {
         QString ownCopy = piece;
-        const int result = IngredientLineParser::parse(field, attribute(rule, "split"),
-                                                       attribute(rule, "len"),
-                                                       attribute(rule, "clear"), ownCopy);
+        const int result =
+            IngredientLineParser::parse(field, rule.split, rule.len, rule.clear, ownCopy);
         return result == twRecipeRefused ? QString::number(result) : QString();
     }
     if (word == QLatin1String("glass") || word == QLatin1String("mealtype") ||
@@ -227,15 +255,13 @@ QString ExtractRules::endMarker(const QDomElement& rule)
     return eol;
 }
 
-QString ExtractRules::plainValue(const QString& field, const QDomElement& rule)
+QString ExtractRules::plainValue(const QString& field, const Rule& rule)
 {
     QString value = ImportText::clean(field);
     value.remove(ruleLineBreak);
     value = ImportText::properCase(ImportText::trimSpaces(value));
-    const QDomElement next = rule.nextSiblingElement();
     // A field that runs into the next rule's label was not there at all.
-    if (!next.isNull() && !value.isEmpty() &&
-        value.contains(ImportText::clean(attribute(next, "identifier"))))
+    if (rule.hasNext && !value.isEmpty() && value.contains(rule.nextLabel))
         return QString();
     return value;
 }
@@ -319,10 +345,12 @@ QString ExtractRules::extractProcedures(const QString& text, const QString& spli
             steps.append(step);
     }
     TW3Lib::Recipe* target = recipe();
-    if (!steps.isEmpty() && target && target->Procedures()) {
-        target->Procedures()->Clear();
+    TW3Lib::RecipeProcedures* procedures =
+        !steps.isEmpty() && target ? target->Procedures() : nullptr;
+    if (procedures) {
+        procedures->Clear();
         for (const QString& step : steps)
-            target->Procedures()->Add(TW3Lib::twRecipeText, step);
+            procedures->Add(TW3Lib::twRecipeText, step);
     }
     return steps.join(QChar(17));
 }

@@ -13,9 +13,29 @@ namespace ImpExp {
 class ExtractRules
 {
 public:
+    // A rule as the configuration gives it, read once for all the recipes of a file.
+    struct Rule
+    {
+        QString word; // the property it fills
+        QString identifier;
+        QString start;
+        qsizetype add = 0;
+        QString eol;
+        QString split;
+        QString len;
+        QString clear;
+        QString propname;
+        QString marker;       // the text that ends the field
+        bool hasNext = false; // a rule follows this one
+        QString nextLabel;    // the next rule's label, cleaned
+    };
+    static Rule rule(const QDomElement& element);
+
     // The field's value: nothing when its start was not found, empty when its end was not
     // found or a handler stored it. `position` is the end of the last field cut.
     static std::optional<QString> apply(const QString& piece, const QDomElement& rule,
+                                        qsizetype& position);
+    static std::optional<QString> apply(const QString& piece, const Rule& rule,
                                         qsizetype& position);
 
     // The handlers the rules dispatch to; they fill the recipe being read.
@@ -28,7 +48,7 @@ public:
 
 private:
     static QString endMarker(const QDomElement& rule);
-    static QString plainValue(const QString& field, const QDomElement& rule);
+    static QString plainValue(const QString& field, const Rule& rule);
     static QString notesValue(const QString& field);
     static qsizetype ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts);
     static void extractLookup(const QString& word, const QString& field);

@@ -2,7 +2,11 @@
 
 #include "Fields.h"
 #include "ImportDatabase.h"
+#include "ImportText.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -10,14 +14,52 @@ namespace ImpExp {
 
 namespace {
 
+// The ingredients' names and plurals folded once, so that each line is matched without
+// folding the whole list again: the first row of each folded text, and all of them in order.
+struct IngredientIndex
+{
+    QHash<QString, qsizetype> firstNamed;
+    QVector<QString> names;
+    QVector<QString> plurals;
+
+    void add(const IngredientRow& row, qsizetype position)
+    {
+        names.append(ImportText::folded(row.name));
+        plurals.append(ImportText::folded(row.plural));
+        for (const QString& key : {names.constLast(), plurals.constLast()}) {
+            if (!key.isEmpty() && !firstNamed.contains(key))
+                firstNamed.insert(key, position);
+        }
+    }
+};
+
 struct CacheStore
 {
     bool loaded = false;
     QVector<IngredientRow> ingredients;
+    IngredientIndex ingredientIndex;
     QStringList skipWords;
+    QSet<QString> skipWordSet;
+    // The lengths the skip words have (up to 63 characters; longer ones share the last bit),
+    // so that most words are ruled out before they are looked up.
+    quint64 skipWordLengths = 0;
     QVector<PreparationRow> preparations;
+    // A name's preparation, once looked up: its position in the list, -1 for none.
+    QHash<QString, qsizetype> preparationsInNames;
     std::array<QVector<AliasRow>, 5> aliases;
 };
+
+quint64 skipWordLengthBit(qsizetype length)
+{
+    return quint64(1) << std::min<qsizetype>(length, 63);
+}
+
+void indexIngredients(CacheStore& caches)
+{
+    caches.ingredientIndex = IngredientIndex();
+    for (qsizetype position = 0; position < caches.ingredients.size(); ++position)
+        caches.ingredientIndex.add(caches.ingredients.at(position), position);
+}
 
 CacheStore& cacheStore()
 {
@@ -111,11 +153,17 @@ bool ImportCaches::load()
     if (!ingredients)
         return false;
     caches.ingredients = std::move(*ingredients);
+    indexIngredients(caches);
     std::optional<QStringList> skipWords = readSkipWords();
     if (!skipWords)
         return false;
     caches.skipWords = std::move(*skipWords);
+    caches.skipWordSet = QSet<QString>(caches.skipWords.begin(), caches.skipWords.end());
+    caches.skipWordLengths = 0;
+    for (const QString& word : std::as_const(caches.skipWords))
+        caches.skipWordLengths |= skipWordLengthBit(word.size());
     caches.preparations = readPreparations();
+    caches.preparationsInNames.clear();
     for (std::size_t kind = 0; kind < aliasTables.size(); ++kind)
         caches.aliases[kind] = readAliases(aliasTables[kind]);
     caches.loaded = true;
@@ -149,7 +197,54 @@ const QVector<AliasRow>& ImportCaches::aliases(Alias kind)
 
 void ImportCaches::addIngredient(const IngredientRow& row)
 {
-    cacheStore().ingredients.append(row);
+    CacheStore& caches = cacheStore();
+    caches.ingredients.append(row);
+    caches.ingredientIndex.add(row, caches.ingredients.size() - 1);
+}
+
+qint32 ImportCaches::ingredientNamed(const QString& text)
+{
+    const CacheStore& caches = cacheStore();
+    const auto found = caches.ingredientIndex.firstNamed.constFind(ImportText::folded(text));
+    return found == caches.ingredientIndex.firstNamed.constEnd() ? 0
+                                                                 : caches.ingredients.at(*found).id;
+}
+
+qint32 ImportCaches::ingredientContaining(const QString& text)
+{
+    const CacheStore& caches = cacheStore();
+    const QString key = ImportText::folded(text);
+    const IngredientIndex& index = caches.ingredientIndex;
+    for (qsizetype position = 0; position < index.names.size(); ++position) {
+        if (index.names.at(position).contains(key) || index.plurals.at(position).contains(key))
+            return caches.ingredients.at(position).id;
+    }
+    return 0;
+}
+
+bool ImportCaches::isSkipWord(const QString& lowerText)
+{
+    const CacheStore& caches = cacheStore();
+    return (caches.skipWordLengths & skipWordLengthBit(lowerText.size())) != 0 &&
+           caches.skipWordSet.contains(lowerText);
+}
+
+const PreparationRow* ImportCaches::preparationIn(const QString& lowerText)
+{
+    CacheStore& caches = cacheStore();
+    auto found = caches.preparationsInNames.constFind(lowerText);
+    if (found == caches.preparationsInNames.constEnd()) {
+        qsizetype first = -1;
+        for (qsizetype position = 0; position < caches.preparations.size(); ++position) {
+            const QString& name = caches.preparations.at(position).name;
+            if (!name.isEmpty() && lowerText.contains(name)) {
+                first = position;
+                break;
+            }
+        }
+        found = caches.preparationsInNames.insert(lowerText, first);
+    }
+    return *found < 0 ? nullptr : &caches.preparations.at(*found);
 }
 
 const AliasRow* ImportCaches::aliasContaining(Alias kind, const QString& text)

@@ -49,6 +49,16 @@ public:
     // An ingredient the run created, so that later lines find it.
     static void addIngredient(const IngredientRow& row);
 
+    // The id of the first ingredient (by name) whose name or plural equals the text, or
+    // contains it, regardless of case; 0 when none does.
+    static qint32 ingredientNamed(const QString& text);
+    static qint32 ingredientContaining(const QString& text);
+    // Whether a text in lower case is a stored skip word.
+    static bool isSkipWord(const QString& lowerText);
+    // The first preparation (longest first) whose name occurs in a text in lower case; none
+    // when no name does.
+    static const PreparationRow* preparationIn(const QString& lowerText);
+
     // The first alias (longest first) that contains the text, compared in lower case; none
     // when no alias does.
     static const AliasRow* aliasContaining(Alias kind, const QString& text);

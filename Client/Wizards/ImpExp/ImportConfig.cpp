@@ -11,15 +11,24 @@
 #include <QDomDocument>
 #include <QFile>
 #include <optional>
+#include <utility>
 
 namespace ImpExp {
 
 namespace {
 
+// Synonyms of one kind: the text of the first entry of each id, empty when that entry has
+// none.
+using SynonymTable = QHash<QString, QString>;
+
 struct ConfigStore
 {
     QString file;
     std::optional<QDomDocument> document;
+    // Read from the document on first use, so that lines are not looked up in it one by one;
+    // by kind, the few kinds compared in turn.
+    QList<std::pair<QString, SynonymTable>> synonyms;
+    std::optional<QStringList> skipTexts;
 };
 
 ConfigStore& configStore()
@@ -62,6 +71,8 @@ void ImportConfig::setFile(const QString& path)
 void ImportConfig::unload()
 {
     configStore().document.reset();
+    configStore().synonyms.clear();
+    configStore().skipTexts.reset();
 }
 
 bool ImportConfig::isLoaded()
@@ -107,6 +118,7 @@ bool ImportConfig::load()
                                      QString(), Platform::MessageRequest::Icon::Critical});
         return false;
     }
+    unload();
     configStore().document = document;
     if (!ImportCaches::isLoaded())
         ImportCaches::load();
@@ -127,31 +139,49 @@ QDomElement ImportConfig::handlesNode()
 
 QString ImportConfig::synonym(const QString& kind, const QString& text)
 {
-    const QString entry = synonymEntry(kind);
-    if (!entry.isEmpty() && isLoaded()) {
-        const QDomElement kindNode =
-            rootChild(QStringLiteral("synonyms")).firstChildElement(kind);
-        for (QDomElement node = kindNode.firstChildElement(entry); !node.isNull();
-             node = node.nextSiblingElement(entry)) {
-            // A literal comparison: the text is never part of a query.
-            if (node.attribute(QStringLiteral("id")) == text) {
-                if (!node.text().isEmpty())
-                    return ImportText::trimSpaces(node.text());
+    if (isLoaded()) {
+        QList<std::pair<QString, SynonymTable>>& tables = configStore().synonyms;
+        const SynonymTable* table = nullptr;
+        for (const auto& [tableKind, entries] : std::as_const(tables)) {
+            if (tableKind == kind) {
+                table = &entries;
                 break;
             }
         }
+        if (!table) {
+            SynonymTable entries;
+            const QString entry = synonymEntry(kind);
+            const QDomElement kindNode =
+                entry.isEmpty() ? QDomElement()
+                                : rootChild(QStringLiteral("synonyms")).firstChildElement(kind);
+            for (QDomElement node = kindNode.firstChildElement(entry); !node.isNull();
+                 node = node.nextSiblingElement(entry)) {
+                const QString id = node.attribute(QStringLiteral("id"));
+                if (!entries.contains(id))
+                    entries.insert(id, node.text());
+            }
+            tables.append({kind, entries});
+            table = &tables.constLast().second;
+        }
+        // A literal comparison: the text is never part of a query.
+        const auto found = table->constFind(text);
+        if (found != table->constEnd() && !found->isEmpty())
+            return ImportText::trimSpaces(*found);
     }
     return ImportText::trimSpaces(text);
 }
 
 QStringList ImportConfig::skipTexts()
 {
-    QStringList texts;
     if (!isLoaded())
-        return texts;
-    for (const QDomElement& node : childElements(rootChild(QStringLiteral("skipwords"))))
-        texts.append(node.text());
-    return texts;
+        return QStringList();
+    std::optional<QStringList>& texts = configStore().skipTexts;
+    if (!texts) {
+        texts.emplace();
+        for (const QDomElement& node : childElements(rootChild(QStringLiteral("skipwords"))))
+            texts->append(node.text());
+    }
+    return *texts;
 }
 
 QList<QDomElement> ImportConfig::childElements(const QDomElement& parent)

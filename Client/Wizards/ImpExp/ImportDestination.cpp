@@ -10,6 +10,23 @@ namespace ImpExp {
 
 namespace {
 
+// A text that begins with a letter never reads as a number (hexadecimal and octal ones begin
+// with "&"), so names are not tried as numbers.
+bool nameReadsAsNumber(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        for (const QChar character : text) {
+            if (character.isSpace())
+                continue;
+            if (character.unicode() < 0x80 && character.isLetter())
+                return false;
+            break;
+        }
+    }
+    return Vb::isNumeric(value);
+}
+
 bool isPlainName(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
@@ -23,7 +40,7 @@ qint32 ImportDestination::findImportId(const QString& table, const QString& colu
 {
     if (!isPlainName(table) || !isPlainName(column))
         return 0;
-    const QVariant sought = Vb::isNumeric(value) ? QVariant(Vb::CDbl(value)) : value;
+    const QVariant sought = nameReadsAsNumber(value) ? QVariant(Vb::CDbl(value)) : value;
     const qint32 id = ImportDatabase::firstInteger(
         QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought});
     if (id <= 0)

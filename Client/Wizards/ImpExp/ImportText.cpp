@@ -10,21 +10,35 @@ namespace ImpExp::ImportText {
 namespace {
 
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
-// that the layouts' line breaks and blank lines meet.
-QString normalisedLines(const QString& text)
+// that the layouts' line breaks and blank lines meet. Tabs become spaces first.
+QString normalisedLines(QString text)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList list = lines.split(QLatin1Char('\n'));
-    for (QString& line : list) {
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    QString lines;
+    lines.reserve(text.size() + text.size() / 16 + 2);
+    const auto endLine = [&lines] {
+        while (lines.endsWith(QLatin1Char(' ')))
+            lines.chop(1);
+    };
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0;
+    for (qsizetype index = 0; index < size; ++index) {
+        const QChar character = text.at(index);
+        if (character != QLatin1Char('\r') && character != QLatin1Char('\n'))
+            continue;
+        lines += QStringView(text).sliced(lineStart, index - lineStart);
+        if (character == QLatin1Char('\r') && index + 1 < size &&
+            text.at(index + 1) == QLatin1Char('\n'))
+            ++index;
+        endLine();
+        lines += QLatin1String("\r\n");
+        lineStart = index + 1;
     }
-    QString joined = list.join(QStringLiteral("\r\n"));
-    if (!joined.endsWith(QStringLiteral("\r\n")))
-        joined += QStringLiteral("\r\n");
-    return joined;
+    lines += QStringView(text).sliced(lineStart);
+    endLine();
+    if (!lines.endsWith(QLatin1String("\r\n")))
+        lines += QLatin1String("\r\n");
+    return lines;
 }
 
 } // namespace
@@ -41,6 +55,28 @@ QString clean(const QString& text)
     return result;
 }
 
+QString folded(const QString& text)
+{
+    QString result = text;
+    const qsizetype size = result.size();
+    char16_t* data = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype index = 0; index < size; ++index) {
+        const char16_t unit = data[index];
+        if (unit < 0x80) {
+            if (unit >= u'A' && unit <= u'Z')
+                data[index] = unit + (u'a' - u'A');
+        } else if (QChar::isLowSurrogate(unit) && index > 0 &&
+                   QChar::isHighSurrogate(data[index - 1])) {
+            // The pair folds as one character; its high half is compared as it stands.
+            data[index] = QChar::lowSurrogate(
+                QChar::toCaseFolded(QChar::surrogateToUcs4(data[index - 1], unit)));
+        } else {
+            data[index] = static_cast<char16_t>(QChar::toCaseFolded(char32_t(unit)));
+        }
+    }
+    return result;
+}
+
 QString trimSpaces(const QString& text)
 {
     qsizetype first = 0;
@@ -49,6 +85,8 @@ QString trimSpaces(const QString& text)
         ++first;
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
+    if (first == 0 && last == text.size())
+        return text; // nothing to trim: the text is shared, not copied
     return text.mid(first, last - first);
 }
 
@@ -72,9 +110,7 @@ double number(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString text = decodeBytes(bytes);
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return normalisedLines(text);
+    return normalisedLines(decodeBytes(bytes));
 }
 
 QString decodeBytes(const QByteArray& bytes)

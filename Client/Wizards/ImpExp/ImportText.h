@@ -11,6 +11,10 @@ namespace ImpExp::ImportText {
 QString clean(const QString& text);
 // Spaces removed at both ends; tabs and line breaks stay.
 QString trimSpaces(const QString& text);
+// A text folded for comparing without regard to case, character by character as Qt's
+// case-insensitive comparisons and searches fold it: folded texts compare and contain each
+// other exactly when the texts do so without case.
+QString folded(const QString& text);
 // The first letter of every word upper case, the others lower case.
 QString properCase(const QString& text);
 // The leading number of a text, 0 when it has none.

@@ -17,10 +17,13 @@
 #include "twEnums.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace ImpExp {
@@ -51,14 +54,40 @@ void notesBefore(IngredientEntry& entry, const QString& text)
     entry.notes = entry.notes.isEmpty() ? text : text + parserLineBreak + entry.notes;
 }
 
-qsizetype numberField(const QString& field)
+} // namespace
+
+struct IngredientLineParser::Columns
 {
-    bool ok = false;
-    const qsizetype value = field.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw std::invalid_argument("layout field is not a number");
-    return value;
-}
+    explicit Columns(const QString& layout) : fields(layout.split(QLatin1Char(',')))
+    {
+        for (qsizetype index = 0; index < std::min<qsizetype>(fields.size(), 6); ++index) {
+            bool ok = false;
+            const qsizetype value = fields.at(index).trimmed().toLongLong(&ok);
+            if (ok)
+                numbers[index] = value;
+        }
+        computedQuantity = fields.size() > 1 && fields.at(1).trimmed() == QLatin1String("nonnum");
+        unitToSpace = fields.size() > 3 && fields.at(3).trimmed() == QLatin1String("space");
+    }
+
+    qsizetype size() const { return fields.size(); }
+    // A field that must be a number; a layout whose field is not breaks the section.
+    qsizetype number(qsizetype index) const
+    {
+        if (!numbers.at(index))
+            throw std::invalid_argument("layout field is not a number");
+        return *numbers.at(index);
+    }
+
+    QStringList fields;
+    std::array<std::optional<qsizetype>, 6> numbers;
+    bool computedQuantity = false; // "nonnum": the quantity runs while it reads as one
+    bool unitToSpace = false;      // "space": the unit runs to the next space
+};
+
+namespace {
+
+using Columns = IngredientLineParser::Columns;
 
 // The characters of a line from a 1-based start for a length, trimmed of spaces.
 QString columnText(const QString& line, qsizetype start, qsizetype length)
@@ -78,16 +107,16 @@ bool isQuantityCharacter(QChar character)
 
 // Cuts a line into quantity, unit and name by one layout; computed columns are worked out
 // from the line itself.
-void cutColumns(const QString& line, const QStringList& layout, IngredientEntry& entry)
+void cutColumns(const QString& line, const Columns& layout, IngredientEntry& entry)
 {
     if (layout.size() < 6)
         throw std::invalid_argument("a layout needs six fields");
     if (ImportText::trimSpaces(line).isEmpty())
         return;
-    const qsizetype quantityStart = numberField(layout[0]);
+    const qsizetype quantityStart = layout.number(0);
     qsizetype quantityLength = 0;
     qsizetype unitStart = 0;
-    const bool computedQuantity = layout[1].trimmed() == QLatin1String("nonnum");
+    const bool computedQuantity = layout.computedQuantity;
     if (computedQuantity) {
         qsizetype stop = line.size();
         for (qsizetype position = 1; position <= line.size() - 1; ++position) {
@@ -99,12 +128,12 @@ void cutColumns(const QString& line, const QStringList& layout, IngredientEntry&
         quantityLength = stop - 1;
         unitStart = stop;
     } else {
-        quantityLength = numberField(layout[1]);
-        unitStart = numberField(layout[2]);
+        quantityLength = layout.number(1);
+        unitStart = layout.number(2);
     }
     qsizetype unitLength = 0;
     qsizetype nameStart = 0;
-    if (layout[3].trimmed() == QLatin1String("space")) {
+    if (layout.unitToSpace) {
         const QString quantity = line.mid(quantityStart - 1, quantityLength);
         if (quantity.endsWith(QLatin1String("  "))) {
             unitStart = quantityLength;
@@ -116,18 +145,18 @@ void cutColumns(const QString& line, const QStringList& layout, IngredientEntry&
             nameStart = unitStart + unitLength + 1;
         }
     } else {
-        unitLength = numberField(layout[3]);
-        nameStart = numberField(layout[4]);
+        unitLength = layout.number(3);
+        nameStart = layout.number(4);
     }
     entry.quantity = columnText(line, quantityStart, quantityLength);
     entry.unit = columnText(line, unitStart, unitLength);
-    entry.name = columnText(line, nameStart, numberField(layout[5]));
+    entry.name = columnText(line, nameStart, layout.number(5));
     // A line that starts with a word has no quantity, so its first word is not a unit
     // ("Salt and pepper to taste").
     if (computedQuantity && entry.quantity.isEmpty() && !entry.unit.isEmpty() &&
         entry.unit.at(0).isLetter()) {
         entry.unit.clear();
-        entry.name = columnText(line, quantityStart, numberField(layout[5]));
+        entry.name = columnText(line, quantityStart, layout.number(5));
     }
 }
 
@@ -136,23 +165,13 @@ bool endsWithOr(const QString& text)
     return text.right(4).toLower() == QLatin1String(", or");
 }
 
-// The first preparation of the application's list whose name contains the text; 0 for none.
-qint32 preparationContaining(const QString& text)
-{
-    TW3Lib::Application* application = state().Application;
-    qint32 found = 0;
-    TW3Lib::forEachRow(application ? application->Preparations() : nullptr,
-                       QStringLiteral("name"), [&](const QString& name, qint32 id) {
-                           if (found == 0 && name.contains(text, Qt::CaseInsensitive))
-                               found = id;
-                       });
-    return found;
-}
-
 // The text a separator line frames ("MMMMM-----FILLING-----"), made a heading; null for any
 // other line.
 QString sectionHeading(const QString& line)
 {
+    // Four dashes in a row open every frame: a line without them is not tried.
+    if (!line.contains(QLatin1String("----")))
+        return QString();
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
     const QRegularExpressionMatch match = framed.match(line);
@@ -169,13 +188,13 @@ bool isDashLine(const QString& line)
 // Whether a later column layout finds a column in the line: a space before it, a quantity (or
 // nothing) in its quantity field, and a space after that. A long name of a one-column list
 // crosses the place of the second column without being one.
-bool columnStartsAt(const QString& line, const QStringList& layout)
+bool columnStartsAt(const QString& line, const Columns& layout)
 {
-    bool ok = false;
-    bool lengthOk = false;
-    const qsizetype start = layout.value(0).trimmed().toLongLong(&ok);
-    const qsizetype length = layout.value(1).trimmed().toLongLong(&lengthOk);
-    if (!ok || !lengthOk || start < 2 || line.size() < start)
+    if (!layout.numbers[0] || !layout.numbers[1])
+        return true;
+    const qsizetype start = *layout.numbers[0];
+    const qsizetype length = *layout.numbers[1];
+    if (start < 2 || line.size() < start)
         return true;
     const QString quantity = line.mid(start - 1, length);
     const bool quantityShaped = std::all_of(quantity.begin(), quantity.end(), [](QChar c) {
@@ -188,20 +207,17 @@ bool columnStartsAt(const QString& line, const QStringList& layout)
 
 // The layouts a line is cut by: all of them, or the first alone, widened to the end of the
 // line, when the line has only one column.
-QList<QStringList> layoutsForLine(const QString& line, const QStringList& layouts)
+QList<Columns> layoutsForLine(const QString& line, const QList<Columns>& layouts)
 {
-    QList<QStringList> result;
-    for (const QString& layout : layouts)
-        result.append(layout.split(QLatin1Char(',')));
-    for (qsizetype index = 1; index < result.size(); ++index) {
-        if (columnStartsAt(line, result.at(index)))
+    for (qsizetype index = 1; index < layouts.size(); ++index) {
+        if (columnStartsAt(line, layouts.at(index)))
             continue;
-        QStringList first = result.first();
+        Columns first = layouts.first();
         if (first.size() >= 6)
-            first[5] = QString::number(std::max<qsizetype>(line.size(), 1));
+            first.numbers[5] = std::max<qsizetype>(line.size(), 1);
         return {first};
     }
-    return result;
+    return layouts;
 }
 
 QString padded(const QString& text, qsizetype width, bool right)
@@ -240,8 +256,11 @@ int IngredientLineParser::parse(const QString& text, const QString& split,
         QStringList lines = text.split(parserLineBreak);
         const QStringList clearTexts =
             clear.isEmpty() ? QStringList() : clear.split(QLatin1Char('|'));
-        const QStringList layoutList =
-            layouts.isEmpty() ? QStringList() : layouts.split(QLatin1Char('|'));
+        QList<Columns> layoutList;
+        if (!layouts.isEmpty()) {
+            for (const QString& layout : layouts.split(QLatin1Char('|')))
+                layoutList.append(Columns(layout));
+        }
         for (qsizetype index = 0; index < lines.size(); ++index) {
             QString& line = lines[index];
             line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -258,7 +277,7 @@ int IngredientLineParser::parse(const QString& text, const QString& split,
                 finish(entry);
                 continue;
             }
-            for (const QStringList& layout : layoutsForLine(line, layoutList)) {
+            for (const Columns& layout : layoutsForLine(line, layoutList)) {
                 const PassEnd end = pass(lines, index, layout, recipeText);
                 if (end == PassEnd::Refused)
                     return twRecipeRefused;
@@ -275,8 +294,7 @@ int IngredientLineParser::parse(const QString& text, const QString& split,
 }
 
 IngredientLineParser::PassEnd IngredientLineParser::pass(QStringList& lines, qsizetype index,
-                                                         const QStringList& layout,
-                                                         QString& recipeText)
+                                                         const Columns& layout, QString& recipeText)
 {
     IngredientEntry entry;
     cutColumns(lines.at(index), layout, entry);
@@ -382,7 +400,7 @@ void IngredientLineParser::takePreparation(IngredientEntry& entry)
         if (!preparation.isEmpty())
             preparation = ImportConfig::synonym(QStringLiteral("preparations"), preparation);
         if (!preparation.isEmpty()) {
-            const qint32 id = preparationContaining(preparation);
+            const qint32 id = LookupMatcher::preparationContaining(preparation);
             if (id > 0) {
                 entry.preparation = QString::number(id);
             } else {
@@ -430,17 +448,14 @@ void IngredientLineParser::match(IngredientEntry& entry)
     entry.name = ImportText::clean(entry.name);
     if (!entry.name.isEmpty()) {
         const QString lower = entry.name.toLower();
-        for (const PreparationRow& row : ImportCaches::preparations()) {
-            if (row.name.isEmpty() || !lower.contains(row.name))
-                continue;
+        if (const PreparationRow* row = ImportCaches::preparationIn(lower)) {
             if (entry.preparation.isEmpty() || Vb::Val(entry.preparation) == 0) {
-                entry.preparation = QString::number(row.id);
+                entry.preparation = QString::number(row->id);
                 QString rest = lower;
-                entry.name = ImportText::properCase(ImportText::trimSpaces(rest.remove(row.name)));
+                entry.name = ImportText::properCase(ImportText::trimSpaces(rest.remove(row->name)));
             } else {
-                notesAfter(entry, row.name);
+                notesAfter(entry, row->name);
             }
-            break;
         }
     }
     if (!entry.name.isEmpty())
@@ -472,7 +487,14 @@ void IngredientLineParser::match(IngredientEntry& entry)
 void IngredientLineParser::add(const IngredientEntry& entry)
 {
     TW3Lib::Recipe* recipe = state().CurrentRecipe;
-    TW3Lib::RecipeItems* items = recipe ? recipe->Items() : nullptr;
+    // The recipe's lines are looked up once per recipe, not once per line.
+    static QPointer<TW3Lib::Recipe> linesOwner;
+    static QPointer<TW3Lib::RecipeItems> lines;
+    if (!recipe || recipe != linesOwner || !lines) {
+        lines = recipe ? recipe->Items() : nullptr;
+        linesOwner = lines ? recipe : nullptr;
+    }
+    TW3Lib::RecipeItems* items = lines;
     if (!items)
         return;
     const QVariant quantity = entry.quantity.isEmpty() ? QVariant() : QVariant(entry.quantity);

@@ -23,9 +23,12 @@ public:
     // The learn file's path: in the user's data folder.
     static QString learnFile();
 
+    // A column layout ("1,7,9,2,12,28"), its fields read once per section.
+    struct Columns;
+
 private:
     enum class PassEnd { Next, EndLine, Refused };
-    static PassEnd pass(QStringList& lines, qsizetype index, const QStringList& layout,
+    static PassEnd pass(QStringList& lines, qsizetype index, const Columns& layout,
                         QString& recipeText);
     static void joinContinuations(QStringList& lines, qsizetype index, IngredientEntry& entry);
     static void takePreparation(IngredientEntry& entry);

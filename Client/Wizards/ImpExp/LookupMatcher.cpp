@@ -16,8 +16,12 @@
 #include "Variant.h"
 #include "twEnums.h"
 
+#include <QHash>
+#include <QPointer>
+#include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace ImpExp {
 
@@ -73,15 +77,86 @@ TW3Lib::Results* listOf(const ListKind& kind)
     return application ? (application->*kind.list)() : nullptr;
 }
 
-// The id of the first row of a list that passes a test of its name (and, for categories,
-// its type); 0 when none does.
-template <typename Test>
-qint32 firstRow(const ListKind& kind, Test test, bool byType)
+// What the matchers found in one of the application's cached lists, by what they looked
+// for, kept while the list stays as it was (the same rows, count and filter, and no row
+// added, changed or removed since), so that a name met on every line is not looked up by
+// walking the whole list each time.
+class FoundInList
 {
-    TW3Lib::Results* list = listOf(kind);
-    if (!list)
-        return 0;
-    const qint32 type = byType ? categoryType() : 0;
+public:
+    FoundInList() = default;
+    FoundInList(const FoundInList&) = delete;
+    FoundInList& operator=(const FoundInList&) = delete;
+    ~FoundInList() { forget(); }
+
+    // The id found for a key, walking the list by `find` only the first time.
+    template <typename Find> qint32 value(TW3Lib::Results* list, const QString& key, Find find)
+    {
+        if (!holds(list))
+            watch(list);
+        const auto found = m_found.constFind(key);
+        if (found != m_found.constEnd())
+            return *found;
+        const qint32 id = find();
+        // The walk may have changed the list (a row read again); then it is not kept.
+        if (holds(list))
+            m_found.insert(key, id);
+        return id;
+    }
+
+    void forget()
+    {
+        for (QMetaObject::Connection& connection : m_watches)
+            QObject::disconnect(connection);
+        m_list = nullptr;
+        m_found.clear();
+    }
+
+private:
+    bool holds(TW3Lib::Results* list) const
+    {
+        return list && m_list == list && !m_changed && list->Rows() == m_rows &&
+               list->Count() == m_count && list->Filter() == m_filter;
+    }
+
+    void watch(TW3Lib::Results* list)
+    {
+        forget();
+        m_list = list;
+        m_rows = list->Rows();
+        m_count = list->Count();
+        m_filter = list->Filter();
+        m_changed = false;
+        const auto changed = [this] { m_changed = true; };
+        m_watches = {QObject::connect(list, &TW3Lib::Results::ItemAdd, changed),
+                     QObject::connect(list, &TW3Lib::Results::ItemChange, changed),
+                     QObject::connect(list, &TW3Lib::Results::ItemRemove, changed)};
+    }
+
+    QPointer<TW3Lib::Results> m_list;
+    const KvADO::Recordset* m_rows = nullptr;
+    qint32 m_count = 0;
+    QString m_filter;
+    bool m_changed = false;
+    std::array<QMetaObject::Connection, 3> m_watches;
+    QHash<QString, qint32> m_found;
+};
+
+// One per list the matchers walk, by the list's object.
+std::unordered_map<const TW3Lib::Results*, FoundInList>& foundInLists()
+{
+    static std::unordered_map<const TW3Lib::Results*, FoundInList> lists;
+    return lists;
+}
+
+template <typename Find> qint32 foundInList(TW3Lib::Results* list, const QString& key, Find find)
+{
+    return foundInLists()[list].value(list, key, find);
+}
+
+template <typename Test>
+qint32 firstRowOf(TW3Lib::Results* list, Test test, bool byType, qint32 type)
+{
     for (qint32 position = 1; position <= list->Count(); ++position) {
         const KvADO::Fields* row = list->Item(position);
         if (!row)
@@ -92,6 +167,19 @@ qint32 firstRow(const ListKind& kind, Test test, bool byType)
             return ImportDatabase::integer(*row, QStringLiteral("ID"));
     }
     return 0;
+}
+
+// The id of the first row of a list that passes a test of its name (and, for categories,
+// its type); 0 when none does. `test` is what `key` names.
+template <typename Test>
+qint32 firstRow(const ListKind& kind, const QString& key, Test test, bool byType)
+{
+    TW3Lib::Results* list = listOf(kind);
+    if (!list)
+        return 0;
+    const qint32 type = byType ? categoryType() : 0;
+    return foundInList(list, QString::number(type) + key,
+                       [&] { return firstRowOf(list, test, byType, type); });
 }
 
 bool listHolds(const ListKind& kind, qint32 id)
@@ -156,11 +244,13 @@ qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
         return 0;
     const bool byType = &kind == &categoryKind;
     qint32 id = firstRow(
-        kind, [&name](const QString& row) { return row.compare(name, Qt::CaseInsensitive) == 0; },
+        kind, QStringLiteral("=") + name,
+        [&name](const QString& row) { return row.compare(name, Qt::CaseInsensitive) == 0; },
         byType);
     if (id == 0)
         id = firstRow(
-            kind, [&name](const QString& row) { return row.contains(name, Qt::CaseInsensitive); },
+            kind, QStringLiteral("~") + name,
+            [&name](const QString& row) { return row.contains(name, Qt::CaseInsensitive); },
             byType);
     if (id == 0 && kind.alias) {
         if (const AliasRow* alias = ImportCaches::aliasContaining(*kind.alias, name)) {
@@ -209,17 +299,22 @@ qint32 unitByFormatColumn(const QString& text)
     const QString format = formats.contains(state().CurrentFormat) ? state().CurrentFormat
                                                                    : QStringLiteral("brindlecef");
     const bool mealMaster = format == QLatin1String("mealmaster");
-    qint32 found = 0;
     TW3Lib::Application* application = state().Application;
     TW3Lib::Results* units = application ? application->Conversions() : nullptr;
-    for (qint32 position = 1; units && found == 0 && position <= units->Count(); ++position) {
-        const KvADO::Fields* row = units->Item(position);
-        const QString codes = row ? ImportDatabase::text(*row, format) : QString();
-        if (codes.isEmpty())
-            continue;
-        if (mealMaster ? holdsMealMasterCode(codes, text) : codes.contains(text, Qt::CaseInsensitive))
-            found = ImportDatabase::integer(*row, QStringLiteral("ID"));
-    }
+    const auto walk = [&] {
+        qint32 found = 0;
+        for (qint32 position = 1; units && found == 0 && position <= units->Count(); ++position) {
+            const KvADO::Fields* row = units->Item(position);
+            const QString codes = row ? ImportDatabase::text(*row, format) : QString();
+            if (codes.isEmpty())
+                continue;
+            if (mealMaster ? holdsMealMasterCode(codes, text)
+                           : codes.contains(text, Qt::CaseInsensitive))
+                found = ImportDatabase::integer(*row, QStringLiteral("ID"));
+        }
+        return found;
+    };
+    const qint32 found = units ? foundInList(units, format + QLatin1Char('\n') + text, walk) : 0;
     if (found != 0 || mealMaster)
         return found;
     if (!unitWords())
@@ -242,6 +337,23 @@ bool unitListed(qint32 id)
 void LookupMatcher::reset()
 {
     unitWords().reset();
+    foundInLists().clear();
+}
+
+qint32 LookupMatcher::preparationContaining(const QString& text)
+{
+    TW3Lib::Application* application = state().Application;
+    TW3Lib::Results* list = application ? application->Preparations() : nullptr;
+    if (!list)
+        return 0;
+    return foundInList(list, QStringLiteral("prep~") + text, [&] {
+        qint32 found = 0;
+        TW3Lib::forEachRow(list, QStringLiteral("name"), [&](const QString& name, qint32 id) {
+            if (found == 0 && name.contains(text, Qt::CaseInsensitive))
+                found = id;
+        });
+        return found;
+    });
 }
 
 qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
@@ -258,15 +370,9 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
         }
         return 0;
     };
-    qint32 id = first([&name](const IngredientRow& row) {
-        return row.name.compare(name, Qt::CaseInsensitive) == 0 ||
-               row.plural.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    qint32 id = ImportCaches::ingredientNamed(name);
     if (id == 0)
-        id = first([&name](const IngredientRow& row) {
-            return row.name.contains(name, Qt::CaseInsensitive) ||
-                   row.plural.contains(name, Qt::CaseInsensitive);
-        });
+        id = ImportCaches::ingredientContaining(name);
     if (id == 0) {
         if (const AliasRow* alias =
                 ImportCaches::aliasContaining(ImportCaches::Alias::Ingredient, name)) {

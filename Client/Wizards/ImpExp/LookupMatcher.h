@@ -26,6 +26,9 @@ public:
     static qint32 matchMealType(const QString& text);
     static qint32 matchCourse(const QString& text);
     static qint32 matchResource(const QString& text);
+    // The first preparation of the application's list whose name contains the text, without
+    // regard to case; 0 for none.
+    static qint32 preparationContaining(const QString& text);
 };
 
 } // namespace ImpExp

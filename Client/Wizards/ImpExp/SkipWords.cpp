@@ -18,8 +18,7 @@ QString SkipWords::remove(const QString& text)
     }
     if (!ImportCaches::isLoaded())
         return ImportText::trimSpaces(name);
-    const QStringList& words = ImportCaches::skipWords();
-    if (words.contains(name.toLower()))
+    if (ImportCaches::isSkipWord(name.toLower()))
         name.clear();
     if (ImportText::trimSpaces(name).isEmpty())
         return QString();
@@ -27,7 +26,7 @@ QString SkipWords::remove(const QString& text)
     if (pieces.size() == 1)
         return name;
     for (QString& piece : pieces) {
-        if (words.contains(piece.toLower()))
+        if (ImportCaches::isSkipWord(piece.toLower()))
             piece.clear();
     }
     return ImportText::trimSpaces(ImportText::clean(pieces.join(QLatin1Char(' '))));

@@ -47,16 +47,6 @@ bool hasKeywords(const QDomElement& layout, const QString& text, bool emptyMatch
     });
 }
 
-QDomElement nameRule(const QDomElement& layout)
-{
-    const QDomElement extracts = layout.firstChildElement(QStringLiteral("extracts"));
-    for (const QDomElement& rule : ImportConfig::childElements(extracts)) {
-        if (rule.attribute(QStringLiteral("identifier")) == QLatin1String("none"))
-            return rule;
-    }
-    return {};
-}
-
 bool readFile(const QString& path, QString& text)
 {
     QFile file(path);
@@ -102,6 +92,44 @@ qint32 saveRecipe(TW3Lib::Recipe& recipe)
 
 } // namespace
 
+// A layout as the configuration gives it, read once for all the recipes of a file.
+struct TextRecipeReader::Layout
+{
+    explicit Layout(const QDomElement& element)
+    {
+        identifier = element.attribute(QStringLiteral("identifier"));
+        const QDomElement keywordsElement = element.firstChildElement(QStringLiteral("keywords"));
+        hasKeywords = !keywordsElement.isNull();
+        for (const QDomElement& keyword : ImportConfig::childElements(keywordsElement))
+            keywords.append(keyword.attribute(QStringLiteral("identifier")));
+        const QDomElement extracts = element.firstChildElement(QStringLiteral("extracts"));
+        hasExtracts = !extracts.isNull();
+        for (const QDomElement& rule : ImportConfig::childElements(extracts)) {
+            rules.append(ExtractRules::rule(rule));
+            if (!nameRule && rules.constLast().identifier == QLatin1String("none"))
+                nameRule = rules.constLast();
+        }
+    }
+
+    // Every keyword occurs in the text; a layout without keywords matches nothing.
+    bool keywordsIn(const QString& text, bool emptyMatches) const
+    {
+        if (!hasKeywords)
+            throw std::runtime_error("layout without keywords");
+        if (keywords.isEmpty())
+            return emptyMatches;
+        return std::all_of(keywords.begin(), keywords.end(),
+                           [&text](const QString& keyword) { return text.contains(keyword); });
+    }
+
+    QString identifier;
+    bool hasKeywords = false;
+    QStringList keywords;
+    bool hasExtracts = false;
+    QVector<ExtractRules::Rule> rules;
+    std::optional<ExtractRules::Rule> nameRule;
+};
+
 QString TextRecipeReader::detectFormat(const QString& text, QString* name)
 {
     try {
@@ -131,12 +159,12 @@ QDomElement TextRecipeReader::layoutFor(const QDomElement& formatNode, const QSt
     return {};
 }
 
-QStringList TextRecipeReader::piecesOf(const QString& text, const QDomElement& layout)
+QStringList TextRecipeReader::piecesOf(const QString& text, const Layout& layout)
 {
-    QStringList pieces = text.split(layout.attribute(QStringLiteral("identifier")));
+    QStringList pieces = text.split(layout.identifier);
     for (QString& piece : pieces) {
         piece = ImportText::trimSpaces(piece);
-        if (!piece.isEmpty() && !hasKeywords(layout, piece, true))
+        if (!piece.isEmpty() && !layout.keywordsIn(piece, true))
             piece.clear();
     }
     return pieces;
@@ -160,9 +188,10 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     TW3Lib::Application* application = state().Application;
     if (!application)
         return twReaderNotConfigured;
-    const QDomElement layout = layoutFor(formatNode, text);
-    if (layout.isNull())
+    const QDomElement layoutElement = layoutFor(formatNode, text);
+    if (layoutElement.isNull())
         return 0;
+    const Layout layout(layoutElement);
     qint32 result = 0;
     // Files only: a captured text is parsed, not stored.
     std::optional<ImportBatch> batch;
@@ -178,9 +207,9 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                 continue;
             result = 0;
             std::optional<QString> name;
-            const QDomElement rule = nameRule(layout);
-            name = rule.isNull() ? QStringLiteral("(unknown)")
-                                 : ExtractRules::apply(piece, rule, position).value_or(QString());
+            name = !layout.nameRule
+                       ? QStringLiteral("(unknown)")
+                       : ExtractRules::apply(piece, *layout.nameRule, position).value_or(QString());
             const qint32 duplicate =
                 isText ? 0
                        : ImportDestination::findImportId(QStringLiteral("recipes"),
@@ -226,19 +255,17 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     return result;
 }
 
-bool TextRecipeReader::fillRecipe(const QDomElement& layout, const QString& piece,
-                                  qsizetype& position)
+bool TextRecipeReader::fillRecipe(const Layout& layout, const QString& piece, qsizetype& position)
 {
     // Its recipes are read by their lines' keys, not by rules.
     if (state().CurrentFormat == QLatin1String("accuchef")) {
         LineKeyedReader::parseRecipe(piece);
         return true;
     }
-    const QDomElement extracts = layout.firstChildElement(QStringLiteral("extracts"));
-    if (extracts.isNull())
+    if (!layout.hasExtracts)
         throw std::runtime_error("layout without extracts");
-    for (const QDomElement& rule : ImportConfig::childElements(extracts)) {
-        const QString word = rule.text();
+    for (const ExtractRules::Rule& rule : layout.rules) {
+        const QString& word = rule.word;
         if (!assignedWords.contains(word))
             continue;
         const std::optional<QString> cut = ExtractRules::apply(piece, rule, position);

@@ -18,9 +18,10 @@ public:
     static qint32 extract(const QString& format, const QString& fileOrText, bool isText);
 
 private:
+    struct Layout;
     static QDomElement layoutFor(const QDomElement& formatNode, const QString& text);
-    static QStringList piecesOf(const QString& text, const QDomElement& layout);
-    static bool fillRecipe(const QDomElement& layout, const QString& piece, qsizetype& position);
+    static QStringList piecesOf(const QString& text, const Layout& layout);
+    static bool fillRecipe(const Layout& layout, const QString& piece, qsizetype& position);
     static void assign(const QString& word, const QString& value);
 };
 

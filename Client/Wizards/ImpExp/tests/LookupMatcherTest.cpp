@@ -1,6 +1,7 @@
 #include "ImportDestination.h"
 #include "ImportEnums.h"
 #include "ImportFixture.h"
+#include "ImportText.h"
 #include "Quantities.h"
 #include "SoundAlike.h"
 
@@ -115,6 +116,55 @@ TEST_F(LookupMatcherTest, CategoriesAreCreatedOnceAndLearnedOnceInLearnMode)
               1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = 'Elevenses'")),
               0);
+}
+
+TEST_F(LookupMatcherTest, MatchesFollowCategoriesCreatedAndRenamedDuringTheRun)
+{
+    qint32 action = 0;
+    const qint32 brunch = ImpExp::LookupMatcher::matchCategory(QStringLiteral("Brunch"), action);
+    ASSERT_GT(brunch, 0);
+    // The same text again finds the category its first lookup created.
+    EXPECT_EQ(ImpExp::LookupMatcher::matchCategory(QStringLiteral("Brunch"), action), brunch);
+    std::unique_ptr<QObject> category(
+        m_session.application().GetItem(TW3Lib::twItemType::Category, brunch));
+    ASSERT_TRUE(category);
+    category->setProperty("Name", QStringLiteral("Supper"));
+    QMetaObject::invokeMethod(category.get(), "Save");
+
+    EXPECT_EQ(ImpExp::LookupMatcher::matchCategory(QStringLiteral("supper"), action), brunch);
+    const qint32 again = ImpExp::LookupMatcher::matchCategory(QStringLiteral("Brunch"), action);
+    EXPECT_GT(again, 0);
+    EXPECT_NE(again, brunch);
+}
+
+TEST_F(LookupMatcherTest, IngredientNamesCompareWithoutCaseAsQtComparesThem)
+{
+    // Accented, Greek (final sigma), German, Turkish, Cyrillic and a character beyond the
+    // basic plane, each in two cases.
+    const QStringList names{QStringLiteral("Crème Brûlée"),
+                            QStringLiteral("CRÈME BRÛLÉE"),
+                            QStringLiteral("ΣΟΥΒΛΑΚΙ"),
+                            QStringLiteral("σουβλακι"),
+                            QStringLiteral("σουβλακς"),
+                            QStringLiteral("ΣΟΥΒΛΑΚΣ"),
+                            QStringLiteral("Weißwurst"),
+                            QStringLiteral("WEISSWURST"),
+                            QStringLiteral("İskender"),
+                            QStringLiteral("iskender"),
+                            QStringLiteral("Борщ"),
+                            QStringLiteral("БОРЩ"),
+                            QString::fromUcs4(U"\U00010400x"),
+                            QString::fromUcs4(U"\U00010428X")};
+    for (const QString& a : names) {
+        for (const QString& b : names) {
+            SCOPED_TRACE((a + QStringLiteral(" / ") + b).toStdString());
+            const QString foldedA = ImpExp::ImportText::folded(a);
+            const QString foldedB = ImpExp::ImportText::folded(b);
+            EXPECT_EQ(foldedA == foldedB, a.compare(b, Qt::CaseInsensitive) == 0);
+            EXPECT_EQ(foldedA.contains(foldedB.chopped(1)),
+                      a.contains(b.chopped(1), Qt::CaseInsensitive));
+        }
+    }
 }
 
 TEST_F(LookupMatcherTest, LearnModeTiesAnUnknownIngredientToTheSoundAlike)

@@ -324,6 +324,20 @@ TEST_F(TextImportTest, ARecipeThatFailsToSaveIsUndoneWholeAndTheOthersAreKept)
     EXPECT_FALSE(m_session.application().Session()->Database()->InTransaction());
 }
 
+TEST(ImportTextTest, FilesReadAsLinesEndingInCrLfWithoutTrailingSpacesOrTabs)
+{
+    const std::pair<QByteArray, QString> cases[]{
+        {"a\tb \r\nc  \rd\n\n", QStringLiteral("a b\r\nc\r\nd\r\n\r\n")},
+        {"", QStringLiteral("\r\n")},
+        {"x \t", QStringLiteral("x\r\n")},
+        {"\r\r\n", QStringLiteral("\r\n\r\n")},
+        {"  \n \t", QStringLiteral("\r\n")},
+        {"\xEF\xBB\xBF\xC3\xA9\n", QStringLiteral("\u00E9\r\n")},
+        {"\x93q\x94", QStringLiteral("\u201Cq\u201D\r\n")}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(ImpExp::ImportText::decode(bytes), text) << bytes.toHex().toStdString();
+}
+
 TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
 {
     const QString cake = ImpExp::ImportText::decode(fixtureBytes("mastercook/cake.mxp"));
