@@ -80,6 +80,7 @@ bool RecipeItems::Load(qint32 RecipeID)
     const Platform::LifeGuard self(this);
     // Every line reads the measure and quantity systems to show its amount.
     const Options::HeldReads settings(m_application ? m_application->Options() : nullptr);
+    const RecipeItem::SharedUnit units(m_application);
     const bool loaded = RecordCollectionBase::Load(RecipeID);
     if (!self.alive())
         return false;
