@@ -11,6 +11,7 @@
 #include "OptionSettings.h"
 #include "Paths.h"
 #include "Recordset.h"
+#include "Registry.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -111,7 +112,35 @@ TW3Lib::Application* Options::application() const
 
 QVariant Options::readSetting(const Setting& setting, int argument)
 {
-    return setting.read(*this, argument);
+    if (m_holds == 0)
+        return setting.read(*this, argument);
+    const quint64 changes = Platform::Registry::changeCount();
+    if (changes != m_heldChanges) {
+        m_held.clear();
+        m_heldChanges = changes;
+    }
+    for (const HeldValue& held : std::as_const(m_held)) {
+        if (held.setting == &setting && held.argument == argument)
+            return held.value;
+    }
+    // A read that stores a default changes the count again: the next read starts afresh.
+    QVariant value = setting.read(*this, argument);
+    m_held.append(HeldValue{&setting, argument, value});
+    return value;
+}
+
+Options::HeldReads::HeldReads(Options* options) : m_options(options)
+{
+    if (options && options->m_holds++ == 0) {
+        options->m_held.clear();
+        options->m_heldChanges = Platform::Registry::changeCount();
+    }
+}
+
+Options::HeldReads::~HeldReads()
+{
+    if (m_options && --m_options->m_holds == 0)
+        m_options->m_held.clear();
 }
 
 void Options::write(const Setting& setting, const QVariant& value, int argument)

@@ -120,6 +120,22 @@ class Options : public QObject
     Q_PROPERTY(bool DropDownTips READ DropDownTips WRITE setDropDownTips)
 
 public:
+    // While one lives, each setting keeps the value its first read found: the rows of a
+    // collection read the same settings for every row. Any change made in this process
+    // through the registry ends what was kept; a change by another program is seen at the
+    // first read after the hold.
+    class HeldReads
+    {
+    public:
+        explicit HeldReads(Options* options);
+        ~HeldReads();
+        HeldReads(const HeldReads&) = delete;
+        HeldReads& operator=(const HeldReads&) = delete;
+
+    private:
+        QPointer<Options> m_options;
+    };
+
     enum Hive : quint32 { HKCU = 0x80000001, HKLM = 0x80000002 };
 
     explicit Options(QObject* parent = nullptr);
@@ -342,6 +358,16 @@ private:
     void SetLastDatabasePath(const QString& path);
 
     QPointer<TW3Lib::Application> m_application;
+
+    struct HeldValue
+    {
+        const Setting* setting;
+        int argument;
+        QVariant value;
+    };
+    int m_holds = 0;
+    quint64 m_heldChanges = 0; // the registry's change count the kept values belong to
+    QList<HeldValue> m_held;
 };
 
 } // namespace TW3Lib

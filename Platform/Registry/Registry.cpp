@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <sys/stat.h>
 
@@ -259,6 +260,8 @@ private:
     bool m_loaded = false;
 };
 
+std::atomic<quint64> changes{0};
+
 QMutex& registryMutex()
 {
     static QMutex mutex;
@@ -378,6 +381,7 @@ bool Registry::read(quint32 root, const QString& key, const QString& name, QStri
 bool Registry::write(quint32 root, const QString& key, const QString& name, const QString& value)
 {
     QMutexLocker lock(&registryMutex());
+    ++changes;
     Hive* hive = hiveFor(root);
     const QString path = normalisedKey(key);
     if (!hive || path.isEmpty())
@@ -399,6 +403,7 @@ bool Registry::write(quint32 root, const QString& key, const QString& name, cons
 bool Registry::createKey(quint32 root, const QString& key)
 {
     QMutexLocker lock(&registryMutex());
+    ++changes;
     Hive* hive = hiveFor(root);
     const QString path = normalisedKey(key);
     if (!hive || path.isEmpty())
@@ -412,6 +417,7 @@ bool Registry::createKey(quint32 root, const QString& key)
 bool Registry::deleteKey(quint32 root, const QString& key)
 {
     QMutexLocker lock(&registryMutex());
+    ++changes;
     Hive* hive = hiveFor(root);
     const QString path = normalisedKey(key);
     if (!hive || path.isEmpty())
@@ -424,6 +430,7 @@ bool Registry::deleteKey(quint32 root, const QString& key)
 bool Registry::deleteValue(quint32 root, const QString& key, const QString& name)
 {
     QMutexLocker lock(&registryMutex());
+    ++changes;
     Hive* hive = hiveFor(root);
     if (!hive)
         return false;
@@ -465,8 +472,14 @@ QStringList Registry::valueNames(quint32 root, const QString& key)
 void Registry::reset()
 {
     QMutexLocker lock(&registryMutex());
+    ++changes;
     finder().forget();
     hives().clear();
+}
+
+quint64 Registry::changeCount()
+{
+    return changes.load();
 }
 
 } // namespace Platform

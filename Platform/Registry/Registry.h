@@ -45,6 +45,11 @@ public:
     // Forgets what was read, so that the next call reads the files again (tests that
     // change PANTRIO_REGISTRY use it).
     static void reset();
+
+    // Grows with every change this process makes through this class (a write, a new or
+    // deleted key or value, a reset), so that a caller keeping values it read can tell that
+    // they may be stale.
+    static quint64 changeCount();
 };
 
 } // namespace Platform

@@ -25,6 +25,7 @@ namespace {
 
 enum MeasureSystem { Custom = 0, Metric = 1, Imperial = 2, US = 3 };
 
+// Both rounded to ten decimals as they are read, once for every lookup.
 struct Factor
 {
     double factor;
@@ -44,6 +45,11 @@ SharedFactors& factors()
 {
     static SharedFactors shared;
     return shared;
+}
+
+double roundedToTenDecimals(double value)
+{
+    return QString::number(value, 'f', 10).toDouble();
 }
 
 // False when the factor view cannot be read; the next lookup tries again.
@@ -67,17 +73,13 @@ bool loadFactors(KvADO::Database* database)
                                          Vb::CLng(basServer::NzVariant(row->Item(2)->Value())));
         // The first row of a pair is the one that counts.
         if (!shared.pairs.contains(pair))
-            shared.pairs.insert(pair, {basServer::NzDouble(row->Item(3)->Value()),
-                                       basServer::NzDouble(row->Item(4)->Value())});
+            shared.pairs.insert(pair,
+                                {roundedToTenDecimals(basServer::NzDouble(row->Item(3)->Value())),
+                                 roundedToTenDecimals(basServer::NzDouble(row->Item(4)->Value()))});
     }
     shared.database = database;
     shared.loaded = true;
     return true;
-}
-
-double roundedToTenDecimals(double value)
-{
-    return QString::number(value, 'f', 10).toDouble();
 }
 
 } // namespace
@@ -231,7 +233,7 @@ bool Conversion::findFactor(qint32 fromUnit, qint32 toUnit, bool inverse, double
     const auto found = factors().pairs.constFind(qMakePair(fromUnit, toUnit));
     if (found == factors().pairs.constEnd())
         return false;
-    factor = roundedToTenDecimals(inverse ? found->inverse : found->factor);
+    factor = inverse ? found->inverse : found->factor;
     return true;
 }
 

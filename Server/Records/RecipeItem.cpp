@@ -46,7 +46,40 @@ bool canCalculate(const QObject* record)
     return meta->indexOfMethod("CalculateNutrients()") >= 0;
 }
 
+// The unit record the lines being loaded share, if any.
+RecipeItem::SharedUnit*& sharedUnit()
+{
+    static RecipeItem::SharedUnit* current = nullptr;
+    return current;
+}
+
 } // namespace
+
+RecipeItem::SharedUnit::SharedUnit(TW3Lib::Application* application)
+    : m_application(application), m_outer(sharedUnit())
+{
+    sharedUnit() = this;
+}
+
+RecipeItem::SharedUnit::~SharedUnit()
+{
+    sharedUnit() = m_outer;
+}
+
+TW3Lib::Conversion* RecipeItem::SharedUnit::loaded(TW3Lib::Application* application, qint32 id)
+{
+    if (!application || application != m_application)
+        return nullptr;
+    const KvADO::Fields* stored = application->StoredUnit(id);
+    if (!stored)
+        return nullptr;
+    if (!m_unit) {
+        m_unit = std::make_unique<TW3Lib::Conversion>();
+        m_unit->Init(application);
+    }
+    // Every column is read again from the row, so nothing of the unit before stays.
+    return m_unit->LoadFrom(*stored) == twRecordSuccess ? m_unit.get() : nullptr;
+}
 
 RecipeItem::RecipeItem(QObject* parent) : RecipeChildRecord(parent) {}
 
@@ -723,7 +756,9 @@ bool RecipeItem::showLoaded(bool found)
             QVariant quantity = value(qtyColumn);
             qint32 unitId = UnitID();
             m_stored = Amount{quantity, unitId};
-            Unit()->ConvertToDefault(quantity, unitId, false);
+            TW3Lib::Conversion* shared =
+                !m_unit && sharedUnit() ? sharedUnit()->loaded(m_application, unitId) : nullptr;
+            (shared ? shared : Unit())->ConvertToDefault(quantity, unitId, false);
             setQuantity(quantity);
             setUnitID(unitId);
             m_shown = Amount{value(qtyColumn), UnitID()};

@@ -51,6 +51,25 @@ class RecipeItem : public RecipeChildRecord
     Q_MOC_INCLUDE("Preparation.h")
 
 public:
+    // While one lives, the lines loaded convert their amounts through one unit record of
+    // the application's cached unit rows instead of making a unit record each; a line makes
+    // its own unit when it is asked for it.
+    class SharedUnit
+    {
+    public:
+        explicit SharedUnit(TW3Lib::Application* application);
+        ~SharedUnit();
+        SharedUnit(const SharedUnit&) = delete;
+        SharedUnit& operator=(const SharedUnit&) = delete;
+        // The unit record holding the cached row of unit `id`, nullptr when there is none.
+        TW3Lib::Conversion* loaded(TW3Lib::Application* application, qint32 id);
+
+    private:
+        TW3Lib::Application* m_application;
+        std::unique_ptr<TW3Lib::Conversion> m_unit;
+        SharedUnit* m_outer;
+    };
+
     explicit RecipeItem(QObject* parent = nullptr);
     ~RecipeItem() override;
 

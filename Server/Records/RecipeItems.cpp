@@ -5,6 +5,7 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "LifeGuard.h"
+#include "Options.h"
 #include "Quantities.h"
 #include "Recipe.h"
 #include "Results.h"
@@ -77,6 +78,9 @@ void RecipeItems::dropRecipeIngredients() const
 bool RecipeItems::Load(qint32 RecipeID)
 {
     const Platform::LifeGuard self(this);
+    // Every line reads the measure and quantity systems to show its amount.
+    const Options::HeldReads settings(m_application ? m_application->Options() : nullptr);
+    const RecipeItem::SharedUnit units(m_application);
     const bool loaded = RecordCollectionBase::Load(RecipeID);
     if (!self.alive())
         return false;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -338,6 +339,41 @@ TEST_F(OptionsTest, ASettingWrittenIsStoredAsTextAndReadBack)
     EXPECT_EQ(options().UpdateLastChecked(), checked);
     options().setLastCabinetUpdate(checked);
     EXPECT_EQ(options().LastCabinetUpdate(), QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+}
+
+// A hold keeps what the first read found, so the lines of a recipe read their settings once;
+// a change made in this process is seen at once, a change by another program after the hold.
+TEST_F(OptionsTest, HeldReadsKeepTheFirstReadUntilThisProcessChangesASetting)
+{
+    options().setMeasureSystem(2);
+    const QString file = Platform::Registry::folder() + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    const auto changeOnDisk = [&file](const QByteArray& from, const QByteArray& to) {
+        QByteArray text = TestSupport::readFile(file);
+        ASSERT_TRUE(text.contains(from)) << text.constData();
+        text.replace(from, to);
+        QSaveFile replacement(file);
+        ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+        replacement.write(text);
+        ASSERT_TRUE(replacement.commit());
+    };
+    {
+        const Options::HeldReads held(&options());
+        EXPECT_EQ(options().MeasureSystem(), 2);
+        changeOnDisk("MeasureSystem=2", "MeasureSystem=3");
+        EXPECT_EQ(options().MeasureSystem(), 2);
+        // Any setting written here: what was kept is read again.
+        options().setShowToolbar(false);
+        EXPECT_EQ(options().MeasureSystem(), 3);
+        options().setMeasureSystem(1);
+        EXPECT_EQ(options().MeasureSystem(), 1);
+        changeOnDisk("MeasureSystem=1", "MeasureSystem=2");
+        {
+            const Options::HeldReads inner(&options());
+            EXPECT_EQ(options().MeasureSystem(), 1);
+        }
+        EXPECT_EQ(options().MeasureSystem(), 1);
+    }
+    EXPECT_EQ(options().MeasureSystem(), 2);
 }
 
 TEST_F(OptionsTest, DatesWithoutAValueAreNowAndYesterday)

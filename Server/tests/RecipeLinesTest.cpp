@@ -669,6 +669,35 @@ TEST_F(RecipeLinesTest, LoadedLinesComeInTheUsersMeasureSystemWithoutBeingChange
               Cup);
 }
 
+// The lines of one load convert through one unit record, yet each line's unit is a record of
+// its own, made when asked for, holding the unit the line shows.
+TEST_F(RecipeLinesTest, EveryLoadedLineHasAUnitRecordOfItsOwn)
+{
+    const qint32 milk = ingredient(QStringLiteral("Milk"));
+    auto pie = savedRecipe(QStringLiteral("Pie"));
+    auto added = lines(pie.get());
+    added->Add(twRecipeIngredient, milk, 1, Cup);
+    added->Add(twRecipeIngredient, milk, 2, Cup);
+    added->Add(twRecipeIngredient, milk, QStringLiteral("1/2"), Gram);
+    ASSERT_TRUE(added->Save(pie->ID()));
+
+    auto loaded = loadedLines(pie.get(), pie->ID());
+    ASSERT_EQ(loaded->Count(), 3);
+    Conversion* first = loaded->item(1)->Unit();
+    Conversion* second = loaded->item(2)->Unit();
+    Conversion* third = loaded->item(3)->Unit();
+    ASSERT_TRUE(first && second && third);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->ID(), Millilitre);
+    EXPECT_EQ(second->ID(), Millilitre);
+    EXPECT_EQ(third->ID(), Gram);
+    EXPECT_EQ(third->Abbr(), QStringLiteral("g"));
+    first->setAbbr(QStringLiteral("changed"));
+    EXPECT_NE(second->Abbr(), QStringLiteral("changed"));
+    EXPECT_EQ(loaded->item(1)->Unit(), first);
+    EXPECT_EQ(loaded->item(3)->Capacity(), QStringLiteral("0.5 g"));
+}
+
 // A recipe and its 15 lines load with 3 statements: the recipe's row, its properties and the
 // lines in one statement. The units and the conversion factors are read once for every later
 // load, and again after a unit was saved; a unit added behind the library's back is read by
