@@ -49,7 +49,11 @@ int RecordCollectionBase::indexOfKey(const QString& key) const
 {
     if (key.isEmpty())
         return 0;
-    const QString folded = key.toCaseFolded();
+    return indexOfFolded(key.toCaseFolded());
+}
+
+int RecordCollectionBase::indexOfFolded(const QString& folded) const
+{
     for (int i = 0; i < m_entries.size(); ++i) {
         if (m_entries.at(i).foldedKey == folded)
             return i + 1;
@@ -198,12 +202,13 @@ bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
 
 void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool IsNew)
 {
-    if (!key.isEmpty() && indexOfKey(key) > 0)
+    QString folded = key.toCaseFolded();
+    if (!key.isEmpty() && indexOfFolded(folded) > 0)
         throw KvError::duplicateKey(className());
     if (!key.isEmpty())
         item->setKey(key);
     item->setParent(this);
-    m_entries.append(Entry{item, key, key.toCaseFolded()});
+    m_entries.append(Entry{item, key, std::move(folded)});
     const QString event = rowEvent();
     if (!event.isEmpty())
         raiseOwnerEvent(event, IsNew, item);
