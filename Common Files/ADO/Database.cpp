@@ -533,8 +533,6 @@ Fields* Database::GetStructure(const QString& sTableView)
 const KvADO::Connection::TableInfo* Database::readStructure(const QString& table)
 {
     m_useServerCursor = false;
-    const QString statement =
-        QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = -1");
     try {
         if (!m_connection)
             throw DatabaseErrors::objectNotSet();
@@ -542,7 +540,10 @@ const KvADO::Connection::TableInfo* Database::readStructure(const QString& table
             return nullptr;
         return &m_connection->tableInfo(table);
     } catch (const std::exception& error) {
-        fail(QStringLiteral("OpenRecordset(") + statement + QStringLiteral("): "), error);
+        // The statement the structure is read with, named only when it failed.
+        fail(QStringLiteral("OpenRecordset(SELECT * FROM ") + table +
+                 QStringLiteral(" WHERE id = -1): "),
+             error);
         return nullptr;
     }
 }
