@@ -91,13 +91,14 @@ QVariant RecipeItem::Quantity() const
 void RecipeItem::setQuantity(const QVariant& quantity)
 {
     const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
-    if (basServer::ParseQuantity(quantity, 2) != basServer::ParseQuantity(value(qtyColumn), 2)) {
+    const double parsed = basServer::ParseQuantity(quantity, 2);
+    if (parsed != basServer::ParseQuantity(value(qtyColumn), 2)) {
         dropRecipeIngredients();
         dropNutrients();
     }
     // A line without a quantity stores none, and 0 as its value.
     writeColumn(qtyColumn, none ? QVariant() : quantity);
-    writeColumn(qtyDecColumn, none ? 0.0 : basServer::ParseQuantity(quantity, 2));
+    writeColumn(qtyDecColumn, none ? 0.0 : parsed);
 }
 
 double RecipeItem::Cost() const
