@@ -678,18 +678,20 @@ qint32 Database::LastInsertID()
 namespace {
 
 // The columns a row routine writes, as a bit set when the table is small enough to have its
-// statements kept.
+// statements kept (a recipe has more than 64 columns).
 struct ColumnSet
 {
     QVarLengthArray<int, 64> columns;
-    quint64 bits = 0;
+    KvADO::Connection::TableInfo::ColumnBits bits;
     bool keepable = true;
 
     void add(int column)
     {
         columns.append(column);
         if (column < 64)
-            bits |= quint64(1) << column;
+            bits.first |= quint64(1) << column;
+        else if (column < 128)
+            bits.second |= quint64(1) << (column - 64);
         else
             keepable = false;
     }
