@@ -20,6 +20,25 @@
 
 namespace TW3Lib {
 
+namespace {
+
+// A key folded for lookups without regard to case. The keys made for new rows are ASCII
+// (GUIDs, numbered prefixes): those fold letter by letter, without the Unicode tables.
+QString foldedCollectionKey(const QString& key)
+{
+    QString folded(key.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t unit = key.at(i).unicode();
+        if (unit >= 0x80)
+            return key.toCaseFolded();
+        out[i] = QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit);
+    }
+    return folded;
+}
+
+} // namespace
+
 RecordCollectionBase::RecordCollectionBase(QObject* parent) : QObject(parent) {}
 
 RecordCollectionBase::~RecordCollectionBase()
@@ -49,7 +68,7 @@ int RecordCollectionBase::indexOfKey(const QString& key) const
 {
     if (key.isEmpty())
         return 0;
-    return indexOfFolded(key.toCaseFolded());
+    return indexOfFolded(foldedCollectionKey(key));
 }
 
 int RecordCollectionBase::indexOfFolded(const QString& folded) const
@@ -69,7 +88,7 @@ void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
     for (Entry& entry : m_entries) {
         if (entry.item == item) {
             entry.key = key;
-            entry.foldedKey = key.toCaseFolded();
+            entry.foldedKey = foldedCollectionKey(key);
             item->setKey(key);
         }
     }
@@ -202,7 +221,7 @@ bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
 
 void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool IsNew)
 {
-    QString folded = key.toCaseFolded();
+    QString folded = foldedCollectionKey(key);
     if (!key.isEmpty() && indexOfFolded(folded) > 0)
         throw KvError::duplicateKey(className());
     if (!key.isEmpty())
