@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QUuid>
+#include <cstring>
 
 namespace TW3Lib::basServer {
 
@@ -158,6 +160,19 @@ QString NewGuidText()
     const QUuid id = QUuid::createUuid();
     if (id.isNull())
         return QString();
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString NewKeyText()
+{
+    quint32 random[4];
+    QRandomGenerator::global()->fillRange(random);
+    QUuid id;
+    static_assert(sizeof(random) == sizeof(QUuid));
+    std::memcpy(static_cast<void*>(&id), random, sizeof(id));
+    // A random (version 4) GUID of the standard variant, as QUuid::createUuid makes them.
+    id.data4[0] = (id.data4[0] & 0x3F) | 0x80;
+    id.data3 = (id.data3 & 0x0FFF) | 0x4000;
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 

@@ -33,6 +33,9 @@ bool ValidateField(int kind, const QVariant& value, qint32 errorCode, qint32& st
 
 // Upper-case 8-4-4-4-12 without braces; empty when no GUID can be made.
 QString NewGuidText();
+// The same form from the process's seeded generator, for keys of rows held in memory: made
+// once per line of a recipe, where the system's source costs far more.
+QString NewKeyText();
 
 // "Recipes", "Meal Plans", … for an item kind; "Standard" for any other.
 QString TemplateFolderOf(int itemKind);

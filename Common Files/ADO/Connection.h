@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <utility>
 
 #include "ColumnType.h"
 #include "DatabaseErrors.h"
@@ -170,9 +171,10 @@ public:
         QStringList keys; // the names folded, for lookups in rows
         QList<ColumnType::Kind> kinds;
         QString writeTarget; // where rows of this name are written
-        // Statements already built for a set of columns (a bit per column, up to 64).
-        mutable QHash<quint64, QString> insertStatements;
-        mutable QHash<quint64, QString> updateStatements;
+        // Statements already built for a set of columns (a bit per column, up to 128).
+        using ColumnBits = std::pair<quint64, quint64>;
+        mutable QHash<ColumnBits, QString> insertStatements;
+        mutable QHash<ColumnBits, QString> updateStatements;
     };
     const TableInfo& tableInfo(const QString& table);
     // Forgets prepared statements and table structures after a change of the schema.

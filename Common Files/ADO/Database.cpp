@@ -533,8 +533,6 @@ Fields* Database::GetStructure(const QString& sTableView)
 const KvADO::Connection::TableInfo* Database::readStructure(const QString& table)
 {
     m_useServerCursor = false;
-    const QString statement =
-        QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = -1");
     try {
         if (!m_connection)
             throw DatabaseErrors::objectNotSet();
@@ -542,7 +540,10 @@ const KvADO::Connection::TableInfo* Database::readStructure(const QString& table
             return nullptr;
         return &m_connection->tableInfo(table);
     } catch (const std::exception& error) {
-        fail(QStringLiteral("OpenRecordset(") + statement + QStringLiteral("): "), error);
+        // The statement the structure is read with, named only when it failed.
+        fail(QStringLiteral("OpenRecordset(SELECT * FROM ") + table +
+                 QStringLiteral(" WHERE id = -1): "),
+             error);
         return nullptr;
     }
 }
@@ -677,18 +678,20 @@ qint32 Database::LastInsertID()
 namespace {
 
 // The columns a row routine writes, as a bit set when the table is small enough to have its
-// statements kept.
+// statements kept (a recipe has more than 64 columns).
 struct ColumnSet
 {
     QVarLengthArray<int, 64> columns;
-    quint64 bits = 0;
+    KvADO::Connection::TableInfo::ColumnBits bits;
     bool keepable = true;
 
     void add(int column)
     {
         columns.append(column);
         if (column < 64)
-            bits |= quint64(1) << column;
+            bits.first |= quint64(1) << column;
+        else if (column < 128)
+            bits.second |= quint64(1) << (column - 64);
         else
             keepable = false;
     }

@@ -5,7 +5,7 @@
 namespace KvADO {
 
 Field::Field(const QString& name, const QString& key, const QVariant& value, Fields* owner)
-    : QObject(owner), m_name(name), m_key(key), m_value(value), m_owner(owner)
+    : m_name(name), m_key(key), m_value(value), m_owner(owner)
 {
 }
 

@@ -9,7 +9,8 @@ class Fields;
 
 // One column of one row: a name fixed when the field is added, and a value that may be Empty
 // (never set), Null or any typed value. A field keeps no original value and no mark of change.
-// Fields of a recordset also report the column's ADO type.
+// Fields of a recordset also report the column's ADO type. The row owns and deletes its fields
+// without making them its QObject children: rows are made field by field for every record.
 class Field : public QObject
 {
     Q_OBJECT

@@ -100,6 +100,11 @@ void Fields::rebuildIndex()
 
 Fields::Fields(QObject* parent) : QObject(parent) {}
 
+Fields::~Fields()
+{
+    qDeleteAll(m_fields);
+}
+
 Field* Fields::Add(const QString& Name, const QVariant& Value)
 {
     const QString key = Name.toCaseFolded();
@@ -226,12 +231,14 @@ Fields* Fields::Clone(bool WithValues) const
     // The names and their lookup table are shared with this row, not worked out again.
     copy->m_index = m_index;
     copy->m_fields.reserve(m_fields.size());
+    const QVariant empty = Vb::empty();
     for (const Field* field : m_fields) {
         // Exactly "id": a field named ID in capitals is copied like any other.
-        const QVariant value = field->Name() == QLatin1String("id")
-                                   ? QVariant::fromValue(static_cast<qint16>(0))
-                                   : (WithValues ? field->Value() : Vb::empty());
-        copy->m_fields.append(new Field(field->m_name, field->m_key, value, copy));
+        const bool id = field->m_name == QLatin1String("id");
+        copy->m_fields.append(new Field(
+            field->m_name, field->m_key,
+            id ? QVariant::fromValue(static_cast<qint16>(0)) : (WithValues ? field->m_value : empty),
+            copy));
     }
     return copy;
 }

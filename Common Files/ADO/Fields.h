@@ -20,6 +20,7 @@ class Fields : public QObject
 
 public:
     explicit Fields(QObject* parent = nullptr);
+    ~Fields() override;
 
     // Appends a field; without a value the field's value is Empty.
     Q_INVOKABLE KvADO::Field* Add(const QString& Name, const QVariant& Value);

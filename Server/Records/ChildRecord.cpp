@@ -6,7 +6,7 @@
 
 namespace TW3Lib {
 
-ChildRecord::ChildRecord(QObject* parent) : Record(parent), m_key(basServer::NewGuidText()) {}
+ChildRecord::ChildRecord(QObject* parent) : Record(parent), m_key(basServer::NewKeyText()) {}
 
 bool ChildRecord::Load(qint32 ID)
 {

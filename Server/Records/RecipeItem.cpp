@@ -124,13 +124,14 @@ QVariant RecipeItem::Quantity() const
 void RecipeItem::setQuantity(const QVariant& quantity)
 {
     const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
-    if (basServer::ParseQuantity(quantity, 2) != basServer::ParseQuantity(value(qtyColumn), 2)) {
+    const double parsed = basServer::ParseQuantity(quantity, 2);
+    if (parsed != basServer::ParseQuantity(value(qtyColumn), 2)) {
         dropRecipeIngredients();
         dropNutrients();
     }
     // A line without a quantity stores none, and 0 as its value.
     writeColumn(qtyColumn, none ? QVariant() : quantity);
-    writeColumn(qtyDecColumn, none ? 0.0 : basServer::ParseQuantity(quantity, 2));
+    writeColumn(qtyDecColumn, none ? 0.0 : parsed);
 }
 
 double RecipeItem::Cost() const
@@ -772,6 +773,24 @@ bool RecipeItem::showLoaded(bool found)
     }
 }
 
+namespace {
+
+// Links the other lines of one item that have no origin yet. Only those lines are looked at:
+// the index on (item, type, origin) finds each kind of them at once, where one condition
+// "0 or null" would read every line of the item, and an item's lines add up as recipes are
+// imported.
+QString linkLinesStatement(const char* itemColumn)
+{
+    const QString unlinked = QStringLiteral("SELECT id FROM recipes_items WHERE ") +
+                             QLatin1String(itemColumn) +
+                             QStringLiteral(" = ? AND \"type\" = ? AND ndb_origin ");
+    return QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
+                          "WHERE id IN (") +
+           unlinked + QStringLiteral("= 0 UNION ALL ") + unlinked + QStringLiteral("IS NULL)");
+}
+
+} // namespace
+
 void RecipeItem::handLinkOn()
 {
     if (ItemType() == twRecipeIngredient && ItemID() > 0 && NutrientOrigin() == twOriginUSDA) {
@@ -784,21 +803,18 @@ void RecipeItem::handLinkOn()
             item->Save();
         }
     }
-    if (!IsEdible() || NutrientOrigin() == twOriginNone)
+    // Read once: each read looks the column up by name.
+    const qint32 type = ItemType();
+    if (type != twRecipeIngredient && type != twRecipeRecipe)
         return;
-    const QString itemColumn =
-        ItemType() == twRecipeIngredient ? QStringLiteral("ing_id") : QStringLiteral("rcp_id");
-    // Only the lines still without an origin are looked at: the index on (item, type, origin)
-    // finds each kind of them at once, where one condition "0 or null" would read every line
-    // of the item, and an item's lines add up as recipes are imported.
-    const QString unlinked = QStringLiteral("SELECT id FROM recipes_items WHERE ") + itemColumn +
-                             QStringLiteral(" = ? AND \"type\" = ? AND ndb_origin ");
-    database()->ExecuteSQL(
-        QStringLiteral("UPDATE recipes_items SET ndb_no = ?, ndb_origin = ? "
-                       "WHERE id IN (") +
-            unlinked + QStringLiteral("= 0 UNION ALL ") + unlinked + QStringLiteral("IS NULL)"),
-        QVariantList{NutrientNo(), NutrientOrigin(), ItemID(), ItemType(), ItemID(), ItemType()},
-        true);
+    const qint32 origin = NutrientOrigin();
+    if (origin == twOriginNone)
+        return;
+    static const QString ingredientLines = linkLinesStatement("ing_id");
+    static const QString recipeLines = linkLinesStatement("rcp_id");
+    const qint32 itemId = ItemID();
+    database()->ExecuteSQL(type == twRecipeIngredient ? ingredientLines : recipeLines,
+                           QVariantList{NutrientNo(), origin, itemId, type, itemId, type}, true);
 }
 
 bool RecipeItem::Save()

@@ -20,6 +20,25 @@
 
 namespace TW3Lib {
 
+namespace {
+
+// A key folded for lookups without regard to case. The keys made for new rows are ASCII
+// (GUIDs, numbered prefixes): those fold letter by letter, without the Unicode tables.
+QString foldedCollectionKey(const QString& key)
+{
+    QString folded(key.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t unit = key.at(i).unicode();
+        if (unit >= 0x80)
+            return key.toCaseFolded();
+        out[i] = QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit);
+    }
+    return folded;
+}
+
+} // namespace
+
 RecordCollectionBase::RecordCollectionBase(QObject* parent) : QObject(parent) {}
 
 RecordCollectionBase::~RecordCollectionBase()
@@ -49,7 +68,11 @@ int RecordCollectionBase::indexOfKey(const QString& key) const
 {
     if (key.isEmpty())
         return 0;
-    const QString folded = key.toCaseFolded();
+    return indexOfFolded(foldedCollectionKey(key));
+}
+
+int RecordCollectionBase::indexOfFolded(const QString& folded) const
+{
     for (int i = 0; i < m_entries.size(); ++i) {
         if (m_entries.at(i).foldedKey == folded)
             return i + 1;
@@ -65,7 +88,7 @@ void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
     for (Entry& entry : m_entries) {
         if (entry.item == item) {
             entry.key = key;
-            entry.foldedKey = key.toCaseFolded();
+            entry.foldedKey = foldedCollectionKey(key);
             item->setKey(key);
         }
     }
@@ -198,12 +221,13 @@ bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
 
 void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool IsNew)
 {
-    if (!key.isEmpty() && indexOfKey(key) > 0)
+    QString folded = foldedCollectionKey(key);
+    if (!key.isEmpty() && indexOfFolded(folded) > 0)
         throw KvError::duplicateKey(className());
     if (!key.isEmpty())
         item->setKey(key);
     item->setParent(this);
-    m_entries.append(Entry{item, key, key.toCaseFolded()});
+    m_entries.append(Entry{item, key, std::move(folded)});
     const QString event = rowEvent();
     if (!event.isEmpty())
         raiseOwnerEvent(event, IsNew, item);

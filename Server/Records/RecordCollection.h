@@ -82,6 +82,7 @@ public:
     QString nextKey(const QString& prefix);
     // 1-based position of a key, 0 when absent.
     int indexOfKey(const QString& key) const;
+    int indexOfFolded(const QString& folded) const; // a key already folded, not empty
     // Files a row under another key; a row the key held before leaves the list.
     void rekey(TW3Lib::ChildRecord* item, const QString& key);
     // Lets every row go without storing or deleting anything: the list is empty afterwards.

@@ -318,6 +318,31 @@ TEST_F(RecordTest, GeneratedKeysAreNeverReusedAfterARemoval)
     EXPECT_EQ(add(), QStringLiteral("I3"));
 }
 
+TEST_F(RecordTest, KeysAreFoundWithoutCaseAndAKeyOfAnotherCaseIsADuplicate)
+{
+    MealPlanItems lines;
+    lines.Init(&application());
+    const auto add = [&](const QString& key) {
+        auto* line = new MealPlanItem();
+        line->Init(&application());
+        try {
+            lines.AddItem(line, key);
+            return true;
+        } catch (const std::exception&) {
+            delete line;
+            return false;
+        }
+    };
+    for (const QString& key : {QStringLiteral("Brunch-A1"), QStringLiteral("KÜCHE")})
+        ASSERT_TRUE(add(key)) << key.toStdString();
+    EXPECT_FALSE(add(QStringLiteral("brunch-a1")));
+    EXPECT_FALSE(add(QStringLiteral("küche")));
+    EXPECT_TRUE(add(QStringLiteral("brunch-a2")));
+    EXPECT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines.Item(QStringLiteral("BRUNCH-a1")), lines.Item(1));
+    EXPECT_EQ(lines.Item(QStringLiteral("Küche")), lines.Item(2));
+}
+
 TEST_F(RecordTest, AMainRecordKeepsTheListItWasHandedCurrent)
 {
     auto recipe = create<Recipe>(twItemType::Recipe);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace TW3Lib::basServer;
@@ -66,6 +67,20 @@ TEST(basServer, GuidAndDateLiterals)
     EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("hh:nn")).toString(), QStringLiteral("#03/05/2007 14:05#"));
     EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("h:n:s")).toString(), QStringLiteral("#03/05/2007 14:5:9#"));
     EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("14:35")).toString(), QStringLiteral("#03/05/2007 14:35#"));
+}
+
+TEST(basServer, KeyTextsAreDistinctRandomGuids)
+{
+    // Version 4 and the standard variant, as the system's GUIDs are.
+    const QRegularExpression form(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"));
+    QSet<QString> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const QString key = NewKeyText();
+        ASSERT_TRUE(form.match(key).hasMatch()) << key.toStdString();
+        seen.insert(key);
+    }
+    EXPECT_EQ(seen.size(), 2000);
 }
 
 TEST(basServer, FileExistsCountsOnlyNormalFiles)

@@ -4,6 +4,8 @@
 #include "KvError.h"
 #include "Variant.h"
 
+#include <QPointer>
+
 using TestSupport::errorOf;
 using namespace AdoTest;
 using KvADO::Database;
@@ -108,6 +110,24 @@ TEST(Fields, CloneGivesANewRowWhoseIdIsZero)
     EXPECT_EQ(empty->Item(1)->Value().toInt(), 0);
     EXPECT_TRUE(Vb::isEmpty(empty->Item(2)->Value()));
     EXPECT_EQ(row->Item(2)->Value(), QVariant(QStringLiteral("Flute")));
+}
+
+TEST(Fields, GoWithTheRowThatHoldsThem)
+{
+    auto row = glassRow();
+    std::unique_ptr<Fields> copy(row->Clone(true));
+    const QPointer<Field> kept = row->Item(QStringLiteral("name"));
+    const QPointer<Field> copied = copy->Item(QStringLiteral("name"));
+    const QPointer<Field> removed = row->Item(QStringLiteral("notes"));
+    row->Remove(QVariant(QStringLiteral("notes")));
+    EXPECT_TRUE(removed.isNull());
+    row.reset();
+    EXPECT_TRUE(kept.isNull());
+    // A clone's fields are its own.
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied->Value(), QVariant(QStringLiteral("Flute")));
+    copied->setValue(QStringLiteral("Coupe"));
+    EXPECT_EQ(copy->Item(QStringLiteral("NAME"))->Value(), QVariant(QStringLiteral("Coupe")));
 }
 
 TEST(Fields, GetAsStringListsTheNamesNotExcepted)

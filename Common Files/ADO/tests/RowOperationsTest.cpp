@@ -131,6 +131,52 @@ TEST_F(RowOperationsTest, SaveTreatsEmptyNullAndZeroIdsAsNew)
     }
 }
 
+// Statements are kept per set of written columns: sets that differ only past the 64th or the
+// 128th column must not share one.
+TEST_F(RowOperationsTest, RowsOfAWideTableKeepTheColumnsEachOneWrites)
+{
+    QStringList columns;
+    for (int i = 0; i < 140; ++i)
+        columns.append(QStringLiteral("c%1 INTEGER").arg(i));
+    const QString widePath = createDatabase(
+        QStringLiteral("wide.box"),
+        QStringLiteral("CREATE TABLE wide (id INTEGER PRIMARY KEY AUTOINCREMENT, %1);")
+            .arg(columns.join(QLatin1Char(','))));
+    std::unique_ptr<Database> wide = openDatabase(widePath);
+    const struct
+    {
+        int first;
+        int second;
+    } cases[] = {{1, 62}, {1, 63}, {1, 126}, {1, 127}, {65, 126}, {1, 62}, {64, 127}};
+    QStringList written;
+    for (int i = 0; i < 140; ++i)
+        written.append(QStringLiteral("(c%1 IS NOT NULL)").arg(i));
+    const QString filled = written.join(QLatin1Char('+'));
+    QList<qint32> ids;
+    for (const auto& line : cases) {
+        std::unique_ptr<Fields> row(wide->GetStructure(QStringLiteral("wide")));
+        row->Item(QStringLiteral("c%1").arg(line.first))->setValue(line.first);
+        row->Item(QStringLiteral("c%1").arg(line.second))->setValue(line.second);
+        ASSERT_TRUE(wide->Save(QStringLiteral("wide"), row.get())) << wide->Error().toStdString();
+        ids.append(Vb::CLng(row->Item(QStringLiteral("id"))->Value()));
+    }
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString where = QStringLiteral(" FROM wide WHERE id = %1").arg(ids.at(i));
+        EXPECT_EQ(scalar(widePath, QStringLiteral("SELECT c%1").arg(cases[i].second) + where)
+                      .toInt(),
+                  cases[i].second);
+        // No other column is written.
+        EXPECT_EQ(scalar(widePath, QStringLiteral("SELECT ") + filled + where).toInt(), 2);
+    }
+    // An update writes the columns that hold values, past the 64th as well.
+    std::unique_ptr<Fields> row(wide->GetStructure(QStringLiteral("wide")));
+    ASSERT_TRUE(wide->LoadObject(QStringLiteral("wide"), ids.first(), row.get(), true));
+    row->Item(QStringLiteral("c100"))->setValue(100);
+    ASSERT_TRUE(wide->Save(QStringLiteral("wide"), row.get())) << wide->Error().toStdString();
+    const QString where = QStringLiteral(" FROM wide WHERE id = %1").arg(ids.first());
+    EXPECT_EQ(scalar(widePath, QStringLiteral("SELECT c100 + c62") + where).toInt(), 162);
+}
+
 TEST_F(RowOperationsTest, SaveUpdatesEveryColumnButIdAndSkipsOnlyEmptyValues)
 {
     auto row = newRow();
