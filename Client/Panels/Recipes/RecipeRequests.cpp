@@ -71,6 +71,22 @@ bool RecipeRequests::tell(qint32 id, Platform::MessageRequest::Icon icon) const
     return guard.alive();
 }
 
+TW3Lib::Recipe* RecipeRequests::storedRecipe(qint32 notStoredText, qint32 saveQuestion)
+{
+    TW3Lib::Recipe* recipe = m_panel.recipe();
+    if (!recipe || recipe->ID() <= 0) {
+        message(notStoredText, Platform::MessageRequest::Icon::Information);
+        return nullptr;
+    }
+    if (!m_panel.hasChanged())
+        return recipe;
+    if (!confirm(saveQuestion))
+        return nullptr;
+    const Platform::LifeGuard guard(&m_panel);
+    const qint32 status = m_panel.saveRecipe(true);
+    return guard.alive() && status == 0 ? m_panel.recipe() : nullptr;
+}
+
 bool RecipeRequests::confirm(qint32 id, const QVariant& first, const QVariant& second) const
 {
     const Platform::LifeGuard guard(&m_panel);

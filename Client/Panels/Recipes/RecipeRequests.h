@@ -8,6 +8,10 @@
 class Parameters;
 class RecipeDetails;
 
+namespace TW3Lib {
+class Recipe;
+}
+
 // How the recipe panel's commands talk to the user: dialogs through the panel's Form event
 // with the panel's own bag, and translated message boxes. A dialog may run the event loop,
 // during which the panel (and whatever it owns) can go: the answer says so, and a caller that
@@ -43,6 +47,11 @@ public:
     // while it was asked.
     bool confirm(qint32 id, const QVariant& first = QVariant(),
                  const QVariant& second = QVariant()) const;
+
+    // The panel's recipe once it is stored: a recipe never saved gets the message
+    // `notStoredText`; pending edits are saved when the user answers Yes to `saveQuestion`.
+    // None when the command stops there (also when the panel went meanwhile).
+    TW3Lib::Recipe* storedRecipe(qint32 notStoredText, qint32 saveQuestion);
 
     // Minutes of a recipe time text: "45", "1:30" (hours and minutes) or nothing readable (0).
     static int minutesOf(const QString& time);

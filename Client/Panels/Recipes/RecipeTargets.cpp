@@ -76,22 +76,6 @@ bool RecipeTargets::run(const QString& key)
     return true;
 }
 
-TW3Lib::Recipe* RecipeTargets::storedRecipe(qint32 saveQuestion)
-{
-    TW3Lib::Recipe* recipe = m_panel.recipe();
-    if (!recipe || recipe->ID() <= 0) {
-        m_requests.message(kTargetsNotStored, Icon::Information);
-        return nullptr;
-    }
-    if (!m_panel.hasChanged())
-        return recipe;
-    if (!m_requests.confirm(saveQuestion))
-        return nullptr;
-    const Platform::LifeGuard guard(&m_panel);
-    const qint32 status = m_panel.saveRecipe(true);
-    return guard.alive() && status == TW3Lib::twRecordSuccess ? m_panel.recipe() : nullptr;
-}
-
 RecipeTargets::Pick RecipeTargets::pickTarget(const QString& form, int kind, const char* idName,
                                               std::unique_ptr<QObject>& target)
 {
@@ -121,7 +105,7 @@ void RecipeTargets::reportSaved(qint32 status, qint32 savedText, qint32 failedTe
 void RecipeTargets::AddRecipeToBarMenu()
 {
     try {
-        TW3Lib::Recipe* recipe = storedRecipe(kTargetsSaveFirst);
+        TW3Lib::Recipe* recipe = m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirst);
         if (!recipe)
             return;
         const qint32 recipeId = recipe->ID();
@@ -167,7 +151,8 @@ qint32 RecipeTargets::addToBarMenu(TW3Lib::BarMenu& menu, qint32 recipeId, bool&
 void RecipeTargets::AddRecipeToShoppingList()
 {
     try {
-        TW3Lib::Recipe* recipe = storedRecipe(kTargetsSaveFirstForList);
+        TW3Lib::Recipe* recipe =
+            m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirstForList);
         if (!recipe)
             return;
         const QPointer<TW3Lib::Recipe> shown(recipe);
@@ -238,7 +223,7 @@ void RecipeTargets::addShoppingLine(TW3Lib::ShoppingListIngredients& lines,
 void RecipeTargets::AddRecipeToMealPlan()
 {
     try {
-        TW3Lib::Recipe* recipe = storedRecipe(kTargetsSaveFirst);
+        TW3Lib::Recipe* recipe = m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirst);
         if (!recipe)
             return;
         const qint32 recipeId = recipe->ID();
@@ -276,7 +261,7 @@ qint32 RecipeTargets::addToMealPlan(TW3Lib::MealPlan& plan, qint32 recipeId)
 void RecipeTargets::AddRecipeToCookbook()
 {
     try {
-        if (!storedRecipe(kTargetsSaveFirst))
+        if (!m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirst))
             return;
         if (!Component::canCreate(QStringLiteral("kvptwcbk.Wizard"))) {
             m_requests.message(kTargetsWizardFailed, Icon::Warning);

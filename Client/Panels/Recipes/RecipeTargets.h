@@ -33,8 +33,6 @@ public:
     void AddRecipeToCookbook();
 
 private:
-    // The stored recipe once pending edits were saved on request; none when the task stops.
-    TW3Lib::Recipe* storedRecipe(qint32 saveQuestion);
     // The record that the pick dialog chose by the id it returned under `idName`; none when
     // the dialog was cancelled or answered nothing (its library is not installed).
     enum class Pick { Chosen, Missing, Stop };

@@ -46,6 +46,8 @@ const QString kTaskNutrition = QStringLiteral("NutritionInfo");
 const QString kTaskGenericList = QStringLiteral("GenericList");
 constexpr qint32 kQuestionIcon = 32514;
 constexpr qint16 kTaskNoIcon = -1;
+// Pending edits are saved first when the user agrees.
+constexpr qint32 kTasksSaveFirst = 7586;
 constexpr int kScaleWizard = 11;
 
 QVariant taskObjectValue(QObject* object)
@@ -303,27 +305,9 @@ void RecipeTasks::FavoritesAddEnded(qint32 itemType)
 
 // ---- Cost and price --------------------------------------------------------------------------
 
-bool RecipeTasks::savedAfterAsking()
-{
-    if (!m_panel.hasChanged())
-        return true;
-    if (!m_requests.confirm(7586))
-        return false;
-    const Platform::LifeGuard guard(&m_panel);
-    const bool saved = m_panel.saveRecipe(true) == 0;
-    return guard.alive() && saved;
-}
-
 void RecipeTasks::CalculateRecipeCost()
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
-    if (!recipe || recipe->ID() < 1) {
-        m_requests.message(7588, Icon::Information);
-        return;
-    }
-    if (!savedAfterAsking())
-        return;
-    recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_requests.storedRecipe(7588, kTasksSaveFirst);
     if (!recipe)
         return;
     recipe->setCost(recipe->CalculateCost());
@@ -353,14 +337,7 @@ void RecipeTasks::CalculateRecipeCost()
 
 void RecipeTasks::CalculateRecipePrice()
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
-    if (!recipe || recipe->ID() < 1) {
-        m_requests.message(7589, Icon::Information);
-        return;
-    }
-    if (!savedAfterAsking())
-        return;
-    recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_requests.storedRecipe(7589, kTasksSaveFirst);
     if (!recipe)
         return;
     QPointer<TW3Lib::Recipe> priced = recipe;
@@ -486,14 +463,7 @@ void RecipeTasks::SelectLibraryPicture()
 
 void RecipeTasks::ScaleRecipe()
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
-    if (!recipe || recipe->ID() < 1) {
-        m_requests.message(7587, Icon::Information);
-        return;
-    }
-    if (!savedAfterAsking())
-        return;
-    recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_requests.storedRecipe(7587, kTasksSaveFirst);
     TW3Lib::Application* application = m_panel.library().application();
     if (!recipe || !application)
         return;

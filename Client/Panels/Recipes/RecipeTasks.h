@@ -47,8 +47,6 @@ public:
 
 private:
     void showRecordTask(const QString& task);
-    // Stores a changed recipe after asking (text 7586); false when the task must stop.
-    bool savedAfterAsking();
     QVariant previous() const;
     // A prompt that the user can silence: "Value" comes back 1 when the box was ticked.
     enum class Prompt { Confirmed, Cancelled, Gone };
