@@ -16,7 +16,6 @@
 #include <Ingredient.h>
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
-#include <LifeGuard.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
 #include <Recipe.h>

@@ -55,6 +55,24 @@ protected:
         return m_lists.back().get();
     }
 
+    // A line of a new ingredient (Apples unless named) in the recipe.
+    void addApples(qint32 recipe, const QString& name = QStringLiteral("Apples"))
+    {
+        const qint32 ingredient = newIngredient(name);
+        execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                               "qty, qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
+                {recipe, ingredient});
+    }
+
+    // A new list with its preview shown, the panel the host calls active.
+    RecipeList* activeListWithPreview()
+    {
+        RecipeList* list = makeList();
+        list->ShowDetails(true);
+        m_host.active = list;
+        return list;
+    }
+
     // Stores the samples; their ids in the order given.
     QList<qint32> store(const std::vector<SampleRecipe>& samples)
     {

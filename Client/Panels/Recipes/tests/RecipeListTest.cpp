@@ -418,9 +418,7 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
                            "until it looks like fine crumbs, then chill the dough.')"),
             {pie, pie});
     execute(QStringLiteral("UPDATE recipes SET notes = 'Serve warm.' WHERE id = ?"), {pie});
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(pie));
 
@@ -474,12 +472,8 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
 TEST_F(RecipeListTest, TheMeasureMenuSetsTheProgramsSystemOnceAndReloadsTheLines)
 {
     const QList<qint32> ids = store(kSamples);
-    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
-                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
-            {ids[1], newIngredient(QStringLiteral("Apples"))});
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    addApples(ids[1]);
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[1]));
     CommandBarButtons* buttons = m_host.menu->Buttons();
@@ -551,9 +545,7 @@ TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
     execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", rcp_id, qty, "
                            "qty_dec, unit_id) VALUES (?, 2, 2, ?, '1', 1, 71)"),
             {pie, ids[0]});
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(pie));
     QTableWidget* lines = list->previewIngredients();
@@ -598,12 +590,8 @@ TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
 TEST_F(RecipeListTest, AnIngredientBookedIntoThePantryLosesItsPantryMark)
 {
     const QList<qint32> ids = store(kSamples);
-    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
-                           "qty_dec, unit_id) VALUES (?, 1, 1, ?, '2', 2, 71)"),
-            {ids[1], newIngredient(QStringLiteral("Apples"))});
-    RecipeList* list = makeList();
-    list->ShowDetails(true);
-    m_host.active = list;
+    addApples(ids[1]);
+    RecipeList* list = activeListWithPreview();
     list->Refresh();
     ASSERT_TRUE(list->selectId(ids[1]));
     list->previewIngredients()->setCurrentCell(0, RecipeListPreview::Ingredient);
