@@ -17,7 +17,6 @@
 #include <VbControls.h>
 #include <twEnums.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,16 +34,6 @@ constexpr qint32 kNoName = -36;
 constexpr qint32 kInvalidCharacter = -999997;
 constexpr qint16 kSavingIcon = 16028;
 constexpr qint16 kSavedIcon = 64;
-
-// The hourglass for the length of a save, restored on every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 qint32 selectedId(const QComboBox* combo)
 {
@@ -64,7 +53,7 @@ void readNumber(const QLineEdit* box, const std::function<void(double)>& store)
 
 qint32 IngredientDetails::SaveIngredient(bool stay)
 {
-    const BusyPointer busy;
+    const Panels::basPanels::BusyPointer busy;
     const Platform::LifeGuard guard(this);
     qint32 status = kNotInserted;
     try {
