@@ -15,18 +15,6 @@
 
 #include <QCoreApplication>
 
-IngredientTestHost::IngredientTestHost()
-{
-    menu = new vbalCommandBar(this);
-    menu->setObjectName(QStringLiteral("barMenu"));
-    menu->hide();
-    icons = new vbalImageList(this);
-    icons->setObjectName(QStringLiteral("imgList16"));
-    content = new QWidget(this);
-    resize(800, 640);
-    content->resize(size());
-}
-
 void IngredientPanelTest::SetUp()
 {
     ASSERT_TRUE(m_session.logon());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelTestHost.h"
 #include "SessionFixture.h"
 
 #include <ModalDialogs.h>
@@ -12,30 +13,10 @@
 #include <memory>
 
 class IngredientDetails;
-class vbalCommandBar;
-class vbalImageList;
 
 namespace TW3Lib {
 class Ingredient;
 }
-
-// The main window as the ingredient panel reaches it: its command bar control, its image list
-// and the panel it calls active.
-class IngredientTestHost : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* ActivePanel READ ActivePanel)
-
-public:
-    IngredientTestHost();
-
-    QObject* ActivePanel() const { return active; }
-
-    vbalCommandBar* menu;
-    vbalImageList* icons;
-    QWidget* content;
-    QPointer<QObject> active;
-};
 
 // An ingredient panel bound the way the main window binds one, on a logged-on copy of the
 // shipped databases with private settings.
@@ -71,6 +52,6 @@ protected:
     static QString savePicture(QWidget& widget, const QString& name);
 
     SessionFixture m_session;
-    IngredientTestHost m_host;
+    PanelTestHost m_host;
     std::vector<std::unique_ptr<IngredientDetails>> m_panels;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelTestHost.h"
 #include "RecipeDetails.h"
 #include "SessionFixture.h"
 
@@ -8,32 +9,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class vbalCommandBar;
-class vbalImageList;
-
 namespace TW3Lib {
 class Recipe;
 }
-
-// The main window as the recipe panel reaches it: its command bar control, its image list,
-// the panel it shows and its help pane.
-class TestHost : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject* ActivePanel READ ActivePanel)
-    Q_PROPERTY(QObject* HelpPanel READ HelpPanel)
-
-public:
-    TestHost();
-
-    QObject* ActivePanel() const { return active; }
-    QObject* HelpPanel() const { return nullptr; }
-
-    vbalCommandBar* menu;
-    vbalImageList* icons;
-    QWidget* content;
-    QPointer<QObject> active;
-};
 
 // A recipe panel bound the way the main window binds one, on a logged-on copy of the shipped
 // databases with private settings.
@@ -60,6 +38,6 @@ protected:
     static QString savePicture(QWidget& widget, const QString& name);
 
     SessionFixture m_session;
-    TestHost m_host;
+    PanelTestHost m_host;
     std::vector<std::unique_ptr<RecipeDetails>> m_panels;
 };
