@@ -1,7 +1,6 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
-#include "BusyPointer.h"
 #include "Cmn.h"
 #include "CommandBar.h"
 #include "CommandBarButton.h"
@@ -34,6 +33,7 @@
 #include "Variant.h"
 #include "basMain.h"
 #include "basMenu.h"
+#include "basPanels.h"
 #include "twEnums.h"
 #include "vbalCommandBar.h"
 #include "vbalImageList.h"
@@ -244,7 +244,7 @@ void frmMainMenu::showEvent(QShowEvent* event)
 
 void frmMainMenu::Form_Load()
 {
-    BusyPointer busy;
+    Panels::basPanels::BusyPointer busy;
     // Stretches one, three and five end the load at their first failure; what was set up
     // stays and the window opens with it.
     if (!loadStretchOne())

@@ -3,7 +3,6 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
-#include "BusyPointer.h"
 #include "CommandBarButton.h"
 #include "CommandBarButtons.h"
 #include "MainMenu.h"
@@ -16,6 +15,7 @@
 #include "Toolbar.h"
 #include "UpdateUtility.h"
 #include "basMain.h"
+#include "basPanels.h"
 #include "twEnums.h"
 
 #include <QHash>
@@ -119,7 +119,7 @@ void frmMainMenu::runMenuCommand(CommandBarButton* button)
 {
     if (!button)
         return;
-    BusyPointer busy;
+    Panels::basPanels::BusyPointer busy;
     try {
         basMain::PlaySound(TW3Lib::twSoundClickMenu);
         Q_EMIT MenuCommand(button->Key());

@@ -2,7 +2,6 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
-#include "BusyPointer.h"
 #include "Cmn.h"
 #include "Component.h"
 #include "Connection.h"
@@ -22,6 +21,7 @@
 #include "Parameters.h"
 #include "Paths.h"
 #include "basMain.h"
+#include "basPanels.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ public:
     bool windowLives() const { return m_windowLives; }
 
 private:
-    BusyPointer m_busy;
+    Panels::basPanels::BusyPointer m_busy;
     bool m_windowLives;
 };
 

@@ -3,7 +3,6 @@
 #include "frmMainMenu.h"
 
 #include "Application.h"
-#include "BusyPointer.h"
 #include "Component.h"
 #include "Helper.h"
 #include "History.h"
@@ -18,6 +17,7 @@
 #include "Toolbar.h"
 #include "ToolbarTabs.h"
 #include "basMain.h"
+#include "basPanels.h"
 #include "twEnums.h"
 #include "vbalImageList.h"
 
@@ -189,7 +189,7 @@ Panels::PanelControl* frmMainMenu::focusedPanel() const
 
 void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
 {
-    BusyPointer busy;
+    Panels::basPanels::BusyPointer busy;
     SetStatus(basMain::Translate(7524), kLoadingIcon);
     if (!Platform::LifeGuard(this).yield())
         return;
