@@ -512,14 +512,12 @@ Fields* Database::GetStructure(const QString& sTableView)
         const KvADO::Connection::TableInfo* info = readStructure(sTableView);
         std::shared_ptr<Fields> templateRow;
         if (info) {
-            row = new Fields();
             templateRow = std::make_shared<Fields>();
             // The folded names are the table's own, so that the row routines find each
             // column's field at its position by the same text.
-            for (int i = 0; i < info->names.size(); ++i) {
-                row->addFolded(info->names.at(i), info->keys.at(i));
+            for (int i = 0; i < info->names.size(); ++i)
                 templateRow->addFolded(info->names.at(i), info->keys.at(i));
-            }
+            row = templateRow->emptyCopy();
         }
         if (cached != m_structureCache.constEnd())
             throw KvError::duplicateKey(kDatabaseSource);
@@ -578,9 +576,8 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
         if (!oFields)
             throw DatabaseErrors::objectNotSet();
         const ResultColumns& columns = statement.columns();
-        int position = 0;
-        for (Field* field : *oFields) {
-            const int column = columnOf(columns, field->key(), position++);
+        for (int position = 0; position < oFields->Count(); ++position) {
+            const int column = columnOf(columns, oFields->keyAt(position), position);
             if (column < 0)
                 throw DatabaseErrors::ado(DatabaseErrors::Ado::ItemNotFound);
             const ColumnType::Kind kind = columns.kinds.at(column);
@@ -588,7 +585,7 @@ bool Database::LoadObject(const QString& sTable, qint32 lID, Fields* oFields, bo
                 ColumnType::read(statement.get(), column, kind, &m_connection->localDates());
             if (!AllowNull && Vb::isNull(value))
                 value = ColumnType::neutralValue(kind);
-            field->setValue(value);
+            oFields->setValueAt(position, value);
         }
         return true;
     } catch (const std::exception& error) {
@@ -640,18 +637,18 @@ bool Database::Save(const QString& sTable, Fields* pRecordset, bool WithTransact
     const bool began = beginOwnTransaction(WithTransaction, nested);
     bool succeeded = false;
     bool inserted = false;
-    Field* idField = nullptr;
+    int idPosition = -1;
     QVariant previousId;
     try {
         if (!pRecordset)
             throw DatabaseErrors::objectNotSet();
-        idField = pRecordset->Item(QStringLiteral("id"));
-        previousId = idField->Value();
+        idPosition = pRecordset->requirePosition(QStringLiteral("id"));
+        previousId = pRecordset->valueAt(idPosition);
         if (Vb::isNull(previousId) || Vb::isEmpty(previousId) || Vb::CDbl(previousId) == 0.0) {
             inserted = true;
             succeeded = InsertRow(sTable, pRecordset);
             if (succeeded)
-                idField->setValue(LastInsertID());
+                pRecordset->setValueAt(idPosition, LastInsertID());
         } else {
             succeeded = UpdateRow(sTable, pRecordset);
         }
@@ -663,8 +660,8 @@ bool Database::Save(const QString& sTable, Fields* pRecordset, bool WithTransact
         *bInserted = inserted;
     const bool stored = endOwnTransaction(began, nested, succeeded);
     // An insert that was rolled back here leaves the row new, so that a retry inserts it.
-    if (succeeded && !stored && inserted && idField)
-        idField->setValue(previousId);
+    if (succeeded && !stored && inserted && idPosition >= 0)
+        pRecordset->setValueAt(idPosition, previousId);
     return stored;
 }
 
@@ -714,10 +711,10 @@ bool Database::InsertRow(const QString& table, Fields* row)
             if (info->names.at(i) == QLatin1String("id")) // exactly: the database numbers it
                 continue;
             column = i;
-            const Field* field = row->findKey(info->keys.at(i), i);
-            if (!field)
+            const int position = row->positionOfKey(info->keys.at(i), i);
+            if (position < 0)
                 throw KvError::invalidProcedureCall(kDatabaseSource);
-            const QVariant& value = field->valueRef();
+            const QVariant& value = row->valueAt(position);
             if (Vb::isNull(value) || Vb::isEmpty(value))
                 continue;
             values.append(
@@ -764,7 +761,7 @@ bool Database::UpdateRow(const QString& table, Fields* row)
         return false;
     int column = -1; // the column being read from the row, for the log
     try {
-        const QVariant id = row->Item(QStringLiteral("id"))->Value();
+        const QVariant id = row->valueAt(row->requirePosition(QStringLiteral("id")));
         ColumnSet written;
         QVariantList values;
         values.reserve(info->names.size() + 1);
@@ -772,10 +769,10 @@ bool Database::UpdateRow(const QString& table, Fields* row)
             if (info->names.at(i) == QLatin1String("id"))
                 continue;
             column = i;
-            const Field* field = row->findKey(info->keys.at(i), i);
-            if (!field)
+            const int position = row->positionOfKey(info->keys.at(i), i);
+            if (position < 0)
                 throw KvError::invalidProcedureCall(kDatabaseSource);
-            const QVariant& value = field->valueRef();
+            const QVariant& value = row->valueAt(position);
             if (Vb::isEmpty(value))
                 continue;
             values.append(

@@ -4,15 +4,29 @@
 
 namespace KvADO {
 
-Field::Field(const QString& name, const QString& key, const QVariant& value, Fields* owner)
-    : m_name(name), m_key(key), m_value(value), m_owner(owner)
+QString Field::Name() const
 {
+    return m_owner->nameAt(m_position);
+}
+
+const QVariant& Field::valueRef() const
+{
+    return m_owner->valueAt(m_position);
 }
 
 void Field::setValue(const QVariant& value)
 {
-    m_value = value;
-    m_owner->fieldWritten(this);
+    m_owner->setValueAt(m_position, value);
+}
+
+int Field::Type() const
+{
+    return m_owner->typeAt(m_position);
+}
+
+const QString& Field::key() const
+{
+    return m_owner->keyAt(m_position);
 }
 
 } // namespace KvADO

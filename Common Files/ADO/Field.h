@@ -9,8 +9,10 @@ class Fields;
 
 // One column of one row: a name fixed when the field is added, and a value that may be Empty
 // (never set), Null or any typed value. A field keeps no original value and no mark of change.
-// Fields of a recordset also report the column's ADO type. The row owns and deletes its fields
-// without making them its QObject children: rows are made field by field for every record.
+// Fields of a recordset also report the column's ADO type. A field is a view of its row: the
+// name, value and type are the row's own, so a field handed out earlier always shows what the
+// row holds. The row makes its fields when they are asked for and deletes them, without making
+// them its QObject children.
 class Field : public QObject
 {
     Q_OBJECT
@@ -19,26 +21,22 @@ class Field : public QObject
     Q_PROPERTY(int Type READ Type)
 
 public:
-    QString Name() const { return m_name; }
-    QVariant Value() const { return m_value; }
+    QString Name() const;
+    QVariant Value() const { return valueRef(); }
     // The value without a copy, for the row routines.
-    const QVariant& valueRef() const { return m_value; }
+    const QVariant& valueRef() const;
     void setValue(const QVariant& value);
-    int Type() const { return m_type; }
+    int Type() const;
 
     // The name folded for lookups without regard to case.
-    const QString& key() const { return m_key; }
+    const QString& key() const;
 
 private:
     friend class Fields;
-    // `key` is the name folded.
-    Field(const QString& name, const QString& key, const QVariant& value, Fields* owner);
+    Field(Fields* owner, int position) : m_owner(owner), m_position(position) {}
 
-    QString m_name;
-    QString m_key;
-    QVariant m_value;
-    int m_type = 0;
     Fields* m_owner;
+    int m_position; // 0-based, kept current by the row when a field before it is removed
 };
 
 } // namespace KvADO

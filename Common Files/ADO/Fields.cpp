@@ -55,75 +55,103 @@ bool sameText(const QString& left, const QString& right)
 
 } // namespace
 
-template <typename Matches> int Fields::lookUp(size_t hash, Matches matches) const
+// The names of a row, shared with its clones and its table's structure.
+struct Fields::Names : QSharedData
 {
-    if (m_index.isEmpty())
-        return -1;
-    const auto mask = static_cast<size_t>(m_index.size() - 1);
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const int entry = m_index.at(static_cast<qsizetype>(slot));
-        if (entry == 0)
+    QStringList names;
+    QStringList keys; // the names folded
+    // Positions by folded name in an open-addressed table (a position plus one per slot, 0 for
+    // none). Names are short and few, and a lookup folds and hashes an ASCII name in one pass
+    // without making a string.
+    QList<int> index;
+    int idPosition = -1; // of the field named exactly "id", which a clone resets
+
+    // The position of the name whose key `matches` (a test of one key), or -1.
+    template <typename Matches> int lookUp(size_t hash, Matches matches) const
+    {
+        if (index.isEmpty())
             return -1;
-        if (matches(m_fields.at(entry - 1)->m_key))
-            return entry - 1;
+        const auto mask = static_cast<size_t>(index.size() - 1);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const int entry = index.at(static_cast<qsizetype>(slot));
+            if (entry == 0)
+                return -1;
+            if (matches(keys.at(entry - 1)))
+                return entry - 1;
+        }
     }
-}
 
-void Fields::insertPosition(int position)
-{
-    // At most half the slots in use, so that probes stay short and always end.
-    if (m_index.size() < 2 * (position + 1)) {
-        rebuildIndex();
-        return;
-    }
-    const auto mask = static_cast<size_t>(m_index.size() - 1);
-    size_t slot = foldedHash(m_fields.at(position)->m_key) & mask;
-    while (m_index.at(static_cast<qsizetype>(slot)) != 0)
-        slot = (slot + 1) & mask;
-    m_index[static_cast<qsizetype>(slot)] = position + 1;
-}
-
-void Fields::rebuildIndex()
-{
-    qsizetype slotCount = 16;
-    while (slotCount < 2 * m_fields.size())
-        slotCount *= 2;
-    m_index = QList<int>(slotCount, 0);
-    const auto mask = static_cast<size_t>(slotCount - 1);
-    for (int position = 0; position < m_fields.size(); ++position) {
-        size_t slot = foldedHash(m_fields.at(position)->m_key) & mask;
-        while (m_index.at(static_cast<qsizetype>(slot)) != 0)
+    void insertPosition(int position)
+    {
+        // At most half the slots in use, so that probes stay short and always end.
+        if (index.size() < 2 * (position + 1)) {
+            rebuild();
+            return;
+        }
+        const auto mask = static_cast<size_t>(index.size() - 1);
+        size_t slot = foldedHash(keys.at(position)) & mask;
+        while (index.at(static_cast<qsizetype>(slot)) != 0)
             slot = (slot + 1) & mask;
-        m_index[static_cast<qsizetype>(slot)] = position + 1;
+        index[static_cast<qsizetype>(slot)] = position + 1;
     }
-}
+
+    void rebuild()
+    {
+        qsizetype slotCount = 16;
+        while (slotCount < 2 * keys.size())
+            slotCount *= 2;
+        index = QList<int>(slotCount, 0);
+        const auto mask = static_cast<size_t>(slotCount - 1);
+        idPosition = -1;
+        for (int position = 0; position < keys.size(); ++position) {
+            size_t slot = foldedHash(keys.at(position)) & mask;
+            while (index.at(static_cast<qsizetype>(slot)) != 0)
+                slot = (slot + 1) & mask;
+            index[static_cast<qsizetype>(slot)] = position + 1;
+            if (idPosition < 0 && names.at(position) == QLatin1String("id"))
+                idPosition = position;
+        }
+    }
+};
 
 Fields::Fields(QObject* parent) : QObject(parent) {}
 
 Fields::~Fields()
 {
-    qDeleteAll(m_fields);
+    qDeleteAll(m_made);
+}
+
+Fields::Names& Fields::ownNames()
+{
+    if (!m_names)
+        m_names = new Names;
+    else
+        m_names.detach();
+    return *m_names;
+}
+
+void Fields::append(const QString& name, const QString& key, const QVariant& value)
+{
+    if (positionOfKey(key) >= 0)
+        throw KvError::duplicateKey(kFieldsSource);
+    Names& names = ownNames();
+    const int position = Count();
+    names.names.append(name);
+    names.keys.append(key);
+    names.insertPosition(position);
+    if (names.idPosition < 0 && name == QLatin1String("id"))
+        names.idPosition = position;
+    m_values.append(value);
+    if (!m_types.isEmpty())
+        m_types.append(0);
+    if (!m_made.isEmpty())
+        m_made.append(nullptr);
 }
 
 Field* Fields::Add(const QString& Name, const QVariant& Value)
 {
-    const QString key = Name.toCaseFolded();
-    if (findKey(key))
-        throw KvError::duplicateKey(kFieldsSource);
-    auto* field = new Field(Name, key, Value, this);
-    m_fields.append(field);
-    insertPosition(static_cast<int>(m_fields.size() - 1));
-    return field;
-}
-
-Field* Fields::addFolded(const QString& name, const QString& key)
-{
-    if (findKey(key))
-        throw KvError::duplicateKey(kFieldsSource);
-    auto* field = new Field(name, key, Vb::empty(), this);
-    m_fields.append(field);
-    insertPosition(static_cast<int>(m_fields.size() - 1));
-    return field;
+    append(Name, Name.toCaseFolded(), Value);
+    return fieldAt(Count() - 1);
 }
 
 Field* Fields::Add(const QString& Name)
@@ -131,115 +159,163 @@ Field* Fields::Add(const QString& Name)
     return Add(Name, Vb::empty());
 }
 
-int Fields::positionOf(const QVariant& vntIndexKey) const
+void Fields::addFolded(const QString& name, const QString& key)
 {
-    if (vntIndexKey.typeId() == QMetaType::QString) {
-        const int position = positionOfName(vntIndexKey.toString());
-        if (position < 0)
-            throw KvError::invalidProcedureCall(kFieldsSource);
-        return position;
-    }
+    append(name, key, Vb::empty());
+}
+
+void Fields::addColumn(const QString& name)
+{
+    append(name, name.toCaseFolded(), Vb::empty());
+}
+
+Field* Fields::fieldAt(int position) const
+{
+    if (m_made.isEmpty())
+        m_made = QList<Field*>(Count(), nullptr);
+    Field*& field = m_made[position];
+    if (!field)
+        field = new Field(const_cast<Fields*>(this), position);
+    return field;
+}
+
+int Fields::positionOfItem(const QVariant& vntIndexKey) const
+{
+    if (vntIndexKey.typeId() == QMetaType::QString)
+        return requirePosition(vntIndexKey.toString());
     if (Vb::isEmpty(vntIndexKey))
         throw KvError::subscriptOutOfRange(kFieldsSource);
     const qint32 position = Vb::CLng(vntIndexKey);
-    if (position < 1 || position > m_fields.size())
+    if (position < 1 || position > Count())
         throw KvError::subscriptOutOfRange(kFieldsSource);
     return position - 1;
 }
 
 Field* Fields::Item(const QVariant& vntIndexKey) const
 {
-    return m_fields.at(positionOf(vntIndexKey));
+    return fieldAt(positionOfItem(vntIndexKey));
 }
 
 Field* Fields::Item(const QString& name) const
 {
-    Field* field = find(name);
-    if (!field)
-        throw KvError::invalidProcedureCall(kFieldsSource);
-    return field;
+    return fieldAt(requirePosition(name));
 }
 
 Field* Fields::Item(int position) const
 {
-    if (position < 1 || position > m_fields.size())
+    if (position < 1 || position > Count())
         throw KvError::subscriptOutOfRange(kFieldsSource);
-    return m_fields.at(position - 1);
+    return fieldAt(position - 1);
 }
 
-int Fields::positionOfName(const QString& name) const
+int Fields::positionOf(const QString& name) const
 {
+    if (!m_names)
+        return -1;
     if (!isAscii(name))
         return positionOfKey(name.toCaseFolded());
-    return lookUp(foldedHash(name), [&name](const QString& key) { return foldsTo(name, key); });
+    return m_names->lookUp(foldedHash(name),
+                           [&name](const QString& key) { return foldsTo(name, key); });
 }
 
-int Fields::positionOfKey(const QString& key) const
+int Fields::requirePosition(const QString& name) const
 {
-    return lookUp(foldedHash(key), [&key](const QString& held) { return sameText(held, key); });
+    const int position = positionOf(name);
+    if (position < 0)
+        throw KvError::invalidProcedureCall(kFieldsSource);
+    return position;
+}
+
+int Fields::positionOfKey(const QString& key, int hint) const
+{
+    if (!m_names)
+        return -1;
+    // Keys are unique, so the field at the hint is the one when its key is the same.
+    if (hint >= 0 && hint < Count() && sameText(m_names->keys.at(hint), key))
+        return hint;
+    return m_names->lookUp(foldedHash(key),
+                           [&key](const QString& held) { return sameText(held, key); });
+}
+
+const QString& Fields::nameAt(int position) const
+{
+    return m_names->names.at(position);
+}
+
+const QString& Fields::keyAt(int position) const
+{
+    return m_names->keys.at(position);
 }
 
 Field* Fields::find(const QString& name) const
 {
-    const int position = positionOfName(name);
-    return position < 0 ? nullptr : m_fields.at(position);
+    const int position = positionOf(name);
+    return position < 0 ? nullptr : fieldAt(position);
 }
 
 Field* Fields::findKey(const QString& key) const
 {
-    const int position = positionOfKey(key);
-    return position < 0 ? nullptr : m_fields.at(position);
+    return findKey(key, -1);
 }
 
 Field* Fields::findKey(const QString& key, int position) const
 {
-    if (position >= 0 && position < m_fields.size()) {
-        Field* field = m_fields.at(position);
-        // Keys are unique, so the field there is the one when its key is the same.
-        if (sameText(field->m_key, key))
-            return field;
-    }
-    return findKey(key);
+    const int found = positionOfKey(key, position);
+    return found < 0 ? nullptr : fieldAt(found);
 }
 
 void Fields::Remove(const QVariant& vntIndexKey)
 {
-    const int position = positionOf(vntIndexKey);
-    Field* field = m_fields.takeAt(position);
-    rebuildIndex();
-    delete field;
+    const int position = positionOfItem(vntIndexKey);
+    Names& names = ownNames();
+    names.names.removeAt(position);
+    names.keys.removeAt(position);
+    names.rebuild();
+    m_values.removeAt(position);
+    if (!m_types.isEmpty())
+        m_types.removeAt(position);
+    if (!m_made.isEmpty()) {
+        Field* field = m_made.takeAt(position);
+        // The fields after it move down one place with their values.
+        for (qsizetype later = position; later < m_made.size(); ++later) {
+            if (m_made.at(later))
+                m_made.at(later)->m_position = static_cast<int>(later);
+        }
+        delete field;
+    }
 }
 
 QVariantList Fields::NewEnum() const
 {
     QVariantList items;
-    items.reserve(m_fields.size());
-    for (Field* field : m_fields)
-        items.append(QVariant::fromValue(field));
+    items.reserve(Count());
+    for (int position = 0; position < Count(); ++position)
+        items.append(QVariant::fromValue(fieldAt(position)));
     return items;
 }
 
 void Fields::Clear()
 {
-    for (Field* field : m_fields)
-        field->m_value = QVariant();
+    for (QVariant& value : m_values)
+        value = QVariant();
+}
+
+Fields* Fields::emptyCopy() const
+{
+    auto* copy = new Fields();
+    copy->m_names = m_names;
+    copy->m_values = QList<QVariant>(Count(), Vb::empty());
+    return copy;
 }
 
 Fields* Fields::Clone(bool WithValues) const
 {
     auto* copy = new Fields();
-    // The names and their lookup table are shared with this row, not worked out again.
-    copy->m_index = m_index;
-    copy->m_fields.reserve(m_fields.size());
-    const QVariant empty = Vb::empty();
-    for (const Field* field : m_fields) {
-        // Exactly "id": a field named ID in capitals is copied like any other.
-        const bool id = field->m_name == QLatin1String("id");
-        copy->m_fields.append(new Field(
-            field->m_name, field->m_key,
-            id ? QVariant::fromValue(static_cast<qint16>(0)) : (WithValues ? field->m_value : empty),
-            copy));
-    }
+    copy->m_names = m_names;
+    copy->m_values = WithValues ? m_values : QList<QVariant>(Count(), Vb::empty());
+    // Exactly "id": a field named ID in capitals is copied like any other.
+    if (m_names && m_names->idPosition >= 0)
+        copy->m_values[m_names->idPosition] = QVariant::fromValue(static_cast<qint16>(0));
     return copy;
 }
 
@@ -254,9 +330,9 @@ QString Fields::GetAsString(const QVariant& Except) const
     for (const QVariant& value : except)
         names.append(Vb::isNull(value) ? QString() : Vb::CStr(value));
     QString text;
-    for (const Field* field : m_fields) {
-        if (!names.contains(field->Name()))
-            text += field->Name() + QStringLiteral(", ");
+    for (int position = 0; position < Count(); ++position) {
+        if (!names.contains(nameAt(position)))
+            text += nameAt(position) + QStringLiteral(", ");
     }
     if (text.isEmpty())
         throw KvError::invalidProcedureCall(kFieldsSource);
@@ -267,32 +343,32 @@ QString Fields::GetAsString(const QVariant& Except) const
 QString Fields::GetXML(const QString& NodeName) const
 {
     QString text = QLatin1Char('<') + NodeName;
-    for (const Field* field : m_fields) {
-        if (field->Name().isEmpty())
+    for (int position = 0; position < Count(); ++position) {
+        const QString& name = nameAt(position);
+        if (name.isEmpty())
             continue;
-        if (Vb::isNull(field->Value()))
+        const QVariant& stored = valueAt(position);
+        if (Vb::isNull(stored))
             throw KvError::invalidUseOfNull(kFieldsSource);
-        QString value = Vb::CStr(field->Value());
+        QString value = Vb::CStr(stored);
         value.replace(QLatin1Char('"'), QLatin1Char('?'));
-        text += QLatin1Char(' ') + field->Name() + QStringLiteral("=\"") + value + QLatin1Char('"');
+        text += QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QLatin1Char('"');
     }
     return text + QStringLiteral("/>");
 }
 
-void Fields::setValueQuietly(int position, const QVariant& value)
+void Fields::setValueAt(int position, const QVariant& value)
 {
-    m_fields.at(position)->m_value = value;
+    m_values[position] = value;
+    if (m_observer)
+        m_observer(position, m_values.at(position));
 }
 
 void Fields::setType(int position, int type)
 {
-    m_fields.at(position)->m_type = type;
-}
-
-void Fields::fieldWritten(Field* field)
-{
-    if (m_observer)
-        m_observer(static_cast<int>(m_fields.indexOf(field)), field->m_value);
+    if (m_types.isEmpty())
+        m_types = QList<int>(Count(), 0);
+    m_types[position] = type;
 }
 
 } // namespace KvADO

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QObject>
 #include <QVariant>
 #include <functional>
+#include <iterator>
 
 #include "Field.h"
 
@@ -13,6 +15,10 @@ namespace KvADO {
 // name without regard to case. Errors are raised as KvError: 457 for a duplicate name, 5 for
 // an unknown name, 9 for a position out of range, 94 for Null where a text is needed.
 // Rows made by Clone (and by Database.GetStructure) have no parent: their caller owns them.
+//
+// The row keeps its names and values in arrays; the names are shared with the row's clones
+// and its table's structure until one of them changes. A Field object is made only when a
+// caller asks for one (Item, Add, NewEnum, iteration); the row routines work by position.
 class Fields : public QObject
 {
     Q_OBJECT
@@ -29,7 +35,7 @@ public:
     Q_INVOKABLE KvADO::Field* Item(const QVariant& vntIndexKey) const;
     Field* Item(const QString& name) const;
     Field* Item(int position) const;
-    int Count() const { return m_fields.size(); }
+    int Count() const { return static_cast<int>(m_values.size()); }
     Q_INVOKABLE void Remove(const QVariant& vntIndexKey);
     // The fields in position order, for enumeration by late-bound callers.
     Q_INVOKABLE QVariantList NewEnum() const;
@@ -50,35 +56,85 @@ public:
     // The same, looked for first at `position` (0-based): rows made from a table's structure
     // hold its columns in order, and a name compared there costs less than a hashed lookup.
     Field* findKey(const QString& key, int position) const;
+
+    // Access by 0-based position without Field objects, for the row routines and records.
+    // The position of the field of that name, -1 when there is none.
+    int positionOf(const QString& name) const;
+    // The same by name, raising the error Item raises for an unknown name.
+    int requirePosition(const QString& name) const;
+    // The position of the field whose folded name is `key`, looked for first at `hint`.
+    int positionOfKey(const QString& key, int hint = -1) const;
+    const QString& nameAt(int position) const;
+    const QString& keyAt(int position) const;
+    const QVariant& valueAt(int position) const { return m_values.at(position); }
+    // Stores a value as a write through the field does, telling the write observer.
+    void setValueAt(int position, const QVariant& value);
+    int typeAt(int position) const { return m_types.isEmpty() ? 0 : m_types.at(position); }
+
     // Library-internal: appends a field whose name is already folded into `key`.
-    Field* addFolded(const QString& name, const QString& key);
-    QList<Field*>::const_iterator begin() const { return m_fields.cbegin(); }
-    QList<Field*>::const_iterator end() const { return m_fields.cend(); }
+    void addFolded(const QString& name, const QString& key);
+    // Library-internal: appends a field with an Empty value without making its Field.
+    void addColumn(const QString& name);
+    // A new row with the same names and every value Empty.
+    Fields* emptyCopy() const;
+
+    // Walks the fields in position order, making each as it is reached.
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Field*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Field* const*;
+        using reference = Field*;
+
+        const_iterator() = default;
+        const_iterator(const Fields* row, int position) : m_row(row), m_position(position) {}
+        Field* operator*() const { return m_row->fieldAt(m_position); }
+        const_iterator& operator++()
+        {
+            ++m_position;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_position;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const
+        {
+            return m_row == other.m_row && m_position == other.m_position;
+        }
+        bool operator!=(const const_iterator& other) const { return !(*this == other); }
+
+    private:
+        const Fields* m_row = nullptr;
+        int m_position = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, Count()}; }
 
     // For the recordset that hands this row out: values set without telling it, column types,
     // and a hook told of every value a caller writes.
     using WriteObserver = std::function<void(int position, const QVariant& value)>;
     void setWriteObserver(WriteObserver observer) { m_observer = std::move(observer); }
-    void setValueQuietly(int position, const QVariant& value);
+    void setValueQuietly(int position, const QVariant& value) { m_values[position] = value; }
     void setType(int position, int type);
 
 private:
-    friend class Field;
-    void fieldWritten(Field* field);
-    int positionOf(const QVariant& vntIndexKey) const;
-    int positionOfName(const QString& name) const; // -1 when there is none
-    int positionOfKey(const QString& key) const;
+    struct Names;
+    int positionOfItem(const QVariant& vntIndexKey) const;
+    // The field at a 0-based position, made when first asked for.
+    Field* fieldAt(int position) const;
+    // The names for a change: this row's own, copied first when they are shared.
+    Names& ownNames();
+    void append(const QString& name, const QString& key, const QVariant& value);
 
-    // The position of the field whose key `matches` (a test of one field), or -1.
-    template <typename Matches> int lookUp(size_t hash, Matches matches) const;
-    void insertPosition(int position);
-    void rebuildIndex();
-
-    QList<Field*> m_fields;
-    // Positions by folded name in an open-addressed table (a position plus one per slot, 0 for
-    // none), shared with the row's clones until one of them changes. Names are short and few,
-    // and a lookup folds and hashes an ASCII name in one pass without making a string.
-    QList<int> m_index;
+    QExplicitlySharedDataPointer<Names> m_names; // none until the first field is added
+    QList<QVariant> m_values;
+    QList<int> m_types;                 // empty until a type is set: every type is then 0
+    mutable QList<Field*> m_made;       // by position; nullptr where none was asked for yet
     WriteObserver m_observer;
 };
 

@@ -94,10 +94,10 @@ void Recordset::setColumns(const QList<Column>& columns)
     for (int i = 0; i < m_columns.size(); ++i) {
         const Column& column = m_columns.at(i);
         // Two columns of one name (a join): the first is the one reached by name.
-        if (!m_fields->find(column.name))
-            m_fields->Add(column.name);
+        if (m_fields->positionOf(column.name) < 0)
+            m_fields->addColumn(column.name);
         else
-            m_fields->Add(column.name + QLatin1Char('_') + QString::number(i + 1));
+            m_fields->addColumn(column.name + QLatin1Char('_') + QString::number(i + 1));
         m_fields->setType(i, ColumnType::adoType(column.kind));
         m_columnPositions.insert(column.name.toCaseFolded(), i);
     }
@@ -536,7 +536,7 @@ Recordset* Recordset::Clone()
     copy->m_cacheSize = m_cacheSize;
     copy->setColumns(m_columns);
     for (int i = 0; i < m_columns.size(); ++i)
-        copy->m_fields->setType(i, m_fields->Item(i + 1)->Type());
+        copy->m_fields->setType(i, m_fields->typeAt(i));
     // The copy holds the rows in this recordset's sort order, unfiltered.
     QList<Row> ordered = m_rows;
     if (m_criteria->sorted) {

@@ -4,7 +4,6 @@
 #include "ColumnType.h"
 #include "Database.h"
 #include "DatabaseErrors.h"
-#include "Field.h"
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
@@ -51,10 +50,10 @@ QString Record::className() const
 
 qint32 Record::ID() const
 {
-    const KvADO::Field* id = m_row ? m_row->find(QStringLiteral("id")) : nullptr;
-    if (!id)
+    const int position = m_row ? m_row->positionOf(QStringLiteral("id")) : -1;
+    if (position < 0)
         return 0;
-    return Vb::CLng(basServer::NzVariant(id->valueRef()));
+    return Vb::CLng(basServer::NzVariant(m_row->valueAt(position)));
 }
 
 void Record::setID(qint32 id)
@@ -90,21 +89,21 @@ void Record::setIsSystem(bool system)
 
 bool Record::hasColumn(const QString& column) const
 {
-    return m_row && m_row->find(column);
+    return m_row && m_row->positionOf(column) >= 0;
 }
 
 QVariant Record::value(const QString& column) const
 {
     if (!m_row)
         throw objectNotSet(className());
-    return m_row->Item(column)->Value();
+    return m_row->valueAt(m_row->requirePosition(column));
 }
 
 void Record::storeValue(const QString& column, const QVariant& value)
 {
     if (!m_row)
         throw objectNotSet(className());
-    m_row->Item(column)->setValue(value);
+    m_row->setValueAt(m_row->requirePosition(column), value);
 }
 
 void Record::writeProperty(const QString& column, const QVariant& value,
@@ -177,14 +176,14 @@ bool Record::loadRowFrom(const KvADO::Fields& stored)
         const KvADO::Connection::TableInfo& table =
             database()->Connection()->tableInfo(tableName());
         for (int column = 0; column < table.keys.size(); ++column) {
-            KvADO::Field* field = m_row->findKey(table.keys.at(column), column);
-            const KvADO::Field* read = stored.findKey(table.keys.at(column), column);
-            if (!field || !read)
+            const int position = m_row->positionOfKey(table.keys.at(column), column);
+            const int read = stored.positionOfKey(table.keys.at(column), column);
+            if (position < 0 || read < 0)
                 throw KvADO::DatabaseErrors::ado(KvADO::DatabaseErrors::Ado::ItemNotFound);
-            const QVariant& value = read->valueRef();
-            field->setValue(Vb::isNull(value)
-                                ? KvADO::ColumnType::neutralValue(table.kinds.at(column))
-                                : value);
+            const QVariant& value = stored.valueAt(read);
+            m_row->setValueAt(position, Vb::isNull(value) ? KvADO::ColumnType::neutralValue(
+                                                                table.kinds.at(column))
+                                                          : value);
         }
         rowLoaded();
         return true;
