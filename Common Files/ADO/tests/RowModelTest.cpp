@@ -130,6 +130,93 @@ TEST(Fields, GoWithTheRowThatHoldsThem)
     EXPECT_EQ(copy->Item(QStringLiteral("NAME"))->Value(), QVariant(QStringLiteral("Coupe")));
 }
 
+// A field is a view of its row: writes through the row show in fields handed out earlier, also
+// after a removal moves them down a place, and a field added later is a field of its own.
+TEST(Fields, AFieldHandedOutShowsWhatTheRowHolds)
+{
+    auto row = glassRow();
+    Field* name = row->Item(QStringLiteral("name"));
+    Field* notes = row->Item(3);
+    row->setValueAt(1, QStringLiteral("Coupe"));
+    row->setValueQuietly(2, QStringLiteral("wide"));
+    EXPECT_EQ(name->Value(), QVariant(QStringLiteral("Coupe")));
+    EXPECT_EQ(notes->Value(), QVariant(QStringLiteral("wide")));
+    name->setValue(QStringLiteral("Tulip"));
+    EXPECT_EQ(row->valueAt(1), QVariant(QStringLiteral("Tulip")));
+
+    row->Remove(QVariant(1));
+    EXPECT_EQ(name->Name(), QStringLiteral("name"));
+    EXPECT_EQ(name->Value(), QVariant(QStringLiteral("Tulip")));
+    EXPECT_EQ(row->Item(1), name);
+    EXPECT_EQ(row->Item(QStringLiteral("NOTES")), notes);
+    row->setValueAt(0, QStringLiteral("Snifter"));
+    EXPECT_EQ(name->Value(), QVariant(QStringLiteral("Snifter")));
+    notes->setValue(QStringLiteral("short"));
+    EXPECT_EQ(row->valueAt(1), QVariant(QStringLiteral("short")));
+
+    Field* size = row->Add(QStringLiteral("size"), 3);
+    row->setType(1, 202);
+    EXPECT_EQ(notes->Type(), 202);
+    EXPECT_EQ(size->Type(), 0);
+    EXPECT_EQ(size->Value(), QVariant(3));
+    EXPECT_NE(size, notes);
+
+    row->Clear();
+    for (Field* field : {name, notes, size})
+        EXPECT_TRUE(Vb::isNull(field->Value())) << field->Name().toStdString();
+    EXPECT_EQ(row->NewEnum(), (QVariantList{QVariant::fromValue(name), QVariant::fromValue(notes),
+                                            QVariant::fromValue(size)}));
+}
+
+// A clone starts from the row's names but its values, fields and later changes of names are
+// its own, with or without the values copied.
+TEST(Fields, AClonesValuesAndNamesChangeApartFromTheRow)
+{
+    auto row = glassRow();
+    Field* name = row->Item(QStringLiteral("name"));
+    for (const bool withValues : {true, false}) {
+        std::unique_ptr<Fields> copy(row->Clone(withValues));
+        Field* copied = copy->Item(QStringLiteral("name"));
+        EXPECT_NE(copied, name);
+        EXPECT_EQ(copied->Value(), withValues ? QVariant(QStringLiteral("Flute")) : Vb::empty());
+        copied->setValue(QStringLiteral("Coupe"));
+        copy->setValueAt(2, QStringLiteral("copied"));
+        copy->Remove(QVariant(QStringLiteral("id")));
+        copy->Add(QStringLiteral("size"));
+        EXPECT_EQ(copied->Name(), QStringLiteral("name"));
+        EXPECT_EQ(copy->GetAsString(QVariantList{QStringLiteral("x")}),
+                  QStringLiteral("name, notes, size"));
+
+        EXPECT_EQ(row->GetAsString(QVariantList{QStringLiteral("x")}),
+                  QStringLiteral("id, name, notes"));
+        EXPECT_EQ(name->Value(), QVariant(QStringLiteral("Flute")));
+        EXPECT_TRUE(Vb::isEmpty(row->valueAt(2)));
+        EXPECT_EQ(row->positionOf(QStringLiteral("size")), -1);
+        EXPECT_EQ(row->valueAt(0), QVariant(7));
+    }
+}
+
+// The recordset hears of every value a caller writes, through a field (at its place after a
+// removal) or through the row, and of none set quietly or cleared.
+TEST(Fields, TheWriteObserverHearsWritesThroughFieldsAndTheRow)
+{
+    auto row = glassRow();
+    QList<std::pair<int, QVariant>> heard;
+    row->setWriteObserver(
+        [&heard](int position, const QVariant& value) { heard.append({position, value}); });
+    Field* notes = row->Item(QStringLiteral("notes"));
+    notes->setValue(QStringLiteral("tall"));
+    row->setValueAt(1, QStringLiteral("Coupe"));
+    row->setValueQuietly(1, QStringLiteral("quiet"));
+    row->Clear();
+    row->Remove(QVariant(QStringLiteral("id")));
+    notes->setValue(QStringLiteral("short"));
+    const QList<std::pair<int, QVariant>> expected{{2, QStringLiteral("tall")},
+                                                   {1, QStringLiteral("Coupe")},
+                                                   {1, QStringLiteral("short")}};
+    EXPECT_EQ(heard, expected);
+}
+
 TEST(Fields, GetAsStringListsTheNamesNotExcepted)
 {
     auto row = glassRow();

@@ -51,6 +51,31 @@ TEST_F(RowOperationsTest, LoadObjectReadsTypedValues)
               QDateTime(QDate(2008, 2, 29), QTime(18, 30)));
 }
 
+// The row routines write by position: fields handed out before a load or a save show what they
+// wrote, and a write observer hears each value as it did through the fields.
+TEST_F(RowOperationsTest, LoadAndSaveWriteIntoFieldsHandedOutEarlier)
+{
+    auto row = newRow();
+    KvADO::Field* id = row->Item(QStringLiteral("ID"));
+    KvADO::Field* name = row->Item(QStringLiteral("name"));
+    int heard = 0;
+    row->setWriteObserver([&heard](int, const QVariant&) { ++heard; });
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    EXPECT_EQ(heard, row->Count());
+    EXPECT_EQ(id->Value(), QVariant(5));
+    EXPECT_EQ(name->Value(), QVariant(QStringLiteral("Flute")));
+
+    id->setValue(0);
+    name->setValue(QStringLiteral("Second flute"));
+    bool inserted = false;
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get(), true, &inserted));
+    EXPECT_TRUE(inserted);
+    const qint32 newId = id->Value().toInt();
+    EXPECT_GT(newId, 6);
+    EXPECT_EQ(stored(QStringLiteral("SELECT name FROM glasses WHERE id = %1").arg(newId)),
+              QVariant(QStringLiteral("Second flute")));
+}
+
 TEST_F(RowOperationsTest, LoadObjectGivesNeutralValuesForNullUnlessNullIsAllowed)
 {
     auto row = newRow();
