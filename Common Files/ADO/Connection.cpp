@@ -121,6 +121,11 @@ QString sharedKey(const QString& key)
     return *keys.insert(key);
 }
 
+QString columnText(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
 } // namespace
 
 int ResultColumns::positionOf(const QString& name) const
@@ -214,6 +219,9 @@ const ResultColumns& Connection::Statement::columns()
         columns->names.append(name);
         columns->kinds.append(
             ColumnType::fromDeclaredType(sqlite3_column_decltype(m_statement, i)));
+        columns->databases.append(columnText(sqlite3_column_database_name(m_statement, i)));
+        columns->tables.append(columnText(sqlite3_column_table_name(m_statement, i)));
+        columns->origins.append(columnText(sqlite3_column_origin_name(m_statement, i)));
         const QString key = sharedKey(name.toCaseFolded());
         columns->keys.append(key);
         if (!columns->positions.contains(key))

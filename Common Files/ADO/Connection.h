@@ -18,13 +18,17 @@ struct sqlite3_stmt;
 
 namespace KvADO {
 
-// The columns of a prepared statement: names, kinds by declared type, and positions by
-// folded name.
+// The columns of a prepared statement: names, kinds by declared type, sources, and positions
+// by folded name. A kept statement reads them once, and they go with it when the schema changes.
 struct ResultColumns
 {
     QStringList names;
     QStringList keys; // the names folded
     QList<ColumnType::Kind> kinds;
+    // Where each column comes from (empty for an expression), for recordsets that write back.
+    QStringList databases;
+    QStringList tables;
+    QStringList origins;
     QHash<QString, int> positions; // of the first column of each name
     bool distinct = true;          // no two columns of one name
     int positionOf(const QString& name) const;

@@ -22,11 +22,6 @@ bool isTableName(const QString& source)
            source.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0;
 }
 
-QString columnText(const char* text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
 } // namespace
 
 struct Recordset::Criteria
@@ -70,15 +65,13 @@ Recordset* Recordset::open(const std::shared_ptr<Connection>& connection, const 
         }
         return recordset.release();
     }
+    // A kept statement's column descriptions are read once, not on every open.
+    const ResultColumns& described = statement.columns();
     QList<Column> columns;
+    columns.reserve(count);
     for (int i = 0; i < count; ++i) {
-        Column column;
-        column.name = columnText(sqlite3_column_name(handle, i));
-        column.kind = ColumnType::fromDeclaredType(sqlite3_column_decltype(handle, i));
-        column.database = columnText(sqlite3_column_database_name(handle, i));
-        column.table = columnText(sqlite3_column_table_name(handle, i));
-        column.origin = columnText(sqlite3_column_origin_name(handle, i));
-        columns.append(column);
+        columns.append({described.names.at(i), described.kinds.at(i), described.databases.at(i),
+                         described.tables.at(i), described.origins.at(i)});
     }
     recordset->setColumns(columns);
     recordset->readRows(handle);

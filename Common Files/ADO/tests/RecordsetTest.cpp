@@ -102,6 +102,30 @@ TEST_F(RecordsetTest, MovesOverItsRowsWithMarkersAndPositions)
     EXPECT_EQ(errorOf([&] { recordset->RecordCount(); }), KvADO::hresult(0x800A0E78));
 }
 
+// A statement opened again keeps its columns' descriptions only until the schema changes: a
+// table made again with the same number of columns shows its new types and sources.
+TEST_F(RecordsetTest, ColumnsAreDescribedAfreshOnceTheSchemaChanges)
+{
+    const QString text = QStringLiteral("SELECT * FROM recipes WHERE id = 2");
+    EXPECT_EQ(open(text)->Fields()->Item(4)->Type(), 2);
+    for (const char* statement :
+         {"DROP VIEW search_recipes", "ALTER TABLE recipes RENAME TO old_recipes",
+          "CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, type INTEGER, servings DOUBLE)",
+          "INSERT INTO recipes VALUES (2, 'Scones', 1, 1.5)"}) {
+        ASSERT_TRUE(database->ExecuteSQL(QString::fromLatin1(statement)))
+            << statement << ": " << database->Error().toStdString();
+    }
+    auto reopened = open(text, Recordset::adLockOptimistic);
+    EXPECT_EQ(reopened->Fields()->Item(4)->Type(), 5);
+    EXPECT_EQ(reopened->Fields()->Item(4)->Value(), QVariant(1.5));
+    reopened->Fields()->Item(QStringLiteral("name"))->setValue(QStringLiteral("Oat scones"));
+    reopened->Update();
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT name FROM recipes WHERE id = 2")).toString(),
+              QStringLiteral("Oat scones"));
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT name FROM old_recipes WHERE id = 2")).toString(),
+              QStringLiteral("1942"));
+}
+
 TEST_F(RecordsetTest, CloseRecordsetClearsTheCallersReference)
 {
     Recordset* none = nullptr;
