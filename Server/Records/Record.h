@@ -28,10 +28,11 @@ struct UsageCheck
     QString column;
 };
 
-// What every record class shares: its row (one Field per column of its table, empty from
-// Database.GetStructure, filled by Database.LoadObject), the Application that made it, the
-// status of its last operation, the three events of the pattern and null-safe access to the
-// row's columns. ReferenceRecord, MainRecord and ChildRecord add the save and delete flows.
+// What every record class shares: its row (one value per column of its table, empty from
+// Database.GetStructure, filled by Database.LoadObject, read and written by position), the
+// Application that made it, the status of its last operation, the three events of the pattern
+// and null-safe access to the row's columns. ReferenceRecord, MainRecord and ChildRecord add
+// the save and delete flows.
 //
 // Init and the setters of ID and IsSystem are library-internal; records are made by the item
 // factory (Application.GetItem/CreateItem) or by their owners, and the caller owns them.
