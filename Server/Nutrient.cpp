@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "Database.h"
-#include "Field.h"
 #include "Fields.h"
 #include "ItemFactory.h"
 #include "KvError.h"
@@ -68,16 +67,23 @@ double roundHalfAwayFromZero(double value, int places)
     return std::round(scaled) / scale;
 }
 
+// The value of a column of the row, nullptr when the row has no such column.
+const QVariant* storedValueOf(const KvADO::Fields* row, const QString& column)
+{
+    const int position = row->positionOf(column);
+    return position < 0 ? nullptr : &row->valueAt(position);
+}
+
 double numberOf(const KvADO::Fields* row, const QString& column)
 {
-    const KvADO::Field* field = row->find(column);
-    return field ? basServer::NzDouble(field->Value()) : 0.0;
+    const QVariant* value = storedValueOf(row, column);
+    return value ? basServer::NzDouble(*value) : 0.0;
 }
 
 QString textOf(const KvADO::Fields* row, const QString& column)
 {
-    const KvADO::Field* field = row->find(column);
-    return field ? basServer::NzString(field->Value()) : QString();
+    const QVariant* value = storedValueOf(row, column);
+    return value ? basServer::NzString(*value) : QString();
 }
 
 } // namespace
@@ -107,7 +113,7 @@ KvADO::Database* Nutrient::database() const
 
 bool Nutrient::hasColumn(const QString& name) const
 {
-    return m_row && m_row->find(name);
+    return m_row && m_row->positionOf(name) >= 0;
 }
 
 // The definition table has no "nutrient_id": there the nutrient is the row itself.
@@ -119,8 +125,9 @@ QString Nutrient::nutrientColumn() const
 
 void Nutrient::writeColumn(const QString& column, const QVariant& value)
 {
-    if (KvADO::Field* field = m_row ? m_row->find(column) : nullptr)
-        field->setValue(value);
+    const int position = m_row ? m_row->positionOf(column) : -1;
+    if (position >= 0)
+        m_row->setValueAt(position, value);
 }
 
 qint32 Nutrient::ID() const
@@ -128,8 +135,8 @@ qint32 Nutrient::ID() const
     if (!m_row)
         return m_id;
     try {
-        const KvADO::Field* field = m_row->find(QStringLiteral("id"));
-        return field ? Vb::CLng(basServer::NzVariant(field->Value())) : 0;
+        const QVariant* id = storedValueOf(m_row.get(), QStringLiteral("id"));
+        return id ? Vb::CLng(basServer::NzVariant(*id)) : 0;
     } catch (const KvError&) {
         return 0;
     }
@@ -150,8 +157,8 @@ qint32 Nutrient::NutrientID() const
     if (!m_row)
         return m_nutrientId;
     try {
-        const KvADO::Field* field = m_row->find(nutrientColumn());
-        return field ? Vb::CLng(basServer::NzVariant(field->Value())) : 0;
+        const QVariant* id = storedValueOf(m_row.get(), nutrientColumn());
+        return id ? Vb::CLng(basServer::NzVariant(*id)) : 0;
     } catch (const KvError&) {
         return 0;
     }
@@ -271,8 +278,8 @@ void Nutrient::setOrigin(const QString& origin)
 qint32 Nutrient::OwnerID() const
 {
     try {
-        const KvADO::Field* field = m_row ? m_row->find(m_foreignKey) : nullptr;
-        return field ? Vb::CLng(basServer::NzVariant(field->Value())) : 0;
+        const QVariant* id = m_row ? storedValueOf(m_row.get(), m_foreignKey) : nullptr;
+        return id ? Vb::CLng(basServer::NzVariant(*id)) : 0;
     } catch (const KvError&) {
         return 0;
     }
@@ -453,8 +460,8 @@ void Nutrient::readDefinition()
         m_coefficient = static_cast<qint32>(numberOf(row, QStringLiteral("Coefficient")));
         m_order = static_cast<qint16>(numberOf(row, QStringLiteral("Order")));
         m_level = static_cast<qint16>(numberOf(row, QStringLiteral("Level")));
-        const KvADO::Field* isDefault = row->find(QStringLiteral("Default_yn"));
-        m_isDefault = isDefault && basServer::NzBoolean(isDefault->Value());
+        const QVariant* isDefault = storedValueOf(row, QStringLiteral("Default_yn"));
+        m_isDefault = isDefault && basServer::NzBoolean(*isDefault);
     }
 }
 
