@@ -211,9 +211,12 @@ const ResultColumns& Connection::Statement::columns()
 {
     std::unique_ptr<ResultColumns>& columns = m_entry ? m_entry->columns : m_columns;
     const int count = sqlite3_column_count(m_statement);
-    if (columns && columns->names.size() == count)
+    // Another connection's change of the schema shows only as a new preparation.
+    const int prepared = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (columns && columns->names.size() == count && columns->prepared == prepared)
         return *columns;
     columns = std::make_unique<ResultColumns>();
+    columns->prepared = prepared;
     for (int i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(m_statement, i));
         columns->names.append(name);

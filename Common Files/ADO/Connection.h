@@ -19,9 +19,11 @@ struct sqlite3_stmt;
 namespace KvADO {
 
 // The columns of a prepared statement: names, kinds by declared type, sources, and positions
-// by folded name. A kept statement reads them once, and they go with it when the schema changes.
+// by folded name. A kept statement reads them once and again only after SQLite prepared it
+// anew for a change of the schema; they go with it when this connection changes the schema.
 struct ResultColumns
 {
+    int prepared = 0; // the statement's count of automatic preparations when they were read
     QStringList names;
     QStringList keys; // the names folded
     QList<ColumnType::Kind> kinds;

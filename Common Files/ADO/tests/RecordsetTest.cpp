@@ -126,6 +126,27 @@ TEST_F(RecordsetTest, ColumnsAreDescribedAfreshOnceTheSchemaChanges)
               QStringLiteral("1942"));
 }
 
+// Another connection's change of the schema: once SQLite has prepared the kept statement anew,
+// its columns are described afresh too.
+TEST_F(RecordsetTest, ColumnsFollowAChangeOfTheSchemaByAnotherConnection)
+{
+    const QString text = QStringLiteral("SELECT * FROM recipes WHERE id = 2");
+    EXPECT_EQ(open(text)->Fields()->Item(4)->Type(), 2);
+    {
+        auto other = openDatabase(path);
+        for (const char* statement :
+             {"DROP VIEW search_recipes", "DROP TABLE recipes",
+              "CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, type INTEGER, "
+              "servings DOUBLE)",
+              "INSERT INTO recipes VALUES (2, 'Scones', 1, 1.5)"}) {
+            ASSERT_TRUE(other->ExecuteSQL(QString::fromLatin1(statement)))
+                << statement << ": " << other->Error().toStdString();
+        }
+    }
+    EXPECT_EQ(open(text)->Fields()->Item(4)->Value(), QVariant(1.5));
+    EXPECT_EQ(open(text)->Fields()->Item(4)->Type(), 5);
+}
+
 TEST_F(RecordsetTest, CloseRecordsetClearsTheCallersReference)
 {
     Recordset* none = nullptr;
