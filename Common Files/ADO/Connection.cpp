@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace KvADO {
@@ -359,6 +360,8 @@ void Connection::Open(const QString& connectionString)
     m_database = database;
     m_localDates.clear();
     sqlite3_busy_timeout(m_database, busyTimeoutMilliseconds);
+    sqlite3_update_hook(m_database, &Connection::rowWritten, this);
+    sqlite3_rollback_hook(m_database, &Connection::rolledBack, this);
     JetSql::registerFunctions(m_database);
     try {
         // SQLite reads the file lazily: a file that is no database, or one held locked by
@@ -437,6 +440,8 @@ void Connection::Close()
     m_transactionLevel = 0;
     m_transactionFailed = false;
     m_failedBeforeSavepoint.clear();
+    m_transactionNumber = 0;
+    m_rowWrites.clear();
 }
 
 int Connection::State() const
@@ -531,6 +536,13 @@ void Connection::bindAll(sqlite3_stmt* statement, const QVariantList& parameters
 
 int Connection::step(sqlite3_stmt* statement)
 {
+    // A rollback to a savepoint has no hook of its own: its statement is counted here.
+    if (const char* text = sqlite3_sql(statement)) {
+        while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
+            ++text;
+        if ((*text == 'R' || *text == 'r') && qstrnicmp(text, "ROLLBACK", 8) == 0)
+            ++m_rollbacks;
+    }
     const int result = sqlite3_step(statement);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
         fail(result);
@@ -565,6 +577,37 @@ qint64 Connection::lastInsertRowId() const
     return m_database ? sqlite3_last_insert_rowid(m_database) : 0;
 }
 
+Connection::WriteMark Connection::writeMark(const QString& table)
+{
+    WriteMark mark;
+    if (!m_database || m_transactionLevel == 0 || sqlite3_get_autocommit(m_database))
+        return mark;
+    mark.transaction = m_transactionNumber;
+    mark.rollbacks = m_rollbacks;
+    const QByteArray name = table.toUtf8();
+    for (const auto& [watched, rows] : std::as_const(m_rowWrites)) {
+        if (qstricmp(watched.constData(), name.constData()) == 0) {
+            mark.rows = rows;
+            return mark;
+        }
+    }
+    m_rowWrites.append({name, 0});
+    return mark;
+}
+
+void Connection::rowWritten(void* connection, int, const char*, const char* table, qint64)
+{
+    for (auto& [watched, rows] : static_cast<Connection*>(connection)->m_rowWrites) {
+        if (qstricmp(watched.constData(), table) == 0)
+            ++rows;
+    }
+}
+
+void Connection::rolledBack(void* connection)
+{
+    ++static_cast<Connection*>(connection)->m_rollbacks;
+}
+
 QString Connection::savepointName(int level) const
 {
     return QStringLiteral("kvsavepoint") + QString::number(level);
@@ -584,6 +627,8 @@ void Connection::beginTransaction()
         executeInternal(QStringLiteral("BEGIN"));
         m_transactionFailed = false;
         m_failedBeforeSavepoint.clear();
+        static std::atomic<quint64> transactions{0};
+        m_transactionNumber = ++transactions;
     } else {
         executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
         m_failedBeforeSavepoint.append(m_transactionFailed);
