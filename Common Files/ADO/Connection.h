@@ -187,7 +187,9 @@ public:
     // only when no row of the table was inserted, updated or deleted through this connection
     // in between (rows written by triggers count), nothing was rolled back (a savepoint
     // neither) and the transaction went on; while it holds the file once it wrote, no other
-    // connection can write either. Marks taken outside a transaction are never valid.
+    // connection can write either. Marks taken outside a transaction are never valid. The
+    // counts come from SQLite's update and rollback hooks of the handle, which are the
+    // connection's own: nothing else may set them.
     struct WriteMark
     {
         quint64 transaction = 0; // 0: no transaction was open
