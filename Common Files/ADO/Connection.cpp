@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 
@@ -582,24 +583,31 @@ Connection::WriteMark Connection::writeMark(const QString& table)
     WriteMark mark;
     if (!m_database || m_transactionLevel == 0 || sqlite3_get_autocommit(m_database))
         return mark;
+    const auto known = std::find_if(m_rowWrites.cbegin(), m_rowWrites.cend(),
+                                    [&table](const WatchedTable& watched) {
+                                        return watched.name == table;
+                                    });
+    if (known != m_rowWrites.cend()) {
+        mark.rows = known->rows;
+    } else {
+        // The hook compares names as SQLite does, letter case aside only for ASCII: another
+        // name is never watched, and its marks are never valid.
+        const bool ascii = std::all_of(table.cbegin(), table.cend(),
+                                       [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii || table.isEmpty())
+            return mark;
+        m_rowWrites.append(WatchedTable{table, table.toLatin1(), 0});
+    }
     mark.transaction = m_transactionNumber;
     mark.rollbacks = m_rollbacks;
-    const QByteArray name = table.toUtf8();
-    for (const auto& [watched, rows] : std::as_const(m_rowWrites)) {
-        if (qstricmp(watched.constData(), name.constData()) == 0) {
-            mark.rows = rows;
-            return mark;
-        }
-    }
-    m_rowWrites.append({name, 0});
     return mark;
 }
 
 void Connection::rowWritten(void* connection, int, const char*, const char* table, qint64)
 {
-    for (auto& [watched, rows] : static_cast<Connection*>(connection)->m_rowWrites) {
-        if (qstricmp(watched.constData(), table) == 0)
-            ++rows;
+    for (WatchedTable& watched : static_cast<Connection*>(connection)->m_rowWrites) {
+        if (qstricmp(watched.latin1.constData(), table) == 0)
+            ++watched.rows;
     }
 }
 

@@ -249,10 +249,16 @@ private:
     LocalDates m_localDates;
     int m_schemaGeneration = 0;
     // The open transaction's number among all of this process (0: none), the rollbacks seen
-    // and the rows written per table asked about (few: looked through in turn).
+    // and the rows written per table name asked about (few: looked through in turn).
+    struct WatchedTable
+    {
+        QString name;
+        QByteArray latin1;
+        quint64 rows = 0;
+    };
     quint64 m_transactionNumber = 0;
     quint64 m_rollbacks = 0;
-    QList<std::pair<QByteArray, quint64>> m_rowWrites;
+    QList<WatchedTable> m_rowWrites;
 };
 
 } // namespace KvADO
