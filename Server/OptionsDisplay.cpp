@@ -219,11 +219,14 @@ QString Options::Path(int PathType)
                 folderWithSeparator(Platform::Paths::toInternal(library().ClientPath));
             return library().ClientPath;
         }
-        // The folder is written back as it is returned, with its separator.
+        // The folder is written back as it is returned, with its separator. A folder stored so
+        // already is not written again: that would count as a change of the settings and end
+        // what holds of them keep.
         const Setting& folders = setting("Path");
         const QString folder =
             folderWithSeparator(Platform::Paths::toInternal(read<QString>(folders, PathType)));
-        write(folders, folder, PathType);
+        if (!folders.holds(folder, PathType))
+            write(folders, folder, PathType);
         return folder;
     } catch (const std::exception& error) {
         traceDisplayError(QStringLiteral("Path_Get()"), error);

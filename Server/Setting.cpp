@@ -79,6 +79,12 @@ void Setting::write(Options& owner, const QVariant& value, int argument) const
         owner.UpdateDBOptions();
 }
 
+bool Setting::holds(const QVariant& value, int argument) const
+{
+    const std::optional<QString> stored = storedValue(hive, keyFor(argument), nameFor(argument));
+    return stored && *stored == textOf(value);
+}
+
 QVariant Setting::defaultValue(Options& owner, int argument) const
 {
     return converted(fallback.made(owner, argument));

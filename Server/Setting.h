@@ -110,6 +110,8 @@ struct Setting
     void write(Options& owner, const QVariant& value, int argument = 0) const;
     // The default converted as a stored text would be.
     QVariant defaultValue(Options& owner, int argument = 0) const;
+    // Whether the registry holds exactly what writing `value` would store.
+    bool holds(const QVariant& value, int argument = 0) const;
 
     // The registry under the settings key, as the settings and the lists of Options keep it.
     static QString storedText(quint32 hive, const QString& key, const QString& name);

@@ -9,7 +9,8 @@
 // the same lines as the first copy of its recipe, and every line that names an ingredient must
 // point at one; otherwise the benchmark fails.
 //
-// Argument: the recipe count (10000 when none).
+// Argument: the recipe count (10000 when none). With PANTRIO_BENCH_KEEP naming a file, the
+// imported database is copied there after the run.
 #include "Application.h"
 #include "Database.h"
 #include "Fixtures.h"
@@ -142,6 +143,13 @@ public:
         if (!imported)
             fail("the import reported a failure");
         check(seconds, before, peak);
+        // A copy of what the import stored, to compare the rows two builds store.
+        const QString keep = qEnvironmentVariable("PANTRIO_BENCH_KEEP");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep);
+            if (!QFile::copy(m_folder.filePath(QStringLiteral("Resource.box")), keep))
+                fail("cannot keep a copy of the imported database as " + keep.toStdString());
+        }
     }
 
 private:

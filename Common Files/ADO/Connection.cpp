@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace KvADO {
@@ -370,6 +372,8 @@ void Connection::Open(const QString& connectionString)
     m_database = database;
     m_localDates.clear();
     sqlite3_busy_timeout(m_database, busyTimeoutMilliseconds);
+    sqlite3_update_hook(m_database, &Connection::rowWritten, this);
+    sqlite3_rollback_hook(m_database, &Connection::rolledBack, this);
     JetSql::registerFunctions(m_database);
     try {
         // SQLite reads the file lazily: a file that is no database, or one held locked by
@@ -448,6 +452,8 @@ void Connection::Close()
     m_transactionLevel = 0;
     m_transactionFailed = false;
     m_failedBeforeSavepoint.clear();
+    m_transactionNumber = 0;
+    m_rowWrites.clear();
 }
 
 int Connection::State() const
@@ -542,6 +548,13 @@ void Connection::bindAll(sqlite3_stmt* statement, const QVariantList& parameters
 
 int Connection::step(sqlite3_stmt* statement)
 {
+    // A rollback to a savepoint has no hook of its own: its statement is counted here.
+    if (const char* text = sqlite3_sql(statement)) {
+        while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n')
+            ++text;
+        if ((*text == 'R' || *text == 'r') && qstrnicmp(text, "ROLLBACK", 8) == 0)
+            ++m_rollbacks;
+    }
     const int result = sqlite3_step(statement);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
         fail(result);
@@ -576,6 +589,44 @@ qint64 Connection::lastInsertRowId() const
     return m_database ? sqlite3_last_insert_rowid(m_database) : 0;
 }
 
+Connection::WriteMark Connection::writeMark(const QString& table)
+{
+    WriteMark mark;
+    if (!m_database || m_transactionLevel == 0 || sqlite3_get_autocommit(m_database))
+        return mark;
+    const auto known = std::find_if(m_rowWrites.cbegin(), m_rowWrites.cend(),
+                                    [&table](const WatchedTable& watched) {
+                                        return watched.name == table;
+                                    });
+    if (known != m_rowWrites.cend()) {
+        mark.rows = known->rows;
+    } else {
+        // The hook compares names as SQLite does, letter case aside only for ASCII: another
+        // name is never watched, and its marks are never valid.
+        const bool ascii = std::all_of(table.cbegin(), table.cend(),
+                                       [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii || table.isEmpty())
+            return mark;
+        m_rowWrites.append(WatchedTable{table, table.toLatin1(), 0});
+    }
+    mark.transaction = m_transactionNumber;
+    mark.rollbacks = m_rollbacks;
+    return mark;
+}
+
+void Connection::rowWritten(void* connection, int, const char*, const char* table, qint64)
+{
+    for (WatchedTable& watched : static_cast<Connection*>(connection)->m_rowWrites) {
+        if (qstricmp(watched.latin1.constData(), table) == 0)
+            ++watched.rows;
+    }
+}
+
+void Connection::rolledBack(void* connection)
+{
+    ++static_cast<Connection*>(connection)->m_rollbacks;
+}
+
 QString Connection::savepointName(int level) const
 {
     return QStringLiteral("kvsavepoint") + QString::number(level);
@@ -595,6 +646,8 @@ void Connection::beginTransaction()
         executeInternal(QStringLiteral("BEGIN"));
         m_transactionFailed = false;
         m_failedBeforeSavepoint.clear();
+        static std::atomic<quint64> transactions{0};
+        m_transactionNumber = ++transactions;
     } else {
         executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
         m_failedBeforeSavepoint.append(m_transactionFailed);

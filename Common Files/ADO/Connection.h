@@ -188,6 +188,24 @@ public:
     // Grows with every change of the schema, for callers that keep what they learnt of it.
     int schemaGeneration() const { return m_schemaGeneration; }
 
+    // Where the writes to one table stand, for a caller that keeps what it learnt of the
+    // table's rows between statements. Two marks taken inside one open transaction are equal
+    // only when no row of the table was inserted, updated or deleted through this connection
+    // in between (rows written by triggers count), nothing was rolled back (a savepoint
+    // neither) and the transaction went on; while it holds the file once it wrote, no other
+    // connection can write either. Marks taken outside a transaction are never valid. The
+    // counts come from SQLite's update and rollback hooks of the handle, which are the
+    // connection's own: nothing else may set them.
+    struct WriteMark
+    {
+        quint64 transaction = 0; // 0: no transaction was open
+        quint64 rollbacks = 0;
+        quint64 rows = 0;
+        bool valid() const { return transaction != 0; }
+        bool operator==(const WriteMark&) const = default;
+    };
+    WriteMark writeMark(const QString& table);
+
     // Links, procedures and properties.
     bool hasMainTable(const QString& table);
     QList<LinkRow> links();
@@ -216,6 +234,9 @@ private:
     void unregisterFiles();
     QString savepointName(int level) const;
     void executeInternal(const QString& sql);
+    static void rowWritten(void* connection, int operation, const char* database,
+                           const char* table, qint64 rowId);
+    static void rolledBack(void* connection);
 
     sqlite3* m_database = nullptr;
     QString m_connectionString;
@@ -233,6 +254,17 @@ private:
     QList<bool> m_failedBeforeSavepoint;
     LocalDates m_localDates;
     int m_schemaGeneration = 0;
+    // The open transaction's number among all of this process (0: none), the rollbacks seen
+    // and the rows written per table name asked about (few: looked through in turn).
+    struct WatchedTable
+    {
+        QString name;
+        QByteArray latin1;
+        quint64 rows = 0;
+    };
+    quint64 m_transactionNumber = 0;
+    quint64 m_rollbacks = 0;
+    QList<WatchedTable> m_rowWrites;
 };
 
 } // namespace KvADO

@@ -1,6 +1,7 @@
 #include "RecipeItem.h"
 
 #include "Application.h"
+#include "Connection.h"
 #include "Conversion.h"
 #include "Database.h"
 #include "Fields.h"
@@ -775,6 +776,83 @@ bool RecipeItem::showLoaded(bool found)
 
 namespace {
 
+// The items (kind of line, id) none of whose lines is left without an origin, known for the
+// rest of a transaction: the update that links an item's lines leaves none unlinked, so for
+// the item's next lines it would change nothing (an import saves thousands of lines of a few
+// ingredients in one transaction). What is known holds only while the lines table shows no
+// write but those accounted for here (a line stored with an origin, an update that only gives
+// lines one) and nothing was rolled back; any other write, a rollback or the transaction's end
+// drops it.
+class LinkedItems
+{
+public:
+    using Mark = KvADO::Connection::WriteMark;
+
+    bool holds(const KvADO::Connection* connection, const Mark& now,
+               std::pair<qint32, qint32> item) const
+    {
+        return isCurrent(connection, now) && m_items.contains(item);
+    }
+
+    // One line was written (`before` and `after` taken around it); `harmless` when it was
+    // stored as no unlinked line of any item: with an origin, or as a heading or text.
+    void lineWritten(const KvADO::Connection* connection, const Mark& before, const Mark& after,
+                     bool harmless)
+    {
+        if (harmless && isCurrent(connection, before) && sameRun(before, after) &&
+            after.rows == before.rows + 1)
+            m_mark = after;
+        else
+            forget();
+    }
+
+    // The link update of an item ran and changed `changed` lines, giving each an origin.
+    void itemLinked(const KvADO::Connection* connection, const Mark& before, const Mark& after,
+                    qint64 changed, std::pair<qint32, qint32> item)
+    {
+        // Rows written beside the update's own (by a trigger) are not known to be linked.
+        if (!after.valid() || !sameRun(before, after) ||
+            after.rows != before.rows + static_cast<quint64>(changed)) {
+            forget();
+            return;
+        }
+        if (!isCurrent(connection, before)) {
+            forget();
+            m_connection = connection;
+        }
+        m_mark = after;
+        m_items.insert(item);
+    }
+
+    void forget()
+    {
+        m_connection = nullptr;
+        m_mark = Mark();
+        m_items.clear();
+    }
+
+private:
+    bool isCurrent(const KvADO::Connection* connection, const Mark& now) const
+    {
+        return m_connection == connection && now.valid() && now == m_mark;
+    }
+    static bool sameRun(const Mark& before, const Mark& after)
+    {
+        return before.valid() && before.transaction == after.transaction &&
+               before.rollbacks == after.rollbacks;
+    }
+
+    const KvADO::Connection* m_connection = nullptr;
+    Mark m_mark;
+    QSet<std::pair<qint32, qint32>> m_items;
+};
+
+LinkedItems& linkedItems()
+{
+    static LinkedItems items;
+    return items;
+}
+
 // Links the other lines of one item that have no origin yet. Only those lines are looked at:
 // the index on (item, type, origin) finds each kind of them at once, where one condition
 // "0 or null" would read every line of the item, and an item's lines add up as recipes are
@@ -813,8 +891,23 @@ void RecipeItem::handLinkOn()
     static const QString ingredientLines = linkLinesStatement("ing_id");
     static const QString recipeLines = linkLinesStatement("rcp_id");
     const qint32 itemId = ItemID();
-    database()->ExecuteSQL(type == twRecipeIngredient ? ingredientLines : recipeLines,
-                           QVariantList{NutrientNo(), origin, itemId, type, itemId, type}, true);
+    const std::pair<qint32, qint32> item{type, itemId};
+    KvADO::Database* db = database();
+    KvADO::Connection* connection = db->Connection();
+    LinkedItems& linked = linkedItems();
+    const LinkedItems::Mark before =
+        connection ? connection->writeMark(tableName()) : LinkedItems::Mark();
+    if (connection && linked.holds(connection, before, item))
+        return;
+    const bool ran =
+        db->ExecuteSQL(type == twRecipeIngredient ? ingredientLines : recipeLines,
+                       QVariantList{NutrientNo(), origin, itemId, type, itemId, type}, true);
+    if (!ran || !connection) {
+        linked.forget();
+        return;
+    }
+    linked.itemLinked(connection, before, connection->writeMark(tableName()), connection->changes(),
+                      item);
 }
 
 bool RecipeItem::Save()
@@ -828,7 +921,26 @@ bool RecipeItem::Save()
                 setNutrientNo(QString::number(ItemID()));
             }
         }
-        if (!database()->Save(tableName(), m_row.get(), false))
+        KvADO::Database* db = database();
+        KvADO::Connection* connection = db->Connection();
+        const LinkedItems::Mark before =
+            connection ? connection->writeMark(tableName()) : LinkedItems::Mark();
+        const bool stored = db->Save(tableName(), m_row.get(), false);
+        if (connection) {
+            // The link update looks only at ingredient and sub-recipe lines without an origin.
+            // A value left unset keeps what the row held, which is not known here.
+            const QVariant origin = value(QStringLiteral("ndb_origin"));
+            const QVariant type = value(QStringLiteral("type"));
+            const auto set = [](const QVariant& column) {
+                return !Vb::isNull(column) && !Vb::isEmpty(column);
+            };
+            const bool harmless = (set(origin) && Vb::CLng(origin) != twOriginNone) ||
+                                  (set(type) && Vb::CLng(type) != twRecipeIngredient &&
+                                   Vb::CLng(type) != twRecipeRecipe);
+            linkedItems().lineWritten(connection, before, connection->writeMark(tableName()),
+                                      stored && harmless);
+        }
+        if (!stored)
             return false;
         handLinkOn();
         m_changed = false;

@@ -19,11 +19,13 @@
 #include "SessionFixture.h"
 #include "ShippedRows.h"
 #include "TestSupport.h"
+#include "Transaction.h"
 #include "UnitWords.h"
 #include "Variant.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -786,6 +788,85 @@ TEST_F(RecipeLinesTest, ASavesStatementsFindTheirRowsByKeyOrIndex)
             EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN")))
                 << step.toStdString() << " in " << statement.toStdString();
         }
+    }
+}
+
+// Within one transaction (an import's batch) the lines of an item are linked once; a line of
+// the item left without a source afterwards, by a statement, through a record or by a rolled-back
+// part that had linked it, is still linked by the item's next saved line.
+TEST_F(RecipeLinesTest, LinesUnlinkedAfterTheSpreadInOneTransactionAreLinkedByTheNextLine)
+{
+    const qint32 butter = ingredient(QStringLiteral("Butter"));
+    int saved = 0;
+    const auto saveRecipe = [this, &saved](qint32 ingredientId, bool linked) {
+        auto made = recipe();
+        made->setName(QStringLiteral("Recipe %1").arg(++saved));
+        made->setCategoryID(125);
+        RecipeItem* line = made->Items()->Add(twRecipeIngredient, ingredientId, 1, Gram);
+        if (!linked) {
+            line->setNutrientOrigin(twOriginNone);
+            line->setNutrientNo(QString());
+        }
+        EXPECT_EQ(made->Save(), twRecordSuccess);
+        return made->ID();
+    };
+    const auto lastLine = [this] {
+        return scalar(database(), QStringLiteral("SELECT MAX(id) FROM recipes_items")).toInt();
+    };
+    const auto insertUnlinked = [this, butter, &lastLine] {
+        execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                               "ndb_origin) VALUES (1, 1, 1, ?, 0)"),
+                {butter});
+        return lastLine();
+    };
+    // Each leaves a line of butter without a source and gives its id.
+    const std::vector<std::pair<const char*, std::function<qint32()>>> cases{
+        {"inserted by a statement", insertUnlinked},
+        {"unlinked by a statement",
+         [&] {
+             const qint32 line = lastLine();
+             execute(QStringLiteral("UPDATE recipes_items SET ndb_origin = NULL, ndb_no = NULL "
+                                    "WHERE id = ?"),
+                     {line});
+             return line;
+         }},
+        {"saved through a record",
+         [&] {
+             saveRecipe(butter, false);
+             return lastLine();
+         }},
+        {"linked in a part rolled back",
+         [&] {
+             const qint32 line = insertUnlinked();
+             {
+                 KvADO::Transaction part(database(), KvADO::Transaction::Part::Contained);
+                 saveRecipe(butter, true);
+                 EXPECT_EQ(scalar(database(),
+                                  QStringLiteral("SELECT ndb_origin FROM recipes_items "
+                                                 "WHERE id = ?"),
+                                  {line})
+                               .toInt(),
+                           twOriginIngredient);
+             }
+             return line;
+         }},
+    };
+    for (const auto& [name, unlink] : cases) {
+        SCOPED_TRACE(name);
+        qint32 unlinked = 0;
+        {
+            KvADO::Transaction batch(database());
+            saveRecipe(butter, true);
+            unlinked = unlink();
+            saveRecipe(butter, true);
+            ASSERT_TRUE(batch.commit());
+        }
+        EXPECT_EQ(scalar(database(),
+                         QStringLiteral("SELECT ndb_no || '/' || ndb_origin FROM recipes_items "
+                                        "WHERE id = ?"),
+                         {unlinked})
+                      .toString(),
+                  QStringLiteral("%1/%2").arg(butter).arg(twOriginIngredient));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "ImportBatch.h"
 
+#include "Application.h"
 #include "Database.h"
 #include "ImportDatabase.h"
+#include "ImportState.h"
+#include "Options.h"
 #include "Transaction.h"
 
 namespace ImpExp {
@@ -13,6 +16,12 @@ namespace {
 constexpr qint64 kBatchMilliseconds = 500;
 
 } // namespace
+
+struct ImportBatch::HeldSettings
+{
+    explicit HeldSettings(TW3Lib::Options* options) : held(options) {}
+    TW3Lib::Options::HeldReads held;
+};
 
 ImportBatch::ImportBatch(KvADO::Database* database) : m_database(database)
 {
@@ -28,6 +37,8 @@ void ImportBatch::begin()
 {
     if (m_database)
         m_transaction = std::make_unique<KvADO::Transaction>(m_database.data());
+    if (TW3Lib::Application* application = state().Application)
+        m_settings = std::make_unique<HeldSettings>(application->Options());
     m_age.start();
 }
 
@@ -42,6 +53,7 @@ bool ImportBatch::commitWhenDue()
 
 bool ImportBatch::commit()
 {
+    m_settings.reset();
     if (!m_transaction)
         return true;
     std::unique_ptr<KvADO::Transaction> transaction = std::move(m_transaction);

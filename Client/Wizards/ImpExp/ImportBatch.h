@@ -12,7 +12,9 @@ class Transaction;
 namespace ImpExp {
 
 // The recipes a reader stores from one file, written in batches: one transaction per batch,
-// so the disk sync is paid once per batch instead of once per recipe. Each recipe, and each
+// so the disk sync is paid once per batch instead of once per recipe. The settings a save reads
+// (the default template, the user's id) are read once per batch: a change made in this process
+// is seen at once, one by another program with the next batch. Each recipe, and each
 // record the run creates, is stored in a part of its own inside the batch (ImportPart), so one
 // that fails is undone alone and never takes the others with it. A cancelled or stopped run
 // keeps what it stored; a crash loses the open batch whole, never a part of a recipe.
@@ -34,8 +36,11 @@ public:
 private:
     void begin();
 
+    struct HeldSettings;
+
     QPointer<KvADO::Database> m_database;
     std::unique_ptr<KvADO::Transaction> m_transaction;
+    std::unique_ptr<HeldSettings> m_settings;
     QElapsedTimer m_age;
 };
 

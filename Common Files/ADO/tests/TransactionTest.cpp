@@ -1,5 +1,6 @@
 #include "AdoTestSupport.h"
 
+#include "Connection.h"
 #include "Transaction.h"
 
 #include <stdexcept>
@@ -151,6 +152,44 @@ TEST_F(TransactionTest, AContainedPartThatFailsIsUndoneAloneAndTheBatchStillComm
     }
     EXPECT_FALSE(database->InTransaction());
     EXPECT_EQ(storedRows(), 3);
+}
+
+// A write mark of a table stays the same inside a transaction while nothing could have changed
+// the table's rows: a write to another table keeps it; a row of the table (one a trigger wrote
+// too), a rollback to a savepoint and the transaction's end move it.
+TEST_F(TransactionTest, AWriteMarkMovesWithEveryWriteToItsTableAndEveryRollback)
+{
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("CREATE TABLE other (name TEXT)")));
+    ASSERT_TRUE(database->ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER copied AFTER INSERT ON other WHEN NEW.name = 'copy' "
+                       "BEGIN INSERT INTO rows VALUES (NEW.name); END")));
+    KvADO::Connection* connection = database->Connection();
+    const auto mark = [connection] { return connection->writeMark(QStringLiteral("ROWS")); };
+    EXPECT_FALSE(mark().valid()) << "outside a transaction nothing is known";
+
+    Transaction batch(database.get());
+    insert("first");
+    const KvADO::Connection::WriteMark start = mark();
+    ASSERT_TRUE(start.valid());
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO other VALUES ('kept')")));
+    EXPECT_EQ(mark(), start);
+    insert("second");
+    const KvADO::Connection::WriteMark afterInsert = mark();
+    EXPECT_EQ(afterInsert.rows, start.rows + 1);
+    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO other VALUES ('copy')")));
+    EXPECT_EQ(mark().rows, afterInsert.rows + 1);
+    const KvADO::Connection::WriteMark beforePart = mark();
+    {
+        Transaction part(database.get(), Transaction::Part::Contained);
+        ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO other VALUES ('undone')")));
+    }
+    EXPECT_EQ(mark().rows, beforePart.rows);
+    EXPECT_NE(mark(), beforePart) << "a rolled-back part may have changed the rows";
+    const KvADO::Connection::WriteMark last = mark();
+    ASSERT_TRUE(batch.commit());
+    EXPECT_FALSE(mark().valid());
+    Transaction next(database.get());
+    EXPECT_NE(mark().transaction, last.transaction);
 }
 
 TEST_F(TransactionTest, WithoutAConnectionNothingBegins)

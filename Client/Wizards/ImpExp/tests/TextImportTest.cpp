@@ -4,6 +4,7 @@
 #include "ImportFixture.h"
 #include "ImportText.h"
 #include "Namespace.h"
+#include "Options.h"
 #include "Recipe.h"
 #include "TextRecipeReader.h"
 #include "twEnums.h"
@@ -297,6 +298,30 @@ TEST_F(TextImportTest, CancellingStopsAfterTheCurrentRecipe)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name IN "
                                    "('Walnut Butter Cookies', 'Tomato Soup')")),
               1);
+}
+
+// The recipes of a file are saved in batches that read the settings once; a setting changed in
+// the middle of the file is seen by the next recipe all the same.
+TEST_F(TextImportTest, ASettingChangedDuringTheImportIsSeenByTheNextRecipe)
+{
+    QTemporaryDir templates;
+    const QString own = templates.filePath(QStringLiteral("Own.dot"));
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+    TW3Lib::Options* options = m_session.application().Options();
+    const QString shipped = options->DefaultTemplate(TW3Lib::twItemType::Recipe);
+    ASSERT_NE(shipped, own);
+    QObject::connect(m_import.get(), &ImpExp::RecipeImport::WorkItem,
+                     [options, own](qint32, const QString& name, bool*) {
+                         if (name == QLatin1String("Tomato Soup"))
+                             options->setDefaultTemplate(TW3Lib::twItemType::Recipe, own);
+                     });
+    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    EXPECT_EQ(recipeValue(QStringLiteral("Walnut Butter Cookies"), QStringLiteral("template")),
+              shipped);
+    EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("template")), own);
 }
 
 TEST_F(TextImportTest, ARecipeThatFailsToSaveIsUndoneWholeAndTheOthersAreKept)
