@@ -93,8 +93,10 @@ void Recordset::setColumns(const QList<Column>& columns)
             m_fields->addColumn(column.name + QLatin1Char('_') + QString::number(i + 1));
         m_fields->setType(i, ColumnType::adoType(column.kind));
         m_columnPositions.insert(column.name.toCaseFolded(), i);
+        m_kinds.push_back(column.kind);
     }
     m_store.reset(m_columns.size());
+    m_current.resize(m_columns.size());
 }
 
 void Recordset::readRows(sqlite3_stmt* statement)
@@ -106,17 +108,12 @@ void Recordset::readRows(sqlite3_stmt* statement)
             untyped.append(i);
     }
     LocalDates* dates = &connection->localDates();
-    const int count = m_columns.size();
-    while (connection->step(statement) == SQLITE_ROW) {
-        Row row = m_store.append();
-        for (int i = 0; i < count; ++i)
-            row[i] = ColumnType::read(statement, i, m_columns.at(i).kind, dates);
-        m_rows.append(row);
-    }
+    while (connection->step(statement) == SQLITE_ROW)
+        m_rows.append(m_store.appendRead(statement, m_kinds.data(), dates));
     // Expressions have no declared type: their first value tells it.
     for (int column : std::as_const(untyped)) {
         for (const Row row : std::as_const(m_rows)) {
-            const QVariant& value = row[column];
+            const QVariant value = m_store.value(row, column);
             if (Vb::isNull(value))
                 continue;
             int type = ColumnType::adVariant;
@@ -147,7 +144,7 @@ void Recordset::readRows(sqlite3_stmt* statement)
 
 QVariantList Recordset::valuesOf(Row row) const
 {
-    return QVariantList(row, row + m_columns.size());
+    return m_store.values(row);
 }
 
 void Recordset::requireOpen() const
@@ -297,7 +294,7 @@ void Recordset::rebuildView()
         if (filtered) {
             const auto valueOf = [this, row](const QString& column) {
                 const int index = columnIndex(column);
-                return index < 0 ? QVariant() : row[index];
+                return index < 0 ? QVariant() : m_store.value(row, index);
             };
             if (!m_criteria->filter.matches(valueOf))
                 continue;
@@ -323,7 +320,7 @@ void Recordset::sortView()
         std::vector<SortValue> values;
         values.reserve(m_view.size());
         for (const Row row : std::as_const(m_view))
-            values.emplace_back(row[column]);
+            values.emplace_back(m_store.value(row, column));
         keys.push_back({std::move(values), key.descending});
     }
     std::vector<int> order(m_view.size());
@@ -354,9 +351,12 @@ void Recordset::moveTo(int position)
 
 void Recordset::refreshFields()
 {
-    const bool current = hasCurrent();
+    if (hasCurrent())
+        m_store.values(m_view.at(m_position), m_current.data());
+    else
+        std::fill(m_current.begin(), m_current.end(), Vb::empty());
     for (int i = 0; i < m_columns.size(); ++i)
-        m_fields->setValueQuietly(i, current ? m_view.at(m_position)[i] : Vb::empty());
+        m_fields->setValueQuietly(i, m_current[static_cast<std::size_t>(i)]);
 }
 
 void Recordset::fieldWritten(int position, const QVariant& value)
@@ -368,7 +368,7 @@ void Recordset::fieldWritten(int position, const QVariant& value)
         m_editOriginal = valuesOf(row);
         m_editMode = adEditInProgress;
     }
-    row[position] = value;
+    m_store.edit(row)[position] = value;
 }
 
 void Recordset::completePendingEdit()
@@ -414,8 +414,8 @@ void Recordset::AddNew()
 {
     requireUpdatable();
     completePendingEdit();
-    const Row row = m_store.append();
-    std::fill(row, row + m_columns.size(), Vb::empty());
+    const std::vector<QVariant> empty(m_columns.size(), Vb::empty());
+    const Row row = m_store.append(empty.data());
     m_positionBeforeAdd = m_position;
     m_rows.append(row);
     m_view.append(row);
@@ -434,10 +434,11 @@ void Recordset::Update()
     const Row row = m_view.at(m_position);
     if (!m_detached) {
         if (m_editMode == adEditAdd)
-            writer().insert(*writableConnection(), row);
+            writer().insert(*writableConnection(), m_store.edit(row));
         else
-            writer().update(*writableConnection(), row, m_editOriginal.constData());
+            writer().update(*writableConnection(), m_store.edit(row), m_editOriginal.constData());
     }
+    m_store.settle(row);
     m_editMode = adEditNone;
     m_editOriginal.clear();
     refreshFields();
@@ -453,8 +454,11 @@ void Recordset::CancelUpdate()
         moveTo(m_positionBeforeAdd);
         return;
     }
-    if (m_editMode == adEditInProgress)
-        std::copy(m_editOriginal.cbegin(), m_editOriginal.cend(), m_view.at(m_position));
+    if (m_editMode == adEditInProgress) {
+        const Row row = m_view.at(m_position);
+        std::copy(m_editOriginal.cbegin(), m_editOriginal.cend(), m_store.edit(row));
+        m_store.settle(row);
+    }
     m_editMode = adEditNone;
     m_editOriginal.clear();
     refreshFields();
@@ -470,8 +474,9 @@ void Recordset::Delete()
     requireCurrent();
     const Row row = m_view.at(m_position);
     if (!m_detached) {
-        writer().remove(*writableConnection(),
-                        m_editMode == adEditInProgress ? m_editOriginal.constData() : row);
+        const QVariantList original =
+            m_editMode == adEditInProgress ? m_editOriginal : valuesOf(row);
+        writer().remove(*writableConnection(), original.constData());
     }
     m_editMode = adEditNone;
     m_editOriginal.clear();
@@ -509,7 +514,7 @@ void Recordset::Find(const QString& Criteria, int SkipRecords, int SearchDirecti
         const Row row = m_view.at(position);
         const auto valueOf = [this, row](const QString& column) {
             const int index = columnIndex(column);
-            return index < 0 ? QVariant() : row[index];
+            return index < 0 ? QVariant() : m_store.value(row, index);
         };
         if (criteria.matches(valueOf)) {
             moveTo(position);
@@ -540,11 +545,8 @@ Recordset* Recordset::Clone()
         }
         ordered = visible + ordered;
     }
-    for (const Row row : std::as_const(ordered)) {
-        const Row copied = copy->m_store.append();
-        std::copy(row, row + m_columns.size(), copied);
-        copy->m_rows.append(copied);
-    }
+    for (const Row row : std::as_const(ordered))
+        copy->m_rows.append(copy->m_store.appendCopy(m_store, row));
     copy->m_open = true;
     copy->rebuildView();
     copy->moveTo(0);

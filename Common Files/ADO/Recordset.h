@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 #include "ColumnType.h"
 #include "Connection.h"
@@ -122,8 +123,7 @@ public:
 
 private:
     using Column = SourceColumn;
-    // A row: the first of its values in the row store.
-    using Row = QVariant*;
+    using Row = RowStore::Row;
 
     Recordset();
     void setColumns(const QList<Column>& columns);
@@ -152,10 +152,12 @@ private:
     OpenOptions m_options;
     int m_cacheSize = 1;
     QList<Column> m_columns;
+    std::vector<ColumnType::Kind> m_kinds; // of the columns
     QHash<QString, int> m_columnPositions;
     RowStore m_store;
     QList<Row> m_rows; // in the order read
     QList<Row> m_view; // the rows passing the filter, sorted
+    std::vector<QVariant> m_current; // the current row's values, as handed to the fields
     int m_position = -1;
     bool m_currentDeleted = false;
     QString m_filterText;

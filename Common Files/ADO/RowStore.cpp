@@ -1,36 +1,447 @@
 #include "RowStore.h"
 
+#include "Variant.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <sqlite3.h>
 
 namespace KvADO {
 
 namespace {
 
 // Small recordsets (one record loaded by its id) stay small; large ones grow to blocks of
-// this many rows.
-constexpr int kFirstBlockRows = 8;
-constexpr int kLargestBlockRows = 1024;
+// this many bytes.
+constexpr std::size_t kFirstBlockBytes = 256;
+constexpr std::size_t kLargestBlockBytes = 64 * 1024;
+
+enum Tag : unsigned char {
+    TagNull,
+    TagEmpty,
+    TagFalse,
+    TagTrue,
+    TagInt32,  // zigzag number
+    TagInt16,  // zigzag number
+    TagInt64,  // zigzag number
+    TagDouble, // 8 bytes
+    TagWhole,  // a double that is a whole number, as a zigzag number
+    TagText,   // length, UTF-8 bytes; never a null text
+    TagBlob,   // length, bytes; empty is the null byte array
+    TagDate,   // index of a made date
+    TagOther,  // index of a value kept as it is
+};
+
+// Doubles below this size that are whole numbers are kept as integers.
+constexpr double kWholeLimit = 9007199254740992.0; // 2^53
+
+quint64 zigzag(qint64 value)
+{
+    return (static_cast<quint64>(value) << 1) ^ static_cast<quint64>(value >> 63);
+}
+
+qint64 unzigzag(quint64 value)
+{
+    return static_cast<qint64>(value >> 1) ^ -static_cast<qint64>(value & 1);
+}
+
+void putNumber(std::vector<unsigned char>& out, quint64 value)
+{
+    while (value >= 0x80) {
+        out.push_back(static_cast<unsigned char>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<unsigned char>(value));
+}
+
+quint64 takeNumber(const unsigned char*& in)
+{
+    quint64 value = 0;
+    int shift = 0;
+    while (*in & 0x80) {
+        value |= static_cast<quint64>(*in++ & 0x7F) << shift;
+        shift += 7;
+    }
+    value |= static_cast<quint64>(*in++) << shift;
+    return value;
+}
+
+void putTagged(std::vector<unsigned char>& out, Tag tag, quint64 number)
+{
+    out.push_back(tag);
+    putNumber(out, number);
+}
+
+void putBytes(std::vector<unsigned char>& out, Tag tag, const void* data, std::size_t size)
+{
+    putTagged(out, tag, size);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out.insert(out.end(), bytes, bytes + size);
+}
+
+void putDouble(std::vector<unsigned char>& out, double value)
+{
+    if (std::abs(value) < kWholeLimit && value == std::trunc(value) &&
+        !(value == 0.0 && std::signbit(value))) {
+        putTagged(out, TagWhole, zigzag(static_cast<qint64>(value)));
+        return;
+    }
+    out.push_back(TagDouble);
+    unsigned char bytes[sizeof(double)];
+    std::memcpy(bytes, &value, sizeof value);
+    out.insert(out.end(), bytes, bytes + sizeof bytes);
+}
+
+void putInteger(std::vector<unsigned char>& out, qint64 value)
+{
+    const bool fits =
+        value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max();
+    putTagged(out, fits ? TagInt32 : TagInt64, zigzag(value));
+}
+
+bool hasSurrogate(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// Steps over one value.
+void skip(const unsigned char*& in)
+{
+    switch (*in++) {
+    case TagInt32:
+    case TagInt16:
+    case TagInt64:
+    case TagWhole:
+    case TagDate:
+    case TagOther:
+        takeNumber(in);
+        break;
+    case TagDouble:
+        in += sizeof(double);
+        break;
+    case TagText:
+    case TagBlob: {
+        const quint64 size = takeNumber(in);
+        in += size;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+const QVariant& emptyValue()
+{
+    static const QVariant empty = Vb::empty();
+    return empty;
+}
 
 } // namespace
 
+RowStore::RowStore() = default;
+
+RowStore::~RowStore() = default;
+
 void RowStore::reset(int columns)
 {
-    m_blocks.clear();
     m_columns = columns;
-    m_blockRows = 0;
-    m_usedRows = 0;
+    m_rowBytes.clear();
+    m_blocks.clear();
+    m_blockUsed = 0;
+    m_blockSize = 0;
+    m_dates.clear();
+    m_others.clear();
+    m_edited.clear();
 }
 
-QVariant* RowStore::append()
+const unsigned char* RowStore::place(const std::vector<unsigned char>& encoded)
 {
-    if (m_usedRows == m_blockRows) {
-        m_blockRows =
-            m_blocks.empty() ? kFirstBlockRows : std::min(m_blockRows * 2, kLargestBlockRows);
-        m_blocks.push_back(std::make_unique<QVariant[]>(static_cast<std::size_t>(m_blockRows) *
-                                                        static_cast<std::size_t>(m_columns)));
-        m_usedRows = 0;
+    const std::size_t size = encoded.size();
+    if (m_blocks.empty() || m_blockSize - m_blockUsed < size) {
+        m_blockSize = m_blocks.empty() ? kFirstBlockBytes
+                                       : std::min(m_blockSize * 2, kLargestBlockBytes);
+        m_blockSize = std::max(m_blockSize, size);
+        m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(m_blockSize));
+        m_blockUsed = 0;
     }
-    return m_blocks.back().get() + static_cast<std::size_t>(m_usedRows++) * m_columns;
+    unsigned char* start = m_blocks.back().get() + m_blockUsed;
+    std::memcpy(start, encoded.data(), size);
+    m_blockUsed += size;
+    return start;
+}
+
+void RowStore::encode(const QVariant& value)
+{
+    std::vector<unsigned char>& out = m_encoding;
+    if (!value.isValid()) {
+        out.push_back(TagNull);
+        return;
+    }
+    // A typed value without data is kept as it is.
+    if (!value.isNull()) {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            out.push_back(value.toBool() ? TagTrue : TagFalse);
+            return;
+        case QMetaType::Int:
+            putTagged(out, TagInt32, zigzag(value.toInt()));
+            return;
+        case QMetaType::Short:
+            putTagged(out, TagInt16, zigzag(value.value<qint16>()));
+            return;
+        case QMetaType::LongLong:
+            putTagged(out, TagInt64, zigzag(value.toLongLong()));
+            return;
+        case QMetaType::Double:
+            putDouble(out, value.toDouble());
+            return;
+        case QMetaType::QString: {
+            // A null text, or one that UTF-8 cannot carry unchanged, is kept as it is.
+            const QString& text = *static_cast<const QString*>(value.constData());
+            if (text.isNull() || hasSurrogate(text))
+                break;
+            const QByteArray bytes = text.toUtf8();
+            putBytes(out, TagText, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray& bytes = *static_cast<const QByteArray*>(value.constData());
+            if (bytes.isEmpty() && !bytes.isNull())
+                break;
+            putBytes(out, TagBlob, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            return;
+        }
+        case QMetaType::QDateTime:
+            m_dates.push_back(*static_cast<const QDateTime*>(value.constData()));
+            putTagged(out, TagDate, m_dates.size() - 1);
+            return;
+        default:
+            if (Vb::isEmpty(value)) {
+                out.push_back(TagEmpty);
+                return;
+            }
+            break;
+        }
+    }
+    m_others.push_back(value);
+    putTagged(out, TagOther, m_others.size() - 1);
+}
+
+RowStore::Row RowStore::appendRead(sqlite3_stmt* statement, const ColumnType::Kind* kinds,
+                                   LocalDates* dates)
+{
+    std::vector<unsigned char>& out = m_encoding;
+    out.clear();
+    for (int column = 0; column < m_columns; ++column) {
+        const int storage = sqlite3_column_type(statement, column);
+        if (storage == SQLITE_NULL) {
+            out.push_back(TagNull);
+            continue;
+        }
+        // As ColumnType::read: the kind's own reading where the stored value allows it, else
+        // the value as stored (text and binary columns read as their kind).
+        int as = storage;
+        switch (kinds[column]) {
+        case ColumnType::Byte:
+        case ColumnType::SmallInteger:
+            if (storage == SQLITE_INTEGER) {
+                const qint64 value = sqlite3_column_int64(statement, column);
+                if (value >= -32768 && value <= 32767) {
+                    putTagged(out, TagInt16, zigzag(value));
+                    continue;
+                }
+            }
+            break;
+        case ColumnType::BigInteger:
+            if (storage == SQLITE_INTEGER) {
+                putTagged(out, TagInt64, zigzag(sqlite3_column_int64(statement, column)));
+                continue;
+            }
+            break;
+        case ColumnType::Double:
+        case ColumnType::Single:
+        case ColumnType::Currency:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+                putDouble(out, sqlite3_column_double(statement, column));
+                continue;
+            }
+            break;
+        case ColumnType::Boolean:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+                out.push_back(sqlite3_column_double(statement, column) != 0.0 ? TagTrue
+                                                                              : TagFalse);
+                continue;
+            }
+            break;
+        case ColumnType::Date:
+            if (storage == SQLITE_TEXT) {
+                encode(ColumnType::read(statement, column, ColumnType::Date, dates));
+                continue;
+            }
+            break;
+        case ColumnType::Text:
+        case ColumnType::Memo:
+            as = SQLITE_TEXT;
+            break;
+        case ColumnType::Binary:
+            as = SQLITE_BLOB;
+            break;
+        case ColumnType::Long:
+        case ColumnType::Unknown:
+            break;
+        }
+        switch (as) {
+        case SQLITE_INTEGER:
+            putInteger(out, sqlite3_column_int64(statement, column));
+            break;
+        case SQLITE_FLOAT:
+            // Kept as read: a whole double still reads back as a double.
+            putDouble(out, sqlite3_column_double(statement, column));
+            break;
+        case SQLITE_TEXT: {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            const int size = sqlite3_column_bytes(statement, column);
+            if (!text)
+                encode(QVariant(QString()));
+            else
+                putBytes(out, TagText, text, static_cast<std::size_t>(size));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const void* data = sqlite3_column_blob(statement, column);
+            const int size = sqlite3_column_bytes(statement, column);
+            if (data && size == 0)
+                encode(QVariant(QByteArray(static_cast<const char*>(data), 0)));
+            else
+                putBytes(out, TagBlob, data, static_cast<std::size_t>(size));
+            break;
+        }
+        default:
+            out.push_back(TagNull);
+            break;
+        }
+    }
+    m_rowBytes.push_back(place(out));
+    return static_cast<Row>(m_rowBytes.size() - 1);
+}
+
+RowStore::Row RowStore::append(const QVariant* values)
+{
+    m_encoding.clear();
+    for (int column = 0; column < m_columns; ++column)
+        encode(values[column]);
+    m_rowBytes.push_back(place(m_encoding));
+    return static_cast<Row>(m_rowBytes.size() - 1);
+}
+
+RowStore::Row RowStore::appendCopy(const RowStore& from, Row row)
+{
+    std::vector<QVariant> values(static_cast<std::size_t>(m_columns));
+    from.values(row, values.data());
+    return append(values.data());
+}
+
+namespace {
+
+// The value at `in`, which moves past it.
+QVariant take(const unsigned char*& in, const std::vector<QDateTime>& dates,
+              const std::vector<QVariant>& others)
+{
+    switch (*in++) {
+    case TagEmpty:
+        return emptyValue();
+    case TagFalse:
+        return QVariant(false);
+    case TagTrue:
+        return QVariant(true);
+    case TagInt32:
+        return QVariant(static_cast<qint32>(unzigzag(takeNumber(in))));
+    case TagInt16:
+        return QVariant::fromValue(static_cast<qint16>(unzigzag(takeNumber(in))));
+    case TagInt64:
+        return QVariant(static_cast<qlonglong>(unzigzag(takeNumber(in))));
+    case TagDouble: {
+        double value;
+        std::memcpy(&value, in, sizeof value);
+        in += sizeof value;
+        return QVariant(value);
+    }
+    case TagWhole:
+        return QVariant(static_cast<double>(unzigzag(takeNumber(in))));
+    case TagText: {
+        const auto size = static_cast<qsizetype>(takeNumber(in));
+        const auto* text = reinterpret_cast<const char*>(in);
+        in += size;
+        return QVariant(QString::fromUtf8(text, size));
+    }
+    case TagBlob: {
+        const auto size = static_cast<qsizetype>(takeNumber(in));
+        const auto* bytes = reinterpret_cast<const char*>(in);
+        in += size;
+        return size == 0 ? QVariant(QByteArray()) : QVariant(QByteArray(bytes, size));
+    }
+    case TagDate:
+        return QVariant(dates[takeNumber(in)]);
+    case TagOther:
+        return others[takeNumber(in)];
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QVariant RowStore::value(Row row, int column) const
+{
+    const unsigned char* in = m_rowBytes[static_cast<std::size_t>(row)];
+    if (!in)
+        return m_edited.at(row)[column];
+    for (int i = 0; i < column; ++i)
+        skip(in);
+    return take(in, m_dates, m_others);
+}
+
+void RowStore::values(Row row, QVariant* values) const
+{
+    const unsigned char* in = m_rowBytes[static_cast<std::size_t>(row)];
+    if (!in) {
+        const QVariant* edited = m_edited.at(row).get();
+        std::copy(edited, edited + m_columns, values);
+        return;
+    }
+    for (int column = 0; column < m_columns; ++column)
+        values[column] = take(in, m_dates, m_others);
+}
+
+QVariantList RowStore::values(Row row) const
+{
+    QVariantList list(m_columns);
+    values(row, list.data());
+    return list;
+}
+
+QVariant* RowStore::edit(Row row)
+{
+    const unsigned char*& bytes = m_rowBytes[static_cast<std::size_t>(row)];
+    if (!bytes)
+        return m_edited.at(row).get();
+    auto edited = std::make_unique<QVariant[]>(static_cast<std::size_t>(m_columns));
+    values(row, edited.get());
+    bytes = nullptr;
+    return m_edited.emplace(row, std::move(edited)).first->second.get();
+}
+
+void RowStore::settle(Row row)
+{
+    const auto found = m_edited.find(row);
+    if (found == m_edited.end())
+        return;
+    m_encoding.clear();
+    for (int column = 0; column < m_columns; ++column)
+        encode(found->second[column]);
+    m_rowBytes[static_cast<std::size_t>(row)] = place(m_encoding);
+    m_edited.erase(found);
 }
 
 } // namespace KvADO

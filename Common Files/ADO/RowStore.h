@@ -1,28 +1,71 @@
 #pragma once
 
+#include <QDateTime>
 #include <QVariant>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+#include "ColumnType.h"
+
+struct sqlite3_stmt;
 
 namespace KvADO {
 
-// The values of a recordset's rows, kept in blocks of many rows: a row is a run of adjacent
-// values that never moves, so reading rows allocates once per block instead of once per row,
-// and the rows read one after another lie side by side for a sort or a filter to scan.
+class LocalDates;
+
+// The values of a recordset's rows, each row encoded once as bytes in large blocks: per value a
+// tag byte, then small integers as variable-length numbers, doubles as their 8 bytes (or as a
+// whole number when they are one), text as the UTF-8 bytes SQLite hands out and binary as its
+// bytes; Null, Empty and Booleans are the tag alone. Dates, which cost a time-zone lookup to
+// make, are kept made; a value of any other kind is kept as it is beside the rows. A value
+// becomes a QVariant only when asked for, and comes out exactly as it went in.
+// A row being edited is held as QVariants until it is settled again.
 class RowStore
 {
 public:
+    using Row = int;
+
+    RowStore();
+    ~RowStore();
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+
     // Drops every row; rows added from now on have `columns` values.
     void reset(int columns);
     int columnCount() const { return m_columns; }
-    // A new row of Null values, valid until the next reset.
-    QVariant* append();
+
+    // The statement's current row, each value as ColumnType::read gives it for the column's
+    // kind (`kinds` holds one per column).
+    Row appendRead(sqlite3_stmt* statement, const ColumnType::Kind* kinds, LocalDates* dates);
+    // A row of `values` (one per column).
+    Row append(const QVariant* values);
+    // A copy of a row of another store of as many columns.
+    Row appendCopy(const RowStore& from, Row row);
+
+    QVariant value(Row row, int column) const;
+    // Every value of the row into `values` (one per column).
+    void values(Row row, QVariant* values) const;
+    QVariantList values(Row row) const;
+
+    // The row's values to change in place; they stay valid until the row is settled.
+    QVariant* edit(Row row);
+    // Encodes an edited row again.
+    void settle(Row row);
 
 private:
+    const unsigned char* place(const std::vector<unsigned char>& encoded);
+    void encode(const QVariant& value);
+
     int m_columns = 0;
-    int m_blockRows = 0; // rows of the newest block
-    int m_usedRows = 0;  // of those, rows handed out
-    std::vector<std::unique_ptr<QVariant[]>> m_blocks;
+    std::vector<const unsigned char*> m_rowBytes; // nullptr while the row is edited
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    std::size_t m_blockUsed = 0;
+    std::size_t m_blockSize = 0;
+    std::vector<QDateTime> m_dates;
+    std::vector<QVariant> m_others;
+    std::unordered_map<Row, std::unique_ptr<QVariant[]>> m_edited;
+    std::vector<unsigned char> m_encoding; // the row being encoded
 };
 
 } // namespace KvADO
