@@ -351,16 +351,31 @@ void Recordset::moveTo(int position)
 
 void Recordset::refreshFields()
 {
-    if (hasCurrent())
-        m_store.values(m_view.at(m_position), m_current.data());
-    else
-        std::fill(m_current.begin(), m_current.end(), Vb::empty());
-    for (int i = 0; i < m_columns.size(); ++i)
-        m_fields->setValueQuietly(i, m_current[static_cast<std::size_t>(i)]);
+    if (!hasCurrent()) {
+        m_handed = nullptr;
+        m_handedValid = -1;
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_fields->setValueQuietly(i, Vb::empty());
+        return;
+    }
+    // Fields.Clear empties every field without telling: then they all need their values.
+    if (m_handedValid < 0 || !m_fields->Item(m_handedValid + 1)->valueRef().isValid())
+        m_handed = nullptr;
+    m_handed = m_store.changedValues(m_view.at(m_position), m_handed, m_current.data(), m_changed);
+    for (const int column : std::as_const(m_changed)) {
+        QVariant& value = m_current[static_cast<std::size_t>(column)];
+        m_fields->setValueQuietly(column, value);
+        if (!value.isValid() && column == m_handedValid)
+            m_handedValid = -1;
+        else if (value.isValid() && m_handedValid < 0)
+            m_handedValid = column;
+    }
 }
 
 void Recordset::fieldWritten(int position, const QVariant& value)
 {
+    // The field holds the written value even when the write is refused below.
+    m_handed = nullptr;
     requireCurrent();
     requireUpdatable();
     const Row row = m_view.at(m_position);
@@ -560,6 +575,7 @@ void Recordset::Close()
     m_rows.clear();
     m_view.clear();
     m_store.reset(m_columns.size());
+    m_handed = nullptr;
     m_editMode = adEditNone;
     m_position = -1;
 }

@@ -158,6 +158,11 @@ private:
     QList<Row> m_rows; // in the order read
     QList<Row> m_view; // the rows passing the filter, sorted
     std::vector<QVariant> m_current; // the current row's values, as handed to the fields
+    // The bytes of the row the fields were last given, so that a move gives them only the
+    // values that differ; nullptr when they must all be given again.
+    const unsigned char* m_handed = nullptr;
+    int m_handedValid = -1; // a column given a value that is not Null, -1 for none
+    std::vector<int> m_changed;
     int m_position = -1;
     bool m_currentDeleted = false;
     QString m_filterText;

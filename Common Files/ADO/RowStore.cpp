@@ -105,6 +105,29 @@ bool hasSurrogate(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
 }
 
+// Where the value at `in` ends.
+inline const unsigned char* endOf(const unsigned char* in)
+{
+    const unsigned char tag = *in++;
+    if (tag <= TagTrue)
+        return in;
+    if (tag == TagDouble)
+        return in + sizeof(double);
+    quint64 number = *in & 0x7F;
+    for (int shift = 7; *in++ & 0x80; shift += 7)
+        number |= static_cast<quint64>(*in & 0x7F) << shift;
+    return tag == TagText || tag == TagBlob ? in + number : in;
+}
+
+inline bool sameBytes(const unsigned char* left, const unsigned char* right, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        if (left[i] != right[i])
+            return false;
+    }
+    return true;
+}
+
 // Steps over one value.
 void skip(const unsigned char*& in)
 {
@@ -412,6 +435,34 @@ void RowStore::values(Row row, QVariant* values) const
     }
     for (int column = 0; column < m_columns; ++column)
         values[column] = take(in, m_dates, m_others);
+}
+
+const unsigned char* RowStore::changedValues(Row row, const unsigned char* before,
+                                             QVariant* values, std::vector<int>& changed) const
+{
+    changed.clear();
+    const unsigned char* bytes = m_rowBytes[static_cast<std::size_t>(row)];
+    if (!bytes || !before) {
+        this->values(row, values);
+        for (int column = 0; column < m_columns; ++column)
+            changed.push_back(column);
+        return bytes;
+    }
+    // Same bytes, same value: a made date or a value kept aside is never shared by two rows.
+    const unsigned char* in = bytes;
+    for (int column = 0; column < m_columns; ++column) {
+        const unsigned char* start = in;
+        const unsigned char* old = before;
+        in = endOf(in);
+        before = endOf(before);
+        const auto size = static_cast<std::size_t>(in - start);
+        if (size == static_cast<std::size_t>(before - old) && sameBytes(start, old, size))
+            continue;
+        const unsigned char* value = start;
+        values[column] = take(value, m_dates, m_others);
+        changed.push_back(column);
+    }
+    return bytes;
 }
 
 QVariantList RowStore::values(Row row) const

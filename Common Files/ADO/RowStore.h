@@ -47,6 +47,11 @@ public:
     // Every value of the row into `values` (one per column).
     void values(Row row, QVariant* values) const;
     QVariantList values(Row row) const;
+    // Like values, but only the values that differ from those of the row whose bytes were
+    // `before` (a return of this, nullptr for none) are put into `values`, and their columns
+    // into `changed`. Returns the row's bytes, nullptr while it is edited.
+    const unsigned char* changedValues(Row row, const unsigned char* before, QVariant* values,
+                                       std::vector<int>& changed) const;
 
     // The row's values to change in place; they stay valid until the row is settled.
     QVariant* edit(Row row);
