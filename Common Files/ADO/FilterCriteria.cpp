@@ -735,6 +735,9 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
     }
     // Folded once: compared exactly, the folded texts order as the texts do without case.
     m_foldedText = textOf(value).toCaseFolded();
+    const qsizetype units = std::min<qsizetype>(m_foldedText.size(), 4);
+    for (qsizetype i = 0; i < units; ++i)
+        m_textPrefix |= quint64(m_foldedText.at(i).unicode()) << (48 - 16 * i);
 }
 
 int SortValue::compare(const SortValue& left, const SortValue& right)
@@ -759,6 +762,8 @@ int SortValue::compare(const SortValue& left, const SortValue& right)
             return sign(*left.m_numberOf - *right.m_numberOf);
         return left.m_number ? -1 : 1; // numbers before text
     }
+    if (left.m_textPrefix != right.m_textPrefix)
+        return left.m_textPrefix < right.m_textPrefix ? -1 : 1;
     const int order = left.m_foldedText.compare(right.m_foldedText, Qt::CaseSensitive);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
