@@ -1,0 +1,256 @@
+#include "AdoTestSupport.h"
+
+#include "ColumnType.h"
+#include "KvError.h"
+#include "LocalDates.h"
+#include "Recordset.h"
+#include "RowStore.h"
+#include "Variant.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <limits>
+
+using KvADO::ColumnType;
+using KvADO::RowStore;
+
+namespace {
+
+// Exactly the same value: type, content, a null text or byte array apart from an empty one,
+// and the sign of a zero.
+void expectSame(const QVariant& actual, const QVariant& expected, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_EQ(actual.isValid(), expected.isValid());
+    ASSERT_EQ(actual.typeId(), expected.typeId());
+    switch (expected.typeId()) {
+    case QMetaType::QString:
+        EXPECT_EQ(actual.toString().isNull(), expected.toString().isNull());
+        EXPECT_EQ(actual.toString(), expected.toString());
+        break;
+    case QMetaType::QByteArray:
+        EXPECT_EQ(actual.toByteArray().isNull(), expected.toByteArray().isNull());
+        EXPECT_EQ(actual.toByteArray(), expected.toByteArray());
+        break;
+    case QMetaType::Double: {
+        const double left = actual.toDouble();
+        const double right = expected.toDouble();
+        if (std::isnan(right)) {
+            EXPECT_TRUE(std::isnan(left));
+        } else {
+            EXPECT_EQ(left, right);
+            EXPECT_EQ(std::signbit(left), std::signbit(right));
+        }
+        break;
+    }
+    default:
+        EXPECT_EQ(Vb::isEmpty(actual), Vb::isEmpty(expected));
+        if (!Vb::isEmpty(expected)) {
+            EXPECT_EQ(actual, expected);
+        }
+        break;
+    }
+}
+
+// What the store gives back for a column of each declared type holding a value of each kind
+// is what reading the column directly gives.
+TEST(RowStore, HandsOutWhatReadingTheColumnGives)
+{
+    struct Case
+    {
+        const char* declared;
+        const char* value; // an SQL expression
+    };
+    const Case cases[] = {
+        {"INTEGER", "7"},
+        {"INTEGER", "-2147483648"},
+        {"INTEGER", "4294967296"},
+        {"INTEGER", "'12 eggs'"},
+        {"BIGINT", "-9223372036854775808"},
+        {"BIGINT", "9223372036854775807"},
+        {"SMALLINT", "-32768"},
+        {"SMALLINT", "40000"},
+        {"BYTE", "255"},
+        {"SMALLINT", "'a few'"},
+        {"DOUBLE", "2.5"},
+        {"DOUBLE", "3"},
+        {"DOUBLE", "-0.0"},
+        {"DOUBLE", "1e300"},
+        {"DOUBLE", "-9007199254740993"},
+        {"CURRENCY", "0.1"},
+        {"DOUBLE", "'not a number'"},
+        {"BIT", "1"},
+        {"BIT", "0"},
+        {"BIT", "0.5"},
+        {"BIT", "'yes'"},
+        {"DATETIME", "'2024-03-05 14:05:09'"},
+        {"DATETIME", "'2024-03-05'"},
+        {"DATETIME", "'3/5/2024'"},
+        {"DATETIME", "'someday'"},
+        {"DATETIME", "45000"},
+        {"TEXT", "'Crème brûlée 🍰 Ωμέγα'"},
+        {"TEXT", "''"},
+        {"TEXT", "CAST(x'41004200' AS TEXT)"},
+        {"TEXT", "42"},
+        {"TEXT", "x'C3A9'"},
+        {"MEMO", "replace(hex(zeroblob(150)), '0', 'x')"},
+        {"BLOB", "x'00FF0041'"},
+        {"BLOB", "x''"},
+        {"BLOB", "'text in a blob'"},
+        {"BLOB", "''"},
+        {"", "1 + 1"},
+        {"", "5000000000"},
+        {"", "'free'"},
+        {"", "x'01'"},
+        {"", "0.25"},
+        {"INTEGER", "NULL"},
+        {"TEXT", "NULL"},
+    };
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &database), SQLITE_OK);
+    QString create = QStringLiteral("CREATE TABLE kinds (");
+    QString insert = QStringLiteral("INSERT INTO kinds VALUES (");
+    std::vector<ColumnType::Kind> kinds;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QString separator = i == 0 ? QString() : QStringLiteral(", ");
+        create += separator + QStringLiteral("c%1 %2").arg(i).arg(cases[i].declared);
+        insert += separator + QString::fromUtf8(cases[i].value);
+        kinds.push_back(ColumnType::fromDeclaredType(*cases[i].declared ? cases[i].declared
+                                                                        : nullptr));
+    }
+    ASSERT_EQ(sqlite3_exec(database, (create + QStringLiteral(");") + insert + QStringLiteral(");"))
+                                         .toUtf8()
+                                         .constData(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT * FROM kinds", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    KvADO::LocalDates dates;
+    RowStore store;
+    store.reset(static_cast<int>(std::size(cases)));
+    // Two rows: the second is reached past the first one's bytes.
+    store.appendRead(statement, kinds.data(), &dates);
+    const RowStore::Row row = store.appendRead(statement, kinds.data(), &dates);
+    const QVariantList all = store.values(row);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int column = static_cast<int>(i);
+        const QVariant expected = ColumnType::read(statement, column, kinds[i], &dates);
+        const std::string what = std::string(cases[i].declared) + " " + cases[i].value;
+        expectSame(store.value(row, column), expected, what);
+        expectSame(all.at(column), expected, what + " (whole row)");
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+}
+
+// Values put in by callers (new rows, edits, copies) come back exactly as they went in.
+TEST(RowStore, KeepsEveryKindOfValueAsItWasGiven)
+{
+    const QByteArray bigBlob(100 * 1024, '\x7f');
+    const QVariantList values = {
+        QVariant(),
+        Vb::empty(),
+        QVariant(true),
+        QVariant(false),
+        QVariant(std::numeric_limits<qint32>::min()),
+        QVariant(std::numeric_limits<qint32>::max()),
+        QVariant::fromValue(static_cast<qint16>(-5)),
+        QVariant(std::numeric_limits<qlonglong>::min()),
+        QVariant(static_cast<qlonglong>(3)),
+        QVariant(-0.0),
+        QVariant(0.5),
+        QVariant(9007199254740992.0),
+        QVariant(-12.0),
+        QVariant(std::numeric_limits<double>::infinity()),
+        QVariant(std::numeric_limits<double>::quiet_NaN()),
+        QVariant(QString()),
+        QVariant(QString(QLatin1String(""))),
+        QVariant(QString::fromUtf8("a\0b", 3)),
+        QVariant(QString(QChar(0xD800))),
+        QVariant(QString::fromUtf8("Pâte à choux 🍰")),
+        QVariant(QString(300, QLatin1Char('m'))),
+        QVariant(QByteArray()),
+        QVariant(QByteArray("")),
+        QVariant(QByteArray("\0\1\0", 3)),
+        QVariant(bigBlob),
+        QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9))),
+        QVariant(QDate(2024, 3, 5)),
+        QVariant(QStringList{QStringLiteral("a")}),
+        QVariant(7u),
+        QVariant(QMetaType::fromType<int>(), nullptr),
+    };
+    const int count = static_cast<int>(values.size());
+    RowStore store;
+    store.reset(count);
+    const RowStore::Row row = store.append(values.constData());
+    const auto expectRow = [&](const RowStore& from, RowStore::Row at, const char* stage) {
+        for (int column = 0; column < count; ++column)
+            expectSame(from.value(at, column), values.at(column),
+                       std::string(stage) + " column " + std::to_string(column));
+    };
+    expectRow(store, row, "appended");
+
+    RowStore copy;
+    copy.reset(count);
+    expectRow(copy, copy.appendCopy(store, row), "copied");
+
+    // An edit stays as given until settled, and settles into the same values.
+    QVariant* edited = store.edit(row);
+    edited[2] = QVariant(QStringLiteral("changed"));
+    EXPECT_EQ(store.value(row, 2), QVariant(QStringLiteral("changed")));
+    edited[2] = values.at(2);
+    store.settle(row);
+    expectRow(store, row, "settled");
+}
+
+class RecordsetFieldsTest : public AdoTest::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        path = createDatabase(
+            QStringLiteral("rows.box"),
+            QStringLiteral("CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT, type INTEGER);"
+                           "INSERT INTO recipes (name, type) VALUES ('Pie', 3), ('Tart', 3), "
+                           "('Bake', 3);"));
+        database = openDatabase(path);
+    }
+
+    QString path;
+    std::unique_ptr<KvADO::Database> database;
+};
+
+// A move gives the fields the new row's values even where the rows hold the same value and the
+// fields were changed in between without reaching the row.
+TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
+{
+    std::unique_ptr<KvADO::Recordset> rows(
+        database->OpenRecordset(QStringLiteral("SELECT * FROM recipes ORDER BY id"), 1, 1));
+    ASSERT_NE(rows, nullptr);
+    KvADO::Fields* fields = rows->Fields();
+    // A read-only recordset refuses the write, but the field holds the value written.
+    EXPECT_NE(TestSupport::errorOf([&] { fields->Item(QStringLiteral("type"))->setValue(9); }),
+              0);
+    rows->MoveNext();
+    EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(3));
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Tart")));
+
+    fields->Clear();
+    rows->MoveNext();
+    EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(3));
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Bake")));
+
+    rows->MovePrevious();
+    rows->setActiveConnection(nullptr);
+    fields->Item(QStringLiteral("type"))->setValue(QStringLiteral("three"));
+    rows->MoveNext();
+    EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(3));
+    rows->MovePrevious();
+    EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(QStringLiteral("three")));
+}
+
+} // namespace
