@@ -361,7 +361,13 @@ void Recordset::refreshFields()
     // Fields.Clear empties every field without telling: then they all need their values.
     if (m_handedValid < 0 || !m_fields->Item(m_handedValid + 1)->valueRef().isValid())
         m_handed = nullptr;
-    m_handed = m_store.changedValues(m_view.at(m_position), m_handed, m_current.data(), m_changed);
+    // Comparing pays when most values repeat from row to row (wide rows of defaults); when most
+    // differ, all are given, and comparing is tried again now and then.
+    const bool compare = m_comparingPays || ++m_refreshesSinceCompared % 16 == 0;
+    const unsigned char* before = compare ? m_handed : nullptr;
+    m_handed = m_store.changedValues(m_view.at(m_position), before, m_current.data(), m_changed);
+    if (before)
+        m_comparingPays = 2 * static_cast<qsizetype>(m_changed.size()) <= m_columns.size();
     for (const int column : std::as_const(m_changed)) {
         QVariant& value = m_current[static_cast<std::size_t>(column)];
         m_fields->setValueQuietly(column, value);

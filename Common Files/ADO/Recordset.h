@@ -163,6 +163,8 @@ private:
     const unsigned char* m_handed = nullptr;
     int m_handedValid = -1; // a column given a value that is not Null, -1 for none
     std::vector<int> m_changed;
+    bool m_comparingPays = true;
+    int m_refreshesSinceCompared = 0;
     int m_position = -1;
     bool m_currentDeleted = false;
     QString m_filterText;

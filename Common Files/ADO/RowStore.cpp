@@ -46,13 +46,17 @@ qint64 unzigzag(quint64 value)
     return static_cast<qint64>(value >> 1) ^ -static_cast<qint64>(value & 1);
 }
 
-void putNumber(std::vector<unsigned char>& out, quint64 value)
+// The most bytes a value other than a text or binary takes: a tag and a 64-bit number.
+constexpr std::size_t kMostPerValue = 11;
+
+unsigned char* putNumber(unsigned char* out, quint64 value)
 {
     while (value >= 0x80) {
-        out.push_back(static_cast<unsigned char>(value | 0x80));
+        *out++ = static_cast<unsigned char>(value | 0x80);
         value >>= 7;
     }
-    out.push_back(static_cast<unsigned char>(value));
+    *out++ = static_cast<unsigned char>(value);
+    return out;
 }
 
 quint64 takeNumber(const unsigned char*& in)
@@ -67,37 +71,36 @@ quint64 takeNumber(const unsigned char*& in)
     return value;
 }
 
-void putTagged(std::vector<unsigned char>& out, Tag tag, quint64 number)
+unsigned char* putTagged(unsigned char* out, Tag tag, quint64 number)
 {
-    out.push_back(tag);
-    putNumber(out, number);
+    *out++ = tag;
+    return putNumber(out, number);
 }
 
-void putBytes(std::vector<unsigned char>& out, Tag tag, const void* data, std::size_t size)
+// `out` has room for kMostPerValue + size bytes.
+unsigned char* putBytes(unsigned char* out, Tag tag, const void* data, std::size_t size)
 {
-    putTagged(out, tag, size);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out.insert(out.end(), bytes, bytes + size);
+    out = putTagged(out, tag, size);
+    if (size > 0)
+        std::memcpy(out, data, size);
+    return out + size;
 }
 
-void putDouble(std::vector<unsigned char>& out, double value)
+unsigned char* putDouble(unsigned char* out, double value)
 {
     if (std::abs(value) < kWholeLimit && value == std::trunc(value) &&
-        !(value == 0.0 && std::signbit(value))) {
-        putTagged(out, TagWhole, zigzag(static_cast<qint64>(value)));
-        return;
-    }
-    out.push_back(TagDouble);
-    unsigned char bytes[sizeof(double)];
-    std::memcpy(bytes, &value, sizeof value);
-    out.insert(out.end(), bytes, bytes + sizeof bytes);
+        !(value == 0.0 && std::signbit(value)))
+        return putTagged(out, TagWhole, zigzag(static_cast<qint64>(value)));
+    *out++ = TagDouble;
+    std::memcpy(out, &value, sizeof value);
+    return out + sizeof value;
 }
 
-void putInteger(std::vector<unsigned char>& out, qint64 value)
+unsigned char* putInteger(unsigned char* out, qint64 value)
 {
     const bool fits =
         value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max();
-    putTagged(out, fits ? TagInt32 : TagInt64, zigzag(value));
+    return putTagged(out, fits ? TagInt32 : TagInt64, zigzag(value));
 }
 
 bool hasSurrogate(const QString& text)
@@ -171,53 +174,69 @@ void RowStore::reset(int columns)
     m_columns = columns;
     m_rowBytes.clear();
     m_blocks.clear();
-    m_blockUsed = 0;
+    m_out = Output();
     m_blockSize = 0;
     m_dates.clear();
     m_others.clear();
     m_edited.clear();
 }
 
-const unsigned char* RowStore::place(const std::vector<unsigned char>& encoded)
+unsigned char* RowStore::room(std::size_t bytes)
 {
-    const std::size_t size = encoded.size();
-    if (m_blocks.empty() || m_blockSize - m_blockUsed < size) {
-        m_blockSize = m_blocks.empty() ? kFirstBlockBytes
-                                       : std::min(m_blockSize * 2, kLargestBlockBytes);
-        m_blockSize = std::max(m_blockSize, size);
-        m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(m_blockSize));
-        m_blockUsed = 0;
-    }
-    unsigned char* start = m_blocks.back().get() + m_blockUsed;
-    std::memcpy(start, encoded.data(), size);
-    m_blockUsed += size;
-    return start;
+    if (static_cast<std::size_t>(m_out.end - m_out.next) >= bytes)
+        return m_out.next;
+    // A row never spans two blocks: what is written of it moves to the new one.
+    const auto written = static_cast<std::size_t>(m_out.next - m_out.start);
+    m_blockSize =
+        m_blocks.empty() ? kFirstBlockBytes : std::min(m_blockSize * 2, kLargestBlockBytes);
+    m_blockSize = std::max(m_blockSize, written + bytes);
+    m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(m_blockSize));
+    unsigned char* block = m_blocks.back().get();
+    if (written > 0)
+        std::memcpy(block, m_out.start, written);
+    m_out.start = block;
+    m_out.next = block + written;
+    m_out.end = block + m_blockSize;
+    return m_out.next;
+}
+
+void RowStore::beginRow()
+{
+    m_out.start = m_out.next;
+    room(1);
+}
+
+const unsigned char* RowStore::endRow()
+{
+    return m_out.start;
 }
 
 void RowStore::encode(const QVariant& value)
 {
-    std::vector<unsigned char>& out = m_encoding;
+    unsigned char* out = room(kMostPerValue);
     if (!value.isValid()) {
-        out.push_back(TagNull);
+        *out++ = TagNull;
+        m_out.next = out;
         return;
     }
     // A typed value without data is kept as it is.
     if (!value.isNull()) {
         switch (value.typeId()) {
         case QMetaType::Bool:
-            out.push_back(value.toBool() ? TagTrue : TagFalse);
+            *out++ = value.toBool() ? TagTrue : TagFalse;
+            m_out.next = out;
             return;
         case QMetaType::Int:
-            putTagged(out, TagInt32, zigzag(value.toInt()));
+            m_out.next = putTagged(out, TagInt32, zigzag(value.toInt()));
             return;
         case QMetaType::Short:
-            putTagged(out, TagInt16, zigzag(value.value<qint16>()));
+            m_out.next = putTagged(out, TagInt16, zigzag(value.value<qint16>()));
             return;
         case QMetaType::LongLong:
-            putTagged(out, TagInt64, zigzag(value.toLongLong()));
+            m_out.next = putTagged(out, TagInt64, zigzag(value.toLongLong()));
             return;
         case QMetaType::Double:
-            putDouble(out, value.toDouble());
+            m_out.next = putDouble(out, value.toDouble());
             return;
         case QMetaType::QString: {
             // A null text, or one that UTF-8 cannot carry unchanged, is kept as it is.
@@ -225,41 +244,45 @@ void RowStore::encode(const QVariant& value)
             if (text.isNull() || hasSurrogate(text))
                 break;
             const QByteArray bytes = text.toUtf8();
-            putBytes(out, TagText, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            const auto size = static_cast<std::size_t>(bytes.size());
+            m_out.next = putBytes(room(kMostPerValue + size), TagText, bytes.constData(), size);
             return;
         }
         case QMetaType::QByteArray: {
             const QByteArray& bytes = *static_cast<const QByteArray*>(value.constData());
             if (bytes.isEmpty() && !bytes.isNull())
                 break;
-            putBytes(out, TagBlob, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            const auto size = static_cast<std::size_t>(bytes.size());
+            m_out.next = putBytes(room(kMostPerValue + size), TagBlob, bytes.constData(), size);
             return;
         }
         case QMetaType::QDateTime:
             m_dates.push_back(*static_cast<const QDateTime*>(value.constData()));
-            putTagged(out, TagDate, m_dates.size() - 1);
+            m_out.next = putTagged(out, TagDate, m_dates.size() - 1);
             return;
         default:
             if (Vb::isEmpty(value)) {
-                out.push_back(TagEmpty);
+                *out++ = TagEmpty;
+                m_out.next = out;
                 return;
             }
             break;
         }
     }
     m_others.push_back(value);
-    putTagged(out, TagOther, m_others.size() - 1);
+    m_out.next = putTagged(out, TagOther, m_others.size() - 1);
 }
 
 RowStore::Row RowStore::appendRead(sqlite3_stmt* statement, const ColumnType::Kind* kinds,
                                    LocalDates* dates)
 {
-    std::vector<unsigned char>& out = m_encoding;
-    out.clear();
+    beginRow();
     for (int column = 0; column < m_columns; ++column) {
+        unsigned char* out = room(kMostPerValue);
         const int storage = sqlite3_column_type(statement, column);
         if (storage == SQLITE_NULL) {
-            out.push_back(TagNull);
+            *out++ = TagNull;
+            m_out.next = out;
             continue;
         }
         // As ColumnType::read: the kind's own reading where the stored value allows it, else
@@ -271,14 +294,15 @@ RowStore::Row RowStore::appendRead(sqlite3_stmt* statement, const ColumnType::Ki
             if (storage == SQLITE_INTEGER) {
                 const qint64 value = sqlite3_column_int64(statement, column);
                 if (value >= -32768 && value <= 32767) {
-                    putTagged(out, TagInt16, zigzag(value));
+                    m_out.next = putTagged(out, TagInt16, zigzag(value));
                     continue;
                 }
             }
             break;
         case ColumnType::BigInteger:
             if (storage == SQLITE_INTEGER) {
-                putTagged(out, TagInt64, zigzag(sqlite3_column_int64(statement, column)));
+                m_out.next =
+                    putTagged(out, TagInt64, zigzag(sqlite3_column_int64(statement, column)));
                 continue;
             }
             break;
@@ -286,14 +310,14 @@ RowStore::Row RowStore::appendRead(sqlite3_stmt* statement, const ColumnType::Ki
         case ColumnType::Single:
         case ColumnType::Currency:
             if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
-                putDouble(out, sqlite3_column_double(statement, column));
+                m_out.next = putDouble(out, sqlite3_column_double(statement, column));
                 continue;
             }
             break;
         case ColumnType::Boolean:
             if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
-                out.push_back(sqlite3_column_double(statement, column) != 0.0 ? TagTrue
-                                                                              : TagFalse);
+                *out++ = sqlite3_column_double(statement, column) != 0.0 ? TagTrue : TagFalse;
+                m_out.next = out;
                 continue;
             }
             break;
@@ -316,45 +340,46 @@ RowStore::Row RowStore::appendRead(sqlite3_stmt* statement, const ColumnType::Ki
         }
         switch (as) {
         case SQLITE_INTEGER:
-            putInteger(out, sqlite3_column_int64(statement, column));
+            m_out.next = putInteger(out, sqlite3_column_int64(statement, column));
             break;
         case SQLITE_FLOAT:
             // Kept as read: a whole double still reads back as a double.
-            putDouble(out, sqlite3_column_double(statement, column));
+            m_out.next = putDouble(out, sqlite3_column_double(statement, column));
             break;
         case SQLITE_TEXT: {
             const unsigned char* text = sqlite3_column_text(statement, column);
-            const int size = sqlite3_column_bytes(statement, column);
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
             if (!text)
                 encode(QVariant(QString()));
             else
-                putBytes(out, TagText, text, static_cast<std::size_t>(size));
+                m_out.next = putBytes(room(kMostPerValue + size), TagText, text, size);
             break;
         }
         case SQLITE_BLOB: {
             const void* data = sqlite3_column_blob(statement, column);
-            const int size = sqlite3_column_bytes(statement, column);
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
             if (data && size == 0)
                 encode(QVariant(QByteArray(static_cast<const char*>(data), 0)));
             else
-                putBytes(out, TagBlob, data, static_cast<std::size_t>(size));
+                m_out.next = putBytes(room(kMostPerValue + size), TagBlob, data, size);
             break;
         }
         default:
-            out.push_back(TagNull);
+            *out++ = TagNull;
+            m_out.next = out;
             break;
         }
     }
-    m_rowBytes.push_back(place(out));
+    m_rowBytes.push_back(endRow());
     return static_cast<Row>(m_rowBytes.size() - 1);
 }
 
 RowStore::Row RowStore::append(const QVariant* values)
 {
-    m_encoding.clear();
+    beginRow();
     for (int column = 0; column < m_columns; ++column)
         encode(values[column]);
-    m_rowBytes.push_back(place(m_encoding));
+    m_rowBytes.push_back(endRow());
     return static_cast<Row>(m_rowBytes.size() - 1);
 }
 
@@ -488,10 +513,10 @@ void RowStore::settle(Row row)
     const auto found = m_edited.find(row);
     if (found == m_edited.end())
         return;
-    m_encoding.clear();
+    beginRow();
     for (int column = 0; column < m_columns; ++column)
         encode(found->second[column]);
-    m_rowBytes[static_cast<std::size_t>(row)] = place(m_encoding);
+    m_rowBytes[static_cast<std::size_t>(row)] = endRow();
     m_edited.erase(found);
 }
 

@@ -59,18 +59,27 @@ public:
     void settle(Row row);
 
 private:
-    const unsigned char* place(const std::vector<unsigned char>& encoded);
+    // The row being encoded is written straight into the newest block.
+    struct Output
+    {
+        unsigned char* start = nullptr; // of the row
+        unsigned char* next = nullptr;
+        unsigned char* end = nullptr; // of the block
+    };
+    void beginRow();
+    // Where `bytes` more bytes of the row may be written; the row may move for it.
+    unsigned char* room(std::size_t bytes);
+    const unsigned char* endRow();
     void encode(const QVariant& value);
 
     int m_columns = 0;
     std::vector<const unsigned char*> m_rowBytes; // nullptr while the row is edited
     std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
-    std::size_t m_blockUsed = 0;
+    Output m_out;
     std::size_t m_blockSize = 0;
     std::vector<QDateTime> m_dates;
     std::vector<QVariant> m_others;
     std::unordered_map<Row, std::unique_ptr<QVariant[]>> m_edited;
-    std::vector<unsigned char> m_encoding; // the row being encoded
 };
 
 } // namespace KvADO
