@@ -735,9 +735,16 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
     }
     // Folded once: compared exactly, the folded texts order as the texts do without case.
     m_foldedText = textOf(value).toCaseFolded();
-    const qsizetype units = std::min<qsizetype>(m_foldedText.size(), 4);
-    for (qsizetype i = 0; i < units; ++i)
-        m_textPrefix |= quint64(m_foldedText.at(i).unicode()) << (48 - 16 * i);
+    const qsizetype units = std::min<qsizetype>(m_foldedText.size(), 16);
+    m_textStartKept = true;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t unit = m_foldedText.at(i).unicode();
+        if (unit >= 256) {
+            m_textStartKept = false;
+            break;
+        }
+        m_textStart[i / 8] |= quint64(unit) << (56 - 8 * (i % 8));
+    }
 }
 
 int SortValue::compare(const SortValue& left, const SortValue& right)
@@ -762,8 +769,12 @@ int SortValue::compare(const SortValue& left, const SortValue& right)
             return sign(*left.m_numberOf - *right.m_numberOf);
         return left.m_number ? -1 : 1; // numbers before text
     }
-    if (left.m_textPrefix != right.m_textPrefix)
-        return left.m_textPrefix < right.m_textPrefix ? -1 : 1;
+    if (left.m_textStartKept && right.m_textStartKept) {
+        for (int i = 0; i < 2; ++i) {
+            if (left.m_textStart[i] != right.m_textStart[i])
+                return left.m_textStart[i] < right.m_textStart[i] ? -1 : 1;
+        }
+    }
     const int order = left.m_foldedText.compare(right.m_foldedText, Qt::CaseSensitive);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }

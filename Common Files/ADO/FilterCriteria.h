@@ -61,9 +61,11 @@ private:
     std::optional<double> m_numberOf; // numbers, and text that reads as one
     std::optional<qint64> m_stamp;    // dates, and text in the stored date form
     QString m_foldedText;
-    // The folded text's first four UTF-16 units, one after another from the highest bits: when
-    // two differ, they order the texts without reaching the texts.
-    quint64 m_textPrefix = 0;
+    // The folded text's first 16 UTF-16 units as bytes, one after another from the highest
+    // bits, when all of them are below 256: when two such differ, they order the texts without
+    // reaching the texts.
+    quint64 m_textStart[2] = {0, 0};
+    bool m_textStartKept = false;
 };
 
 // A sort order "column [ASC|DESC][, column [ASC|DESC] …]".

@@ -249,4 +249,32 @@ TEST(SortOrder, ComparesAsJetSorted)
     }
 }
 
+// Texts order by every character, whether they part early, late, or only past a common start.
+TEST(SortOrder, OrdersTextsByAllTheirCharacters)
+{
+    const struct
+    {
+        QString left;
+        QString right;
+        int expected;
+    } cases[] = {
+        {QStringLiteral("Slow-cooked chickpea soup"), QStringLiteral("slow-cooked chickpea stew"),
+         -1},
+        {QStringLiteral("slow-cooked chick"), QStringLiteral("Slow-cooked chickpea"), -1},
+        {QStringLiteral("Slow-cooked chickpea"), QStringLiteral("slow-cooked chickpea"), 0},
+        {QStringLiteral("ab"), QString::fromUtf8("ab\0c", 4), -1},
+        {QString::fromUtf8("a\0", 2), QStringLiteral("a"), 1},
+        {QString::fromUtf8("crème"), QStringLiteral("cremf"), 1},
+        {QString::fromUtf8("Ωmega"), QStringLiteral("zeta"), 1},
+        {QString::fromUtf8("ÿ"), QString::fromUtf8("Ā"), -1},
+        {QString::fromUtf8("zzzzzzzzzzzzzzzzΩ"), QStringLiteral("zzzzzzzzzzzzzzzza"), 1},
+    };
+    for (const auto& sample : cases) {
+        EXPECT_EQ(SortOrder::compare(sample.left, sample.right), sample.expected)
+            << sample.left.toStdString() << " vs " << sample.right.toStdString();
+        EXPECT_EQ(SortOrder::compare(sample.right, sample.left), -sample.expected)
+            << sample.right.toStdString() << " vs " << sample.left.toStdString();
+    }
+}
+
 } // namespace
