@@ -359,7 +359,7 @@ void Recordset::refreshFields()
         return;
     }
     // Fields.Clear empties every field without telling: then they all need their values.
-    if (m_handedValid < 0 || !m_fields->Item(m_handedValid + 1)->valueRef().isValid())
+    if (m_handedValid < 0 || !m_fields->valueAt(m_handedValid).isValid())
         m_handed = nullptr;
     // Comparing pays when most values repeat from row to row (wide rows of defaults); when most
     // differ, all are given, and comparing is tried again now and then.
