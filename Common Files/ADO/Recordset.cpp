@@ -385,11 +385,12 @@ void Recordset::fieldWritten(int position, const QVariant& value)
     requireCurrent();
     requireUpdatable();
     const Row row = m_view.at(m_position);
+    QVariant* values = m_store.edit(row);
     if (m_editMode == adEditNone) {
-        m_editOriginal = valuesOf(row);
+        m_editOriginal = QVariantList(values, values + m_columns.size());
         m_editMode = adEditInProgress;
     }
-    m_store.edit(row)[position] = value;
+    values[position] = value;
 }
 
 void Recordset::completePendingEdit()
@@ -435,8 +436,7 @@ void Recordset::AddNew()
 {
     requireUpdatable();
     completePendingEdit();
-    const std::vector<QVariant> empty(m_columns.size(), Vb::empty());
-    const Row row = m_store.append(empty.data());
+    const Row row = m_store.appendEdited(Vb::empty());
     m_positionBeforeAdd = m_position;
     m_rows.append(row);
     m_view.append(row);
@@ -471,6 +471,7 @@ void Recordset::CancelUpdate()
     if (m_editMode == adEditAdd) {
         const Row row = m_view.takeAt(m_position);
         m_rows.removeOne(row);
+        m_store.drop(row);
         m_editMode = adEditNone;
         moveTo(m_positionBeforeAdd);
         return;
@@ -503,6 +504,7 @@ void Recordset::Delete()
     m_editOriginal.clear();
     m_view.removeAt(m_position);
     m_rows.removeOne(row);
+    m_store.drop(row);
     m_currentDeleted = true;
     refreshFields();
 }

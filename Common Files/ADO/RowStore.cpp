@@ -179,12 +179,11 @@ void RowStore::reset(int columns)
     m_dates.clear();
     m_others.clear();
     m_edited.clear();
+    m_spareValues.clear();
 }
 
-unsigned char* RowStore::room(std::size_t bytes)
+unsigned char* RowStore::grow(std::size_t bytes)
 {
-    if (static_cast<std::size_t>(m_out.end - m_out.next) >= bytes)
-        return m_out.next;
     // A row never spans two blocks: what is written of it moves to the new one.
     const auto written = static_cast<std::size_t>(m_out.next - m_out.start);
     m_blockSize =
@@ -444,7 +443,7 @@ QVariant RowStore::value(Row row, int column) const
 {
     const unsigned char* in = m_rowBytes[static_cast<std::size_t>(row)];
     if (!in)
-        return m_edited.at(row)[column];
+        return editedValues(row)[column];
     for (int i = 0; i < column; ++i)
         skip(in);
     return take(in, m_dates, m_others);
@@ -454,7 +453,7 @@ void RowStore::values(Row row, QVariant* values) const
 {
     const unsigned char* in = m_rowBytes[static_cast<std::size_t>(row)];
     if (!in) {
-        const QVariant* edited = m_edited.at(row).get();
+        const QVariant* edited = editedValues(row);
         std::copy(edited, edited + m_columns, values);
         return;
     }
@@ -497,27 +496,79 @@ QVariantList RowStore::values(Row row) const
     return list;
 }
 
+const QVariant* RowStore::editedValues(Row row) const
+{
+    for (const Edited& edited : m_edited) {
+        if (edited.row == row)
+            return edited.values.get();
+    }
+    return nullptr;
+}
+
+QVariant* RowStore::startEdit(Row row)
+{
+    std::unique_ptr<QVariant[]> values;
+    if (m_spareValues.empty()) {
+        values = std::make_unique<QVariant[]>(static_cast<std::size_t>(m_columns));
+    } else {
+        values = std::move(m_spareValues.back());
+        m_spareValues.pop_back();
+    }
+    m_rowBytes[static_cast<std::size_t>(row)] = nullptr;
+    m_edited.push_back({row, std::move(values)});
+    return m_edited.back().values.get();
+}
+
 QVariant* RowStore::edit(Row row)
 {
-    const unsigned char*& bytes = m_rowBytes[static_cast<std::size_t>(row)];
+    const unsigned char* bytes = m_rowBytes[static_cast<std::size_t>(row)];
     if (!bytes)
-        return m_edited.at(row).get();
-    auto edited = std::make_unique<QVariant[]>(static_cast<std::size_t>(m_columns));
-    values(row, edited.get());
-    bytes = nullptr;
-    return m_edited.emplace(row, std::move(edited)).first->second.get();
+        return const_cast<QVariant*>(editedValues(row));
+    QVariant* values = startEdit(row);
+    for (int column = 0; column < m_columns; ++column)
+        values[column] = take(bytes, m_dates, m_others);
+    return values;
+}
+
+RowStore::Row RowStore::appendEdited(const QVariant& value)
+{
+    m_rowBytes.push_back(nullptr);
+    const Row row = static_cast<Row>(m_rowBytes.size() - 1);
+    QVariant* values = startEdit(row);
+    std::fill(values, values + m_columns, value);
+    return row;
+}
+
+void RowStore::finishEdit(std::size_t index)
+{
+    m_spareValues.push_back(std::move(m_edited[index].values));
+    m_edited[index] = std::move(m_edited.back());
+    m_edited.pop_back();
 }
 
 void RowStore::settle(Row row)
 {
-    const auto found = m_edited.find(row);
-    if (found == m_edited.end())
+    for (std::size_t index = 0; index < m_edited.size(); ++index) {
+        if (m_edited[index].row != row)
+            continue;
+        const QVariant* values = m_edited[index].values.get();
+        beginRow();
+        for (int column = 0; column < m_columns; ++column)
+            encode(values[column]);
+        m_rowBytes[static_cast<std::size_t>(row)] = endRow();
+        finishEdit(index);
         return;
-    beginRow();
-    for (int column = 0; column < m_columns; ++column)
-        encode(found->second[column]);
-    m_rowBytes[static_cast<std::size_t>(row)] = endRow();
-    m_edited.erase(found);
+    }
+}
+
+void RowStore::drop(Row row)
+{
+    for (std::size_t index = 0; index < m_edited.size(); ++index) {
+        if (m_edited[index].row == row) {
+            finishEdit(index);
+            return;
+        }
+    }
 }
 
 } // namespace KvADO

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QVariant>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "ColumnType.h"
@@ -55,8 +54,12 @@ public:
 
     // The row's values to change in place; they stay valid until the row is settled.
     QVariant* edit(Row row);
+    // A new row of `value` in every column, held as QVariants to be edited.
+    Row appendEdited(const QVariant& value);
     // Encodes an edited row again.
     void settle(Row row);
+    // Forgets the edit of a row that is no longer held (a new row cancelled, a row deleted).
+    void drop(Row row);
 
 private:
     // The row being encoded is written straight into the newest block.
@@ -68,9 +71,17 @@ private:
     };
     void beginRow();
     // Where `bytes` more bytes of the row may be written; the row may move for it.
-    unsigned char* room(std::size_t bytes);
+    unsigned char* room(std::size_t bytes)
+    {
+        return static_cast<std::size_t>(m_out.end - m_out.next) >= bytes ? m_out.next
+                                                                          : grow(bytes);
+    }
+    unsigned char* grow(std::size_t bytes);
     const unsigned char* endRow();
     void encode(const QVariant& value);
+    const QVariant* editedValues(Row row) const;
+    QVariant* startEdit(Row row);
+    void finishEdit(std::size_t index);
 
     int m_columns = 0;
     std::vector<const unsigned char*> m_rowBytes; // nullptr while the row is edited
@@ -79,7 +90,14 @@ private:
     std::size_t m_blockSize = 0;
     std::vector<QDateTime> m_dates;
     std::vector<QVariant> m_others;
-    std::unordered_map<Row, std::unique_ptr<QVariant[]>> m_edited;
+    // The rows held as QVariants: few at a time, so a list is looked through.
+    struct Edited
+    {
+        Row row;
+        std::unique_ptr<QVariant[]> values;
+    };
+    std::vector<Edited> m_edited;
+    std::vector<std::unique_ptr<QVariant[]>> m_spareValues; // of edits settled, for the next
 };
 
 } // namespace KvADO
