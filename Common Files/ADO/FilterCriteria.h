@@ -52,6 +52,12 @@ public:
     // As SortOrder::compare of the two values.
     static int compare(const SortValue& left, const SortValue& right);
 
+    // Whether the value compares with another such by its text alone, and the start of that
+    // text is kept as two numbers: when those of two such values differ, they order the values
+    // as compare does.
+    bool hasTextStart() const { return !m_blank && !m_number && !m_stamp && m_textStartKept; }
+    quint64 textStart(int part) const { return m_textStart[part]; }
+
 private:
     bool m_blank = true;
     bool m_number = false; // a number or a Boolean

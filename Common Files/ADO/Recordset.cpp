@@ -323,20 +323,43 @@ void Recordset::sortView()
             values.emplace_back(m_store.value(row, column));
         keys.push_back({std::move(values), key.descending});
     }
-    std::vector<int> order(m_view.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int left, int right) {
+    const auto before = [&keys](int left, int right) {
         for (const Key& key : keys) {
             const int compared = SortValue::compare(key.values[left], key.values[right]);
             if (compared != 0)
                 return key.descending ? compared > 0 : compared < 0;
         }
         return false;
-    });
+    };
+    // The first key's text starts travel with the positions, so that most comparisons are
+    // decided without reaching the values.
+    struct Entry
+    {
+        quint64 start[2];
+        int position;
+        bool hasStart;
+    };
+    const Key& first = keys.front();
+    std::vector<Entry> order;
+    order.reserve(m_view.size());
+    for (int position = 0; position < m_view.size(); ++position) {
+        const SortValue& value = first.values[static_cast<std::size_t>(position)];
+        order.push_back(
+            {{value.textStart(0), value.textStart(1)}, position, value.hasTextStart()});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&before, &first](const Entry& left, const Entry& right) {
+                         if (left.hasStart && right.hasStart) {
+                             const int part = left.start[0] != right.start[0] ? 0 : 1;
+                             if (left.start[part] != right.start[part])
+                                 return (left.start[part] < right.start[part]) != first.descending;
+                         }
+                         return before(left.position, right.position);
+                     });
     QList<Row> sorted;
     sorted.reserve(m_view.size());
-    for (const int position : order)
-        sorted.append(m_view.at(position));
+    for (const Entry& entry : order)
+        sorted.append(m_view.at(entry.position));
     m_view = std::move(sorted);
 }
 

@@ -1,6 +1,7 @@
 #include "AdoTestSupport.h"
 
 #include "ColumnType.h"
+#include "FilterCriteria.h"
 #include "KvError.h"
 #include "LocalDates.h"
 #include "Recordset.h"
@@ -251,6 +252,64 @@ TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(3));
     rows->MovePrevious();
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(QStringLiteral("three")));
+}
+
+// A sort of many rows orders them as comparing their values one pair at a time does, rows
+// that tie keeping the order they were read in, whatever mix of texts the sorted column holds.
+TEST_F(RecordsetFieldsTest, ASortOfManyRowsOrdersThemAsTheirValuesCompare)
+{
+    const QStringList names = {
+        QStringLiteral("Slow-cooked chickpea soup"), QStringLiteral("slow-cooked chickpea stew"),
+        QStringLiteral("SLOW-COOKED CHICKPEA SOUP"), QStringLiteral("Slow-cooked chick"),
+        QString::fromUtf8("Crème brûlée"), QString::fromUtf8("Ωmega tart"),
+        QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("2024-01-05"), QString(),
+        QStringLiteral(""), QStringLiteral("apple")};
+    QString script = QStringLiteral("CREATE TABLE mixed (id INTEGER PRIMARY KEY, name TEXT, "
+                                    "kind INTEGER);");
+    for (int i = 0; i < 240; ++i) {
+        const QString& name = names.at((i * 7) % names.size());
+        script += QStringLiteral("INSERT INTO mixed (name, kind) VALUES (%1, %2);")
+                      .arg(name.isNull() ? QStringLiteral("NULL")
+                                         : QLatin1Char('\'') + name + QLatin1Char('\''))
+                      .arg(i % 3);
+    }
+    AdoTest::runScript(path, script);
+    database = openDatabase(path);
+    std::unique_ptr<KvADO::Recordset> rows(
+        database->OpenRecordset(QStringLiteral("SELECT * FROM mixed ORDER BY id"), 1, 1));
+    ASSERT_NE(rows, nullptr);
+    struct Read
+    {
+        QVariant name;
+        QVariant kind;
+        qlonglong id;
+    };
+    std::vector<Read> read;
+    for (; !rows->isEOF(); rows->MoveNext()) {
+        KvADO::Fields* fields = rows->Fields();
+        read.push_back({fields->Item(QStringLiteral("name"))->Value(),
+                        fields->Item(QStringLiteral("kind"))->Value(),
+                        fields->Item(QStringLiteral("id"))->Value().toLongLong()});
+    }
+    for (const QString& order : {QStringLiteral("name"), QStringLiteral("name DESC, kind")}) {
+        SCOPED_TRACE(order.toStdString());
+        const bool descending = order.contains(QLatin1String("DESC"));
+        const bool byKind = order.contains(QLatin1String("kind"));
+        std::vector<Read> expected = read;
+        std::stable_sort(expected.begin(), expected.end(), [&](const Read& left, const Read& right) {
+            const int byName = KvADO::SortOrder::compare(left.name, right.name);
+            if (byName != 0)
+                return descending ? byName > 0 : byName < 0;
+            return byKind && KvADO::SortOrder::compare(left.kind, right.kind) < 0;
+        });
+        rows->setSort(order);
+        std::vector<qlonglong> ids;
+        for (; !rows->isEOF(); rows->MoveNext())
+            ids.push_back(rows->Fields()->Item(QStringLiteral("id"))->Value().toLongLong());
+        ASSERT_EQ(ids.size(), expected.size());
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(ids[i], expected[i].id) << "at " << i;
+    }
 }
 
 } // namespace
