@@ -388,6 +388,9 @@ void Recordset::refreshFields()
     // differ, all are given, and comparing is tried again now and then.
     const bool compare = m_comparingPays || ++m_refreshesSinceCompared % 16 == 0;
     const unsigned char* before = compare ? m_handed : nullptr;
+    // A walk reads the row after this one next: in sorted order it lies elsewhere in memory.
+    if (m_position + 1 < m_view.size())
+        m_store.prefetch(m_view.at(m_position + 1));
     m_handed = m_store.changedValues(m_view.at(m_position), before, m_current.data(), m_changed);
     if (before)
         m_comparingPays = 2 * static_cast<qsizetype>(m_changed.size()) <= m_columns.size();

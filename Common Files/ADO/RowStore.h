@@ -52,6 +52,16 @@ public:
     const unsigned char* changedValues(Row row, const unsigned char* before, QVariant* values,
                                        std::vector<int>& changed) const;
 
+    // Asks the processor to fetch the row's bytes ahead of their reading.
+    void prefetch(Row row) const
+    {
+        const unsigned char* bytes = m_rowBytes[static_cast<std::size_t>(row)];
+        if (bytes) {
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 64);
+        }
+    }
+
     // The row's values to change in place; they stay valid until the row is settled.
     QVariant* edit(Row row);
     // A new row of `value` in every column, held as QVariants to be edited.
