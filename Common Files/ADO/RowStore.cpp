@@ -476,12 +476,14 @@ const unsigned char* RowStore::changedValues(Row row, const unsigned char* befor
     const unsigned char* in = bytes;
     for (int column = 0; column < m_columns; ++column) {
         const unsigned char* start = in;
-        const unsigned char* old = before;
         in = endOf(in);
-        before = endOf(before);
         const auto size = static_cast<std::size_t>(in - start);
-        if (size == static_cast<std::size_t>(before - old) && sameBytes(start, old, size))
+        // A value's bytes tell where they end, so the same bytes are the same whole value.
+        if (sameBytes(start, before, size)) {
+            before += size;
             continue;
+        }
+        before = endOf(before);
         const unsigned char* value = start;
         values[column] = take(value, m_dates, m_others);
         changed.push_back(column);
