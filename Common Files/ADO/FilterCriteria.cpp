@@ -702,6 +702,28 @@ namespace {
 
 // Whether a text may read as a number at all: the C locale's numbers start, after blanks,
 // with a digit, a sign or a point. Most names do not, and are spared the reading.
+// The text case-folded as QString::toCaseFolded does; ASCII text, where folding only makes
+// capitals small, is folded without the Unicode tables.
+QString caseFolded(const QString& text)
+{
+    bool capitals = false;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code >= 0x80)
+            return text.toCaseFolded();
+        capitals = capitals || (code >= u'A' && code <= u'Z');
+    }
+    if (!capitals)
+        return text;
+    QString folded = text;
+    for (QChar& character : folded) {
+        const char16_t code = character.unicode();
+        if (code >= u'A' && code <= u'Z')
+            character = QChar(char16_t(code + (u'a' - u'A')));
+    }
+    return folded;
+}
+
 bool startsLikeANumber(const QString& text)
 {
     for (const QChar character : text) {
@@ -734,7 +756,7 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
             date->date().toJulianDay() * qint64(86400000) + date->time().msecsSinceStartOfDay();
     }
     // Folded once: compared exactly, the folded texts order as the texts do without case.
-    m_foldedText = textOf(value).toCaseFolded();
+    m_foldedText = caseFolded(textOf(value));
     const qsizetype units = std::min<qsizetype>(m_foldedText.size(), 16);
     m_textStartKept = true;
     for (qsizetype i = 0; i < units; ++i) {

@@ -268,6 +268,10 @@ TEST(SortOrder, OrdersTextsByAllTheirCharacters)
         {QString::fromUtf8("Ωmega"), QStringLiteral("zeta"), 1},
         {QString::fromUtf8("ÿ"), QString::fromUtf8("Ā"), -1},
         {QString::fromUtf8("zzzzzzzzzzzzzzzzΩ"), QStringLiteral("zzzzzzzzzzzzzzzza"), 1},
+        {QStringLiteral("Mac&Cheese [2]"), QStringLiteral("MAC&cheese [2]"), 0},
+        {QStringLiteral("Z"), QStringLiteral("["), 1}, // only letters are folded
+        {QStringLiteral("@"), QStringLiteral("a"), -1},
+        {QString::fromUtf8("Straße"), QString::fromUtf8("STRASSE"), 1},
     };
     for (const auto& sample : cases) {
         EXPECT_EQ(SortOrder::compare(sample.left, sample.right), sample.expected)
