@@ -384,6 +384,9 @@ void Recordset::refreshFields()
     // Fields.Clear empties every field without telling: then they all need their values.
     if (m_handedValid < 0 || !m_fields->valueAt(m_handedValid).isValid())
         m_handed = nullptr;
+    const Row row = m_view.at(m_position);
+    if (m_handed && m_handed == m_store.bytesOf(row))
+        return;
     // Comparing pays when most values repeat from row to row (wide rows of defaults); when most
     // differ, all are given, and comparing is tried again now and then.
     const bool compare = m_comparingPays || ++m_refreshesSinceCompared % 16 == 0;
@@ -391,7 +394,7 @@ void Recordset::refreshFields()
     // A walk reads the row after this one next: in sorted order it lies elsewhere in memory.
     if (m_position + 1 < m_view.size())
         m_store.prefetch(m_view.at(m_position + 1));
-    m_handed = m_store.changedValues(m_view.at(m_position), before, m_current.data(), m_changed);
+    m_handed = m_store.changedValues(row, before, m_current.data(), m_changed);
     if (before)
         m_comparingPays = 2 * static_cast<qsizetype>(m_changed.size()) <= m_columns.size();
     for (const int column : std::as_const(m_changed)) {
@@ -486,6 +489,10 @@ void Recordset::Update()
             writer().update(*writableConnection(), m_store.edit(row), m_editOriginal.constData());
     }
     m_store.settle(row);
+    // An update stores what the fields were given, so they hold the row as it now stands; a new
+    // row shows what the table made of it.
+    if (m_editMode == adEditInProgress)
+        m_handed = m_store.bytesOf(row);
     m_editMode = adEditNone;
     m_editOriginal.clear();
     refreshFields();

@@ -52,6 +52,9 @@ public:
     const unsigned char* changedValues(Row row, const unsigned char* before, QVariant* values,
                                        std::vector<int>& changed) const;
 
+    // The row's bytes, nullptr while it is edited.
+    const unsigned char* bytesOf(Row row) const { return m_rowBytes[static_cast<std::size_t>(row)]; }
+
     // Asks the processor to fetch the row's bytes ahead of their reading.
     void prefetch(Row row) const
     {

@@ -252,6 +252,15 @@ TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(3));
     rows->MovePrevious();
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(QStringLiteral("three")));
+
+    // Staying on the row: an update, and a clear followed by a move to the same row.
+    fields->Item(QStringLiteral("name"))->setValue(QStringLiteral("Tart tatin"));
+    rows->Update();
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Tart tatin")));
+    fields->Clear();
+    rows->setAbsolutePosition(2);
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Tart tatin")));
+    EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(QStringLiteral("three")));
 }
 
 // A sort of many rows orders them as comparing their values one pair at a time does, rows
