@@ -392,7 +392,7 @@ void Recordset::refreshFields()
     const bool compare = m_comparingPays || ++m_refreshesSinceCompared % 16 == 0;
     const unsigned char* before = compare ? m_handed : nullptr;
     // A walk reads the row after this one next: in sorted order it lies elsewhere in memory.
-    if (m_position + 1 < m_view.size())
+    if (m_criteria->sorted && m_position + 1 < m_view.size())
         m_store.prefetch(m_view.at(m_position + 1));
     m_handed = m_store.changedValues(row, before, m_current.data(), m_changed);
     if (before)
