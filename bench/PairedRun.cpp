@@ -185,8 +185,8 @@ void PairedRun::print(const std::vector<double>& layer, const std::vector<double
         for (size_t i = 0; i < layer.size(); ++i)
             compared.push_back(memory ? layer[i] - raw[i] : (raw[i] > 0 ? layer[i] / raw[i] : 0.0));
         const Spread ratio = spreadOf(compared);
-        ratioText = memory ? "+" + number(ratio.median) + " MB (" + number(ratio.min) + "–" +
-                                 number(ratio.max) + ")"
+        ratioText = memory ? (ratio.median < 0 ? "" : "+") + number(ratio.median) + " MB (" +
+                                 number(ratio.min) + "–" + number(ratio.max) + ")"
                            : number(ratio.median) + "× (" + number(ratio.min) + "–" +
                                  number(ratio.max) + ")";
     }

@@ -1,7 +1,8 @@
 // Searches of the business library against SQLite's C API running the same statement once on
 // the same file with the same settings: recipes found by a name fragment and by category (the
 // Results walked and freed), the Results of every recipe sorted by name and walked, and the
-// memory a search of every recipe takes.
+// memory a search of every recipe takes. The searches are also measured against a raw side that
+// keeps every column of each row, as Results must: the cost of reading what the layer holds.
 //
 // Argument: the recipe count (1000, 10000 or 100000; 100000 when none).
 #include "Application.h"
@@ -41,6 +42,15 @@ struct RecipeRow
     bool deleted = false;
 };
 
+// One value of a row kept by the raw side: its storage class, a number, or where its bytes
+// start in the side's buffer.
+struct RawValue
+{
+    int storage = SQLITE_NULL;
+    long long number = 0;
+    double real = 0.0;
+};
+
 // Every row the Results show, read as a caller filling a grid does.
 Ids walk(TW3Lib::Results* results)
 {
@@ -66,11 +76,14 @@ public:
 
     void runAll()
     {
-        searchBy("search recipes by a name fragment (*lentil*)",
-                 QStringLiteral("SELECT * FROM search_recipes WHERE name LIKE '*lentil*'"));
-        searchBy(
-            "search recipes by category",
-            QStringLiteral("SELECT * FROM search_recipes WHERE category_id = %1").arg(m_category));
+        const QString byName =
+            QStringLiteral("SELECT * FROM search_recipes WHERE name LIKE '*lentil*'");
+        const QString byCategory =
+            QStringLiteral("SELECT * FROM search_recipes WHERE category_id = %1").arg(m_category);
+        searchBy("search recipes by a name fragment (*lentil*)", byName);
+        searchBy("search recipes by category", byCategory);
+        searchKeepingEveryColumn("search by a name fragment, raw keeping every column", byName);
+        searchKeepingEveryColumn("search by category, raw keeping every column", byCategory);
         sortByName();
         searchMemory();
     }
@@ -110,6 +123,42 @@ private:
         return rows;
     }
 
+    // Every column of every row as SQLite hands it out, kept compactly: numbers as numbers,
+    // texts and binaries as their bytes in one buffer, Null as a tag. The ids come back.
+    Ids rawRowsKeepingEveryColumn(const QString& statement)
+    {
+        RawDatabase::Statement select(m_raw, KvADO::JetSql::translate(statement).toStdString());
+        sqlite3_stmt* const stepped = select.get();
+        const int columns = sqlite3_column_count(stepped);
+        std::vector<RawValue> values;
+        std::string bytes;
+        Ids ids;
+        while (select.step()) {
+            ids.push_back(sqlite3_column_int64(stepped, 0));
+            for (int column = 0; column < columns; ++column) {
+                RawValue value;
+                value.storage = sqlite3_column_type(stepped, column);
+                if (value.storage == SQLITE_INTEGER) {
+                    value.number = sqlite3_column_int64(stepped, column);
+                } else if (value.storage == SQLITE_FLOAT) {
+                    value.real = sqlite3_column_double(stepped, column);
+                } else if (value.storage != SQLITE_NULL) {
+                    const void* data =
+                        value.storage == SQLITE_TEXT
+                            ? static_cast<const void*>(sqlite3_column_text(stepped, column))
+                            : sqlite3_column_blob(stepped, column);
+                    const int size = sqlite3_column_bytes(stepped, column);
+                    value.number = static_cast<long long>(bytes.size());
+                    bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+                }
+                values.push_back(value);
+            }
+        }
+        keep(values.data());
+        keep(bytes.data());
+        return ids;
+    }
+
     static Ids idsOf(const std::vector<RecipeRow>& rows)
     {
         Ids ids;
@@ -126,6 +175,16 @@ private:
         Side raw;
         raw.work = [this, &statement] { return idsOf(rawRows(statement)); };
         PairedRun(line(work, "< 40 ms, ≤ 1.2× raw")).run(layer, raw);
+    }
+
+    // The layer's search against the least a raw caller holding the same rows must do.
+    void searchKeepingEveryColumn(const std::string& work, const QString& statement)
+    {
+        Side layer;
+        layer.work = [this, &statement] { return walk(started(statement)->Results()); };
+        Side raw;
+        raw.work = [this, &statement] { return rawRowsKeepingEveryColumn(statement); };
+        PairedRun(line(work, "—")).run(layer, raw);
     }
 
     void sortByName()
