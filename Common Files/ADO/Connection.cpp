@@ -451,7 +451,7 @@ void Connection::Close()
     m_temporaryViews.clear();
     m_transactionLevel = 0;
     m_transactionFailed = false;
-    m_failedBeforeSavepoint.clear();
+    m_nestedParts.clear();
     m_transactionNumber = 0;
     m_rowWrites.clear();
 }
@@ -634,23 +634,39 @@ QString Connection::savepointName(int level) const
 
 void Connection::beginTransaction()
 {
+    beginPart(false);
+}
+
+void Connection::beginContainedPart()
+{
+    beginPart(true);
+}
+
+void Connection::beginPart(bool contained)
+{
     if (!m_database)
         throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
     if (m_transactionLevel > 0 && sqlite3_get_autocommit(m_database)) {
         // SQLite ended the transaction by itself (an I/O error, for one): start afresh.
         m_transactionLevel = 0;
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
     }
     if (m_transactionLevel == 0) {
         executeInternal(QStringLiteral("BEGIN"));
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
         static std::atomic<quint64> transactions{0};
         m_transactionNumber = ++transactions;
     } else {
-        executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
-        m_failedBeforeSavepoint.append(m_transactionFailed);
+        NestedPart part{m_transactionFailed, contained, true};
+        if (!contained && !m_nestedParts.isEmpty()) {
+            const NestedPart& enclosing = m_nestedParts.constLast();
+            part.savepoint = !enclosing.contained && enclosing.savepoint;
+        }
+        if (part.savepoint)
+            executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+        m_nestedParts.append(part);
     }
     ++m_transactionLevel;
 }
@@ -664,14 +680,15 @@ void Connection::commitTransaction()
     if (sqlite3_get_autocommit(m_database)) {
         m_transactionLevel = 0;
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
                  QStringLiteral("The transaction is no longer active."));
     }
     if (m_transactionLevel > 1) {
-        executeInternal(QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+        if (m_nestedParts.isEmpty() || m_nestedParts.constLast().savepoint)
+            executeInternal(QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
         --m_transactionLevel;
-        m_failedBeforeSavepoint.removeLast();
+        m_nestedParts.removeLast();
         return;
     }
     if (m_transactionFailed) {
@@ -698,15 +715,19 @@ void Connection::rollbackTransaction()
     if (sqlite3_get_autocommit(m_database)) {
         m_transactionLevel = 0;
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
         return;
     }
     if (m_transactionLevel > 1) {
-        const QString name = savepointName(m_transactionLevel - 1);
-        executeInternal(QStringLiteral("ROLLBACK TO ") + name);
-        executeInternal(QStringLiteral("RELEASE ") + name);
+        // A part without a savepoint keeps its work until the contained part it joined ends:
+        // that one's commit fails and undoes it all.
+        if (m_nestedParts.isEmpty() || m_nestedParts.constLast().savepoint) {
+            const QString name = savepointName(m_transactionLevel - 1);
+            executeInternal(QStringLiteral("ROLLBACK TO ") + name);
+            executeInternal(QStringLiteral("RELEASE ") + name);
+        }
         --m_transactionLevel;
-        m_failedBeforeSavepoint.removeLast();
+        m_nestedParts.removeLast();
         m_transactionFailed = true;
         return;
     }
@@ -717,12 +738,12 @@ void Connection::rollbackTransaction()
 
 void Connection::commitContainedPart()
 {
-    if (m_transactionLevel <= 1 || m_failedBeforeSavepoint.isEmpty()) {
+    if (m_transactionLevel <= 1 || m_nestedParts.isEmpty()) {
         commitTransaction();
         return;
     }
     // A part of it failed: as an outermost commit would, undo it all and say so.
-    if (m_transactionFailed && !m_failedBeforeSavepoint.last()) {
+    if (m_transactionFailed && !m_nestedParts.last().failedBefore) {
         rollbackContainedPart();
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
                  QStringLiteral("The transaction was rolled back because a part of it "
@@ -733,12 +754,12 @@ void Connection::commitContainedPart()
 
 void Connection::rollbackContainedPart()
 {
-    if (m_transactionLevel <= 1 || m_failedBeforeSavepoint.isEmpty()) {
+    if (m_transactionLevel <= 1 || m_nestedParts.isEmpty()) {
         rollbackTransaction();
         return;
     }
     // Everything the part did is undone, so the enclosing transaction is as it was before.
-    const bool failedBefore = m_failedBeforeSavepoint.last();
+    const bool failedBefore = m_nestedParts.last().failedBefore;
     rollbackTransaction();
     if (m_transactionLevel > 0)
         m_transactionFailed = failedBefore;

@@ -470,6 +470,19 @@ bool Database::SetTransaction(int TransactionType)
     }
 }
 
+bool Database::beginContainedPart()
+{
+    try {
+        if (!m_connection)
+            throw DatabaseErrors::objectNotSet();
+        m_connection->beginContainedPart();
+        return true;
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("SetTransaction: "), error);
+        return false;
+    }
+}
+
 bool Database::endContainedPart(bool commit)
 {
     try {
