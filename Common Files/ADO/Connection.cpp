@@ -392,6 +392,7 @@ void Connection::Open(const QString& connectionString)
                 Dialect::Native);
         execute(QStringLiteral("PRAGMA mmap_size = %1").arg(memoryMapBytes), {}, false,
                 Dialect::Native);
+        execute(QStringLiteral("PRAGMA temp_store = MEMORY"), {}, false, Dialect::Native);
     } catch (...) {
         Close();
         throw;
