@@ -540,8 +540,13 @@ Connection::Statement Connection::prepare(const QString& sql, bool cached, Check
 
 void Connection::bindAll(sqlite3_stmt* statement, const QVariantList& parameters)
 {
-    for (int i = 0; i < parameters.size(); ++i) {
-        const int bound = ColumnType::bind(statement, i + 1, parameters.at(i));
+    bindAll(statement, parameters.constData(), parameters.size());
+}
+
+void Connection::bindAll(sqlite3_stmt* statement, const QVariant* parameters, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const int bound = ColumnType::bind(statement, int(i) + 1, parameters[i]);
         if (bound != SQLITE_OK)
             fail(bound);
     }
@@ -565,8 +570,14 @@ int Connection::step(sqlite3_stmt* statement)
 void Connection::execute(const QString& sql, const QVariantList& parameters, bool cached,
                          Dialect dialect)
 {
+    execute(sql, parameters.constData(), parameters.size(), cached, dialect);
+}
+
+void Connection::execute(const QString& sql, const QVariant* parameters, qsizetype count,
+                         bool cached, Dialect dialect)
+{
     Statement statement = prepare(sql, cached, Check::None, dialect);
-    bindAll(statement.get(), parameters);
+    bindAll(statement.get(), parameters, count);
     while (step(statement.get()) == SQLITE_ROW) {
     }
     if (!sqlite3_stmt_readonly(statement.get()) && changesSchema(sqlite3_sql(statement.get()))) {

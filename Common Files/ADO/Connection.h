@@ -140,10 +140,13 @@ public:
                       Dialect dialect = Dialect::Jet);
     // Binds 1-based parameters from the list.
     void bindAll(sqlite3_stmt* statement, const QVariantList& parameters);
+    void bindAll(sqlite3_stmt* statement, const QVariant* parameters, qsizetype count);
     // Steps once; SQLITE_ROW or SQLITE_DONE, anything else throws.
     int step(sqlite3_stmt* statement);
     // Runs a statement to its end.
     void execute(const QString& sql, const QVariantList& parameters = {}, bool cached = false,
+                 Dialect dialect = Dialect::Jet);
+    void execute(const QString& sql, const QVariant* parameters, qsizetype count, bool cached,
                  Dialect dialect = Dialect::Jet);
     int changes() const;
     qint64 lastInsertRowId() const;
