@@ -447,6 +447,7 @@ void Connection::Close()
     m_database = nullptr;
     unregisterFiles();
     m_tables.clear();
+    m_lastTable.reset();
     m_writeTargets.clear();
     m_aliases.clear();
     m_temporaryViews.clear();
@@ -785,9 +786,14 @@ void Connection::markTransactionFailed()
 
 const Connection::TableInfo& Connection::tableInfo(const QString& table)
 {
+    if (m_lastTable && table == m_lastTableName)
+        return *m_lastTable;
     const auto exact = m_tables.constFind(table);
-    if (exact != m_tables.constEnd())
-        return *exact.value();
+    if (exact != m_tables.constEnd()) {
+        m_lastTableName = table;
+        m_lastTable = exact.value();
+        return *m_lastTable;
+    }
     const QString key = table.toCaseFolded();
     std::shared_ptr<TableInfo> info = m_tables.value(key);
     if (!info) {
@@ -802,6 +808,8 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
         m_tables.insert(key, info);
     }
     m_tables.insert(table, info);
+    m_lastTableName = table;
+    m_lastTable = info;
     return *info;
 }
 
@@ -810,6 +818,7 @@ void Connection::schemaChanged()
     ++m_schemaGeneration;
     m_cache->clear();
     m_tables.clear();
+    m_lastTable.reset();
 }
 
 bool Connection::hasMainTable(const QString& table)

@@ -255,6 +255,9 @@ private:
     QList<ProviderError> m_errors;
     std::unique_ptr<StatementCache> m_cache;
     QHash<QString, std::shared_ptr<TableInfo>> m_tables; // by name as asked and folded
+    // The table asked for last, as asked: rows are mostly written to one table after another.
+    QString m_lastTableName;
+    std::shared_ptr<TableInfo> m_lastTable;
     QHash<QString, QString> m_writeTargets;              // folded local name -> "alias"."remote"
     QStringList m_aliases;
     QStringList m_temporaryViews;
