@@ -117,6 +117,7 @@ QVariant Options::readSetting(const Setting& setting, int argument)
     const quint64 changes = Platform::Registry::changeCount();
     if (changes != m_heldChanges) {
         m_held.clear();
+        m_heldTemplates.clear();
         m_heldChanges = changes;
     }
     for (const HeldValue& held : std::as_const(m_held)) {
@@ -133,14 +134,17 @@ Options::HeldReads::HeldReads(Options* options) : m_options(options)
 {
     if (options && options->m_holds++ == 0) {
         options->m_held.clear();
+        options->m_heldTemplates.clear();
         options->m_heldChanges = Platform::Registry::changeCount();
     }
 }
 
 Options::HeldReads::~HeldReads()
 {
-    if (m_options && --m_options->m_holds == 0)
+    if (m_options && --m_options->m_holds == 0) {
         m_options->m_held.clear();
+        m_options->m_heldTemplates.clear();
+    }
 }
 
 void Options::write(const Setting& setting, const QVariant& value, int argument)

@@ -3,6 +3,7 @@
 #include "KeyedCollection.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -190,6 +191,9 @@ public:
     void setForceIngredients(bool value);
     Q_INVOKABLE QString DefaultTemplate(int ItemType);
     Q_INVOKABLE void setDefaultTemplate(int ItemType, const QString& value);
+    // Library-internal: the default template of a kind when its file is there, else empty.
+    // While reads are held, the file check is held with the setting.
+    QString existingDefaultTemplate(int ItemType);
     qint16 CalendarFirstDayofWeek();
     void setCalendarFirstDayofWeek(qint16 value);
     qint32 CalendarSchemeType();
@@ -368,6 +372,8 @@ private:
     int m_holds = 0;
     quint64 m_heldChanges = 0; // the registry's change count the kept values belong to
     QList<HeldValue> m_held;
+    // The default templates found there (or not: empty) while reads are held, by item kind.
+    QHash<int, QString> m_heldTemplates;
 };
 
 } // namespace TW3Lib

@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include "OptionSettings.h"
+#include "basServer.h"
 
 namespace TW3Lib {
 
@@ -110,6 +111,21 @@ void Options::setForceIngredients(bool value)
 QString Options::DefaultTemplate(int ItemType)
 {
     return read<QString>(setting("DefaultTemplate"), ItemType);
+}
+
+QString Options::existingDefaultTemplate(int ItemType)
+{
+    // The setting first: a change made in this process ends what was held.
+    const QString file = DefaultTemplate(ItemType);
+    if (m_holds > 0) {
+        const auto held = m_heldTemplates.constFind(ItemType);
+        if (held != m_heldTemplates.constEnd())
+            return held.value();
+    }
+    const QString existing = !file.isEmpty() && basServer::FileExists(file) ? file : QString();
+    if (m_holds > 0)
+        m_heldTemplates.insert(ItemType, existing);
+    return existing;
 }
 
 void Options::setDefaultTemplate(int ItemType, const QString& value)

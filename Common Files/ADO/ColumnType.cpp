@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
@@ -589,6 +591,32 @@ int ColumnType::bind(sqlite3_stmt* statement, int index, const QVariant& value)
 {
     if (Vb::isNull(value) || Vb::isEmpty(value))
         return sqlite3_bind_null(statement, index);
+    // The kinds rows hold most, read in place.
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        return sqlite3_bind_int64(statement, index, *static_cast<const int*>(value.constData()));
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index,
+                                  *static_cast<const qlonglong*>(value.constData()));
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index,
+                                   *static_cast<const double*>(value.constData()));
+    case QMetaType::QString: {
+        // Short texts are encoded on the stack; SQLite copies them. A text the encoder finds
+        // invalid (an unpaired surrogate) goes the general way, which writes it as before.
+        const QString& text = *static_cast<const QString*>(value.constData());
+        QVarLengthArray<char, 512> utf8(text.size() * 3);
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        const char* end = encoder.appendToBuffer(utf8.data(), text);
+        if (encoder.hasError())
+            break;
+        return sqlite3_bind_text64(statement, index, utf8.constData(),
+                                   static_cast<sqlite3_uint64>(end - utf8.constData()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    default:
+        break;
+    }
     switch (value.typeId()) {
     case QMetaType::Bool:
         return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);

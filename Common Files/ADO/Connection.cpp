@@ -392,6 +392,7 @@ void Connection::Open(const QString& connectionString)
                 Dialect::Native);
         execute(QStringLiteral("PRAGMA mmap_size = %1").arg(memoryMapBytes), {}, false,
                 Dialect::Native);
+        execute(QStringLiteral("PRAGMA temp_store = MEMORY"), {}, false, Dialect::Native);
     } catch (...) {
         Close();
         throw;
@@ -446,12 +447,13 @@ void Connection::Close()
     m_database = nullptr;
     unregisterFiles();
     m_tables.clear();
+    m_lastTable.reset();
     m_writeTargets.clear();
     m_aliases.clear();
     m_temporaryViews.clear();
     m_transactionLevel = 0;
     m_transactionFailed = false;
-    m_failedBeforeSavepoint.clear();
+    m_nestedParts.clear();
     m_transactionNumber = 0;
     m_rowWrites.clear();
 }
@@ -539,8 +541,13 @@ Connection::Statement Connection::prepare(const QString& sql, bool cached, Check
 
 void Connection::bindAll(sqlite3_stmt* statement, const QVariantList& parameters)
 {
-    for (int i = 0; i < parameters.size(); ++i) {
-        const int bound = ColumnType::bind(statement, i + 1, parameters.at(i));
+    bindAll(statement, parameters.constData(), parameters.size());
+}
+
+void Connection::bindAll(sqlite3_stmt* statement, const QVariant* parameters, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        const int bound = ColumnType::bind(statement, int(i) + 1, parameters[i]);
         if (bound != SQLITE_OK)
             fail(bound);
     }
@@ -564,8 +571,14 @@ int Connection::step(sqlite3_stmt* statement)
 void Connection::execute(const QString& sql, const QVariantList& parameters, bool cached,
                          Dialect dialect)
 {
+    execute(sql, parameters.constData(), parameters.size(), cached, dialect);
+}
+
+void Connection::execute(const QString& sql, const QVariant* parameters, qsizetype count,
+                         bool cached, Dialect dialect)
+{
     Statement statement = prepare(sql, cached, Check::None, dialect);
-    bindAll(statement.get(), parameters);
+    bindAll(statement.get(), parameters, count);
     while (step(statement.get()) == SQLITE_ROW) {
     }
     if (!sqlite3_stmt_readonly(statement.get()) && changesSchema(sqlite3_sql(statement.get()))) {
@@ -634,23 +647,39 @@ QString Connection::savepointName(int level) const
 
 void Connection::beginTransaction()
 {
+    beginPart(false);
+}
+
+void Connection::beginContainedPart()
+{
+    beginPart(true);
+}
+
+void Connection::beginPart(bool contained)
+{
     if (!m_database)
         throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
     if (m_transactionLevel > 0 && sqlite3_get_autocommit(m_database)) {
         // SQLite ended the transaction by itself (an I/O error, for one): start afresh.
         m_transactionLevel = 0;
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
     }
     if (m_transactionLevel == 0) {
         executeInternal(QStringLiteral("BEGIN"));
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
         static std::atomic<quint64> transactions{0};
         m_transactionNumber = ++transactions;
     } else {
-        executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
-        m_failedBeforeSavepoint.append(m_transactionFailed);
+        NestedPart part{m_transactionFailed, contained, true};
+        if (!contained && !m_nestedParts.isEmpty()) {
+            const NestedPart& enclosing = m_nestedParts.constLast();
+            part.savepoint = !enclosing.contained && enclosing.savepoint;
+        }
+        if (part.savepoint)
+            executeInternal(QStringLiteral("SAVEPOINT ") + savepointName(m_transactionLevel));
+        m_nestedParts.append(part);
     }
     ++m_transactionLevel;
 }
@@ -664,14 +693,15 @@ void Connection::commitTransaction()
     if (sqlite3_get_autocommit(m_database)) {
         m_transactionLevel = 0;
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
                  QStringLiteral("The transaction is no longer active."));
     }
     if (m_transactionLevel > 1) {
-        executeInternal(QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
+        if (m_nestedParts.isEmpty() || m_nestedParts.constLast().savepoint)
+            executeInternal(QStringLiteral("RELEASE ") + savepointName(m_transactionLevel - 1));
         --m_transactionLevel;
-        m_failedBeforeSavepoint.removeLast();
+        m_nestedParts.removeLast();
         return;
     }
     if (m_transactionFailed) {
@@ -698,15 +728,19 @@ void Connection::rollbackTransaction()
     if (sqlite3_get_autocommit(m_database)) {
         m_transactionLevel = 0;
         m_transactionFailed = false;
-        m_failedBeforeSavepoint.clear();
+        m_nestedParts.clear();
         return;
     }
     if (m_transactionLevel > 1) {
-        const QString name = savepointName(m_transactionLevel - 1);
-        executeInternal(QStringLiteral("ROLLBACK TO ") + name);
-        executeInternal(QStringLiteral("RELEASE ") + name);
+        // A part without a savepoint keeps its work until the contained part it joined ends:
+        // that one's commit fails and undoes it all.
+        if (m_nestedParts.isEmpty() || m_nestedParts.constLast().savepoint) {
+            const QString name = savepointName(m_transactionLevel - 1);
+            executeInternal(QStringLiteral("ROLLBACK TO ") + name);
+            executeInternal(QStringLiteral("RELEASE ") + name);
+        }
         --m_transactionLevel;
-        m_failedBeforeSavepoint.removeLast();
+        m_nestedParts.removeLast();
         m_transactionFailed = true;
         return;
     }
@@ -717,12 +751,12 @@ void Connection::rollbackTransaction()
 
 void Connection::commitContainedPart()
 {
-    if (m_transactionLevel <= 1 || m_failedBeforeSavepoint.isEmpty()) {
+    if (m_transactionLevel <= 1 || m_nestedParts.isEmpty()) {
         commitTransaction();
         return;
     }
     // A part of it failed: as an outermost commit would, undo it all and say so.
-    if (m_transactionFailed && !m_failedBeforeSavepoint.last()) {
+    if (m_transactionFailed && !m_nestedParts.last().failedBefore) {
         rollbackContainedPart();
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
                  QStringLiteral("The transaction was rolled back because a part of it "
@@ -733,12 +767,12 @@ void Connection::commitContainedPart()
 
 void Connection::rollbackContainedPart()
 {
-    if (m_transactionLevel <= 1 || m_failedBeforeSavepoint.isEmpty()) {
+    if (m_transactionLevel <= 1 || m_nestedParts.isEmpty()) {
         rollbackTransaction();
         return;
     }
     // Everything the part did is undone, so the enclosing transaction is as it was before.
-    const bool failedBefore = m_failedBeforeSavepoint.last();
+    const bool failedBefore = m_nestedParts.last().failedBefore;
     rollbackTransaction();
     if (m_transactionLevel > 0)
         m_transactionFailed = failedBefore;
@@ -752,9 +786,14 @@ void Connection::markTransactionFailed()
 
 const Connection::TableInfo& Connection::tableInfo(const QString& table)
 {
+    if (m_lastTable && table == m_lastTableName)
+        return *m_lastTable;
     const auto exact = m_tables.constFind(table);
-    if (exact != m_tables.constEnd())
-        return *exact.value();
+    if (exact != m_tables.constEnd()) {
+        m_lastTableName = table;
+        m_lastTable = exact.value();
+        return *m_lastTable;
+    }
     const QString key = table.toCaseFolded();
     std::shared_ptr<TableInfo> info = m_tables.value(key);
     if (!info) {
@@ -769,6 +808,8 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
         m_tables.insert(key, info);
     }
     m_tables.insert(table, info);
+    m_lastTableName = table;
+    m_lastTable = info;
     return *info;
 }
 
@@ -777,6 +818,7 @@ void Connection::schemaChanged()
     ++m_schemaGeneration;
     m_cache->clear();
     m_tables.clear();
+    m_lastTable.reset();
 }
 
 bool Connection::hasMainTable(const QString& table)

@@ -140,10 +140,13 @@ public:
                       Dialect dialect = Dialect::Jet);
     // Binds 1-based parameters from the list.
     void bindAll(sqlite3_stmt* statement, const QVariantList& parameters);
+    void bindAll(sqlite3_stmt* statement, const QVariant* parameters, qsizetype count);
     // Steps once; SQLITE_ROW or SQLITE_DONE, anything else throws.
     int step(sqlite3_stmt* statement);
     // Runs a statement to its end.
     void execute(const QString& sql, const QVariantList& parameters = {}, bool cached = false,
+                 Dialect dialect = Dialect::Jet);
+    void execute(const QString& sql, const QVariant* parameters, qsizetype count, bool cached,
                  Dialect dialect = Dialect::Jet);
     int changes() const;
     qint64 lastInsertRowId() const;
@@ -156,7 +159,14 @@ public:
     [[noreturn]] void failWith(qint32 number, const QString& sqlState, const QString& message);
 
     int transactionLevel() const { return m_transactionLevel; }
+    // Begins the transaction, or a nested part of the open one. A part joined directly to a
+    // contained part (or to a part joined to one) takes no savepoint of its own: the contained
+    // part already undoes all its work when any part of it failed, so a failed joined part
+    // only marks the transaction failed and its work is undone with the contained part.
     void beginTransaction();
+    // Begins a nested part to be ended by commitContainedPart or rollbackContainedPart (an
+    // ordinary begin outside a transaction).
+    void beginContainedPart();
     void commitTransaction();
     void rollbackTransaction();
     // A part of the open transaction failed: the outermost commit must roll back instead.
@@ -233,6 +243,7 @@ private:
     void registerFile(const QString& path);
     void unregisterFiles();
     QString savepointName(int level) const;
+    void beginPart(bool contained);
     void executeInternal(const QString& sql);
     static void rowWritten(void* connection, int operation, const char* database,
                            const char* table, qint64 rowId);
@@ -244,14 +255,23 @@ private:
     QList<ProviderError> m_errors;
     std::unique_ptr<StatementCache> m_cache;
     QHash<QString, std::shared_ptr<TableInfo>> m_tables; // by name as asked and folded
+    // The table asked for last, as asked: rows are mostly written to one table after another.
+    QString m_lastTableName;
+    std::shared_ptr<TableInfo> m_lastTable;
     QHash<QString, QString> m_writeTargets;              // folded local name -> "alias"."remote"
     QStringList m_aliases;
     QStringList m_temporaryViews;
     QStringList m_registeredFiles;
     int m_transactionLevel = 0;
     bool m_transactionFailed = false;
-    // Per open savepoint, innermost last: whether the transaction had failed when it began.
-    QList<bool> m_failedBeforeSavepoint;
+    // Per open nested part, innermost last.
+    struct NestedPart
+    {
+        bool failedBefore = false; // the transaction had failed when it began
+        bool contained = false;    // begun as a contained part
+        bool savepoint = true;     // it has a savepoint of its own
+    };
+    QList<NestedPart> m_nestedParts;
     LocalDates m_localDates;
     int m_schemaGeneration = 0;
     // The open transaction's number among all of this process (0: none), the rollbacks seen

@@ -470,6 +470,19 @@ bool Database::SetTransaction(int TransactionType)
     }
 }
 
+bool Database::beginContainedPart()
+{
+    try {
+        if (!m_connection)
+            throw DatabaseErrors::objectNotSet();
+        m_connection->beginContainedPart();
+        return true;
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("SetTransaction: "), error);
+        return false;
+    }
+}
+
 bool Database::endContainedPart(bool commit)
 {
     try {
@@ -705,8 +718,8 @@ bool Database::InsertRow(const QString& table, Fields* row)
     int column = -1; // the column being read from the row, for the log
     try {
         ColumnSet written;
-        QVariantList values;
-        values.reserve(info->names.size());
+        // On the stack: a row is written many times over.
+        QVarLengthArray<QVariant, 96> values;
         for (int i = 0; i < info->names.size(); ++i) {
             if (info->names.at(i) == QLatin1String("id")) // exactly: the database numbers it
                 continue;
@@ -736,7 +749,7 @@ bool Database::InsertRow(const QString& table, Fields* row)
             if (written.keepable)
                 info->insertStatements.insert(written.bits, sql);
         }
-        m_connection->execute(sql, values, true);
+        m_connection->execute(sql, values.constData(), values.size(), true);
         const qint64 id = m_connection->lastInsertRowId();
         m_insertedID =
             id > 0 && id <= std::numeric_limits<qint32>::max() ? static_cast<qint32>(id) : 0;

@@ -131,6 +131,9 @@ public:
     // Library-internal: ends the innermost part as a transaction of its own (see
     // Connection::commitContainedPart); false, with the error kept, when it failed.
     bool endContainedPart(bool commit);
+    // Library-internal: begins a part to be ended by endContainedPart (see
+    // Connection::beginContainedPart); false, with the error kept, when it failed.
+    bool beginContainedPart();
 
     // The last trapped error: the description (and the provider's error text), and the
     // number. Reading either clears it; the two are independent.

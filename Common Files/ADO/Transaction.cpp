@@ -6,7 +6,11 @@ namespace KvADO {
 
 Transaction::Transaction(Database* database, Part part) : m_database(database), m_part(part)
 {
-    if (m_database && m_database->SetTransaction(Database::ttBegin))
+    if (!m_database)
+        return;
+    const bool began = m_part == Part::Contained ? m_database->beginContainedPart()
+                                                 : m_database->SetTransaction(Database::ttBegin);
+    if (began)
         m_level = m_database->transactionLevel();
 }
 

@@ -16,7 +16,9 @@ class Database;
 // A contained part stands for a transaction of its own inside an open one (one item of a
 // batch of separate writes): its commit fails and undoes it when a part of it failed, as an
 // outermost commit would, and undoing it leaves the enclosing transaction able to commit.
-// Outside a transaction it is an ordinary one.
+// Outside a transaction it is an ordinary one. A joined part directly inside a contained part
+// takes no savepoint of its own (Connection::beginTransaction): when it fails, its work stays
+// until the contained part ends, whose commit then fails and undoes it all.
 class Transaction
 {
 public:

@@ -156,6 +156,9 @@ template <class Whole> Whole roundedWhole(const QVariant& value)
 
 qint32 CLng(const QVariant& value)
 {
+    // The kind rows hold most: already whole and in range.
+    if (value.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(value.constData());
     return roundedWhole<qint32>(value);
 }
 

@@ -227,8 +227,8 @@ void MainRecord::applyDefaultTemplate()
     const QString column = templateColumn();
     if (column.isEmpty() || !m_application || !textValue(column).trimmed().isEmpty())
         return;
-    const QString file = m_application->Options()->DefaultTemplate(templateItemKind());
-    if (!file.isEmpty() && basServer::FileExists(file))
+    const QString file = m_application->Options()->existingDefaultTemplate(templateItemKind());
+    if (!file.isEmpty())
         storeValue(column, file);
 }
 

@@ -1,5 +1,8 @@
 #include "AdoTestSupport.h"
 
+#include "Field.h"
+#include "Fields.h"
+#include "Recordset.h"
 #include "Variant.h"
 
 #include <QDate>
@@ -334,6 +337,39 @@ TEST_F(RowOperationsTest, SaveWithoutAnIdFieldFailsAndRollsBack)
     EXPECT_FALSE(database->Save(QStringLiteral("glasses"), partial.get()));
     EXPECT_EQ(logTexts().last(),
               QStringLiteral("Field: glasses.notes - Invalid procedure call or argument"));
+}
+
+} // namespace
+
+namespace {
+
+// Values are bound as SQLite's own kinds, texts as the UTF-8 QString::toUtf8 gives (an unpaired
+// surrogate too), whatever their length.
+TEST_F(RowOperationsTest, ParametersAreBoundAsTheirKindAndTextsAsUtf8)
+{
+    const QString accented = QString(400, QChar(0x00E9)) + QStringLiteral("x");
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const std::pair<QVariant, QString> cases[]{
+        {QVariant(7), QStringLiteral("integer|37")},
+        {QVariant(qlonglong(1) << 40), QStringLiteral("integer|31303939353131363237373736")},
+        {QVariant(2.5), QStringLiteral("real|322E35")},
+        {QVariant(QString()), QStringLiteral("text|")},
+        {QVariant(QStringLiteral("Cr\u00E8me \U0001F370")),
+         QStringLiteral("text|") + QString::fromLatin1(
+                                       QStringLiteral("Cr\u00E8me \U0001F370").toUtf8().toHex().toUpper())},
+        {QVariant(lone), QStringLiteral("text|") + QString::fromLatin1(lone.toUtf8().toHex().toUpper())},
+        {QVariant(accented),
+         QStringLiteral("text|") + QString::fromLatin1(accented.toUtf8().toHex().toUpper())},
+        {QVariant(true), QStringLiteral("integer|31")}};
+    for (const auto& [value, expected] : cases) {
+        std::unique_ptr<KvADO::Recordset> row(database->OpenRecordset(
+            QStringLiteral("SELECT typeof(?), hex(?)"), QVariantList{value, value}, false));
+        ASSERT_TRUE(row) << value.toString().toStdString();
+        EXPECT_EQ(row->Fields()->Item(1)->Value().toString() + QLatin1Char('|') +
+                      row->Fields()->Item(2)->Value().toString(),
+                  expected)
+            << value.typeName();
+    }
 }
 
 } // namespace

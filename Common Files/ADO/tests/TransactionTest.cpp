@@ -1,6 +1,9 @@
 #include "AdoTestSupport.h"
 
 #include "Connection.h"
+#include "Fields.h"
+#include "Field.h"
+#include "Recordset.h"
 #include "Transaction.h"
 
 #include <stdexcept>
@@ -152,6 +155,87 @@ TEST_F(TransactionTest, AContainedPartThatFailsIsUndoneAloneAndTheBatchStillComm
     }
     EXPECT_FALSE(database->InTransaction());
     EXPECT_EQ(storedRows(), 3);
+}
+
+// A joined part inside a contained part shares the contained part's savepoint: one that fails
+// half-way (a row written, the next refused) leaves its row until the contained part ends,
+// whose commit then fails and undoes the part whole; the batch keeps its other parts. Outside
+// a contained part a joined part that fails is undone at once, as before.
+TEST_F(TransactionTest, AJoinedPartThatFailsHalfWayInsideAContainedPartUndoesThatPartWhole)
+{
+    ASSERT_TRUE(database->ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON rows WHEN NEW.name = 'refused' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const auto seen = [this](const char* name) {
+        std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(
+            QStringLiteral("SELECT count(*) FROM rows WHERE name = ?"),
+            QVariantList{QString::fromLatin1(name)}, false));
+        return rows ? rows->Fields()->Item(1)->Value().toInt() : -1;
+    };
+    {
+        Transaction batch(database.get());
+        {
+            Transaction before(database.get(), Transaction::Part::Contained);
+            insert("before");
+            EXPECT_TRUE(before.commit());
+        }
+        {
+            Transaction recipe(database.get(), Transaction::Part::Contained);
+            insert("recipe");
+            {
+                Transaction save(database.get());
+                insert("saved row");
+                {
+                    Transaction lines(database.get());
+                    insert("first line");
+                    EXPECT_FALSE(database->ExecuteSQL(
+                        QStringLiteral("INSERT INTO rows VALUES ('refused')")));
+                }
+                EXPECT_EQ(database->transactionLevel(), 3);
+            }
+            EXPECT_EQ(database->transactionLevel(), 2);
+            EXPECT_EQ(seen("first line"), 1) << "kept until the contained part ends";
+            EXPECT_FALSE(recipe.commit());
+            EXPECT_EQ(database->transactionLevel(), 1);
+            EXPECT_EQ(seen("recipe") + seen("saved row") + seen("first line"), 0);
+        }
+        {
+            Transaction after(database.get(), Transaction::Part::Contained);
+            insert("after");
+            {
+                Transaction save(database.get());
+                insert("after's row");
+                EXPECT_TRUE(save.commit());
+            }
+            EXPECT_TRUE(after.commit());
+        }
+        {
+            Transaction joined(database.get());
+            insert("joined");
+        }
+        EXPECT_EQ(seen("joined"), 0) << "undone by its own savepoint";
+        EXPECT_FALSE(batch.commit()) << "a failed joined part still fails the batch";
+    }
+    EXPECT_EQ(storedRows(), 0);
+
+    {
+        Transaction batch(database.get());
+        {
+            Transaction recipe(database.get(), Transaction::Part::Contained);
+            insert("recipe");
+            Transaction save(database.get());
+            insert("saved row");
+            EXPECT_FALSE(database->ExecuteSQL(QStringLiteral("INSERT INTO rows VALUES ('refused')")));
+        }
+        {
+            Transaction after(database.get(), Transaction::Part::Contained);
+            insert("after");
+            EXPECT_TRUE(after.commit());
+        }
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(scalar(path, QStringLiteral("SELECT group_concat(name) FROM rows")).toString(),
+              QStringLiteral("after"));
 }
 
 // A write mark of a table stays the same inside a transaction while nothing could have changed
