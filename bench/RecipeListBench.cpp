@@ -50,9 +50,11 @@ public:
         m_list.resize(1000, 700);
         m_list.CreatePanel();
         m_list.show();
-        // The grid gets its size before the first refresh is timed.
-        m_list.layout()->activate();
-        m_list.listArea()->layout()->activate();
+        // The grid gets its size before the first refresh is timed: the panel places its
+        // controls itself by its size.
+        m_list.Resize();
+        if (QLayout* area = m_list.listArea()->layout())
+            area->activate();
         QCoreApplication::processEvents();
         Resource::Helper* helper = basRecipes::Library().helper();
         if (!helper)
