@@ -16,6 +16,23 @@ bool readNumber(const QString& text, double& value)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
+    // Plain digits read the same in every locale: most quantities ("2", "1 1/2") are read
+    // without one.
+    if (trimmed.size() <= 15) {
+        qint64 digits = 0;
+        bool plain = true;
+        for (const QChar c : trimmed) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                plain = false;
+                break;
+            }
+            digits = digits * 10 + (c.unicode() - '0');
+        }
+        if (plain) {
+            value = static_cast<double>(digits);
+            return true;
+        }
+    }
     bool ok = false;
     value = QLocale().toDouble(trimmed, &ok);
     if (!ok)

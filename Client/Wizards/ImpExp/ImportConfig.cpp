@@ -29,6 +29,7 @@ struct ConfigStore
     // by kind, the few kinds compared in turn.
     QList<std::pair<QString, SynonymTable>> synonyms;
     std::optional<QStringList> skipTexts;
+    quint64 generation = 0;
 };
 
 ConfigStore& configStore()
@@ -70,6 +71,7 @@ void ImportConfig::setFile(const QString& path)
 
 void ImportConfig::unload()
 {
+    ++configStore().generation;
     configStore().document.reset();
     configStore().synonyms.clear();
     configStore().skipTexts.reset();
@@ -78,6 +80,11 @@ void ImportConfig::unload()
 bool ImportConfig::isLoaded()
 {
     return configStore().document.has_value();
+}
+
+quint64 ImportConfig::generation()
+{
+    return configStore().generation;
 }
 
 QString ImportConfig::configuredFile()

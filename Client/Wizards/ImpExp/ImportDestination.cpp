@@ -4,8 +4,6 @@
 #include "ImportState.h"
 #include "Variant.h"
 
-#include <QRegularExpression>
-
 namespace ImpExp {
 
 namespace {
@@ -27,10 +25,18 @@ bool nameReadsAsNumber(const QVariant& value)
     return Vb::isNumeric(value);
 }
 
+// A lower-case identifier: a letter or "_", then letters, digits and "_".
 bool isPlainName(const QString& name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
-    return plain.match(name).hasMatch();
+    if (name.isEmpty())
+        return false;
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        const char16_t c = name.at(index).unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (index == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -4,40 +4,54 @@
 #include "Variant.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace ImpExp::ImportText {
 
 namespace {
 
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
-// that the layouts' line breaks and blank lines meet. Tabs become spaces first.
-QString normalisedLines(QString text)
+// that the layouts' line breaks and blank lines meet. Tabs become spaces first. One pass over
+// the text, written straight into its place.
+QString normalisedLines(const QString& text)
 {
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    QString lines;
-    lines.reserve(text.size() + text.size() / 16 + 2);
-    const auto endLine = [&lines] {
-        while (lines.endsWith(QLatin1Char(' ')))
-            lines.chop(1);
-    };
     const qsizetype size = text.size();
-    qsizetype lineStart = 0;
+    QString lines(size + size / 16 + 2, Qt::Uninitialized);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t* out = reinterpret_cast<char16_t*>(lines.data());
+    qsizetype written = 0;
+    qsizetype capacity = lines.size();
+    const auto room = [&](qsizetype needed) {
+        if (written + needed <= capacity)
+            return;
+        capacity = std::max(capacity * 2, written + needed);
+        lines.resize(capacity);
+        out = reinterpret_cast<char16_t*>(lines.data());
+    };
+    const auto endLine = [&] {
+        while (written > 0 && out[written - 1] == u' ')
+            --written;
+        room(2);
+        out[written++] = u'\r';
+        out[written++] = u'\n';
+    };
     for (qsizetype index = 0; index < size; ++index) {
-        const QChar character = text.at(index);
-        if (character != QLatin1Char('\r') && character != QLatin1Char('\n'))
+        const char16_t character = in[index];
+        if (character == u'\r' || character == u'\n') {
+            if (character == u'\r' && index + 1 < size && in[index + 1] == u'\n')
+                ++index;
+            endLine();
             continue;
-        lines += QStringView(text).sliced(lineStart, index - lineStart);
-        if (character == QLatin1Char('\r') && index + 1 < size &&
-            text.at(index + 1) == QLatin1Char('\n'))
-            ++index;
-        endLine();
-        lines += QLatin1String("\r\n");
-        lineStart = index + 1;
+        }
+        room(1);
+        out[written++] = character == u'\t' ? u' ' : character;
     }
-    lines += QStringView(text).sliced(lineStart);
-    endLine();
-    if (!lines.endsWith(QLatin1String("\r\n")))
-        lines += QLatin1String("\r\n");
+    // The last line ends with a line break too; blanks after the last break are dropped.
+    while (written > 0 && out[written - 1] == u' ')
+        --written;
+    if (written < 2 || out[written - 2] != u'\r' || out[written - 1] != u'\n')
+        endLine();
+    lines.truncate(written);
     return lines;
 }
 
@@ -90,6 +104,15 @@ QString trimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
+QStringView trimSpaces(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == QLatin1Char(' '))
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+        text.chop(1);
+    return text;
+}
+
 QString properCase(const QString& text)
 {
     QString result = text.toLower();
@@ -120,8 +143,10 @@ QString decodeBytes(const QByteArray& bytes)
         text = QString::fromUtf8(bytes.mid(3));
     } else {
         text.resize(bytes.size());
+        QChar* out = text.data();
+        const char* in = bytes.constData();
         for (qsizetype position = 0; position < bytes.size(); ++position)
-            text[position] = kvcmnfnc::Ansi::character(static_cast<unsigned char>(bytes[position]));
+            out[position] = kvcmnfnc::Ansi::character(static_cast<unsigned char>(in[position]));
     }
     return text;
 }

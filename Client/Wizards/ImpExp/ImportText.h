@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Small text routines the import engine shares. Imported texts are trimmed of spaces only:
 // tabs and line breaks stay, as the layouts count on them.
@@ -11,6 +12,7 @@ namespace ImpExp::ImportText {
 QString clean(const QString& text);
 // Spaces removed at both ends; tabs and line breaks stay.
 QString trimSpaces(const QString& text);
+QStringView trimSpaces(QStringView text);
 // A text folded for comparing without regard to case, character by character as Qt's
 // case-insensitive comparisons and searches fold it: folded texts compare and contain each
 // other exactly when the texts do so without case.
