@@ -33,8 +33,14 @@ bool readNumber(const QString& text, double& value)
             return true;
         }
     }
+    const QLocale locale;
+    // A fraction ("1/2") is no number in any locale that does not write "/" in its numbers:
+    // it is not read twice in vain.
+    if (trimmed.contains(QLatin1Char('/')) && !locale.decimalPoint().contains(QLatin1Char('/')) &&
+        !locale.groupSeparator().contains(QLatin1Char('/')))
+        return false;
     bool ok = false;
-    value = QLocale().toDouble(trimmed, &ok);
+    value = locale.toDouble(trimmed, &ok);
     if (!ok)
         value = QLocale::c().toDouble(trimmed, &ok);
     return ok && std::isfinite(value);
@@ -61,7 +67,8 @@ bool readVariantNumber(const QVariant& quantity, double& value)
 // Half away from zero, as formatting the value to `places` and reading it back does.
 double roundAwayFromZero(double value, int places)
 {
-    const double scale = std::pow(10.0, places);
+    static constexpr double powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
+    const double scale = places >= 0 && places <= 5 ? powers[places] : std::pow(10.0, places);
     const double scaled = value * scale;
     // A nudge of relative size keeps 1.005 from landing just below its half.
     const double nudged = scaled + std::copysign(std::abs(scaled) * 1e-12, scaled);

@@ -502,12 +502,17 @@ bool Database::DeleteRow(const QString& table, qint32 id)
 
 Fields* Database::GetStructure(const QString& sTableView)
 {
+    if (m_lastStructure && sTableView == m_lastStructureName)
+        return m_lastStructure->Clone(false);
     const QString key = sTableView.toCaseFolded();
     Fields* row = nullptr;
     try {
         const auto cached = m_structureCache.constFind(key);
-        if (cached != m_structureCache.constEnd() && cached.value())
+        if (cached != m_structureCache.constEnd() && cached.value()) {
+            m_lastStructureName = sTableView;
+            m_lastStructure = cached.value();
             return cached.value()->Clone(false);
+        }
 
         const KvADO::Connection::TableInfo* info = readStructure(sTableView);
         std::shared_ptr<Fields> templateRow;

@@ -224,6 +224,10 @@ private:
     qint32 m_lastErrorNumber = 0;
     QString m_lastError;
     QHash<QString, std::shared_ptr<Fields>> m_structureCache;
+    // The structure asked for last, by the name it was asked by: records of one table are
+    // made one after another.
+    QString m_lastStructureName;
+    std::shared_ptr<Fields> m_lastStructure;
     QString m_loadTable;     // the table of the last LoadObject
     QString m_loadStatement; // and its statement
 };

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace ImpExp::ImportText {
 
@@ -59,13 +60,48 @@ QString normalisedLines(const QString& text)
 
 QString clean(const QString& text)
 {
-    static const QString doubleBreak = QStringLiteral("\r\n\r\n");
-    static const QString doubleSpace = QStringLiteral("  ");
-    QString result = text;
-    while (result.contains(doubleBreak))
-        result.replace(doubleBreak, QStringLiteral("\r\n"));
-    while (result.contains(doubleSpace))
-        result.replace(doubleSpace, QStringLiteral(" "));
+    // Runs of line breaks and runs of spaces each become one, in one pass; a text without
+    // either is shared, not copied.
+    const qsizetype size = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype first = -1;
+    for (qsizetype index = 0; index + 1 < size && first < 0; ++index) {
+        if (in[index] == u' ' && in[index + 1] == u' ')
+            first = index;
+        else if (in[index] == u'\r' && index + 3 < size && in[index + 1] == u'\n' &&
+                 in[index + 2] == u'\r' && in[index + 3] == u'\n')
+            first = index;
+    }
+    if (first < 0)
+        return text;
+    QString result(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    std::copy(in, in + first, out);
+    qsizetype written = first;
+    bool afterBreak = false;
+    bool afterSpace = false;
+    for (qsizetype index = first; index < size; ++index) {
+        const char16_t character = in[index];
+        if (character == u'\r' && index + 1 < size && in[index + 1] == u'\n') {
+            if (!afterBreak) {
+                out[written++] = u'\r';
+                out[written++] = u'\n';
+            }
+            ++index;
+            afterBreak = true;
+            afterSpace = false;
+        } else if (character == u' ') {
+            if (!afterSpace)
+                out[written++] = u' ';
+            afterSpace = true;
+            afterBreak = false;
+        } else {
+            out[written++] = character;
+            afterBreak = false;
+            afterSpace = false;
+        }
+    }
+    result.truncate(written);
     return result;
 }
 
@@ -142,11 +178,17 @@ QString decodeBytes(const QByteArray& bytes)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(bytes.mid(3));
     } else {
+        static const std::array<QChar, 256> characters = [] {
+            std::array<QChar, 256> table;
+            for (int code = 0; code < 256; ++code)
+                table[code] = kvcmnfnc::Ansi::character(code);
+            return table;
+        }();
         text.resize(bytes.size());
         QChar* out = text.data();
         const char* in = bytes.constData();
         for (qsizetype position = 0; position < bytes.size(); ++position)
-            out[position] = kvcmnfnc::Ansi::character(static_cast<unsigned char>(in[position]));
+            out[position] = characters[static_cast<unsigned char>(in[position])];
     }
     return text;
 }
