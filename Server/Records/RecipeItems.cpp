@@ -116,7 +116,8 @@ RecipeItem* RecipeItems::Add(qint32 ItemType, qint32 ItemID, const QVariant& Qua
         return nullptr;
     }
     auto* added = static_cast<RecipeItem*>(appendNew(line, Key));
-    if (added && added->IsEdible())
+    // The kind the line was just given: an ingredient or a recipe is edible.
+    if (added && (ItemType == twRecipeIngredient || ItemType == twRecipeRecipe))
         dropRecipeIngredients();
     return added;
 }

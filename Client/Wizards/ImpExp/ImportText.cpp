@@ -11,14 +11,25 @@ namespace ImpExp::ImportText {
 
 namespace {
 
+// The characters of the Windows-1252 bytes.
+const std::array<char16_t, 256>& ansiCharacters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table;
+        for (int code = 0; code < 256; ++code)
+            table[code] = kvcmnfnc::Ansi::character(code).unicode();
+        return table;
+    }();
+    return characters;
+}
+
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
 // that the layouts' line breaks and blank lines meet. Tabs become spaces first. One pass over
-// the text, written straight into its place.
-QString normalisedLines(const QString& text)
+// the text (characters, or bytes read through `decoded`), written straight into its place.
+template <typename Unit, typename Decoded>
+QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded)
 {
-    const qsizetype size = text.size();
     QString lines(size + size / 16 + 2, Qt::Uninitialized);
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     char16_t* out = reinterpret_cast<char16_t*>(lines.data());
     qsizetype written = 0;
     qsizetype capacity = lines.size();
@@ -37,9 +48,9 @@ QString normalisedLines(const QString& text)
         out[written++] = u'\n';
     };
     for (qsizetype index = 0; index < size; ++index) {
-        const char16_t character = in[index];
+        const char16_t character = decoded(in[index]);
         if (character == u'\r' || character == u'\n') {
-            if (character == u'\r' && index + 1 < size && in[index + 1] == u'\n')
+            if (character == u'\r' && index + 1 < size && decoded(in[index + 1]) == u'\n')
                 ++index;
             endLine();
             continue;
@@ -169,7 +180,15 @@ double number(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    return normalisedLines(decodeBytes(bytes));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QString text = decodeBytes(bytes);
+        return normalisedLines(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                               [](char16_t character) { return character; });
+    }
+    const std::array<char16_t, 256>& characters = ansiCharacters();
+    return normalisedLines(bytes.constData(), bytes.size(), [&characters](char byte) {
+        return characters[static_cast<unsigned char>(byte)];
+    });
 }
 
 QString decodeBytes(const QByteArray& bytes)
@@ -178,14 +197,9 @@ QString decodeBytes(const QByteArray& bytes)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(bytes.mid(3));
     } else {
-        static const std::array<QChar, 256> characters = [] {
-            std::array<QChar, 256> table;
-            for (int code = 0; code < 256; ++code)
-                table[code] = kvcmnfnc::Ansi::character(code);
-            return table;
-        }();
+        const std::array<char16_t, 256>& characters = ansiCharacters();
         text.resize(bytes.size());
-        QChar* out = text.data();
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
         const char* in = bytes.constData();
         for (qsizetype position = 0; position < bytes.size(); ++position)
             out[position] = characters[static_cast<unsigned char>(in[position])];
