@@ -125,6 +125,46 @@ bool readFractionText(const QString& text, double& value)
     return std::isfinite(value);
 }
 
+// The value of a plain fraction or mixed number of ASCII digits ("1/2", "1 1/2"), read as the
+// general reading reads it; false for any other text.
+bool readPlainFraction(const QVariant& quantity, double& value)
+{
+    if (quantity.typeId() != QMetaType::QString)
+        return false;
+    const QString text = quantity.toString();
+    double numbers[3] = {0.0, 0.0, 0.0}; // whole, numerator, denominator
+    int index = 0;
+    bool digits = false;
+    bool mixed = false;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= u'0' && unit <= u'9') {
+            numbers[index] = numbers[index] * 10 + (unit - u'0');
+            digits = true;
+        } else if (unit == u' ' && index == 0 && digits && !mixed) {
+            mixed = true;
+            index = 1;
+            digits = false;
+        } else if (unit == u'/' && index < 2 && digits && (index == 1) == mixed) {
+            index = 2;
+            digits = false;
+        } else {
+            return false;
+        }
+    }
+    if (index != 2 || !digits || numbers[2] == 0.0 || text.size() > 15)
+        return false;
+    // A locale that writes "/" in its numbers reads the text as a number of its own.
+    const QLocale locale;
+    if (locale.decimalPoint().contains(QLatin1Char('/')) ||
+        locale.groupSeparator().contains(QLatin1Char('/')))
+        return false;
+    const double whole = mixed ? numbers[0] : 0.0;
+    const double numerator = mixed ? numbers[1] : numbers[0];
+    value = whole + numerator / numbers[2];
+    return std::isfinite(value);
+}
+
 } // namespace
 
 double ParseQuantity(const QVariant& quantity, int decimalPlaces)
@@ -132,6 +172,10 @@ double ParseQuantity(const QVariant& quantity, int decimalPlaces)
     if (Vb::isNull(quantity) || Vb::isEmpty(quantity))
         return 0.0;
     double value = 0.0;
+    if (readPlainFraction(quantity, value))
+        return value == std::trunc(value) || decimalPlaces >= 6
+                   ? value
+                   : roundAwayFromZero(value, decimalPlaces <= 0 ? 2 : decimalPlaces);
     // A number's text is never blank: only other values are made into text to be read.
     if (!readVariantNumber(quantity, value)) {
         if (quantity.toString().trimmed().isEmpty())

@@ -47,8 +47,17 @@ qint32 ImportDestination::findImportId(const QString& table, const QString& colu
     if (!isPlainName(table) || !isPlainName(column))
         return 0;
     const QVariant sought = nameReadsAsNumber(value) ? QVariant(Vb::CDbl(value)) : value;
-    const qint32 id = ImportDatabase::firstInteger(
-        QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought});
+    // The statement of the last table and column asked for: a reader asks the same for
+    // every recipe.
+    static QString lastTable;
+    static QString lastColumn;
+    static QString statement;
+    if (statement.isEmpty() || table != lastTable || column != lastColumn) {
+        statement = QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column);
+        lastTable = table;
+        lastColumn = column;
+    }
+    const qint32 id = ImportDatabase::firstInteger(statement, {sought});
     if (id <= 0)
         return 0;
     if (packageId != -1 && packageId != id) {
