@@ -251,14 +251,14 @@ struct PreparationInName
 
 PreparationInName preparationInName(const QString& name)
 {
-    static QHash<QString, PreparationInName> known;
+    static ImportText::TextMap<PreparationInName> known;
     static quint64 knownGeneration = 0;
-    if (knownGeneration != ImportCaches::generation() || known.size() >= 50000) {
+    if (knownGeneration != ImportCaches::generation() || known.size() >= 50000u) {
         known.clear();
         knownGeneration = ImportCaches::generation();
     }
-    auto found = known.constFind(name);
-    if (found == known.constEnd()) {
+    auto found = known.find(name);
+    if (found == known.end()) {
         PreparationInName value;
         const QString lower = name.toLower();
         value.row = ImportCaches::preparationIn(lower);
@@ -267,9 +267,9 @@ PreparationInName preparationInName(const QString& name)
             value.rest =
                 ImportText::properCase(ImportText::trimSpaces(rest.remove(value.row->name)));
         }
-        found = known.insert(name, value);
+        found = known.emplace(name, value).first;
     }
-    return *found;
+    return found->second;
 }
 
 QString padded(const QString& text, qsizetype width, bool right)

@@ -94,13 +94,13 @@ public:
     {
         if (!holds(list))
             watch(list);
-        const auto found = m_found.constFind(key);
-        if (found != m_found.constEnd())
-            return *found;
+        const auto found = m_found.find(key);
+        if (found != m_found.end())
+            return found->second;
         const qint32 id = find();
         // The walk may have changed the list (a row read again); then it is not kept.
         if (holds(list))
-            m_found.insert(key, id);
+            m_found.insert_or_assign(key, id);
         return id;
     }
 
@@ -139,7 +139,7 @@ private:
     QString m_filter;
     bool m_changed = false;
     std::array<QMetaObject::Connection, 3> m_watches;
-    QHash<QString, qint32> m_found;
+    ImportText::TextMap<qint32> m_found;
 };
 
 // The searches made in a list, each with its own findings by text: a name equal to the text
@@ -401,18 +401,18 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
         qint32 id;
         qint32 action;
     };
-    static QHash<QString, Matched> matched;
+    static ImportText::TextMap<Matched> matched;
     static quint64 matchedConfig = 0;
     static quint64 matchedCaches = 0;
     if (matchedConfig != ImportConfig::generation() ||
-        matchedCaches != ImportCaches::generation() || matched.size() >= 50000) {
+        matchedCaches != ImportCaches::generation() || matched.size() >= 50000u) {
         matched.clear();
         matchedConfig = ImportConfig::generation();
         matchedCaches = ImportCaches::generation();
     }
-    if (const auto known = matched.constFind(text); known != matched.constEnd()) {
-        action = known->action;
-        return known->id;
+    if (const auto known = matched.find(text); known != matched.end()) {
+        action = known->second.action;
+        return known->second.id;
     }
     const QString name = ImportConfig::synonym(QStringLiteral("ingredients"), text);
     if (name.isEmpty())
@@ -436,7 +436,7 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
         }
     }
     if (id != 0 || action != twActionNone) {
-        matched.insert(text, {id, action});
+        matched.insert_or_assign(text, Matched{id, action});
         return id;
     }
     if (state().LearnMode) {

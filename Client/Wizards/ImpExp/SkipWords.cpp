@@ -4,8 +4,6 @@
 #include "ImportConfig.h"
 #include "ImportText.h"
 
-#include <QHash>
-
 namespace ImpExp {
 
 namespace {
@@ -42,7 +40,7 @@ struct RemovedSkipWords
 {
     quint64 configGeneration = 0;
     quint64 cachesGeneration = 0;
-    QHash<QString, QString> names;
+    ImportText::TextMap<QString> names;
 };
 
 constexpr qsizetype rememberedNames = 50000;
@@ -60,11 +58,11 @@ QString SkipWords::remove(const QString& text)
         removed.configGeneration = configGeneration;
         removed.cachesGeneration = cachesGeneration;
     }
-    const auto found = removed.names.constFind(text);
-    if (found != removed.names.constEnd())
-        return *found;
+    const auto found = removed.names.find(text);
+    if (found != removed.names.end())
+        return found->second;
     const QString name = withoutSkipWords(text);
-    removed.names.insert(text, name);
+    removed.names.emplace(text, name);
     return name;
 }
 
