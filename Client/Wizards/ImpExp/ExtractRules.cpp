@@ -90,7 +90,7 @@ TW3Lib::Recipe* recipe()
 bool isFramedHeading(QStringView line)
 {
     // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")))
+    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
         return false;
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));

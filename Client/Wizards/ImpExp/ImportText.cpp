@@ -160,6 +160,15 @@ QStringView trimSpaces(QStringView text)
     return text;
 }
 
+bool endsInDashes(QStringView line)
+{
+    // Any character beyond ASCII may be a blank to the pattern: it is passed over too.
+    qsizetype end = line.size();
+    while (end > 0 && (line.at(end - 1).isSpace() || line.at(end - 1).unicode() >= 0x80))
+        --end;
+    return end >= 2 && line.at(end - 1) == QLatin1Char('-') && line.at(end - 2) == QLatin1Char('-');
+}
+
 QString properCase(const QString& text)
 {
     QString result = text.toLower();

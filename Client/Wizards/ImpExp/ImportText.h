@@ -29,6 +29,10 @@ QString decode(const QByteArray& bytes);
 // A file's bytes as text, Windows-1252 or UTF-8 after a byte order mark, nothing else changed.
 QString decodeBytes(const QByteArray& bytes);
 
+// Whether a line ends in two dashes before any trailing blanks, as every framed heading
+// ("-----FILLING-----") does; false rules a line out before a pattern is tried on it.
+bool endsInDashes(QStringView line);
+
 // A hash of a text for the lookups made for every line read (FNV-1a over its characters):
 // cheaper than the general one for the short names a recipe file repeats.
 struct TextHash

@@ -185,7 +185,7 @@ bool endsWithOr(const QString& text)
 QString sectionHeading(QStringView line)
 {
     // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")))
+    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
         return QString();
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
