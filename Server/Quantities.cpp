@@ -154,10 +154,17 @@ bool readPlainFraction(const QVariant& quantity, double& value)
     }
     if (index != 2 || !digits || numbers[2] == 0.0 || text.size() > 15)
         return false;
-    // A locale that writes "/" in its numbers reads the text as a number of its own.
+    // A locale that writes "/" in its numbers reads the text as a number of its own. What the
+    // user's locale writes is looked at again only when the locale changed.
+    static QLocale checkedLocale = QLocale::c();
+    static bool writesSlash = false;
     const QLocale locale;
-    if (locale.decimalPoint().contains(QLatin1Char('/')) ||
-        locale.groupSeparator().contains(QLatin1Char('/')))
+    if (locale != checkedLocale) {
+        writesSlash = locale.decimalPoint().contains(QLatin1Char('/')) ||
+                      locale.groupSeparator().contains(QLatin1Char('/'));
+        checkedLocale = locale;
+    }
+    if (writesSlash)
         return false;
     const double whole = mixed ? numbers[0] : 0.0;
     const double numerator = mixed ? numbers[1] : numbers[0];
