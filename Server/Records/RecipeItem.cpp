@@ -127,35 +127,19 @@ void RecipeItem::fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId,
                          qint16 order, qint32 nutrientOrigin, const QString& nutrientNo,
                          const QString& text)
 {
-    // The columns by their keys, each looked for first where it was found last: the lines of
-    // one table share its structure.
-    struct Column
-    {
-        const char* name;
-        QString key;
-        int hint = -1;
-    };
-    static Column columns[] = {{"type", QStringLiteral("type")},
-                               {"unit_id", QStringLiteral("unit_id")},
-                               {"qty", QStringLiteral("qty")},
-                               {"qty_dec", QStringLiteral("qty_dec")},
-                               {"prep_id", QStringLiteral("prep_id")},
-                               {"counter", QStringLiteral("counter")},
-                               {"ing_id", QStringLiteral("ing_id")},
-                               {"rcp_id", QStringLiteral("rcp_id")},
-                               {"ndb_origin", QStringLiteral("ndb_origin")},
-                               {"ndb_no", QStringLiteral("ndb_no")},
-                               {"header", QStringLiteral("header")}};
+    static ColumnSlot columns[] = {{"type", QStringLiteral("type")},
+                                   {"unit_id", QStringLiteral("unit_id")},
+                                   {"qty", QStringLiteral("qty")},
+                                   {"qty_dec", QStringLiteral("qty_dec")},
+                                   {"prep_id", QStringLiteral("prep_id")},
+                                   {"counter", QStringLiteral("counter")},
+                                   {"ing_id", QStringLiteral("ing_id")},
+                                   {"rcp_id", QStringLiteral("rcp_id")},
+                                   {"ndb_origin", QStringLiteral("ndb_origin")},
+                                   {"ndb_no", QStringLiteral("ndb_no")},
+                                   {"header", QStringLiteral("header")}};
     if (!m_row)
         storeValue(QString::fromLatin1(columns[0].name), type); // raises the missing row's error
-    const auto put = [this](Column& column, const QVariant& value) {
-        int position = m_row->positionOfKey(column.key, column.hint);
-        if (position < 0)
-            position = m_row->requirePosition(QString::fromLatin1(column.name));
-        column.hint = position;
-        m_row->setValueAt(position, value);
-        m_changed = true;
-    };
     const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
     const double parsed = basServer::ParseQuantity(quantity, 2);
     // A new line holds no quantity: any other value drops what was worked out from the lines.
@@ -163,17 +147,17 @@ void RecipeItem::fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId,
         dropRecipeIngredients();
         dropNutrients();
     }
-    put(columns[0], type);
-    put(columns[1], unitId);
-    put(columns[2], none ? QVariant() : quantity);
-    put(columns[3], none ? 0.0 : parsed);
-    put(columns[4], preparationId);
-    put(columns[5], order);
-    put(columns[6], ingredientId);
-    put(columns[7], subRecipeId);
-    put(columns[8], nutrientOrigin);
-    put(columns[9], nutrientNo);
-    put(columns[10], text);
+    writeColumn(columns[0], type);
+    writeColumn(columns[1], unitId);
+    writeColumn(columns[2], none ? QVariant() : quantity);
+    writeColumn(columns[3], none ? 0.0 : parsed);
+    writeColumn(columns[4], preparationId);
+    writeColumn(columns[5], order);
+    writeColumn(columns[6], ingredientId);
+    writeColumn(columns[7], subRecipeId);
+    writeColumn(columns[8], nutrientOrigin);
+    writeColumn(columns[9], nutrientNo);
+    writeColumn(columns[10], text);
 }
 
 void RecipeItem::setQuantity(const QVariant& quantity)
