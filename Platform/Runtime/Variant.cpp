@@ -199,25 +199,30 @@ bool isNumeric(const QVariant& value)
 
 double Val(const QString& text)
 {
-    // Most texts begin with a letter, or are digits alone: those are read without a copy.
+    // Most texts begin with a letter, or with whole digits ended by a character that cannot go
+    // on with a number: those are read without a copy.
     qint64 whole = 0;
     int digitCount = 0;
-    bool onlyDigits = true;
+    bool plain = true;
     for (const QChar c : text) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
             continue;
         const char16_t unit = c.unicode();
-        if (digitCount == 0 && onlyDigits && !(unit >= u'0' && unit <= u'9') && unit != u'+' &&
-            unit != u'-' && unit != u'.' && unit != u'&')
-            return 0.0; // no number begins with it
-        if (unit < u'0' || unit > u'9' || digitCount == 15) {
-            onlyDigits = false;
-            break;
+        if (unit >= u'0' && unit <= u'9' && digitCount < 15) {
+            whole = whole * 10 + (unit - u'0');
+            ++digitCount;
+            continue;
         }
-        whole = whole * 10 + (unit - u'0');
-        ++digitCount;
+        if (digitCount == 0 && unit != u'+' && unit != u'-' && unit != u'.' && unit != u'&')
+            return 0.0; // no number begins with it
+        const bool goesOn = (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'e' ||
+                            unit == u'E' || unit == u'd' || unit == u'D';
+        if (digitCount > 0 && !goesOn)
+            return static_cast<double>(whole);
+        plain = false;
+        break;
     }
-    if (onlyDigits)
+    if (plain)
         return static_cast<double>(whole);
     // Blanks, tabs and line feeds are skipped anywhere; the number ends at the first other
     // character that cannot continue it.

@@ -23,6 +23,10 @@ TEST(Variant, ValTakesTheLeadingNumber)
         double expected;
     } cases[] = {
         {"12 pieces", 12},
+        {"24 Servings", 24},
+        {"2 dozen", 2},
+        {"3-4", 3},
+        {"5\r\n", 5},
         {"  1 2 3", 123},
         {"-3.5kg", -3.5},
         {"&H1F", 31},
