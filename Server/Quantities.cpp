@@ -16,8 +16,31 @@ bool readNumber(const QString& text, double& value)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
+    // Plain digits read the same in every locale: most quantities ("2", "1 1/2") are read
+    // without one.
+    if (trimmed.size() <= 15) {
+        qint64 digits = 0;
+        bool plain = true;
+        for (const QChar c : trimmed) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                plain = false;
+                break;
+            }
+            digits = digits * 10 + (c.unicode() - '0');
+        }
+        if (plain) {
+            value = static_cast<double>(digits);
+            return true;
+        }
+    }
+    const QLocale locale;
+    // A fraction ("1/2") is no number in any locale that does not write "/" in its numbers:
+    // it is not read twice in vain.
+    if (trimmed.contains(QLatin1Char('/')) && !locale.decimalPoint().contains(QLatin1Char('/')) &&
+        !locale.groupSeparator().contains(QLatin1Char('/')))
+        return false;
     bool ok = false;
-    value = QLocale().toDouble(trimmed, &ok);
+    value = locale.toDouble(trimmed, &ok);
     if (!ok)
         value = QLocale::c().toDouble(trimmed, &ok);
     return ok && std::isfinite(value);
@@ -44,7 +67,8 @@ bool readVariantNumber(const QVariant& quantity, double& value)
 // Half away from zero, as formatting the value to `places` and reading it back does.
 double roundAwayFromZero(double value, int places)
 {
-    const double scale = std::pow(10.0, places);
+    static constexpr double powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
+    const double scale = places >= 0 && places <= 5 ? powers[places] : std::pow(10.0, places);
     const double scaled = value * scale;
     // A nudge of relative size keeps 1.005 from landing just below its half.
     const double nudged = scaled + std::copysign(std::abs(scaled) * 1e-12, scaled);
@@ -101,6 +125,53 @@ bool readFractionText(const QString& text, double& value)
     return std::isfinite(value);
 }
 
+// The value of a plain fraction or mixed number of ASCII digits ("1/2", "1 1/2"), read as the
+// general reading reads it; false for any other text.
+bool readPlainFraction(const QVariant& quantity, double& value)
+{
+    if (quantity.typeId() != QMetaType::QString)
+        return false;
+    const QString text = quantity.toString();
+    double numbers[3] = {0.0, 0.0, 0.0}; // whole, numerator, denominator
+    int index = 0;
+    bool digits = false;
+    bool mixed = false;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= u'0' && unit <= u'9') {
+            numbers[index] = numbers[index] * 10 + (unit - u'0');
+            digits = true;
+        } else if (unit == u' ' && index == 0 && digits && !mixed) {
+            mixed = true;
+            index = 1;
+            digits = false;
+        } else if (unit == u'/' && index < 2 && digits && (index == 1) == mixed) {
+            index = 2;
+            digits = false;
+        } else {
+            return false;
+        }
+    }
+    if (index != 2 || !digits || numbers[2] == 0.0 || text.size() > 15)
+        return false;
+    // A locale that writes "/" in its numbers reads the text as a number of its own. What the
+    // user's locale writes is looked at again only when the locale changed.
+    static QLocale checkedLocale = QLocale::c();
+    static bool writesSlash = false;
+    const QLocale locale;
+    if (locale != checkedLocale) {
+        writesSlash = locale.decimalPoint().contains(QLatin1Char('/')) ||
+                      locale.groupSeparator().contains(QLatin1Char('/'));
+        checkedLocale = locale;
+    }
+    if (writesSlash)
+        return false;
+    const double whole = mixed ? numbers[0] : 0.0;
+    const double numerator = mixed ? numbers[1] : numbers[0];
+    value = whole + numerator / numbers[2];
+    return std::isfinite(value);
+}
+
 } // namespace
 
 double ParseQuantity(const QVariant& quantity, int decimalPlaces)
@@ -108,6 +179,10 @@ double ParseQuantity(const QVariant& quantity, int decimalPlaces)
     if (Vb::isNull(quantity) || Vb::isEmpty(quantity))
         return 0.0;
     double value = 0.0;
+    if (readPlainFraction(quantity, value))
+        return value == std::trunc(value) || decimalPlaces >= 6
+                   ? value
+                   : roundAwayFromZero(value, decimalPlaces <= 0 ? 2 : decimalPlaces);
     // A number's text is never blank: only other values are made into text to be read.
     if (!readVariantNumber(quantity, value)) {
         if (quantity.toString().trimmed().isEmpty())

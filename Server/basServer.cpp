@@ -173,7 +173,26 @@ QString NewKeyText()
     // A random (version 4) GUID of the standard variant, as QUuid::createUuid makes them.
     id.data4[0] = (id.data4[0] & 0x3F) | 0x80;
     id.data3 = (id.data3 & 0x0FFF) | 0x4000;
-    return id.toString(QUuid::WithoutBraces).toUpper();
+    // Written straight in capitals: every line a recipe reads gets one.
+    static constexpr char digits[] = "0123456789ABCDEF";
+    QString text(36, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](quint64 value, int count) {
+        for (int shift = (count - 1) * 4; shift >= 0; shift -= 4)
+            *out++ = QLatin1Char(digits[(value >> shift) & 0xF]);
+    };
+    put(id.data1, 8);
+    *out++ = QLatin1Char('-');
+    put(id.data2, 4);
+    *out++ = QLatin1Char('-');
+    put(id.data3, 4);
+    *out++ = QLatin1Char('-');
+    put(id.data4[0], 2);
+    put(id.data4[1], 2);
+    *out++ = QLatin1Char('-');
+    for (int index = 2; index < 8; ++index)
+        put(id.data4[index], 2);
+    return text;
 }
 
 QString TemplateFolderOf(int itemKind)

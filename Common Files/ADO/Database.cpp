@@ -515,12 +515,19 @@ bool Database::DeleteRow(const QString& table, qint32 id)
 
 Fields* Database::GetStructure(const QString& sTableView)
 {
+    for (const RecentStructure& recent : m_recentStructures) {
+        if (recent.structure && sTableView == recent.name)
+            return recent.structure->Clone(false);
+    }
     const QString key = sTableView.toCaseFolded();
     Fields* row = nullptr;
     try {
         const auto cached = m_structureCache.constFind(key);
-        if (cached != m_structureCache.constEnd() && cached.value())
+        if (cached != m_structureCache.constEnd() && cached.value()) {
+            m_recentStructures[m_nextRecentStructure] = {sTableView, cached.value()};
+            m_nextRecentStructure = (m_nextRecentStructure + 1) % m_recentStructures.size();
             return cached.value()->Clone(false);
+        }
 
         const KvADO::Connection::TableInfo* info = readStructure(sTableView);
         std::shared_ptr<Fields> templateRow;

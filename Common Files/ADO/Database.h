@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <memory>
 
 #include "Connection.h"
@@ -227,6 +228,15 @@ private:
     qint32 m_lastErrorNumber = 0;
     QString m_lastError;
     QHash<QString, std::shared_ptr<Fields>> m_structureCache;
+    // The structures asked for last, by the names they were asked by: the records made
+    // together (a recipe, its lines and steps) come from a few tables.
+    struct RecentStructure
+    {
+        QString name;
+        std::shared_ptr<Fields> structure;
+    };
+    std::array<RecentStructure, 4> m_recentStructures;
+    std::size_t m_nextRecentStructure = 0;
     QString m_loadTable;     // the table of the last LoadObject
     QString m_loadStatement; // and its statement
 };

@@ -106,6 +106,9 @@ QString numberText(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
+    // A whole number below 15 digits is written as its digits alone, as 'g' writes it.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
     QString text = QString::number(value, 'g', 15);
     if (text.contains(QLatin1Char('e'))) {
         // 1e+20 is written 1E+20
@@ -199,6 +202,31 @@ bool isNumeric(const QVariant& value)
 
 double Val(const QString& text)
 {
+    // Most texts begin with a letter, or with whole digits ended by a character that cannot go
+    // on with a number: those are read without a copy.
+    qint64 whole = 0;
+    int digitCount = 0;
+    bool plain = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
+            continue;
+        const char16_t unit = c.unicode();
+        if (unit >= u'0' && unit <= u'9' && digitCount < 15) {
+            whole = whole * 10 + (unit - u'0');
+            ++digitCount;
+            continue;
+        }
+        if (digitCount == 0 && unit != u'+' && unit != u'-' && unit != u'.' && unit != u'&')
+            return 0.0; // no number begins with it
+        const bool goesOn = (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'e' ||
+                            unit == u'E' || unit == u'd' || unit == u'D';
+        if (digitCount > 0 && !goesOn)
+            return static_cast<double>(whole);
+        plain = false;
+        break;
+    }
+    if (plain)
+        return static_cast<double>(whole);
     // Blanks, tabs and line feeds are skipped anywhere; the number ends at the first other
     // character that cannot continue it.
     QString compact;

@@ -1,6 +1,7 @@
 #include "ChildRecord.h"
 
 #include "Database.h"
+#include "Fields.h"
 #include "RecordCollection.h"
 #include "basServer.h"
 
@@ -80,6 +81,20 @@ void ChildRecord::writeColumn(const QString& column, const QVariant& value,
     m_changed = true;
     if (!propertyName.isEmpty())
         Q_EMIT PropertyChange(propertyName);
+}
+
+void ChildRecord::writeColumn(ColumnSlot& column, const QVariant& value)
+{
+    if (!m_row) {
+        storeValue(QString::fromLatin1(column.name), value); // raises the missing row's error
+        return;
+    }
+    int position = m_row->positionOfKey(column.key, column.hint);
+    if (position < 0)
+        position = m_row->requirePosition(QString::fromLatin1(column.name));
+    column.hint = position;
+    m_row->setValueAt(position, value);
+    m_changed = true;
 }
 
 void ChildRecord::adoptChildren(RecordCollectionBase* collection)

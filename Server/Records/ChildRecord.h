@@ -61,6 +61,16 @@ protected:
     // is given.
     void writeColumn(const QString& column, const QVariant& value,
                      const QString& propertyName = QString());
+    // A column a class fills in every new row, found by its key where it was found last: the
+    // rows of one table share its structure.
+    struct ColumnSlot
+    {
+        const char* name;
+        QString key; // the name folded
+        int hint = -1;
+    };
+    // writeColumn without an event, through a slot.
+    void writeColumn(ColumnSlot& column, const QVariant& value);
     // A collection of rows of this row, saved with its id after it. The row owns it.
     void adoptChildren(RecordCollectionBase* collection);
     // The record a line names (its recipe, ingredient or wine), loaded by its id; an id of 0

@@ -122,6 +122,44 @@ QVariant RecipeItem::Quantity() const
     return shown;
 }
 
+void RecipeItem::fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId,
+                         const QVariant& quantity, qint32 unitId, qint32 preparationId,
+                         qint16 order, qint32 nutrientOrigin, const QString& nutrientNo,
+                         const QString& text)
+{
+    static ColumnSlot columns[] = {{"type", QStringLiteral("type")},
+                                   {"unit_id", QStringLiteral("unit_id")},
+                                   {"qty", QStringLiteral("qty")},
+                                   {"qty_dec", QStringLiteral("qty_dec")},
+                                   {"prep_id", QStringLiteral("prep_id")},
+                                   {"counter", QStringLiteral("counter")},
+                                   {"ing_id", QStringLiteral("ing_id")},
+                                   {"rcp_id", QStringLiteral("rcp_id")},
+                                   {"ndb_origin", QStringLiteral("ndb_origin")},
+                                   {"ndb_no", QStringLiteral("ndb_no")},
+                                   {"header", QStringLiteral("header")}};
+    if (!m_row)
+        storeValue(QString::fromLatin1(columns[0].name), type); // raises the missing row's error
+    const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
+    const double parsed = basServer::ParseQuantity(quantity, 2);
+    // A new line holds no quantity: any other value drops what was worked out from the lines.
+    if (parsed != 0.0) {
+        dropRecipeIngredients();
+        dropNutrients();
+    }
+    writeColumn(columns[0], type);
+    writeColumn(columns[1], unitId);
+    writeColumn(columns[2], none ? QVariant() : quantity);
+    writeColumn(columns[3], none ? 0.0 : parsed);
+    writeColumn(columns[4], preparationId);
+    writeColumn(columns[5], order);
+    writeColumn(columns[6], ingredientId);
+    writeColumn(columns[7], subRecipeId);
+    writeColumn(columns[8], nutrientOrigin);
+    writeColumn(columns[9], nutrientNo);
+    writeColumn(columns[10], text);
+}
+
 void RecipeItem::setQuantity(const QVariant& quantity)
 {
     const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);

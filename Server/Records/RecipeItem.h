@@ -137,6 +137,11 @@ public:
     void setUnit(TW3Lib::Conversion* value);
 
     // Library-internal.
+    // Fills a line never stored (just made by Init) as the setters of its kind, unit,
+    // quantity, preparation, place, item, nutrient source and text would, in one go.
+    void fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId, const QVariant& quantity,
+                 qint32 unitId, qint32 preparationId, qint16 order, qint32 nutrientOrigin,
+                 const QString& nutrientNo, const QString& text);
     void setItemType(qint32 type);
     qint32 IngredientID() const;
     void setIngredientID(qint32 id);

@@ -96,33 +96,19 @@ RecipeItem* RecipeItems::Add(qint32 ItemType, qint32 ItemID, const QVariant& Qua
     try {
         line->Init(m_application);
         line->setParentObject(m_owner);
-        line->setItemType(ItemType);
-        line->setUnitID(UnitID);
-        line->setQuantity(Quantity);
-        line->setPreparationID(PreparationID);
-        line->setOrder(Order > 0 ? Order : static_cast<qint16>(Count() + 1));
-        const QString number = QString::number(ItemID);
+        const qint16 order = Order > 0 ? Order : static_cast<qint16>(Count() + 1);
         switch (ItemType) {
         case twRecipeIngredient:
-            line->setIngredientID(ItemID);
-            line->setSubRecipeID(0);
-            line->setNutrientOrigin(twOriginIngredient);
-            line->setNutrientNo(number);
-            line->setText(QString());
+            line->fillNew(ItemType, ItemID, 0, Quantity, UnitID, PreparationID, order,
+                          twOriginIngredient, QString::number(ItemID), QString());
             break;
         case twRecipeRecipe:
-            line->setSubRecipeID(ItemID);
-            line->setIngredientID(0);
-            line->setNutrientOrigin(twOriginRecipe);
-            line->setNutrientNo(number);
-            line->setText(QString());
+            line->fillNew(ItemType, 0, ItemID, Quantity, UnitID, PreparationID, order,
+                          twOriginRecipe, QString::number(ItemID), QString());
             break;
         default:
-            line->setSubRecipeID(0);
-            line->setIngredientID(0);
-            line->setNutrientOrigin(twOriginNone);
-            line->setNutrientNo(QStringLiteral("0"));
-            line->setText(Header);
+            line->fillNew(ItemType, 0, 0, Quantity, UnitID, PreparationID, order, twOriginNone,
+                          QStringLiteral("0"), Header);
         }
     } catch (const std::exception& error) {
         delete line;
@@ -130,7 +116,8 @@ RecipeItem* RecipeItems::Add(qint32 ItemType, qint32 ItemID, const QVariant& Qua
         return nullptr;
     }
     auto* added = static_cast<RecipeItem*>(appendNew(line, Key));
-    if (added && added->IsEdible())
+    // The kind the line was just given: an ingredient or a recipe is edible.
+    if (added && (ItemType == twRecipeIngredient || ItemType == twRecipeRecipe))
         dropRecipeIngredients();
     return added;
 }

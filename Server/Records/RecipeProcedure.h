@@ -25,6 +25,9 @@ public:
     void setText(const QString& text);
     QString Path() const;
     void setPath(const QString& path);
+    // Library-internal: fills a step never stored as the setters of its kind, text, path and
+    // place would, in one go.
+    void fillNew(qint32 itemType, const QString& text, const QString& path, qint16 order);
 
 protected:
     QString tableName() const override { return QStringLiteral("recipes_procedures"); }

@@ -18,10 +18,8 @@ RecipeProcedure* RecipeProcedures::Add(qint32 ItemType, const QString& Text,
     try {
         step->Init(m_application);
         step->setParentObject(m_owner);
-        step->setItemType(ItemType);
-        step->setText(Text);
-        step->setPath(MediaPath);
-        step->setOrder(Order > 0 ? Order : static_cast<qint16>(Count() + 1));
+        step->fillNew(ItemType, Text, MediaPath,
+                      Order > 0 ? Order : static_cast<qint16>(Count() + 1));
     } catch (const std::exception& error) {
         delete step;
         traceError(QStringLiteral("Add"), error);

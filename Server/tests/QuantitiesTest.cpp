@@ -28,6 +28,12 @@ TEST(Quantities, ParseQuantityReadsNumbersFractionsAndMixedNumbers)
         {QVariant(0.0), 2, 0},
         {QStringLiteral("1 1/2 3"), 0, -1},
         {QStringLiteral("1  1/2"), 0, -1},
+        {QStringLiteral("12"), 0, 12},
+        {QStringLiteral("10/4"), 0, 2.5},
+        {QStringLiteral("4/2"), 2, 2},
+        {QStringLiteral("1/2/3"), 0, 0.5},
+        {QStringLiteral(" 1/2"), 0, -1},
+        {QStringLiteral("2 2/3"), 2, 2.67},
         {QStringLiteral("0.125"), 2, 0.13}, // half away from zero
         {QStringLiteral("1.005"), 2, 1.01},
         // Mended readings: the sign covers the whole mixed number, and a fraction sign

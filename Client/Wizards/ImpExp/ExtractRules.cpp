@@ -87,10 +87,10 @@ TW3Lib::Recipe* recipe()
 }
 
 // A heading framed by dashes between ingredient groups ("MMMMM-----FILLING-----").
-bool isFramedHeading(const QString& line)
+bool isFramedHeading(QStringView line)
 {
     // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")))
+    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
         return false;
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
@@ -126,7 +126,7 @@ std::optional<FixedColumns> firstFixedColumns(const QString& layouts)
 // Whether a line has the shape of an ingredient line of the layout: a quantity (or nothing)
 // in its field, a unit word (or nothing) in its own, spaces between, and text where the name
 // begins. Paragraphs of directions do not.
-bool readsAsIngredientLine(const QString& line, const FixedColumns& columns)
+bool readsAsIngredientLine(QStringView line, const FixedColumns& columns)
 {
     if (line.size() < columns.nameStart || line.at(columns.nameStart - 1).isSpace())
         return false;
@@ -268,7 +268,13 @@ QString ExtractRules::plainValue(const QString& field, const Rule& rule)
 
 qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts)
 {
-    const std::optional<FixedColumns> columns = firstFixedColumns(layouts);
+    // The layouts of the last recipe: a file's recipes share their rule's layouts.
+    static std::optional<QString> readLayouts;
+    static std::optional<FixedColumns> columns;
+    if (!readLayouts || *readLayouts != layouts) {
+        columns = firstFixedColumns(layouts);
+        readLayouts = layouts;
+    }
     if (!columns)
         return end;
     const QString blank = ruleLineBreak + ruleLineBreak;
@@ -278,14 +284,15 @@ qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, cons
     qsizetype cursor = listEnd;
     while (true) {
         qsizetype start = cursor + blank.size();
-        while (piece.mid(start, ruleLineBreak.size()) == ruleLineBreak)
+        while (QStringView(piece).mid(start, ruleLineBreak.size()) == ruleLineBreak)
             start += ruleLineBreak.size();
         const qsizetype next = piece.indexOf(blank, start);
         if (next < 0)
             break;
         bool ingredients = false;
         bool shaped = true;
-        for (const QString& line : piece.mid(start, next - start).split(ruleLineBreak)) {
+        for (const QStringView line :
+             QStringView(piece).mid(start, next - start).split(ruleLineBreak)) {
             if (isFramedHeading(line))
                 continue;
             ingredients = true;

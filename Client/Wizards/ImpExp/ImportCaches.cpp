@@ -36,6 +36,7 @@ struct IngredientIndex
 struct CacheStore
 {
     bool loaded = false;
+    quint64 generation = 0;
     QVector<IngredientRow> ingredients;
     IngredientIndex ingredientIndex;
     QStringList skipWords;
@@ -146,9 +147,15 @@ bool ImportCaches::isLoaded()
     return cacheStore().loaded;
 }
 
+quint64 ImportCaches::generation()
+{
+    return cacheStore().generation;
+}
+
 bool ImportCaches::load()
 {
     CacheStore& caches = cacheStore();
+    ++caches.generation;
     std::optional<QVector<IngredientRow>> ingredients = readIngredients();
     if (!ingredients)
         return false;
@@ -172,7 +179,9 @@ bool ImportCaches::load()
 
 void ImportCaches::clear()
 {
+    const quint64 generation = cacheStore().generation;
     cacheStore() = CacheStore();
+    cacheStore().generation = generation + 1;
 }
 
 const QVector<IngredientRow>& ImportCaches::ingredients()
@@ -198,6 +207,7 @@ const QVector<AliasRow>& ImportCaches::aliases(Alias kind)
 void ImportCaches::addIngredient(const IngredientRow& row)
 {
     CacheStore& caches = cacheStore();
+    ++caches.generation;
     caches.ingredients.append(row);
     caches.ingredientIndex.add(row, caches.ingredients.size() - 1);
 }

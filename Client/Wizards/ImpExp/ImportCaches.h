@@ -37,6 +37,9 @@ public:
     enum class Alias { Ingredient, Preparation, Category, Unit, Cuisine };
 
     static bool isLoaded();
+    // Changes whenever the lists change (a load, a clear, an added ingredient): what was
+    // worked out from them holds while it stays the same.
+    static quint64 generation();
     // Reads every list again; false when there is no database to read.
     static bool load();
     static void clear();

@@ -19,7 +19,7 @@ namespace {
 
 // Synonyms of one kind: the text of the first entry of each id, empty when that entry has
 // none.
-using SynonymTable = QHash<QString, QString>;
+using SynonymTable = ImportText::TextMap<QString>;
 
 struct ConfigStore
 {
@@ -29,6 +29,7 @@ struct ConfigStore
     // by kind, the few kinds compared in turn.
     QList<std::pair<QString, SynonymTable>> synonyms;
     std::optional<QStringList> skipTexts;
+    quint64 generation = 0;
 };
 
 ConfigStore& configStore()
@@ -70,6 +71,7 @@ void ImportConfig::setFile(const QString& path)
 
 void ImportConfig::unload()
 {
+    ++configStore().generation;
     configStore().document.reset();
     configStore().synonyms.clear();
     configStore().skipTexts.reset();
@@ -78,6 +80,11 @@ void ImportConfig::unload()
 bool ImportConfig::isLoaded()
 {
     return configStore().document.has_value();
+}
+
+quint64 ImportConfig::generation()
+{
+    return configStore().generation;
 }
 
 QString ImportConfig::configuredFile()
@@ -157,16 +164,15 @@ QString ImportConfig::synonym(const QString& kind, const QString& text)
             for (QDomElement node = kindNode.firstChildElement(entry); !node.isNull();
                  node = node.nextSiblingElement(entry)) {
                 const QString id = node.attribute(QStringLiteral("id"));
-                if (!entries.contains(id))
-                    entries.insert(id, node.text());
+                entries.emplace(id, node.text()); // the first entry of an id holds
             }
             tables.append({kind, entries});
             table = &tables.constLast().second;
         }
         // A literal comparison: the text is never part of a query.
-        const auto found = table->constFind(text);
-        if (found != table->constEnd() && !found->isEmpty())
-            return ImportText::trimSpaces(*found);
+        const auto found = table->find(text);
+        if (found != table->end() && !found->second.isEmpty())
+            return ImportText::trimSpaces(found->second);
     }
     return ImportText::trimSpaces(text);
 }

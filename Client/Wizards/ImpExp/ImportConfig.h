@@ -19,6 +19,9 @@ public:
 
     static bool load();
     static bool isLoaded();
+    // Changes whenever the document is dropped or read again: what was worked out from its
+    // synonyms and skip texts holds while it stays the same.
+    static quint64 generation();
     // "xml/imports/<format>"; a null element when absent or unreadable.
     static QDomElement formatNode(const QString& format);
     // "xml/handles"; a null element when absent or unreadable.

@@ -4,8 +4,6 @@
 #include "ImportState.h"
 #include "Variant.h"
 
-#include <QRegularExpression>
-
 namespace ImpExp {
 
 namespace {
@@ -27,10 +25,18 @@ bool nameReadsAsNumber(const QVariant& value)
     return Vb::isNumeric(value);
 }
 
+// A lower-case identifier: a letter or "_", then letters, digits and "_".
 bool isPlainName(const QString& name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]*$"));
-    return plain.match(name).hasMatch();
+    if (name.isEmpty())
+        return false;
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        const char16_t c = name.at(index).unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (index == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -41,8 +47,17 @@ qint32 ImportDestination::findImportId(const QString& table, const QString& colu
     if (!isPlainName(table) || !isPlainName(column))
         return 0;
     const QVariant sought = nameReadsAsNumber(value) ? QVariant(Vb::CDbl(value)) : value;
-    const qint32 id = ImportDatabase::firstInteger(
-        QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column), {sought});
+    // The statement of the last table and column asked for: a reader asks the same for
+    // every recipe.
+    static QString lastTable;
+    static QString lastColumn;
+    static QString statement;
+    if (statement.isEmpty() || table != lastTable || column != lastColumn) {
+        statement = QStringLiteral("SELECT id FROM %1 WHERE %2 = ? LIMIT 1").arg(table, column);
+        lastTable = table;
+        lastColumn = column;
+    }
+    const qint32 id = ImportDatabase::firstInteger(statement, {sought});
     if (id <= 0)
         return 0;
     if (packageId != -1 && packageId != id) {

@@ -4,40 +4,66 @@
 #include "Variant.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 namespace ImpExp::ImportText {
 
 namespace {
 
-// Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
-// that the layouts' line breaks and blank lines meet. Tabs become spaces first.
-QString normalisedLines(QString text)
+// The characters of the Windows-1252 bytes.
+const std::array<char16_t, 256>& ansiCharacters()
 {
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    QString lines;
-    lines.reserve(text.size() + text.size() / 16 + 2);
-    const auto endLine = [&lines] {
-        while (lines.endsWith(QLatin1Char(' ')))
-            lines.chop(1);
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table;
+        for (int code = 0; code < 256; ++code)
+            table[code] = kvcmnfnc::Ansi::character(code).unicode();
+        return table;
+    }();
+    return characters;
+}
+
+// Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
+// that the layouts' line breaks and blank lines meet. Tabs become spaces first. One pass over
+// the text (characters, or bytes read through `decoded`), written straight into its place.
+template <typename Unit, typename Decoded>
+QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded)
+{
+    QString lines(size + size / 16 + 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(lines.data());
+    qsizetype written = 0;
+    qsizetype capacity = lines.size();
+    const auto room = [&](qsizetype needed) {
+        if (written + needed <= capacity)
+            return;
+        capacity = std::max(capacity * 2, written + needed);
+        lines.resize(capacity);
+        out = reinterpret_cast<char16_t*>(lines.data());
     };
-    const qsizetype size = text.size();
-    qsizetype lineStart = 0;
+    const auto endLine = [&] {
+        while (written > 0 && out[written - 1] == u' ')
+            --written;
+        room(2);
+        out[written++] = u'\r';
+        out[written++] = u'\n';
+    };
     for (qsizetype index = 0; index < size; ++index) {
-        const QChar character = text.at(index);
-        if (character != QLatin1Char('\r') && character != QLatin1Char('\n'))
+        const char16_t character = decoded(in[index]);
+        if (character == u'\r' || character == u'\n') {
+            if (character == u'\r' && index + 1 < size && decoded(in[index + 1]) == u'\n')
+                ++index;
+            endLine();
             continue;
-        lines += QStringView(text).sliced(lineStart, index - lineStart);
-        if (character == QLatin1Char('\r') && index + 1 < size &&
-            text.at(index + 1) == QLatin1Char('\n'))
-            ++index;
-        endLine();
-        lines += QLatin1String("\r\n");
-        lineStart = index + 1;
+        }
+        room(1);
+        out[written++] = character == u'\t' ? u' ' : character;
     }
-    lines += QStringView(text).sliced(lineStart);
-    endLine();
-    if (!lines.endsWith(QLatin1String("\r\n")))
-        lines += QLatin1String("\r\n");
+    // The last line ends with a line break too; blanks after the last break are dropped.
+    while (written > 0 && out[written - 1] == u' ')
+        --written;
+    if (written < 2 || out[written - 2] != u'\r' || out[written - 1] != u'\n')
+        endLine();
+    lines.truncate(written);
     return lines;
 }
 
@@ -45,13 +71,48 @@ QString normalisedLines(QString text)
 
 QString clean(const QString& text)
 {
-    static const QString doubleBreak = QStringLiteral("\r\n\r\n");
-    static const QString doubleSpace = QStringLiteral("  ");
-    QString result = text;
-    while (result.contains(doubleBreak))
-        result.replace(doubleBreak, QStringLiteral("\r\n"));
-    while (result.contains(doubleSpace))
-        result.replace(doubleSpace, QStringLiteral(" "));
+    // Runs of line breaks and runs of spaces each become one, in one pass; a text without
+    // either is shared, not copied.
+    const qsizetype size = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype first = -1;
+    for (qsizetype index = 0; index + 1 < size && first < 0; ++index) {
+        if (in[index] == u' ' && in[index + 1] == u' ')
+            first = index;
+        else if (in[index] == u'\r' && index + 3 < size && in[index + 1] == u'\n' &&
+                 in[index + 2] == u'\r' && in[index + 3] == u'\n')
+            first = index;
+    }
+    if (first < 0)
+        return text;
+    QString result(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    std::copy(in, in + first, out);
+    qsizetype written = first;
+    bool afterBreak = false;
+    bool afterSpace = false;
+    for (qsizetype index = first; index < size; ++index) {
+        const char16_t character = in[index];
+        if (character == u'\r' && index + 1 < size && in[index + 1] == u'\n') {
+            if (!afterBreak) {
+                out[written++] = u'\r';
+                out[written++] = u'\n';
+            }
+            ++index;
+            afterBreak = true;
+            afterSpace = false;
+        } else if (character == u' ') {
+            if (!afterSpace)
+                out[written++] = u' ';
+            afterSpace = true;
+            afterBreak = false;
+        } else {
+            out[written++] = character;
+            afterBreak = false;
+            afterSpace = false;
+        }
+    }
+    result.truncate(written);
     return result;
 }
 
@@ -90,6 +151,24 @@ QString trimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
+QStringView trimSpaces(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == QLatin1Char(' '))
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+        text.chop(1);
+    return text;
+}
+
+bool endsInDashes(QStringView line)
+{
+    // Any character beyond ASCII may be a blank to the pattern: it is passed over too.
+    qsizetype end = line.size();
+    while (end > 0 && (line.at(end - 1).isSpace() || line.at(end - 1).unicode() >= 0x80))
+        --end;
+    return end >= 2 && line.at(end - 1) == QLatin1Char('-') && line.at(end - 2) == QLatin1Char('-');
+}
+
 QString properCase(const QString& text)
 {
     QString result = text.toLower();
@@ -110,7 +189,15 @@ double number(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    return normalisedLines(decodeBytes(bytes));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QString text = decodeBytes(bytes);
+        return normalisedLines(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                               [](char16_t character) { return character; });
+    }
+    const std::array<char16_t, 256>& characters = ansiCharacters();
+    return normalisedLines(bytes.constData(), bytes.size(), [&characters](char byte) {
+        return characters[static_cast<unsigned char>(byte)];
+    });
 }
 
 QString decodeBytes(const QByteArray& bytes)
@@ -119,9 +206,12 @@ QString decodeBytes(const QByteArray& bytes)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(bytes.mid(3));
     } else {
+        const std::array<char16_t, 256>& characters = ansiCharacters();
         text.resize(bytes.size());
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        const char* in = bytes.constData();
         for (qsizetype position = 0; position < bytes.size(); ++position)
-            text[position] = kvcmnfnc::Ansi::character(static_cast<unsigned char>(bytes[position]));
+            out[position] = characters[static_cast<unsigned char>(in[position])];
     }
     return text;
 }

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <unordered_map>
 
 // Small text routines the import engine shares. Imported texts are trimmed of spaces only:
 // tabs and line breaks stay, as the layouts count on them.
@@ -11,6 +14,7 @@ namespace ImpExp::ImportText {
 QString clean(const QString& text);
 // Spaces removed at both ends; tabs and line breaks stay.
 QString trimSpaces(const QString& text);
+QStringView trimSpaces(QStringView text);
 // A text folded for comparing without regard to case, character by character as Qt's
 // case-insensitive comparisons and searches fold it: folded texts compare and contain each
 // other exactly when the texts do so without case.
@@ -24,5 +28,27 @@ double number(const QString& text);
 QString decode(const QByteArray& bytes);
 // A file's bytes as text, Windows-1252 or UTF-8 after a byte order mark, nothing else changed.
 QString decodeBytes(const QByteArray& bytes);
+
+// Whether a line ends in two dashes before any trailing blanks, as every framed heading
+// ("-----FILLING-----") does; false rules a line out before a pattern is tried on it.
+bool endsInDashes(QStringView line);
+
+// A hash of a text for the lookups made for every line read (FNV-1a over its characters):
+// cheaper than the general one for the short names a recipe file repeats.
+struct TextHash
+{
+    std::size_t operator()(const QString& text) const noexcept
+    {
+        std::size_t hash = 14695981039346656037ull;
+        for (const QChar c : text) {
+            hash ^= c.unicode();
+            hash *= 1099511628211ull;
+        }
+        return hash;
+    }
+};
+
+// Values by text, looked up with TextHash.
+template <typename Value> using TextMap = std::unordered_map<QString, Value, TextHash>;
 
 } // namespace ImpExp::ImportText

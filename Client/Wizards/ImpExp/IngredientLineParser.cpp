@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,20 @@ struct IngredientEntry
     qint32 kind = 0;
     qint32 ingredientId = 0;
     bool orFlag = false;
+    // The ids matched, held as numbers too so that they are not read back from their text.
+    std::optional<qint32> unitId;
+    std::optional<qint32> preparationId;
+
+    void setPreparation(qint32 id)
+    {
+        preparation = QString::number(id);
+        preparationId = id;
+    }
+    void setUnit(qint32 id)
+    {
+        unit = QString::number(id);
+        unitId = id;
+    }
 };
 
 namespace {
@@ -96,7 +111,7 @@ QString columnText(const QString& line, qsizetype start, qsizetype length)
         throw std::invalid_argument("layout starts before the line");
     if (length <= 0 || start > line.size())
         return QString();
-    return ImportText::trimSpaces(line.mid(start - 1, length));
+    return ImportText::trimSpaces(QStringView(line).mid(start - 1, length)).toString();
 }
 
 bool isQuantityCharacter(QChar character)
@@ -111,7 +126,7 @@ void cutColumns(const QString& line, const Columns& layout, IngredientEntry& ent
 {
     if (layout.size() < 6)
         throw std::invalid_argument("a layout needs six fields");
-    if (ImportText::trimSpaces(line).isEmpty())
+    if (ImportText::trimSpaces(QStringView(line)).isEmpty())
         return;
     const qsizetype quantityStart = layout.number(0);
     qsizetype quantityLength = 0;
@@ -134,7 +149,7 @@ void cutColumns(const QString& line, const Columns& layout, IngredientEntry& ent
     qsizetype unitLength = 0;
     qsizetype nameStart = 0;
     if (layout.unitToSpace) {
-        const QString quantity = line.mid(quantityStart - 1, quantityLength);
+        const QStringView quantity = QStringView(line).mid(quantityStart - 1, quantityLength);
         if (quantity.endsWith(QLatin1String("  "))) {
             unitStart = quantityLength;
             unitLength = 1;
@@ -162,15 +177,15 @@ void cutColumns(const QString& line, const Columns& layout, IngredientEntry& ent
 
 bool endsWithOr(const QString& text)
 {
-    return text.right(4).toLower() == QLatin1String(", or");
+    return text.endsWith(QLatin1String(", or"), Qt::CaseInsensitive);
 }
 
 // The text a separator line frames ("MMMMM-----FILLING-----"), made a heading; null for any
 // other line.
-QString sectionHeading(const QString& line)
+QString sectionHeading(QStringView line)
 {
     // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")))
+    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
         return QString();
     static const QRegularExpression framed(
         QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
@@ -178,9 +193,9 @@ QString sectionHeading(const QString& line)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-bool isDashLine(const QString& line)
+bool isDashLine(QStringView line)
 {
-    const QString trimmed = line.trimmed();
+    const QStringView trimmed = line.trimmed();
     return trimmed.size() >= 3 &&
            std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c == QLatin1Char('-'); });
 }
@@ -196,7 +211,7 @@ bool columnStartsAt(const QString& line, const Columns& layout)
     const qsizetype length = *layout.numbers[1];
     if (start < 2 || line.size() < start)
         return true;
-    const QString quantity = line.mid(start - 1, length);
+    const QStringView quantity = QStringView(line).mid(start - 1, length);
     const bool quantityShaped = std::all_of(quantity.begin(), quantity.end(), [](QChar c) {
         return isQuantityCharacter(c) || c == QLatin1Char('-');
     });
@@ -218,6 +233,43 @@ QList<Columns> layoutsForLine(const QString& line, const QList<Columns>& layouts
         return {first};
     }
     return layouts;
+}
+
+// The value of an entry's id text: the id it was made from, else the number the text reads as.
+double numberOf(const QString& text, const std::optional<qint32>& id)
+{
+    return id ? double(*id) : Vb::Val(text);
+}
+
+// The preparation a name holds and the name without it, proper-cased; no row when it holds
+// none. Kept by name while the lists stay as they were.
+struct PreparationInName
+{
+    const PreparationRow* row = nullptr;
+    QString rest;
+};
+
+PreparationInName preparationInName(const QString& name)
+{
+    static ImportText::TextMap<PreparationInName> known;
+    static quint64 knownGeneration = 0;
+    if (knownGeneration != ImportCaches::generation() || known.size() >= 50000u) {
+        known.clear();
+        knownGeneration = ImportCaches::generation();
+    }
+    auto found = known.find(name);
+    if (found == known.end()) {
+        PreparationInName value;
+        const QString lower = name.toLower();
+        value.row = ImportCaches::preparationIn(lower);
+        if (value.row) {
+            QString rest = lower;
+            value.rest =
+                ImportText::properCase(ImportText::trimSpaces(rest.remove(value.row->name)));
+        }
+        found = known.emplace(name, value).first;
+    }
+    return found->second;
 }
 
 QString padded(const QString& text, qsizetype width, bool right)
@@ -256,10 +308,16 @@ int IngredientLineParser::parse(const QString& text, const QString& split,
         QStringList lines = text.split(parserLineBreak);
         const QStringList clearTexts =
             clear.isEmpty() ? QStringList() : clear.split(QLatin1Char('|'));
-        QList<Columns> layoutList;
-        if (!layouts.isEmpty()) {
-            for (const QString& layout : layouts.split(QLatin1Char('|')))
-                layoutList.append(Columns(layout));
+        // The layouts of the last section read: a file's sections share their rule's layouts.
+        static std::optional<QString> readLayouts;
+        static QList<Columns> layoutList;
+        if (!readLayouts || *readLayouts != layouts) {
+            layoutList.clear();
+            if (!layouts.isEmpty()) {
+                for (const QString& layout : layouts.split(QLatin1Char('|')))
+                    layoutList.append(Columns(layout));
+            }
+            readLayouts = layouts;
         }
         for (qsizetype index = 0; index < lines.size(); ++index) {
             QString& line = lines[index];
@@ -346,25 +404,27 @@ void IngredientLineParser::joinContinuations(QStringList& lines, qsizetype index
     if (index + 1 >= lines.size())
         return;
     for (qsizetype next = index + 1; next < lines.size(); ++next) {
-        const QString text = ImportText::trimSpaces(lines.at(next));
+        const QStringView text = ImportText::trimSpaces(QStringView(lines.at(next)));
         // A section's heading or a rule line is never part of the line above it.
         if (isDashLine(text) || !sectionHeading(text).isEmpty())
             break;
         QString& name = entry.name;
         if (text.startsWith(QLatin1Char('-'))) {
-            name += QLatin1Char(' ') + text.mid(text.startsWith(QLatin1String("--")) ? 2 : 1);
+            name += QLatin1Char(' ');
+            name += text.mid(text.startsWith(QLatin1String("--")) ? 2 : 1);
         } else if (name.endsWith(QLatin1Char(',')) ||
-                   name.right(3).toLower() == QLatin1String("and")) {
-            name += QLatin1Char(' ') + text;
+                   name.endsWith(QLatin1String("and"), Qt::CaseInsensitive)) {
+            name += QLatin1Char(' ');
+            name += text;
         } else if (name.contains(QLatin1Char('(')) && !name.contains(QLatin1Char(')')) &&
                    text.contains(QLatin1Char(')')) && !text.contains(QLatin1Char('('))) {
-            name += QLatin1Char(' ') + ImportText::clean(text);
+            name += QLatin1Char(' ') + ImportText::clean(text.toString());
         } else {
             break;
         }
         lines[next].clear();
     }
-    QString following = ImportText::trimSpaces(lines.at(index + 1));
+    const QStringView following = ImportText::trimSpaces(QStringView(lines.at(index + 1)));
     if (entry.name.endsWith(QLatin1Char('-')) && !entry.name.endsWith(QLatin1String("--"))) {
         // A word broken at a hyphen goes on in the next line.
         entry.name += following;
@@ -402,7 +462,7 @@ void IngredientLineParser::takePreparation(IngredientEntry& entry)
         if (!preparation.isEmpty()) {
             const qint32 id = LookupMatcher::preparationContaining(preparation);
             if (id > 0) {
-                entry.preparation = QString::number(id);
+                entry.setPreparation(id);
             } else {
                 notesBefore(entry, preparation);
             }
@@ -447,12 +507,12 @@ void IngredientLineParser::match(IngredientEntry& entry)
 {
     entry.name = ImportText::clean(entry.name);
     if (!entry.name.isEmpty()) {
-        const QString lower = entry.name.toLower();
-        if (const PreparationRow* row = ImportCaches::preparationIn(lower)) {
-            if (entry.preparation.isEmpty() || Vb::Val(entry.preparation) == 0) {
-                entry.preparation = QString::number(row->id);
-                QString rest = lower;
-                entry.name = ImportText::properCase(ImportText::trimSpaces(rest.remove(row->name)));
+        const PreparationInName found = preparationInName(entry.name);
+        if (const PreparationRow* row = found.row) {
+            if (entry.preparation.isEmpty() ||
+                numberOf(entry.preparation, entry.preparationId) == 0) {
+                entry.setPreparation(row->id);
+                entry.name = found.rest;
             } else {
                 notesAfter(entry, row->name);
             }
@@ -468,14 +528,14 @@ void IngredientLineParser::match(IngredientEntry& entry)
         qint32 action = twActionNone;
         const qint32 unit = entry.unit.isEmpty() ? 0 : LookupMatcher::matchUnit(entry.unit, action);
         if (action == twActionNone) {
-            entry.unit = QString::number(unit);
+            entry.setUnit(unit);
         } else {
             if (action == twActionAddNotes)
                 notesAfter(entry, entry.unit);
             entry.unit.clear();
         }
     }
-    if (entry.quantity.isEmpty() && Vb::Val(entry.unit) == 0) {
+    if (entry.quantity.isEmpty() && numberOf(entry.unit, entry.unitId) == 0) {
         entry.kind = TW3Lib::twRecipeText;
         return;
     }
@@ -498,8 +558,9 @@ void IngredientLineParser::add(const IngredientEntry& entry)
     if (!items)
         return;
     const QVariant quantity = entry.quantity.isEmpty() ? QVariant() : QVariant(entry.quantity);
-    const qint32 unit = static_cast<qint32>(Vb::Val(entry.unit));
-    const qint32 preparation = static_cast<qint32>(Vb::Val(entry.preparation));
+    const qint32 unit = static_cast<qint32>(numberOf(entry.unit, entry.unitId));
+    const qint32 preparation =
+        static_cast<qint32>(numberOf(entry.preparation, entry.preparationId));
     qint32 kind = entry.kind;
     qint32 id = entry.ingredientId > 0 ? entry.ingredientId : 0;
     if (id == 0 && kind == TW3Lib::twRecipeIngredient)

@@ -94,13 +94,13 @@ public:
     {
         if (!holds(list))
             watch(list);
-        const auto found = m_found.constFind(key);
-        if (found != m_found.constEnd())
-            return *found;
+        const auto found = m_found.find(key);
+        if (found != m_found.end())
+            return found->second;
         const qint32 id = find();
         // The walk may have changed the list (a row read again); then it is not kept.
         if (holds(list))
-            m_found.insert(key, id);
+            m_found.insert_or_assign(key, id);
         return id;
     }
 
@@ -139,19 +139,53 @@ private:
     QString m_filter;
     bool m_changed = false;
     std::array<QMetaObject::Connection, 3> m_watches;
-    QHash<QString, qint32> m_found;
+    ImportText::TextMap<qint32> m_found;
 };
 
-// One per list the matchers walk, by the list's object.
-std::unordered_map<const TW3Lib::Results*, FoundInList>& foundInLists()
+// The searches made in a list, each with its own findings by text: a name equal to the text
+// or containing it (by category type), a preparation containing it, a unit by a format's codes.
+enum ListSearch : qint64 {
+    NamedSearch = 0,
+    ContainingSearch = 1,
+    PreparationSearch = 2,
+    UnitSearch = 3,
+    SearchKinds = 8 // the searches per type or format
+};
+
+qint64 typedSearch(ListSearch search, qint32 type)
 {
-    static std::unordered_map<const TW3Lib::Results*, FoundInList> lists;
+    return search + qint64(type) * SearchKinds;
+}
+
+struct ListSearchKey
+{
+    const TW3Lib::Results* list;
+    qint64 search;
+    bool operator==(const ListSearchKey& other) const
+    {
+        return list == other.list && search == other.search;
+    }
+};
+
+struct ListSearchHash
+{
+    std::size_t operator()(const ListSearchKey& key) const
+    {
+        return std::hash<const void*>()(key.list) ^ std::hash<qint64>()(key.search * 31);
+    }
+};
+
+// One per list the matchers walk and search made in it.
+std::unordered_map<ListSearchKey, FoundInList, ListSearchHash>& foundInLists()
+{
+    static std::unordered_map<ListSearchKey, FoundInList, ListSearchHash> lists;
     return lists;
 }
 
-template <typename Find> qint32 foundInList(TW3Lib::Results* list, const QString& key, Find find)
+template <typename Find>
+qint32 foundInList(TW3Lib::Results* list, qint64 search, const QString& key, Find find)
 {
-    return foundInLists()[list].value(list, key, find);
+    return foundInLists()[ListSearchKey{list, search}].value(list, key, find);
 }
 
 template <typename Test>
@@ -172,13 +206,13 @@ qint32 firstRowOf(TW3Lib::Results* list, Test test, bool byType, qint32 type)
 // The id of the first row of a list that passes a test of its name (and, for categories,
 // its type); 0 when none does. `test` is what `key` names.
 template <typename Test>
-qint32 firstRow(const ListKind& kind, const QString& key, Test test, bool byType)
+qint32 firstRow(const ListKind& kind, ListSearch search, const QString& key, Test test, bool byType)
 {
     TW3Lib::Results* list = listOf(kind);
     if (!list)
         return 0;
     const qint32 type = byType ? categoryType() : 0;
-    return foundInList(list, QString::number(type) + key,
+    return foundInList(list, typedSearch(search, type), key,
                        [&] { return firstRowOf(list, test, byType, type); });
 }
 
@@ -244,12 +278,12 @@ qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
         return 0;
     const bool byType = &kind == &categoryKind;
     qint32 id = firstRow(
-        kind, QStringLiteral("=") + name,
+        kind, NamedSearch, name,
         [&name](const QString& row) { return row.compare(name, Qt::CaseInsensitive) == 0; },
         byType);
     if (id == 0)
         id = firstRow(
-            kind, QStringLiteral("~") + name,
+            kind, ContainingSearch, name,
             [&name](const QString& row) { return row.contains(name, Qt::CaseInsensitive); },
             byType);
     if (id == 0 && kind.alias) {
@@ -296,9 +330,10 @@ qint32 unitByFormatColumn(const QString& text)
         QStringLiteral("mastercook"),   QStringLiteral("nowyourecooking"),
         QStringLiteral("accuchef"),     QStringLiteral("microkitchen"),
         QStringLiteral("bigoven")};
-    const QString format = formats.contains(state().CurrentFormat) ? state().CurrentFormat
-                                                                   : QStringLiteral("brindlecef");
-    const bool mealMaster = format == QLatin1String("mealmaster");
+    const qsizetype listed = formats.indexOf(state().CurrentFormat);
+    const qsizetype formatIndex = listed < 0 ? 1 : listed;
+    const QString& format = formats.at(formatIndex);
+    const bool mealMaster = formatIndex == 0;
     TW3Lib::Application* application = state().Application;
     TW3Lib::Results* units = application ? application->Conversions() : nullptr;
     const auto walk = [&] {
@@ -314,7 +349,8 @@ qint32 unitByFormatColumn(const QString& text)
         }
         return found;
     };
-    const qint32 found = units ? foundInList(units, format + QLatin1Char('\n') + text, walk) : 0;
+    const qint32 found =
+        units ? foundInList(units, typedSearch(UnitSearch, qint32(formatIndex)), text, walk) : 0;
     if (found != 0 || mealMaster)
         return found;
     if (!unitWords())
@@ -346,7 +382,7 @@ qint32 LookupMatcher::preparationContaining(const QString& text)
     TW3Lib::Results* list = application ? application->Preparations() : nullptr;
     if (!list)
         return 0;
-    return foundInList(list, QStringLiteral("prep~") + text, [&] {
+    return foundInList(list, PreparationSearch, text, [&] {
         qint32 found = 0;
         TW3Lib::forEachRow(list, QStringLiteral("name"), [&](const QString& name, qint32 id) {
             if (found == 0 && name.contains(text, Qt::CaseInsensitive))
@@ -359,6 +395,25 @@ qint32 LookupMatcher::preparationContaining(const QString& text)
 qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
 {
     action = twActionNone;
+    // What a text matched, kept while the synonyms and the lists stay as they were.
+    struct Matched
+    {
+        qint32 id;
+        qint32 action;
+    };
+    static ImportText::TextMap<Matched> matched;
+    static quint64 matchedConfig = 0;
+    static quint64 matchedCaches = 0;
+    if (matchedConfig != ImportConfig::generation() ||
+        matchedCaches != ImportCaches::generation() || matched.size() >= 50000u) {
+        matched.clear();
+        matchedConfig = ImportConfig::generation();
+        matchedCaches = ImportCaches::generation();
+    }
+    if (const auto known = matched.find(text); known != matched.end()) {
+        action = known->second.action;
+        return known->second.id;
+    }
     const QString name = ImportConfig::synonym(QStringLiteral("ingredients"), text);
     if (name.isEmpty())
         return 0;
@@ -380,8 +435,10 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
             id = first([alias](const IngredientRow& row) { return row.id == alias->targetId; });
         }
     }
-    if (id != 0 || action != twActionNone)
+    if (id != 0 || action != twActionNone) {
+        matched.insert_or_assign(text, Matched{id, action});
         return id;
+    }
     if (state().LearnMode) {
         const qint32 alike = SoundAlike::findIngredient(name);
         if (alike > 0)

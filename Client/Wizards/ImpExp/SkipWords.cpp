@@ -6,7 +6,9 @@
 
 namespace ImpExp {
 
-QString SkipWords::remove(const QString& text)
+namespace {
+
+QString withoutSkipWords(const QString& text)
 {
     if (!ImportConfig::isLoaded())
         return ImportText::trimSpaces(text);
@@ -30,6 +32,38 @@ QString SkipWords::remove(const QString& text)
             piece.clear();
     }
     return ImportText::trimSpaces(ImportText::clean(pieces.join(QLatin1Char(' '))));
+}
+
+// The names worked out while the skip texts and words stay as they were: a file names the
+// same ingredients again and again.
+struct RemovedSkipWords
+{
+    quint64 configGeneration = 0;
+    quint64 cachesGeneration = 0;
+    ImportText::TextMap<QString> names;
+};
+
+constexpr qsizetype rememberedNames = 50000;
+
+} // namespace
+
+QString SkipWords::remove(const QString& text)
+{
+    static RemovedSkipWords removed;
+    const quint64 configGeneration = ImportConfig::generation();
+    const quint64 cachesGeneration = ImportCaches::generation();
+    if (removed.configGeneration != configGeneration ||
+        removed.cachesGeneration != cachesGeneration || removed.names.size() >= rememberedNames) {
+        removed.names.clear();
+        removed.configGeneration = configGeneration;
+        removed.cachesGeneration = cachesGeneration;
+    }
+    const auto found = removed.names.find(text);
+    if (found != removed.names.end())
+        return found->second;
+    const QString name = withoutSkipWords(text);
+    removed.names.emplace(text, name);
+    return name;
 }
 
 } // namespace ImpExp

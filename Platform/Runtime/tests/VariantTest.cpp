@@ -22,9 +22,30 @@ TEST(Variant, ValTakesTheLeadingNumber)
         const char* text;
         double expected;
     } cases[] = {
-        {"12 pieces", 12},   {"  1 2 3", 123}, {"-3.5kg", -3.5}, {"&H1F", 31},  {"&O17", 15},
-        {"1D3", 1000},       {"2e2x", 200},    {"abc", 0},       {"", 0},       {".5", 0.5},
-        {"1.5 cups", 1.5},   {"3e", 3},        {"+7", 7},        {"1,5", 1},
+        {"12 pieces", 12},
+        {"24 Servings", 24},
+        {"2 dozen", 2},
+        {"3-4", 3},
+        {"5\r\n", 5},
+        {"  1 2 3", 123},
+        {"-3.5kg", -3.5},
+        {"&H1F", 31},
+        {"&O17", 15},
+        {"1D3", 1000},
+        {"2e2x", 200},
+        {"abc", 0},
+        {"", 0},
+        {".5", 0.5},
+        {"1.5 cups", 1.5},
+        {"3e", 3},
+        {"+7", 7},
+        {"1,5", 1},
+        {"007", 7},
+        {" 4\t2\n", 42},
+        {"\r5", 0},
+        {"x12", 0},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -34,6 +55,10 @@ TEST(Variant, ConversionsFollowTheOriginalRules)
 {
     EXPECT_EQ(CStr(true), QStringLiteral("True"));
     EXPECT_EQ(CStr(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(CStr(24.0), QStringLiteral("24"));
+    EXPECT_EQ(CStr(-3.0), QStringLiteral("-3"));
+    EXPECT_EQ(CStr(123456789012345.0), QStringLiteral("123456789012345"));
+    EXPECT_EQ(CStr(1e15), QStringLiteral("1E+15"));
     EXPECT_EQ(CStr(empty()), QString());
     EXPECT_EQ(CLng(2.5), 2); // banker's rounding
     EXPECT_EQ(CLng(3.5), 4);

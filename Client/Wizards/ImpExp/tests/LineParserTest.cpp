@@ -42,6 +42,15 @@ TEST_F(LineParserTest, ComputedColumnsCutQuantityUnitAndName)
                            "1|1|0|Cups Flour|(or 2)", "1|3|11|Sugar|", "1|1|13|Milk|"}));
 }
 
+TEST_F(LineParserTest, FramedHeadingsAreTakenWhateverBlanksFollowThem)
+{
+    EXPECT_EQ(parsed(QStringLiteral("Framed"), QStringLiteral("mealmaster"),
+                     QStringLiteral("1,7,9,2,12,28"),
+                     {"      1 c  Flour", "MMMMM-----FILLING-----  ", "      2 T  Butter",
+                      "---------TOPPING---------\t"}),
+              (QStringList{"1|1|13|Flour|", "3||0|FILLING|", "1|2|11|Butter|", "3||0|TOPPING|"}));
+}
+
 TEST_F(LineParserTest, FixedColumnsTakeNotesHeadingsAlternativesAndContinuations)
 {
     const QString recipeText =

@@ -363,6 +363,20 @@ TEST(ImportTextTest, FilesReadAsLinesEndingInCrLfWithoutTrailingSpacesOrTabs)
         EXPECT_EQ(ImpExp::ImportText::decode(bytes), text) << bytes.toHex().toStdString();
 }
 
+TEST(ImportTextTest, CleaningCollapsesRunsOfLineBreaksAndOfSpaces)
+{
+    const std::pair<QString, QString> cases[]{
+        {QStringLiteral("plain text"), QStringLiteral("plain text")},
+        {QStringLiteral("a  b   c"), QStringLiteral("a b c")},
+        {QStringLiteral("a\r\n\r\n\r\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("  \r\n\r\n  "), QStringLiteral(" \r\n ")},
+        {QStringLiteral("\r\r\n\r\n\n"), QStringLiteral("\r\r\n\n")},
+        {QStringLiteral("a\r\n \r\n\r\nb"), QStringLiteral("a\r\n \r\nb")},
+        {QStringLiteral("\n\n  \r\r"), QStringLiteral("\n\n \r\r")}};
+    for (const auto& [text, cleaned] : cases)
+        EXPECT_EQ(ImpExp::ImportText::clean(text), cleaned) << text.toStdString();
+}
+
 TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
 {
     const QString cake = ImpExp::ImportText::decode(fixtureBytes("mastercook/cake.mxp"));
