@@ -253,17 +253,6 @@ Field* Fields::find(const QString& name) const
     return position < 0 ? nullptr : fieldAt(position);
 }
 
-Field* Fields::findKey(const QString& key) const
-{
-    return findKey(key, -1);
-}
-
-Field* Fields::findKey(const QString& key, int position) const
-{
-    const int found = positionOfKey(key, position);
-    return found < 0 ? nullptr : fieldAt(found);
-}
-
 void Fields::Remove(const QVariant& vntIndexKey)
 {
     const int position = positionOfItem(vntIndexKey);

@@ -51,18 +51,15 @@ public:
 
     // The field of that name, nullptr when there is none (no error).
     Field* find(const QString& name) const;
-    // The field whose folded name is `key`, nullptr when there is none.
-    Field* findKey(const QString& key) const;
-    // The same, looked for first at `position` (0-based): rows made from a table's structure
-    // hold its columns in order, and a name compared there costs less than a hashed lookup.
-    Field* findKey(const QString& key, int position) const;
 
     // Access by 0-based position without Field objects, for the row routines and records.
     // The position of the field of that name, -1 when there is none.
     int positionOf(const QString& name) const;
     // The same by name, raising the error Item raises for an unknown name.
     int requirePosition(const QString& name) const;
-    // The position of the field whose folded name is `key`, looked for first at `hint`.
+    // The position of the field whose folded name is `key`, -1 when there is none. It is looked
+    // for first at `hint`: rows made from a table's structure hold its columns in order, and a
+    // name compared there costs less than a hashed lookup.
     int positionOfKey(const QString& key, int hint = -1) const;
     const QString& nameAt(int position) const;
     const QString& keyAt(int position) const;

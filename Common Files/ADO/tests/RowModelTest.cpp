@@ -77,9 +77,9 @@ TEST(Fields, ManyNamesAndNamesOutsideAsciiAreFoundAfterAddsAndRemovals)
     EXPECT_EQ(row.Item(40)->Name(), QStringLiteral("Column_41"));
     EXPECT_EQ(valueOf(*copy, QStringLiteral("column_40")), 40);
     // A position given as a hint that holds another field still finds the named one.
-    EXPECT_EQ(row.findKey(QStringLiteral("column_41"), 0)->Value().toInt(), 41);
-    EXPECT_EQ(row.findKey(QStringLiteral("column_41"), 40)->Value().toInt(), 41);
-    EXPECT_EQ(row.findKey(QStringLiteral("Column_41"), 39), nullptr); // keys are folded names
+    EXPECT_EQ(row.valueAt(row.positionOfKey(QStringLiteral("column_41"), 0)).toInt(), 41);
+    EXPECT_EQ(row.valueAt(row.positionOfKey(QStringLiteral("column_41"), 40)).toInt(), 41);
+    EXPECT_EQ(row.positionOfKey(QStringLiteral("Column_41"), 39), -1); // keys are folded names
 }
 
 TEST(Fields, ClearSetsEveryValueToNullAndKeepsTheFields)
