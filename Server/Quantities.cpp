@@ -10,6 +10,20 @@ namespace TW3Lib::basServer {
 
 namespace {
 
+// Whether the locale writes "/" in its numbers: then a fraction's text is a number of its own.
+// What the user's locale writes is looked at again only when the locale changed.
+bool writesSlashInNumbers(const QLocale& locale)
+{
+    static QLocale checkedLocale = QLocale::c();
+    static bool writesSlash = false;
+    if (locale != checkedLocale) {
+        writesSlash = locale.decimalPoint().contains(QLatin1Char('/')) ||
+                      locale.groupSeparator().contains(QLatin1Char('/'));
+        checkedLocale = locale;
+    }
+    return writesSlash;
+}
+
 // A number as the user writes it: the user's locale first, then the C locale.
 bool readNumber(const QString& text, double& value)
 {
@@ -36,8 +50,7 @@ bool readNumber(const QString& text, double& value)
     const QLocale locale;
     // A fraction ("1/2") is no number in any locale that does not write "/" in its numbers:
     // it is not read twice in vain.
-    if (trimmed.contains(QLatin1Char('/')) && !locale.decimalPoint().contains(QLatin1Char('/')) &&
-        !locale.groupSeparator().contains(QLatin1Char('/')))
+    if (trimmed.contains(QLatin1Char('/')) && !writesSlashInNumbers(locale))
         return false;
     bool ok = false;
     value = locale.toDouble(trimmed, &ok);
@@ -154,17 +167,8 @@ bool readPlainFraction(const QVariant& quantity, double& value)
     }
     if (index != 2 || !digits || numbers[2] == 0.0 || text.size() > 15)
         return false;
-    // A locale that writes "/" in its numbers reads the text as a number of its own. What the
-    // user's locale writes is looked at again only when the locale changed.
-    static QLocale checkedLocale = QLocale::c();
-    static bool writesSlash = false;
-    const QLocale locale;
-    if (locale != checkedLocale) {
-        writesSlash = locale.decimalPoint().contains(QLatin1Char('/')) ||
-                      locale.groupSeparator().contains(QLatin1Char('/'));
-        checkedLocale = locale;
-    }
-    if (writesSlash)
+    // A locale that writes "/" in its numbers reads the text as a number of its own.
+    if (writesSlashInNumbers(QLocale()))
         return false;
     const double whole = mixed ? numbers[0] : 0.0;
     const double numerator = mixed ? numbers[1] : numbers[0];
