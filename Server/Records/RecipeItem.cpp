@@ -32,6 +32,21 @@ namespace {
 const QString qtyColumn = QStringLiteral("qty");
 const QString qtyDecColumn = QStringLiteral("qty_dec");
 
+// What a line stores of a quantity in its two columns: the quantity as given and its value; a
+// line without a quantity stores none, and 0 as its value.
+struct QuantityColumns
+{
+    QVariant quantity;
+    double value = 0.0;
+};
+
+QuantityColumns quantityColumns(const QVariant& quantity)
+{
+    if (Vb::isNull(quantity) || Vb::isEmpty(quantity))
+        return {};
+    return {quantity, basServer::ParseQuantity(quantity, 2)};
+}
+
 // The recipes whose nutrients are being gathered through sub-recipe lines right now: a recipe
 // met again on that path contains itself and would be followed for ever.
 QSet<qint32>& recipesInCalculation()
@@ -140,17 +155,16 @@ void RecipeItem::fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId,
                                    {"header", QStringLiteral("header")}};
     if (!m_row)
         storeValue(QString::fromLatin1(columns[0].name), type); // raises the missing row's error
-    const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
-    const double parsed = basServer::ParseQuantity(quantity, 2);
+    const QuantityColumns stored = quantityColumns(quantity);
     // A new line holds no quantity: any other value drops what was worked out from the lines.
-    if (parsed != 0.0) {
+    if (stored.value != 0.0) {
         dropRecipeIngredients();
         dropNutrients();
     }
     writeColumn(columns[0], type);
     writeColumn(columns[1], unitId);
-    writeColumn(columns[2], none ? QVariant() : quantity);
-    writeColumn(columns[3], none ? 0.0 : parsed);
+    writeColumn(columns[2], stored.quantity);
+    writeColumn(columns[3], stored.value);
     writeColumn(columns[4], preparationId);
     writeColumn(columns[5], order);
     writeColumn(columns[6], ingredientId);
@@ -162,15 +176,13 @@ void RecipeItem::fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId,
 
 void RecipeItem::setQuantity(const QVariant& quantity)
 {
-    const bool none = Vb::isNull(quantity) || Vb::isEmpty(quantity);
-    const double parsed = basServer::ParseQuantity(quantity, 2);
-    if (parsed != basServer::ParseQuantity(value(qtyColumn), 2)) {
+    const QuantityColumns stored = quantityColumns(quantity);
+    if (stored.value != basServer::ParseQuantity(value(qtyColumn), 2)) {
         dropRecipeIngredients();
         dropNutrients();
     }
-    // A line without a quantity stores none, and 0 as its value.
-    writeColumn(qtyColumn, none ? QVariant() : quantity);
-    writeColumn(qtyDecColumn, none ? 0.0 : parsed);
+    writeColumn(qtyColumn, stored.quantity);
+    writeColumn(qtyDecColumn, stored.value);
 }
 
 double RecipeItem::Cost() const
