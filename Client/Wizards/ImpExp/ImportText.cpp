@@ -140,15 +140,10 @@ QString folded(const QString& text)
 
 QString trimSpaces(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    if (first == 0 && last == text.size())
+    const QStringView trimmed = trimSpaces(QStringView(text));
+    if (trimmed.size() == text.size())
         return text; // nothing to trim: the text is shared, not copied
-    return text.mid(first, last - first);
+    return trimmed.toString();
 }
 
 QStringView trimSpaces(QStringView text)
