@@ -8,6 +8,7 @@
 #include "ImportState.h"
 #include "LookupMatcher.h"
 #include "Recipe.h"
+#include "RememberedTexts.h"
 #include "RecipeItem.h"
 #include "RecipeItems.h"
 #include "Results.h"
@@ -242,7 +243,7 @@ double numberOf(const QString& text, const std::optional<qint32>& id)
 }
 
 // The preparation a name holds and the name without it, proper-cased; no row when it holds
-// none. Kept by name while the lists stay as they were.
+// none. Kept by name while the lists and the configuration stay as they were.
 struct PreparationInName
 {
     const PreparationRow* row = nullptr;
@@ -251,25 +252,17 @@ struct PreparationInName
 
 PreparationInName preparationInName(const QString& name)
 {
-    static ImportText::TextMap<PreparationInName> known;
-    static quint64 knownGeneration = 0;
-    if (knownGeneration != ImportCaches::generation() || known.size() >= 50000u) {
-        known.clear();
-        knownGeneration = ImportCaches::generation();
+    static RememberedTexts<PreparationInName> known;
+    if (const PreparationInName* found = known.find(name))
+        return *found;
+    PreparationInName value;
+    const QString lower = name.toLower();
+    value.row = ImportCaches::preparationIn(lower);
+    if (value.row) {
+        QString rest = lower;
+        value.rest = ImportText::properCase(ImportText::trimSpaces(rest.remove(value.row->name)));
     }
-    auto found = known.find(name);
-    if (found == known.end()) {
-        PreparationInName value;
-        const QString lower = name.toLower();
-        value.row = ImportCaches::preparationIn(lower);
-        if (value.row) {
-            QString rest = lower;
-            value.rest =
-                ImportText::properCase(ImportText::trimSpaces(rest.remove(value.row->name)));
-        }
-        found = known.emplace(name, value).first;
-    }
-    return found->second;
+    return known.remember(name, value);
 }
 
 QString padded(const QString& text, qsizetype width, bool right)

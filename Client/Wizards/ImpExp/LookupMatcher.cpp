@@ -9,6 +9,7 @@
 #include "ImportEnums.h"
 #include "ImportState.h"
 #include "ImportText.h"
+#include "RememberedTexts.h"
 #include "Results.h"
 #include "ResultsRows.h"
 #include "SoundAlike.h"
@@ -401,18 +402,10 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
         qint32 id;
         qint32 action;
     };
-    static ImportText::TextMap<Matched> matched;
-    static quint64 matchedConfig = 0;
-    static quint64 matchedCaches = 0;
-    if (matchedConfig != ImportConfig::generation() ||
-        matchedCaches != ImportCaches::generation() || matched.size() >= 50000u) {
-        matched.clear();
-        matchedConfig = ImportConfig::generation();
-        matchedCaches = ImportCaches::generation();
-    }
-    if (const auto known = matched.find(text); known != matched.end()) {
-        action = known->second.action;
-        return known->second.id;
+    static RememberedTexts<Matched> matched;
+    if (const Matched* known = matched.find(text)) {
+        action = known->action;
+        return known->id;
     }
     const QString name = ImportConfig::synonym(QStringLiteral("ingredients"), text);
     if (name.isEmpty())
@@ -436,7 +429,7 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
         }
     }
     if (id != 0 || action != twActionNone) {
-        matched.insert_or_assign(text, Matched{id, action});
+        matched.remember(text, Matched{id, action});
         return id;
     }
     if (state().LearnMode) {

@@ -1,8 +1,8 @@
 #include "SkipWords.h"
 
 #include "ImportCaches.h"
-#include "ImportConfig.h"
 #include "ImportText.h"
+#include "RememberedTexts.h"
 
 namespace ImpExp {
 
@@ -34,36 +34,15 @@ QString withoutSkipWords(const QString& text)
     return ImportText::trimSpaces(ImportText::clean(pieces.join(QLatin1Char(' '))));
 }
 
-// The names worked out while the skip texts and words stay as they were: a file names the
-// same ingredients again and again.
-struct RemovedSkipWords
-{
-    quint64 configGeneration = 0;
-    quint64 cachesGeneration = 0;
-    ImportText::TextMap<QString> names;
-};
-
-constexpr qsizetype rememberedNames = 50000;
-
 } // namespace
 
 QString SkipWords::remove(const QString& text)
 {
-    static RemovedSkipWords removed;
-    const quint64 configGeneration = ImportConfig::generation();
-    const quint64 cachesGeneration = ImportCaches::generation();
-    if (removed.configGeneration != configGeneration ||
-        removed.cachesGeneration != cachesGeneration || removed.names.size() >= rememberedNames) {
-        removed.names.clear();
-        removed.configGeneration = configGeneration;
-        removed.cachesGeneration = cachesGeneration;
-    }
-    const auto found = removed.names.find(text);
-    if (found != removed.names.end())
-        return found->second;
-    const QString name = withoutSkipWords(text);
-    removed.names.emplace(text, name);
-    return name;
+    // A file names the same ingredients again and again.
+    static RememberedTexts<QString> removed;
+    if (const QString* known = removed.find(text))
+        return *known;
+    return removed.remember(text, withoutSkipWords(text));
 }
 
 } // namespace ImpExp
