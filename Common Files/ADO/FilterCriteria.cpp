@@ -700,8 +700,6 @@ int SortOrder::compare(const QVariant& left, const QVariant& right)
 
 namespace {
 
-// Whether a text may read as a number at all: the C locale's numbers start, after blanks,
-// with a digit, a sign or a point. Most names do not, and are spared the reading.
 // The text case-folded as QString::toCaseFolded does; ASCII text, where folding only makes
 // capitals small, is folded without the Unicode tables.
 QString caseFolded(const QString& text)
@@ -724,6 +722,8 @@ QString caseFolded(const QString& text)
     return folded;
 }
 
+// Whether a text may read as a number at all: the C locale's numbers start, after blanks,
+// with a digit, a sign or a point. Most names do not, and are spared the reading.
 bool startsLikeANumber(const QString& text)
 {
     for (const QChar character : text) {
