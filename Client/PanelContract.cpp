@@ -1,5 +1,6 @@
 #include "PanelContract.h"
 
+#include "CallFailures.h"
 #include "Component.h"
 
 #include <QMetaProperty>
@@ -7,19 +8,6 @@
 #include <exception>
 
 namespace PanelContract {
-
-namespace {
-
-bool hasProperty(QObject* object, const QString& name)
-{
-    const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i)
-        if (name.compare(QLatin1String(meta->property(i).name()), Qt::CaseInsensitive) == 0)
-            return true;
-    return object->dynamicPropertyNames().contains(name.toUtf8());
-}
-
-} // namespace
 
 QWidget* createWidget(const QString& className)
 {
@@ -39,26 +27,36 @@ QWidget* createWidget(const QString& className)
 
 bool tryGet(QObject* object, const QString& name, QVariant* value)
 {
-    if (!object || !hasProperty(object, name))
+    if (!object)
         return false;
+    if (!Platform::Component::hasProperty(object, name)) {
+        Platform::CallFailures::missingOptional(object, name);
+        return false;
+    }
     try {
         const QVariant read = Platform::Component::property(object, name);
         if (value)
             *value = read;
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Platform::CallFailures::report(object, name, error);
         return false;
     }
 }
 
 bool trySet(QObject* object, const QString& name, const QVariant& value)
 {
-    if (!object || !hasProperty(object, name))
+    if (!object)
         return false;
+    if (!Platform::Component::hasProperty(object, name)) {
+        Platform::CallFailures::missingOptional(object, name);
+        return false;
+    }
     try {
         Platform::Component::setProperty(object, name, value);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Platform::CallFailures::report(object, name, error);
         return false;
     }
 }
@@ -66,14 +64,19 @@ bool trySet(QObject* object, const QString& name, const QVariant& value)
 bool tryCall(QObject* object, const QString& member, const QVariantList& arguments,
              QVariant* result)
 {
-    if (!object || !Platform::Component::hasMember(object, member))
+    if (!object)
         return false;
+    if (!Platform::Component::hasMember(object, member)) {
+        Platform::CallFailures::missingOptional(object, member);
+        return false;
+    }
     try {
         const QVariant answer = Platform::Component::call(object, member, arguments);
         if (result)
             *result = answer;
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Platform::CallFailures::report(object, member, error);
         return false;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallFailures.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -14,13 +16,15 @@ class QWidget;
 // called directly on its base class, inside `succeeds`.
 namespace PanelContract {
 
-// Runs a direct call into a panel; false when the panel raised, as a failed late-bound call.
-template <typename Call> bool succeeds(Call&& call)
+// Runs a direct call of `member` into a panel; false when the panel raised, as a failed
+// late-bound call, and the error is reported.
+template <typename Call> bool succeeds(const QObject* panel, const QString& member, Call&& call)
 {
     try {
         call();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Platform::CallFailures::report(panel, member, error);
         return false;
     }
 }

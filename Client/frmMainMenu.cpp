@@ -453,7 +453,8 @@ bool frmMainMenu::createHelpPane()
     m_oHelp = pane;
     bindHelpEvents(pane);
     if (auto* binding = qobject_cast<Panels::PanelBinding*>(pane))
-        PanelContract::succeeds([binding] { bindToProgram(*binding); });
+        PanelContract::succeeds(pane, QStringLiteral("Server"),
+                                [binding] { bindToProgram(*binding); });
     pane->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());
     pane->show();
     return true;

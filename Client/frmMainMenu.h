@@ -75,6 +75,10 @@ public:
     // Without `RecordMode` the dialog's own record mode stays; a given one is set, even Empty.
     void ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
                     const QVariant* RecordMode = nullptr);
+    // The same for a dialog the program opens of itself (a reminder, an advisor): one that
+    // cannot be shown is traced, not said. False when the dialog could not be shown.
+    bool openDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
+                    const QVariant* RecordMode = nullptr);
     void ShowHomePage();
     void SetStatus(const QString& text, int picture);
     // Re-applies the look of every loaded panel and of the bars after the settings changed.

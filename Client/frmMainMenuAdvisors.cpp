@@ -198,7 +198,7 @@ void frmMainMenu::showAdvisor(const QList<std::pair<QString, QVariant>>& entries
     for (const auto& [name, value] : entries)
         m_moParameters->Add(name, value);
     const QVariant emptyRecordMode;
-    ShowDialog(kAdvisorDialog, cancel, m_moParameters.get(), &emptyRecordMode);
+    openDialog(kAdvisorDialog, cancel, m_moParameters.get(), &emptyRecordMode);
 }
 
 void frmMainMenu::releaseAdvisorTimer(std::unique_ptr<Ticker>& timer)

@@ -310,7 +310,8 @@ void frmMainMenu::ForceRefresh()
     m_moParameters->Clear();
     m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
     if (Panels::PanelControl* panel = focusedPanel())
-        PanelContract::succeeds([this, panel] { panel->Refresh(m_moParameters.get()); });
+        PanelContract::succeeds(panel, QStringLiteral("Refresh"),
+                                [this, panel] { panel->Refresh(m_moParameters.get()); });
 }
 
 void frmMainMenu::AddToFavorites()

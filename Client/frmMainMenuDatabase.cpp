@@ -279,7 +279,8 @@ void frmMainMenu::OpenDatabaseFile()
                 return;
             m_moParameters->Clear();
             m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
-            PanelContract::succeeds([this, panel] { panel->Refresh(m_moParameters.get()); });
+            PanelContract::succeeds(panel, QStringLiteral("Refresh"),
+                                    [this, panel] { panel->Refresh(m_moParameters.get()); });
         }
     } catch (const std::exception&) {
         showFailure();

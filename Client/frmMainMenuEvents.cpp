@@ -506,6 +506,6 @@ void frmMainMenu::resizeHiddenPanels()
         const QString name = panel->objectName();
         if (name.startsWith(QLatin1String("pnl")) && name.contains(QLatin1Char('_')) &&
             !panel->isVisible())
-            PanelContract::succeeds([panel] { panel->Resize(); });
+            PanelContract::succeeds(panel, QStringLiteral("Resize"), [panel] { panel->Resize(); });
     }
 }

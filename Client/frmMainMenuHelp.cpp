@@ -170,7 +170,7 @@ void frmMainMenu::moEvents_Reminder(QObject* Reminders)
         m_moParameters->Add(QStringLiteral("Reminders"), QVariant::fromValue(Reminders));
         bool cancel = false;
         const QVariant emptyRecordMode;
-        ShowDialog(QStringLiteral("pnlCalendar.Dialog.ViewReminder"), cancel, m_moParameters.get(),
+        openDialog(QStringLiteral("pnlCalendar.Dialog.ViewReminder"), cancel, m_moParameters.get(),
                    &emptyRecordMode);
     } catch (const std::exception&) {
     }

@@ -100,11 +100,12 @@ void frmMainMenu::bindNavigation()
     m_navigationHooks = {
         new EventHook(m_cboAddress, keyHook),
         new EventHook(m_cboAddress->lineEdit(), keyHook),
-        new EventHook(m_cboAddress->view()->parentWidget(), [this](QEvent* event) {
-            if (event->type() == QEvent::Show)
-                m_mbDroppedDown = true;
-            return false;
-        }),
+        new EventHook(m_cboAddress->view()->parentWidget(),
+                      [this](QEvent* event) {
+                          if (event->type() == QEvent::Show)
+                              m_mbDroppedDown = true;
+                          return false;
+                      }),
     };
 }
 
@@ -315,7 +316,8 @@ void frmMainMenu::barMenuButtonClick(CommandBarButton* button)
     QObject* target = activeControl();
     // The help pane and plain controls take the click by name, when they offer it.
     if (auto* panel = qobject_cast<Panels::PanelControl*>(target))
-        PanelContract::succeeds([panel, button] { panel->ButtonClick(button); });
+        PanelContract::succeeds(panel, QStringLiteral("ButtonClick"),
+                                [panel, button] { panel->ButtonClick(button); });
     else
         PanelContract::tryCall(target, QStringLiteral("ButtonClick"),
                                {QVariant::fromValue<QObject*>(button)});

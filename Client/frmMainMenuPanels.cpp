@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kEdition = 4;
+constexpr int kCommandFailedText = 46621;
 constexpr int kLoadingIcon = 16040;
 constexpr int kExclamation = 48;
 constexpr int kExclamationPicture = 16018;
@@ -134,7 +135,7 @@ Panels::PanelControl* frmMainMenu::createPanel(const QString& className,
     panel->setParent(m_pbxMain);
     panel->setObjectName(instanceName);
     panel->hide();
-    const bool bound = PanelContract::succeeds([panel] {
+    const bool bound = PanelContract::succeeds(panel, QStringLiteral("CreatePanel"), [panel] {
         panel->setEdition(kEdition);
         bindToProgram(*panel);
         panel->CreatePanel();
@@ -230,7 +231,8 @@ bool frmMainMenu::showInFull(const QString& className, const QString& instanceNa
     panel->show();
     panel->raise();
     ApplyPanelColors(panel);
-    if (!PanelContract::succeeds([panel, parameters] { panel->Refresh(parameters); }))
+    if (!PanelContract::succeeds(panel, QStringLiteral("Refresh"),
+                                 [panel, parameters] { panel->Refresh(parameters); }))
         return false;
     if (m_history && !keepsOutOfHistory(instanceName)) {
         if (isNotFoundPage(parameters))
@@ -305,7 +307,8 @@ void frmMainMenu::Redraw()
         for (QWidget* child : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (auto* panel = qobject_cast<Panels::PanelControl*>(child);
                 panel && child->objectName().startsWith(QLatin1String("pnl")))
-                PanelContract::succeeds([panel] { panel->Redraw(); });
+                PanelContract::succeeds(panel, QStringLiteral("Redraw"),
+                                        [panel] { panel->Redraw(); });
     Panels::PanelControl* panel = focusedPanel();
     if (!panel)
         return;
@@ -360,15 +363,25 @@ void frmMainMenu::updateBackForward()
 void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
                              const QVariant* RecordMode)
 {
+    // The user asked for the dialog: one that could not be shown is said, not dropped.
+    if (!openDialog(DialogName, cancel, parameters, RecordMode))
+        basMain::ShowMessage(basMain::Translate(kCommandFailedText),
+                             Platform::MessageRequest::Icon::Warning);
+}
+
+bool frmMainMenu::openDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
+                             const QVariant* RecordMode)
+{
     const QStringList parts = DialogName.split(QLatin1Char('.'));
     if (parts.size() != 3 || parts.at(1) != QLatin1String("Dialog"))
-        return;
+        return false;
     const QString className = parts.at(0) + QStringLiteral(".Dialog");
+    // A library that is not installed has no dialogs: nothing to show, and nothing failed.
     if (!Platform::Component::canCreate(className))
-        return;
+        return true;
     std::unique_ptr<QObject> dialog(Platform::Component::create(className));
     if (!dialog)
-        return;
+        return false;
     auto& values = basMain::Globals();
     PanelContract::trySet(dialog.get(), QStringLiteral("Server"),
                           QVariant::fromValue<QObject*>(values.Application.data()));
@@ -383,8 +396,9 @@ void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters
     QVariant answer;
     if (!PanelContract::tryCall(dialog.get(), QStringLiteral("Show"),
                                 {parts.at(2), QVariant::fromValue<QObject*>(parameters)}, &answer))
-        return;
+        return false;
     cancel = answer.toBool();
+    return true;
 }
 
 void frmMainMenu::SetStatus(const QString& text, int picture)

@@ -231,6 +231,24 @@ TEST_F(MenuCommandsTest, TheCustomiseEntriesOpenTheCommonSettings)
                               QStringLiteral("Refresh(pnlCalendar_CalendarList)")}));
 }
 
+// A settings dialog opens without parameters; one that fails says so and leaves a trace.
+TEST_F(MenuCommandsTest, ADialogTheUserAskedForThatFailsIsSaidAndTraced)
+{
+    Calls::clear();
+    m_window->MenuClick(QStringLiteral("popCustomize_Program"));
+    EXPECT_CALLS(QStringList{QStringLiteral("Dialog(OptionsProgram,empty)")});
+    EXPECT_EQ(shownMessages(), "");
+
+    MenuTest::Dialog::failing = true;
+    const TestSupport::ExpectedCallFailures expected;
+    m_window->MenuClick(QStringLiteral("popCustomize_Program"));
+    MenuTest::Dialog::failing = false;
+    ASSERT_EQ(expected.failures().size(), 1);
+    EXPECT_EQ(expected.failures().first().member, QStringLiteral("Show"));
+    EXPECT_EQ(expected.failures().first().number, 5);
+    EXPECT_EQ(shownMessages(), text(46621).toStdString());
+}
+
 TEST_F(MenuCommandsTest, TheUnitAndBrowserSettingsOpenFromTheCustomizeMenu)
 {
     for (const char* form : {"Units", "Browser"}) {
@@ -400,8 +418,13 @@ TEST_F(MenuCommandsTest, ARemindersDialogDropsNewRemindersAndAlwaysClearsItsMark
     MenuTest::Dialog::during = nullptr;
     MenuTest::Dialog::failing = true;
     Calls::clear();
-    Q_EMIT app->Reminder(&due);
+    {
+        const TestSupport::ExpectedCallFailures expected;
+        Q_EMIT app->Reminder(&due);
+        EXPECT_EQ(expected.failures().size(), 1) << "traced";
+    }
     EXPECT_FALSE(m_window->isShowingReminder());
+    EXPECT_EQ(shownMessages(), "") << "the user asked for nothing";
     MenuTest::Dialog::failing = false;
     Q_EMIT app->Reminder(&due);
     EXPECT_EQ(Calls::log.size(), 2) << "shown again after the failing dialog";

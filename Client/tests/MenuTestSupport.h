@@ -110,7 +110,9 @@ public:
     static inline std::function<void()> during;
     static inline bool failing = false;
 
-    Q_INVOKABLE bool Show(const QString& form, QObject* parameters)
+    // As the panel libraries' dialogs declare it, so that a call the window makes with the
+    // wrong types fails here as it fails there.
+    Q_INVOKABLE bool Show(const QString& form, ::Parameters* parameters)
     {
         Calls::log << QStringLiteral("Dialog(%1,%2)")
                           .arg(form, m_recordMode.isValid() ? m_recordMode.toString()

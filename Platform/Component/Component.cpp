@@ -1,5 +1,6 @@
 #include "Component.h"
 
+#include "CallFailures.h"
 #include "KvError.h"
 #include "Paths.h"
 #include "Variant.h"
@@ -54,7 +55,8 @@ void readRegistration(State& s)
     while (!stream.atEnd()) {
         const QString line = stream.readLine().trimmed();
         const int separator = line.indexOf(QLatin1Char('='));
-        if (line.startsWith(QLatin1Char('[')) || line.startsWith(QLatin1Char(';')) || separator <= 0)
+        if (line.startsWith(QLatin1Char('[')) || line.startsWith(QLatin1Char(';')) ||
+            separator <= 0)
             continue;
         QString library = line.mid(separator + 1).trimmed();
         if (QFileInfo(library).isRelative())
@@ -149,6 +151,30 @@ private:
     Component::EventHandler m_handler;
 };
 
+const QString kNotSet = QStringLiteral("Object variable or With block variable not set");
+const QString kNoMember = QStringLiteral("Object doesn't support this property or method");
+
+// Converts an argument to its parameter's type. Nothing given for an object parameter is
+// nothing of that class: Qt refuses a null QObject* for a parameter of a derived class.
+bool convertArgument(QVariant& value, QMetaType type)
+{
+    if ((type.flags() & QMetaType::PointerToQObject) &&
+        (value.metaType().flags() & QMetaType::PointerToQObject) &&
+        !*static_cast<QObject* const*>(value.constData())) {
+        value = QVariant(type);
+        return true;
+    }
+    return value.convert(type);
+}
+
+// A call whose binding failed is a fault of its caller: it is reported before it is raised, so
+// that a caller which drops the error still leaves a trace (and fails the test that ran it).
+[[noreturn]] void fail(const QObject* object, const QString& member, const KvError& error)
+{
+    CallFailures::report(object, member, error);
+    throw error;
+}
+
 } // namespace
 
 void Component::registerClass(const QString& className, Factory factory)
@@ -210,15 +236,26 @@ bool Component::hasMember(QObject* object, const QString& member)
     return object && findMethod(object->metaObject(), member, -1, false).isValid();
 }
 
+bool Component::hasProperty(QObject* object, const QString& name)
+{
+    if (!object)
+        return false;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i)
+        if (name.compare(QLatin1String(meta->property(i).name()), Qt::CaseInsensitive) == 0)
+            return true;
+    return object->property(name.toLatin1().constData()).isValid();
+}
+
 QVariant Component::call(QObject* object, const QString& member, const QVariantList& arguments)
 {
     if (!object)
-        throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+        fail(object, member, KvError(91, kSource, kNotSet));
     if (arguments.size() > 10)
-        throw KvError::invalidProcedureCall(kSource);
+        fail(object, member, KvError::invalidProcedureCall(kSource));
     const QMetaMethod method = findMethod(object->metaObject(), member, arguments.size(), false);
     if (!method.isValid())
-        throw KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+        fail(object, member, KvError(438, kSource, kNoMember));
 
     QVariantList converted;
     converted.reserve(arguments.size());
@@ -229,8 +266,8 @@ QVariant Component::call(QObject* object, const QString& member, const QVariantL
         if (type.id() != QMetaType::QVariant && (Vb::isNull(value) || Vb::isEmpty(value)))
             value = QVariant(type);
         if (type.id() != QMetaType::QVariant && value.metaType() != type) {
-            if (!value.convert(type))
-                throw KvError::typeMismatch(kSource);
+            if (!convertArgument(value, type))
+                fail(object, member, KvError::typeMismatch(kSource));
         }
         converted.append(value);
     }
@@ -247,22 +284,21 @@ QVariant Component::call(QObject* object, const QString& member, const QVariantL
     if (returnType.isValid() && returnType.id() != QMetaType::Void) {
         result = returnType.id() == QMetaType::QVariant ? QVariant() : QVariant(returnType);
         returnArgument = QGenericReturnArgument(
-            returnType.name(), returnType.id() == QMetaType::QVariant ? static_cast<void*>(&result)
-                                                                       : result.data());
+            returnType.name(),
+            returnType.id() == QMetaType::QVariant ? static_cast<void*>(&result) : result.data());
     }
-    const bool invoked =
-        method.invoke(object, Qt::DirectConnection, returnArgument, generic[0], generic[1],
-                      generic[2], generic[3], generic[4], generic[5], generic[6], generic[7],
-                      generic[8], generic[9]);
+    const bool invoked = method.invoke(object, Qt::DirectConnection, returnArgument, generic[0],
+                                       generic[1], generic[2], generic[3], generic[4], generic[5],
+                                       generic[6], generic[7], generic[8], generic[9]);
     if (!invoked)
-        throw KvError::invalidProcedureCall(kSource);
+        fail(object, member, KvError::invalidProcedureCall(kSource));
     return result;
 }
 
 QVariant Component::property(QObject* object, const QString& name)
 {
     if (!object)
-        throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+        fail(object, name, KvError(91, kSource, kNotSet));
     const QMetaObject* meta = object->metaObject();
     for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         const QMetaProperty property = meta->property(i);
@@ -272,25 +308,25 @@ QVariant Component::property(QObject* object, const QString& name)
     const QVariant dynamic = object->property(name.toLatin1().constData());
     if (dynamic.isValid())
         return dynamic;
-    throw KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+    fail(object, name, KvError(438, kSource, kNoMember));
 }
 
 void Component::setProperty(QObject* object, const QString& name, const QVariant& value)
 {
     if (!object)
-        throw KvError(91, kSource, QStringLiteral("Object variable or With block variable not set"));
+        fail(object, name, KvError(91, kSource, kNotSet));
     const QMetaObject* meta = object->metaObject();
     for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         QMetaProperty property = meta->property(i);
         if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (!property.isWritable())
-            throw KvError(383, kSource, QStringLiteral("Property is read-only"));
+            fail(object, name, KvError(383, kSource, QStringLiteral("Property is read-only")));
         if (!property.write(object, value))
-            throw KvError::typeMismatch(kSource);
+            fail(object, name, KvError::typeMismatch(kSource));
         return;
     }
-    throw KvError(438, kSource, QStringLiteral("Object doesn't support this property or method"));
+    fail(object, name, KvError(438, kSource, kNoMember));
 }
 
 bool Component::connectEvent(QObject* sender, const QString& event, QObject* context,

@@ -35,8 +35,11 @@ public:
     // Late-bound calls: names compare without regard to case. A member that does not exist
     // raises KvError 438; errors the member raises reach the caller as they are. A property a
     // class declares again ("Server", "Enabled") hides the one of its base class.
-    static QVariant call(QObject* object, const QString& member, const QVariantList& arguments = {});
+    static QVariant call(QObject* object, const QString& member,
+                         const QVariantList& arguments = {});
     static bool hasMember(QObject* object, const QString& member);
+    // A declared or dynamic property of that name.
+    static bool hasProperty(QObject* object, const QString& name);
     static QVariant property(QObject* object, const QString& name);
     static void setProperty(QObject* object, const QString& name, const QVariant& value);
 

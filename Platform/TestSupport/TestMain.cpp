@@ -1,4 +1,5 @@
 #include "LocalTimeZone.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,5 +45,6 @@ int main(int argc, char** argv)
     Platform::pinLocalTimeZone();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    TestSupport::failTestsOnCallFailures();
     return RUN_ALL_TESTS();
 }

@@ -37,6 +37,24 @@ MessageRecorder::~MessageRecorder()
     Platform::MessageSink::setHandler(m_previous);
 }
 
+ExpectedCallFailures::ExpectedCallFailures()
+{
+    m_previous = Platform::CallFailures::setObserver(
+        [this](const Platform::CallFailure& failure) { m_failures.append(failure); });
+}
+
+ExpectedCallFailures::~ExpectedCallFailures()
+{
+    Platform::CallFailures::setObserver(m_previous);
+}
+
+void failTestsOnCallFailures()
+{
+    Platform::CallFailures::setObserver([](const Platform::CallFailure& failure) {
+        ADD_FAILURE() << "A call by name failed: " << failure.text().toStdString();
+    });
+}
+
 QString sourcePath(const QString& relative)
 {
     return qEnvironmentVariable("PANTRIO_SOURCE_DIR") + QLatin1Char('/') + relative;
@@ -49,6 +67,7 @@ QString pristineFile(const QString& name)
 
 long errorOf(const std::function<void()>& call)
 {
+    const ExpectedCallFailures expected;
     try {
         call();
     } catch (const KvError& error) {

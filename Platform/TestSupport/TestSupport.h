@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallFailures.h"
 #include "MessageSink.h"
 
 #include <QList>
@@ -52,6 +53,22 @@ private:
     Platform::MessageSink::Handler m_previous;
 };
 
+// A call by name whose binding fails, or whose error a command boundary catches, fails the
+// running test (installed for every test program). A test that provokes such failures on
+// purpose holds one of these for as long as they are expected: it takes them instead.
+class ExpectedCallFailures
+{
+public:
+    ExpectedCallFailures();
+    ~ExpectedCallFailures();
+    const QList<Platform::CallFailure>& failures() const { return m_failures; }
+
+private:
+    QList<Platform::CallFailure> m_failures;
+    Platform::CallFailures::Observer m_previous;
+};
+void failTestsOnCallFailures();
+
 // The source tree's folder of a path such as "Data" (PANTRIO_SOURCE_DIR, set by CTest).
 QString sourcePath(const QString& relative);
 
@@ -59,7 +76,8 @@ QString sourcePath(const QString& relative);
 // "GlossUS.abz"): built with the program's but never opened by it (PANTRIO_PRISTINE_DIR).
 QString pristineFile(const QString& name);
 
-// The number of the KvError that `call` raises; 0 when it raises none.
+// The number of the KvError that `call` raises; 0 when it raises none. Failed calls by name are
+// expected meanwhile.
 long errorOf(const std::function<void()>& call);
 
 // Writes `content` to the file at `path`, making its folder; a failure fails the running test.

@@ -142,7 +142,8 @@ void ListPanel::buildGrid()
                     m_selectedId = m_model->idAt(current.row());
                 selectionChanged(current.isValid() ? current.row() : -1);
             });
-    connect(m_grid, &QTableView::doubleClicked, this,
+    // A double click and Enter on a row both activate it.
+    connect(m_grid, &QTableView::activated, this,
             [this](const QModelIndex& index) { rowActivated(index.row()); });
     // A right click selects the row under the pointer, then shows the row menu.
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -130,9 +130,13 @@ void readLine(Resource::Helper* helper, vbalCommandBar* control, const QString& 
     }
 }
 
+const int kPixels = 3;
+
 double scaled(QObject* source, const char* member, double value, int fromScale)
 {
-    // ScaleX/ScaleY take (length, from unit, to unit); 3 is pixels.
+    if (fromScale == kPixels)
+        return value;
+    // ScaleX/ScaleY take (length, from unit, to unit).
     const QVariant answer =
         Platform::Component::call(source, QString::fromLatin1(member), {value, fromScale, 3});
     return answer.toDouble();
@@ -267,10 +271,13 @@ void ShowPopupAt(QObject* container, vbalCommandBar* control, double x, double y
         if (!bar)
             return;
         QObject* source = twipsSource ? twipsSource : container;
+        // A plain widget (a pane, a grid's viewport) has no scale of its own: it counts pixels.
+        const QString scaleMode = QStringLiteral("ScaleMode");
         const int fromScale =
-            twipsSource
-                ? 1
-                : Platform::Component::property(container, QStringLiteral("ScaleMode")).toInt();
+            twipsSource ? 1
+            : Platform::Component::hasProperty(container, scaleMode)
+                ? Platform::Component::property(container, scaleMode).toInt()
+                : kPixels;
         int px = static_cast<int>(std::nearbyint(scaled(source, "ScaleX", x, fromScale)));
         int py = static_cast<int>(std::nearbyint(scaled(source, "ScaleY", y, fromScale)));
         control->ClientCoordinatesToScreen(px, py, qobject_cast<QWidget*>(container));

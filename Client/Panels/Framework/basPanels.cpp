@@ -359,4 +359,19 @@ void ApplyPickListLook(vbalGrid* grid)
                      [](int, int*, bool* cancel) { *cancel = true; });
 }
 
+QString RecipeTask(qint32 recipeType)
+{
+    switch (recipeType) {
+    case 0: // stored without a kind
+    case 1:
+        return QStringLiteral("TaskRecipeChange");
+    case 2:
+        return QStringLiteral("TaskRecipeSimpleChange");
+    case 3:
+        return QStringLiteral("TaskRecipeScanChange");
+    default:
+        return QString();
+    }
+}
+
 } // namespace Panels::basPanels

@@ -81,5 +81,11 @@ bool IsURL(const QString& text);
 // Opens the help topic of a context id in the library's current help file.
 void ShowContextHelp(LibraryContext& library, const QVariant& window, qint32 contextId);
 
+// The task that opens a recipe of a kind: standard (1) "TaskRecipeChange", simple (2)
+// "TaskRecipeSimpleChange", scanned (3) "TaskRecipeScanChange". A recipe stored without a kind
+// (0: imported ones, for instance) opens as a standard recipe; another value opens nothing
+// (an empty text).
+QString RecipeTask(qint32 recipeType);
+
 } // namespace basPanels
 } // namespace Panels

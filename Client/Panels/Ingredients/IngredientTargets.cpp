@@ -136,20 +136,6 @@ RelatedRoute relatedRoute(IngredientTargets::Related kind)
     }
 }
 
-QString recipeTask(int recipeType)
-{
-    switch (recipeType) {
-    case 1:
-        return QStringLiteral("TaskRecipeChange");
-    case 2:
-        return QStringLiteral("TaskRecipeSimpleChange");
-    case 3:
-        return QStringLiteral("TaskRecipeScanChange");
-    default:
-        return QString();
-    }
-}
-
 } // namespace
 
 IngredientTargets::IngredientTargets(IngredientDetails& panel, const IngredientDetailsForm& form)
@@ -469,7 +455,7 @@ void IngredientTargets::openOne(Related kind, qint32 id)
         return;
     QString task = route.singleTask ? QLatin1String(route.singleTask) : QString();
     if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(record.get()))
-        task = recipeTask(recipe->RecipeType());
+        task = Panels::basPanels::RecipeTask(recipe->RecipeType());
     if (task.isEmpty())
         return;
     Parameters* bag = m_panel.OwnParameters();

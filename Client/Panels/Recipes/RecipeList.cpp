@@ -6,6 +6,7 @@
 #include "RecipeListPreview.h"
 #include "ResultsModel.h"
 #include "basMenu.h"
+#include "basPanels.h"
 #include "basRecipes.h"
 #include "basStatements.h"
 
@@ -1007,12 +1008,9 @@ void RecipeList::GoTo()
         return;
     bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(m_recipe.get()));
     bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
-    static const QHash<int, QString> tasks{{1, QStringLiteral("TaskRecipeChange")},
-                                           {3, QStringLiteral("TaskRecipeScanChange")},
-                                           {2, QStringLiteral("TaskRecipeSimpleChange")}};
-    const int type = m_recipe->RecipeType();
-    if (tasks.contains(type))
-        Q_EMIT Task(tasks.value(type), bag);
+    const QString task = Panels::basPanels::RecipeTask(m_recipe->RecipeType());
+    if (!task.isEmpty())
+        Q_EMIT Task(task, bag);
 }
 
 void RecipeList::Delete()

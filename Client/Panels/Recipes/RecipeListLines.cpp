@@ -6,6 +6,7 @@
 
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <Cabinet.h>
@@ -95,20 +96,10 @@ void RecipeList::OpenPreviewLine()
     }
     if (!m_lineRecipe)
         return;
-    QString task;
-    switch (m_lineRecipe->property("RecipeType").toInt()) {
-    case TW3Lib::twRecipeStandard:
-        task = QStringLiteral("TaskRecipeChange");
-        break;
-    case TW3Lib::twRecipeScan:
-        task = QStringLiteral("TaskRecipeScanChange");
-        break;
-    case TW3Lib::twRecipeSimple:
-        task = QStringLiteral("TaskRecipeSimpleChange");
-        break;
-    default:
+    const QString task =
+        Panels::basPanels::RecipeTask(m_lineRecipe->property("RecipeType").toInt());
+    if (task.isEmpty())
         return;
-    }
     bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(m_lineRecipe));
     bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
     Q_EMIT Task(task, bag);

@@ -197,6 +197,14 @@ TEST_F(MenuFile, KeyLevelsAndAPopupAtAPointOfThePanel)
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->pos(), panel->mapToGlobal(QPoint(5, 5)));
     menu->hide();
+
+    // A plain widget inside the panel (a pane, a grid's viewport) counts in pixels.
+    auto* pane = new QWidget(panel);
+    pane->setGeometry(20, 30, 100, 100);
+    basMenu::ShowPopupAt(pane, &control, 7, 9, QStringLiteral("popTest"));
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), pane->mapToGlobal(QPoint(7, 9)));
+    menu->hide();
 }
 
 TEST_F(MenuFile, APanelLoadsItsFileFromTheMenusFolderByItsLibraryName)
