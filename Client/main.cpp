@@ -1,5 +1,6 @@
 // The main program: start-up, then the main window's event loop.
 #include "LocalTimeZone.h"
+#include "MessageBoxes.h"
 #include "MessageSink.h"
 #include "PrintDialog.h"
 #include "Startup.h"
@@ -8,64 +9,12 @@
 #include "basMain.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 
 namespace {
-
-QMessageBox::Icon boxIcon(Platform::MessageRequest::Icon icon)
-{
-    using Icon = Platform::MessageRequest::Icon;
-    switch (icon) {
-    case Icon::Information:
-        return QMessageBox::Information;
-    case Icon::Warning:
-        return QMessageBox::Warning;
-    case Icon::Critical:
-        return QMessageBox::Critical;
-    case Icon::Question:
-        return QMessageBox::Question;
-    case Icon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons boxButtons(Platform::MessageRequest::Buttons buttons)
-{
-    using Buttons = Platform::MessageRequest::Buttons;
-    switch (buttons) {
-    case Buttons::Ok:
-        return QMessageBox::Ok;
-    case Buttons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-Platform::MessageAnswer showBox(const Platform::MessageRequest& request)
-{
-    if (request.beep)
-        QApplication::beep();
-    QMessageBox box(boxIcon(request.icon), request.caption, request.text,
-                    boxButtons(request.buttons));
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Platform::MessageAnswer::Yes;
-    case QMessageBox::No:
-        return Platform::MessageAnswer::No;
-    case QMessageBox::Cancel:
-        return Platform::MessageAnswer::Cancel;
-    default:
-        return Platform::MessageAnswer::Ok;
-    }
-}
 
 // The start-up benchmark's probe: the steady clock once the shown main window's first events
 // are served, then the end.
@@ -93,7 +42,7 @@ int main(int argc, char* argv[])
     // to the error stream instead, and the default print dialog cancels.
     if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
         QGuiApplication::platformName() != QLatin1String("minimal")) {
-        Platform::MessageSink::setHandler(showBox);
+        Platform::MessageSink::setHandler(MessageBoxes::show);
         Reports::PrintDialog::setHandler(Reports::SystemPrintDialog::ask);
     }
 

@@ -42,7 +42,7 @@ target_compile_definitions(PantrioQtTest INTERFACE QT_TESTLIB_LIB)
 # Tests copy their databases from the pristine folder, never from the program folder, which the
 # program changes when it runs.
 function(pantrio_test target)
-    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PANTRIO_TEST_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} PantrioTestSupport GTest::gtest
@@ -59,7 +59,7 @@ function(pantrio_test target)
         "PANTRIO_COMPONENTS=${PANTRIO_PROGRAM_DIR}/components.ini"
         "PANTRIO_PROGRAM_DIR=${PANTRIO_PROGRAM_DIR}"
         "PANTRIO_PRISTINE_DIR=${PANTRIO_PRISTINE_DIR}"
-        "PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        "PANTRIO_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${ARG_ENVIRONMENT})
     if(ARG_SHARDS EQUAL 1)
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,26 @@ void isolateUserFolders(const QTemporaryDir& home)
     }
 }
 
+// A test program that needs a screen of a given size (PANTRIO_TEST_SCREEN, "1280x800") gets an
+// offscreen screen of that size instead of the default one.
+void sizeOffscreenScreen(const QTemporaryDir& home)
+{
+    const QStringList size = qEnvironmentVariable("PANTRIO_TEST_SCREEN").split(QLatin1Char('x'));
+    if (size.size() != 2 || !qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        return;
+    const QString config = home.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": 96}]}")
+                   .arg(size.at(0).toInt())
+                   .arg(size.at(1).toInt())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
 } // namespace
 
 // Every test program runs with an application object, so widgets, timers and events work;
@@ -41,6 +62,7 @@ int main(int argc, char** argv)
     if (!home.isValid())
         return 1;
     isolateUserFolders(home);
+    sizeOffscreenScreen(home);
     // Local times are read as the program reads them.
     Platform::pinLocalTimeZone();
     QApplication application(argc, argv);

@@ -35,7 +35,12 @@ Resource::Helper* LibraryContext::helper() const
 
 Resource::Helper* LibraryContext::ensureHelper()
 {
-    return m_helper ? helper() : renewHelper();
+    // A library told to read other resource files (another language, another program folder)
+    // reads them from then on.
+    Resource::Helper* current = helper();
+    if (current && current->DLLName() == languageFile && current->PicDLLName() == resourceFile)
+        return current;
+    return renewHelper();
 }
 
 Resource::Helper* LibraryContext::renewHelper()

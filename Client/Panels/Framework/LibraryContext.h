@@ -42,8 +42,8 @@ public:
 
     // The current resource Helper; nullptr while none could be made.
     Resource::Helper* helper() const;
-    // Makes the Helper when there is none yet (a panel's first CreatePanel); nullptr when
-    // the resource component cannot be created.
+    // Makes the Helper when there is none yet (a panel's first CreatePanel) or when the resource
+    // files changed since it was made; nullptr when the resource component cannot be created.
     Resource::Helper* ensureHelper();
     // Replaces the Helper by a new one on the current resource files (every dialog launch);
     // when none can be made the old one stays and the answer is nullptr.

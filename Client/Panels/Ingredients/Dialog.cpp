@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basIngredients.h"
 #include "frmAddCustomMeasure.h"
+#include "frmAddIngredient.h"
 #include "frmAddMultiple.h"
 #include "frmAddToShoppingList.h"
 #include "frmAddToSupplier.h"
@@ -29,6 +30,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmSelectAlternative>;
     if (name == QLatin1String("AddMultiple"))
         return make<frmAddMultiple>;
+    if (name == QLatin1String("AddIngredient"))
+        return make<pnlIngredients::frmAddIngredient>;
     if (name == QLatin1String("SelectGlossaryIngredient"))
         return make<frmSelectGlossaryIngredient>;
     if (name == QLatin1String("AddToSupplier"))

@@ -53,6 +53,9 @@ VALUES
     (134, 'handful', 'handful', 'handfuls', 0, 0, 0, 0, 0, 0, 0, 0, 0),
     (135, 'drop', 'drop', 'drops', 0, 0, 0, 0, 0, 0, 0, 0, 0);
 UPDATE units SET system_yn = 1;
+-- A kitchen measures solids by the spoon, the cup and the litre as well as fluids (flour in cups,
+-- rice in millilitres): these volume units are offered for every ingredient.
+UPDATE units SET include_yn = 1 WHERE id IN (10, 11, 13, 30, 31, 33, 52, 55);
 
 -- The size of each convertible unit in its measure's base (millilitres, grams, millimetres),
 -- from which a factor row is made for every pair of units of the same measure, both ways:

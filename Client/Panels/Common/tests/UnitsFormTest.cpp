@@ -134,7 +134,8 @@ TEST_F(UnitEntry, theUnitListFollowsTheSystemTheFluidFlagAndTheFilter)
     const QList<qint32> solid = ids(form->unitList());
     EXPECT_FALSE(solid.contains(kEach)) << "left out of a filtered list";
     EXPECT_TRUE(solid.contains(kOunce) && solid.contains(kCan) && solid.contains(kPinch));
-    EXPECT_FALSE(solid.contains(kCup) || solid.contains(kGram));
+    EXPECT_FALSE(solid.contains(kFluidOunce) || solid.contains(kGram));
+    EXPECT_TRUE(solid.contains(kCup)) << "offered to every ingredient";
     EXPECT_EQ(form->unitList()->currentIndex(), -1);
 }
 
@@ -160,7 +161,8 @@ TEST_F(UnitEntry, theActualUnitListNeverFiltersTheSharedList)
     TW3Lib::Results* shared = session.application().Conversions();
     const qint32 count = shared->Count();
     form->FilterActualUnits(false);
-    EXPECT_EQ(ids(form->actualList()), (QList<qint32>{kOunce, kPound, 19}));
+    EXPECT_EQ(ids(form->actualList()), (QList<qint32>{10, 11, kCup, kOunce, kPound, 19}))
+        << "the spoons and the cup are offered to every ingredient";
     form->FilterActualUnits(true);
     EXPECT_EQ(ids(form->actualList()), (QList<qint32>{10, 11, kFluidOunce, kCup, 14, 15, 16}))
         << "units without system are never listed, not even those offered to every ingredient";

@@ -119,7 +119,9 @@ TEST_F(MultipleAlternativeDialog, AMixIsBuiltOnTwoPagesAndReturnedWithItsRows)
 
         // Leaving the box offers the units of the ingredient's kind.
         enterIngredient(window, QStringLiteral("apricot"));
-        EXPECT_FALSE(entries(window->entryUnitList()).contains(QStringLiteral("ml")));
+        EXPECT_FALSE(entries(window->entryUnitList()).contains(QStringLiteral("dl")));
+        EXPECT_TRUE(entries(window->entryUnitList()).contains(QStringLiteral("ml")))
+            << "a kitchen measures solids in millilitres too";
         window->entryUnitList()->setCurrentIndex(window->entryUnitList()->findData(kGram));
         QTest::keyClicks(window->entryQuantityBox(), QStringLiteral("abc"));
         EXPECT_FALSE(window->cmdAdd()->Enabled());

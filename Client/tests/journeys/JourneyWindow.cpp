@@ -1,0 +1,105 @@
+#include "JourneyWindow.h"
+
+#include "MessageBoxes.h"
+#include "UserInput.h"
+#include "WidgetWindowServices.h"
+#include "WindowServices.h"
+#include "frmMainMenu.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// What the program folder holds besides the programs and libraries, which load from the
+// build's folder, and besides the databases, which come pristine.
+bool isProgramData(const QFileInfo& file)
+{
+    const QString name = file.fileName();
+    return !name.endsWith(QLatin1String(".so")) && name != QLatin1String("Pantrio") &&
+           !name.endsWith(QLatin1String(".box"));
+}
+
+} // namespace
+
+JourneyWindow::JourneyWindow() = default;
+JourneyWindow::~JourneyWindow() = default;
+
+void JourneyWindow::SetUp()
+{
+    StartedWindow::SetUp();
+    const QString built = builtProgramFolder();
+    QDirIterator files(built, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        const QString target = programFolder() + file.absoluteFilePath().mid(built.size());
+        if (!isProgramData(file) || QFileInfo::exists(target))
+            continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), target)) << qPrintable(target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    m_windowServices = std::make_unique<Platform::WidgetWindowServices>();
+    Platform::WindowServices::install(m_windowServices.get());
+    m_recorder = Platform::MessageSink::setHandler(MessageBoxes::show);
+    watchModalWindows();
+}
+
+void JourneyWindow::watchModalWindows()
+{
+    constexpr int kTick = 250;
+    constexpr int kPatience = 15000;
+    auto watched = std::make_shared<QPointer<QWidget>>();
+    auto openFor = std::make_shared<int>(0);
+    m_watchdog.setInterval(kTick);
+    QObject::connect(&m_watchdog, &QTimer::timeout, [watched, openFor] {
+        QWidget* modal = QApplication::activeModalWidget();
+        *openFor = modal && modal == watched->data() ? *openFor + kTick : 0;
+        *watched = modal;
+        if (!modal || *openFor < kPatience)
+            return;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        ADD_FAILURE() << "a window nobody answered: \"" << modal->windowTitle().toStdString()
+                      << "\" " << (box ? box->text().toStdString() : std::string());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    m_watchdog.start();
+}
+
+void JourneyWindow::TearDown()
+{
+    m_watchdog.stop();
+    Platform::MessageSink::setHandler(m_recorder);
+    StartedWindow::TearDown();
+    Platform::WindowServices::install(nullptr);
+    m_windowServices.reset();
+}
+
+frmMainMenu* JourneyWindow::startProgram(QSize size)
+{
+    frmMainMenu* window = start();
+    if (!window)
+        return nullptr;
+    if (size.isValid())
+        window->resize(size);
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return window;
+}
+
+void JourneyWindow::quitProgram()
+{
+    UserInput::choose({QStringLiteral("File"), QStringLiteral("Exit")});
+    UserInput::waitFor([this] { return !m_window || !m_window->isVisible(); });
+    stop();
+}

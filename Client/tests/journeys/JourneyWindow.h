@@ -1,0 +1,42 @@
+#pragma once
+
+#include "StartedWindow.h"
+
+#include "MessageSink.h"
+
+#include <QSize>
+#include <QTimer>
+#include <memory>
+
+namespace Platform {
+class WidgetWindowServices;
+}
+
+// The real main window started as the program starts it: a private copy of the whole built
+// program folder (task map, menus, layouts, pages, templates, pictures) with fresh copies of
+// the shipped databases, the real panel libraries, empty settings. Journeys drive it only by
+// input on what is on screen.
+class JourneyWindow : public StartedWindow
+{
+protected:
+    JourneyWindow();
+    ~JourneyWindow() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program, its window in front as the program places it (maximised on a first
+    // start), or at the size given.
+    frmMainMenu* startProgram(QSize size = QSize());
+    // Quits as the user does (File › Exit), so that the next start finds what the session left.
+    void quitProgram();
+
+private:
+    // A window no step of the journey answers (a message box, a dialog) would hold it for ever:
+    // after a while it is closed and fails the test.
+    void watchModalWindows();
+
+    std::unique_ptr<Platform::WidgetWindowServices> m_windowServices;
+    Platform::MessageSink::Handler m_recorder;
+    QTimer m_watchdog;
+};

@@ -1,0 +1,197 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+
+#include <Toolbar.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace UserInput;
+
+// A cook's ways through the recipes: writing one, finding it again in the list, opening it.
+class RecipeJourneys : public JourneyWindow
+{
+protected:
+    static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
+
+    // The toolbar's Recipes tab, then its Recipes item under the tabs.
+    static void openRecipeList()
+    {
+        ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
+        const QList<OnScreen::Spot> shown =
+            OnScreen::findAll("Recipes", OnScreen::first<Toolbar>());
+        ASSERT_EQ(shown.size(), 2) << "the tab and its item";
+        click(shown.last());
+        ASSERT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+    }
+
+    // The list's title menu › My Recipes › a fixed list.
+    static void showMyRecipes(const QString& list)
+    {
+        const OnScreen::Spot title = OnScreen::findOn("Recipes", "kvcmctl1::Hyperlink");
+        ASSERT_TRUE(title.isValid()) << OnScreen::describe().toStdString();
+        click(title);
+        ASSERT_TRUE(choose({"My Recipes", list}));
+    }
+
+    // The recipe list's measure menu in the task pane.
+    static void chooseMeasureSystem(const QString& system)
+    {
+        openRecipeList();
+        ASSERT_TRUE(click("Measurement System", taskPane()));
+        ASSERT_TRUE(waitForText(system));
+        ASSERT_TRUE(click(system));
+    }
+
+    // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
+    // catalogue lacks is added to it on the way.
+    static void addIngredient(const QString& name, const QString& quantity, const QString& unit,
+                              bool newIngredient = true)
+    {
+        ASSERT_TRUE(click("Add..."));
+        whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", name));
+            if (newIngredient)
+                whenWindowShows("New Ingredient", [](QWidget* added) {
+                    picture("new_ingredient", added);
+                    EXPECT_TRUE(click("Add", added));
+                });
+            EXPECT_TRUE(fill("Quantity:", quantity));
+            if (!unit.isEmpty())
+                EXPECT_TRUE(pick("Quantity:", unit, 1));
+            picture("add_ingredient", dialog);
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        ASSERT_TRUE(click("Ingredient..."));
+    }
+
+    // Add... › Step... in the procedure section.
+    static void addDirection(const QString& text)
+    {
+        ASSERT_TRUE(click("Add..."));
+        whenWindowShows(QString(), [=](QWidget* dialog) {
+            picture("add_direction", dialog);
+            type(text);
+            EXPECT_TRUE(click("Add", dialog) || click("OK", dialog));
+        });
+        ASSERT_TRUE(click("Step..."));
+    }
+
+    // File › Import of every file of a format in a folder, through the wizard to its end; gives
+    // what the last page said.
+    static QString importFolder(const QString& format, const QString& folder)
+    {
+        auto said = std::make_shared<QString>();
+        whenWindowShows(QString(), [format, folder, said](QWidget* wizard) {
+            EXPECT_TRUE(click(format, wizard));
+            EXPECT_TRUE(click("Next", wizard)); // options
+            EXPECT_TRUE(click("Next", wizard)); // source folder
+            whenWindowShows(QString(), [folder](QWidget*) {
+                EXPECT_TRUE(fill("Directory:", folder));
+                key(Qt::Key_Return);
+            });
+            EXPECT_TRUE(click("Select...", wizard));
+            EXPECT_TRUE(click("Next", wizard));
+            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000));
+            picture("import_finished", wizard);
+            *said = OnScreen::describe(wizard);
+            EXPECT_TRUE(click("OK", wizard));
+        });
+        EXPECT_TRUE(choose({"File", "Import..."}));
+        return *said;
+    }
+
+    // What the field a label names shows.
+    static QString fieldText(const QString& label)
+    {
+        auto* field = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find(label)));
+        return field ? field->text() : QString();
+    }
+
+    // The rows the recipe list shows, by the text of their name cell.
+    static OnScreen::Spot listRow(const QString& name)
+    {
+        return OnScreen::find(name, OnScreen::first<QTableView>());
+    }
+};
+
+// Add… in the editor opens its menu; the lines typed through the line dialog are saved with the
+// recipe, which opens again from the list after the program started anew.
+TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Milk and egg test"));
+    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    ASSERT_TRUE(click("Extra Details", taskPane()));
+    ASSERT_TRUE(fill("Serves:", "2"));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("whole milk", "2", "cups");
+    addIngredient("egg", "1", "ea");
+    ASSERT_TRUE(waitForText("whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(waitForText("egg", OnScreen::first<vbalGrid>()));
+    picture("recipe_lines");
+    ASSERT_TRUE(click("Procedures", taskPane()));
+    addDirection("Beat in the egg.");
+    addDirection("Warm the milk and pour it over.");
+    ASSERT_TRUE(waitForText("Beat in the egg."));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Recipe")) << "Done goes back to the list";
+    EXPECT_EQ(shownMessages(), "");
+
+    quitProgram();
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Milk and egg test").isValid(); }));
+    doubleClick(listRow("Milk and egg test"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Milk and egg test"; }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    EXPECT_TRUE(waitForText("whole milk", OnScreen::first<vbalGrid>()));
+    EXPECT_TRUE(OnScreen::find("egg", OnScreen::first<vbalGrid>()).isValid());
+    picture("recipe_reopened");
+}
+
+// Imported recipes are stored without a kind; each opens from the list by a double click, by
+// Enter and by Go to Recipe. (The text formats give titles in proper case.)
+TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
+{
+    TestSupport::TempFolder files;
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
+                            files.file("three-recipes.mmf")));
+    ASSERT_TRUE(startProgram());
+    importFolder("Meal-Master", files.path());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+        << OnScreen::describe().toStdString();
+    picture("list_after_import");
+
+    const auto backToTheList = [] {
+        ASSERT_TRUE(click("Go to Recipe List", taskPane()));
+        ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
+    };
+    doubleClick(listRow("Buttered Toast"));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Buttered Toast"; }));
+    backToTheList();
+
+    click(listRow("Tomato Soup"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Tomato Soup"; }));
+    backToTheList();
+
+    click(listRow("Milk And Egg Test"));
+    ASSERT_TRUE(click("Go to Recipe"));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk And Egg Test"; }));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    EXPECT_TRUE(waitForText("Whole Milk", OnScreen::first<vbalGrid>()));
+    picture("imported_recipe");
+}

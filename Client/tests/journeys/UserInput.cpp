@@ -1,0 +1,285 @@
+#include "UserInput.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace UserInput {
+
+namespace {
+
+constexpr int kWindowWait = 10000;
+
+struct Target
+{
+    QWindow* window = nullptr;
+    QPoint position;
+};
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 1000))
+        ADD_FAILURE() << "the window \"" << window->windowTitle().toStdString()
+                      << "\" does not become active";
+}
+
+// The pointer moves there first, as a hand moves the mouse: controls that ask where the pointer
+// is (rather than where an event happened) see it there too.
+Target targetOf(const OnScreen::Spot& spot)
+{
+    QCursor::setPos(spot.global());
+    QWidget* top = spot.widget->window();
+    // A click into a window makes it the active one, as the window manager does.
+    if (QApplication::activeWindow() != top && top->windowType() != Qt::Popup)
+        activate(top);
+    return {top->windowHandle(), top->mapFromGlobal(spot.global())};
+}
+
+bool usable(const OnScreen::Spot& spot, const QString& text)
+{
+    if (!spot.isValid()) {
+        ADD_FAILURE() << "\"" << text.toStdString() << "\" is not on screen; shown:\n"
+                      << OnScreen::describe().toStdString();
+        return false;
+    }
+    if (!spot.enabled) {
+        ADD_FAILURE() << "\"" << text.toStdString() << "\" is disabled";
+        return false;
+    }
+    return true;
+}
+
+// The window keys go to. When a dialog closed and nothing took its place, the window manager
+// gives the activation back to the window in front.
+QWindow* keyWindow()
+{
+    if (QWindow* window = QGuiApplication::focusWindow())
+        return window;
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = OnScreen::windows().value(0);
+    if (!front)
+        return nullptr;
+    activate(front);
+    return QGuiApplication::focusWindow();
+}
+
+} // namespace
+
+void hover(const OnScreen::Spot& spot)
+{
+    const Target target = targetOf(spot);
+    if (target.window)
+        QTest::mouseMove(target.window, target.position);
+}
+
+void click(const OnScreen::Spot& spot, Qt::MouseButton button)
+{
+    const Target target = targetOf(spot);
+    if (!target.window)
+        return;
+    // The hand travels to the point: a menu takes an item only after the pointer moved over it.
+    QTest::mouseMove(target.window, target.position + QPoint(3, 2));
+    QTest::mouseMove(target.window, target.position);
+    QTest::mouseClick(target.window, button, Qt::NoModifier, target.position);
+}
+
+void doubleClick(const OnScreen::Spot& spot)
+{
+    const Target target = targetOf(spot);
+    if (!target.window)
+        return;
+    QTest::mouseMove(target.window, target.position);
+    // The window overload sends press, release, press and release with one time stamp, from
+    // which the system makes the second press a double click, as it does for a person.
+    QTest::mouseDClick(target.window, Qt::LeftButton, Qt::NoModifier, target.position);
+}
+
+bool click(const QString& text, QWidget* within)
+{
+    const OnScreen::Spot spot = OnScreen::find(text, within);
+    if (!usable(spot, text))
+        return false;
+    click(spot);
+    return true;
+}
+
+bool doubleClick(const QString& text, QWidget* within)
+{
+    const OnScreen::Spot spot = OnScreen::find(text, within);
+    if (!usable(spot, text))
+        return false;
+    doubleClick(spot);
+    return true;
+}
+
+bool rightClick(const QString& text, QWidget* within)
+{
+    const OnScreen::Spot spot = OnScreen::find(text, within);
+    if (!usable(spot, text))
+        return false;
+    click(spot, Qt::RightButton);
+    return true;
+}
+
+bool choose(const QStringList& path)
+{
+    for (qsizetype step = 0; step < path.size(); ++step) {
+        if (!waitForText(path.at(step))) {
+            ADD_FAILURE() << "menu item \"" << path.at(step).toStdString()
+                          << "\" does not show; shown:\n"
+                          << OnScreen::describe().toStdString();
+            return false;
+        }
+        if (!click(path.at(step)))
+            return false;
+    }
+    return true;
+}
+
+bool fill(const QString& label, const QString& text, bool replace)
+{
+    const OnScreen::Spot named = OnScreen::find(label);
+    if (!usable(named, label))
+        return false;
+    QWidget* field = OnScreen::fieldBeside(named);
+    if (!field) {
+        ADD_FAILURE() << "no field beside \"" << label.toStdString() << "\"";
+        return false;
+    }
+    click(OnScreen::Spot{field, field->rect().center(), label, true});
+    if (replace) {
+        key(Qt::Key_End);
+        key(Qt::Key_Home, Qt::ShiftModifier);
+        key(Qt::Key_Delete);
+    }
+    type(text);
+    return true;
+}
+
+bool pick(const QString& label, const QString& entry, int which)
+{
+    const OnScreen::Spot named = OnScreen::find(label);
+    if (!usable(named, label))
+        return false;
+    auto* combo = qobject_cast<QComboBox*>(OnScreen::fieldBeside(named, which));
+    if (!combo) {
+        ADD_FAILURE() << "no list beside \"" << label.toStdString() << "\"";
+        return false;
+    }
+    // The arrow at the box's right end opens its list.
+    click(OnScreen::Spot{combo, QPoint(combo->width() - 6, combo->height() / 2), label, true});
+    if (!waitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
+        ADD_FAILURE() << "the list of \"" << label.toStdString() << "\" does not open";
+        return false;
+    }
+    return click(entry, QApplication::activePopupWidget());
+}
+
+void key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = keyWindow();
+    if (!window) {
+        ADD_FAILURE() << "no window has the focus";
+        return;
+    }
+    QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
+}
+
+void type(const QString& text)
+{
+    for (const QChar character : text) {
+        QWindow* window = keyWindow();
+        if (!window) {
+            ADD_FAILURE() << "no window has the focus";
+            return;
+        }
+        QTest::keyClick(window, character.toLatin1());
+    }
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+bool waitForText(const QString& text, QWidget* within, int milliseconds)
+{
+    return waitFor([&] { return OnScreen::find(text, within).isValid(); }, milliseconds);
+}
+
+void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action)
+{
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, title, action] {
+        *waited += timer->interval();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const bool wanted = title.isEmpty() ? top == QApplication::activeModalWidget()
+                                                : top->windowTitle() == title;
+            if (!top->isVisible() || !wanted)
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            // A person acts once the window is on the screen and drawn.
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(top)) << title.toStdString();
+            QCoreApplication::processEvents();
+            action(top);
+            // A window the action left open would hold the journey for ever.
+            QTimer::singleShot(kWindowWait, [open = QPointer<QWidget>(top), title] {
+                if (!open || !open->isVisible())
+                    return;
+                ADD_FAILURE() << "the window \"" << title.toStdString() << "\" stayed open";
+                if (auto* dialog = qobject_cast<QDialog*>(open.data()))
+                    dialog->reject();
+                else
+                    open->close();
+            });
+            return;
+        }
+        if (*waited < kWindowWait)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        ADD_FAILURE() << "the window \"" << title.toStdString() << "\" never showed; shown:\n"
+                      << OnScreen::describe().toStdString();
+        if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            stuck->reject();
+    });
+    timer->start(20);
+}
+
+std::shared_ptr<QString> answer(const QString& button)
+{
+    auto shown = std::make_shared<QString>();
+    whenWindowShows(QString(), [shown, button](QWidget* window) {
+        if (auto* box = qobject_cast<QMessageBox*>(window))
+            *shown = box->text();
+        EXPECT_TRUE(click(button, window)) << button.toStdString();
+    });
+    return shown;
+}
+
+QString picture(const QString& name, QWidget* window)
+{
+    QWidget* shown = window ? window : OnScreen::windows().value(0);
+    if (!shown)
+        return QString();
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/journey_") +
+                         name + QStringLiteral(".png");
+    EXPECT_TRUE(shown->grab().save(path, "PNG")) << path.toStdString();
+    std::printf("%s: %s\n", qPrintable(name), qPrintable(path));
+    return path;
+}
+
+} // namespace UserInput
