@@ -1,5 +1,6 @@
 #include "Intranet.h"
 
+#include "CallFailures.h"
 #include "LibraryContext.h"
 #include "PageBrowser.h"
 #include "Parameters.h"
@@ -298,8 +299,10 @@ bool Intranet::BeforeNavigate2(const QString& address)
             navigate(argument);
         else
             showNotFound(false);
+    } catch (const std::exception& error) {
+        // the internal address never loads, whatever its command did; a failed one is traced
+        Platform::CallFailures::report(this, address, error);
     } catch (...) {
-        // the internal address never loads, whatever its command did
     }
     return false;
 }

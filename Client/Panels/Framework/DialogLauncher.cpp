@@ -1,5 +1,6 @@
 #include "DialogLauncher.h"
 
+#include "CallFailures.h"
 #include "Component.h"
 #include "Parameters.h"
 
@@ -35,7 +36,9 @@ DialogOutcome OpenDialog(const QString& fullName, Parameters* parameters,
         const QVariant cancelled = Platform::Component::call(
             dialog.get(), QStringLiteral("Show"), {parts.at(2), QVariant::fromValue(parameters)});
         return cancelled.toBool() ? DialogOutcome::Cancelled : DialogOutcome::Completed;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The dialog failed: the caller goes on as after a Cancel, and the failure is traced.
+        Platform::CallFailures::report(nullptr, className + QStringLiteral(".Show"), error);
         return DialogOutcome::Cancelled;
     }
 }

@@ -1,5 +1,6 @@
 #include "ParentForms.h"
 
+#include "CallFailures.h"
 #include "Component.h"
 #include "Parameters.h"
 
@@ -27,7 +28,8 @@ bool RaiseForm(QObject* panel, const QString& formName, Parameters* bag,
                                   {formName, QVariant::fromValue<::Parameters*>(bag),
                                    QVariant::fromValue<bool*>(&cancel),
                                    QVariant::fromValue<QVariant*>(&mode)});
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Platform::CallFailures::report(panel, QStringLiteral("EventRaise"), error);
         return true;
     }
     return cancel;
