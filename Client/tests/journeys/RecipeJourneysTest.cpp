@@ -56,14 +56,16 @@ protected:
         ASSERT_TRUE(click("Add..."));
         whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
             EXPECT_TRUE(fill("Ingredient:", name));
-            if (newIngredient)
+            if (newIngredient) {
                 whenWindowShows("New Ingredient", [](QWidget* added) {
                     picture("new_ingredient", added);
                     EXPECT_TRUE(click("Add", added));
                 });
+            }
             EXPECT_TRUE(fill("Quantity:", quantity));
-            if (!unit.isEmpty())
+            if (!unit.isEmpty()) {
                 EXPECT_TRUE(pick("Quantity:", unit, 1));
+            }
             picture("add_ingredient", dialog);
             EXPECT_TRUE(click("Add", dialog));
         });
