@@ -81,6 +81,8 @@ const QHash<QString, QString>& dialogCommands()
     return commands;
 }
 
+constexpr int kNoCalculatorText = 46622;
+
 // Calculators of the desktops, the first one installed is started.
 const QStringList& calculatorPrograms()
 {
@@ -406,6 +408,8 @@ void frmMainMenu::StartCalculator()
             return;
         }
     }
+    basMain::ShowMessage(basMain::Translate(kNoCalculatorText),
+                         Platform::MessageRequest::Icon::Information);
 }
 
 void frmMainMenu::showIntranetPage(const QString& Link)

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kEdition = 4;
 constexpr int kCommandFailedText = 46621;
+constexpr int kNotInstalledText = 46623;
 constexpr int kLoadingIcon = 16040;
 constexpr int kExclamation = 48;
 constexpr int kExclamationPicture = 16018;
@@ -363,7 +364,16 @@ void frmMainMenu::updateBackForward()
 void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
                              const QVariant* RecordMode)
 {
-    // The user asked for the dialog: one that could not be shown is said, not dropped.
+    // The user asked for the dialog: a library that is not installed says so (the dialog may be
+    // asked for from another one, so the shown page stays), and a dialog that could not be
+    // shown is said, not dropped.
+    const QString library = DialogName.section(QLatin1Char('.'), 0, 0);
+    if (DialogName.section(QLatin1Char('.'), 1, 1) == QLatin1String("Dialog") &&
+        !Platform::Component::canCreate(library + QStringLiteral(".Dialog"))) {
+        basMain::ShowMessage(basMain::Translate(kNotInstalledText),
+                             Platform::MessageRequest::Icon::Information);
+        return;
+    }
     if (!openDialog(DialogName, cancel, parameters, RecordMode))
         basMain::ShowMessage(basMain::Translate(kCommandFailedText),
                              Platform::MessageRequest::Icon::Warning);

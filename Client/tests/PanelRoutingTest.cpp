@@ -230,7 +230,7 @@ TEST_F(PanelRoutingTest, TasksAndFormsRouteByTheRaisingPanelsTypeName)
     } forms[] = {
         {"FormPick", false, 0, QStringLiteral("Pick")},
         {"FormNo", true, 0, QStringLiteral("Cancelled")},
-        {"FormGone", false, 0, QString()},   // the library is missing: not cancelled, no message
+        {"FormGone", false, 1, QString()},   // the library is missing: not cancelled, said so
         {"FormNowhere", true, 1, QString()}, // no key: nothing written back
     };
     for (const auto& item : forms) {

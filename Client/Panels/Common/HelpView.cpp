@@ -164,6 +164,7 @@ HelpView::HelpView(QWidget* parent)
     m_viewer = new QTextBrowser(m_back);
     m_viewer->setObjectName(QStringLiteral("kHelp"));
     m_viewer->setOpenLinks(false);
+    enableSteps();
     connect(m_cmdBack, &QToolButton::clicked, this, [this] { stepTopic(-1); });
     connect(m_cmdNext, &QToolButton::clicked, this, [this] { stepTopic(1); });
     // Links inside a topic open the linked topic beside it, through the filter; web and mail
@@ -477,13 +478,28 @@ void HelpView::openTopic(const QString& file)
     m_topics.resize(m_topicIndex + 1);
     m_topics.append(QDir::fromNativeSeparators(file));
     m_topicIndex = m_topics.size() - 1;
+    enableSteps();
+}
+
+// Back and Next are offered only where there is a topic to step to.
+void HelpView::enableSteps()
+{
+    m_cmdBack->setEnabled(m_topicIndex > 0);
+    m_cmdNext->setEnabled(m_topicIndex + 1 < m_topics.size());
 }
 
 void HelpView::stepTopic(int step)
 {
     const qsizetype index = m_topicIndex + step;
-    if (index >= 0 && index < m_topics.size() && showTopic(m_topics.at(index)))
+    if (index < 0 || index >= m_topics.size())
+        return;
+    const Platform::LifeGuard guard(this);
+    const bool shown = showTopic(m_topics.at(index));
+    if (!guard.alive())
+        return; // the pane went while the topic was being shown
+    if (shown)
         m_topicIndex = index;
+    enableSteps();
 }
 
 bool HelpView::showTopic(const QString& file)

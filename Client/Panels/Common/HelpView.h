@@ -112,6 +112,7 @@ private:
     bool showTopic(const QString& file);
     // Back (-1) or next (1) through the topics read.
     void stepTopic(int step);
+    void enableSteps();
     void applyHelpTopicFilter(const QString& html);
     void startGettingStartedDemo();
     void loadHelpViewSettings();

@@ -6,6 +6,9 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 
+#include <Helper.h>
+#include <MessageSink.h>
+
 #include <exception>
 #include <memory>
 
@@ -57,6 +60,26 @@ void PanelDialog::setServer(QObject* application)
     m_library.setApplication(application);
 }
 
+bool PanelDialog::isNotBuilt(const QString& name) const
+{
+    for (const Form& form : m_forms) {
+        if (form.name == name)
+            return !form.create;
+    }
+    return false;
+}
+
+// A form the library names but does not have yet answers as cancelled, and says why, so that
+// the user who asked for it is not left wondering.
+void PanelDialog::tellNotInstalled() const
+{
+    constexpr int kNotInstalledText = 46623;
+    Platform::MessageRequest message;
+    message.text = m_library.helper()->Translate(kNotInstalledText);
+    message.icon = Platform::MessageRequest::Icon::Information;
+    Platform::MessageSink::show(message);
+}
+
 DialogWindow* PanelDialog::createWindow(const QString& name) const
 {
     for (const Form& form : m_forms) {
@@ -73,6 +96,8 @@ bool PanelDialog::Show(const QString& FormName, ::Parameters* Parameters)
         std::unique_ptr<DialogWindow> window(createWindow(FormName));
         m_parameters = Parameters;
         if (!hasHelper || !window) {
+            if (hasHelper && isNotBuilt(FormName))
+                tellNotInstalled();
             m_library.dialogCancelled = true;
             return true;
         }

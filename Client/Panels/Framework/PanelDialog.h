@@ -56,6 +56,8 @@ public:
 
 private:
     DialogWindow* createWindow(const QString& name) const;
+    bool isNotBuilt(const QString& name) const;
+    void tellNotInstalled() const;
 
     LibraryContext& m_library;
     std::vector<Form> m_forms;

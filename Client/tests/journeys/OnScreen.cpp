@@ -15,7 +15,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTextBlock>
@@ -58,12 +62,13 @@ bool seen(QWidget* widget, const QPoint& point)
     return drawn->visibleRegion().contains(drawn->mapFrom(widget, point));
 }
 
-void add(QList<Spot>& spots, QWidget* widget, const QRect& area, const QString& text, bool enabled)
+void add(QList<Spot>& spots, QWidget* widget, const QRect& area, const QString& text, bool enabled,
+         bool actionable = true)
 {
     const QString shown = plain(text);
     if (shown.isEmpty() || !seen(widget, area.center()))
         return;
-    spots.append({widget, area.center(), shown, enabled && widget->isEnabled()});
+    spots.append({widget, area.center(), shown, enabled && widget->isEnabled(), actionable});
 }
 
 void menuSpots(QList<Spot>& spots, QWidget* widget)
@@ -106,14 +111,16 @@ void gridSpots(QList<Spot>& spots, vbalGrid* grid)
                 continue;
             found.insert({row, column});
             add(spots, grid, QRect(x, y, 16, 8), grid->CellText(row, column).toString(),
-                grid->isEnabled());
+                grid->isEnabled(), false);
         }
 }
 
 void neobarSpots(QList<Spot>& spots, Neobar* bar)
 {
+    // An item with no hot part (a label, a status text) is only read.
     for (NeobarItem* item : bar->Items())
-        add(spots, bar, bar->itemArea(*item), item->Caption(), item->Enabled());
+        add(spots, bar, bar->itemArea(*item), item->Caption(), item->Enabled(),
+            item->hitStyle() != itmNone);
 }
 
 void toolbarSpots(QList<Spot>& spots, Toolbar* toolbar)
@@ -134,15 +141,27 @@ void toolbarSpots(QList<Spot>& spots, Toolbar* toolbar)
 void linkSpots(QList<Spot>& spots, QTextBrowser* browser)
 {
     QWidget* viewport = browser->viewport();
-    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+    const QPoint scrolled(browser->horizontalScrollBar()->value(),
+                          browser->verticalScrollBar()->value());
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        // The page's own text is read, its links are clicked.
+        const QRect area = browser->document()
+                               ->documentLayout()
+                               ->blockBoundingRect(block)
+                               .toAlignedRect()
+                               .translated(-scrolled);
+        add(spots, viewport, QRect(area.topLeft(), QSize(qMin(area.width(), 40), area.height())),
+            block.text(), true, false);
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();
-            if (!part.isValid() || !part.charFormat().isAnchor())
+            // Only an anchor with an address is a link; a named one only marks a place.
+            if (!part.isValid() || part.charFormat().anchorHref().isEmpty())
                 continue;
             QTextCursor cursor(browser->document());
             cursor.setPosition(part.position() + part.length() / 2);
             add(spots, viewport, browser->cursorRect(cursor), part.text(), true);
         }
+    }
 }
 
 void itemViewSpots(QList<Spot>& spots, QAbstractItemView* view)
@@ -159,7 +178,7 @@ void itemViewSpots(QList<Spot>& spots, QAbstractItemView* view)
             if (!cell.intersects(shown))
                 continue;
             add(spots, viewport, cell.intersected(shown), index.data().toString(),
-                (model->flags(index) & Qt::ItemIsEnabled) != 0);
+                (model->flags(index) & Qt::ItemIsEnabled) != 0, false);
         }
         if (view->visualRect(model->index(row, 0, view->rootIndex())).top() > shown.bottom())
             break;
@@ -179,7 +198,7 @@ void headerSpots(QList<Spot>& spots, QHeaderView* header)
                                ? QRect(start, 0, header->sectionSize(section), header->height())
                                : QRect(0, start, header->width(), header->sectionSize(section));
         add(spots, header->viewport(), area,
-            model->headerData(section, header->orientation()).toString(), true);
+            model->headerData(section, header->orientation()).toString(), true, false);
     }
 }
 
@@ -203,7 +222,14 @@ void ownTextSpot(QList<Spot>& spots, QWidget* widget)
     else if (widget->metaObject()->indexOfProperty("Text") >= 0 &&
              !qobject_cast<QAbstractItemView*>(widget))
         text = widget->property("Text").toString();
-    add(spots, widget, widget->rect(), text, true);
+    const bool clickable = qobject_cast<QAbstractButton*>(widget) ||
+                           widget->inherits("kvcmctl1::FlatButton") ||
+                           widget->inherits("kvcmctl1::Hyperlink");
+    QRect area = widget->rect();
+    // A check box or option takes clicks on its box and its words, not on the space after them.
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        area.setWidth(qMin(area.width(), 20 + widget->fontMetrics().horizontalAdvance(text)));
+    add(spots, widget, area, text, true, clickable);
 }
 
 void collect(QList<Spot>& spots, QWidget* widget)
@@ -282,12 +308,23 @@ QList<Spot> spots(QWidget* window)
 
 Spot find(const QString& text, QWidget* within)
 {
+    // Of a window's spots with the text, one a person can click comes first (the link rather
+    // than the line of text it stands on).
     const QString wanted = plain(text);
     const QList<QWidget*> roots = within ? QList<QWidget*>{within} : windows();
-    for (QWidget* root : roots)
-        for (const Spot& spot : spots(root))
-            if (spot.text == wanted)
+    for (QWidget* root : roots) {
+        Spot readOnly;
+        for (const Spot& spot : spots(root)) {
+            if (spot.text != wanted)
+                continue;
+            if (spot.actionable)
                 return spot;
+            if (!readOnly.isValid())
+                readOnly = spot;
+        }
+        if (readOnly.isValid())
+            return readOnly;
+    }
     return {};
 }
 
@@ -318,10 +355,14 @@ QString describe(QWidget* window)
     for (QWidget* root : roots) {
         lines << QStringLiteral("[%1 \"%2\"]")
                      .arg(QLatin1String(root->metaObject()->className()), root->windowTitle());
-        for (const Spot& spot : spots(root))
-            lines << QStringLiteral("  %1 (%2)%3")
+        for (const Spot& spot : spots(root)) {
+            const auto* box = qobject_cast<const QAbstractButton*>(spot.widget.data());
+            const bool ticked = box && box->isCheckable() && box->isChecked();
+            lines << QStringLiteral("  %1 (%2)%3%4")
                          .arg(spot.text, QLatin1String(spot.widget->metaObject()->className()),
-                              spot.enabled ? QString() : QStringLiteral(" disabled"));
+                              spot.enabled ? QString() : QStringLiteral(" disabled"),
+                              ticked ? QStringLiteral(" ticked") : QString());
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }

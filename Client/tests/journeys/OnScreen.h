@@ -17,6 +17,7 @@ struct Spot
     QPoint point; // in the widget's coordinates
     QString text;
     bool enabled = true;
+    bool actionable = false; // a button, link, menu item, tab or task a person would click
 
     bool isValid() const { return !widget.isNull(); }
     QPoint global() const { return widget ? widget->mapToGlobal(point) : QPoint(); }

@@ -1,0 +1,419 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+#include "frmMainMenu.h"
+
+#include <Toolbar.h>
+#include <ToolbarTab.h>
+#include <ToolbarTabs.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+using namespace UserInput;
+
+namespace {
+
+const QString kNotInstalled = QStringLiteral("This item is not installed");
+
+// Closes whatever window an activation opened, as a person who only came to look: a message box
+// by its No, Cancel or OK, any other window as Escape would, without its own questions. What it
+// closed is remembered.
+class WindowCloser
+{
+public:
+    WindowCloser()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { closeModal(); });
+        m_timer.start();
+    }
+    const QStringList& closed() const { return m_closed; }
+
+private:
+    void closeModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_closed << QStringLiteral("message \"%1\"").arg(box->text());
+            for (const auto answer : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+                if (QAbstractButton* button = box->button(answer)) {
+                    button->click();
+                    return;
+                }
+            box->done(QMessageBox::Cancel);
+            return;
+        }
+        m_closed << QStringLiteral("window \"%1\"").arg(modal->windowTitle());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->hide();
+    }
+
+    QTimer m_timer;
+    QStringList m_closed;
+};
+
+// Receives the addresses the program hands to the desktop.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void open(const QUrl& url) { Q_EMIT opened(url); }
+Q_SIGNALS:
+    void opened(const QUrl& url);
+};
+
+// What a person sees of the main window, to tell whether anything happened.
+QString screenOf(QWidget* window)
+{
+    return window ? OnScreen::describe(window) : QStringLiteral("(no window)");
+}
+
+} // namespace
+
+// Every menu item, toolbar and navigation item, task pane item, page link and button of the
+// built panels, each activated by input in a freshly started program; what it did is recorded.
+// An enabled item that does nothing is a dead end; an item that leads to a part not built yet
+// must be listed in not-installed.txt.
+class DeadEndCensus : public JourneyWindow
+{
+protected:
+    // What activating an item found before anything could happen.
+    enum class Found { There, Disabled, Missing };
+
+    struct Item
+    {
+        QString surface;
+        QString name;
+        std::function<void()> reach;     // brings the surface on screen
+        std::function<Found()> activate; // clicks the item when it is there and enabled
+    };
+
+    void SetUp() override
+    {
+        JourneyWindow::SetUp();
+        // What the program hands to the desktop (a browser, a mail program) counts as done.
+        for (const char* scheme : {"http", "https", "file", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+        QObject::connect(&m_urls, &UrlRecorder::opened,
+                         [this](const QUrl& url) { m_opened << url.toString().left(60); });
+        QFile listed(TestSupport::sourcePath("Client/tests/journeys/census.txt"));
+        ASSERT_TRUE(listed.open(QIODevice::ReadOnly | QIODevice::Text));
+        QSet<QString>* section = nullptr;
+        for (const QByteArray& raw : listed.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw.trimmed());
+            if (line == QLatin1String("[not installed]"))
+                section = &m_notInstalled;
+            else if (line == QLatin1String("[no visible change]"))
+                section = &m_unseen;
+            else if (section && !line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+                section->insert(line.section(QLatin1String("  #"), 0, 0).trimmed());
+        }
+    }
+
+    // Runs one item in a program started afresh and gives what it did.
+    QString run(const Item& item)
+    {
+        if (!startProgram())
+            return QStringLiteral("no program");
+        item.reach();
+        QString outcome;
+        const QString before = screenOf(m_window);
+        {
+            WindowCloser closer;
+            m_opened.clear();
+            const Found found = item.activate();
+            if (found == Found::Missing) {
+                outcome = QStringLiteral("not on screen");
+            } else if (found == Found::Disabled) {
+                outcome = QStringLiteral("disabled");
+            } else {
+                QString popup;
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    popup = QStringLiteral("menu");
+                    menu->close();
+                }
+                waitFor(
+                    [&] {
+                        return !closer.closed().isEmpty() || !m_opened.isEmpty() ||
+                               screenOf(m_window) != before;
+                    },
+                    400);
+                const QString after = screenOf(m_window);
+                if (closer.closed().join(QString()).contains(kNotInstalled))
+                    outcome = QStringLiteral("not installed");
+                else if (!closer.closed().isEmpty())
+                    outcome = closer.closed().join(QStringLiteral(", "));
+                else if (!m_opened.isEmpty())
+                    outcome = QStringLiteral("opens ") + m_opened.join(QStringLiteral(", "));
+                else if (!popup.isEmpty())
+                    outcome = popup;
+                else if (after.contains(kNotInstalled)) // shown again, or shown now
+                    outcome = QStringLiteral("not installed");
+                else if (after != before)
+                    outcome = QStringLiteral("changed");
+                else
+                    outcome = QStringLiteral("nothing");
+            }
+        }
+        stop();
+        return outcome;
+    }
+
+    // Activates every item, prints the table and fails on dead ends.
+    void census(const QList<Item>& items)
+    {
+        int working = 0;
+        int notInstalled = 0;
+        int disabled = 0;
+        QStringList deadEnds;
+        for (const Item& item : items) {
+            const QString key = item.surface + QStringLiteral(" | ") + item.name;
+            const QString outcome = run(item);
+            std::printf("census: %-60s %s\n", qPrintable(key), qPrintable(outcome));
+            if (outcome == QLatin1String("disabled")) {
+                ++disabled;
+            } else if (outcome == QLatin1String("not installed")) {
+                ++notInstalled;
+                EXPECT_TRUE(m_notInstalled.contains(key))
+                    << key.toStdString() << " leads to a part that is not installed; list it";
+            } else if (outcome == QLatin1String("nothing") && m_unseen.contains(key)) {
+                ++working; // does its work without anything to see
+            } else if (outcome == QLatin1String("nothing") ||
+                       outcome == QLatin1String("not on screen")) {
+                deadEnds << key;
+            } else {
+                ++working;
+                EXPECT_FALSE(m_notInstalled.contains(key))
+                    << key.toStdString() << " works now; take it off the not-installed list";
+            }
+        }
+        std::printf("census: %lld items, %d working, %d disabled, %d not installed, %lld dead "
+                    "ends\n",
+                    static_cast<long long>(items.size()), working, disabled, notInstalled,
+                    static_cast<long long>(deadEnds.size()));
+        EXPECT_TRUE(deadEnds.isEmpty()) << "dead ends:\n" << deadEnds.join('\n').toStdString();
+    }
+
+    // The leaf items of the menu bar's menus, by their paths, as the menus hold them when the
+    // program has just started.
+    QList<QStringList> menuPaths()
+    {
+        QList<QStringList> paths;
+        if (!startProgram())
+            return paths;
+        const std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu,
+                                                                         const QStringList& path) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isVisible() || action->isSeparator() || action->text().isEmpty())
+                    continue;
+                const QStringList here = path + QStringList{plainText(action->text())};
+                if (action->menu())
+                    walk(action->menu(), here);
+                else
+                    paths << here;
+            }
+        };
+        if (auto* bar = OnScreen::first<QMenuBar>(m_window))
+            for (QAction* top : bar->actions())
+                if (top->isVisible() && top->menu())
+                    walk(top->menu(), {plainText(top->text())});
+        stop();
+        return paths;
+    }
+
+    // The clickable texts of one area of the window once `reach` has brought it on screen.
+    QStringList itemsOf(const std::function<void()>& reach, const std::function<QWidget*()>& area)
+    {
+        QStringList names;
+        if (!startProgram())
+            return names;
+        reach();
+        if (QWidget* shown = area())
+            for (const OnScreen::Spot& spot : OnScreen::spots(shown))
+                if (spot.actionable && !names.contains(spot.text))
+                    names << spot.text;
+        stop();
+        return names;
+    }
+
+    // Clicks a text in an area, or says it is disabled or missing.
+    static Found clickText(const QString& text, QWidget* area)
+    {
+        const OnScreen::Spot spot = OnScreen::find(text, area);
+        if (!spot.isValid())
+            return Found::Missing;
+        if (!spot.enabled)
+            return Found::Disabled;
+        click(spot);
+        return Found::There;
+    }
+
+    // Opens the menus along a path by clicks and clicks its last item.
+    static Found choosePath(const QStringList& path)
+    {
+        for (qsizetype step = 0; step < path.size(); ++step) {
+            waitFor([&] { return OnScreen::find(path.at(step)).isValid(); }, 1000);
+            const Found found = clickText(path.at(step), nullptr);
+            if (found != Found::There)
+                return found;
+        }
+        return Found::There;
+    }
+
+    static QString plainText(QString text) { return text.remove(QLatin1Char('&')).trimmed(); }
+
+    // The census of every clickable text of an area, the area brought on screen by `reach`
+    // before each item.
+    QList<Item> areaItems(const QString& surface, const std::function<void()>& reach,
+                          const std::function<QWidget*()>& area, const QStringList& skipped = {})
+    {
+        QList<Item> items;
+        for (const QString& name : itemsOf(reach, area)) {
+            if (skipped.contains(name))
+                continue;
+            items << Item{surface, name, reach, [name, area] { return clickText(name, area()); }};
+        }
+        return items;
+    }
+
+    // The toolbar's Recipes tab and its Recipes item.
+    static void showRecipeList()
+    {
+        click(OnScreen::find("Recipes", OnScreen::first<Toolbar>()));
+        click(OnScreen::findAll("Recipes", OnScreen::first<Toolbar>()).value(1));
+        waitForText("Go to Recipe");
+    }
+
+    QWidget* named(const char* name) const
+    {
+        return m_window ? m_window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    }
+
+    QWidget* helpPane() const
+    {
+        return m_window ? m_window->findChild<QWidget*>("pbxHelp") : nullptr;
+    }
+    QWidget* contentArea() const
+    {
+        return m_window ? m_window->findChild<QWidget*>("pbxMain") : nullptr;
+    }
+
+    void TearDown() override
+    {
+        for (const char* scheme : {"http", "https", "file", "mailto"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        JourneyWindow::TearDown();
+    }
+
+    QSet<QString> m_notInstalled;
+    QSet<QString> m_unseen;
+    UrlRecorder m_urls;
+    QStringList m_opened;
+};
+
+TEST_F(DeadEndCensus, EveryMenuItemOfTheMainWindowDoesWhatItSays)
+{
+    QList<Item> items;
+    for (const QStringList& path : menuPaths()) {
+        if (path.last() == QLatin1String("Exit"))
+            continue; // quits the program; its own journey checks it
+        // The contents show in the help pane, which starts on them: another topic goes first.
+        const bool contents = path.join(QLatin1Char('>')) == QLatin1String("Help>Contents");
+        const auto reach = [this, contents] {
+            if (contents)
+                click(OnScreen::find("Recipes", helpPane()));
+        };
+        items << Item{QStringLiteral("Menu"), path.join(QStringLiteral(" > ")), reach,
+                      [path] { return choosePath(path); }};
+    }
+    census(items);
+}
+
+TEST_F(DeadEndCensus, EveryNavigationAndToolbarItemDoesWhatItSays)
+{
+    // From the recipe list, so that going home or to another tab shows.
+    const auto start = [] { showRecipeList(); };
+    QList<Item> items =
+        areaItems(QStringLiteral("Navigation bar"), start, [this] { return named("barMain"); });
+    // Each toolbar tab, then the items it shows.
+    QStringList tabs;
+    if (startProgram()) {
+        if (auto* toolbar = OnScreen::first<Toolbar>(m_window))
+            for (ToolbarTab* tab : toolbar->Tabs())
+                tabs << tab->Caption();
+        stop();
+    }
+    const auto toolbar = [this] { return named("tlbMain"); };
+    const auto home = [this] { click(OnScreen::find("Home", named("barMain"))); };
+    for (const QString& tab : tabs) {
+        const auto onTab = [tab, toolbar] { click(OnScreen::find(tab, toolbar())); };
+        // A tab shows its panel when another tab was chosen.
+        const std::function<void()> elsewhere = tab == QLatin1String("Home")
+                                                    ? std::function<void()>(start)
+                                                    : std::function<void()>(home);
+        items << Item{QStringLiteral("Toolbar"), tab, elsewhere,
+                      [tab, toolbar] { return clickText(tab, toolbar()); }};
+        for (const Item& item : areaItems(QStringLiteral("Toolbar ") + tab, onTab, toolbar, tabs))
+            items << item;
+    }
+    census(items);
+}
+
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
+{
+    const auto content = [this] { return named("pbxMain"); };
+    const auto recipeList = [] { showRecipeList(); };
+    const auto newRecipe = [] {
+        choose({"File", "New", "Recipe", "Standard Recipe"});
+        waitForText("New Recipe");
+    };
+    const auto newIngredient = [] {
+        choose({"File", "New", "Ingredient"});
+        waitForText("New Ingredient");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Recipe list"), recipeList, content);
+    items << areaItems(QStringLiteral("Recipe editor"), newRecipe, content);
+    items << areaItems(QStringLiteral("Ingredient editor"), newIngredient, content);
+    census(items);
+}
+
+TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
+{
+    const auto content = [this] { return named("pbxMain"); };
+    const auto help = [this] { return helpPane(); };
+    // The program starts on the panel it showed last: the home page is asked for.
+    const auto start = [this] {
+        click(OnScreen::find("Home", named("barMain")));
+        waitForText("Pantrio Home");
+    };
+    const auto gettingStarted = [start] {
+        start();
+        click(OnScreen::find("Getting started"));
+        waitForText("Welcome to Pantrio");
+    };
+    const auto options = [] {
+        choose({"Tools", "Options"});
+        waitForText("Program options");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Home page"), start, content);
+    items << areaItems(QStringLiteral("Getting started page"), gettingStarted, content);
+    items << areaItems(QStringLiteral("Options page"), options, content);
+    items << areaItems(QStringLiteral("Help pane"), start, help);
+    census(items);
+}
+
+#include "DeadEndCensusTest.moc"
