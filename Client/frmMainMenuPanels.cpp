@@ -203,6 +203,19 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     const QString typeName = className.section(QLatin1Char('.'), 1);
     const bool force = parameters && parameters->valueOr(QStringLiteral("Force")).toBool();
 
+    // A panel that holds unsaved work is asked first whether it may be left.
+    if (QWidget* current = m_oPanel.data(); current && current->objectName() != instanceName) {
+        const Platform::LifeGuard guard(this);
+        QVariant mayLeave = true;
+        PanelContract::tryCall(current, QStringLiteral("QueryLeave"), {}, &mayLeave);
+        if (!guard.alive())
+            return;
+        if (!mayLeave.toBool()) {
+            SetStatus(QString(), -1);
+            return;
+        }
+    }
+
     const QWidget* focused = focusedPanel();
     const bool alreadyShown = !force && focused && focused->objectName() == instanceName &&
                               !isBrowserPanel(focused->objectName());

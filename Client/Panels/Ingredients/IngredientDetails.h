@@ -56,6 +56,9 @@ public:
     // Binds the ingredient of a first parameter named "Ingredient" and shows it; without a
     // bag the panel starts a new ingredient.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    // Asked by the host before it shows another panel: unsaved changes are offered for saving
+    // first; false keeps the panel (Cancel, or a save that failed).
+    Q_INVOKABLE bool QueryLeave();
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
 

@@ -124,17 +124,16 @@ void IngredientDetails::writeLookups(Ingredient& ingredient)
     // The records are the ingredient's to keep.
     const auto record = [application, &ingredient](int kind, const QComboBox* combo) {
         const qint32 id = selectedId(combo);
-        QObject* found = combo->currentIndex() >= 0 && application
-                             ? application->GetItem(kind, id)
-                             : nullptr;
+        QObject* found =
+            combo->currentIndex() >= 0 && application ? application->GetItem(kind, id) : nullptr;
         if (found)
             found->setParent(&ingredient);
         return found;
     };
     ingredient.setAisle(
         qobject_cast<TW3Lib::Aisle*>(record(TW3Lib::twItemType::Aisle, m_form.cboAisles)));
-    ingredient.setLocation(qobject_cast<TW3Lib::Location*>(
-        record(TW3Lib::twItemType::Location, m_form.cboLocations)));
+    ingredient.setLocation(
+        qobject_cast<TW3Lib::Location*>(record(TW3Lib::twItemType::Location, m_form.cboLocations)));
     ingredient.setCategory(qobject_cast<TW3Lib::Category*>(
         record(TW3Lib::twItemType::Category, m_form.cboCategories)));
 }
@@ -145,8 +144,28 @@ void IngredientDetails::writeDietValues(Ingredient& ingredient)
     for (int kind = 1; kind <= exchanges.size(); ++kind)
         readNumber(exchanges[kind - 1],
                    [&ingredient, kind](double value) { ingredient.setFoodExchanges(kind, value); });
-    readNumber(m_form.txtGIndex, [&ingredient](double value) { ingredient.setGlycemicIndex(value); });
+    readNumber(m_form.txtGIndex,
+               [&ingredient](double value) { ingredient.setGlycemicIndex(value); });
     readNumber(m_form.txtGLoad, [&ingredient](double value) { ingredient.setGlycemicLoad(value); });
+}
+
+bool IngredientDetails::QueryLeave()
+{
+    constexpr qint32 kSaveChangesText = 46624;
+    try {
+        if (!isVisible() || !hasChanged())
+            return true;
+        const Platform::LifeGuard guard(this);
+        const MessageAnswer answer = basIngredients::Message(
+            kSaveChangesText, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNoCancel);
+        if (!guard.alive())
+            return true;
+        if (answer == MessageAnswer::Yes)
+            return SaveIngredient(true) == 0;
+        return answer == MessageAnswer::No;
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 void IngredientDetails::SaveIngredientAs()

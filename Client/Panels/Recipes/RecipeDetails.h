@@ -89,6 +89,9 @@ public:
     QObject* ActiveControl() const override;
     // Saves pending edits and hands over the recipe with its template; none without one.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
+    // Asked by the host before it shows another panel: unsaved changes are offered for saving
+    // first; false keeps the panel (Cancel, or a save that failed).
+    Q_INVOKABLE bool QueryLeave();
     Q_INVOKABLE void EventRaise(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
                                 QVariant* RecordMode);
     // Runs the command of a popup-menu button by its key.

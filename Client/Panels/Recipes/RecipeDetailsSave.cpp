@@ -287,6 +287,25 @@ void RecipeDetails::saveRecipeAs()
     }
 }
 
+bool RecipeDetails::QueryLeave()
+{
+    constexpr qint32 kSaveChangesText = 7103;
+    try {
+        if (!isVisible() || !hasChanged())
+            return true;
+        const Platform::LifeGuard guard(this);
+        const Platform::MessageAnswer answer =
+            ask(kSaveChangesText, int(Platform::MessageRequest::Buttons::YesNoCancel));
+        if (!guard.alive())
+            return true;
+        if (answer == Platform::MessageAnswer::Yes)
+            return saveRecipe(true) == TW3Lib::twRecordSuccess;
+        return answer == Platform::MessageAnswer::No;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 void RecipeDetails::newRecipe()
 {
     try {

@@ -197,3 +197,28 @@ TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
     EXPECT_TRUE(waitForText("Whole Milk", OnScreen::first<vbalGrid>()));
     picture("imported_recipe");
 }
+
+// Typed work is not dropped without a word: leaving a changed recipe asks first, Cancel stays
+// with what was typed, No leaves it.
+TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Half-typed soup"));
+
+    auto question = answer("Cancel");
+    ASSERT_TRUE(click("Go to Recipe List", taskPane()));
+    EXPECT_FALSE(question->isEmpty()) << "asked";
+    EXPECT_EQ(fieldText("Name:"), "Half-typed soup");
+
+    question = answer("Cancel");
+    ASSERT_TRUE(click("Nutrition Facts", taskPane())); // a part not installed yet
+    EXPECT_FALSE(question->isEmpty()) << "asked";
+    EXPECT_EQ(fieldText("Name:"), "Half-typed soup");
+
+    question = answer("No");
+    ASSERT_TRUE(click("Go to Recipe List", taskPane()));
+    EXPECT_FALSE(question->isEmpty());
+    EXPECT_TRUE(waitForText("Go to Recipe"));
+}
