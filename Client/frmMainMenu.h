@@ -335,6 +335,8 @@ private:
     QPointer<Panels::PanelControl> m_oPanel;
     QPointer<QWidget> m_oHelp;
     QString m_currentPanel;
+    // The panel being left by the move under way, which was asked already.
+    QPointer<QWidget> m_leaving;
     QString m_msPanelName;
     // Owns the connections to the shown panel's and the help pane's events.
     std::unique_ptr<QObject> m_panelEvents;

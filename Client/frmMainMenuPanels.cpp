@@ -203,8 +203,10 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     const QString typeName = className.section(QLatin1Char('.'), 1);
     const bool force = parameters && parameters->valueOr(QStringLiteral("Force")).toBool();
 
-    // A panel that holds unsaved work is asked first whether it may be left.
-    if (QWidget* current = m_oPanel.data(); current && current->objectName() != instanceName) {
+    // A panel that holds unsaved work is asked first whether it may be left, once for one
+    // move (a panel that is not installed shows its page in a second step).
+    QWidget* current = m_oPanel.data();
+    if (current && current->objectName() != instanceName && current != m_leaving) {
         const Platform::LifeGuard guard(this);
         QVariant mayLeave = true;
         PanelContract::tryCall(current, QStringLiteral("QueryLeave"), {}, &mayLeave);
@@ -215,12 +217,18 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
             return;
         }
     }
+    const QPointer<QWidget> leavingBefore = m_leaving;
+    m_leaving = current;
 
     const QWidget* focused = focusedPanel();
     const bool alreadyShown = !force && focused && focused->objectName() == instanceName &&
                               !isBrowserPanel(focused->objectName());
+    const Platform::LifeGuard alive(this);
     if (!alreadyShown && !showInFull(className, instanceName, typeName, parameters))
         showNotFoundPage(className);
+    if (!alive.alive())
+        return;
+    m_leaving = leavingBefore;
     updateBackForward();
     updateFavoritesCallback();
     SetStatus(QString(), -1);

@@ -153,7 +153,8 @@ protected:
                     },
                     400);
                 const QString after = screenOf(m_window);
-                if (closer.closed().join(QString()).contains(kNotInstalled))
+                if (closer.closed().join(QString()).contains(kNotInstalled) ||
+                    after.contains(kNotInstalled))
                     outcome = QStringLiteral("not installed");
                 else if (!closer.closed().isEmpty())
                     outcome = closer.closed().join(QStringLiteral(", "));
@@ -161,8 +162,6 @@ protected:
                     outcome = QStringLiteral("opens ") + m_opened.join(QStringLiteral(", "));
                 else if (!popup.isEmpty())
                     outcome = popup;
-                else if (after.contains(kNotInstalled)) // shown again, or shown now
-                    outcome = QStringLiteral("not installed");
                 else if (after != before)
                     outcome = QStringLiteral("changed");
                 else
