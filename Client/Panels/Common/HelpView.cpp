@@ -440,7 +440,14 @@ void HelpView::ShowHelp(const QString& HelpFile, qint32 TopicID, const QString& 
     if (!HelpFile.isEmpty()) {
         m_helpId = TopicID;
         m_informationType = InformationType;
-        openTopic(topicFile(HelpFile, TopicID));
+        // A topic the help lacks leaves the page shown; a pane that shows none yet shows the
+        // contents rather than staying blank.
+        constexpr qint32 kContentsTopic = 1000;
+        const Platform::LifeGuard guard(this);
+        if (!openTopic(topicFile(HelpFile, TopicID)) && guard.alive() && m_topics.isEmpty())
+            openTopic(topicFile(HelpFile, kContentsTopic));
+        if (!guard.alive())
+            return; // the pane went while a topic was being shown
     } else {
         m_informationType = InformationType;
     }
@@ -471,14 +478,15 @@ QString HelpView::topicFile(const QString& helpFile, qint32 topicId) const
 
 // A help file is a folder of topic pages named after their ids; a missing topic shows nothing
 // new, as the viewer keeps what it showed.
-void HelpView::openTopic(const QString& file)
+bool HelpView::openTopic(const QString& file)
 {
     if (!showTopic(file))
-        return;
+        return false;
     m_topics.resize(m_topicIndex + 1);
     m_topics.append(QDir::fromNativeSeparators(file));
     m_topicIndex = m_topics.size() - 1;
     enableSteps();
+    return true;
 }
 
 // Back and Next are offered only where there is a topic to step to.

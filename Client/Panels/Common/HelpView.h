@@ -108,7 +108,7 @@ private:
     void forwardEvents(QObject* paneObject);
     void switchTo(int pane);
     bool confirmLeaveCapture();
-    void openTopic(const QString& file);
+    bool openTopic(const QString& file);
     bool showTopic(const QString& file);
     // Back (-1) or next (1) through the topics read.
     void stepTopic(int step);

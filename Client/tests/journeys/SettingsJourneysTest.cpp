@@ -2,6 +2,10 @@
 #include "OnScreen.h"
 #include "UserInput.h"
 
+#include "frmMainMenu.h"
+
+#include <Toolbar.h>
+
 #include <QStringList>
 #include <cstdio>
 
@@ -41,4 +45,24 @@ TEST_F(SettingsJourneys, EverySettingsLinkOfTheOptionsPageOpensItsWindow)
         const QString title = openAndCancel(link);
         EXPECT_FALSE(title.isEmpty()) << link.toStdString() << " opened no window";
     }
+}
+
+// The help pane shows its topic again after the program started anew.
+TEST_F(SettingsJourneys, TheHelpPaneShowsItsTopicAfterARestart)
+{
+    ASSERT_TRUE(startProgram());
+    QWidget* help = m_window->findChild<QWidget*>("pbxHelp");
+    ASSERT_TRUE(waitForText("Pantrio Help", help));
+    // The recipe list is what the program shows first next time.
+    click(OnScreen::find("Recipes", OnScreen::first<Toolbar>()));
+    click(OnScreen::findAll("Recipes", OnScreen::first<Toolbar>()).value(1));
+    ASSERT_TRUE(waitForText("Go to Recipe"));
+    const QString shown = OnScreen::describe(help);
+    quitProgram();
+    ASSERT_TRUE(startProgram());
+    help = m_window->findChild<QWidget*>("pbxHelp");
+    ASSERT_TRUE(waitForText("Go to Recipe"));
+    EXPECT_TRUE(waitFor([&] { return OnScreen::describe(help) == shown; }))
+        << shown.toStdString() << "\n"
+        << OnScreen::describe(help).toStdString();
 }
