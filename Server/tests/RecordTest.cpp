@@ -370,6 +370,18 @@ TEST_F(RecordTest, AMainRecordKeepsTheListItWasHandedCurrent)
     EXPECT_EQ(list->Count(), 0);
 }
 
+// The recipe editor fills its wine box from the wine list filtered by the deleted mark.
+TEST_F(RecordTest, TheWineListCanBeFilteredByItsDeletedMark)
+{
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO wines (name) VALUES ('Rioja')")));
+    std::unique_ptr<Search> search(application().NewSearch(
+        twSearchCustom,
+        QStringLiteral("SELECT * FROM search_wines WHERE deleted_yn = FALSE ORDER BY name")));
+    search->StartSearch(true, false);
+    ASSERT_TRUE(search->Results());
+    EXPECT_EQ(search->Results()->Count(), 1);
+}
+
 TEST_F(RecordTest, ACalendarEntryNeedsANameAndADate)
 {
     const struct

@@ -82,6 +82,7 @@ CREATE VIEW search_classifications AS SELECT id, name, system_yn FROM classifica
 
 CREATE VIEW search_cellars AS SELECT id, name, system_yn FROM cellars;
 
-CREATE VIEW search_wines AS SELECT id, name, category_id FROM wines WHERE deleted_yn = 0;
+-- Callers filter the list by deleted_yn as well, so the view carries it.
+CREATE VIEW search_wines AS SELECT id, name, category_id, deleted_yn FROM wines WHERE deleted_yn = 0;
 
 CREATE VIEW search_wineslists AS SELECT id, name FROM winelists WHERE deleted_yn = 0;
