@@ -199,7 +199,7 @@ void vbalExplorerBarCtl::paintBar(QPainter& painter, ExplorerBar* bar) const
 
     QFont titleFont = font();
     titleFont.setBold(true);
-    painter.setFont(titleFont);
+    painter.setFont(fittingFont(titleFont, bar->Title(), titleRect.width() - 20));
     painter.setPen(bar->IsSpecial() ? Qt::white : TitleText);
     painter.drawText(
         titleRect.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
