@@ -105,31 +105,34 @@ void doubleClick(const OnScreen::Spot& spot)
     QTest::mouseDClick(target.window, Qt::LeftButton, Qt::NoModifier, target.position);
 }
 
-bool click(const QString& text, QWidget* within)
+namespace {
+
+// Finds the text and acts on it when a person could.
+bool onText(const QString& text, QWidget* within,
+            const std::function<void(const OnScreen::Spot&)>& act)
 {
     const OnScreen::Spot spot = OnScreen::find(text, within);
     if (!usable(spot, text))
         return false;
-    click(spot);
+    act(spot);
     return true;
+}
+
+} // namespace
+
+bool click(const QString& text, QWidget* within)
+{
+    return onText(text, within, [](const OnScreen::Spot& spot) { click(spot); });
 }
 
 bool doubleClick(const QString& text, QWidget* within)
 {
-    const OnScreen::Spot spot = OnScreen::find(text, within);
-    if (!usable(spot, text))
-        return false;
-    doubleClick(spot);
-    return true;
+    return onText(text, within, [](const OnScreen::Spot& spot) { doubleClick(spot); });
 }
 
 bool rightClick(const QString& text, QWidget* within)
 {
-    const OnScreen::Spot spot = OnScreen::find(text, within);
-    if (!usable(spot, text))
-        return false;
-    click(spot, Qt::RightButton);
-    return true;
+    return onText(text, within, [](const OnScreen::Spot& spot) { click(spot, Qt::RightButton); });
 }
 
 bool choose(const QStringList& path)
