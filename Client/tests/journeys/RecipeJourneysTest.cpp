@@ -222,3 +222,15 @@ TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
     EXPECT_FALSE(question->isEmpty());
     EXPECT_TRUE(waitForText("Go to Recipe"));
 }
+
+// Quick Find opens by its shortcut in the list the user works in.
+TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    const QString before = OnScreen::describe();
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return OnScreen::describe() != before; }))
+        << OnScreen::describe().toStdString();
+    picture("quick_find");
+}
