@@ -234,3 +234,42 @@ TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
         << OnScreen::describe().toStdString();
     picture("quick_find");
 }
+
+// Find Recipes by a word: a word of the directions finds its recipe, an ingredient typed in
+// lower case finds the recipes that use it.
+TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
+{
+    TestSupport::TempFolder files;
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
+                            files.file("three-recipes.mmf")));
+    ASSERT_TRUE(startProgram());
+    importFolder("Meal-Master", files.path());
+    openRecipeList();
+
+    const auto findWord = [](const QString& word, const QString& in) {
+        whenWindowShows(QString(), [word, in](QWidget* find) {
+            EXPECT_TRUE(fill("Look for:", word));
+            EXPECT_TRUE(pick("Look in:", in));
+            EXPECT_TRUE(click("Next", find));
+            EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+                << OnScreen::describe(find).toStdString();
+            picture("find_" + word, find);
+            EXPECT_TRUE(click("OK", find));
+        });
+        ASSERT_TRUE(click("Find Recipes...", taskPane()));
+    };
+    findWord("simmer", "All fields");
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+
+    findWord("beat", "All fields");
+    EXPECT_TRUE(waitFor([] { return listRow("Milk And Egg Test").isValid(); }))
+        << OnScreen::describe().toStdString();
+
+    findWord("butter", "Ingredients");
+    EXPECT_TRUE(waitFor([] { return listRow("Buttered Toast").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Tomato Soup").isValid());
+    picture("found");
+}
