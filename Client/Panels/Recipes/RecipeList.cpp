@@ -121,7 +121,8 @@ RecipeList::RecipeList(QWidget* parent)
             Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(), m_cmdNew->y() - 75,
                                          QStringLiteral("popRecipeListAdd"));
     });
-    connect(m_chkDetails, &QCheckBox::clicked, this, [this](bool checked) { ShowDetails(checked); });
+    connect(m_chkDetails, &QCheckBox::clicked, this,
+            [this](bool checked) { ShowDetails(checked); });
     connect(m_lnkTitle, &kvcmctl1::Hyperlink::Click, this, &RecipeList::showTitleMenu);
     connect(viewLine(), &kvcmctl1::Hyperlink::Click, this, &RecipeList::showViewMenu);
     connect(m_expTasks, &vbalExplorerBarCtl::ItemClick, this, &RecipeList::taskItemClicked);
@@ -353,6 +354,9 @@ void RecipeList::Refresh(Parameters* parameters)
     }
     if (!chosen || m_currentSql.trimmed().isEmpty()) {
         m_currentSql = text(FavoritesList);
+        // The view line names what the list shows: the favourites, not the list asked for.
+        if (m_filter != kFavorites)
+            m_filterTag = QStringLiteral("Favorite Recipes");
         m_filter = kFavorites;
     }
     m_filterAllSql = m_currentSql;
@@ -458,9 +462,9 @@ bool RecipeList::startSavedQuery(const QString& idOrName)
             values = query->property("Parameters").toList();
         }
     } else {
-        const QString byName = Statements::fill(
-            text(SavedSearchByName),
-            {QString::number(kRecipeQueries), Statements::quoted(idOrName)});
+        const QString byName =
+            Statements::fill(text(SavedSearchByName),
+                             {QString::number(kRecipeQueries), Statements::quoted(idOrName)});
         std::unique_ptr<TW3Lib::Search> lookup(
             application->NewSearch(TW3Lib::twSearchCustom, byName, false));
         if (lookup) {
@@ -806,8 +810,8 @@ void RecipeList::loadRecipe(qint32 id)
     releaseRecipe();
     TW3Lib::Application* application = library().application();
     if (id != 0 && application)
-        m_recipe.reset(qobject_cast<TW3Lib::Recipe*>(
-            application->GetItem(TW3Lib::twItemType::Recipe, id)));
+        m_recipe.reset(
+            qobject_cast<TW3Lib::Recipe*>(application->GetItem(TW3Lib::twItemType::Recipe, id)));
 }
 
 void RecipeList::clearDetails()

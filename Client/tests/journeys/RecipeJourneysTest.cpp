@@ -1,6 +1,7 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
+#include "frmMainMenu.h"
 
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
+#include <cstdio>
 
 using namespace UserInput;
 
@@ -18,6 +21,7 @@ class RecipeJourneys : public JourneyWindow
 {
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
+    QWidget* named() const { return m_window ? m_window->findChild<QWidget*>("pbxMain") : nullptr; }
 
     // The toolbar's Recipes tab, then its Recipes item under the tabs.
     static void openRecipeList()
@@ -272,4 +276,32 @@ TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
         << OnScreen::describe().toStdString();
     EXPECT_FALSE(listRow("Tomato Soup").isValid());
     picture("found");
+}
+
+// The view line names the list shown: the recipes found, then, after a restart that shows the
+// favourites again, the favourites.
+TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
+{
+    TestSupport::TempFolder files;
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
+                            files.file("three-recipes.mmf")));
+    ASSERT_TRUE(startProgram());
+    importFolder("Meal-Master", files.path());
+    openRecipeList();
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(fill("Look for:", "simmer"));
+        EXPECT_TRUE(click("Next", find));
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }));
+        EXPECT_TRUE(click("OK", find));
+    });
+    ASSERT_TRUE(click("Find Recipes...", taskPane()));
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
+    EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"));
+
+    quitProgram();
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"))
+        << OnScreen::describe(named()).toStdString();
+    EXPECT_FALSE(listRow("Tomato Soup").isValid());
 }

@@ -37,6 +37,11 @@ void activate(QWidget* window)
 // is (rather than where an event happened) see it there too.
 Target targetOf(const OnScreen::Spot& spot)
 {
+    if (!spot.isValid()) {
+        ADD_FAILURE() << "a click on nothing: the text \"" << spot.text.toStdString()
+                      << "\" is not on screen";
+        return {};
+    }
     QCursor::setPos(spot.global());
     QWidget* top = spot.widget->window();
     // A click into a window makes it the active one, as the window manager does.
