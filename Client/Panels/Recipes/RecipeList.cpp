@@ -602,6 +602,13 @@ void RecipeList::ToggleRatingFilter()
     saveSettings();
 }
 
+void RecipeList::SortList(const QString& by, const QString& order)
+{
+    sortList(by, order.isEmpty() ? sortOrder() : order);
+    // The view line names the sort the rows have now.
+    UpdateViewCaption();
+}
+
 void RecipeList::UpdateViewCaption()
 {
     if (m_filter.trimmed().isEmpty()) {
@@ -934,28 +941,20 @@ void RecipeList::ButtonClick(CommandBarButton* button)
         {QStringLiteral("popRecipeListMeasure_Imperial"),
          [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(2); }},
         {QStringLiteral("popRecipeListSort_Recipe"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.sortList(QStringLiteral("Recipe"), list.sortOrder());
-         }},
+         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Recipe")); }},
         {QStringLiteral("popRecipeListSort_Category"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.sortList(QStringLiteral("Category"), list.sortOrder());
-         }},
+         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Category")); }},
         {QStringLiteral("popRecipeListSort_Rating"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.sortList(QStringLiteral("Rating"), list.sortOrder());
-         }},
+         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Rating")); }},
         {QStringLiteral("popRecipeListSort_Creation"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.sortList(QStringLiteral("Creation"), list.sortOrder());
-         }},
+         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Creation")); }},
         {QStringLiteral("popRecipeListSort_Asc"),
          [](RecipeList& list, CommandBarButton&) {
-             list.sortList(list.sortBy(), QStringLiteral("Asc"));
+             list.SortList(list.sortBy(), QStringLiteral("Asc"));
          }},
         {QStringLiteral("popRecipeListSort_Desc"),
          [](RecipeList& list, CommandBarButton&) {
-             list.sortList(list.sortBy(), QStringLiteral("Desc"));
+             list.SortList(list.sortBy(), QStringLiteral("Desc"));
          }},
         {QStringLiteral("popRecipeListMyRecipes_Favorites"), filterTo("Favorites")},
         {QStringLiteral("popRecipeListMyRecipes_Latest"), filterTo("Latest")},

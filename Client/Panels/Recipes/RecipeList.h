@@ -61,6 +61,9 @@ public:
     Q_INVOKABLE void FillSavedSearchesMenu();
     Q_INVOKABLE void SetView(const QString& view);
     Q_INVOKABLE void ToggleRatingFilter();
+    // Sorts the rows by a column ("Recipe", "Category", "Rating", "Creation") in an order
+    // ("Asc", "Desc"; the current one when empty).
+    void SortList(const QString& by, const QString& order = QString());
     Q_INVOKABLE void UpdateViewCaption();
 
     // The commands of the menus and the task column.

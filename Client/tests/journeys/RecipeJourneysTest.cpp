@@ -305,3 +305,22 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
         << OnScreen::describe(named()).toStdString();
     EXPECT_FALSE(listRow("Tomato Soup").isValid());
 }
+
+// The view line follows a change of the sort at once.
+TEST_F(RecipeJourneys, TheViewLineFollowsTheSort)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    ASSERT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"));
+    const auto sortBy = [](const QString& entry) {
+        ASSERT_TRUE(click("Sort Recipes", taskPane()));
+        ASSERT_TRUE(waitForText(entry));
+        ASSERT_TRUE(click(entry));
+    };
+    sortBy("By Category");
+    EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, ascending)"))
+        << OnScreen::describe(named()).toStdString();
+    sortBy("Descending");
+    EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, descending)"))
+        << OnScreen::describe(named()).toStdString();
+}
