@@ -8,7 +8,9 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace ImpExp {
 
@@ -212,6 +214,48 @@ void ImportCaches::addIngredient(const IngredientRow& row)
     caches.ingredientIndex.add(row, caches.ingredients.size() - 1);
 }
 
+namespace {
+
+// The singulars a plural may stand for: "eggs" egg, "tomatoes" tomato, "berries" berry.
+QStringList singularsOf(const QString& word)
+{
+    QStringList forms;
+    if (word.endsWith(QLatin1String("ies")) && word.size() > 4)
+        forms << word.chopped(3) + QLatin1Char('y');
+    if (word.endsWith(QLatin1String("es")) && word.size() > 3)
+        forms << word.chopped(2);
+    if (word.endsWith(QLatin1Char('s')) && !word.endsWith(QLatin1String("ss")) && word.size() > 2)
+        forms << word.chopped(1);
+    return forms;
+}
+
+// The letters to change, add or drop to turn one text into the other; `limit` or more when it
+// is at least that many (the count stops there).
+int editDistance(const QString& from, const QString& to, int limit)
+{
+    if (std::abs(from.size() - to.size()) >= limit)
+        return limit;
+    std::vector<int> previous(static_cast<size_t>(to.size()) + 1);
+    std::vector<int> current(previous.size());
+    for (size_t j = 0; j < previous.size(); ++j)
+        previous[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= from.size(); ++i) {
+        current[0] = static_cast<int>(i);
+        int rowBest = current[0];
+        for (qsizetype j = 1; j <= to.size(); ++j) {
+            const int change = previous[j - 1] + (from.at(i - 1) == to.at(j - 1) ? 0 : 1);
+            current[j] = std::min({change, previous[j] + 1, current[j - 1] + 1});
+            rowBest = std::min(rowBest, current[j]);
+        }
+        if (rowBest >= limit)
+            return limit;
+        std::swap(previous, current);
+    }
+    return std::min(previous.back(), limit);
+}
+
+} // namespace
+
 qint32 ImportCaches::ingredientNamed(const QString& text)
 {
     const CacheStore& caches = cacheStore();
@@ -220,16 +264,29 @@ qint32 ImportCaches::ingredientNamed(const QString& text)
                                                                  : caches.ingredients.at(*found).id;
 }
 
-qint32 ImportCaches::ingredientContaining(const QString& text)
+qint32 ImportCaches::ingredientLike(const QString& text)
 {
     const CacheStore& caches = cacheStore();
     const QString key = ImportText::folded(text);
     const IngredientIndex& index = caches.ingredientIndex;
+    const QStringList singulars = singularsOf(key);
     for (qsizetype position = 0; position < index.names.size(); ++position) {
-        if (index.names.at(position).contains(key) || index.plurals.at(position).contains(key))
+        const QString& name = index.names.at(position);
+        if (name == key || index.plurals.at(position) == key || singulars.contains(name))
             return caches.ingredients.at(position).id;
     }
-    return 0;
+    // A close spelling of the whole name: the nearest, the first of equals.
+    const int allowed = key.size() >= 9 ? 2 : key.size() >= 5 ? 1 : 0;
+    qint32 nearest = 0;
+    int best = allowed + 1;
+    for (qsizetype position = 0; position < index.names.size() && allowed > 0; ++position) {
+        const int distance = editDistance(index.names.at(position), key, best);
+        if (distance < best) {
+            best = distance;
+            nearest = caches.ingredients.at(position).id;
+        }
+    }
+    return nearest;
 }
 
 bool ImportCaches::isSkipWord(const QString& lowerText)

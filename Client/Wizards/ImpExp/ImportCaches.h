@@ -45,17 +45,21 @@ public:
     static void clear();
 
     static const QVector<IngredientRow>& ingredients();   // by name
-    static const QStringList& skipWords();                 // lower case, longest first
-    static const QVector<PreparationRow>& preparations();  // longest name first, then id
-    static const QVector<AliasRow>& aliases(Alias kind);   // longest alias first, then target
+    static const QStringList& skipWords();                // lower case, longest first
+    static const QVector<PreparationRow>& preparations(); // longest name first, then id
+    static const QVector<AliasRow>& aliases(Alias kind);  // longest alias first, then target
 
     // An ingredient the run created, so that later lines find it.
     static void addIngredient(const IngredientRow& row);
 
-    // The id of the first ingredient (by name) whose name or plural equals the text, or
-    // contains it, regardless of case; 0 when none does.
+    // The id of the first ingredient (by name) whose name equals the text, regardless of case;
+    // 0 when none does.
     static qint32 ingredientNamed(const QString& text);
-    static qint32 ingredientContaining(const QString& text);
+    // The id of the ingredient the text names as a cook writes it: the name or its plural, the
+    // text's singular, or a close spelling of the whole name (one letter off, two in a long
+    // name), never a name that merely holds the text ("butter" is not "Buttermilk"); 0 when
+    // none does.
+    static qint32 ingredientLike(const QString& text);
     // Whether a text in lower case is a stored skip word.
     static bool isSkipWord(const QString& lowerText);
     // The first preparation (longest first) whose name occurs in a text in lower case; none

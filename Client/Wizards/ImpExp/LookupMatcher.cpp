@@ -420,7 +420,7 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
     };
     qint32 id = ImportCaches::ingredientNamed(name);
     if (id == 0)
-        id = ImportCaches::ingredientContaining(name);
+        id = ImportCaches::ingredientLike(name);
     if (id == 0) {
         if (const AliasRow* alias =
                 ImportCaches::aliasContaining(ImportCaches::Alias::Ingredient, name)) {

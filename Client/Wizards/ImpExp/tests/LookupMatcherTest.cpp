@@ -36,11 +36,13 @@ protected:
     }
 };
 
-TEST_F(LookupMatcherTest, IngredientsMatchByNamePluralContainedTextAndConfirmedAlias)
+TEST_F(LookupMatcherTest, IngredientsMatchByNamePluralCloseSpellingAndConfirmedAlias)
 {
     const qint32 tomato = addIngredient(QStringLiteral("Tomato"), QStringLiteral("tomatoes"));
-    const qint32 green = addIngredient(QStringLiteral("Green pepper"), QStringLiteral("green peppers"));
+    const qint32 green =
+        addIngredient(QStringLiteral("Green pepper"), QStringLiteral("green peppers"));
     const qint32 pepper = addIngredient(QStringLiteral("Pepper"), QStringLiteral("peppers"));
+    const qint32 buttermilk = addIngredient(QStringLiteral("Buttermilk"), QString());
     addAlias(pepper, QStringLiteral("black peppercorns"), false);
     addAlias(tomato, QStringLiteral("cherry tomatoes, red peppercorns"), false);
     addAlias(green, QStringLiteral("hot sauce"), true);
@@ -48,7 +50,14 @@ TEST_F(LookupMatcherTest, IngredientsMatchByNamePluralContainedTextAndConfirmedA
 
     EXPECT_EQ(ingredient(QStringLiteral("TOMATOES")), tomato);
     EXPECT_EQ(ingredient(QStringLiteral("pepper")), pepper);
-    EXPECT_EQ(ingredient(QStringLiteral("green")), green);
+    EXPECT_EQ(ingredient(QStringLiteral("Green Peppers")), green);
+    EXPECT_EQ(ingredient(QStringLiteral("tomatoe")), tomato) << "one letter off";
+    EXPECT_EQ(ingredient(QStringLiteral("buttermilks")), buttermilk) << "a plural";
+    // A name that merely holds the text is another ingredient.
+    for (const char* other : {"green", "butter", "milk"}) {
+        const qint32 found = ingredient(QLatin1String(other));
+        EXPECT_TRUE(found != green && found != buttermilk) << other;
+    }
     // The longest alias containing the text decides; learned aliases are never used.
     EXPECT_EQ(ingredient(QStringLiteral("peppercorns")), tomato);
     EXPECT_EQ(ingredient(QStringLiteral("black peppercorns")), pepper);
@@ -114,8 +123,7 @@ TEST_F(LookupMatcherTest, CategoriesAreCreatedOnceAndLearnedOnceInLearnMode)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories_importaliases WHERE "
                                    "category_id = 11 AND learned_yn = 1")),
               1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = 'Elevenses'")),
-              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = 'Elevenses'")), 0);
 }
 
 TEST_F(LookupMatcherTest, MatchesFollowCategoriesCreatedAndRenamedDuringTheRun)
@@ -176,9 +184,10 @@ TEST_F(LookupMatcherTest, LearnModeTiesAnUnknownIngredientToTheSoundAlike)
     EXPECT_EQ(ImpExp::SoundAlike::findIngredient(QStringLiteral("12 34")), 0);
 
     ImpExp::state().LearnMode = true;
-    EXPECT_EQ(ingredient(QStringLiteral("zuchini")), zucchini);
+    // Too far off to be a close spelling, alike in sound.
+    EXPECT_EQ(ingredient(QStringLiteral("zukini")), zucchini);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients_importaliases WHERE ing_id "
-                                   "= ? AND import_aliases = 'zuchini' AND learned_yn = 1"),
+                                   "= ? AND import_aliases = 'zukini' AND learned_yn = 1"),
                     {zucchini}),
               1);
 }
