@@ -341,7 +341,7 @@ TEST_F(RecipeLinesTest, PastedRowsBecomeLinesOrComeBackAsTheyStood)
         {"saltandpepper", 0, 0, "", false},
         {"1 1/2 cups flour", flour, cups, "1 1/2", false},
         {"1/2 cups flour", flour, cups, "1/2", false},
-        {"2 large eggs", eggs, 0, "2", false},
+        {"2 large eggs", eggs, 138, "2", false}, // the size is a unit of its own
         {"3  eggs", eggs, 0, "3", false},
         {" 2 eggs", eggs, 0, "", false},
         {"Salt and pepper to taste", 0, 0, "", true},
@@ -402,7 +402,7 @@ TEST_F(RecipeLinesTest, PastedUnitsMatchByNamePluralOrAbbreviationAsCooksWriteTh
         {"4 oz cheese", Ounce},
         {"4 Ounces cheese", Ounce},
         {"2 cup sugar", Cup},
-        {"1 large egg", 0},
+        {"1 large egg", 138}, // a size
         {"1 . egg", 0},
     };
     for (const Case& sample : cases) {

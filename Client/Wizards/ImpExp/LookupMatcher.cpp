@@ -31,7 +31,7 @@ namespace {
 // One kind of list the matchers look names up in.
 struct ListKind
 {
-    const char* synonymKind;            // empty: no synonym, no trimming
+    const char* synonymKind; // empty: no synonym, no trimming
     TW3Lib::Results* (TW3Lib::Application::*list)();
     int itemType;
     std::optional<ImportCaches::Alias> alias;
@@ -41,24 +41,51 @@ struct ListKind
     bool createsInLearnMode;
 };
 
-const ListKind categoryKind{"categories", &TW3Lib::Application::Categories,
-                            TW3Lib::twItemType::Category, ImportCaches::Alias::Category,
-                            "categories_importaliases", "category_id", LearnedCategoryId, false};
-const ListKind cuisineKind{"cuisines", &TW3Lib::Application::Cuisines,
-                           TW3Lib::twItemType::Cuisine, ImportCaches::Alias::Cuisine,
-                           "cuisine_importaliases", "cuisine_id", LearnedCuisineId, false};
-const ListKind preparationKind{"", &TW3Lib::Application::Preparations,
-                               TW3Lib::twItemType::Preparation, ImportCaches::Alias::Preparation,
-                               "preparation_importaliases", "preparation_id",
-                               LearnedPreparationId, false};
-const ListKind glassKind{"glasses", &TW3Lib::Application::Glasses, TW3Lib::twItemType::Glass,
-                         std::nullopt, "", "", 0, true};
-const ListKind mealTypeKind{"mealtypes", &TW3Lib::Application::MealTypes,
-                            TW3Lib::twItemType::MealType, std::nullopt, "", "", 0, true};
-const ListKind courseKind{"courses", &TW3Lib::Application::Courses, TW3Lib::twItemType::Course,
-                          std::nullopt, "", "", 0, true};
-const ListKind resourceKind{"resources", &TW3Lib::Application::Equipment,
-                            TW3Lib::twItemType::EquipmentResource, std::nullopt, "", "", 0,
+const ListKind categoryKind{"categories",
+                            &TW3Lib::Application::Categories,
+                            TW3Lib::twItemType::Category,
+                            ImportCaches::Alias::Category,
+                            "categories_importaliases",
+                            "category_id",
+                            LearnedCategoryId,
+                            false};
+const ListKind cuisineKind{"cuisines",
+                           &TW3Lib::Application::Cuisines,
+                           TW3Lib::twItemType::Cuisine,
+                           ImportCaches::Alias::Cuisine,
+                           "cuisine_importaliases",
+                           "cuisine_id",
+                           LearnedCuisineId,
+                           false};
+const ListKind preparationKind{"",
+                               &TW3Lib::Application::Preparations,
+                               TW3Lib::twItemType::Preparation,
+                               ImportCaches::Alias::Preparation,
+                               "preparation_importaliases",
+                               "preparation_id",
+                               LearnedPreparationId,
+                               false};
+const ListKind glassKind{
+    "glasses", &TW3Lib::Application::Glasses, TW3Lib::twItemType::Glass, std::nullopt, "", "", 0,
+    true};
+const ListKind mealTypeKind{"mealtypes",
+                            &TW3Lib::Application::MealTypes,
+                            TW3Lib::twItemType::MealType,
+                            std::nullopt,
+                            "",
+                            "",
+                            0,
+                            true};
+const ListKind courseKind{
+    "courses", &TW3Lib::Application::Courses, TW3Lib::twItemType::Course, std::nullopt, "", "", 0,
+    true};
+const ListKind resourceKind{"resources",
+                            &TW3Lib::Application::Equipment,
+                            TW3Lib::twItemType::EquipmentResource,
+                            std::nullopt,
+                            "",
+                            "",
+                            0,
                             true};
 
 constexpr qint32 twCategoryDrink = 1;
@@ -324,12 +351,23 @@ bool holdsMealMasterCode(const QString& codes, const QString& text)
                        [&text](const QString& code) { return code.trimmed() == text; });
 }
 
+// The unit whose abbreviation is the text, letter for letter ("t" and "T" differ); 0 when none.
+qint32 unitAbbreviated(TW3Lib::Results* units, const QString& text)
+{
+    qint32 found = 0;
+    TW3Lib::forEachRow(units, QStringLiteral("abbr"), [&](const QString& abbr, qint32 id) {
+        if (found == 0 && abbr == text)
+            found = id;
+    });
+    return found;
+}
+
 qint32 unitByFormatColumn(const QString& text)
 {
     static const QStringList formats{
-        QStringLiteral("mealmaster"),   QStringLiteral("brindlecef"),
-        QStringLiteral("mastercook"),   QStringLiteral("nowyourecooking"),
-        QStringLiteral("accuchef"),     QStringLiteral("microkitchen"),
+        QStringLiteral("mealmaster"), QStringLiteral("brindlecef"),
+        QStringLiteral("mastercook"), QStringLiteral("nowyourecooking"),
+        QStringLiteral("accuchef"),   QStringLiteral("microkitchen"),
         QStringLiteral("bigoven")};
     const qsizetype listed = formats.indexOf(state().CurrentFormat);
     const qsizetype formatIndex = listed < 0 ? 1 : listed;
@@ -352,8 +390,11 @@ qint32 unitByFormatColumn(const QString& text)
     };
     const qint32 found =
         units ? foundInList(units, typedSearch(UnitSearch, qint32(formatIndex)), text, walk) : 0;
-    if (found != 0 || mealMaster)
+    if (found != 0)
         return found;
+    // A code the format's column lacks names the unit an earlier line made of it.
+    if (mealMaster)
+        return unitAbbreviated(units, text);
     if (!unitWords())
         unitWords().emplace(application ? application->Conversions() : nullptr);
     return unitWords()->find(text);
@@ -363,8 +404,7 @@ bool unitListed(qint32 id)
 {
     TW3Lib::Application* application = state().Application;
     bool listed = false;
-    TW3Lib::forEachRow(application ? application->Conversions() : nullptr,
-                       QStringLiteral("name"),
+    TW3Lib::forEachRow(application ? application->Conversions() : nullptr, QStringLiteral("name"),
                        [&](const QString&, qint32 row) { listed = listed || row == id; });
     return listed;
 }
@@ -445,9 +485,8 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
         const qint32 type =
             application && application->Edition() <= 1 ? twIngredientDrink : twIngredientBoth;
         const QString proper = ImportText::properCase(name);
-        const qint32 created =
-            createRecord(TW3Lib::twItemType::Ingredient, proper,
-                         {{"IngredientType", type}, {"IsSilent", true}});
+        const qint32 created = createRecord(TW3Lib::twItemType::Ingredient, proper,
+                                            {{"IngredientType", type}, {"IsSilent", true}});
         // Later lines of the same run find it, instead of creating it once per recipe.
         if (created > 0)
             ImportCaches::addIngredient({created, proper, QString(), QString()});
@@ -466,7 +505,8 @@ qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)
     action = twActionNone;
     qint32 id = unitByFormatColumn(text);
     if (id == 0) {
-        if (const AliasRow* alias = ImportCaches::aliasContaining(ImportCaches::Alias::Unit, text)) {
+        if (const AliasRow* alias =
+                ImportCaches::aliasContaining(ImportCaches::Alias::Unit, text)) {
             action = alias->action;
             id = unitListed(alias->targetId) ? alias->targetId : 0;
         }
@@ -479,12 +519,9 @@ qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)
         return 0;
     }
     const QString plural = text.endsWith(QLatin1Char('s')) ? text : text + QLatin1Char('s');
-    const qint32 created = createRecord(TW3Lib::twItemType::Conversion,
-                                        ImportText::properCase(text),
-                                        {{"Abbr", text},
-                                         {"Plural", plural},
-                                         {"MeasureSystemType", 0},
-                                         {"MeasureType", 0}});
+    const qint32 created = createRecord(
+        TW3Lib::twItemType::Conversion, ImportText::properCase(text),
+        {{"Abbr", text}, {"Plural", plural}, {"MeasureSystemType", 0}, {"MeasureType", 0}});
     unitWords().reset();
     return created;
 }

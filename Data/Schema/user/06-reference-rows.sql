@@ -51,7 +51,11 @@ VALUES
     (132, 'sprig', 'sprig', 'sprigs', 0, 0, 0, 0, 0, 0, 0, 0, 0),
     (133, 'stick', 'stick', 'sticks', 0, 0, 0, 0, 0, 0, 0, 0, 0),
     (134, 'handful', 'handful', 'handfuls', 0, 0, 0, 0, 0, 0, 0, 0, 0),
-    (135, 'drop', 'drop', 'drops', 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    (135, 'drop', 'drop', 'drops', 0, 0, 0, 0, 0, 0, 0, 0, 0),
+    (136, 'small', 'sm', 'small', 0, 0, 0, 0, 0, 0, 0, 0, 0),
+    (137, 'medium', 'md', 'medium', 0, 0, 0, 0, 0, 0, 0, 0, 0),
+    (138, 'large', 'lg', 'large', 0, 0, 0, 0, 0, 0, 0, 0, 0),
+    (139, 'carton', 'ct', 'cartons', 0, 0, 0, 0, 0, 0, 0, 0, 0);
 UPDATE units SET system_yn = 1;
 -- A kitchen measures solids by the spoon, the cup and the litre as well as fluids (flour in cups,
 -- rice in millilitres): these volume units are offered for every ingredient.

@@ -60,9 +60,12 @@ INSERT INTO preparation (id, name, system_yn, skip_yn) VALUES (70, 'unknown (imp
 INSERT INTO units (id, name, abbr, plural, "type", measure, system_yn)
 VALUES (89, 'unknown (imported)', 'unknown', 'unknown (imported)', 0, 0, 1);
 
--- The Meal-Master unit codes; "t" and "T" differ by case alone. Sizes (sm, md, lg) and
--- cartons (ct) have no unit here: an import makes them when it meets them.
+-- The Meal-Master unit codes; "t" and "T" differ by case alone.
 UPDATE units SET mealmaster = 'x' WHERE id = 118;
+UPDATE units SET mealmaster = 'sm' WHERE id = 136;
+UPDATE units SET mealmaster = 'md' WHERE id = 137;
+UPDATE units SET mealmaster = 'lg' WHERE id = 138;
+UPDATE units SET mealmaster = 'ct' WHERE id = 139;
 UPDATE units SET mealmaster = 'cn' WHERE id = 125;
 UPDATE units SET mealmaster = 'pk' WHERE id = 126;
 UPDATE units SET mealmaster = 'pn' WHERE id = 119;

@@ -107,6 +107,13 @@ TEST_F(LookupMatcherTest, UnitsMatchByFormatCodeOrByTheirWords)
                     {created}),
               1);
     EXPECT_EQ(unit("mastercook", "smidgen"), created);
+    // The sizes are shipped units; a code no unit has is made once and found again.
+    EXPECT_EQ(unit("mealmaster", "md"), 137);
+    EXPECT_EQ(unit("mealmaster", "lg"), 138);
+    const qint32 made = unit("mealmaster", "zz");
+    EXPECT_GT(made, 0);
+    EXPECT_EQ(unit("mealmaster", "zz"), made);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE abbr = 'zz'")), 1);
 }
 
 TEST_F(LookupMatcherTest, CategoriesAreCreatedOnceAndLearnedOnceInLearnMode)
