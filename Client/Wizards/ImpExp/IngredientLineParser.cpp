@@ -65,6 +65,39 @@ void notesAfter(IngredientEntry& entry, const QString& text)
     entry.notes = entry.notes.isEmpty() ? text : entry.notes + parserLineBreak + text;
 }
 
+// "1 (8 oz) can tomato sauce", "28 oz can crushed tomatoes": the container a quantity comes in
+// is no part of the ingredient's name. Without a unit it is the unit; beside one it joins the
+// notes.
+void takeContainer(IngredientEntry& entry)
+{
+    static const QHash<QString, QString> containerUnits{
+        {QStringLiteral("can"), QStringLiteral("can")},
+        {QStringLiteral("cans"), QStringLiteral("can")},
+        {QStringLiteral("jar"), QStringLiteral("jar")},
+        {QStringLiteral("jars"), QStringLiteral("jar")},
+        {QStringLiteral("package"), QStringLiteral("pkg")},
+        {QStringLiteral("packages"), QStringLiteral("pkg")},
+        {QStringLiteral("pkg"), QStringLiteral("pkg")},
+        {QStringLiteral("pkgs"), QStringLiteral("pkg")},
+        {QStringLiteral("bottle"), QStringLiteral("btl")},
+        {QStringLiteral("bottles"), QStringLiteral("btl")},
+        {QStringLiteral("carton"), QStringLiteral("ct")},
+        {QStringLiteral("cartons"), QStringLiteral("ct")}};
+    const qsizetype blank = entry.name.indexOf(QLatin1Char(' '));
+    if (blank <= 0)
+        return;
+    const QString first = entry.name.left(blank).toLower();
+    const auto unit = containerUnits.constFind(first);
+    const QString rest = ImportText::trimSpaces(entry.name.mid(blank + 1));
+    if (unit == containerUnits.constEnd() || rest.isEmpty())
+        return;
+    if (entry.unit.isEmpty())
+        entry.unit = *unit;
+    else
+        notesAfter(entry, first);
+    entry.name = rest;
+}
+
 void notesBefore(IngredientEntry& entry, const QString& text)
 {
     entry.notes = entry.notes.isEmpty() ? text : text + parserLineBreak + entry.notes;
@@ -197,8 +230,8 @@ QString sectionHeading(QStringView line)
 bool isDashLine(QStringView line)
 {
     const QStringView trimmed = line.trimmed();
-    return trimmed.size() >= 3 &&
-           std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c == QLatin1Char('-'); });
+    return trimmed.size() >= 3 && std::all_of(trimmed.begin(), trimmed.end(),
+                                              [](QChar c) { return c == QLatin1Char('-'); });
 }
 
 // Whether a later column layout finds a column in the line: a space before it, a quantity (or
@@ -216,8 +249,8 @@ bool columnStartsAt(const QString& line, const Columns& layout)
     const bool quantityShaped = std::all_of(quantity.begin(), quantity.end(), [](QChar c) {
         return isQuantityCharacter(c) || c == QLatin1Char('-');
     });
-    const bool spaceAfter = line.size() <= start - 1 + length ||
-                            line.at(start - 1 + length) == QLatin1Char(' ');
+    const bool spaceAfter =
+        line.size() <= start - 1 + length || line.at(start - 1 + length) == QLatin1Char(' ');
     return line.at(start - 2) == QLatin1Char(' ') && quantityShaped && spaceAfter;
 }
 
@@ -289,9 +322,8 @@ void IngredientLineParser::appendLearnLine(const QString& line)
     file.write((line + parserLineBreak).toUtf8());
 }
 
-int IngredientLineParser::parse(const QString& text, const QString& split,
-                                const QString& layouts, const QString& clear,
-                                QString& recipeText)
+int IngredientLineParser::parse(const QString& text, const QString& split, const QString& layouts,
+                                const QString& clear, QString& recipeText)
 {
     try {
         if (state().LearnMode)
@@ -384,8 +416,7 @@ void IngredientLineParser::finish(const IngredientEntry& entry)
         appendLearnLine(padded(entry.quantity, 10, true) + QLatin1Char(' ') +
                         padded(entry.unit, 15, true) + QLatin1Char(' ') +
                         padded(entry.name, 30, false) + QStringLiteral(" -- ") +
-                        padded(entry.preparation, 30, false) + QStringLiteral(" - ") +
-                        entry.notes);
+                        padded(entry.preparation, 30, false) + QStringLiteral(" - ") + entry.notes);
     } else {
         add(entry);
     }
@@ -513,6 +544,8 @@ void IngredientLineParser::match(IngredientEntry& entry)
     }
     if (!entry.name.isEmpty())
         entry.name = SkipWords::remove(entry.name);
+    if (!entry.name.isEmpty())
+        takeContainer(entry);
     if (!entry.quantity.isEmpty())
         entry.quantity = ImportConfig::synonym(QStringLiteral("quantities"), entry.quantity);
     if (!entry.unit.isEmpty()) {

@@ -22,8 +22,7 @@ protected:
         ImpExp::state().CurrentRecipe = recipe.get();
         ImpExp::state().CurrentFormat = format;
         ImpExp::IngredientLineParser::parse(lines.join(QStringLiteral("\r\n")),
-                                            QStringLiteral("crlf"), layout, QString(),
-                                            recipeText);
+                                            QStringLiteral("crlf"), layout, QString(), recipeText);
         m_recipeText = recipeText;
         EXPECT_EQ(recipe->Save(), 0);
         return linesOf(name);
@@ -58,17 +57,21 @@ TEST_F(LineParserTest, FixedColumnsTakeNotesHeadingsAlternativesAndContinuations
     const QStringList lines = parsed(
         QStringLiteral("Fixed"), QStringLiteral("mealmaster"), QStringLiteral("1,7,9,2,12,28"),
         {"      1    (8 oz) can tomato sauce", "      2 T  butter, softened, or",
-         "           **FILLING**", "      1 c  Oats and", "           raisins",
-         "      1 c  milk*", "------------------------------------", "      1 ts Salt"},
+         "           **FILLING**", "      1 c  Oats and", "           raisins", "      1 c  milk*",
+         "------------------------------------", "      1 ts Salt",
+         "     28 oz can crushed tomatoes", "      1 md Onion, chopped"},
         recipeText);
-    ASSERT_EQ(lines.size(), 7) << lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(lines.size(), 9) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines.mid(0, 5),
-              (QStringList{"1|1|0|Can Tomato Sauce|(8 oz)", "1|2|11|Butter|softened", "4||0|or|",
+              (QStringList{"1|1|125|Tomato Sauce|(8 oz)", "1|2|11|Butter|softened", "4||0|or|",
                            "3||0|**FILLING**|", "1|1|13|Oats And Raisins|"}));
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("1|1|13|Milk|")));
     EXPECT_TRUE(lines[5].contains(QStringLiteral("* Use skim milk")));
     EXPECT_FALSE(m_recipeText.contains(QStringLiteral("* Use skim milk")));
     EXPECT_EQ(lines[6], "1|1|10|Salt|");
+    // A container is no part of the name; a size is a unit.
+    EXPECT_EQ(lines[7], "1|28|17|Crushed Tomatoes|can");
+    EXPECT_EQ(lines[8], "1|1|137|Onion|chopped");
 }
 
 TEST_F(LineParserTest, AnIngredientThatMayNotBeCreatedRefusesTheRecipe)
@@ -79,10 +82,9 @@ TEST_F(LineParserTest, AnIngredientThatMayNotBeCreatedRefusesTheRecipe)
     std::unique_ptr<TW3Lib::Recipe> owner(recipe);
     ImpExp::state().CurrentRecipe = recipe;
     QString text;
-    EXPECT_EQ(ImpExp::IngredientLineParser::parse(QStringLiteral("1 c unheard-of thing"),
-                                                  QStringLiteral("crlf"),
-                                                  QStringLiteral("1,nonnum,,space,,100"),
-                                                  QString(), text),
+    EXPECT_EQ(ImpExp::IngredientLineParser::parse(
+                  QStringLiteral("1 c unheard-of thing"), QStringLiteral("crlf"),
+                  QStringLiteral("1,nonnum,,space,,100"), QString(), text),
               ImpExp::twRecipeRefused);
 }
 
