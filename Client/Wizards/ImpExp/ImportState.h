@@ -34,6 +34,13 @@ struct ImportState
     QHash<QString, qint32> ImportedRecipes;
     QString CurrentFormat;
     QPointer<TW3Lib::Recipe> CurrentRecipe;
+    // What the run did with the recipes it read, for the wizard's last page.
+    struct Tally
+    {
+        qint32 stored = 0;
+        qint32 skipped = 0; // duplicates not imported
+        qint32 failed = 0;
+    } RecipeTally;
     // The caller's grid of a contacts import and Save.
     QPointer<QObject> Grid;
 

@@ -233,8 +233,8 @@ qint32 MasterCookReader::readRecipes(const QString& path)
     for (int index = 0; index < recipes.count(); ++index) {
         const QDomElement element = recipes.at(index).toElement();
         const QString name = attributeOf(element, "name");
-        const qint32 existing = ImportDestination::findImportId(
-            QStringLiteral("recipes"), QStringLiteral("name"), name);
+        const qint32 existing = ImportDestination::findImportId(QStringLiteral("recipes"),
+                                                                QStringLiteral("name"), name);
         if (existing == 0 || state().DuplicatesAction != twDuplicatesDontImport) {
             cancel = raiseWorkItem(name) || cancel;
             const qint32 id = parseRecipe(root, element);
@@ -242,6 +242,8 @@ qint32 MasterCookReader::readRecipes(const QString& path)
                 ImportDestination::addRecipeToChapter(id);
             else if (id > 0 && state().DuplicatesAction == twDuplicatesCategory)
                 ImportDestination::addRecipeCategory(id);
+        } else {
+            ++state().RecipeTally.skipped;
         }
         QCoreApplication::processEvents();
         if (cancel)
@@ -281,8 +283,8 @@ qint32 MasterCookReader::parseRecipe(const QDomElement& root, const QDomElement&
     TW3Lib::Application* application = state().Application;
     if (!application || recipesInProgress().contains(key))
         return 0;
-    std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
-        application->CreateItem(TW3Lib::twItemType::Recipe)));
+    std::unique_ptr<TW3Lib::Recipe> recipe(
+        qobject_cast<TW3Lib::Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe)));
     if (!recipe)
         return 0;
     recipesInProgress().insert(key);
@@ -293,12 +295,19 @@ qint32 MasterCookReader::parseRecipe(const QDomElement& root, const QDomElement&
         filled = false; // a damaged element abandons its recipe alone
     }
     recipesInProgress().remove(key);
-    if (!filled || state().LearnMode)
+    if (state().LearnMode)
         return 0;
+    if (!filled) {
+        ++state().RecipeTally.failed;
+        return 0;
+    }
     if (state().ImportCriteria & twCriteriaRecipeRecalc)
         recipe->CalculateNutrients();
-    if (recipe->Save() != 0)
+    if (recipe->Save() != 0) {
+        ++state().RecipeTally.failed;
         return 0;
+    }
+    ++state().RecipeTally.stored;
     if (recipe->ID() > 0)
         state().ImportedRecipes.insert(nameKey(recipe->Name()), recipe->ID());
     return recipe->ID();
@@ -403,8 +412,7 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, const QDomElement& root,
         else
             line.itemId = parseRecipe(root, sub);
         // A recipe that names itself (or a recipe naming it) becomes a text line there.
-        if (!sub.isNull() && line.itemId == 0 &&
-            recipesInProgress().contains(nameKey(line.text)))
+        if (!sub.isNull() && line.itemId == 0 && recipesInProgress().contains(nameKey(line.text)))
             line.kind = TW3Lib::twRecipeText;
     }
     if (line.kind != TW3Lib::twRecipeHeader) {
@@ -436,13 +444,14 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, const QDomElement& root,
             }
         }
     }
-    const bool linked = line.kind == TW3Lib::twRecipeIngredient || line.kind == TW3Lib::twRecipeRecipe;
+    const bool linked =
+        line.kind == TW3Lib::twRecipeIngredient || line.kind == TW3Lib::twRecipeRecipe;
     TW3Lib::RecipeItems* items = recipe.Items();
     if (items && ownLine && (!linked || line.itemId > 0)) {
-        TW3Lib::RecipeItem* added = items->Add(
-            line.kind, linked ? line.itemId : 0,
-            line.quantity.isEmpty() ? QVariant() : QVariant(line.quantity), line.unitId,
-            line.preparationId, line.text, 0, nullptr);
+        TW3Lib::RecipeItem* added =
+            items->Add(line.kind, linked ? line.itemId : 0,
+                       line.quantity.isEmpty() ? QVariant() : QVariant(line.quantity), line.unitId,
+                       line.preparationId, line.text, 0, nullptr);
         if (added && !line.note.isEmpty())
             added->setNotes(line.note);
     }

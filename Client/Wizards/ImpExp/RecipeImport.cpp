@@ -207,6 +207,7 @@ bool RecipeImport::Import(qint32 lFile)
     if (!state().Folder.endsWith(QLatin1Char('\\')) && !state().Folder.endsWith(QLatin1Char('/')))
         state().Folder += QLatin1Char('\\');
     m_failedFile.clear();
+    state().RecipeTally = {};
     const qint32 result = runReader(lFile);
     m_result = result;
     emit ImportEnd(result == 0);
@@ -270,8 +271,8 @@ qint32 RecipeImport::readMasterCookFiles(bool cuisines)
     QPointer<RecipeImport> alive(this);
     state().ImportedRecipes.clear();
     for (const auto& [name, path] : ImportFile::list(state().Folder, QStringLiteral("*.mx2"))) {
-        result = cuisines ? MasterCookReader::readCuisines(path)
-                          : MasterCookReader::readRecipes(path);
+        result =
+            cuisines ? MasterCookReader::readCuisines(path) : MasterCookReader::readRecipes(path);
         if (!alive)
             break;
         m_failedFile = result != 0 ? path : QString(); // the last file's result wins

@@ -214,12 +214,14 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                 isText ? 0
                        : ImportDestination::findImportId(QStringLiteral("recipes"),
                                                          QStringLiteral("name"), *name);
-            if (duplicate > 0 && state().DuplicatesAction == twDuplicatesDontImport)
+            if (duplicate > 0 && state().DuplicatesAction == twDuplicatesDontImport) {
+                ++state().RecipeTally.skipped;
                 continue;
+            }
             QCoreApplication::processEvents();
             const bool cancel = raiseWorkItem(*name);
-            std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
-                application->CreateItem(TW3Lib::twItemType::Recipe)));
+            std::unique_ptr<TW3Lib::Recipe> recipe(
+                qobject_cast<TW3Lib::Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe)));
             if (!recipe)
                 return twReaderNotConfigured;
             recipe->setName(*name);
@@ -233,8 +235,11 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                         current->setParseRecipe(recipe.release());
                 } else if (!refused) {
                     result = saveRecipe(*recipe);
+                    ++(result == 0 ? state().RecipeTally.stored : state().RecipeTally.failed);
                     if (result == 0 && recipe->ID() > 0 && duplicate > 0)
                         fileDuplicate(recipe->ID());
+                } else {
+                    ++state().RecipeTally.failed;
                 }
             }
             if (isText)

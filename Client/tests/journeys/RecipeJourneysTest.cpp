@@ -174,7 +174,12 @@ TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
     ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
                             files.file("three-recipes.mmf")));
     ASSERT_TRUE(startProgram());
-    importFolder("Meal-Master", files.path());
+    EXPECT_TRUE(importFolder("Meal-Master", files.path())
+                    .contains("3 recipes were stored, 0 were skipped as recipes you already have "
+                              "and 0 could not be stored."));
+    // Again: the same recipes are now there already.
+    EXPECT_TRUE(importFolder("Meal-Master", files.path())
+                    .contains("0 recipes were stored, 3 were skipped"));
     openRecipeList();
     showMyRecipes("Latest Recipes");
     ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))

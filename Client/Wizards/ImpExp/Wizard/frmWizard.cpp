@@ -52,6 +52,7 @@ constexpr int kTextCancelNote = 30008;
 constexpr int kTextSelection = 46100;
 constexpr int kTextQuit = 31106;
 constexpr int kTextFinishHint = 46108;
+constexpr int kTextRecipeTally = 46625;
 
 struct PageTexts
 {
@@ -417,8 +418,12 @@ void frmWizard::ShowPageTexts(int page)
             m_isExport ? (m_runSucceeded ? Outcome{30120, 0, 0} : Outcome{30125, 30125, 30126})
                        : (m_runSucceeded ? Outcome{30228, 0, 0} : Outcome{30115, 30117, 30119});
         descriptionId = outcome.description;
-        // A run that went well says how to go on, rather than leaving the page blank.
-        m_finishDesc->setText(text(outcome.finish ? outcome.finish : kTextFinishHint));
+        // A run that went well says how to go on, rather than leaving the page blank; an
+        // import says what it did with the recipes it read.
+        QString finish = text(outcome.finish ? outcome.finish : kTextFinishHint);
+        if (!m_isExport)
+            finish = recipeTallyText() + QStringLiteral("\n\n") + finish;
+        m_finishDesc->setText(finish);
         m_warning[0]->setText(outcome.warning ? text(outcome.warning) : QString());
         m_nav[NavFinish]->setFocus();
         break;
@@ -435,6 +440,12 @@ void frmWizard::ShowPageTexts(int page)
     m_title->setText(title);
     m_titleDesc->setText(descriptionId ? text(descriptionId) : QString());
     m_cancelNote->setVisible(page != PageFinish);
+}
+
+QString frmWizard::recipeTallyText() const
+{
+    const ImportState::Tally& tally = state().RecipeTally;
+    return text(kTextRecipeTally).arg(tally.stored).arg(tally.skipped).arg(tally.failed);
 }
 
 void frmWizard::pressNav(int button)

@@ -66,6 +66,8 @@ public:
     kvcmctl1::FlatButton* navButton(NavButton button) const { return m_nav.at(button); }
     // Presses a navigation button as a click does.
     void pressNav(int button);
+    // "3 recipes were stored, 0 were skipped …" for the last page of an import.
+    QString recipeTallyText() const;
 
     // Direction, formats and data types.
     void FillExportFormats();

@@ -364,7 +364,10 @@ TEST_F(WizardTest, AFileThatCannotBeReadIsNamedOnTheFinishPage)
         ASSERT_EQ(wizard.currentPage(), frmWizard::PageFinish);
         EXPECT_FALSE(wizard.runSucceeded());
         EXPECT_EQ(labelText("lblTitleDesc"), text(30115));
-        EXPECT_EQ(labelText("lblFinishDesc"), text(30117));
+        // What the run did with the recipes it read, then why it failed.
+        EXPECT_TRUE(labelText("lblFinishDesc").startsWith(QStringLiteral("2 recipes were stored")))
+            << labelText("lblFinishDesc").toStdString();
+        EXPECT_TRUE(labelText("lblFinishDesc").endsWith(text(30117)));
         EXPECT_EQ(labelText("lblWarning1"), m_helper.Translate(46101, nullptr, QString(), false,
                                                                QDir::toNativeSeparators(removed)));
         if (first)
