@@ -1,0 +1,116 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "SeparateRun.h"
+#include "UserInput.h"
+#include "frmMainMenu.h"
+
+#include <Toolbar.h>
+#include <vbalExplorerBarCtl.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextEdit>
+#include <functional>
+
+using namespace UserInput;
+
+// Every enabled control of the built panels lies inside the window, from a small laptop's
+// screen to a large one: nothing a person needs is cut off at the edge.
+class LayoutCensus : public JourneyWindow
+{
+protected:
+    // The enabled controls of the content area that reach past it, by name.
+    QStringList cutOff() const
+    {
+        QStringList faults;
+        QWidget* area = m_window->findChild<QWidget*>(QStringLiteral("pbxMain"));
+        if (!area)
+            return {QStringLiteral("no content area")};
+        const QRect shown(QPoint(0, 0), area->size());
+        for (QWidget* control : area->findChildren<QWidget*>()) {
+            const bool interesting =
+                qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                qobject_cast<QComboBox*>(control) || qobject_cast<QTextEdit*>(control) ||
+                qobject_cast<QPlainTextEdit*>(control) ||
+                control->inherits("kvcmctl1::FlatButton") ||
+                control->inherits("kvcmctl1::Hyperlink");
+            if (!interesting || !control->isVisibleTo(area) || !control->isEnabled() ||
+                control->objectName().isEmpty())
+                continue;
+            // Inner parts of a combo box or spin box go with their box.
+            if (qobject_cast<QComboBox*>(control->parentWidget()))
+                continue;
+            const QRect place(control->mapTo(area, QPoint(0, 0)), control->size());
+            if (!shown.contains(place))
+                faults << QStringLiteral("%1 at %2,%3 %4x%5")
+                              .arg(control->objectName())
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height());
+        }
+        return faults;
+    }
+
+    void check(const char* screen, const QString& name, const std::function<void()>& reach)
+    {
+        ASSERT_TRUE(startProgram());
+        reach();
+        const QStringList faults = cutOff();
+        EXPECT_TRUE(faults.isEmpty()) << screen << " " << name.toStdString() << ":\n"
+                                      << faults.join('\n').toStdString();
+        picture(QStringLiteral("layout_%1_%2").arg(QLatin1String(screen), name));
+        stop();
+    }
+
+    void census(const char* screen)
+    {
+        const auto section = [](const QString& task) {
+            return [task] {
+                choose({"File", "New", "Recipe", "Standard Recipe"});
+                waitForText("New Recipe");
+                if (!task.isEmpty()) // the general section shows first
+                    click(task, OnScreen::first<vbalExplorerBarCtl>());
+            };
+        };
+        check(screen, "home", [] {});
+        check(screen, "recipe_list", [] {
+            click(OnScreen::find("Recipes", OnScreen::first<Toolbar>()));
+            click(OnScreen::findAll("Recipes", OnScreen::first<Toolbar>()).value(1));
+            waitForText("Go to Recipe");
+            click("Show recipe details");
+        });
+        for (const char* task :
+             {"Extra Details", "Meal", "Ingredients", "Procedures", "Techniques"})
+            check(screen, QString::fromLatin1(task).replace(' ', '_'),
+                  section(QString::fromLatin1(task)));
+        check(screen, "recipe_editor", section(QString()));
+        check(screen, "ingredient_editor", [] {
+            choose({"File", "New", "Ingredient"});
+            waitForText("New Ingredient");
+        });
+    }
+};
+
+TEST(LayoutCensusScreens, EveryControlLiesInsideTheWindowOnASmallScreen)
+{
+    EXPECT_TRUE(
+        SeparateRun::test(QStringLiteral("LayoutCensus.DISABLED_OnTheScreen"),
+                          {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
+}
+
+TEST(LayoutCensusScreens, EveryControlLiesInsideTheWindowOnALargeScreen)
+{
+    EXPECT_TRUE(
+        SeparateRun::test(QStringLiteral("LayoutCensus.DISABLED_OnTheScreen"),
+                          {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1920x1200")}}));
+}
+
+// Run by the tests above, each on a screen of its own size.
+TEST_F(LayoutCensus, DISABLED_OnTheScreen)
+{
+    census(qgetenv("PANTRIO_TEST_SCREEN").constData());
+}
