@@ -329,3 +329,44 @@ TEST_F(RecipeJourneys, TheViewLineFollowsTheSort)
     EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, descending)"))
         << OnScreen::describe(named()).toStdString();
 }
+
+// A line is changed through Edit..., the change is saved and shows again after the recipe is
+// opened anew; the line's ingredient opens from its menu.
+TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Warm milk"));
+    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("whole milk", "2", "cups");
+    ASSERT_TRUE(waitForText("2 cups", OnScreen::first<vbalGrid>()));
+
+    ASSERT_TRUE(click("whole milk", OnScreen::first<vbalGrid>()));
+    whenWindowShows(QString(), [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Quantity:", "3"));
+        picture("edit_line", dialog);
+        EXPECT_TRUE(click("OK", dialog) || click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Edit..."));
+    ASSERT_TRUE(waitForText("3 cups", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Recipe"));
+
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Warm milk").isValid(); }));
+    doubleClick(listRow("Warm milk"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Warm milk"; }));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    ASSERT_TRUE(waitForText("3 cups", OnScreen::first<vbalGrid>()));
+
+    ASSERT_TRUE(rightClick("whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(waitForText("Ingredient Details"));
+    ASSERT_TRUE(click("Ingredient Details"));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "whole milk"; }))
+        << OnScreen::describe().toStdString();
+    picture("ingredient_from_line");
+}

@@ -166,10 +166,11 @@ bool fill(const QString& label, const QString& text, bool replace)
         return false;
     }
     click(OnScreen::Spot{field, field->rect().center(), label, true});
+    // What the field holds is selected and typed over, as a person does: the old text gives way
+    // to the first letter typed.
     if (replace) {
         key(Qt::Key_End);
         key(Qt::Key_Home, Qt::ShiftModifier);
-        key(Qt::Key_Delete);
     }
     type(text);
     return true;
