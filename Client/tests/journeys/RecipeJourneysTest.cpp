@@ -23,9 +23,11 @@ protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
     QWidget* named() const { return m_window ? m_window->findChild<QWidget*>("pbxMain") : nullptr; }
 
-    // The toolbar's Recipes tab, then its Recipes item under the tabs.
+    // The toolbar's Recipes tab, then its Recipes item under the tabs (from the Home tab, so
+    // that the tab is a new choice wherever the journey was).
     static void openRecipeList()
     {
+        ASSERT_TRUE(click("Home", OnScreen::first<Toolbar>()));
         ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
         const QList<OnScreen::Spot> shown =
             OnScreen::findAll("Recipes", OnScreen::first<Toolbar>());
@@ -331,7 +333,8 @@ TEST_F(RecipeJourneys, TheViewLineFollowsTheSort)
 }
 
 // A line is changed through Edit..., the change is saved and shows again after the recipe is
-// opened anew; the line's ingredient opens from its menu.
+// opened anew, in millilitres once the list's measure system is metric; the line's ingredient
+// opens from its menu.
 TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
 {
     ASSERT_TRUE(startProgram());
@@ -362,6 +365,24 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
     ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Warm milk"; }));
     ASSERT_TRUE(click("Ingredients", taskPane()));
     ASSERT_TRUE(waitForText("3 cups", OnScreen::first<vbalGrid>()));
+
+    // In the metric system the recipe shows its cups in millilitres.
+    ASSERT_TRUE(click("Go to Recipe List", taskPane()));
+    ASSERT_TRUE(waitForText("Go to Recipe"));
+    ASSERT_TRUE(click("Measurement System", taskPane()));
+    ASSERT_TRUE(waitForText("Metric"));
+    ASSERT_TRUE(click("Metric"));
+    ASSERT_TRUE(waitFor([] { return listRow("Warm milk").isValid(); }));
+    doubleClick(listRow("Warm milk"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Warm milk"; }));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    EXPECT_TRUE(waitFor([] {
+        for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::first<vbalGrid>()))
+            if (spot.text.contains(QLatin1String("millilitre")))
+                return true;
+        return false;
+    })) << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
+    picture("recipe_in_metric");
 
     ASSERT_TRUE(rightClick("whole milk", OnScreen::first<vbalGrid>()));
     ASSERT_TRUE(waitForText("Ingredient Details"));
