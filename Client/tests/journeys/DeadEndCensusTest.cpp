@@ -105,6 +105,10 @@ protected:
     void SetUp() override
     {
         JourneyWindow::SetUp();
+        // No desktop program is started from a census (a calculator would outlive the test and
+        // hold its output open): the program finds none on an empty search path.
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_noPrograms.path()));
         // What the program hands to the desktop (a browser, a mail program) counts as done.
         for (const char* scheme : {"http", "https", "file", "mailto"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
@@ -313,6 +317,7 @@ protected:
 
     void TearDown() override
     {
+        qputenv("PATH", m_path);
         for (const char* scheme : {"http", "https", "file", "mailto"})
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
         JourneyWindow::TearDown();
@@ -320,6 +325,8 @@ protected:
 
     QSet<QString> m_notInstalled;
     QSet<QString> m_unseen;
+    TestSupport::TempFolder m_noPrograms;
+    QByteArray m_path;
     UrlRecorder m_urls;
     QStringList m_opened;
 };
