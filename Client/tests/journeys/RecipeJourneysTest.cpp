@@ -121,6 +121,35 @@ protected:
         return field ? field->text() : QString();
     }
 
+    // The program started and the three recipes of the journeys' Meal-Master file imported.
+    void startWithImportedRecipes()
+    {
+        ASSERT_TRUE(
+            QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
+                        m_files.file("three-recipes.mmf")));
+        ASSERT_TRUE(startProgram());
+        m_importSaid = importFolder("Meal-Master", m_files.path());
+    }
+
+    // Find Recipes... of the list's task pane, a word looked for in a field; the recipes found
+    // fill the list.
+    static void findWord(const QString& word, const QString& in = QStringLiteral("All fields"))
+    {
+        whenWindowShows(QString(), [word, in](QWidget* find) {
+            EXPECT_TRUE(fill("Look for:", word));
+            EXPECT_TRUE(pick("Look in:", in));
+            EXPECT_TRUE(click("Next", find));
+            EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+                << OnScreen::describe(find).toStdString();
+            picture("find_" + word, find);
+            EXPECT_TRUE(click("OK", find));
+        });
+        ASSERT_TRUE(click("Find Recipes...", taskPane()));
+    }
+
+    TestSupport::TempFolder m_files;
+    QString m_importSaid;
+
     // The rows the recipe list shows, by the text of their name cell.
     static OnScreen::Spot listRow(const QString& name)
     {
@@ -172,15 +201,11 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
 // Enter and by Go to Recipe. (The text formats give titles in proper case.)
 TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
 {
-    TestSupport::TempFolder files;
-    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
-                            files.file("three-recipes.mmf")));
-    ASSERT_TRUE(startProgram());
-    EXPECT_TRUE(importFolder("Meal-Master", files.path())
-                    .contains("3 recipes were stored, 0 were skipped as recipes you already have "
-                              "and 0 could not be stored."));
+    startWithImportedRecipes();
+    EXPECT_TRUE(m_importSaid.contains("3 recipes were stored, 0 were skipped as recipes you "
+                                      "already have and 0 could not be stored."));
     // Again: the same recipes are now there already.
-    EXPECT_TRUE(importFolder("Meal-Master", files.path())
+    EXPECT_TRUE(importFolder("Meal-Master", m_files.path())
                     .contains("0 recipes were stored, 3 were skipped"));
     openRecipeList();
     showMyRecipes("Latest Recipes");
@@ -250,25 +275,8 @@ TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
 // lower case finds the recipes that use it.
 TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
 {
-    TestSupport::TempFolder files;
-    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
-                            files.file("three-recipes.mmf")));
-    ASSERT_TRUE(startProgram());
-    importFolder("Meal-Master", files.path());
+    startWithImportedRecipes();
     openRecipeList();
-
-    const auto findWord = [](const QString& word, const QString& in) {
-        whenWindowShows(QString(), [word, in](QWidget* find) {
-            EXPECT_TRUE(fill("Look for:", word));
-            EXPECT_TRUE(pick("Look in:", in));
-            EXPECT_TRUE(click("Next", find));
-            EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
-                << OnScreen::describe(find).toStdString();
-            picture("find_" + word, find);
-            EXPECT_TRUE(click("OK", find));
-        });
-        ASSERT_TRUE(click("Find Recipes...", taskPane()));
-    };
     findWord("simmer", "All fields");
     EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
         << OnScreen::describe().toStdString();
@@ -289,19 +297,9 @@ TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
 // favourites again, the favourites.
 TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
 {
-    TestSupport::TempFolder files;
-    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
-                            files.file("three-recipes.mmf")));
-    ASSERT_TRUE(startProgram());
-    importFolder("Meal-Master", files.path());
+    startWithImportedRecipes();
     openRecipeList();
-    whenWindowShows(QString(), [](QWidget* find) {
-        EXPECT_TRUE(fill("Look for:", "simmer"));
-        EXPECT_TRUE(click("Next", find));
-        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }));
-        EXPECT_TRUE(click("OK", find));
-    });
-    ASSERT_TRUE(click("Find Recipes...", taskPane()));
+    findWord("simmer");
     ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
     EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"));
 
