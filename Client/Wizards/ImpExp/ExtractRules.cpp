@@ -343,6 +343,9 @@ QString ExtractRules::extractProcedures(const QString& text, const QString& spli
             continue;
         QString step = part;
         step.replace(ruleLineBreak, QStringLiteral(" "));
+        // A recipe cut off before its end mark leaves half a line break at the end of its text.
+        step.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         step = withoutStepNumber(ImportText::trimSpaces(ImportText::clean(step)));
         if (!step.isEmpty())
             step[0] = step.at(0).toUpper();
@@ -415,8 +418,8 @@ QString ExtractRules::extractCategories(const QString& text, const QString& spli
 qint32 ExtractRules::extractWine(const QString& text, const QString& split)
 {
     const QString name = split.isEmpty() ? text : text.section(split, 0, 0);
-    qint32 id = ImportDestination::findImportId(QStringLiteral("wines"), QStringLiteral("name"),
-                                                name);
+    qint32 id =
+        ImportDestination::findImportId(QStringLiteral("wines"), QStringLiteral("name"), name);
     TW3Lib::Application* application = state().Application;
     if (id == 0 && !state().LearnMode && application && !name.trimmed().isEmpty()) {
         std::unique_ptr<QObject> wine(application->CreateItem(TW3Lib::twItemType::Wine));

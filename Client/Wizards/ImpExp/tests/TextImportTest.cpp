@@ -37,8 +37,7 @@ TEST_F(TextImportTest, MealMasterRecipesKeepTheirLinesServingsAndDirections)
               (QStringList{"Cream the butter and sugar until light. Beat in the eggs.",
                            "Stir in the flour, soda and walnuts. Bake at 375 degrees for 10 "
                            "minutes."}));
-    EXPECT_EQ(recipeValue(QStringLiteral("Walnut Butter Cookies"), QStringLiteral("serves")),
-              24);
+    EXPECT_EQ(recipeValue(QStringLiteral("Walnut Butter Cookies"), QStringLiteral("serves")), 24);
     // "t"/"T" and "ea" are Meal-Master codes; a line without quantity and unit is text.
     EXPECT_EQ(linesOf(QStringLiteral("Tomato Soup")),
               (QStringList{"1|2|18|Tomatoes|", "1|1|124|Onion|diced", "1|2|11|Butter|",
@@ -63,9 +62,8 @@ TEST_F(TextImportTest, UnixLinesSectionsAndWindowsBytesAreRead)
     addFile(QStringLiteral("mealmaster/sections-unix.txt"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     const QString name = QStringLiteral("Cr\u00e8me Apple Pie");
-    EXPECT_EQ(linesOf(name),
-              (QStringList{"1|2|13|Flour|", "1|1/2|13|Butter|", "3||0|FILLING|",
-                           "1|6|0|Apples|peeled and sliced", "1|1/2|13|Sugar|"}));
+    EXPECT_EQ(linesOf(name), (QStringList{"1|2|13|Flour|", "1|1/2|13|Butter|", "3||0|FILLING|",
+                                          "1|6|0|Apples|peeled and sliced", "1|1/2|13|Sugar|"}));
     EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
     EXPECT_EQ(stepsOf(name), (QStringList{"Make the dough and line the pan.",
                                           "Fill with the apples and sugar and bake for 45 "
@@ -77,15 +75,16 @@ TEST_F(TextImportTest, MasterCookTextRecipeIsRead)
     addFile(QStringLiteral("mastercook/cake.mxp"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook4));
     const QString name = QStringLiteral("Chocolate Cake");
-    EXPECT_EQ(linesOf(name), (QStringList{"1|2|13|Flour|sifted", "1|1/2|10|Salt|",
-                                          "1|3|0|Eggs|", "1|1|13|Cocoa Powder|"}));
+    EXPECT_EQ(linesOf(name), (QStringList{"1|2|13|Flour|sifted", "1|1/2|10|Salt|", "1|3|0|Eggs|",
+                                          "1|1|13|Cocoa Powder|"}));
     EXPECT_EQ(stepsOf(name),
               (QStringList{"Mix the dry ingredients.",
                            "Beat in the eggs and bake at 350 degrees for 30 minutes."}));
     EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 8);
     EXPECT_EQ(authorOf(m_session.application(), name), "Jane Baker");
     // Two category names side by side: the first is the main one, the second an extra.
-    const qint32 main = ImpExp::ImportDatabase::integerOf(recipeValue(name, QStringLiteral("category_id")));
+    const qint32 main =
+        ImpExp::ImportDatabase::integerOf(recipeValue(name, QStringLiteral("category_id")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE id = ? AND name = "
                                    "'Desserts'"),
                     {main}),
@@ -238,7 +237,8 @@ TEST_F(TextImportTest, HundredRecipeFilesReadAsTheirSingleRecipes)
 TEST_F(TextImportTest, DuplicatesAreSkippedOrFiledUnderTheChosenCategory)
 {
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
-    const QString soupCount = QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Tomato Soup'");
+    const QString soupCount =
+        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Tomato Soup'");
     m_import->setDuplicatesAction(ImpExp::twDuplicatesDontImport);
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
@@ -408,3 +408,12 @@ TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
 }
 
 } // namespace
+
+TEST_F(TextImportTest, ARecipeCutOffBeforeItsEndMarkKeepsItsLines)
+{
+    addFile(QStringLiteral("mealmaster/cut-off.mmf"));
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    const QString name = QStringLiteral("Quick Oats");
+    EXPECT_EQ(linesOf(name), (QStringList{"1|1|13|Oats|", "1|2|13|Water|"}));
+    EXPECT_EQ(stepsOf(name), (QStringList{"Boil the water and stir in the oats."}));
+}
