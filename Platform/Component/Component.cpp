@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLibrary>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QMutex>
 #include <QTextStream>
 
@@ -167,6 +168,18 @@ bool convertArgument(QVariant& value, QMetaType type)
     return value.convert(type);
 }
 
+// The declared property of that name, the last declared first, so that a class that declares a
+// property again ("Server", "Enabled") hides the one of its base class; invalid when none.
+QMetaProperty propertyNamed(const QMetaObject* meta, const QString& name)
+{
+    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
+        const QMetaProperty property = meta->property(i);
+        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
+            return property;
+    }
+    return {};
+}
+
 // A call whose binding failed is a fault of its caller: it is reported before it is raised, so
 // that a caller which drops the error still leaves a trace (and fails the test that ran it).
 [[noreturn]] void fail(const QObject* object, const QString& member, const KvError& error)
@@ -238,13 +251,8 @@ bool Component::hasMember(QObject* object, const QString& member)
 
 bool Component::hasProperty(QObject* object, const QString& name)
 {
-    if (!object)
-        return false;
-    const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i)
-        if (name.compare(QLatin1String(meta->property(i).name()), Qt::CaseInsensitive) == 0)
-            return true;
-    return object->property(name.toLatin1().constData()).isValid();
+    return object && (propertyNamed(object->metaObject(), name).isValid() ||
+                      object->property(name.toLatin1().constData()).isValid());
 }
 
 QVariant Component::call(QObject* object, const QString& member, const QVariantList& arguments)
@@ -299,12 +307,9 @@ QVariant Component::property(QObject* object, const QString& name)
 {
     if (!object)
         fail(object, name, KvError(91, kSource, kNotSet));
-    const QMetaObject* meta = object->metaObject();
-    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
-        const QMetaProperty property = meta->property(i);
-        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
-            return property.read(object);
-    }
+    if (const QMetaProperty declared = propertyNamed(object->metaObject(), name);
+        declared.isValid())
+        return declared.read(object);
     const QVariant dynamic = object->property(name.toLatin1().constData());
     if (dynamic.isValid())
         return dynamic;
@@ -315,18 +320,13 @@ void Component::setProperty(QObject* object, const QString& name, const QVariant
 {
     if (!object)
         fail(object, name, KvError(91, kSource, kNotSet));
-    const QMetaObject* meta = object->metaObject();
-    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
-        QMetaProperty property = meta->property(i);
-        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!property.isWritable())
-            fail(object, name, KvError(383, kSource, QStringLiteral("Property is read-only")));
-        if (!property.write(object, value))
-            fail(object, name, KvError::typeMismatch(kSource));
-        return;
-    }
-    fail(object, name, KvError(438, kSource, kNoMember));
+    QMetaProperty declared = propertyNamed(object->metaObject(), name);
+    if (!declared.isValid())
+        fail(object, name, KvError(438, kSource, kNoMember));
+    if (!declared.isWritable())
+        fail(object, name, KvError(383, kSource, QStringLiteral("Property is read-only")));
+    if (!declared.write(object, value))
+        fail(object, name, KvError::typeMismatch(kSource));
 }
 
 bool Component::connectEvent(QObject* sender, const QString& event, QObject* context,
