@@ -76,9 +76,10 @@ public:
     void ShowDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
                     const QVariant* RecordMode = nullptr);
     // The same for a dialog the program opens of itself (a reminder, an advisor): one that
-    // cannot be shown is traced, not said. False when the dialog could not be shown.
-    bool openDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
-                    const QVariant* RecordMode = nullptr);
+    // cannot be shown is traced, not said.
+    enum class DialogShown { Shown, NotInstalled, Failed };
+    DialogShown openDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
+                           const QVariant* RecordMode = nullptr);
     void ShowHomePage();
     void SetStatus(const QString& text, int picture);
     // Re-applies the look of every loaded panel and of the bars after the settings changed.

@@ -388,31 +388,32 @@ void frmMainMenu::ShowDialog(const QString& DialogName, bool& cancel, Parameters
     // The user asked for the dialog: a library that is not installed says so (the dialog may be
     // asked for from another one, so the shown page stays), and a dialog that could not be
     // shown is said, not dropped.
-    const QString library = DialogName.section(QLatin1Char('.'), 0, 0);
-    if (DialogName.section(QLatin1Char('.'), 1, 1) == QLatin1String("Dialog") &&
-        !Platform::Component::canCreate(library + QStringLiteral(".Dialog"))) {
+    switch (openDialog(DialogName, cancel, parameters, RecordMode)) {
+    case DialogShown::Shown:
+        return;
+    case DialogShown::NotInstalled:
         basMain::ShowMessage(basMain::Translate(kNotInstalledText),
                              Platform::MessageRequest::Icon::Information);
         return;
-    }
-    if (!openDialog(DialogName, cancel, parameters, RecordMode))
+    case DialogShown::Failed:
         basMain::ShowMessage(basMain::Translate(kCommandFailedText),
                              Platform::MessageRequest::Icon::Warning);
+        return;
+    }
 }
 
-bool frmMainMenu::openDialog(const QString& DialogName, bool& cancel, Parameters* parameters,
-                             const QVariant* RecordMode)
+frmMainMenu::DialogShown frmMainMenu::openDialog(const QString& DialogName, bool& cancel,
+                                                 Parameters* parameters, const QVariant* RecordMode)
 {
     const QStringList parts = DialogName.split(QLatin1Char('.'));
     if (parts.size() != 3 || parts.at(1) != QLatin1String("Dialog"))
-        return false;
+        return DialogShown::Failed;
     const QString className = parts.at(0) + QStringLiteral(".Dialog");
-    // A library that is not installed has no dialogs: nothing to show, and nothing failed.
     if (!Platform::Component::canCreate(className))
-        return true;
+        return DialogShown::NotInstalled;
     std::unique_ptr<QObject> dialog(Platform::Component::create(className));
     if (!dialog)
-        return false;
+        return DialogShown::Failed;
     auto& values = basMain::Globals();
     PanelContract::trySet(dialog.get(), QStringLiteral("Server"),
                           QVariant::fromValue<QObject*>(values.Application.data()));
@@ -427,9 +428,9 @@ bool frmMainMenu::openDialog(const QString& DialogName, bool& cancel, Parameters
     QVariant answer;
     if (!PanelContract::tryCall(dialog.get(), QStringLiteral("Show"),
                                 {parts.at(2), QVariant::fromValue<QObject*>(parameters)}, &answer))
-        return false;
+        return DialogShown::Failed;
     cancel = answer.toBool();
-    return true;
+    return DialogShown::Shown;
 }
 
 void frmMainMenu::SetStatus(const QString& text, int picture)
