@@ -60,13 +60,19 @@ void PanelDialog::setServer(QObject* application)
     m_library.setApplication(application);
 }
 
-bool PanelDialog::isNotBuilt(const QString& name) const
+const PanelDialog::Form* PanelDialog::formNamed(const QString& name) const
 {
     for (const Form& form : m_forms) {
         if (form.name == name)
-            return !form.create;
+            return &form;
     }
-    return false;
+    return nullptr;
+}
+
+bool PanelDialog::isNotBuilt(const QString& name) const
+{
+    const Form* form = formNamed(name);
+    return form && !form->create;
 }
 
 // A form the library names but does not have yet answers as cancelled, and says why, so that
@@ -82,11 +88,8 @@ void PanelDialog::tellNotInstalled() const
 
 DialogWindow* PanelDialog::createWindow(const QString& name) const
 {
-    for (const Form& form : m_forms) {
-        if (form.name == name)
-            return form.create ? form.create(m_library) : nullptr;
-    }
-    return nullptr;
+    const Form* form = formNamed(name);
+    return form && form->create ? form->create(m_library) : nullptr;
 }
 
 bool PanelDialog::Show(const QString& FormName, ::Parameters* Parameters)

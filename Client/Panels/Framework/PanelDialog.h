@@ -56,6 +56,7 @@ public:
 
 private:
     DialogWindow* createWindow(const QString& name) const;
+    const Form* formNamed(const QString& name) const;
     bool isNotBuilt(const QString& name) const;
     void tellNotInstalled() const;
 
