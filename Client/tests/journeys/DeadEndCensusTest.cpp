@@ -293,28 +293,6 @@ protected:
         return items;
     }
 
-    // The toolbar's Recipes tab and its Recipes item.
-    static void showRecipeList()
-    {
-        click(OnScreen::find("Recipes", OnScreen::first<Toolbar>()));
-        click(OnScreen::findAll("Recipes", OnScreen::first<Toolbar>()).value(1));
-        waitForText("Go to Recipe");
-    }
-
-    QWidget* named(const char* name) const
-    {
-        return m_window ? m_window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
-    }
-
-    QWidget* helpPane() const
-    {
-        return m_window ? m_window->findChild<QWidget*>("pbxHelp") : nullptr;
-    }
-    QWidget* contentArea() const
-    {
-        return m_window ? m_window->findChild<QWidget*>("pbxMain") : nullptr;
-    }
-
     void TearDown() override
     {
         qputenv("PATH", m_path);
@@ -352,9 +330,9 @@ TEST_F(DeadEndCensus, EveryMenuItemOfTheMainWindowDoesWhatItSays)
 TEST_F(DeadEndCensus, EveryNavigationAndToolbarItemDoesWhatItSays)
 {
     // From the recipe list, so that going home or to another tab shows.
-    const auto start = [] { showRecipeList(); };
+    const auto start = [] { openRecipeList(); };
     QList<Item> items =
-        areaItems(QStringLiteral("Navigation bar"), start, [this] { return named("barMain"); });
+        areaItems(QStringLiteral("Navigation bar"), start, [this] { return part("barMain"); });
     // Each toolbar tab, then the items it shows.
     QStringList tabs;
     if (startProgram()) {
@@ -363,8 +341,8 @@ TEST_F(DeadEndCensus, EveryNavigationAndToolbarItemDoesWhatItSays)
                 tabs << tab->Caption();
         stop();
     }
-    const auto toolbar = [this] { return named("tlbMain"); };
-    const auto home = [this] { click(OnScreen::find("Home", named("barMain"))); };
+    const auto toolbar = [this] { return part("tlbMain"); };
+    const auto home = [this] { click(OnScreen::find("Home", part("barMain"))); };
     for (const QString& tab : tabs) {
         const auto onTab = [tab, toolbar] { click(OnScreen::find(tab, toolbar())); };
         // A tab shows its panel when another tab was chosen.
@@ -381,8 +359,8 @@ TEST_F(DeadEndCensus, EveryNavigationAndToolbarItemDoesWhatItSays)
 
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
 {
-    const auto content = [this] { return named("pbxMain"); };
-    const auto recipeList = [] { showRecipeList(); };
+    const auto content = [this] { return contentArea(); };
+    const auto recipeList = [] { openRecipeList(); };
     const auto newRecipe = [] {
         choose({"File", "New", "Recipe", "Standard Recipe"});
         waitForText("New Recipe");
@@ -399,11 +377,11 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
 
 TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 {
-    const auto content = [this] { return named("pbxMain"); };
+    const auto content = [this] { return contentArea(); };
     const auto help = [this] { return helpPane(); };
     // The program starts on the panel it showed last: the home page is asked for.
     const auto start = [this] {
-        click(OnScreen::find("Home", named("barMain")));
+        click(OnScreen::find("Home", part("barMain")));
         waitForText("Pantrio Home");
     };
     const auto gettingStarted = [start] {

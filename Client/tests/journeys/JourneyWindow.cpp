@@ -1,10 +1,13 @@
 #include "JourneyWindow.h"
 
 #include "MessageBoxes.h"
+#include "OnScreen.h"
 #include "UserInput.h"
 #include "WidgetWindowServices.h"
 #include "WindowServices.h"
 #include "frmMainMenu.h"
+
+#include <Toolbar.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -102,4 +105,18 @@ void JourneyWindow::quitProgram()
     UserInput::choose({QStringLiteral("File"), QStringLiteral("Exit")});
     UserInput::waitFor([this] { return !m_window || !m_window->isVisible(); });
     stop();
+}
+
+QWidget* JourneyWindow::part(const char* name) const
+{
+    return m_window ? m_window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+}
+
+void JourneyWindow::openRecipeList()
+{
+    ASSERT_TRUE(UserInput::click("Recipes", OnScreen::first<Toolbar>()));
+    const QList<OnScreen::Spot> shown = OnScreen::findAll("Recipes", OnScreen::first<Toolbar>());
+    ASSERT_EQ(shown.size(), 2) << "the tab and its item";
+    UserInput::click(shown.last());
+    ASSERT_TRUE(UserInput::waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
 }

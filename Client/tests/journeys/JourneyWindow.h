@@ -31,6 +31,13 @@ protected:
     // Quits as the user does (File › Exit), so that the next start finds what the session left.
     void quitProgram();
 
+    // Parts of the window by the names the program gives them ("barMain", "tlbMain").
+    QWidget* part(const char* name) const;
+    QWidget* contentArea() const { return part("pbxMain"); }
+    QWidget* helpPane() const { return part("pbxHelp"); }
+    // The toolbar's Recipes tab, then its Recipes item under the tabs.
+    static void openRecipeList();
+
 private:
     // A window no step of the journey answers (a message box, a dialog) would hold it for ever:
     // after a while it is closed and fails the test.

@@ -2,9 +2,7 @@
 #include "OnScreen.h"
 #include "SeparateRun.h"
 #include "UserInput.h"
-#include "frmMainMenu.h"
 
-#include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 
 #include <QAbstractButton>
@@ -26,7 +24,7 @@ protected:
     QStringList cutOff() const
     {
         QStringList faults;
-        QWidget* area = m_window->findChild<QWidget*>(QStringLiteral("pbxMain"));
+        QWidget* area = contentArea();
         if (!area)
             return {QStringLiteral("no content area")};
         const QRect shown(QPoint(0, 0), area->size());
@@ -78,9 +76,7 @@ protected:
         };
         check(screen, "home", [] {});
         check(screen, "recipe_list", [] {
-            click(OnScreen::find("Recipes", OnScreen::first<Toolbar>()));
-            click(OnScreen::findAll("Recipes", OnScreen::first<Toolbar>()).value(1));
-            waitForText("Go to Recipe");
+            openRecipeList();
             click("Show recipe details");
         });
         for (const char* task :

@@ -1,9 +1,7 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
-#include "frmMainMenu.h"
 
-#include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -21,19 +19,13 @@ class RecipeJourneys : public JourneyWindow
 {
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
-    QWidget* named() const { return m_window ? m_window->findChild<QWidget*>("pbxMain") : nullptr; }
-
-    // The toolbar's Recipes tab, then its Recipes item under the tabs (from the Home tab, so
-    // that the tab is a new choice wherever the journey was).
-    static void openRecipeList()
+    // File › New › Recipe › Standard Recipe, named and filed under a category.
+    static void startRecipe(const QString& name, const QString& category)
     {
-        ASSERT_TRUE(click("Home", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
-        const QList<OnScreen::Spot> shown =
-            OnScreen::findAll("Recipes", OnScreen::first<Toolbar>());
-        ASSERT_EQ(shown.size(), 2) << "the tab and its item";
-        click(shown.last());
-        ASSERT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
+        ASSERT_TRUE(waitForText("New Recipe"));
+        ASSERT_TRUE(fill("Name:", name));
+        ASSERT_TRUE(pick("Category:", category));
     }
 
     // The list's title menu › My Recipes › a fixed list.
@@ -163,10 +155,7 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
 {
     ASSERT_TRUE(startProgram());
     chooseMeasureSystem("US");
-    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
-    ASSERT_TRUE(waitForText("New Recipe"));
-    ASSERT_TRUE(fill("Name:", "Milk and egg test"));
-    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    startRecipe("Milk and egg test", "Breakfast");
     ASSERT_TRUE(click("Extra Details", taskPane()));
     ASSERT_TRUE(fill("Serves:", "2"));
     ASSERT_TRUE(click("Ingredients", taskPane()));
@@ -307,7 +296,7 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
     ASSERT_TRUE(startProgram());
     openRecipeList();
     EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"))
-        << OnScreen::describe(named()).toStdString();
+        << OnScreen::describe(contentArea()).toStdString();
     EXPECT_FALSE(listRow("Tomato Soup").isValid());
 }
 
@@ -324,10 +313,10 @@ TEST_F(RecipeJourneys, TheViewLineFollowsTheSort)
     };
     sortBy("By Category");
     EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, ascending)"))
-        << OnScreen::describe(named()).toStdString();
+        << OnScreen::describe(contentArea()).toStdString();
     sortBy("Descending");
     EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, descending)"))
-        << OnScreen::describe(named()).toStdString();
+        << OnScreen::describe(contentArea()).toStdString();
 }
 
 // A line is changed through Edit..., the change is saved and shows again after the recipe is
@@ -337,10 +326,7 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
 {
     ASSERT_TRUE(startProgram());
     chooseMeasureSystem("US");
-    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
-    ASSERT_TRUE(waitForText("New Recipe"));
-    ASSERT_TRUE(fill("Name:", "Warm milk"));
-    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    startRecipe("Warm milk", "Breakfast");
     ASSERT_TRUE(click("Ingredients", taskPane()));
     addIngredient("whole milk", "2", "cups");
     ASSERT_TRUE(waitForText("2 cups", OnScreen::first<vbalGrid>()));

@@ -2,9 +2,6 @@
 #include "OnScreen.h"
 #include "UserInput.h"
 
-#include "frmMainMenu.h"
-
-#include <Toolbar.h>
 
 #include <QStringList>
 #include <cstdio>
@@ -51,16 +48,14 @@ TEST_F(SettingsJourneys, EverySettingsLinkOfTheOptionsPageOpensItsWindow)
 TEST_F(SettingsJourneys, TheHelpPaneShowsItsTopicAfterARestart)
 {
     ASSERT_TRUE(startProgram());
-    QWidget* help = m_window->findChild<QWidget*>("pbxHelp");
+    QWidget* help = helpPane();
     ASSERT_TRUE(waitForText("Pantrio Help", help));
     // The recipe list is what the program shows first next time.
-    click(OnScreen::find("Recipes", OnScreen::first<Toolbar>()));
-    click(OnScreen::findAll("Recipes", OnScreen::first<Toolbar>()).value(1));
-    ASSERT_TRUE(waitForText("Go to Recipe"));
+    openRecipeList();
     const QString shown = OnScreen::describe(help);
     quitProgram();
     ASSERT_TRUE(startProgram());
-    help = m_window->findChild<QWidget*>("pbxHelp");
+    help = helpPane();
     ASSERT_TRUE(waitForText("Go to Recipe"));
     EXPECT_TRUE(waitFor([&] { return OnScreen::describe(help) == shown; }))
         << shown.toStdString() << "\n"
