@@ -63,6 +63,9 @@ constexpr int kToolbarHeight = 47;
 constexpr int kStatusBarHeight = 20;
 constexpr qint16 kDesignSplitterLeft = 7000;
 constexpr qint16 kDesignSplitterTop = 1110;
+// Pixels: the narrowest help pane that still reads, and the content area it may not squeeze.
+constexpr int kReadableHelpWidth = 260;
+constexpr int kMinimumContentWidth = 640;
 // The address box starts this far right of its caption's item and keeps a readable width,
 // growing with the window but never into the items right of it.
 constexpr int kAddressOffset = 50;
@@ -180,6 +183,7 @@ void frmMainMenu::buildControls()
     m_vbuMain->setSplitterLeft(kDesignSplitterLeft);
     m_vbuMain->setSplitterTop(kDesignSplitterTop);
     layout->addWidget(m_vbuMain, 1);
+    m_vbuMain->installEventFilter(this);
     placeContentArea();
 }
 
@@ -680,9 +684,27 @@ void frmMainMenu::layoutContentArea()
     m_linSeparator->raise();
 }
 
+// The splitter keeps its place in twips from the left; a window narrower than the one it was
+// placed in would squeeze the help pane to a strip, so the bar moves left as far as the
+// content area can spare.
+void frmMainMenu::keepHelpPaneReadable()
+{
+    if (!m_vbuMain || m_vbuMain->Style() != Splitter::vbuDoublePane || isMinimized())
+        return;
+    const double twips = m_vbuMain->twipsPerPixelX();
+    if (!(twips > 0))
+        return;
+    const int left = qRound(m_vbuMain->SplitterLeft() / twips);
+    const int readable = qMax(kMinimumContentWidth, m_vbuMain->width() - kReadableHelpWidth);
+    if (left > readable)
+        m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0.0, readable * twips, 32767.0)));
+}
+
 bool frmMainMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_pbxMain || watched == m_pbxHelp) && event->type() == QEvent::Resize)
         layoutContentArea();
+    if (watched == m_vbuMain && event->type() == QEvent::Resize)
+        keepHelpPaneReadable();
     return QWidget::eventFilter(watched, event);
 }

@@ -197,6 +197,7 @@ private:
     void disposePanels();
     void removeTemporaryFiles();
     void layoutContentArea();
+    void keepHelpPaneReadable();
 
     void runMenuCommand(CommandBarButton* button);
     bool runPanelCommand(const QString& key);

@@ -35,6 +35,7 @@ namespace {
 
 constexpr qint32 kMeasureHelpContext = 1247;
 constexpr qint32 kUnitVolume = 1;
+constexpr qint32 kUnitMass = 2;
 constexpr int kAmountMaxLength = 15;
 
 } // namespace
@@ -115,11 +116,14 @@ void frmAddCustomMeasure::fillLists(bool fluid, bool customUnits)
     m_cboUnits->clear();
     for (KvADO::Fields* row = units->GetFirst(); row; row = units->GetNext()) {
         const qint32 unitSystem = basIngredients::RowNumber(row, "type");
-        const bool volume = basIngredients::RowNumber(row, "measure") == kUnitVolume;
+        const qint32 kind = basIngredients::RowNumber(row, "measure");
+        const bool volume = kind == kUnitVolume;
         const bool fits = (volume && fluid) || (!volume && !fluid);
+        // What one unit of a solid weighs is a mass: a length is no answer to it.
+        const bool weighs = fluid ? volume : kind == kUnitMass;
         const QString abbr = Vb::CStr(basIngredients::RowValue(row, "abbr"));
         const qint32 id = basIngredients::RowNumber(row, "id");
-        if (unitSystem == system && (basIngredients::RowFlag(row, "include_yn") || fits))
+        if (unitSystem == system && (basIngredients::RowFlag(row, "include_yn") || weighs))
             m_cboActual->addItem(abbr, id);
         const bool plain = !basIngredients::RowFlag(row, "filter_yn") &&
                            !basIngredients::RowFlag(row, "include_yn") &&

@@ -110,3 +110,15 @@ TEST_F(LayoutCensus, DISABLED_OnTheScreen)
 {
     census(qgetenv("PANTRIO_TEST_SCREEN").constData());
 }
+
+// A window smaller than the screen keeps a help pane one can read beside the content.
+TEST_F(LayoutCensus, TheHelpPaneStaysReadableInAWindowSmallerThanTheScreen)
+{
+    ASSERT_TRUE(startProgram(QSize(1000, 680)));
+    QWidget* help = helpPane();
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(waitForText("Pantrio Help", help));
+    EXPECT_TRUE(waitFor([&] { return help->width() >= 240; })) << help->width();
+    EXPECT_GE(contentArea()->width(), 600);
+    picture(QStringLiteral("layout_small_window"));
+}

@@ -54,8 +54,14 @@ TEST_F(CustomMeasureDialog, AddingOffersOnlyPlainUnitsAndReturnsTheWeightAsTyped
             for (const char* flag : {"convert_yn", "filter_yn", "include_yn"})
                 EXPECT_FALSE(unitValue(id, flag).toBool()) << id << flag;
         }
-        for (int row = 0; row < window->actualList()->count(); ++row)
-            EXPECT_EQ(unitValue(window->actualList()->itemData(row).toInt(), "type").toInt(), 1);
+        // Metric units that weigh or hold: never a length.
+        for (int row = 0; row < window->actualList()->count(); ++row) {
+            const qint32 id = window->actualList()->itemData(row).toInt();
+            EXPECT_EQ(unitValue(id, "type").toInt(), 1);
+            EXPECT_NE(unitValue(id, "measure").toInt(), 3)
+                << window->actualList()->itemText(row).toStdString();
+        }
+        EXPECT_GE(window->actualList()->findText(QStringLiteral("g")), 0);
         ASSERT_GT(window->unitList()->count(), 0);
         ASSERT_GT(window->actualList()->count(), 0);
         window->unitList()->setCurrentIndex(0);
