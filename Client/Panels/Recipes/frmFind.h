@@ -142,6 +142,7 @@ private:
     void removeAllRows(ListKind kind);
     void followListButtons(ListKind kind);
     bool validateTyped(ListKind kind);
+    static void offerEntries(QComboBox* box);
     bool numberOrBlank(QLineEdit* box);
     void updateNutrientAdd();
 

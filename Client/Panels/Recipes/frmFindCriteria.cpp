@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace {
@@ -253,13 +254,30 @@ bool frmFind::validateTyped(ListKind kind)
     bool passed = true;
     if (!typed.isEmpty() && box->shownIndex() < 0) {
         const int found = Panels::basCombos::FindComboItem(box, typed, true);
-        if (found >= 0)
+        if (found >= 0) {
             box->setCurrentIndex(found);
-        else
+        } else {
             passed = false;
+            offerEntries(box);
+        }
     }
     list.add->setEnabledProperty(box->shownIndex() >= 0);
     return passed;
+}
+
+// A name that names no entry is answered, not ignored: once the focus is back in the box, its
+// list drops down with the names one can choose.
+void frmFind::offerEntries(QComboBox* box)
+{
+    QApplication::beep();
+    const QPointer<QComboBox> alive(box);
+    QMetaObject::invokeMethod(
+        box,
+        [alive] {
+            if (alive && alive->isVisible() && alive->count() > 0)
+                alive->showPopup();
+        },
+        Qt::QueuedConnection);
 }
 
 bool frmFind::numberOrBlank(QLineEdit* box)

@@ -667,6 +667,25 @@ TEST_F(FindDialog, ANumberBoxKeepsTheFocusUntilItHoldsANumber)
     });
 }
 
+// A name that names no ingredient stops Next and drops the list of names to choose from.
+TEST_F(FindDialog, AnIngredientNameThatNamesNoneIsAnsweredWithTheNamesToChoose)
+{
+    Parameters bag;
+    show<frmFind>(kFindForm, bag, kReturnIds, [&](frmFind* window) {
+        child<QRadioButton>(window, "optFind2")->click();
+        next(window);
+        onPage(window, "Ingredients");
+        auto* box = child<TypeAheadCombo>(window, "cboIngredients");
+        type(box, QStringLiteral("lx"));
+        emit window->navButton(frmFind::Next)->Click();
+        EXPECT_EQ(window->currentStep(), frmFind::Criteria);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); }));
+        EXPECT_GE(box->findText(QStringLiteral("lentils")), 0);
+        box->hidePopup();
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+}
+
 TEST_F(FindDialog, BackFromTheFinishReturnsToTheListAsItWas)
 {
     Parameters bag;
