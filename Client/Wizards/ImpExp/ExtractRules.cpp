@@ -195,8 +195,13 @@ std::optional<QString> ExtractRules::apply(const QString& piece, const Rule& rul
     if (found < 0 && eol == QLatin1String("end"))
         end = piece.size();
     const QString& word = rule.word;
-    if (word == QLatin1String("ingredients") && eol == QLatin1String("crlfx2") && end > 0)
+    if (word == QLatin1String("ingredients") && eol == QLatin1String("crlfx2") && end > 0) {
+        // A recipe of directions alone: its first paragraph is not an ingredient list, and the
+        // directions begin where the list would have.
+        if (!opensIngredientList(piece, start - 1, rule.len))
+            return QString();
         end = ingredientsEnd(piece, end, rule.len);
+    }
     if (end <= 0) {
         position = end;
         return QString();
@@ -264,6 +269,26 @@ QString ExtractRules::plainValue(const QString& field, const Rule& rule)
     if (rule.hasNext && !value.isEmpty() && value.contains(rule.nextLabel))
         return QString();
     return value;
+}
+
+bool ExtractRules::opensIngredientList(const QString& piece, qsizetype from, const QString& layouts)
+{
+    if (state().CurrentFormat != QLatin1String("mealmaster"))
+        return true;
+    const std::optional<FixedColumns> columns = firstFixedColumns(layouts);
+    if (!columns)
+        return true;
+    for (qsizetype lineStart = from; lineStart < piece.size();) {
+        const qsizetype lineEnd = piece.indexOf(ruleLineBreak, lineStart);
+        const QStringView line =
+            QStringView(piece).mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart);
+        if (!line.trimmed().isEmpty() && !isFramedHeading(line))
+            return readsAsIngredientLine(line, *columns);
+        if (lineEnd < 0)
+            break;
+        lineStart = lineEnd + ruleLineBreak.size();
+    }
+    return true;
 }
 
 qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts)

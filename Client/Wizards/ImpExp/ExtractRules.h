@@ -50,6 +50,7 @@ private:
     static QString endMarker(const QDomElement& rule);
     static QString plainValue(const QString& field, const Rule& rule);
     static QString notesValue(const QString& field);
+    static bool opensIngredientList(const QString& piece, qsizetype from, const QString& layouts);
     static qsizetype ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts);
     static void extractLookup(const QString& word, const QString& field);
 };

@@ -10,6 +10,7 @@
 #include "ImportState.h"
 #include "ImportText.h"
 #include "LineKeyedReader.h"
+#include "MealMasterText.h"
 #include "Recipe.h"
 #include "RecipeImport.h"
 #include "Variant.h"
@@ -185,6 +186,8 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     }
     if (text.isEmpty())
         return twReaderEmptyText;
+    if (format == QLatin1String("mealmaster"))
+        text = MealMasterText::normalised(text);
     TW3Lib::Application* application = state().Application;
     if (!application)
         return twReaderNotConfigured;

@@ -53,8 +53,8 @@ TEST_F(TextImportTest, TwoColumnIngredientsListTheLeftColumnFirst)
     addFile(QStringLiteral("mealmaster/two-column.mmf"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     EXPECT_EQ(linesOf(QStringLiteral("Garden Salad")),
-              (QStringList{"1|1|124|Lettuce|", "1|2|0|Tomatoes|", "1|1|13|Cucumber Slices|",
-                           "1|1|11|Vinegar|", "1|3|11|Olive Oil|"}));
+              (QStringList{"1|1|124|Lettuce|", "1|1|13|Cucumber Slices|", "1|3|11|Olive Oil|",
+                           "1|2|0|Tomatoes|", "1|1|11|Vinegar|"}));
 }
 
 TEST_F(TextImportTest, UnixLinesSectionsAndWindowsBytesAreRead)

@@ -1,0 +1,210 @@
+#include "MealMasterText.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace ImpExp {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+const QString kHeader = QStringLiteral("MMMMM----- Recipe via Meal-Master");
+const QString kEndMark = QStringLiteral("MMMMM");
+// Where the right column of a two-column ingredient list begins (counted from 0).
+constexpr qsizetype kRightColumn = 41;
+// The fields of one column: quantity 0-6, unit 8-9, name from 11.
+constexpr qsizetype kUnitStart = 8;
+constexpr qsizetype kNameStart = 11;
+
+bool isBlank(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+// A line of dashes that opens a recipe or a section, with or without the five M's.
+bool opensFrame(QStringView line)
+{
+    const QStringView text = line.trimmed();
+    return text.startsWith(QLatin1String("MMMMM-----")) ||
+           text.startsWith(QLatin1String("----------"));
+}
+
+bool isEndMark(QStringView line)
+{
+    const QStringView text = line.trimmed();
+    return text == QLatin1String("MMMMM") || text == QLatin1String("-----");
+}
+
+bool isHeaderField(QStringView line)
+{
+    static const QRegularExpression field(
+        QStringLiteral("^\\s*(Title|Categories|Yield|Servings)\\s*:"));
+    return field.match(line.toString()).hasMatch();
+}
+
+bool isTitleLine(QStringView line)
+{
+    return line.trimmed().startsWith(QLatin1String("Title:"));
+}
+
+// A frame line is a recipe's header when a title follows it, blank lines aside; any other
+// frame line with a name between its dashes is a section.
+bool opensRecipe(const QStringList& lines, qsizetype index)
+{
+    if (!opensFrame(lines.at(index)))
+        return false;
+    for (qsizetype next = index + 1; next < lines.size() && next <= index + 3; ++next) {
+        if (isTitleLine(lines.at(next)))
+            return true;
+        if (!isBlank(lines.at(next)))
+            return false;
+    }
+    return false;
+}
+
+bool isSection(QStringView line)
+{
+    static const QRegularExpression framed(
+        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
+    return framed.match(line.toString()).hasMatch();
+}
+
+bool isColumnQuantityCharacter(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+           c == QLatin1Char(' ');
+}
+
+// One column of an ingredient list: a quantity (or nothing) in its field, a unit code (or
+// nothing) in its own, and the name where names begin. A continuation ("-more name") and a
+// name alone have the same shape.
+bool readsAsIngredient(QStringView column)
+{
+    if (column.size() <= kNameStart || column.at(kNameStart).isSpace())
+        return false;
+    for (qsizetype index = 0; index < kUnitStart - 1; ++index) {
+        if (!isColumnQuantityCharacter(column.at(index)))
+            return false;
+    }
+    if (column.at(kUnitStart - 1) != QLatin1Char(' ') ||
+        column.at(kNameStart - 1) != QLatin1Char(' '))
+        return false;
+    for (qsizetype index = kUnitStart; index < kNameStart - 1; ++index) {
+        const QChar c = column.at(index);
+        if (!c.isLetter() && c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// The right column of a two-column line, empty for a line of one column.
+QStringView rightColumnOf(QStringView line)
+{
+    if (line.size() <= kRightColumn + kNameStart || !line.at(kRightColumn - 1).isSpace() ||
+        !line.at(kRightColumn - 2).isSpace())
+        return {};
+    const QStringView right = line.mid(kRightColumn);
+    return readsAsIngredient(right) ? right : QStringView();
+}
+
+bool readsAsIngredientBlock(const QStringList& block)
+{
+    bool any = false;
+    for (const QString& line : block) {
+        if (isSection(line))
+            continue;
+        if (!readsAsIngredient(line))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// A block of two columns in reading order: the left column down, then the right one.
+QStringList inReadingOrder(const QStringList& block)
+{
+    QStringList left;
+    QStringList right;
+    for (const QString& line : block) {
+        const QStringView second = rightColumnOf(line);
+        if (second.isEmpty()) {
+            left.append(line);
+            continue;
+        }
+        const QString first = line.left(kRightColumn);
+        if (!isBlank(first))
+            left.append(first);
+        right.append(second.toString());
+    }
+    for (QString& line : left) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    }
+    return left + right;
+}
+
+// The lines of one recipe, from after its header up to its end mark (or the next header).
+struct RecipeLines
+{
+    QStringList fields;
+    QList<QStringList> blocks;
+};
+
+void appendRecipe(QString& out, const RecipeLines& recipe)
+{
+    out += kHeader + kLineBreak + kLineBreak;
+    for (const QString& field : recipe.fields)
+        out += field + kLineBreak;
+    out += kLineBreak;
+    qsizetype block = 0;
+    // Ingredient blocks first, each ended by a blank line.
+    for (; block < recipe.blocks.size() && readsAsIngredientBlock(recipe.blocks.at(block)); ++block)
+        out += inReadingOrder(recipe.blocks.at(block)).join(kLineBreak) + kLineBreak + kLineBreak;
+    for (; block < recipe.blocks.size(); ++block)
+        out += recipe.blocks.at(block).join(kLineBreak) + kLineBreak + kLineBreak;
+    out += kEndMark + kLineBreak + kLineBreak;
+}
+
+} // namespace
+
+QString MealMasterText::normalised(const QString& text)
+{
+    const QStringList lines = text.split(kLineBreak);
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype index = 0;
+    while (index < lines.size()) {
+        if (!opensRecipe(lines, index)) {
+            ++index;
+            continue;
+        }
+        RecipeLines recipe;
+        ++index;
+        while (index < lines.size() &&
+               (isBlank(lines.at(index)) || isHeaderField(lines.at(index)))) {
+            if (!isBlank(lines.at(index)))
+                recipe.fields.append(lines.at(index));
+            ++index;
+        }
+        QStringList block;
+        const auto endBlock = [&recipe, &block] {
+            if (!block.isEmpty())
+                recipe.blocks.append(block);
+            block.clear();
+        };
+        for (; index < lines.size(); ++index) {
+            const QString& line = lines.at(index);
+            if (isEndMark(line) || opensRecipe(lines, index))
+                break;
+            if (isBlank(line))
+                endBlock();
+            else
+                block.append(line);
+        }
+        endBlock();
+        appendRecipe(out, recipe);
+    }
+    return out.isEmpty() ? text : out;
+}
+
+} // namespace ImpExp
