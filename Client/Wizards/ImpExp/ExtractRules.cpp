@@ -413,7 +413,8 @@ QString ExtractRules::extractCategories(const QString& text, const QString& spli
         const qsizetype column = columnText.trimmed().toInt(&ok);
         if (!ok || column < 1)
             continue;
-        for (QString name : {part.left(column - 1), part.mid(column - 1)}) {
+        // Columns count from where the field begins: the text before trimming.
+        for (QString name : {raw.left(column - 1), raw.mid(column - 1)}) {
             name.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
             name = ImportText::properCase(ImportText::trimSpaces(name));
             if (!name.isEmpty())
