@@ -136,3 +136,26 @@ TEST_F(MealMasterFiles, EveryRecipeIsReadWithItsLinesAndDirections)
         QDir(m_folder.path()).remove(QStringLiteral("written.mmf"));
     }
 }
+
+// Another program's Now You're Cooking! export names itself in the header line.
+TEST_F(MealMasterFiles, NowYoureCookingExportsOfOtherProgramsAreRead)
+{
+    QFile file(m_folder.filePath(QStringLiteral("other.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("@@@@@ Exported by Another v1 [Now You're Cooking! Export Format]\n"
+               "\n"
+               "Oat Cookies\n"
+               "\n"
+               "Snacks, Cookies\n"
+               "\n"
+               "2 c. rolled oats\n"
+               "1 c. brown sugar\n"
+               "\n"
+               "Mix and bake.\n"
+               "\n"
+               "** Exported from Now You're Cooking! v5.64 **\n");
+    file.close();
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
+    EXPECT_EQ(linesOf(QStringLiteral("Oat Cookies")),
+              (QStringList{"1|2|13|Rolled Oats|", "1|1|13|Brown Sugar|"}));
+}
