@@ -11,6 +11,7 @@
 #include "ImportText.h"
 #include "LineKeyedReader.h"
 #include "MealMasterText.h"
+#include "NowYoureCookingText.h"
 #include "Recipe.h"
 #include "RecipeImport.h"
 #include "Variant.h"
@@ -188,6 +189,8 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
         return twReaderEmptyText;
     if (format == QLatin1String("mealmaster"))
         text = MealMasterText::normalised(text);
+    else if (format == QLatin1String("nowyourecooking"))
+        text = NowYoureCookingText::normalised(text);
     TW3Lib::Application* application = state().Application;
     if (!application)
         return twReaderNotConfigured;
