@@ -484,12 +484,15 @@ def _names_equal(expected, stored):
 
 def _stored_names(line):
     """What a stored line's name may be compared with: its ingredient's name (or, unlinked,
-    its own text), alone or with the preparation or notes the importer split off it."""
+    its own text), alone or with the preparation or notes the importer split off it (from
+    its end, or a size in brackets from its start)."""
     base = line.get("ingredient") or line.get("header") or line.get("notes") or ""
     names = [base]
     for extra in (line.get("preparation"), line.get("notes")):
         if extra and line.get("ingredient"):
-            names += [base + joint + extra.strip() for joint in (", ", " ", " - ", "; ")]
+            extra = extra.strip()
+            names += [base + joint + extra for joint in (", ", " ", " - ", "; ")]
+            names.append(extra + " " + base)
     return names
 
 
