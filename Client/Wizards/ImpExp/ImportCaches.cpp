@@ -40,6 +40,9 @@ struct CacheStore
     bool loaded = false;
     quint64 generation = 0;
     QVector<IngredientRow> ingredients;
+    // The ingredients the catalogue held when the caches were loaded; those an import adds
+    // come after them.
+    qsizetype catalogueIngredients = 0;
     IngredientIndex ingredientIndex;
     QStringList skipWords;
     QSet<QString> skipWordSet;
@@ -162,6 +165,7 @@ bool ImportCaches::load()
     if (!ingredients)
         return false;
     caches.ingredients = std::move(*ingredients);
+    caches.catalogueIngredients = caches.ingredients.size();
     indexIngredients(caches);
     std::optional<QStringList> skipWords = readSkipWords();
     if (!skipWords)
@@ -275,11 +279,15 @@ qint32 ImportCaches::ingredientLike(const QString& text)
         if (name == key || index.plurals.at(position) == key || singulars.contains(name))
             return caches.ingredients.at(position).id;
     }
-    // A close spelling of the whole name: the nearest, the first of equals.
-    const int allowed = key.size() >= 9 ? 2 : key.size() >= 5 ? 1 : 0;
+    // A close spelling of the whole name: the nearest, the first of equals. Only names of the
+    // catalogue count: a misspelling the file brought in earlier is no spelling to follow, and
+    // names that differ in a number ("ingredient2", "ingredient3") are different things.
+    const bool numbered = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
+    const int allowed = numbered ? 0 : key.size() >= 9 ? 2 : key.size() >= 5 ? 1 : 0;
+    const qsizetype catalogue = std::min(caches.catalogueIngredients, index.names.size());
     qint32 nearest = 0;
     int best = allowed + 1;
-    for (qsizetype position = 0; position < index.names.size() && allowed > 0; ++position) {
+    for (qsizetype position = 0; position < catalogue && allowed > 0; ++position) {
         const int distance = editDistance(index.names.at(position), key, best);
         if (distance < best) {
             best = distance;

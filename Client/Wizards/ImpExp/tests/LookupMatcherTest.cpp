@@ -84,6 +84,12 @@ TEST_F(LookupMatcherTest, UnmatchedIngredientsFollowTheIngredientsAction)
               1);
     EXPECT_EQ(ingredient(QStringLiteral("Dragon fruit")), created);
     EXPECT_EQ(ingredient(QStringLiteral("  ")), 0);
+    // A close spelling follows the catalogue, not a name the import made: a misspelling met
+    // first in a file does not take the right spelling met later; a number tells names apart.
+    const qint32 misspelt = ingredient(QStringLiteral("Atnenos feta cheese"));
+    const qint32 spelt = ingredient(QStringLiteral("Athenos feta cheese"));
+    EXPECT_NE(spelt, misspelt);
+    EXPECT_NE(ingredient(QStringLiteral("dragon fruit 2")), ingredient(QStringLiteral("dragon fruit 3")));
 }
 
 TEST_F(LookupMatcherTest, UnitsMatchByFormatCodeOrByTheirWords)
