@@ -65,6 +65,25 @@ void notesAfter(IngredientEntry& entry, const QString& text)
     entry.notes = entry.notes.isEmpty() ? text : entry.notes + parserLineBreak + text;
 }
 
+// An ingredient's name holds no brackets: "Butter (or margarine)" is the butter, with what
+// the bracket says in the notes; a bracket left open or closed alone is dropped.
+void takeBracketsToNotes(IngredientEntry& entry)
+{
+    if (!entry.name.contains(QLatin1Char('(')) && !entry.name.contains(QLatin1Char(')')))
+        return;
+    static const QRegularExpression group(QStringLiteral("\\(([^()]*)\\)"));
+    QString name = entry.name;
+    for (QRegularExpressionMatch found = group.match(name); found.hasMatch();
+         found = group.match(name)) {
+        const QString said = ImportText::trimSpaces(found.captured(1));
+        if (!said.isEmpty())
+            notesAfter(entry, QLatin1Char('(') + said + QLatin1Char(')'));
+        name.remove(found.capturedStart(), found.capturedLength());
+    }
+    name.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    entry.name = ImportText::clean(ImportText::trimSpaces(name));
+}
+
 // "1 (8 oz) can tomato sauce", "28 oz can crushed tomatoes": the container a quantity comes in
 // is no part of the ingredient's name. Without a unit it is the unit; beside one it joins the
 // notes.
@@ -565,6 +584,7 @@ void IngredientLineParser::match(IngredientEntry& entry)
         entry.kind = TW3Lib::twRecipeText;
         return;
     }
+    takeBracketsToNotes(entry);
     qint32 action = twActionNone;
     entry.ingredientId = LookupMatcher::matchIngredient(entry.name, action);
     entry.kind = TW3Lib::twRecipeIngredient;

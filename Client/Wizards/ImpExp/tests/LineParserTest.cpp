@@ -74,6 +74,17 @@ TEST_F(LineParserTest, FixedColumnsTakeNotesHeadingsAlternativesAndContinuations
     EXPECT_EQ(lines[8], "1|1|137|Onion|chopped");
 }
 
+// Ingredient names hold no brackets: what a bracket says joins the notes, a lone bracket goes.
+TEST_F(LineParserTest, BracketsInANameGoToTheNotes)
+{
+    EXPECT_EQ(parsed(QStringLiteral("Brackets"), QStringLiteral("mealmaster"),
+                     QStringLiteral("1,7,9,2,12,100"),
+                     {"    1/2 c  Butter (or margarine),", "           -softened",
+                      "      2 lb Asparagus spears)"}),
+              (QStringList{"1|1/2|13|Butter|softened\r\n(or margarine)",
+                           "1|2|18|Asparagus Spears|"}));
+}
+
 TEST_F(LineParserTest, AnIngredientThatMayNotBeCreatedRefusesTheRecipe)
 {
     ImpExp::state().IngredientsAction = ImpExp::twIngredientsDontImport;
