@@ -1,6 +1,7 @@
 #include "ImportDestination.h"
 
 #include "ImportDatabase.h"
+#include "ImportEnums.h"
 #include "ImportState.h"
 #include "Variant.h"
 
@@ -80,17 +81,24 @@ void ImportDestination::addRecipeToChapter(qint32 recipeId)
 
 void ImportDestination::addRecipeCategory(qint32 recipeId)
 {
-    const QVariant list =
-        ImportDatabase::scalar(QStringLiteral("SELECT categories FROM recipes WHERE id = ?"),
-                               {recipeId});
-    if (list.isNull())
-        return;
+    // A recipe of one category has no list of extra ones yet: NULL starts an empty list.
+    const QVariant list = ImportDatabase::scalar(
+        QStringLiteral("SELECT COALESCE(categories, '') FROM recipes WHERE id = ?"), {recipeId});
+    if (!list.isValid())
+        return; // no such recipe
     const QString old = list.toString();
     const QString category = QString::number(state().DuplicatesID);
-    const QString updated =
-        old.trimmed().isEmpty() ? category : old + QLatin1Char(',') + category;
+    const QString updated = old.trimmed().isEmpty() ? category : old + QLatin1Char(',') + category;
     ImportDatabase::execute(QStringLiteral("UPDATE recipes SET categories = ? WHERE id = ?"),
                             {updated, recipeId});
+}
+
+void ImportDestination::fileDuplicate(qint32 recipeId)
+{
+    if (state().DuplicatesAction == twDuplicatesCookbook)
+        addRecipeToChapter(recipeId);
+    else if (state().DuplicatesAction == twDuplicatesCategory)
+        addRecipeCategory(recipeId);
 }
 
 } // namespace ImpExp

@@ -19,6 +19,8 @@ public:
     static void addRecipeToChapter(qint32 recipeId);
     // Appends the duplicates category to the recipe's list of extra categories.
     static void addRecipeCategory(qint32 recipeId);
+    // Files a recipe stored beside one of the same name where the import's settings say.
+    static void fileDuplicate(qint32 recipeId);
 };
 
 } // namespace ImpExp

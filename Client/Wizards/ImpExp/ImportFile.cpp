@@ -15,7 +15,19 @@ void ImportFile::Delete(bool)
 
 QList<std::pair<QString, QString>> ImportFile::list(const QString& folder, const QString& pattern)
 {
-    QList<std::pair<QString, QString>> files;
+    return entries(folder, pattern, false);
+}
+
+QList<std::pair<QString, QString>> ImportFile::folders(const QString& folder,
+                                                       const QString& pattern)
+{
+    return entries(folder, pattern, true);
+}
+
+QList<std::pair<QString, QString>> ImportFile::entries(const QString& folder,
+                                                       const QString& pattern, bool folders)
+{
+    QList<std::pair<QString, QString>> found;
     QString base = folder;
     base.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!base.endsWith(QLatin1Char('/')))
@@ -24,16 +36,39 @@ QList<std::pair<QString, QString>> ImportFile::list(const QString& folder, const
         pattern.isEmpty() || pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
     const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard),
                                    QRegularExpression::CaseInsensitiveOption);
-    QDirIterator entries(base, QDir::Files | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QFileInfo info(entries.next());
+    QDirIterator iterator(base, (folders ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot);
+    while (iterator.hasNext()) {
+        const QFileInfo info(iterator.next());
         // An unreadable file is listed: its reader reports it instead of skipping it unseen.
-        if (info.isHidden() || !info.isFile())
+        if (info.isHidden() || (folders ? !info.isDir() : !info.isFile()))
             continue;
         if (match.match(info.fileName()).hasMatch())
-            files.append({info.fileName(), base + info.fileName()});
+            found.append({info.fileName(), base + info.fileName()});
     }
-    return files;
+    return found;
+}
+
+ImportFile::ReadResult ImportFile::read(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::Unreadable;
+    if (file.size() > MaxFileSize)
+        return ReadResult::TooLarge;
+    bytes = file.read(file.size());
+    // A file that does not tell its size, or grew since, is read on up to the bound.
+    while (bytes.size() <= MaxFileSize) {
+        const QByteArray more = file.read(64 * 1024);
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (bytes.size() > MaxFileSize) {
+        bytes.clear();
+        return ReadResult::TooLarge;
+    }
+    return ReadResult::Read;
 }
 
 } // namespace ImpExp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,21 @@ public:
     // case; "*.*" or empty: every file), in the order the folder lists them. Folders, hidden
     // files and anything unreadable are left out.
     static QList<std::pair<QString, QString>> list(const QString& folder, const QString& pattern);
+    // The folders within a folder whose names match the pattern as files' names do for list.
+    static QList<std::pair<QString, QString>> folders(const QString& folder,
+                                                      const QString& pattern);
+
+    // The largest file a reader takes: files are read whole, and a recipe file of a few
+    // thousand recipes is a few megabytes.
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    enum class ReadResult { Read, Unreadable, TooLarge };
+    // The bytes of a file no larger than MaxFileSize; nothing beyond that bound is read, even
+    // from a file that grows or does not tell its size.
+    static ReadResult read(const QString& path, QByteArray& bytes);
+
+private:
+    static QList<std::pair<QString, QString>> entries(const QString& folder, const QString& pattern,
+                                                      bool folders);
 };
 
 } // namespace ImpExp

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace TW3Lib {
@@ -34,12 +35,28 @@ struct ImportState
     QHash<QString, qint32> ImportedRecipes;
     QString CurrentFormat;
     QPointer<TW3Lib::Recipe> CurrentRecipe;
-    // What the run did with the recipes it read, for the wizard's last page.
+    // A recipe or a file the run could not take as it was, and why: the text of `reason`
+    // (Data/Language) with the recipe's title, the file and `details` in its places.
+    struct Problem
+    {
+        QString path;
+        bool ofRecipe = false; // else the whole file's
+        QString title;
+        qint32 reason = 0;
+        QStringList details;
+    };
+    // What the run did with the recipes it read, for the wizard's last page and the log.
     struct Tally
     {
         qint32 stored = 0;
         qint32 skipped = 0; // duplicates not imported
         qint32 failed = 0;
+        // The recipes that failed and the files of which nothing could be read, in order.
+        QList<Problem> failures;
+        // What was passed over without losing a recipe: cut lines, empty files, folders.
+        QList<Problem> notices;
+
+        qint32 read() const { return stored + skipped + failed; }
     } RecipeTally;
     // The caller's grid of a contacts import and Save.
     QPointer<QObject> Grid;

@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Variant.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -27,7 +28,7 @@ const std::array<char16_t, 256>& ansiCharacters()
 // that the layouts' line breaks and blank lines meet. Tabs become spaces first. One pass over
 // the text (characters, or bytes read through `decoded`), written straight into its place.
 template <typename Unit, typename Decoded>
-QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded)
+QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded, qsizetype& cutLines)
 {
     QString lines(size + size / 16 + 2, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(lines.data());
@@ -40,12 +41,17 @@ QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded)
         lines.resize(capacity);
         out = reinterpret_cast<char16_t*>(lines.data());
     };
+    qsizetype lineStart = 0;
+    bool cut = false;
     const auto endLine = [&] {
         while (written > 0 && out[written - 1] == u' ')
             --written;
         room(2);
         out[written++] = u'\r';
         out[written++] = u'\n';
+        lineStart = written;
+        cutLines += cut ? 1 : 0;
+        cut = false;
     };
     for (qsizetype index = 0; index < size; ++index) {
         const char16_t character = decoded(in[index]);
@@ -53,6 +59,10 @@ QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded)
             if (character == u'\r' && index + 1 < size && decoded(in[index + 1]) == u'\n')
                 ++index;
             endLine();
+            continue;
+        }
+        if (written - lineStart >= MaxLineLength) {
+            cut = true;
             continue;
         }
         room(1);
@@ -65,6 +75,12 @@ QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded)
         endLine();
     lines.truncate(written);
     return lines;
+}
+
+bool hasByteOrderMark(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+           bytes.startsWith("\xFE\xFF");
 }
 
 } // namespace
@@ -182,32 +198,42 @@ double number(const QString& text)
     return Vb::Val(text);
 }
 
-QString decode(const QByteArray& bytes)
+QString decode(const QByteArray& bytes, qsizetype* cutLines)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    qsizetype cuts = 0;
+    QString lines;
+    if (hasByteOrderMark(bytes)) {
         const QString text = decodeBytes(bytes);
-        return normalisedLines(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
-                               [](char16_t character) { return character; });
+        lines = normalisedLines(
+            reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+            [](char16_t character) { return character; }, cuts);
+    } else {
+        const std::array<char16_t, 256>& characters = ansiCharacters();
+        lines = normalisedLines(
+            bytes.constData(), bytes.size(),
+            [&characters](char byte) { return characters[static_cast<unsigned char>(byte)]; },
+            cuts);
     }
-    const std::array<char16_t, 256>& characters = ansiCharacters();
-    return normalisedLines(bytes.constData(), bytes.size(), [&characters](char byte) {
-        return characters[static_cast<unsigned char>(byte)];
-    });
+    if (cutLines)
+        *cutLines = cuts;
+    return lines;
 }
 
 QString decodeBytes(const QByteArray& bytes)
 {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(bytes).sliced(2));
     QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.mid(3));
-    } else {
-        const std::array<char16_t, 256>& characters = ansiCharacters();
-        text.resize(bytes.size());
-        char16_t* out = reinterpret_cast<char16_t*>(text.data());
-        const char* in = bytes.constData();
-        for (qsizetype position = 0; position < bytes.size(); ++position)
-            out[position] = characters[static_cast<unsigned char>(in[position])];
-    }
+    const std::array<char16_t, 256>& characters = ansiCharacters();
+    text.resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const char* in = bytes.constData();
+    for (qsizetype position = 0; position < bytes.size(); ++position)
+        out[position] = characters[static_cast<unsigned char>(in[position])];
     return text;
 }
 

@@ -23,10 +23,15 @@ QString folded(const QString& text);
 QString properCase(const QString& text);
 // The leading number of a text, 0 when it has none.
 double number(const QString& text);
-// A file's bytes as text: Windows-1252, or UTF-8 after a byte order mark. Tabs become spaces,
-// as the layouts count columns in spaces, and every line ends with CR LF and no spaces.
-QString decode(const QByteArray& bytes);
-// A file's bytes as text, Windows-1252 or UTF-8 after a byte order mark, nothing else changed.
+// The longest line a file's text keeps: a longer one is cut there, so that no line of a
+// hostile file makes the layouts' patterns run over megabytes.
+constexpr qsizetype MaxLineLength = 64 * 1024;
+// A file's bytes as text: Windows-1252, or UTF-8 or UTF-16 after a byte order mark. Tabs
+// become spaces, as the layouts count columns in spaces, every line ends with CR LF and no
+// spaces, and a line longer than MaxLineLength is cut there; `cutLines` counts those lines.
+QString decode(const QByteArray& bytes, qsizetype* cutLines = nullptr);
+// A file's bytes as text, Windows-1252 or UTF-8 or UTF-16 after a byte order mark, nothing
+// else changed.
 QString decodeBytes(const QByteArray& bytes);
 
 // Whether a line ends in two dashes before any trailing blanks, as every framed heading

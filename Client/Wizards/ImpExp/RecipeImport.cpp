@@ -7,6 +7,7 @@
 #include "ImportCaches.h"
 #include "ImportEnums.h"
 #include "ImportFile.h"
+#include "ImportReport.h"
 #include "ImportState.h"
 #include "LibraryState.h"
 #include "LookupMatcher.h"
@@ -17,6 +18,7 @@
 #include "SupplierRows.h"
 #include "TextRecipeReader.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -198,9 +200,18 @@ void RecipeImport::setParseRecipe(TW3Lib::Recipe* recipe)
     m_parseRecipe.reset(recipe);
 }
 
+// Where the tally stood before a file was read.
+struct RecipeImport::FileMark
+{
+    qint32 read = 0;
+    qint32 kept = 0; // stored or skipped as duplicates
+    qsizetype failures = 0;
+};
+
 bool RecipeImport::Import(qint32 lFile)
 {
     m_error.clear();
+    m_failureText.clear();
     emit ImportStart();
     ImportCaches::load();
     LookupMatcher::reset();
@@ -217,12 +228,24 @@ bool RecipeImport::Import(qint32 lFile)
 qint32 RecipeImport::runReader(qint32 format)
 {
     for (const TextReader& reader : textReaders()) {
-        if (reader.format == format)
-            return readTextFiles(QString::fromLatin1(reader.identifier),
-                                 QString::fromLatin1(reader.pattern), reader.endings);
+        if (reader.format != format)
+            continue;
+        const QString identifier = QString::fromLatin1(reader.identifier);
+        return readFiles(QString::fromLatin1(reader.pattern), reader.endings,
+                         [&identifier](const QString& path) {
+                             return TextRecipeReader::extract(identifier, path, false);
+                         });
     }
-    if (format == twImportFileMasterCook5x || format == twImportFileMasterCook5xCuisine)
-        return readMasterCookFiles(format == twImportFileMasterCook5xCuisine);
+    if (format == twImportFileMasterCook5x || format == twImportFileMasterCook5xCuisine) {
+        // Sub-recipes are read once per run, whichever document names them.
+        state().ImportedRecipes.clear();
+        const qint32 result =
+            format == twImportFileMasterCook5xCuisine
+                ? readFiles(QStringLiteral("*.mx2"), {}, MasterCookReader::readCuisines, false)
+                : readFiles(QStringLiteral("*.mx2"), {}, MasterCookReader::readRecipes);
+        state().ImportedRecipes.clear();
+        return result;
+    }
     if (format == twImportFileSFX)
         return PackageImport::importFolder(state().Folder);
     if (format == twImportFileOutlookContact)
@@ -265,45 +288,94 @@ bool RecipeImport::Save()
     return result;
 }
 
-qint32 RecipeImport::readMasterCookFiles(bool cuisines)
+qint32 RecipeImport::readFiles(const QString& pattern, const QStringList& endings,
+                               const std::function<qint32(const QString&)>& reader, bool recipes)
 {
-    qint32 result = 0;
-    QPointer<RecipeImport> alive(this);
-    state().ImportedRecipes.clear();
-    for (const auto& [name, path] : ImportFile::list(state().Folder, QStringLiteral("*.mx2"))) {
-        result =
-            cuisines ? MasterCookReader::readCuisines(path) : MasterCookReader::readRecipes(path);
-        if (!alive)
-            break;
-        m_failedFile = result != 0 ? path : QString(); // the last file's result wins
-        if (result < 0)
-            break;
+    const auto accepted = [&endings](const QString& name) {
+        return endings.isEmpty() ||
+               std::any_of(endings.begin(), endings.end(), [&name](const QString& ending) {
+                   return name.endsWith(ending, Qt::CaseInsensitive);
+               });
+    };
+    for (const auto& [name, path] : ImportFile::folders(state().Folder, pattern)) {
+        if (accepted(name))
+            ImportReport::notice(path, ImportReport::FolderSkipped);
     }
-    state().ImportedRecipes.clear();
-    return result;
-}
-
-qint32 RecipeImport::readTextFiles(const QString& format, const QString& pattern,
-                                   const QStringList& endings)
-{
     qint32 result = 0;
     QPointer<RecipeImport> alive(this);
     for (const auto& [name, path] : ImportFile::list(state().Folder, pattern)) {
-        const bool accepted =
-            endings.isEmpty() ||
-            std::any_of(endings.begin(), endings.end(), [&name = name](const QString& e) {
-                return name.endsWith(e, Qt::CaseInsensitive);
-            });
-        if (!accepted)
+        if (!accepted(name))
             continue;
-        result = TextRecipeReader::extract(format, path, false);
+        if (const QFileInfo info(path); info.exists() && info.size() == 0) {
+            ImportReport::notice(path, ImportReport::FileEmpty);
+            continue;
+        }
+        const ImportState::Tally& tally = state().RecipeTally;
+        const FileMark before{tally.read(), tally.stored + tally.skipped, tally.failures.size()};
+        qint32 fileResult = reader(path);
         if (!alive)
-            break;
-        m_failedFile = result != 0 ? path : QString(); // the last file's result wins
-        if (result < 0)
+            return fileResult;
+        const bool stops = fileResult == twReaderCancelled || fileResult == twReaderNotConfigured;
+        if (recipes && !stops)
+            fileResult = judgeFile(path, fileResult, before);
+        // The first file that failed is the one named; the others are in the tally.
+        if (fileResult != 0 && (result == 0 || stops)) {
+            result = fileResult;
+            noteFailure(path, fileResult);
+        }
+        if (stops)
             break;
     }
+    if (recipes)
+        ImportReport::writeToLog();
     return result;
+}
+
+qint32 RecipeImport::judgeFile(const QString& path, qint32 result, const FileMark& before)
+{
+    const ImportState::Tally& tally = state().RecipeTally;
+    if (result == twReaderFileMissing) {
+        ImportReport::fileFailed(path, ImportReport::FileUnreadable);
+        return result;
+    }
+    if (result == twReaderFileTooLarge) {
+        ImportReport::fileFailed(path, ImportReport::FileTooLarge,
+                                 {QString::number(ImportFile::MaxFileSize / (1024 * 1024))});
+        return result;
+    }
+    if (result != 0) {
+        ImportReport::fileFailed(path, ImportReport::FileFailed, {QString::number(result)});
+        return result;
+    }
+    const bool toldWhy = tally.failures.size() > before.failures;
+    const qint32 read = tally.read() - before.read;
+    if (read == 0) {
+        // Learning stores nothing: a file fails there only when its reader said why.
+        if (state().LearnMode && !toldWhy)
+            return 0;
+        if (!toldWhy)
+            ImportReport::fileFailed(path, ImportReport::NoRecipeFound);
+        return twReaderNothingRead;
+    }
+    if (tally.stored + tally.skipped == before.kept) {
+        ImportReport::fileFailed(path, ImportReport::NoneStored, {QString::number(read)});
+        return twReaderNothingRead;
+    }
+    return 0;
+}
+
+void RecipeImport::noteFailure(const QString& path, qint32 result)
+{
+    m_failedFile = path;
+    const QList<ImportState::Problem>& failures = state().RecipeTally.failures;
+    const auto own = std::find_if(failures.rbegin(), failures.rend(),
+                                  [&path](const ImportState::Problem& problem) {
+                                      return !problem.ofRecipe && problem.path == path;
+                                  });
+    if (own == failures.rend())
+        return; // a stop, not a failure of the file
+    m_failureText = ImportReport::text(*own, true);
+    m_error = QString::number(result) + QStringLiteral(" - ") + m_failureText;
 }
 
 qint32 RecipeImport::Parse(const QString& sContents)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace TW3Lib {
@@ -11,6 +12,11 @@ class Recipe;
 } // namespace TW3Lib
 
 namespace ImpExp {
+
+// Results of a file beside twReaderResult: a file larger than ImportFile::MaxFileSize, and a
+// file of which no recipe could be read or stored.
+constexpr qint32 twReaderNothingRead = -7;
+constexpr qint32 twReaderFileTooLarge = -8;
 
 // The import class ("kvtwwiex.Import"): takes the import's settings, runs the reader of a
 // file format over the matching files of a folder, and parses one captured recipe text.
@@ -65,12 +71,15 @@ public:
     QObject* grid() const;
     void setGrid(QObject* grid);
     // Why the last Import or Save failed, as "number - description"; empty after a success.
+    // An import that read some recipes and failed others succeeds: its tally tells the rest.
     QString Error() const { return m_error; }
+    // The description alone, for a window that shows it.
+    QString failureText() const { return m_failureText; }
     bool Warning() const { return false; }
     bool IsLearnMode() const;
     QObject* ParseRecipe() const;
-    // The reader result of the last Import (0, a negative reader result or an error number),
-    // and the file whose reader ended it with a failure (empty when none did).
+    // The result of the last Import (0, a negative reader result or an error number) and the
+    // first file that failed it (empty when none did).
     qint32 Result() const { return m_result; }
     QString FailedFile() const { return m_failedFile; }
     // The recipe the last parse read; the import owns it.
@@ -100,10 +109,14 @@ signals:
     void SaveEnd(bool Success);
 
 private:
+    struct FileMark;
     qint32 runReader(qint32 format);
-    qint32 readTextFiles(const QString& format, const QString& pattern,
-                         const QStringList& endings);
-    qint32 readMasterCookFiles(bool cuisines);
+    // Runs a reader over the folder's files of a pattern and endings; a recipe reader's files
+    // are judged by what they gave.
+    qint32 readFiles(const QString& pattern, const QStringList& endings,
+                     const std::function<qint32(const QString&)>& reader, bool recipes = true);
+    static qint32 judgeFile(const QString& path, qint32 result, const FileMark& before);
+    void noteFailure(const QString& path, qint32 result);
     qint32 readContacts();
     static bool readLearnMode();
 
@@ -114,6 +127,7 @@ private:
     // The kind of rows waiting in the grid for Save (twDataSuppliers), 0 for none.
     qint32 m_pendingSave = 0;
     QString m_error;
+    QString m_failureText;
 };
 
 } // namespace ImpExp

@@ -7,6 +7,8 @@
 #include "ImportDatabase.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
+#include "ImportFile.h"
+#include "ImportReport.h"
 #include "ImportState.h"
 #include "ImportText.h"
 #include "LineKeyedReader.h"
@@ -49,13 +51,21 @@ bool hasKeywords(const QDomElement& layout, const QString& text, bool emptyMatch
     });
 }
 
-bool readFile(const QString& path, QString& text)
+// 0 when the file's text was read, or the reader result that says why not.
+qint32 readFile(const QString& path, QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    text = ImportText::decode(file.readAll());
-    return true;
+    QByteArray bytes;
+    const ImportFile::ReadResult read = ImportFile::read(path, bytes);
+    if (read != ImportFile::ReadResult::Read)
+        return read == ImportFile::ReadResult::TooLarge ? twReaderFileTooLarge
+                                                        : twReaderFileMissing;
+    qsizetype cutLines = 0;
+    text = ImportText::decode(bytes, &cutLines);
+    if (cutLines > 0)
+        ImportReport::notice(
+            path, ImportReport::LinesCut,
+            {QString::number(cutLines), QString::number(ImportText::MaxLineLength)});
+    return 0;
 }
 
 void raiseWorkFile(const QString& path)
@@ -75,10 +85,7 @@ bool raiseWorkItem(const QString& name)
 void fileDuplicate(qint32 recipeId)
 {
     ImportPart part;
-    if (state().DuplicatesAction == twDuplicatesCookbook)
-        ImportDestination::addRecipeToChapter(recipeId);
-    else if (state().DuplicatesAction == twDuplicatesCategory)
-        ImportDestination::addRecipeCategory(recipeId);
+    ImportDestination::fileDuplicate(recipeId);
     part.commit();
 }
 
@@ -161,15 +168,23 @@ QDomElement TextRecipeReader::layoutFor(const QDomElement& formatNode, const QSt
     return {};
 }
 
-QStringList TextRecipeReader::piecesOf(const QString& text, const Layout& layout)
+QString TextRecipeReader::nextPiece(const QString& text, const Layout& layout, qsizetype& from)
 {
-    QStringList pieces = text.split(layout.identifier);
-    for (QString& piece : pieces) {
-        piece = ImportText::trimSpaces(piece);
-        if (!piece.isEmpty() && !layout.keywordsIn(piece, true))
-            piece.clear();
-    }
-    return pieces;
+    // One piece at a time: a file's recipes are not all copied out of it at once.
+    const qsizetype end = text.indexOf(layout.identifier, from);
+    QString piece =
+        ImportText::trimSpaces(QStringView(text).sliced(from, (end < 0 ? text.size() : end) - from))
+            .toString();
+    from = end < 0 ? -1 : end + layout.identifier.size();
+    if (!piece.isEmpty() && !layout.keywordsIn(piece, true))
+        piece.clear();
+    return piece;
+}
+
+bool TextRecipeReader::holdsSeveral(const QString& text, const Layout& layout)
+{
+    const qsizetype first = text.indexOf(layout.identifier);
+    return first >= 0 && text.indexOf(layout.identifier, first + layout.identifier.size()) >= 0;
 }
 
 qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrText, bool isText)
@@ -181,8 +196,8 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     QString text = fileOrText;
     if (!isText) {
         text.clear();
-        if (!readFile(fileOrText, text))
-            return twReaderFileMissing;
+        if (const qint32 unread = readFile(fileOrText, text))
+            return unread;
         raiseWorkFile(fileOrText);
     }
     if (text.isEmpty())
@@ -204,14 +219,13 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     if (!isText)
         batch.emplace(ImportDatabase::database());
     try {
-        const QStringList pieces = piecesOf(text, layout);
-        if (isText && pieces.size() > 2)
+        if (isText && holdsSeveral(text, layout))
             return twReaderSeveralRecipes;
         qsizetype position = 0;
-        for (const QString& piece : pieces) {
+        for (qsizetype next = 0; next >= 0;) {
+            const QString piece = nextPiece(text, layout, next);
             if (piece.isEmpty())
                 continue;
-            result = 0;
             std::optional<QString> name;
             name = !layout.nameRule
                        ? QStringLiteral("(unknown)")
@@ -239,13 +253,16 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                 if (isText) {
                     if (RecipeImport* current = state().CurrentImport)
                         current->setParseRecipe(recipe.release());
-                } else if (!refused) {
-                    result = saveRecipe(*recipe);
-                    ++(result == 0 ? state().RecipeTally.stored : state().RecipeTally.failed);
-                    if (result == 0 && recipe->ID() > 0 && duplicate > 0)
-                        fileDuplicate(recipe->ID());
+                } else if (refused) {
+                    ImportReport::recipeFailed(fileOrText, *name, ImportReport::RecipeRefused);
+                } else if (const qint32 status = saveRecipe(*recipe); status != 0) {
+                    // The file reads on: the tally tells which recipe failed and why.
+                    ImportReport::recipeFailed(fileOrText, *name, ImportReport::RecipeNotStored,
+                                               {QString::number(status)});
                 } else {
-                    ++state().RecipeTally.failed;
+                    ++state().RecipeTally.stored;
+                    if (recipe->ID() > 0 && duplicate > 0)
+                        fileDuplicate(recipe->ID());
                 }
             }
             if (isText)

@@ -14,13 +14,17 @@ class TextRecipeReader
 public:
     // The format recognised in a text, empty when none; `name` gets the layout's name.
     static QString detectFormat(const QString& text, QString* name = nullptr);
-    // 0, a failed save's status, a negative reader result or a positive error number.
+    // 0, a negative reader result or an error number; a recipe that could not be stored is
+    // counted in the tally, not returned.
     static qint32 extract(const QString& format, const QString& fileOrText, bool isText);
 
 private:
     struct Layout;
     static QDomElement layoutFor(const QDomElement& formatNode, const QString& text);
-    static QStringList piecesOf(const QString& text, const Layout& layout);
+    // The next recipe's text from `from` on, empty when it is no recipe of the layout; `from`
+    // moves past the identifier after it, to -1 after the last piece.
+    static QString nextPiece(const QString& text, const Layout& layout, qsizetype& from);
+    static bool holdsSeveral(const QString& text, const Layout& layout);
     static bool fillRecipe(const Layout& layout, const QString& piece, qsizetype& position);
     static void assign(const QString& word, const QString& value);
 };

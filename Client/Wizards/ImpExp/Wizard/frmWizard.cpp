@@ -7,6 +7,7 @@
 #include "FlatControl.h"
 #include "Helper.h"
 #include "ImportEnums.h"
+#include "ImportReport.h"
 #include "ImportState.h"
 #include "MessageSink.h"
 #include "TabControl.h"
@@ -52,7 +53,8 @@ constexpr int kTextCancelNote = 30008;
 constexpr int kTextSelection = 46100;
 constexpr int kTextQuit = 31106;
 constexpr int kTextFinishHint = 46108;
-constexpr int kTextRecipeTally = 46625;
+// The recipes and files that failed, listed on the last page of an import.
+constexpr int kListedProblems = 4;
 
 struct PageTexts
 {
@@ -258,14 +260,15 @@ void frmWizard::buildFinishPage()
     QWidget* page = m_pages->widget(PageFinish);
     m_finishDesc = new QLabel(page);
     m_finishDesc->setObjectName(QStringLiteral("lblFinishDesc"));
-    m_finishDesc->setGeometry(16, 16, page->width() - 32, 60);
+    // Tall enough for the tally, a few failed recipes and the hint below them.
+    m_finishDesc->setGeometry(16, 16, page->width() - 32, 150);
     m_finishDesc->setWordWrap(true);
     m_finishDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int index = 0; index < 2; ++index) {
         auto* warning = new QLabel(page);
         warning->setObjectName(QStringLiteral("lblWarning%1").arg(index));
         // The bold line stays hidden, so the free line takes the place below the description.
-        warning->setGeometry(16, index == 1 ? 84 : 148, page->width() - 32, 60);
+        warning->setGeometry(16, 172, page->width() - 32, 60);
         warning->setWordWrap(true);
         warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_warning[index] = warning;
@@ -444,8 +447,8 @@ void frmWizard::ShowPageTexts(int page)
 
 QString frmWizard::recipeTallyText() const
 {
-    const ImportState::Tally& tally = state().RecipeTally;
-    return text(kTextRecipeTally).arg(tally.stored).arg(tally.skipped).arg(tally.failed);
+    // The page lists the first few problems; the log holds them all.
+    return ImportReport::summary(kListedProblems);
 }
 
 void frmWizard::pressNav(int button)

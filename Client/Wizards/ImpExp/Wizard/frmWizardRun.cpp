@@ -248,6 +248,8 @@ void frmWizard::showImportOutcome()
         return;
     if (m_stopRequested || result == twReaderCancelled)
         m_warning[1]->setText(language->Translate(kTextStopped));
+    else if (!m_import->failureText().isEmpty())
+        m_warning[1]->setText(m_import->failureText());
     else if (result == twReaderFileMissing)
         m_warning[1]->setText(
             language->Translate(kTextFileUnreadable, nullptr, QString(), false, file));
