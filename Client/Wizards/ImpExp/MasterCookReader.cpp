@@ -5,9 +5,12 @@
 #include "ImportConfig.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
+#include "ImportFile.h"
+#include "ImportReport.h"
 #include "ImportState.h"
 #include "ImportText.h"
 #include "LookupMatcher.h"
+#include "MasterCookDocument.h"
 #include "MessageSink.h"
 #include "Properties.h"
 #include "Recipe.h"
@@ -20,8 +23,6 @@
 #include "twEnums.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <memory>
 
@@ -191,79 +192,98 @@ bool actOnIngredient(TW3Lib::Recipe& recipe, MasterCookLine& line, qint32 action
     }
 }
 
+// A line whose ingredient or sub-recipe could not be had (the ingredient list refuses a name
+// with an unmatched parenthesis) stays in the recipe as the text it was written as.
+void keepLineAsText(const QDomElement& element, MasterCookLine& line)
+{
+    QStringList words{attributeOf(element, "qty")};
+    if (!line.unitAsText)
+        words.append(attributeOf(element, "unit"));
+    words.append(line.text);
+    words.removeAll(QString());
+    line.text = words.join(QLatin1Char(' '));
+    const QString preparation = childText(element, "IPrp");
+    if (line.preparationId > 0 && !preparation.isEmpty())
+        line.text += QStringLiteral(", ") + preparation;
+    line.kind = TW3Lib::twRecipeText;
+    line.itemId = 0;
+    line.quantity.clear();
+    line.unitId = 0;
+    line.preparationId = 0;
+}
+
 } // namespace
 
-bool MasterCookReader::load(const QString& path, QDomDocument& document, QString* reason)
+// One document being read: the recipes of it already read, by index, with their ids.
+struct MasterCookReader::Reading
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    // The declaration is read here and dropped, so the parser sees text, never its encoding.
-    static const QRegularExpression declaration(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    const qsizetype end = bytes.indexOf("?>");
-    const QByteArray head = end >= 0 ? bytes.left(end).toLower() : QByteArray();
-    QString text = head.contains("utf-8") && !bytes.startsWith("\xEF\xBB\xBF")
-                       ? QString::fromUtf8(bytes)
-                       : ImportText::decodeBytes(bytes);
-    text.remove(declaration);
-    QString message;
-    int line = 0;
-    int column = 0;
-    const bool parsed = document.setContent(text, &message, &line, &column);
-    if (!parsed && reason)
-        *reason = QStringLiteral("%1 (%2:%3)").arg(message).arg(line).arg(column);
-    return parsed;
-}
+    const MasterCookDocument& document;
+    QString path;
+    QHash<qsizetype, qint32> read;
+};
 
 qint32 MasterCookReader::readRecipes(const QString& path)
 {
     raiseWorkFile(path);
     ImportConfig::load();
     state().CurrentFormat = QStringLiteral("mastercook");
-    // A file that cannot be opened is a failure; a document that does not parse reads nothing.
-    if (QFile file(path); !file.open(QIODevice::ReadOnly))
-        return twReaderFileMissing;
-    QDomDocument document;
-    if (!load(path, document))
-        return 0;
-    const QDomElement root = document.documentElement();
-    const QDomNodeList recipes = document.elementsByTagName(QStringLiteral("RcpE"));
+    QByteArray bytes;
+    const ImportFile::ReadResult result = ImportFile::read(path, bytes);
+    if (result != ImportFile::ReadResult::Read)
+        return result == ImportFile::ReadResult::TooLarge ? twReaderFileTooLarge
+                                                          : twReaderFileMissing;
+    const MasterCookDocument document(bytes);
+    bytes.clear();
+    Reading reading{document, path, {}};
     bool cancel = false;
-    for (int index = 0; index < recipes.count(); ++index) {
-        const QDomElement element = recipes.at(index).toElement();
-        const QString name = attributeOf(element, "name");
+    for (qsizetype index = 0; index < document.recipeCount() && !cancel; ++index) {
+        if (reading.read.contains(index))
+            continue; // read already, as a sub-recipe of one before it
+        const QString name = document.recipeName(index);
         const qint32 existing = ImportDestination::findImportId(QStringLiteral("recipes"),
                                                                 QStringLiteral("name"), name);
-        if (existing == 0 || state().DuplicatesAction != twDuplicatesDontImport) {
-            cancel = raiseWorkItem(name) || cancel;
-            const qint32 id = parseRecipe(root, element);
-            if (id > 0 && state().DuplicatesAction == twDuplicatesCookbook)
-                ImportDestination::addRecipeToChapter(id);
-            else if (id > 0 && state().DuplicatesAction == twDuplicatesCategory)
-                ImportDestination::addRecipeCategory(id);
-        } else {
+        if (existing > 0 && state().DuplicatesAction == twDuplicatesDontImport) {
             ++state().RecipeTally.skipped;
+        } else {
+            cancel = raiseWorkItem(name);
+            const qint32 id = readRecipe(reading, index);
+            if (id > 0 && existing > 0)
+                ImportDestination::fileDuplicate(id);
         }
         QCoreApplication::processEvents();
-        if (cancel)
-            return twReaderCancelled;
     }
+    if (cancel)
+        return twReaderCancelled;
+    if (document.error().isEmpty())
+        return 0;
+    // What came before a break is kept; a document with nothing whole before it fails.
+    if (document.recipeCount() > 0)
+        ImportReport::fileFailed(path, ImportReport::DocumentBreaksOff,
+                                 {QString::number(document.errorLine()), document.error()});
+    else if (document.tooDeep())
+        ImportReport::fileFailed(path, ImportReport::DocumentTooDeep,
+                                 {QString::number(MasterCookDocument::MaxDepth)});
+    else
+        ImportReport::fileFailed(
+            path, ImportReport::NotADocument,
+            {QStringLiteral("%1 (line %2)").arg(document.error()).arg(document.errorLine())});
     return 0;
 }
 
 qint32 MasterCookReader::readCuisines(const QString& path)
 {
     raiseWorkFile(path);
-    QDomDocument document;
-    QString reason;
-    if (!load(path, document, &reason)) {
+    QByteArray bytes;
+    if (ImportFile::read(path, bytes) != ImportFile::ReadResult::Read)
+        return twReaderFileMissing;
+    const MasterCookDocument document(bytes);
+    if (!document.error().isEmpty()) {
+        const QString reason =
+            QStringLiteral("%1 (line %2)").arg(document.error()).arg(document.errorLine());
         Platform::MessageSink::show({reason, QString(), Platform::MessageRequest::Icon::Critical});
         return twReaderCancelled;
     }
-    const QDomNodeList cuisines = document.elementsByTagName(QStringLiteral("Natn"));
-    for (int index = 0; index < cuisines.count(); ++index) {
-        const QString name = cuisines.at(index).toElement().text();
+    for (const QString& name : document.texts(QStringLiteral("Natn"))) {
         const bool cancel = raiseWorkItem(name);
         qint32 action = 0;
         LookupMatcher::matchCuisine(name, action);
@@ -274,12 +294,10 @@ qint32 MasterCookReader::readCuisines(const QString& path)
     return 0;
 }
 
-qint32 MasterCookReader::parseRecipe(const QDomElement& root, const QDomElement& element)
+qint32 MasterCookReader::readRecipe(Reading& reading, qsizetype index)
 {
-    const QString name = attributeOf(element, "name");
+    const QString name = reading.document.recipeName(index);
     const QString key = nameKey(name);
-    if (state().ImportedRecipes.contains(key))
-        return state().ImportedRecipes.value(key);
     TW3Lib::Application* application = state().Application;
     if (!application || recipesInProgress().contains(key))
         return 0;
@@ -287,57 +305,68 @@ qint32 MasterCookReader::parseRecipe(const QDomElement& root, const QDomElement&
         qobject_cast<TW3Lib::Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe)));
     if (!recipe)
         return 0;
+    reading.read.insert(index, 0);
+    const QDomDocument document = reading.document.recipe(index);
     recipesInProgress().insert(key);
-    bool filled = false;
+    qint32 refusal = ImportReport::RecipeDamaged;
+    QStringList details;
     try {
-        filled = fillRecipe(*recipe, root, element);
+        if (!document.isNull())
+            refusal = fillRecipe(*recipe, reading, document.documentElement(), details);
     } catch (const std::exception&) {
-        filled = false; // a damaged element abandons its recipe alone
+        refusal = ImportReport::RecipeDamaged; // a damaged element abandons its recipe alone
     }
     recipesInProgress().remove(key);
     if (state().LearnMode)
         return 0;
-    if (!filled) {
-        ++state().RecipeTally.failed;
+    if (refusal != 0) {
+        ImportReport::recipeFailed(reading.path, name, ImportReport::Reason(refusal), details);
         return 0;
     }
     if (state().ImportCriteria & twCriteriaRecipeRecalc)
         recipe->CalculateNutrients();
-    if (recipe->Save() != 0) {
-        ++state().RecipeTally.failed;
+    if (const qint32 status = recipe->Save(); status != 0) {
+        ImportReport::recipeFailed(reading.path, name, ImportReport::RecipeNotStored,
+                                   {QString::number(status)});
         return 0;
     }
     ++state().RecipeTally.stored;
+    reading.read.insert(index, recipe->ID());
     if (recipe->ID() > 0)
         state().ImportedRecipes.insert(nameKey(recipe->Name()), recipe->ID());
     return recipe->ID();
 }
 
-bool MasterCookReader::fillRecipe(TW3Lib::Recipe& recipe, const QDomElement& root,
-                                  const QDomElement& element)
+qint32 MasterCookReader::fillRecipe(TW3Lib::Recipe& recipe, Reading& reading,
+                                    const QDomElement& element, QStringList& details)
 {
     recipe.setName(attributeOf(element, "name"));
     recipe.setAuthor(attributeOf(element, "author"));
     const QDomElement serves = element.firstChildElement(QStringLiteral("Serv"));
     if (!serves.isNull()) {
         const QString quantity = attributeOf(serves, "qty");
-        if (!Vb::isNumeric(quantity))
-            return false; // "4-6" serves no number: the recipe is left out
+        if (!Vb::isNumeric(quantity)) {
+            details.append(quantity);
+            return ImportReport::ServingsNoNumber; // "4-6" serves no number
+        }
         recipe.setServes(Vb::CDbl(quantity));
     }
     const QDomElement yield = element.firstChildElement(QStringLiteral("Yield"));
     if (!yield.isNull())
         recipe.setYield(attributeOf(yield, "qty") + QLatin1Char(' ') + attributeOf(yield, "unit"));
     readCategories(recipe, element);
+    // A recipe is saved only with a category, as those of the text formats are.
+    if (recipe.CategoryID() == 0)
+        recipe.setCategoryID(ImportedRecipesCategoryId);
     for (QDomElement line = element.firstChildElement(QStringLiteral("IngR")); !line.isNull();
          line = line.nextSiblingElement(QStringLiteral("IngR"))) {
-        if (!readLine(recipe, root, line))
-            return false;
+        if (!readLine(recipe, reading, line))
+            return ImportReport::RecipeRefused;
     }
     readCuisine(recipe, element);
     if (!state().LearnMode)
         readDetails(recipe, element);
-    return true;
+    return 0;
 }
 
 void MasterCookReader::readCategories(TW3Lib::Recipe& recipe, const QDomElement& element)
@@ -372,7 +401,7 @@ void MasterCookReader::readCategories(TW3Lib::Recipe& recipe, const QDomElement&
         recipe.setCategories(further.join(QLatin1Char(',')));
 }
 
-bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, const QDomElement& root,
+bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
                                 const QDomElement& element)
 {
     if (element.attributes().isEmpty())
@@ -404,15 +433,17 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, const QDomElement& root,
             }
         }
     } else if (!line.text.isEmpty() && line.kind == TW3Lib::twRecipeRecipe) {
-        QDomElement sub = root.firstChildElement(QStringLiteral("RcpE"));
-        while (!sub.isNull() && sub.attribute(QStringLiteral("name")) != line.text)
-            sub = sub.nextSiblingElement(QStringLiteral("RcpE"));
-        if (sub.isNull())
+        const qsizetype sub = reading.document.childRecipeNamed(line.text);
+        if (sub < 0)
             line.kind = TW3Lib::twRecipeText;
+        else if (reading.read.contains(sub))
+            line.itemId = reading.read.value(sub);
         else
-            line.itemId = parseRecipe(root, sub);
+            line.itemId = state().ImportedRecipes.contains(nameKey(line.text))
+                              ? state().ImportedRecipes.value(nameKey(line.text))
+                              : readRecipe(reading, sub);
         // A recipe that names itself (or a recipe naming it) becomes a text line there.
-        if (!sub.isNull() && line.itemId == 0 && recipesInProgress().contains(nameKey(line.text)))
+        if (sub >= 0 && line.itemId == 0 && recipesInProgress().contains(nameKey(line.text)))
             line.kind = TW3Lib::twRecipeText;
     }
     if (line.kind != TW3Lib::twRecipeHeader) {
@@ -444,8 +475,11 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, const QDomElement& root,
             }
         }
     }
-    const bool linked =
-        line.kind == TW3Lib::twRecipeIngredient || line.kind == TW3Lib::twRecipeRecipe;
+    bool linked = line.kind == TW3Lib::twRecipeIngredient || line.kind == TW3Lib::twRecipeRecipe;
+    if (linked && line.itemId <= 0 && !line.text.isEmpty()) {
+        keepLineAsText(element, line);
+        linked = false;
+    }
     TW3Lib::RecipeItems* items = recipe.Items();
     if (items && ownLine && (!linked || line.itemId > 0)) {
         TW3Lib::RecipeItem* added =

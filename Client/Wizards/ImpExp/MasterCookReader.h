@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 #include <QStringList>
@@ -17,22 +16,21 @@ namespace ImpExp {
 class MasterCookReader
 {
 public:
-    // 0 when the file was read to its end (a document that does not parse holds no recipe),
-    // -4 when a WorkItem handler cancelled.
+    // 0 when the file was read to its end or to a break in it, which the tally tells, as it
+    // tells a recipe that could not be stored; -2 when the file cannot be opened, -8 when it is
+    // too large, -4 when a WorkItem handler cancelled.
     static qint32 readRecipes(const QString& path);
     // 0, or -4 when the document does not parse or a handler cancelled.
     static qint32 readCuisines(const QString& path);
 
-    // The document of a file: its declaration replaced, as MasterCook writes declarations the
-    // parser refuses; external entities are never read.
-    static bool load(const QString& path, QDomDocument& document, QString* reason = nullptr);
-
 private:
-    static qint32 parseRecipe(const QDomElement& root, const QDomElement& element);
-    static bool fillRecipe(TW3Lib::Recipe& recipe, const QDomElement& root,
-                           const QDomElement& element);
+    struct Reading;
+    static qint32 readRecipe(Reading& reading, qsizetype index);
+    // 0 when the recipe was filled, else the reason it is left out (ImportReport::Reason).
+    static qint32 fillRecipe(TW3Lib::Recipe& recipe, Reading& reading, const QDomElement& element,
+                             QStringList& details);
     static void readCategories(TW3Lib::Recipe& recipe, const QDomElement& element);
-    static bool readLine(TW3Lib::Recipe& recipe, const QDomElement& root, const QDomElement& line);
+    static bool readLine(TW3Lib::Recipe& recipe, Reading& reading, const QDomElement& line);
     static void readCuisine(TW3Lib::Recipe& recipe, const QDomElement& element);
     static void readDetails(TW3Lib::Recipe& recipe, const QDomElement& element);
 };
