@@ -532,6 +532,11 @@ def _describe_stored(line):
 
 def compare_line(expected, stored):
     """The kinds in which a stored line differs from the file's line (empty when equal)."""
+    # A line with neither a quantity nor a unit is kept as a text line holding its name.
+    if expected["type"] == 1 and expected.get("qty") is None and expected.get("unit") is None \
+            and stored.get("type") == 4:
+        text = stored.get("header") or ""
+        return [] if _names_equal(expected["name"], text) else ["name"]
     if expected["type"] in (3, 4) or stored.get("type") in (3, 4):
         if expected["type"] != stored.get("type"):
             return ["line type"]

@@ -282,8 +282,10 @@ bool ExtractRules::opensIngredientList(const QString& piece, qsizetype from, con
         const qsizetype lineEnd = piece.indexOf(ruleLineBreak, lineStart);
         const QStringView line =
             QStringView(piece).mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart);
+        // A continuation has nothing to continue in the first line.
         if (!line.trimmed().isEmpty() && !isFramedHeading(line))
-            return readsAsIngredientLine(line, *columns);
+            return readsAsIngredientLine(line, *columns) &&
+                   !line.trimmed().startsWith(QLatin1Char('-'));
         if (lineEnd < 0)
             break;
         lineStart = lineEnd + ruleLineBreak.size();

@@ -107,17 +107,35 @@ QStringView rightColumnOf(QStringView line)
     return readsAsIngredient(right) ? right : QStringView();
 }
 
+bool isContinuation(QStringView column)
+{
+    return column.size() > kNameStart && column.at(kNameStart) == QLatin1Char('-') &&
+           column.left(kNameStart).trimmed().isEmpty();
+}
+
+// A block of ingredient lines; one that begins with a continuation has nothing to continue
+// ("-John Doe-" under the header is a credit, not an ingredient).
 bool readsAsIngredientBlock(const QStringList& block)
 {
     bool any = false;
     for (const QString& line : block) {
         if (isSection(line))
             continue;
-        if (!readsAsIngredient(line))
+        if (!readsAsIngredient(line) || (!any && isContinuation(line)))
             return false;
         any = true;
     }
     return any;
+}
+
+// A continuation written under a section line continues the ingredient above the section.
+void keepContinuationsWithTheirLine(QStringList& lines)
+{
+    for (qsizetype index = 2; index < lines.size(); ++index) {
+        if (isContinuation(lines.at(index)) && isSection(lines.at(index - 1)) &&
+            !isSection(lines.at(index - 2)))
+            lines.swapItemsAt(index, index - 1);
+    }
 }
 
 // A block of two columns in reading order: the left column down, then the right one.
@@ -140,7 +158,9 @@ QStringList inReadingOrder(const QStringList& block)
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
     }
-    return left + right;
+    QStringList ordered = left + right;
+    keepContinuationsWithTheirLine(ordered);
+    return ordered;
 }
 
 // The lines of one recipe, from after its header up to its end mark (or the next header).

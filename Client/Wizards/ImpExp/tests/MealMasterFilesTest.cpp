@@ -101,6 +101,26 @@ const QList<MealMasterCase>& cases()
            {"1|1 1/2|13|Tomatoes|peeled", "1|1/2|136|Onion|finely chopped", "1|3/4|10|Salt|",
             "1||119|Cloves|"},
            {"Cook it all."}}}},
+        {"a continuation with nothing above is a credit; one under a section continues the "
+         "line above the section",
+         "MMMMM----------------Meal-Master recipe exported by Another-----------------\n"
+         "      Title: Pie\n"
+         " Categories: Pastries\n"
+         "   Servings: 4\n"
+         "\n"
+         "    2.5 g  Butter; molten\n"
+         "MMMMM-------------------------------meringue--------------------------------\n"
+         "           -and stirred\n"
+         "MMMMM\n"
+         "MMMMM----------------Meal-Master recipe exported by Another-----------------\n"
+         "      Title: Tart\n"
+         " Categories: Pastries\n"
+         "   Servings: 4\n"
+         "\n"
+         "           -John Doe-\n"
+         "MMMMM\n",
+         {{"Pie", {"1|2.5|71|Butter|molten and stirred", "3||0|meringue|"}, {}},
+          {"Tart", {}, {"-John Doe-"}}}},
         {"directions without ingredients stay directions",
          "---------- Recipe via Meal-Master (tm) v8.05\n"
          "\n"
