@@ -470,10 +470,18 @@ def read(format_name, path):
 # ---------------------------------------------------------------------------------------------
 # The comparison
 
+def _words(text):
+    return re.findall(r"[a-z0-9]+", text)
+
+
 def _names_equal(expected, stored):
     # A dash left at the end of a name whose comment the writer moved out does not count.
-    expected, stored = normal(expected).rstrip(" -"), normal(stored).rstrip(" -")
+    # A footnote mark ("*") goes with the footnote the importer moved into the notes.
+    expected, stored = normal(expected).rstrip(" -*"), normal(stored).rstrip(" -*")
     if expected == stored:
+        return True
+    # The same words in another order: a bracket or a preparation moved to the notes.
+    if sorted(_words(expected)) == sorted(_words(stored)):
         return True
     # Plural-insensitive, word by word: a final "s" or "es" on either side.
     ours, theirs = expected.split(" "), stored.split(" ")
@@ -489,7 +497,7 @@ def _stored_names(line):
     base = line.get("ingredient") or line.get("header") or line.get("notes") or ""
     names = [base]
     for extra in (line.get("preparation"), line.get("notes")):
-        if extra and line.get("ingredient"):
+        if extra and (line.get("ingredient") or line.get("type") == 4):
             extra = extra.strip()
             names += [base + joint + extra for joint in (", ", " ", " - ", "; ")]
             names.append(extra + " " + base)
@@ -535,8 +543,8 @@ def compare_line(expected, stored):
     # A line with neither a quantity nor a unit is kept as a text line holding its name.
     if expected["type"] == 1 and expected.get("qty") is None and expected.get("unit") is None \
             and stored.get("type") == 4:
-        text = stored.get("header") or ""
-        return [] if _names_equal(expected["name"], text) else ["name"]
+        names = _stored_names(stored)
+        return [] if any(_names_equal(expected["name"], n) for n in names) else ["name"]
     if expected["type"] in (3, 4) or stored.get("type") in (3, 4):
         if expected["type"] != stored.get("type"):
             return ["line type"]

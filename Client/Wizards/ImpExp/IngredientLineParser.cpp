@@ -65,6 +65,20 @@ void notesAfter(IngredientEntry& entry, const QString& text)
     entry.notes = entry.notes.isEmpty() ? text : entry.notes + parserLineBreak + text;
 }
 
+// Some writers put an abbreviated unit where the name begins and leave the unit column
+// empty ("1    c. brown sugar"): a first word that ends in a full stop is the unit then.
+void takeUnitFromName(IngredientEntry& entry)
+{
+    if (entry.quantity.isEmpty() || !entry.unit.isEmpty())
+        return;
+    static const QRegularExpression abbreviation(QStringLiteral("^([A-Za-z]{1,4}\\.)\\s+(\\S.*)$"));
+    const QRegularExpressionMatch found = abbreviation.match(entry.name);
+    if (!found.hasMatch())
+        return;
+    entry.unit = found.captured(1);
+    entry.name = found.captured(2);
+}
+
 // An ingredient's name holds no brackets: "Butter (or margarine)" is the butter, with what
 // the bracket says in the notes; a bracket left open or closed alone is dropped.
 void takeBracketsToNotes(IngredientEntry& entry)
@@ -402,6 +416,7 @@ IngredientLineParser::PassEnd IngredientLineParser::pass(QStringList& lines, qsi
     cutColumns(lines.at(index), layout, entry);
     if (!entry.quantity.isEmpty() && !entry.unit.isEmpty() && entry.name.isEmpty())
         std::swap(entry.name, entry.unit);
+    takeUnitFromName(entry);
     if (entry.quantity.isEmpty() && entry.unit.isEmpty() && entry.name.isEmpty())
         return PassEnd::EndLine;
     if (entry.quantity.startsWith(QLatin1String("--")) &&
@@ -498,6 +513,10 @@ void IngredientLineParser::takePreparation(IngredientEntry& entry)
             preparation = ImportText::trimSpaces(preparation.chopped(1));
         } else if (endsWithOr(preparation)) {
             preparation = ImportText::trimSpaces(preparation.chopped(4));
+            entry.orFlag = true;
+        } else if (preparation.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0) {
+            // "butter, or": the alternative follows, there is no preparation.
+            preparation.clear();
             entry.orFlag = true;
         }
         if (!preparation.isEmpty())

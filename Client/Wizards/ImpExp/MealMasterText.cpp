@@ -25,8 +25,7 @@ bool isBlank(QStringView line)
 bool opensFrame(QStringView line)
 {
     const QStringView text = line.trimmed();
-    return text.startsWith(QLatin1String("MMMMM-----")) ||
-           text.startsWith(QLatin1String("----------"));
+    return text.startsWith(QLatin1String("MMMMM-----")) || text.startsWith(QLatin1String("-----"));
 }
 
 bool isEndMark(QStringView line)

@@ -49,7 +49,7 @@ CREATE TABLE ingredients_skipwords (
     word TEXT COLLATE JET
 );
 INSERT INTO ingredients_skipwords (word)
-VALUES ('a'), ('an'), ('the'), ('of'), ('about'), ('approximately'), ('additional');
+VALUES ('a'), ('an'), ('the'), ('about'), ('approximately'), ('additional');
 
 -- The category of imported recipes that name none, and the records learned aliases point at
 -- until someone confirms them. (The cuisine list and the supplier list ship empty, so learned

@@ -74,15 +74,17 @@ TEST_F(LineParserTest, FixedColumnsTakeNotesHeadingsAlternativesAndContinuations
     EXPECT_EQ(lines[8], "1|1|137|Onion|chopped");
 }
 
-// Ingredient names hold no brackets: what a bracket says joins the notes, a lone bracket goes.
-TEST_F(LineParserTest, BracketsInANameGoToTheNotes)
+// Ingredient names hold no brackets: what a bracket says joins the notes, a lone bracket goes;
+// ", or" alone announces an alternative; a unit written where the name begins is the unit.
+TEST_F(LineParserTest, BracketsAlternativesAndUnitsInTheNameColumn)
 {
-    EXPECT_EQ(parsed(QStringLiteral("Brackets"), QStringLiteral("mealmaster"),
-                     QStringLiteral("1,7,9,2,12,100"),
-                     {"    1/2 c  Butter (or margarine),", "           -softened",
-                      "      2 lb Asparagus spears)"}),
-              (QStringList{"1|1/2|13|Butter|softened\r\n(or margarine)",
-                           "1|2|18|Asparagus Spears|"}));
+    EXPECT_EQ(
+        parsed(QStringLiteral("Brackets"), QStringLiteral("mealmaster"),
+               QStringLiteral("1,7,9,2,12,100"),
+               {"    1/2 c  Butter (or margarine),", "           -softened",
+                "      2 lb Asparagus spears)", "      1 c  Milk, or", "    3/4    c. Cream"}),
+        (QStringList{"1|1/2|13|Butter|softened\r\n(or margarine)", "1|2|18|Asparagus Spears|",
+                     "1|1|13|Milk|", "4||0|or|", "1|3/4|13|Cream|"}));
 }
 
 TEST_F(LineParserTest, AnIngredientThatMayNotBeCreatedRefusesTheRecipe)
