@@ -10,8 +10,9 @@ namespace ImpExp {
 
 namespace {
 
-// The tally's sentence, and the line that counts the problems the page leaves to the log.
+// The tally's sentences, and the line that counts the problems the page leaves to the log.
 constexpr qint32 txtRecipeTally = 46625;
+constexpr qint32 txtRecipesRead = 46639;
 constexpr qint32 txtMoreInTheLog = 46638;
 
 // A title as long as a line of a file would not fit the page.
@@ -61,7 +62,8 @@ QString ImportReport::summary(qsizetype listed)
     const ImportState::Tally& tally = state().RecipeTally;
     QStringList lines{
         translated(txtRecipeTally, {QString::number(tally.stored), QString::number(tally.skipped),
-                                    QString::number(tally.failed), QString::number(tally.read())})};
+                                    QString::number(tally.failed)}) +
+        QLatin1Char(' ') + translated(txtRecipesRead, {QString::number(tally.read())})};
     const QList<ImportState::Problem> problems = tally.failures + tally.notices;
     for (qsizetype index = 0; index < problems.size() && index < listed; ++index)
         lines.append(text(problems.at(index)));

@@ -172,7 +172,8 @@ TEST_F(ImportOutcomeTest, TheSummaryListsAHandfulOfProblemsAndLeavesTheRestToThe
                                    ImportReport::RecipeNotStored, {QStringLiteral("-10")});
     const QStringList lines = ImportReport::summary(4).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines.first(), m_texts.Translate(46625, nullptr, QString(), false, 3, 1, 6, 10));
+    EXPECT_EQ(lines.first(), m_texts.Translate(46625, nullptr, QString(), false, 3, 1, 6) +
+                                 QStringLiteral(" In all 10 recipes were read."));
     EXPECT_EQ(lines.at(1), "The recipe \"Soup 1\" in soups.mmf could not be stored (error -10).");
     EXPECT_EQ(lines.last(), "2 more are listed in the log.");
 }

@@ -393,6 +393,33 @@ TEST_F(WizardTest, AFileThatCannotBeReadIsNamedOnTheFinishPage)
     }
 }
 
+// A run that stored some recipes and failed others succeeds, and its last page says which
+// recipes failed and why; a file that gave nothing fails the run and is named.
+TEST_F(WizardTest, TheFinishPageNamesTheRecipesAndFilesThatFailed)
+{
+    const QString folder = folderWith(QStringLiteral("mastercook/family.mx2"));
+    frmWizard& wizard = open(ImpExp::twActionImport);
+    toDestination(ImpExp::twImportFileMasterCook5x);
+    child<QLineEdit>("txtFolder")->setText(folder);
+    press(frmWizard::NavNext);
+    ASSERT_EQ(wizard.currentPage(), frmWizard::PageFinish);
+    EXPECT_TRUE(wizard.runSucceeded());
+    EXPECT_EQ(labelText("lblFinishDesc").split(QLatin1Char('\n')).mid(0, 2),
+              (QStringList{m_helper.Translate(46625, nullptr, QString(), false, 2, 0, 1) +
+                               QStringLiteral(" In all 3 recipes were read."),
+                           "The recipe \"Bad Servings\" in family.mx2 was left out: its "
+                           "servings \"4-6\" are not a number."}));
+
+    TestSupport::writeFile(folder + QStringLiteral("/notes.mx2"), "<mx2><Summ/></mx2>");
+    press(frmWizard::NavBack);
+    toDestination(ImpExp::twImportFileMasterCook5x);
+    press(frmWizard::NavNext);
+    EXPECT_FALSE(wizard.runSucceeded());
+    EXPECT_EQ(labelText("lblWarning1"),
+              m_helper.Translate(46626, nullptr, QString(), false,
+                                 QDir::toNativeSeparators(folder + QStringLiteral("/notes.mx2"))));
+}
+
 TEST_F(WizardTest, DuplicatesGoIntoANewCookbookChapterThatTheBoxesThenShow)
 {
     const QString folder = folderWith(QStringLiteral("mealmaster/two-recipes.mmf"));
