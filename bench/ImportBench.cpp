@@ -1,30 +1,36 @@
 // The recipe import: a Meal-Master file of 10,000 recipes imported into a fresh copy of the
 // shipped user database, as the import wizard runs it (ingredients created when missing,
-// duplicates filed under a category). The file repeats a handful of real recipes
-// (bench/data/recipes.mmf: one- and two-column ingredients, continuation lines, a section,
-// CRLF and Windows-1252 text) with numbered titles.
+// duplicates filed under a category). The file repeats real recipes with numbered titles:
+// by default those of bench/data/recipes.mmf (one- and two-column ingredients, continuation
+// lines, a section, CRLF and Windows-1252 text); with --samples FOLDER every Meal-Master
+// recipe of the files in FOLDER/mealmaster, as the programs that wrote them wrote them.
 //
 // Printed: recipes per second, the recipes kept, the ingredient lines matched to the catalogue
 // and the peak resident memory of the process. After the run every recipe must be stored with
 // the same lines as the first copy of its recipe, and every line that names an ingredient must
 // point at one; otherwise the benchmark fails.
 //
-// Argument: the recipe count (10000 when none). With PANTRIO_BENCH_KEEP naming a file, the
-// imported database is copied there after the run.
+// Arguments: [--samples FOLDER] [COUNT] (10000 when none), or --file FILE to import one
+// Meal-Master file as it is. With PANTRIO_BENCH_KEEP naming a file, the imported database is
+// copied there after the run.
 #include "Application.h"
 #include "Database.h"
 #include "Fixtures.h"
 #include "ImportEnums.h"
+#include "ImportText.h"
 #include "LibraryState.h"
 #include "LocalTimeZone.h"
+#include "MealMasterText.h"
 #include "Namespace.h"
 #include "PairedRun.h"
 #include "RecipeImport.h"
 #include "Registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -40,7 +46,6 @@ namespace {
 
 const QString kProgram = QStringLiteral(PANTRIO_BUILD_PROGRAM_DIR);
 const QByteArray kRecipeStart = QByteArrayLiteral("MMMMM----- Recipe via Meal-Master");
-const QByteArray kTitle = QByteArrayLiteral("      Title: ");
 
 // Kibibytes of one line of /proc/self/status ("VmRSS:", "VmHWM:").
 long statusKibibytes(const char* key)
@@ -55,29 +60,51 @@ long statusKibibytes(const char* key)
     return 0;
 }
 
-// The recipes of the sample file, each from its first line to its end line.
-QList<QByteArray> sampleRecipes()
+// The recipes of a Meal-Master text, each from its header to its end mark, as the import
+// reads them (the headers of other programs brought to the standard one).
+QList<QByteArray> recipesOf(const QByteArray& bytes)
 {
-    QFile file(QStringLiteral(PANTRIO_BENCH_DATA "/recipes.mmf"));
-    if (!file.open(QIODevice::ReadOnly))
-        fail("cannot read " + file.fileName().toStdString());
-    const QByteArray text = file.readAll();
+    const QString text = ImpExp::MealMasterText::normalised(ImpExp::ImportText::decode(bytes));
+    const QString header = QString::fromLatin1(kRecipeStart);
     QList<QByteArray> recipes;
-    for (qsizetype start = text.indexOf(kRecipeStart); start >= 0;) {
-        const qsizetype next = text.indexOf(kRecipeStart, start + 1);
-        recipes.append(text.mid(start, next < 0 ? -1 : next - start));
+    for (qsizetype start = text.indexOf(header); start >= 0;) {
+        const qsizetype next = text.indexOf(header, start + 1);
+        recipes.append(text.mid(start, next < 0 ? -1 : next - start).toLatin1());
         start = next;
     }
-    if (recipes.isEmpty() || !recipes.first().contains(kTitle))
-        fail("the sample file holds no recipe");
+    return recipes;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+// The recipes of the benchmark's own file, or of every Meal-Master file of a samples folder.
+QList<QByteArray> sampleRecipes(const QString& samples)
+{
+    QList<QByteArray> recipes;
+    if (samples.isEmpty()) {
+        recipes = recipesOf(fileBytes(QStringLiteral(PANTRIO_BENCH_DATA "/recipes.mmf")));
+    } else {
+        const QDir folder(samples + QStringLiteral("/mealmaster"));
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+            recipes += recipesOf(fileBytes(folder.filePath(name)));
+    }
+    recipes.removeIf([](const QByteArray& recipe) { return !recipe.contains("Title:"); });
+    if (recipes.isEmpty())
+        fail("the sample files hold no recipe");
     return recipes;
 }
 
 // The title of a sample recipe, as its title line has it.
 QByteArray titleOf(const QByteArray& recipe)
 {
-    const qsizetype start = recipe.indexOf(kTitle) + kTitle.size();
-    return recipe.mid(start, recipe.indexOf('\r', start) - start);
+    static const QRegularExpression title(QStringLiteral("Title:[ ]*([^\\r\\n]*)"));
+    return title.match(QString::fromLatin1(recipe)).captured(1).toLatin1();
 }
 
 // `count` recipes taken from the samples in turn, the n-th titled "<title> <n>".
@@ -85,10 +112,9 @@ QByteArray generatedFile(const QList<QByteArray>& samples, int count)
 {
     QByteArray file;
     for (int n = 1; n <= count; ++n) {
-        const QByteArray& sample = samples[(n - 1) % samples.size()];
-        const QByteArray title = titleOf(sample);
-        QByteArray recipe = sample;
-        recipe.replace(kTitle + title + '\r', kTitle + title + ' ' + QByteArray::number(n) + '\r');
+        QByteArray recipe = samples[(n - 1) % samples.size()];
+        const qsizetype end = recipe.indexOf('\r', recipe.indexOf("Title:"));
+        recipe.insert(end, ' ' + QByteArray::number(n));
         file += recipe;
     }
     return file;
@@ -97,7 +123,9 @@ QByteArray generatedFile(const QList<QByteArray>& samples, int count)
 class ImportRun
 {
 public:
-    explicit ImportRun(int recipes) : m_recipes(recipes)
+    // `recipes` numbered copies of the samples, or the given file as it is.
+    ImportRun(int recipes, const QString& samples, const QString& givenFile)
+        : m_recipes(recipes), m_givenFile(!givenFile.isEmpty())
     {
         for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
             if (!QFile::copy(kProgram + QStringLiteral("/Data/") + QLatin1String(name),
@@ -120,16 +148,24 @@ public:
         if (!session || !session->Logon())
             fail("cannot log on to a copy of the shipped databases");
 
-        m_samples = sampleRecipes();
+        QByteArray content;
+        if (m_givenFile) {
+            content = fileBytes(givenFile);
+            m_recipes = static_cast<int>(recipesOf(content).size());
+        } else {
+            m_samples = sampleRecipes(samples);
+            m_fromSamples = !samples.isEmpty();
+            content = generatedFile(m_samples, m_recipes);
+        }
         QFile file(m_files.filePath(QStringLiteral("recipes.mmf")));
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(generatedFile(m_samples, m_recipes)) < 0 || !file.flush())
-            fail("cannot write the generated Meal-Master file");
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.flush())
+            fail("cannot write the Meal-Master file to import");
     }
 
     void run()
     {
         const long before = statusKibibytes("VmRSS:");
+        m_recipesBefore = number("SELECT COUNT(*) FROM recipes");
         ImpExp::RecipeImport import;
         import.setApplication(m_application.get());
         import.setFolder(m_files.path());
@@ -200,10 +236,11 @@ private:
 
     void check(double seconds, long before, long peak)
     {
-        // Every numbered recipe stored once, with what the first copy of its sample has.
-        long long kept = 0;
+        // Every numbered recipe stored once, with what the first copy of its sample has; of a
+        // given file, the recipes it added.
+        long long kept = m_givenFile ? number("SELECT COUNT(*) FROM recipes") - m_recipesBefore : 0;
         QHash<int, QByteArray> firstCopies;
-        for (int n = 1; n <= m_recipes; ++n) {
+        for (int n = 1; !m_givenFile && n <= m_recipes; ++n) {
             const int sample = (n - 1) % m_samples.size();
             const QByteArray name = QString::fromLatin1(titleOf(m_samples[sample])).toUtf8() + ' ' +
                                     QByteArray::number(n);
@@ -235,7 +272,8 @@ private:
                       Fixtures::grouped(ingredientLines).toUtf8().constData(),
                       Fixtures::grouped(lines).toUtf8().constData(), peak / 1024.0,
                       (peak - before) / 1024.0);
-        const char* const work = "import a Meal-Master file";
+        const char* const work =
+            m_fromSamples ? "import the Meal-Master samples" : "import a Meal-Master file";
         const char* const goal = "≥ 5,000 recipes/s, every recipe kept, < 150 MB";
         std::printf("%-58s %15s | %s | goal %s | %s\n", work, size.c_str(), figure, goal, note);
         std::printf("@bench\t%s\t%s\t%s\t—\t—\t%s\t%s\n", work, size.c_str(), figure, goal, note);
@@ -249,6 +287,9 @@ private:
     }
 
     int m_recipes;
+    bool m_givenFile;
+    bool m_fromSamples = false;
+    long long m_recipesBefore = 0;
     QTemporaryDir m_folder{Fixtures::folder() + QStringLiteral("/import-XXXXXX")};
     QTemporaryDir m_files{Fixtures::folder() + QStringLiteral("/import-files-XXXXXX")};
     std::unique_ptr<TW3Lib::Application> m_application;
@@ -267,9 +308,22 @@ int main(int argc, char** argv)
         qputenv("PANTRIO_PROGRAM_DIR", PANTRIO_BUILD_PROGRAM_DIR);
     if (qEnvironmentVariableIsEmpty("PANTRIO_COMPONENTS"))
         qputenv("PANTRIO_COMPONENTS", PANTRIO_BUILD_PROGRAM_DIR "/components.ini");
-    const int recipes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
-    if (recipes <= 0)
-        Bench::fail("the recipe count must be a positive number");
-    Bench::ImportRun(recipes).run();
+    const QStringList arguments = application.arguments().mid(1);
+    QString samples;
+    QString file;
+    int recipes = 10000;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments.at(index);
+        if ((argument == QLatin1String("--samples") || argument == QLatin1String("--file")) &&
+            index + 1 < arguments.size()) {
+            (argument == QLatin1String("--file") ? file : samples) = arguments.at(++index);
+        } else {
+            bool ok = false;
+            recipes = argument.toInt(&ok);
+            if (!ok || recipes <= 0)
+                Bench::fail("the recipe count must be a positive number");
+        }
+    }
+    Bench::ImportRun(recipes, samples, file).run();
     return 0;
 }

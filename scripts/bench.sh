@@ -31,6 +31,21 @@ for recipes in 1000 10000 100000; do
 done
 run build/bench/StartupBench
 run build/bench/ImportBench 10000
+# The same on the real recipes of other programs, when their files are at hand: 20,000 recipes
+# may take at most 2.2 times as long as 10,000.
+samples=../shared/import-samples
+if [ -d "$samples/mealmaster" ]; then
+    for recipes in 10000 20000; do
+        run build/bench/ImportBench --samples "$samples" "$recipes"
+    done
+    grep '^@bench' "$output" | grep 'Meal-Master samples' | awk -F'\t' '
+        { split($8, note, " s;"); seconds[++runs] = note[1] }
+        END {
+            ratio = seconds[2] / seconds[1]
+            printf "import of the samples: 20,000 recipes took %.2f times as long as 10,000 (goal ≤ 2.2)\n", ratio
+            exit ratio > 2.2
+        }'
+fi
 
 echo
 echo "Settings of both sides: $(grep -m1 -o 'settings: [^)]*' "$output" | cut -c11-)"
