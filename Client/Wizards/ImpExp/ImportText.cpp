@@ -24,6 +24,8 @@ const std::array<char16_t, 256>& ansiCharacters()
     return characters;
 }
 
+constexpr qsizetype kTabWidth = 8;
+
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
 // that the layouts' line breaks and blank lines meet. Tabs become spaces first. One pass over
 // the text (characters, or bytes read through `decoded`), written straight into its place.
@@ -65,8 +67,17 @@ QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded, qsizety
             cut = true;
             continue;
         }
+        if (character == u'\t') {
+            // To the next stop of eight columns, as the writer's screen showed it: tables of
+            // columns stay in their columns.
+            const qsizetype spaces = kTabWidth - (written - lineStart) % kTabWidth;
+            room(spaces);
+            for (qsizetype space = 0; space < spaces; ++space)
+                out[written++] = u' ';
+            continue;
+        }
         room(1);
-        out[written++] = character == u'\t' ? u' ' : character;
+        out[written++] = character;
     }
     // The last line ends with a line break too; blanks after the last break are dropped.
     while (written > 0 && out[written - 1] == u' ')

@@ -352,7 +352,10 @@ TEST_F(TextImportTest, ARecipeThatFailsToSaveIsUndoneWholeAndTheOthersAreKept)
 TEST(ImportTextTest, FilesReadAsLinesEndingInCrLfWithoutTrailingSpacesOrTabs)
 {
     const std::pair<QByteArray, QString> cases[]{
-        {"a\tb \r\nc  \rd\n\n", QStringLiteral("a b\r\nc\r\nd\r\n\r\n")},
+        {"a\tb \r\nc  \rd\n\n", QStringLiteral("a       b\r\nc\r\nd\r\n\r\n")},
+        // A tab reaches the next stop of eight columns: a column after it stays in place.
+        {"   1        c.\t        shortening\n",
+         QStringLiteral("   1        c.          shortening\r\n")},
         {"", QStringLiteral("\r\n")},
         {"x \t", QStringLiteral("x\r\n")},
         {"\r\r\n", QStringLiteral("\r\n\r\n")},
