@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Variant.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
@@ -189,6 +190,30 @@ bool endsInDashes(QStringView line)
     while (end > 0 && (line.at(end - 1).isSpace() || line.at(end - 1).unicode() >= 0x80))
         --end;
     return end >= 2 && line.at(end - 1) == QLatin1Char('-') && line.at(end - 2) == QLatin1Char('-');
+}
+
+QStringList takeBrackets(QString& name)
+{
+    QStringList said;
+    if (!name.contains(QLatin1Char('(')) && !name.contains(QLatin1Char(')')))
+        return said;
+    static const QRegularExpression group(QStringLiteral("\\(([^()]*)\\)"));
+    for (QRegularExpressionMatch found = group.match(name); found.hasMatch();
+         found = group.match(name)) {
+        const QString words = trimSpaces(found.captured(1));
+        if (!words.isEmpty())
+            said.append(QLatin1Char('(') + words + QLatin1Char(')'));
+        name.remove(found.capturedStart(), found.capturedLength());
+    }
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    if (open >= 0) {
+        const QString words = trimSpaces(name.mid(open + 1).remove(QLatin1Char('(')));
+        if (!words.isEmpty())
+            said.append(QLatin1Char('(') + words + QLatin1Char(')'));
+        name.truncate(open);
+    }
+    name = clean(trimSpaces(name.remove(QLatin1Char(')'))));
+    return said;
 }
 
 QString properCase(const QString& text)

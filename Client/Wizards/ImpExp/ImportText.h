@@ -21,6 +21,11 @@ QStringView trimSpaces(QStringView text);
 QString folded(const QString& text);
 // The first letter of every word upper case, the others lower case.
 QString properCase(const QString& text);
+
+// An ingredient's name holds no brackets: takes every bracketed part out of the name (and,
+// after a bracket left open, the rest of it), drops a lone closing bracket, and gives what the
+// brackets said, each in its brackets, for the line's notes.
+QStringList takeBrackets(QString& name);
 // The leading number of a text, 0 when it has none.
 double number(const QString& text);
 // The longest line a file's text keeps: a longer one is cut there, so that no line of a

@@ -79,23 +79,11 @@ void takeUnitFromName(IngredientEntry& entry)
     entry.name = found.captured(2);
 }
 
-// An ingredient's name holds no brackets: "Butter (or margarine)" is the butter, with what
-// the bracket says in the notes; a bracket left open or closed alone is dropped.
+// "Butter (or margarine)" is the butter, with what the bracket says in the notes.
 void takeBracketsToNotes(IngredientEntry& entry)
 {
-    if (!entry.name.contains(QLatin1Char('(')) && !entry.name.contains(QLatin1Char(')')))
-        return;
-    static const QRegularExpression group(QStringLiteral("\\(([^()]*)\\)"));
-    QString name = entry.name;
-    for (QRegularExpressionMatch found = group.match(name); found.hasMatch();
-         found = group.match(name)) {
-        const QString said = ImportText::trimSpaces(found.captured(1));
-        if (!said.isEmpty())
-            notesAfter(entry, QLatin1Char('(') + said + QLatin1Char(')'));
-        name.remove(found.capturedStart(), found.capturedLength());
-    }
-    name.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    entry.name = ImportText::clean(ImportText::trimSpaces(name));
+    for (const QString& said : ImportText::takeBrackets(entry.name))
+        notesAfter(entry, said);
 }
 
 // "1 (8 oz) can tomato sauce", "28 oz can crushed tomatoes": the container a quantity comes in
@@ -580,8 +568,12 @@ void IngredientLineParser::match(IngredientEntry& entry)
             }
         }
     }
-    if (!entry.name.isEmpty())
-        entry.name = SkipWords::remove(entry.name);
+    // A name of skip words alone ("a") keeps its words rather than come to nothing.
+    if (!entry.name.isEmpty()) {
+        const QString kept = SkipWords::remove(entry.name);
+        if (!kept.isEmpty())
+            entry.name = kept;
+    }
     if (!entry.name.isEmpty())
         takeContainer(entry);
     if (!entry.quantity.isEmpty())

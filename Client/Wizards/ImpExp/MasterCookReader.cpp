@@ -419,8 +419,13 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
                                                      : attributeOf(element, "unit"));
             readNameMarks(line);
         }
+    } else {
+        // A heading or a text line of the file says its words in its name.
+        line.text = ImportText::trimSpaces(attributeOf(element, "name"));
     }
     if (!line.text.isEmpty() && line.kind == TW3Lib::twRecipeIngredient) {
+        for (const QString& said : ImportText::takeBrackets(line.text))
+            line.note = line.note.isEmpty() ? said : line.note + mxBreak + said;
         line.text = SkipWords::remove(line.text);
         if (!line.text.isEmpty()) {
             qint32 action = twActionNone;

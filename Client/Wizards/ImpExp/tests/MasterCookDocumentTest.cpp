@@ -33,7 +33,12 @@ TEST_F(MasterCookDocumentTest, EveryRecipeOfADocumentIsKept)
          recipe("Salted Bread", desserts + "<IngR name=\"salt (to taste\" unit=\"pinch\" qty=\"1\" "
                                            "code=\"I\"/><IngR name=\"water)\" code=\"I\"/>"),
          QStringLiteral("Salted Bread"),
-         {"4||0|1 pinch salt (to taste|", "4||0|water)|", "1|1|13|Flour|"}},
+         {"1|1|119|Salt|(to taste)", "1||0|Water|", "1|1|13|Flour|"}},
+        {"headings and text lines of their own",
+         recipe("Olives", desserts + "<IngR name=\"For Greek:\" code=\"S\"></IngR>"
+                                     "<IngR name=\"Serve cold.\" code=\"T\"></IngR>"),
+         QStringLiteral("Olives"),
+         {"3||0|For Greek:|", "4||0|Serve cold.|", "1|1|13|Flour|"}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.what);
