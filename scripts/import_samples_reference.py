@@ -308,8 +308,25 @@ def _read_mealmaster_body(body, recipe):
         sections = []
         lines.extend(added)
     lines.extend(_header(s) for s in sections)
-    recipe["lines"] = [_split_name(l) if l["type"] == 1 else l for l in lines]
+    recipe["lines"] = _with_alternatives([_split_name(l) if l["type"] == 1 else l for l in lines])
     recipe["steps"] = directions or []
+
+
+def _with_alternatives(lines):
+    """A line that ends in ", or" is the ingredient, then a text line "or" before the
+    alternative on the next line."""
+    result = []
+    for line in lines:
+        text = line.get("preparation") or line.get("name") or ""
+        if line["type"] == 1 and re.search(r",\s*or$", text, re.I):
+            if line.get("preparation"):
+                line["preparation"] = re.sub(r",?\s*or$", "", line["preparation"]).strip() or None
+            else:
+                line["name"] = re.sub(r",\s*or$", "", line["name"], flags=re.I).strip()
+            result += [line, {"type": 4, "text": "or"}]
+        else:
+            result.append(line)
+    return result
 
 
 # ---------------------------------------------------------------------------------------------
