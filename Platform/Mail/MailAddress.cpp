@@ -18,15 +18,26 @@ bool isAscii(const QString& text)
     return true;
 }
 
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isValid(const QString& address)
 {
     // Dot-atoms only: quoted local parts and address literals are legal but never typed.
-    static const QRegularExpression pattern(QStringLiteral(
-        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
-    if (address.size() > kLongestAddress || !pattern.match(address).hasMatch())
+    // Anchored to the very end, as "$" alone lets a final line break through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*")));
+    if (address.size() > kLongestAddress || hasControlCharacter(address) ||
+        !pattern.match(address).hasMatch())
         return false;
     return address.indexOf(QLatin1Char('@')) <= kLongestLocalPart;
 }

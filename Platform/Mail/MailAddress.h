@@ -8,8 +8,8 @@ namespace Mail {
 // texts without the line breaks that would start a header of their own.
 namespace MailAddress {
 
-// A plain address "local@domain" (no display name, no comments, no blanks), as the
-// envelope and the To header take it.
+// A plain address "local@domain" (no display name, no comments, no blanks, no control
+// characters), as the envelope and the To header take it.
 bool isValid(const QString& address);
 // The text on one line: every CR and LF becomes a blank.
 QString singleLine(const QString& text);

@@ -1,5 +1,5 @@
-#include "MailAddress.h"
 #include "MailMessage.h"
+#include "MailAddress.h"
 
 #include <TestSupport.h>
 
@@ -127,4 +127,40 @@ TEST(MailMessages, filesGoAsPartsAfterTheText)
     message.attachments << QDir(folder.path()).filePath(QStringLiteral("missing.HTM"));
     EXPECT_FALSE(message.toMime(error));
     EXPECT_TRUE(error.contains(QLatin1String("missing.HTM")));
+}
+
+TEST(MailAddresses, aControlCharacterAnywhereMakesAnAddressInvalid)
+{
+    for (const QString& bad :
+         {QStringLiteral("cook@kitchen.test\n"), QStringLiteral("cook@kitchen.test\r"),
+          QStringLiteral("\ncook@kitchen.test"), QStringLiteral("cook@kitchen\n.test"),
+          QString::fromLatin1("cook@kitchen.test\0", 18), QStringLiteral("cook@kitchen.test\t"),
+          QStringLiteral("cook@kitchen.test\x7f"), QStringLiteral("cook\x01@kitchen.test")})
+        EXPECT_FALSE(MailAddress::isValid(bad)) << bad.toUtf8().toPercentEncoding().constData();
+}
+
+TEST(MailMessages, controlCharactersInNamesAndSubjectsStartNoHeader)
+{
+    const QStringList known = {
+        "Date",       "From",         "To",           "Subject",
+        "Message-ID", "MIME-Version", "Content-Type", "Content-Transfer-Encoding"};
+    for (const QString& breaker :
+         {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"), QString(QChar(0)),
+          QStringLiteral("\x7f"), QStringLiteral("\v"), QStringLiteral("\u2028")}) {
+        MailMessage message;
+        message.fromAddress = QStringLiteral("cook@kitchen.test");
+        message.fromName = QStringLiteral("Sam") + breaker + QStringLiteral("Bcc: victim@x.test");
+        message.to = {QStringLiteral("guest@example.com")};
+        message.subject = QStringLiteral("Pie") + breaker + QStringLiteral("X-Evil: 1");
+        QString error;
+        const std::optional<QByteArray> mime = message.toMime(error);
+        ASSERT_TRUE(mime);
+        const QByteArray head = mime->left(mime->indexOf("\r\n\r\n"));
+        const QByteArray shown = breaker.toUtf8().toPercentEncoding();
+        for (const QString& line : headerLines(*mime))
+            EXPECT_TRUE(known.contains(line.section(QLatin1Char(':'), 0, 0)))
+                << shown.constData() << ": " << line.toStdString();
+        for (const char byte : QByteArray(head).replace("\r\n", ""))
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << shown.constData();
+    }
 }

@@ -1,6 +1,6 @@
+#include "SmtpSender.h"
 #include "FakeSmtpServer.h"
 #include "MailMessage.h"
-#include "SmtpSender.h"
 
 #include <TestSupport.h>
 
@@ -72,8 +72,8 @@ TEST_F(SmtpSending, aUserLogsOnWithPlainOrLoginAsTheServerOffers)
     settings.password = QStringLiteral("secret");
     ASSERT_TRUE(send()) << sender.errorString().toStdString();
     EXPECT_EQ(server.commands.at(1),
-              QStringLiteral("AUTH PLAIN ") + QString::fromLatin1(QByteArray("\0sam\0secret", 11)
-                                                                      .toBase64()));
+              QStringLiteral("AUTH PLAIN ") +
+                  QString::fromLatin1(QByteArray("\0sam\0secret", 11).toBase64()));
 
     server.commands.clear();
     server.extensions = {QStringLiteral("AUTH LOGIN")};
@@ -156,5 +156,30 @@ TEST_F(SmtpSending, badAddressesNeverReachTheServer)
         EXPECT_FALSE(send(list));
     message.fromAddress = QStringLiteral("cook@example.com>\r\nDATA");
     EXPECT_FALSE(send());
+    EXPECT_TRUE(server.commands.isEmpty());
+}
+
+TEST_F(SmtpSending, anAddressWithAControlCharacterFailsBeforeAnythingIsSent)
+{
+    const std::vector<QString> addresses = {
+        QStringLiteral("cook@kitchen.test\n"),          QStringLiteral("cook@kitchen.test\r"),
+        QStringLiteral("\ncook@kitchen.test"),          QStringLiteral("cook@kitchen.test\r\n"),
+        QString::fromLatin1("cook@kitchen.test\0", 18), QStringLiteral("cook@kitchen.test\t"),
+        QStringLiteral("cook@kitchen.test\x7f"),        QStringLiteral("co\x1bok@kitchen.test")};
+    const QString good = QStringLiteral("guest@example.com");
+    for (const QString& address : addresses) {
+        const QByteArray shown = address.toUtf8().toPercentEncoding();
+        // As an envelope recipient, as a header recipient and as the sender.
+        EXPECT_FALSE(send({good, address})) << shown.constData();
+        EXPECT_TRUE(sender.errorString().startsWith(QLatin1String("Not a valid e-mail address")))
+            << sender.errorString().toStdString();
+        message.to = {good, address};
+        EXPECT_FALSE(send()) << shown.constData();
+        message.to = {good};
+        message.fromAddress = address;
+        EXPECT_FALSE(send()) << shown.constData();
+        message.fromAddress = QStringLiteral("cook@example.com");
+    }
+    EXPECT_EQ(server.connections, 0);
     EXPECT_TRUE(server.commands.isEmpty());
 }
