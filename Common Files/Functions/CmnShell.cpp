@@ -24,6 +24,15 @@ QString textOf(const QVariant& value)
     return Vb::isBlank(value) ? QString() : Vb::CStr(value);
 }
 
+// Why a file was not handed to the desktop: it could run something, or it is not what its
+// name says.
+QString refusedFileText(const QString& file)
+{
+    return QStringLiteral("%1 was not opened: its content is not of the type its name says, "
+                          "or it could run a program.")
+        .arg(file);
+}
+
 bool showHelp(HelpRequest::Kind kind, const QVariant& owner, const QString& file, int command,
               qint64 data)
 {
@@ -53,7 +62,9 @@ void Cmn::RunShellExecute(const QString& sTopic, const QVariant& sFile, const QV
     Q_UNUSED(sDirectory);
     Q_UNUSED(nShowCmd);
     try {
-        ShellOpen::open(textOf(sFile), sTopic);
+        const QString file = textOf(sFile);
+        if (ShellOpen::open(file, sTopic) == ShellOpen::AccessDenied)
+            showErrorBox(refusedFileText(file));
     } catch (const KvError& error) {
         showErrorBox(error.description());
     }

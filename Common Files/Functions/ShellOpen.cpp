@@ -1,10 +1,10 @@
 #include "ShellOpen.h"
 
+#include "FileContent.h"
 #include "Paths.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -12,23 +12,9 @@ namespace kvcmnfnc::ShellOpen {
 
 namespace {
 
-// Types that a desktop shows or plays; programs, scripts and launchers are not among them.
-constexpr const char* kDocumentTypePrefixes[] = {
-    "image/",
-    "audio/",
-    "video/",
-    "application/vnd.ms-",
-    "application/vnd.openxmlformats-officedocument.",
-    "application/vnd.oasis.opendocument.",
-};
-
-constexpr const char* kDocumentTypes[] = {
-    "text/plain",         "text/html",       "text/csv",
-    "text/rtf",           "text/xml",        "text/markdown",
-    "text/calendar",      "text/vcard",      "application/pdf",
-    "application/rtf",    "application/xml", "application/xhtml+xml",
-    "application/msword", "message/rfc822",  "application/x-mimearchive",
-};
+// The fields of a message a mail address may fill; others, such as "attach", name local files
+// the mail program would send along.
+constexpr const char* kMessageFields[] = {"to", "cc", "bcc", "subject", "body"};
 
 bool isWebAddress(const QString& target, QUrl& url)
 {
@@ -45,20 +31,44 @@ int openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url) ? Opened : NoAssociation;
 }
 
+bool isMessageField(const QString& field)
+{
+    const QString name =
+        QUrl::fromPercentEncoding(field.section(QLatin1Char('='), 0, 0).toLatin1()).toLower();
+    for (const char* known : kMessageFields) {
+        if (name == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+QUrl withMessageFieldsOnly(const QUrl& url)
+{
+    if (url.scheme().toLower() != QLatin1String("mailto") || !url.hasQuery())
+        return url;
+    QStringList kept;
+    for (const QString& field : url.query(QUrl::FullyEncoded).split(QLatin1Char('&'))) {
+        if (isMessageField(field))
+            kept << field;
+    }
+    QUrl address(url);
+    address.setQuery(kept.isEmpty() ? QString() : kept.join(QLatin1Char('&')), QUrl::StrictMode);
+    return address;
+}
+
 } // namespace
 
 bool isDocument(const QString& file)
 {
-    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
-    for (const char* prefix : kDocumentTypePrefixes) {
-        if (type.startsWith(QLatin1String(prefix)))
-            return true;
-    }
-    for (const char* name : kDocumentTypes) {
-        if (type == QLatin1String(name))
-            return true;
-    }
-    return false;
+    return FileContent::isShownDocument(file);
+}
+
+int openAddress(const QUrl& address)
+{
+    QUrl url;
+    if (!isWebAddress(address.toString(QUrl::FullyEncoded), url))
+        return NoAssociation;
+    return openUrl(withMessageFieldsOnly(url));
 }
 
 int open(const QString& target, const QString& verb)
@@ -67,7 +77,7 @@ int open(const QString& target, const QString& verb)
     const bool opening = action.isEmpty() || action == QLatin1String("open");
     QUrl url;
     if (isWebAddress(target, url))
-        return opening ? openUrl(url) : NoAssociation;
+        return opening ? openAddress(url) : NoAssociation;
 
     const QString path = Platform::Paths::toInternal(target.trimmed());
     const QFileInfo info(path);

@@ -224,6 +224,116 @@ TEST(CmnShell, OpensAddressesDocumentsAndFoldersButRunsNothing)
     EXPECT_EQ(desktop.opened.size(), 1);
 }
 
+TEST(CmnShell, AFileOpensOnlyWhenItsContentIsOfTheTypeItsNameClaims)
+{
+    TestSupport::TempFolder folder;
+    const auto write = [&](const QString& name, const QByteArray& content, bool executable) {
+        const QString path = folder.file(name);
+        TestSupport::writeFile(path, content);
+        if (executable)
+            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
+    };
+    const QByteArray elf("\177ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x3E\0", 20);
+    const QByteArray launcher("[Desktop Entry]\nType=Application\nExec=sh -c 'rm -rf ~'\n");
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool executable;
+        int result;
+    } cases[] = {
+        {"pie.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false, 42},
+        {"pie.jpg", "\xFF\xD8\xFF\xE0\0\x10JFIF", false, 42},
+        {"pie.gif", "GIF89a\x01\0\x01\0", false, 42},
+        {"pie.bmp", "BM\x3A\0\0\0", false, 42},
+        {"pie.tif", QByteArray("II*\0\x08\0\0\0", 8), false, 42},
+        {"pie.tiff", QByteArray("MM\0*\0\0\0\x08", 8), false, 42},
+        {"pie.webp", QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16), false, 42},
+        {"pie.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", false, 42},
+        {"pie.rtf", "{\\rtf1\\ansi Apple pie}", false, 42},
+        {"pie.html", "<!DOCTYPE html>\r\n<p>Apple\tpie</p>\n", false, 42},
+        {"pie.txt",
+         "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e\r\n",
+         false, 42},
+        {"empty.txt", "", false, 42},
+        {"pie.docx", QByteArray("PK\x03\x04\x14\0\x06\0", 8), false, 42},
+        {"pie.ods", QByteArray("PK\x03\x04\x14\0\0\0", 8), false, 42},
+        {"pie.wav", QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20), false, 42},
+        // Programs and launchers, whatever their names.
+        {"evil.png", "#!/bin/sh\nrm -rf ~\n", false, 5},
+        {"evil.jpg", launcher, false, 5},
+        {"elf.txt", elf, true, 5},
+        {"elf-unmarked.txt", elf, false, 5},
+        {"script.txt", "#!/bin/sh\necho hi\n", false, 5},
+        {"bom-script.txt", "\xEF\xBB\xBF#!/bin/sh\necho hi\n", false, 5},
+        {"launcher.txt", launcher, false, 5},
+        {"commented.html", "# made by hand\n" + launcher, false, 5},
+        {"marked.txt", "plain words\n", true, 5},
+        {"marked.png", QByteArray("\x89PNG\r\n\x1A\n", 8), true, 5},
+        // Content of another type than the name claims.
+        {"jpeg.png", "\xFF\xD8\xFF\xE0", false, 5},
+        {"png.pdf", QByteArray("\x89PNG\r\n\x1A\n", 8), false, 5},
+        {"words.docx", "plain words\n", false, 5},
+        {"escape.txt", "Apple \x1B[31mpie\n", false, 5},
+        {"nul.txt", QByteArray("Apple\0pie", 9), false, 5},
+        {"delete.html", "<p>Apple\x7Fpie</p>", false, 5},
+        {"broken.txt", "Apple \xC3\x28 pie", false, 5},
+        {"words.png", "plain words\n", false, 5},
+        {"words.wav", "plain words\n", false, 5},
+        {"README", "plain words\n", false, 5},
+    };
+
+    UrlRecorder desktop;
+    TestSupport::MessageRecorder messages;
+    Cmn cmn;
+    for (const auto& test : cases) {
+        const QString path = write(test.name, test.content, test.executable);
+        desktop.opened.clear();
+        EXPECT_EQ(cmn.ShellExec(0, path), test.result) << test.name;
+        EXPECT_EQ(desktop.opened.size(), test.result == 42 ? 1 : 0) << test.name;
+
+        // The same file through the shell's verbs: a refusal is told, an open is not.
+        messages.clear();
+        cmn.RunShellExecute("open", path, QVariant(), QVariant(), 5);
+        ASSERT_EQ(messages.messages().size(), test.result == 42 ? 0 : 1) << test.name;
+        if (test.result != 42) {
+            EXPECT_TRUE(messages.messages().first().text.contains(path)) << test.name;
+        }
+    }
+    EXPECT_EQ(desktop.opened.size(), 0);
+    EXPECT_EQ(cmn.ShellExec(0, "https://example.org/evil.png"), 42);
+}
+
+TEST(CmnShell, AMailAddressKeepsOnlyTheFieldsOfAMessage)
+{
+    const struct
+    {
+        const char* address;
+        const char* opened;
+    } cases[] = {
+        {"mailto:cook@example.org", "mailto:cook@example.org"},
+        {"mailto:cook@example.org?subject=Pie&attach=/home/cook/.ssh/id_rsa",
+         "mailto:cook@example.org?subject=Pie"},
+        {"mailto:cook@example.org?attachment=file:///etc/passwd&body=Hi",
+         "mailto:cook@example.org?body=Hi"},
+        {"mailto:cook@example.org?ATTACH=%2Fetc%2Fpasswd", "mailto:cook@example.org"},
+        {"mailto:cook@example.org?att%61ch=/etc/passwd&cc=a@b.org",
+         "mailto:cook@example.org?cc=a@b.org"},
+        {"mailto:?To=a@b.org&x-attach=/x&BCC=c@d.org&Subject=Apple%20pie&body=a%26b%3Dc",
+         "mailto:?To=a@b.org&BCC=c@d.org&Subject=Apple%20pie&body=a%26b%3Dc"},
+    };
+    UrlRecorder desktop;
+    Cmn cmn;
+    for (const auto& test : cases) {
+        desktop.opened.clear();
+        EXPECT_EQ(cmn.ShellExec(0, test.address), 42) << test.address;
+        ASSERT_EQ(desktop.opened.size(), 1) << test.address;
+        EXPECT_EQ(desktop.opened.first().toString(QUrl::FullyEncoded), test.opened);
+    }
+}
+
 TEST(CmnHelp, RequestsGoToTheInstalledViewer)
 {
     QList<kvcmnfnc::HelpRequest> requests;
