@@ -4,9 +4,11 @@
 #include "PageRenderer.h"
 #include "Paths.h"
 #include "PictureStore.h"
+#include "TableOfContents.h"
 #include "Template.h"
 #include "WebArchive.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +69,13 @@ bool writeFile(const QString& path, const std::function<bool(QSaveFile&)>& write
         return false;
     }
     return file.commit();
+}
+
+void setUpPdf(QPdfWriter& writer, const QString& title)
+{
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Pantrio"));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 QString readPage(const QString& path, bool* ok)
@@ -184,6 +193,32 @@ public:
             copyBody.insertBefore(line, copyBody.firstChild());
         }
         return Markup::documentHtml(copy);
+    }
+
+    // The page as the renderer lays it out: pictures by their names, no header line.
+    QString paperPage() const
+    {
+        return page([](const QString& name) { return name; }, nullptr);
+    }
+
+    // Numbers the tables of contents for the pages of a device. The entries take room
+    // themselves, so the page is laid out again until the numbers hold.
+    bool numberContents(QPagedPaintDevice& device, const PageHeader& header)
+    {
+        if (!TableOfContents::present(body))
+            return false;
+        constexpr int Rounds = 4;
+        QHash<QString, int> pages;
+        for (int round = 0; round < Rounds; ++round) {
+            TableOfContents::fill(body, pages);
+            const QHash<QString, int> laidOut =
+                PageRenderer(paperPage(), pictures, header).anchorPages(device);
+            if (laidOut == pages)
+                return true;
+            pages = laidOut;
+        }
+        TableOfContents::fill(body, pages);
+        return true;
     }
 
     QDomDocument dom;
@@ -439,6 +474,15 @@ int Document::replaceText(const QString& find, const QString& replacement)
     return replaced;
 }
 
+bool Document::updatePageNumbers()
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    setUpPdf(writer, title());
+    return m_content->numberContents(writer, m_header);
+}
+
 void Document::setHeader(const QString& text, const QString& fontFamily, int pointSize)
 {
     m_header = {text, fontFamily, pointSize};
@@ -479,12 +523,9 @@ bool Document::saveAs(const QString& path, SaveFormat format)
     case SaveFormat::Pdf:
         written = writeFile(target, [&](QSaveFile& file) {
             QPdfWriter writer(&file);
-            writer.setTitle(title());
-            writer.setCreator(QStringLiteral("Pantrio"));
-            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            PageRenderer renderer(
-                m_content->page([](const QString& name) { return name; }, nullptr),
-                m_content->pictures, m_header);
+            setUpPdf(writer, title());
+            m_content->numberContents(writer, m_header);
+            PageRenderer renderer(m_content->paperPage(), m_content->pictures, m_header);
             return renderer.render(writer);
         });
         break;
@@ -499,8 +540,8 @@ bool Document::print(QPrinter& printer) const
     if (!printer.isValid())
         return false;
     printer.setDocName(title());
-    PageRenderer renderer(m_content->page([](const QString& name) { return name; }, nullptr),
-                          m_content->pictures, m_header);
+    m_content->numberContents(printer, m_header);
+    PageRenderer renderer(m_content->paperPage(), m_content->pictures, m_header);
     return renderer.render(printer);
 }
 

@@ -81,6 +81,11 @@ public:
     // Replaces every occurrence of a text in the content; answers how many were replaced.
     int replaceText(const QString& find, const QString& replacement);
 
+    // Lists the headings in each table of contents with the page each starts on, laid out
+    // as a PDF would be; printing and PDF output number them again for their own pages.
+    // False when the document has no table of contents.
+    bool updatePageNumbers();
+
     // The running header of every page.
     void setHeader(const QString& text, const QString& fontFamily = QStringLiteral("Arial"),
                    int pointSize = 8);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -44,6 +45,27 @@ std::unique_ptr<QTextDocument> PageRenderer::layout(QPagedPaintDevice& device) c
     const qreal header = headerHeight(device);
     document->setPageSize(QSizeF(paper.width(), paper.height() - header));
     return document;
+}
+
+QHash<QString, int> PageRenderer::anchorPages(QPagedPaintDevice& device) const
+{
+    QHash<QString, int> pages;
+    const std::unique_ptr<QTextDocument> document = layout(device);
+    const qreal height = document->pageSize().height();
+    if (height <= 0)
+        return pages;
+    // Blocks that do not fit are moved to the next page whole, so a block's top tells its page.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+        const int page = static_cast<int>(top / height) + 1;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            for (const QString& name : fragment.fragment().charFormat().anchorNames()) {
+                if (!pages.contains(name))
+                    pages.insert(name, page);
+            }
+        }
+    }
+    return pages;
 }
 
 bool PageRenderer::render(QPagedPaintDevice& device)

@@ -2,6 +2,7 @@
 
 #include "PageHeader.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -26,6 +27,8 @@ public:
 
     // The page as laid out for a device, with its pictures.
     std::unique_ptr<QTextDocument> layout(QPagedPaintDevice& device) const;
+    // The page (from 1) on which each element with an id starts when laid out for a device.
+    QHash<QString, int> anchorPages(QPagedPaintDevice& device) const;
 
 private:
     qreal headerHeight(QPagedPaintDevice& device) const;

@@ -12,7 +12,8 @@ namespace Documents {
 // A document template: an (X)HTML file whose <template id="Name"> blocks are its named
 // sections (the auto-text entries) and whose body is what a new document starts with.
 // Bookmarks are elements with a data-bm attribute; "{{Name}}" in the text is read as an
-// empty bookmark of that name. Style sheets the page links to are taken in, so documents
+// empty bookmark of that name; an element with a data-toc attribute is a table of contents
+// (TableOfContents.h). Style sheets the page links to are taken in, so documents
 // made from it stand alone.
 class Template
 {

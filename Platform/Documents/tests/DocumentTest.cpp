@@ -330,6 +330,111 @@ TEST(Document, NutritionLabelPageInsertedAtABookmark)
     EXPECT_TRUE(html.contains(QStringLiteral("<title>Recipe card</title>")));
 }
 
+namespace {
+
+// A book with a table of contents of chapters and recipes, each chapter on new pages and
+// long enough to reach over pages; the title's heading is of a level the table leaves out.
+std::unique_ptr<Document> book(const TestSupport::TempFolder& folder)
+{
+    const QString path = folder.file(QStringLiteral("book.dot"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<html><head><title>Book</title>
+<style>h1, h2, h3 { font-weight: normal; }</style></head><body>
+<template id="Contents"><span data-toc="2-3"></span></template>
+<template id="Title"><h1>{{Name}}</h1></template>
+<template id="Chapter"><h2 style="page-break-before: always">{{Name}}</h2></template>
+<template id="Recipe"><h3>{{Name}}</h3></template>
+<template id="Text"><p>{{Text}}</p></template>
+</body></html>)");
+    file.close();
+    auto document = Document::fromTemplate(path);
+    if (!document)
+        return document;
+    document->clear();
+    const auto add = [&](const char* section, const QString& name, const char* bookmark) {
+        const int block = document->insertSection(QLatin1String(section));
+        document->setBookmarkText(QLatin1String(bookmark), name, block);
+    };
+    add("Title", QStringLiteral("Winter kitchen"), "Name");
+    document->insertSection(QStringLiteral("Contents"));
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        add("Chapter", QStringLiteral("Chapter %1").arg(chapter), "Name");
+        add("Recipe", QString(), "Name"); // an empty heading is no entry
+        for (int line = 0; line < 20 * chapter; ++line)
+            add("Text", QStringLiteral("Stir the pot and taste it once more, line %1").arg(line),
+                "Text");
+        add("Recipe", QStringLiteral("Recipe %1").arg(chapter), "Name");
+        add("Text", QStringLiteral("Serve it hot."), "Text");
+    }
+    return document;
+}
+
+// Each heading of the book with the page of the printout it stands on, looked for on the
+// pages after the contents with their text runs joined.
+QStringList headingPages(const QString& pdfText)
+{
+    QStringList entries;
+    const QStringList pages = pdfText.split(u'\f');
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        for (const char* title : {"Chapter %1", "Recipe %1"}) {
+            const QString heading = QString::fromLatin1(title).arg(chapter);
+            for (int page = 1; page < pages.size(); ++page) {
+                if (QString(pages[page]).remove(u'\n').contains(heading)) {
+                    entries.append(heading + u'\t' + QString::number(page + 1));
+                    break;
+                }
+            }
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST(Document, TableOfContentsShowsThePageOfEachHeadingAsLaidOut)
+{
+    TestSupport::TempFolder folder;
+    auto document = book(folder);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(document->updatePageNumbers());
+
+    // A PDF and a printer with smaller paper each number the entries for their own pages.
+    const QString pdfPath = folder.file(QStringLiteral("book.pdf"));
+    ASSERT_TRUE(document->saveAs(pdfPath, SaveFormat::Pdf));
+    const QString pdf = pdfText(readFile(pdfPath));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    printer.setOutputFileName(folder.file(QStringLiteral("printed.pdf")));
+    ASSERT_TRUE(document->print(printer));
+    const QString printed = pdfText(readFile(folder.file(QStringLiteral("printed.pdf"))));
+
+    for (const QString& output : {pdf, printed}) {
+        const QStringList expected = headingPages(output);
+        ASSERT_EQ(expected.size(), 10) << output.toStdString();
+        EXPECT_NE(expected.first(), expected.last());
+        // The contents on the first page read title, then page, in document order.
+        const QString contents = output.section(u'\f', 0, 0);
+        QStringList listed;
+        const QStringList lines = contents.split(u'\n');
+        for (int at = 0; at + 1 < lines.size(); ++at) {
+            if (lines[at].startsWith(QLatin1String("Chapter ")) ||
+                lines[at].startsWith(QLatin1String("Recipe ")))
+                listed.append(lines[at] + u'\t' + lines[at + 1]);
+        }
+        EXPECT_EQ(listed, expected) << contents.toStdString();
+        EXPECT_EQ(output.count(QStringLiteral("Winter kitchen")), 1);
+    }
+    EXPECT_NE(headingPages(pdf), headingPages(printed));
+
+    // Saved pages keep the numbers of the last layout; a document without a table of
+    // contents has none to update.
+    EXPECT_TRUE(document->text().contains(headingPages(printed).last()));
+    auto plain = newDocument();
+    EXPECT_FALSE(plain->updatePageNumbers());
+}
+
 TEST(Document, ShippedGenericTemplateHasItsSections)
 {
     auto document = Document::fromTemplate(shippedTemplate(QStringLiteral("Generic.dot")));

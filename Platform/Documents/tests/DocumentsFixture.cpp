@@ -74,7 +74,7 @@ QString unicodeOf(const QString& hex)
 QHash<int, QString> unicodeMap(const QByteArray& cmap)
 {
     QHash<int, QString> map;
-    const QString text = QString::fromLatin1(cmap);
+    QString text = QString::fromLatin1(cmap);
     static const QRegularExpression rangeArray(
         QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*\\[([^\\]]*)\\]"));
     static const QRegularExpression rangePlain(
@@ -86,6 +86,8 @@ QHash<int, QString> unicodeMap(const QByteArray& cmap)
         for (auto item = hexString.globalMatch(found.captured(3)); item.hasNext();)
             map.insert(code++, unicodeOf(item.next().captured(1)));
     }
+    // Three codes in a row inside an array are no plain range.
+    text.remove(rangeArray);
     for (auto match = rangePlain.globalMatch(text); match.hasNext();) {
         const auto found = match.next();
         const int first = found.captured(1).toInt(nullptr, 16);
