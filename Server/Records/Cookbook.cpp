@@ -21,6 +21,7 @@
 #include "Scheduler.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredients.h"
+#include "ShoppingListRecipes.h"
 #include "Supplier.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -274,6 +275,9 @@ bool Cookbook::addRecipeIngredients(ShoppingList* list, TW3Lib::Recipe* recipe)
                           basServer::ParseQuantity(use->Quantity(), 2)))
             added = true;
     }
+    // The list counts the recipe once more for every time it is used.
+    if (recipe)
+        list->Recipes()->Add(recipe->ID(), 1);
     return added;
 }
 

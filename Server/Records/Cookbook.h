@@ -43,6 +43,7 @@ public:
     Q_INVOKABLE qint32 SaveAs(const QString& NewName) override;
     // A new shopping list of every ingredient of the cookbook's recipes (sub-recipes
     // included) and of its meal plans' recipe and ingredient lines, in chapter and line order,
+    // each recipe counted once more among the list's recipes for every line that uses it,
     // scheduled once on StartDate when one is given. Saved and handed to the caller only
     // when it holds an ingredient; none otherwise or after an error.
     Q_INVOKABLE TW3Lib::ShoppingList* CreateShoppingList(const QString& Name,

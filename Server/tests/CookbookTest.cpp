@@ -412,6 +412,16 @@ TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)
     EXPECT_DOUBLE_EQ(
         scalar(database(), QStringLiteral("SELECT qty_dec FROM shopping_ingredients")).toDouble(),
         3.0);
+    // And the recipe once, counted twice.
+    EXPECT_EQ(
+        count(QStringLiteral("shopping_recipes"), QStringLiteral("shop_id = %1").arg(list->ID())),
+        1);
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT qty FROM shopping_recipes WHERE shop_id = ? AND "
+                                    "recipe_id = ?"),
+                     {list->ID(), bread})
+                  .toInt(),
+              2);
 }
 
 #pragma pop_macro("EOF")
