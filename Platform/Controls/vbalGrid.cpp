@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -62,6 +64,64 @@ double numberOf(const QVariant& value)
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? number : 0;
+}
+
+// A number pattern of one section: "0" places a digit always, "#" only when it counts, a ","
+// among the whole places groups thousands, "." starts the decimals and "%" shows a hundredth;
+// anything else stands as written. None when the pattern places no digit. Separators and the
+// minus sign are the user's.
+std::optional<QString> gridPatternText(double number, const QString& pattern)
+{
+    static const QString digitPlaces = QStringLiteral("0#");
+    static const QString numberMarks = QStringLiteral("0#,.");
+    qsizetype first = -1;
+    qsizetype last = -1;
+    bool placesDigits = false;
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        if (!numberMarks.contains(pattern[at]))
+            continue;
+        placesDigits = placesDigits || digitPlaces.contains(pattern[at]);
+        if (first < 0)
+            first = at;
+        last = at;
+    }
+    if (!placesDigits)
+        return std::nullopt;
+    const QString prefix = pattern.left(first);
+    const QString suffix = pattern.mid(last + 1);
+    const QString body = pattern.mid(first, last - first + 1);
+    if (prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%')))
+        number *= 100;
+    const qsizetype point = body.indexOf(QLatin1Char('.'));
+    const QString wholePlaces = point < 0 ? body : body.left(point);
+    const QString decimalPlaces = point < 0 ? QString() : body.mid(point + 1);
+    const int decimals =
+        int(decimalPlaces.count(QLatin1Char('0')) + decimalPlaces.count(QLatin1Char('#')));
+    const int shownDecimals = int(decimalPlaces.count(QLatin1Char('0')));
+    const int shownWhole = int(wholePlaces.count(QLatin1Char('0')));
+
+    const QString digits = QLocale::c().toString(std::abs(number), 'f', decimals);
+    const qsizetype dot = digits.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? digits : digits.left(dot);
+    QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
+    while (fraction.size() > shownDecimals && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (whole == QLatin1String("0") && shownWhole == 0)
+        whole.clear();
+    if (whole.size() < shownWhole)
+        whole.prepend(QString(shownWhole - whole.size(), QLatin1Char('0')));
+    const QLocale locale;
+    if (wholePlaces.contains(QLatin1Char(','))) {
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, locale.groupSeparator());
+    }
+    QString text = whole;
+    if (!fraction.isEmpty())
+        text += locale.decimalPoint() + fraction;
+    const bool negative = number < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
+                              return c.isDigit() && c != QLatin1Char('0');
+                          });
+    return (negative ? locale.negativeSign() : QString()) + prefix + text + suffix;
 }
 
 template <typename T> int compareValues(const T& a, const T& b)
@@ -649,6 +709,10 @@ QString vbalGrid::displayText(const Cell& cell, int column) const
         if (format.compare(QLatin1String("Currency"), Qt::CaseInsensitive) == 0 &&
             Vb::isNumeric(value))
             return QLocale().toCurrencyString(Vb::CDbl(value));
+        if (Vb::isNumeric(value)) {
+            if (const std::optional<QString> text = gridPatternText(Vb::CDbl(value), format))
+                return *text;
+        }
         const bool shortDate =
             format.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0;
         if (shortDate || format.compare(QLatin1String("Long Date"), Qt::CaseInsensitive) == 0) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -431,6 +432,52 @@ TEST_F(GridTest, OwnerDrawingIsCalledPerCellAndCanReplaceTheContent)
     EXPECT_NE(pixel(centre(1, 2)), QColor(Qt::red));
     grid.setOwnerDrawImpl(nullptr);
     EXPECT_NE(pixel(name), QColor(Qt::red));
+}
+
+TEST_F(GridTest, NumberFormatsOfAColumnShowItsNumbersWithTheUsersSeparators)
+{
+    struct RestoreLocale
+    {
+        QLocale saved;
+        ~RestoreLocale() { QLocale::setDefault(saved); }
+    } restore;
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case
+    {
+        const char* format;
+        QVariant value;
+        QString shown;
+        QLocale locale;
+    };
+    const QList<Case> cases = {
+        {"#,##0", 1234.5, "1,235", us},
+        {"#,##0", 999999.6, "1,000,000", us},
+        {"#,##0", 0, "0", us},
+        {"#,##0", -2500, "-2,500", us},
+        {"#,##0", -0.4, "0", us}, // nothing left to be negative
+        {"#,##0", "1234", "1,234", us},
+        {"#,##0", "about 5", "about 5", us}, // text that is no number stands
+        {"##0.00", 7.5, "7.50", us},
+        {"##0.00", 1234.567, "1234.57", us},
+        {"##0.00 %", 0.125, "12.50 %", us},
+        {"0.0#", 2.5, "2.5", us},
+        {"#,##0.00", 1234.5, "1.234,50", german},
+    };
+    RecordingDrawer drawer;
+    grid.setOwnerDrawImpl(&drawer);
+    for (const Case& shown : cases) {
+        QLocale::setDefault(shown.locale);
+        grid.Clear(true);
+        grid.AddColumn("Value", "Value", 1, -1, 100, true, false, QString(), true, shown.format);
+        grid.CellDetails(grid.AddRow(), 1, shown.value);
+        drawer.calls.clear();
+        grid.grab();
+        ASSERT_FALSE(drawer.calls.isEmpty()) << shown.format;
+        EXPECT_EQ(drawer.calls.last().Text, shown.shown)
+            << shown.format << " " << shown.value.toString().toStdString();
+    }
+    grid.setOwnerDrawImpl(nullptr);
 }
 
 TEST_F(GridTest, WithRedrawOffTheScreenKeepsItsLastPicture)
