@@ -109,6 +109,12 @@ void vbalExplorerBarCtl::setGradientBack(bool gradient)
     refresh();
 }
 
+void vbalExplorerBarCtl::setLeftMargin(int margin)
+{
+    m_leftMargin = qMax(0, margin);
+    refresh();
+}
+
 void vbalExplorerBarCtl::setImageList(vbalImageList* images)
 {
     if (m_images)
@@ -186,11 +192,11 @@ void vbalExplorerBarCtl::paintBackground(QPainter& painter, const QRect& area) c
 
 void vbalExplorerBarCtl::paintBar(QPainter& painter, ExplorerBar* bar) const
 {
-    const int width = m_surface->width() - 2 * Margin;
+    const int width = m_surface->width() - m_leftMargin - Margin;
     if (width <= 0)
         return;
     const int top = bar->Top() + scrollOffset(); // surface coordinates
-    const QRect titleRect(Margin, top, width, TitleHeight);
+    const QRect titleRect(m_leftMargin, top, width, TitleHeight);
 
     QLinearGradient titleBack(titleRect.topLeft(), titleRect.topRight());
     titleBack.setColorAt(0, bar->IsSpecial() ? SpecialTitle : TitleStart);
@@ -207,7 +213,7 @@ void vbalExplorerBarCtl::paintBar(QPainter& painter, ExplorerBar* bar) const
 
     if (bar->Height() <= TitleHeight)
         return;
-    const QRect itemsRect(Margin, top + TitleHeight, width, bar->Height() - TitleHeight);
+    const QRect itemsRect(m_leftMargin, top + TitleHeight, width, bar->Height() - TitleHeight);
     painter.fillRect(itemsRect, ItemsBack);
     painter.setPen(Qt::white);
     painter.drawRect(itemsRect.adjusted(0, 0, -1, -1));
@@ -261,7 +267,7 @@ QRect vbalExplorerBarCtl::itemRect(ExplorerBarItem* item) const
 {
     ExplorerBar* bar = item->Bar();
     const int top = bar->Top() + scrollOffset() + item->Top();
-    const int left = Margin + 12 + item->Indent();
+    const int left = m_leftMargin + 12 + item->Indent();
     return {left, top, qMax(0, m_surface->width() - Margin - 8 - left), ItemHeight};
 }
 

@@ -22,6 +22,7 @@ class vbalExplorerBarCtl : public QScrollArea
     Q_PROPERTY(qint32 BackColorEnd READ BackColorEnd WRITE setBackColorEnd)
     Q_PROPERTY(bool UseExplorerStyle READ UseExplorerStyle WRITE setUseExplorerStyle)
     Q_PROPERTY(bool GradientBack READ GradientBack WRITE setGradientBack)
+    Q_PROPERTY(int LeftMargin READ LeftMargin WRITE setLeftMargin)
 
 public:
     explicit vbalExplorerBarCtl(QWidget* parent = nullptr);
@@ -39,6 +40,9 @@ public:
     void setUseExplorerStyle(bool explorerStyle);
     bool GradientBack() const { return m_gradient; }
     void setGradientBack(bool gradient);
+    // Pixels between the pane's left edge and its bars.
+    int LeftMargin() const { return m_leftMargin; }
+    void setLeftMargin(int margin);
 
     vbalImageList* ImageList() const { return m_images; }
     void setImageList(vbalImageList* images);
@@ -78,4 +82,5 @@ private:
     qint32 m_backEnd;
     bool m_explorerStyle = true;
     bool m_gradient = true;
+    int m_leftMargin = 12;
 };

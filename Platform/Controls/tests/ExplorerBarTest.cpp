@@ -4,6 +4,7 @@
 #include "ExplorerBars.h"
 #include "vbalExplorerBarCtl.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -94,6 +95,24 @@ TEST(ExplorerBar, OffsetsPlaceBarsAndItemsTopToBottom)
     const int before = fixture.remove->Top();
     fixture.details->setSpacingBefore(3);
     EXPECT_EQ(fixture.remove->Top(), before + 3);
+}
+
+TEST(ExplorerBar, TheLeftMarginMovesBarsAndItemsFromTheLeftEdge)
+{
+    PaneFixture fixture;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.pane));
+    const int line = fixture.pointOf(fixture.work).y();
+    const int title = fixture.other->Top() + 5;
+    // An item's line starts 12 pixels inside its bar.
+    for (const int margin : {12, 6}) {
+        fixture.pane.setLeftMargin(margin);
+        EXPECT_EQ(fixture.pane.LeftMargin(), margin);
+        EXPECT_EQ(fixture.pane.itemAt({margin + 12, line}), fixture.work) << margin;
+        EXPECT_EQ(fixture.pane.itemAt({margin + 11, line}), nullptr) << margin;
+        const QImage picture = fixture.pane.widget()->grab().toImage();
+        EXPECT_NE(picture.pixelColor(margin - 1, title), picture.pixelColor(margin, title))
+            << margin;
+    }
 }
 
 TEST(ExplorerBar, ClickingAnEnabledItemRaisesItemClick)
