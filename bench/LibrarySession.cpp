@@ -11,9 +11,10 @@
 
 namespace Bench {
 
-LibrarySession::LibrarySession(int recipeCount)
+LibrarySession::LibrarySession(int recipeCount, const QString& copy)
     : m_file(Fixtures::copyOf(Fixtures::recipes(recipeCount),
-                              QStringLiteral("library-%1.box").arg(recipeCount))),
+                              copy.isEmpty() ? QStringLiteral("library-%1.box").arg(recipeCount)
+                                             : copy)),
       m_size(Fixtures::grouped(recipeCount).toStdString())
 {
     // The build's program folder, unless the caller named another.

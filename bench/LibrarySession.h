@@ -22,7 +22,8 @@ class RawDatabase;
 class LibrarySession
 {
 public:
-    explicit LibrarySession(int recipeCount);
+    // `copy` names the fixture's copy when another process of the benchmark holds the usual one.
+    explicit LibrarySession(int recipeCount, const QString& copy = QString());
     ~LibrarySession();
 
     // The recipe count on a benchmark's command line; 100,000 without one.

@@ -166,7 +166,7 @@ void PairedRun::runAlone(const Side& layer)
 
 void PairedRun::print(const std::vector<double>& layer, const std::vector<double>& raw) const
 {
-    const bool memory = m_line.measure == Line::Measure::PeakMemory;
+    const bool memory = m_line.measure != Line::Measure::Time;
     const std::string unit = memory ? " MB" : " ms";
     const Spread layerSpread = spreadOf(layer);
     const auto side = [&unit](const Spread& spread) {

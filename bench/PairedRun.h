@@ -28,8 +28,9 @@ struct Side
 struct Line
 {
     enum class Measure {
-        Time,       // milliseconds of the work
-        PeakMemory, // megabytes the resident set grew to during the work, over its start
+        Time,        // milliseconds of the work
+        PeakMemory,  // megabytes the resident set grew to during the work, over its start
+        ProcessPeak, // megabytes of a whole process's peak resident set, as `reported` gives it
     };
     std::string work;
     std::string size;
@@ -49,6 +50,8 @@ public:
     void run(const Side& layer, const Side& raw);
     // A line without a raw side (start-up): one warm-up, then `pairs` runs.
     void runAlone(const Side& layer);
+    // A line without a raw side whose runs were measured elsewhere (several lines of one run).
+    void report(const std::vector<double>& values) const { print(values, {}); }
     // Shown after the figures (a statement count, …); may be set before run().
     void setNote(const std::string& note) { m_line.note = note; }
 
