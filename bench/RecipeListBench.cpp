@@ -1,7 +1,8 @@
-// The recipe list panel on a database of many recipes, against SQLite's C API running the
-// statement that gives the same ids on the same file with the same settings: a refresh that
-// shows every recipe until its first rows are drawn, a quick find by a name fragment, and a
-// sort of the list by name until its first rows are drawn.
+// The recipe list panel on a database of many recipes, against SQLite's C API on the same file
+// with the same settings: a refresh that shows every recipe until its first rows are drawn and
+// until the whole list is read, against the statement that gives the same rows; then, like
+// with like, a quick find by a name fragment and a sort of the list by name from the user's
+// command to the first rows drawn, against the same rows held in memory filtered or sorted.
 //
 // Argument: the recipe count (1000, 10000 or 100000; 100000 when none).
 #include "Fixtures.h"
@@ -24,7 +25,9 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QTableView>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -33,6 +36,36 @@ namespace Bench {
 namespace {
 
 const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
+
+// A row of the list as a raw caller keeps it.
+struct Row
+{
+    long long id;
+    std::string name, category, glass, cuisine;
+    double rating, calories, fat, carbs, proteins;
+};
+
+// Names compared as the database's text collation compares them (case-insensitive; the
+// fixtures' names are ASCII).
+int compareNames(const std::string& left, const std::string& right)
+{
+    const size_t common = std::min(left.size(), right.size());
+    const int compared = strncasecmp(left.c_str(), right.c_str(), common);
+    if (compared != 0)
+        return compared;
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
+// Whether a name holds a fragment in lower case, without regard to case (as LIKE '*lentil*').
+bool holds(const std::string& name, const char* fragment)
+{
+    const size_t size = std::strlen(fragment);
+    for (size_t at = 0; at + size <= name.size(); ++at) {
+        if (strncasecmp(name.c_str() + at, fragment, size) == 0)
+            return true;
+    }
+    return false;
+}
 
 class RecipeListRun
 {
@@ -99,16 +132,10 @@ private:
         return grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
     }
 
-    // The ids of a statement, every row read with the list's columns as a caller keeps them.
-    Ids rawIds(const QString& statement, size_t keep)
+    // Every row of a statement with the list's columns, as a caller keeps them.
+    std::vector<Row> rawRows(const QString& statement)
     {
         RawDatabase::Statement select(m_raw, KvADO::JetSql::translate(statement).toStdString());
-        struct Row
-        {
-            long long id;
-            std::string name, category, glass, cuisine;
-            double rating, calories, fat, carbs, proteins;
-        };
         std::vector<Row> rows;
         const int nameColumn = 4;
         while (select.step()) {
@@ -118,6 +145,13 @@ private:
                                sqlite3_column_double(s, 12), sqlite3_column_double(s, 13),
                                sqlite3_column_double(s, 14), sqlite3_column_double(s, 15)});
         }
+        return rows;
+    }
+
+    // The ids of a statement's first `keep` rows, every row read.
+    Ids rawIds(const QString& statement, size_t keep)
+    {
+        const std::vector<Row> rows = rawRows(statement);
         m_rawCount = static_cast<long long>(rows.size());
         Ids ids;
         for (size_t i = 0; i < rows.size() && i < keep; ++i)
@@ -165,7 +199,7 @@ private:
             ids.push_back(m_rawCount);
             return ids;
         };
-        PairedRun(line("recipe list: refresh of every recipe until every row is read", "none"))
+        PairedRun(line("recipe list: refresh of every recipe until every row is read", "< 200 ms"))
             .run(layer, raw);
     }
 
@@ -183,6 +217,17 @@ private:
                QStringLiteral("ORDER BY name, id");
     }
 
+    // The list's rows in its order (by name, rows of one name by id), held by the raw side as
+    // the panel holds them before a quick find or a sort: read once, untimed.
+    const std::vector<Row>& heldRows()
+    {
+        if (m_held.empty())
+            m_held = rawRows(byNameAndId());
+        return m_held;
+    }
+
+    // Like with like: the panel narrows the rows it holds; the raw side narrows the same rows
+    // held in memory, by the same case-insensitive fragment.
     void quickFind()
     {
         const int nameColumn = m_list.model()->columnOf(QStringLiteral("Recipe")) + 1;
@@ -197,44 +242,53 @@ private:
             return ids;
         };
         layer.finish = [this] { m_list.findRows(QString(), -1); };
+        const std::vector<Row>& held = heldRows();
         Side raw;
-        raw.work = [this] {
-            RawDatabase::Statement select(
-                m_raw, KvADO::JetSql::translate(
-                           QStringLiteral("SELECT id FROM search_recipes WHERE name LIKE "
-                                          "'%lentil%' ORDER BY name, id"))
-                           .toStdString());
+        raw.work = [&held] {
             Ids ids;
-            while (select.step())
-                ids.push_back(sqlite3_column_int64(select.get(), 0));
+            for (const Row& row : held) {
+                if (holds(row.name, "lentil"))
+                    ids.push_back(row.id);
+            }
             return ids;
         };
-        PairedRun(line("recipe list: quick find by a name fragment (lentil)", "< 100 ms"))
+        PairedRun(
+            line("recipe list: quick find by a name fragment (lentil), in memory", "< 100 ms"))
             .run(layer, raw);
     }
 
+    // From the user's command (the title menu's sort by name; the list's header is not
+    // clickable) to the first sorted rows drawn. Like with like: the raw side sorts the rows it
+    // holds in memory and takes the first screen.
     void sortByName()
     {
         Side layer;
-        layer.prepare = [this] { m_list.sortList(QStringLiteral("Recipe"), QStringLiteral("Asc")); };
+        layer.prepare = [this] {
+            m_list.SortList(QStringLiteral("Recipe"), QStringLiteral("Asc"));
+        };
         layer.work = [this] {
-            m_list.sortList(QStringLiteral("Recipe"), QStringLiteral("Desc"));
+            m_list.SortList(QStringLiteral("Recipe"), QStringLiteral("Desc"));
             return firstRowsDrawn();
         };
+        const std::vector<Row>& held = heldRows();
         Side raw;
-        raw.work = [this] {
-            RawDatabase::Statement select(
-                m_raw, KvADO::JetSql::translate(
-                           QStringLiteral("SELECT id FROM search_recipes ORDER BY name DESC, id "
-                                          "LIMIT %1")
-                               .arg(visibleRows()))
-                           .toStdString());
+        raw.work = [this, &held] {
+            std::vector<const Row*> sorted;
+            sorted.reserve(held.size());
+            for (const Row& row : held)
+                sorted.push_back(&row);
+            // By name descending, rows of one name by id.
+            std::stable_sort(sorted.begin(), sorted.end(), [](const Row* left, const Row* right) {
+                const int compared = compareNames(left->name, right->name);
+                return compared != 0 ? compared > 0 : left->id < right->id;
+            });
             Ids ids;
-            while (select.step())
-                ids.push_back(sqlite3_column_int64(select.get(), 0));
+            for (size_t i = 0; i < sorted.size() && i < static_cast<size_t>(visibleRows()); ++i)
+                ids.push_back(sorted[i]->id);
             return ids;
         };
-        PairedRun(line("recipe list: sort by name to its first rows drawn", "< 100 ms"))
+        PairedRun(
+            line("recipe list: sort by name, command to first rows drawn (in memory)", "< 100 ms"))
             .run(layer, raw);
     }
 
@@ -243,6 +297,7 @@ private:
     RecipeList m_list;
     QString m_everyRecipe;
     long long m_rawCount = 0; // the rows the last raw read gave
+    std::vector<Row> m_held;
 };
 
 } // namespace
