@@ -3,12 +3,14 @@
 // written through a recordset (AddNew/Update, and edits during a walk), LoadObject by id and
 // Database.Save inserting and updating. Every write runs in one transaction on both sides.
 //
+// The program leaves the time zone as it finds it (TZ unset on most systems): dates read fast
+// or not by the layer's own doing, whatever a program's main does.
+//
 // Arguments: the recipe counts to run (all three when none).
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
 #include "Fixtures.h"
-#include "LocalTimeZone.h"
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "Recordset.h"
@@ -465,8 +467,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The layer reads local times as the program does.
-    Platform::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     QList<int> sizes;
     for (const QString& argument : application.arguments().mid(1))
