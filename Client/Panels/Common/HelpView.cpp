@@ -2,6 +2,7 @@
 
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "ShellOpen.h"
 #include "basCommon.h"
 #include "basMenu.h"
 
@@ -16,7 +17,6 @@
 #include <vbalCommandBar.h>
 #include <vbalImageList.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,12 +170,10 @@ HelpView::HelpView(QWidget* parent)
     // Links inside a topic open the linked topic beside it, through the filter; web and mail
     // addresses go to the desktop.
     connect(m_viewer, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-            scheme == QLatin1String("mailto"))
-            QDesktopServices::openUrl(url);
-        else if (url.isRelative() && !m_topics.isEmpty())
+        if (url.isRelative() && !m_topics.isEmpty())
             openTopic(QFileInfo(m_topics.at(m_topicIndex)).dir().filePath(url.path()));
+        else
+            kvcmnfnc::ShellOpen::openAddress(url);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "LibraryContext.h"
 #include "PageBrowser.h"
 #include "Parameters.h"
+#include "ShellOpen.h"
 #include "basCommon.h"
 
 #include <Application.h>
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -263,7 +263,7 @@ void Intranet::onAnchorClicked(const QUrl& url)
         return;
     // Pages and files linked from a page load here; outside addresses go to the desktop.
     if (isOutsideAddress(url)) {
-        QDesktopServices::openUrl(url);
+        kvcmnfnc::ShellOpen::openAddress(url);
         return;
     }
     m_webPreview->setSource(m_webPreview->source().resolved(url));
@@ -423,7 +423,7 @@ void Intranet::openInternet(const QString& argument)
     // Only web and mail addresses go to the desktop; nothing named by a page is run.
     const QUrl url(address);
     if (isOutsideAddress(url))
-        QDesktopServices::openUrl(url);
+        kvcmnfnc::ShellOpen::openAddress(url);
 }
 
 bool Intranet::navigate(const QString& argument)

@@ -10,6 +10,7 @@
 #include "Parameters.h"
 #include "RecipeDetailsSettings.h"
 #include "RecipeDetailsSteps.h"
+#include "ShellOpen.h"
 #include "TypeAheadCombo.h"
 #include "basMenu.h"
 #include "basPanels.h"
@@ -37,7 +38,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -695,7 +695,9 @@ void RecipeDetails::openPicture()
             return;
         const QString own = m_form.sbxPicture->Tag();
         if (!own.isEmpty() && m_form.sbxPicture->ItemData() == 0 && isPictureFile(own)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(own));
+            // Its content decides, not its name: a program named like a picture stays shut.
+            if (kvcmnfnc::ShellOpen::open(own) == kvcmnfnc::ShellOpen::AccessDenied)
+                tell(46660, true, own);
             return;
         }
         QImage picture = m_form.sbxPicture->Picture().value<QImage>();
@@ -710,7 +712,7 @@ void RecipeDetails::openPicture()
         const QString file =
             m_pictureCopies->filePath(QStringLiteral("picture-%1.png").arg(++m_pictureCopyCount));
         if (picture.save(file, "PNG"))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+            kvcmnfnc::ShellOpen::open(file);
     } catch (const std::exception&) {
     }
 }
@@ -745,9 +747,5 @@ void RecipeDetails::chooseTemplate()
 // Only web and mail addresses are opened.
 void RecipeDetails::openWebSite()
 {
-    const QUrl address(m_form.txtWebsite->text().trimmed());
-    const QString scheme = address.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-        scheme == QLatin1String("mailto"))
-        QDesktopServices::openUrl(address);
+    kvcmnfnc::ShellOpen::openAddress(QUrl(m_form.txtWebsite->text().trimmed()));
 }
