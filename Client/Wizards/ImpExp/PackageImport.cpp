@@ -4,14 +4,15 @@
 #include "ImportDestination.h"
 #include "ImportEnums.h"
 #include "ImportFile.h"
+#include "ImportReport.h"
 #include "ImportState.h"
 #include "PackageLayout.h"
+#include "PackageReader.h"
 #include "PackageRow.h"
 #include "RecipeImport.h"
 #include "TableSchema.h"
 #include "Transaction.h"
 
-#include <QDomDocument>
 #include <QFile>
 
 namespace ImpExp {
@@ -24,26 +25,6 @@ constexpr qint64 MaximumPackageSize = 256 * 1024 * 1024;
 QString mapKey(const QString& table, const QString& packageId)
 {
     return table + QLatin1Char('.') + packageId;
-}
-
-// Reads the table nodes of one group; false on a node the layout does not allow.
-bool readGroup(const QDomElement& group, QList<PackageImport::Node>& nodes, bool lookups,
-               auto makeNode)
-{
-    for (QDomElement section = group.firstChildElement(); !section.isNull();
-         section = section.nextSiblingElement()) {
-        const QString table = PackageLayout::tableOf(section.tagName());
-        if (table.isEmpty() || PackageLayout::isLookupTable(table) != lookups)
-            continue; // sections we do not carry are passed over, never written
-        for (QDomElement element = section.firstChildElement(); !element.isNull();
-             element = element.nextSiblingElement()) {
-            std::optional<PackageImport::Node> node = makeNode(element, table);
-            if (!node)
-                return false;
-            nodes.append(*node);
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -63,8 +44,8 @@ qint32 PackageImport::importFolder(const QString& folder)
 
 qint32 PackageImport::importFile(const QString& path)
 {
-    QList<Node> lookups;
-    QList<Node> records;
+    QList<PackageNode> lookups;
+    QList<PackageNode> records;
     if (!readPackage(path, lookups, records))
         return twErrBadPackage;
     TableSchema::clearCache();
@@ -72,74 +53,60 @@ qint32 PackageImport::importFile(const QString& path)
     return import.write(lookups, records) ? 0 : twErrPackageRefused;
 }
 
-bool PackageImport::readPackage(const QString& path, QList<Node>& lookups, QList<Node>& records)
+bool PackageImport::readPackage(const QString& path, QList<PackageNode>& lookups,
+                                QList<PackageNode>& records)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaximumPackageSize)
         return false;
-    QDomDocument document;
-    if (!document.setContent(&file))
-        return false;
-    const QDomElement root = document.documentElement();
-    const QDomElement data = root.firstChildElement(QStringLiteral("MyData"));
-    if (root.tagName() != QLatin1String("root") || data.isNull())
-        return false;
-    const auto makeNode = [](const QDomElement& element,
-                             const QString& table) -> std::optional<Node> {
-        if (element.tagName() != table ||
-            element.attribute(QStringLiteral("enc")) != QLatin1String("rowset-xml"))
-            return std::nullopt;
-        std::optional<PackageRow> row = PackageRow::decode(element.text().toLatin1(), table);
-        if (!row || !row->has(QStringLiteral("id")) ||
-            row->value(QStringLiteral("name")).trimmed().isEmpty() ||
-            row->number(QStringLiteral("id")) != element.attribute(QStringLiteral("id")).toLongLong())
-            return std::nullopt;
-        return Node{table, row->number(QStringLiteral("id")), {*row}};
-    };
-    return readGroup(root.firstChildElement(QStringLiteral("StandardData")), lookups, true,
-                     makeNode) &&
-           readGroup(data, records, false, makeNode);
+    PackageReader reader(&file);
+    if (reader.read(lookups, records))
+        return true;
+    if (reader.tooDeep())
+        ImportReport::fileFailed(path, ImportReport::DocumentTooDeep,
+                                 {QString::number(PackageReader::MaxDepth)});
+    return false;
 }
 
-bool PackageImport::write(const QList<Node>& lookups, const QList<Node>& records)
+bool PackageImport::write(const QList<PackageNode>& lookups, const QList<PackageNode>& records)
 {
     KvADO::Transaction transaction(ImportDatabase::database());
     if (!transaction.began())
         return false;
-    for (const Node& node : lookups)
-        if (!writeLookup(node))
+    for (const PackageNode& node : lookups) {
+        const std::optional<PackageRow> row = PackageRow::decode(node.rowset, node.table);
+        if (!row || !writeLookup(*row, node.packageId))
             return false;
-    for (const Node& node : records)
-        if (!writeRecord(node))
+    }
+    for (const PackageNode& node : records) {
+        const std::optional<PackageRow> row = PackageRow::decode(node.rowset, node.table);
+        if (!row || !writeRecord(*row, node.packageId))
             return false;
+    }
     return fixPendingLinks() && transaction.commit();
 }
 
-bool PackageImport::writeLookup(const Node& node)
+bool PackageImport::writeLookup(const PackageRow& row, qint64 packageId)
 {
-    const PackageRow& row = node.rows.first();
-    if (ImportDestination::findImportId(node.table, QStringLiteral("name"),
-                                        row.value(QStringLiteral("name")),
-                                        qint32(node.packageId)) != 0)
+    if (ImportDestination::findImportId(row.table, QStringLiteral("name"),
+                                        row.value(QStringLiteral("name")), qint32(packageId)) != 0)
         return true;
     return insertRow(row, {}, 0) != 0;
 }
 
-bool PackageImport::writeRecord(const Node& node)
+bool PackageImport::writeRecord(const PackageRow& row, qint64 packageId)
 {
-    const PackageRow& row = node.rows.first();
     const QString name = row.value(QStringLiteral("name"));
     if (RecipeImport* current = state().CurrentImport)
         current->RaiseWorkEvent(QStringLiteral("WorkItem"), name, nullptr);
-    const qint32 existing = ImportDestination::findImportId(node.table, QStringLiteral("name"),
-                                                            name, qint32(node.packageId));
+    const qint32 existing =
+        ImportDestination::findImportId(row.table, QStringLiteral("name"), name, qint32(packageId));
     if (existing == 0)
         return insertRow(row, {}, 0) != 0;
-    if (node.table != QLatin1String("recipes") ||
-        state().DuplicatesAction == twDuplicatesDontImport)
+    if (row.table != QLatin1String("recipes") || state().DuplicatesAction == twDuplicatesDontImport)
         return true;
     // A duplicate is stored under an id of its own; references keep the existing recipe.
-    const QString key = mapKey(node.table, QString::number(node.packageId));
+    const QString key = mapKey(row.table, QString::number(packageId));
     if (!state().IdMap.contains(key))
         state().IdMap.insert(key, existing);
     const qint64 duplicate = insertRow(row, {}, 0);

@@ -5,13 +5,14 @@
 
 namespace ImpExp {
 
+struct PackageNode;
 struct PackageRow;
 
 // Reads packages back into the user database. Only the tables of the package layout are
 // written, with the columns the database declares; records found by name are reused,
 // every other row gets a new id, and references are rewritten through the declared
-// REFERENCES. A package is read whole before anything is written and written in one
-// transaction, so a malformed one changes nothing.
+// REFERENCES. A package is read through and checked whole before anything is written and
+// written in one transaction, so a malformed one changes nothing.
 class PackageImport
 {
 public:
@@ -19,13 +20,6 @@ public:
     static qint32 importFolder(const QString& folder);
     static qint32 importFile(const QString& path);
 
-    // One table node of a package: its row with the rows of its chapters.
-    struct Node
-    {
-        QString table;
-        qint64 packageId = 0;
-        QList<PackageRow> rows;
-    };
     struct PendingLink
     {
         QString table;
@@ -36,11 +30,11 @@ public:
     };
 
 private:
-
-    static bool readPackage(const QString& path, QList<Node>& lookups, QList<Node>& records);
-    bool write(const QList<Node>& lookups, const QList<Node>& records);
-    bool writeLookup(const Node& node);
-    bool writeRecord(const Node& node);
+    static bool readPackage(const QString& path, QList<PackageNode>& lookups,
+                            QList<PackageNode>& records);
+    bool write(const QList<PackageNode>& lookups, const QList<PackageNode>& records);
+    bool writeLookup(const PackageRow& row, qint64 packageId);
+    bool writeRecord(const PackageRow& row, qint64 packageId);
     // Inserts a row and its chapters under a new id; 0 when the database refused it.
     qint64 insertRow(const PackageRow& row, const QString& ownerColumn, qint64 ownerId);
     bool fixPendingLinks();

@@ -1,0 +1,131 @@
+#include "PackageImport.h"
+#include "ImportFixture.h"
+#include "ImportReport.h"
+#include "PackageReader.h"
+#include "PeakMemory.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+using ImpExp::ImportReport;
+
+// A table node as the export writes it: the row in our rowset, Base64 in the node's text.
+QByteArray packageNode(const QByteArray& table, int id, const QByteArray& row)
+{
+    const QByteArray rowset =
+        "<rowset xmlns=\"urn:pantrio:rowset\" table=\"" + table + "\">" + row + "</rowset>";
+    return "<" + table + " id=\"" + QByteArray::number(id) + "\" enc=\"rowset-xml\">" +
+           rowset.toBase64() + "</" + table + ">";
+}
+
+QByteArray packageOf(const QByteArray& standard, const QByteArray& data)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><StandardData>" + standard +
+           "</StandardData><MyData>" + data + "</MyData></root>";
+}
+
+class PackageImportTest : public ImportFixture
+{
+protected:
+    // Imports `bytes` as the only package of the import folder.
+    bool importPackage(const QByteArray& bytes, const QString& name = QStringLiteral("p.sfx"))
+    {
+        QDir(m_folder.path()).removeRecursively();
+        EXPECT_TRUE(QDir().mkpath(m_folder.path()));
+        TestSupport::writeFile(m_folder.filePath(name), bytes);
+        return m_import->Import(ImpExp::twImportFileSFX);
+    }
+
+    static QStringList fileFailures()
+    {
+        QStringList lines;
+        for (const ImpExp::ImportState::Problem& problem : ImpExp::state().RecipeTally.failures)
+            lines.append(QStringLiteral("%1|%2|%3")
+                             .arg(problem.reason)
+                             .arg(problem.path.section(QLatin1Char('/'), -1),
+                                  problem.details.join(QLatin1Char(','))));
+        return lines;
+    }
+};
+
+// Nesting stops the reading at the bound, wherever it is: the time never grows with the depth.
+TEST_F(PackageImportTest, DeeplyNestedPackagesAreRefusedAtOnce)
+{
+    constexpr int levels = 200000; // 1.4 MB
+    const QByteArray nest =
+        QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels);
+    const QString tooDeep = QStringLiteral("%1|deep.sfx|%2")
+                                .arg(ImportReport::DocumentTooDeep)
+                                .arg(ImpExp::PackageReader::MaxDepth);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList failures;
+    } cases[] = {
+        {"in a section passed over",
+         packageOf({}, "<MyPictures>" + nest + "</MyPictures>"),
+         {tooDeep}},
+        {"in an unknown group", "<root><Other>" + nest + "</Other></root>", {}},
+        {"in a table node",
+         packageOf({}, "<MyRecipes><recipes id=\"1\" enc=\"rowset-xml\">" + nest +
+                           "</recipes></MyRecipes>"),
+         {}},
+        {"from the root", nest, {}},
+    };
+    const qint32 recipes = count(QStringLiteral("SELECT COUNT(*) FROM recipes"));
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(importPackage(item.bytes, QStringLiteral("deep.sfx")));
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_EQ(m_import->Result(), ImpExp::twErrBadPackage);
+        EXPECT_EQ(fileFailures(), item.failures);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes")), recipes);
+    }
+}
+
+// What cannot be a package is refused at its first misplaced element, and what the package
+// does not carry is passed over as a stream: neither is held in memory.
+TEST_F(PackageImportTest, LargePackagesCostLittleMemory)
+{
+    constexpr qsizetype size = 8 * 1024 * 1024;
+    const QByteArray empties = QByteArray("<a/>").repeated(size / 4);
+    const QByteArray recipe =
+        packageNode("recipes", 7, "<row id=\"7\" name=\"Passed Over Soup\"/>");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool imported;
+    } cases[] = {
+        {"not a package", "<data>" + empties + "</data>", false},
+        {"empty nodes", packageOf({}, "<MyRecipes>" + empties + "</MyRecipes>"), false},
+        {"a section passed over",
+         packageOf({},
+                   "<MyPictures>" + empties + "</MyPictures><MyRecipes>" + recipe + "</MyRecipes>"),
+         true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        TestSupport::writeFile(m_folder.filePath(QStringLiteral("big.sfx")), item.bytes);
+        bool imported = false;
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 peak =
+            peakMemoryOf([&] { imported = m_import->Import(ImpExp::twImportFileSFX); });
+        EXPECT_LT(timer.elapsed(), 10000);
+        EXPECT_EQ(imported, item.imported);
+        if (peak >= 0) {
+            EXPECT_LT(peak, 4 * size) << peak / (1024 * 1024) << " MB";
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ?"),
+                    {QStringLiteral("Passed Over Soup")}),
+              1);
+}
+
+} // namespace
