@@ -27,6 +27,13 @@ QString mapKey(const QString& table, const QString& packageId)
     return table + QLatin1Char('.') + packageId;
 }
 
+// Flags no package decides: an imported row is the user's own, visible row.
+bool isClearedFlag(const QString& column)
+{
+    return column.compare(QLatin1String("system_yn"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("deleted_yn"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 qint32 PackageImport::importFolder(const QString& folder)
@@ -135,6 +142,8 @@ qint64 PackageImport::insertRow(const PackageRow& row, const QString& ownerColum
         QVariant value;
         if (column.name.compare(ownerColumn, Qt::CaseInsensitive) == 0) {
             value = ownerId;
+        } else if (isClearedFlag(column.name)) {
+            value = 0;
         } else if (row.has(column.name)) {
             const QString text = row.value(column.name);
             value = TableSchema::typedValue(column.type, text);

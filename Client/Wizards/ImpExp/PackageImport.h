@@ -12,7 +12,8 @@ struct PackageRow;
 // written, with the columns the database declares; records found by name are reused,
 // every other row gets a new id, and references are rewritten through the declared
 // REFERENCES. A package is read through and checked whole before anything is written and
-// written in one transaction, so a malformed one changes nothing.
+// written in one transaction, so a malformed one changes nothing. Imported rows are the user's
+// own: never system rows, never deleted, whatever the package says.
 class PackageImport
 {
 public:

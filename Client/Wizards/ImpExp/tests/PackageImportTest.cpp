@@ -128,4 +128,43 @@ TEST_F(PackageImportTest, LargePackagesCostLittleMemory)
               1);
 }
 
+// A package decides neither that a row is the system's nor that it is deleted, in any table.
+TEST_F(PackageImportTest, ImportedRowsAreNeitherSystemRowsNorDeleted)
+{
+    const QByteArray flags = " system_yn=\"1\" deleted_yn=\"1\"";
+    const QByteArray recipe =
+        "<row id=\"904\" name=\"Package Recipe\"" + flags +
+        "><rowset table=\"recipes_items\"><row id=\"1\" recipe_id=\"904\" header=\"Top\"/>"
+        "</rowset></row>";
+    ASSERT_TRUE(importPackage(packageOf(
+        "<MyCategories>" +
+            packageNode("categories", 900,
+                        "<row id=\"900\" name=\"Package Category\"" + flags + "/>") +
+            "</MyCategories>",
+        "<MyIngredients>" +
+            packageNode("ingredients", 901,
+                        "<row id=\"901\" name=\"Package Ingredient\"" + flags + "/>") +
+            "</MyIngredients><MySuppliers>" +
+            packageNode("suppliers", 902,
+                        "<row id=\"902\" name=\"Package Supplier\"" + flags + "/>") +
+            "</MySuppliers><MyWines>" +
+            packageNode("wines", 903, "<row id=\"903\" name=\"Package Wine\"" + flags + "/>") +
+            "</MyWines><MyRecipes>" + packageNode("recipes", 904, recipe) + "</MyRecipes>")));
+    for (const char* table : {"ingredients", "suppliers", "wines", "recipes"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name LIKE 'Package %' "
+                                       "AND system_yn = 0 AND deleted_yn = 0")
+                            .arg(QLatin1String(table))),
+                  1);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = ? AND "
+                                   "system_yn = 0"),
+                    {QStringLiteral("Package Category")}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items i JOIN recipes r ON "
+                                   "r.id = i.recipe_id WHERE r.name = ? AND i.header = ?"),
+                    {QStringLiteral("Package Recipe"), QStringLiteral("Top")}),
+              1);
+}
+
 } // namespace
