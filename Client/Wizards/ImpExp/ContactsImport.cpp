@@ -75,8 +75,11 @@ QString errorText(const VCardError& error, const QString& file)
     return text;
 }
 
-// Reads every card of the folder's contact files; false at the first file that is damaged.
-bool readCards(const QString& folder, QList<VCard>& cards, QString& error, qint32& number)
+// Hands every card of the folder's contact files to `onCard`, one at a time; false at the first
+// file that is damaged, with `error` and `number` saying which and where. `onCard` returns
+// false to stop.
+bool forEachCard(const QString& folder, const std::function<bool(const VCard&)>& onCard,
+                 QString& error, qint32& number)
 {
     for (const auto& [name, path] : ImportFile::list(folder, QStringLiteral("*.*"))) {
         if (!name.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive) &&
@@ -84,14 +87,19 @@ bool readCards(const QString& folder, QList<VCard>& cards, QString& error, qint3
             continue;
         QFile file(path);
         VCardError damage;
-        QList<VCard> read;
+        bool stopped = false;
+        const auto take = [&](const VCard& card) {
+            stopped = !onCard(card);
+            return !stopped;
+        };
         if (file.size() > VCardFile::MaximumFileSize) {
             damage = {VCardError::TooLarge, 0,
                       QString::number(VCardFile::MaximumFileSize / (1024 * 1024))};
         } else if (!file.open(QIODevice::ReadOnly)) {
             damage = {VCardError::Unreadable, 0, {}};
-        } else if (VCardFile::parse(file.readAll(), read, damage)) {
-            cards += read;
+        } else if (VCardFile::forEachCard(file.readAll(), take, damage)) {
+            if (stopped)
+                return true;
             continue;
         }
         number = damage.kind == VCardError::Unreadable ? ErrContactsFile : ErrContactsDamaged;
@@ -162,24 +170,33 @@ qint32 ContactsImport::read(RecipeImport* import, QObject* grid, const QString& 
         const QString manufacturer = Contact::text(txtManufacturerCategory);
         if (grid)
             addColumns(grid);
-        QList<VCard> cards;
+        // A damaged file adds no row at all: every file is read through once before the
+        // cards are read again, one at a time, into rows.
         qint32 number = 0;
-        if (!readCards(folder, cards, error, number))
+        if (!forEachCard(
+                folder, [](const VCard&) { return true; }, error, number))
             return number;
-        for (const VCard& card : cards) {
+        const auto addRow = [&](const VCard& card) {
             const Contact contact = Contact::fromVCard(card);
             if (!contact.Categories.contains(supplier))
-                continue;
+                return true;
             bool cancel = false;
             if (import)
                 import->RaiseWorkEvent(QStringLiteral("WorkItem"), contact.CompanyName, &cancel,
                                        twDataSuppliers);
             if (cancel || (import && !alive))
-                break;
+                return false;
             if (!gridAlive)
                 grid = nullptr;
             if (grid)
                 fillRow(grid, contact, notesHeading, ingredientsHeading, distributor, manufacturer);
+            return true;
+        };
+        if (!forEachCard(folder, addRow, error, number)) {
+            // A file that changed in between: its rows and those before it are taken back.
+            if (gridAlive)
+                addColumns(gridAlive);
+            return number;
         }
     } catch (const KvError& failure) {
         error = failure.description();

@@ -3,6 +3,8 @@
 #include "Ansi.h"
 
 #include <QStringDecoder>
+#include <functional>
+#include <optional>
 
 namespace ImpExp {
 
@@ -43,23 +45,42 @@ QList<QByteArray> splitUnquoted(const QByteArray& text, char separator)
     return pieces;
 }
 
-// Whether the head of a logical line (up to its first ":") asks for quoted-printable values.
-bool isQuotedPrintable(const QByteArray& line)
-{
-    const qsizetype colon = findUnquoted(line, ':');
-    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
-}
-
 struct LogicalLine
 {
     QByteArray text;
     qint64 number;
+    // How far the head has been looked through for its ":", so that a line continued many
+    // times is looked through once.
+    qsizetype scanned = 0;
+    bool inQuotes = false;
+    qsizetype colon = -1;
+    bool quotedPrintable = false;
 };
 
-bool unfold(const QByteArray& data, QList<LogicalLine>& lines, VCardError& error)
+// Whether the head of a logical line (up to its first ":") asks for quoted-printable values.
+bool isQuotedPrintable(LogicalLine& line)
+{
+    for (; line.colon < 0 && line.scanned < line.text.size(); ++line.scanned) {
+        const char c = line.text[line.scanned];
+        if (c == '"') {
+            line.inQuotes = !line.inQuotes;
+        } else if (c == ':' && !line.inQuotes) {
+            line.colon = line.scanned;
+            line.quotedPrintable =
+                line.colon > 0 && line.text.left(line.colon).toUpper().contains("QUOTED-PRINTABLE");
+        }
+    }
+    return line.quotedPrintable;
+}
+
+// Hands each logical line to `take` as soon as it is whole; false on a line too long or when
+// `take` refuses one.
+bool unfold(const QByteArray& data, const std::function<bool(const LogicalLine&)>& take,
+            VCardError& error)
 {
     // Files of old Macintosh writers end their lines with CR alone.
     const char ending = data.contains('\n') ? '\n' : '\r';
+    std::optional<LogicalLine> current;
     qint64 number = 0;
     qsizetype start = 0;
     while (start <= data.size()) {
@@ -71,28 +92,28 @@ bool unfold(const QByteArray& data, QList<LogicalLine>& lines, VCardError& error
         ++number;
         if (physical.endsWith('\r'))
             physical.chop(1);
-        LogicalLine* last = lines.isEmpty() ? nullptr : &lines.last();
         const bool folded =
-            last && !physical.isEmpty() && (physical[0] == ' ' || physical[0] == '\t');
+            current && !physical.isEmpty() && (physical[0] == ' ' || physical[0] == '\t');
         // A quoted-printable value goes on after a line that ends in "=" (a soft break).
         const bool softBreak =
-            !folded && last && last->text.endsWith('=') && isQuotedPrintable(last->text);
+            !folded && current && current->text.endsWith('=') && isQuotedPrintable(*current);
         if (folded) {
-            last->text += physical.mid(1);
+            current->text += physical.mid(1);
         } else if (softBreak) {
-            last->text.chop(1);
-            last->text += physical;
+            current->text.chop(1);
+            current->text += physical;
         } else {
-            lines.append({physical, number});
-            last = &lines.last();
+            if (current && !take(*current))
+                return false;
+            current = LogicalLine{physical, number};
         }
-        if (last->text.size() > VCardFile::MaximumLineLength) {
-            error = {VCardError::LineTooLong, last->number,
+        if (current->text.size() > VCardFile::MaximumLineLength) {
+            error = {VCardError::LineTooLong, current->number,
                      QString::number(VCardFile::MaximumLineLength)};
             return false;
         }
     }
-    return true;
+    return !current || take(*current);
 }
 
 int hexDigit(char c)
@@ -271,6 +292,68 @@ QStringList splitEscaped(const QString& text, QChar separator)
     return pieces;
 }
 
+// The card being read and the line it began on; 0 between cards.
+struct OpenCard
+{
+    VCard card;
+    qint64 start = 0;
+};
+
+// Takes one logical line into the open card and hands each card to `onCard` at its end; false
+// on damage (with `error`) or when `onCard` asks to stop.
+bool takeLine(const LogicalLine& line, OpenCard& open,
+              const std::function<bool(const VCard&)>& onCard, VCardError& error)
+{
+    const auto fail = [&](VCardError::Kind kind, qint64 number, const QString& detail = {}) {
+        error = {kind, number, detail};
+        return false;
+    };
+    if (line.text.trimmed().isEmpty())
+        return true;
+    const qsizetype colon = findUnquoted(line.text, ':');
+    const QList<QByteArray> head =
+        splitUnquoted(colon < 0 ? line.text : line.text.left(colon), ';');
+    QString name = QString::fromLatin1(head.first()).trimmed().toUpper();
+    QString group;
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
+        group = name.left(dot);
+        name = name.mid(dot + 1);
+    }
+    const QByteArray raw = colon < 0 ? QByteArray() : line.text.mid(colon + 1);
+    const bool begin =
+        name == QLatin1String("BEGIN") && raw.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
+    const bool end =
+        name == QLatin1String("END") && raw.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
+    if (open.start == 0) {
+        if (!begin)
+            return fail(end ? VCardError::EndWithoutBegin : VCardError::TextOutsideCard,
+                        line.number);
+        open = {VCard(), line.number};
+        return true;
+    }
+    if (begin)
+        return fail(VCardError::NestedBegin, line.number);
+    if (end) {
+        open.start = 0;
+        return onCard(open.card);
+    }
+    if (colon < 0 || name.isEmpty())
+        return fail(VCardError::NotAProperty, line.number);
+    VCard& card = open.card;
+    if (name == QLatin1String("VERSION")) {
+        card.version = QString::fromLatin1(raw).trimmed();
+        if (card.version != QLatin1String("2.1") && card.version != QLatin1String("3.0") &&
+            card.version != QLatin1String("4.0"))
+            return fail(VCardError::UnsupportedVersion, line.number, card.version.left(20));
+        return true;
+    }
+    VCardProperty property{group, name, parametersOf(head), {}};
+    if (!decodeValue(property, raw, card.version, line.number, error))
+        return false;
+    card.properties.append(property);
+    return true;
+}
+
 QByteArray fold(const QByteArray& line)
 {
     QByteArray folded;
@@ -332,71 +415,33 @@ QList<const VCardProperty*> VCard::all(const QString& name) const
 bool VCardFile::parse(const QByteArray& bytes, QList<VCard>& cards, VCardError& error)
 {
     cards.clear();
+    QList<VCard> read;
+    const auto keep = [&read](const VCard& card) {
+        read.append(card);
+        return true;
+    };
+    if (!forEachCard(bytes, keep, error))
+        return false;
+    cards = read;
+    return true;
+}
+
+bool VCardFile::forEachCard(const QByteArray& bytes,
+                            const std::function<bool(const VCard&)>& onCard, VCardError& error)
+{
     error = {};
     if (bytes.size() > MaximumFileSize) {
         error = {VCardError::TooLarge, 0, QString::number(MaximumFileSize / (1024 * 1024))};
         return false;
     }
-    QList<LogicalLine> lines;
-    if (!unfold(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, lines, error))
+    OpenCard open;
+    const auto take = [&](const LogicalLine& line) { return takeLine(line, open, onCard, error); };
+    if (!unfold(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, take, error))
+        return error.kind == VCardError::None; // stopped by `onCard`
+    if (open.start != 0) {
+        error = {VCardError::MissingEnd, open.start, {}};
         return false;
-    QList<VCard> read;
-    VCard card;
-    qint64 cardStart = 0;
-    const auto fail = [&](VCardError::Kind kind, qint64 line, const QString& detail = {}) {
-        error = {kind, line, detail};
-        return false;
-    };
-    for (const LogicalLine& line : lines) {
-        if (line.text.trimmed().isEmpty())
-            continue;
-        const qsizetype colon = findUnquoted(line.text, ':');
-        const QList<QByteArray> head =
-            splitUnquoted(colon < 0 ? line.text : line.text.left(colon), ';');
-        QString name = QString::fromLatin1(head.first()).trimmed().toUpper();
-        QString group;
-        if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
-            group = name.left(dot);
-            name = name.mid(dot + 1);
-        }
-        const QByteArray raw = colon < 0 ? QByteArray() : line.text.mid(colon + 1);
-        const bool begin = name == QLatin1String("BEGIN") &&
-                           raw.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
-        const bool end = name == QLatin1String("END") &&
-                         raw.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
-        if (cardStart == 0) {
-            if (begin) {
-                cardStart = line.number;
-                card = VCard();
-                continue;
-            }
-            return fail(end ? VCardError::EndWithoutBegin : VCardError::TextOutsideCard,
-                        line.number);
-        }
-        if (begin)
-            return fail(VCardError::NestedBegin, line.number);
-        if (end) {
-            read.append(card);
-            cardStart = 0;
-            continue;
-        }
-        if (colon < 0 || name.isEmpty())
-            return fail(VCardError::NotAProperty, line.number);
-        if (name == QLatin1String("VERSION")) {
-            card.version = QString::fromLatin1(raw).trimmed();
-            if (card.version != QLatin1String("2.1") && card.version != QLatin1String("3.0") &&
-                card.version != QLatin1String("4.0"))
-                return fail(VCardError::UnsupportedVersion, line.number, card.version.left(20));
-            continue;
-        }
-        VCardProperty property{group, name, parametersOf(head), {}};
-        if (!decodeValue(property, raw, card.version, line.number, error))
-            return false;
-        card.properties.append(property);
     }
-    if (cardStart != 0)
-        return fail(VCardError::MissingEnd, cardStart);
-    cards = read;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ImpExp {
 
@@ -67,6 +68,11 @@ public:
 
     // Every card of a file; false on the first damage, with nothing in `cards`.
     static bool parse(const QByteArray& bytes, QList<VCard>& cards, VCardError& error);
+    // Hands the cards of a file to `onCard` one at a time, each as soon as it ends, so that
+    // no more than one card is held; `onCard` returns false to stop the reading. False on the
+    // first damage, after the cards before it were handed on.
+    static bool forEachCard(const QByteArray& bytes,
+                            const std::function<bool(const VCard&)>& onCard, VCardError& error);
 
     static QString escape(const QString& text);
     // A card's text: "BEGIN:VCARD", "VERSION:3.0", the lines, "END:VCARD", each line folded at

@@ -4,11 +4,14 @@
 #include "DataExport.h"
 #include "ExportEnums.h"
 #include "ImportFixture.h"
+#include "PeakMemory.h"
 #include "SupplierRows.h"
+#include "TestSupport.h"
 #include "VCard.h"
 #include "vbalGrid.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -127,6 +130,42 @@ TEST(VCardFileTest, CardsOfOtherAddressBooksAreRead)
     EXPECT_EQ(contact.CompanyName, QStringLiteral("Bäckerei"));
     EXPECT_EQ(contact.BusinessFaxNumber, QStringLiteral("1"));
     EXPECT_EQ(contact.BusinessTelephoneNumber, QStringLiteral("2"));
+}
+
+// A quoted-printable value's head is looked through once, across folds and quoted colons: soft
+// breaks after a long head cost no more than the text itself.
+TEST(VCardFileTest, SoftBreaksAfterALongHeadAreReadInLinearTime)
+{
+    const QByteArray head = "BEGIN:VCARD\r\nVERSION:2.1\r\n";
+    const QByteArray end = "END:VCARD\r\n";
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString note;
+    } cases[] = {
+        {"long head",
+         head + "NOTE;X-PAD=" + QByteArray(1024 * 1024, 'p') +
+             ";ENCODING=QUOTED-PRINTABLE:" + QByteArray("a=\r\n").repeated(20000) + "b\r\n" + end,
+         QString(20000, QLatin1Char('a')) + QLatin1Char('b')},
+        {"folded head", head + "NOTE;ENCODING=QUOTED-\r\n PRINTABLE:a=3D=\r\nb\r\n" + end,
+         QStringLiteral("a=b")},
+        {"colon in quotes", head + "NOTE;X-A=\"x:y\";QUOTED-PRINTABLE:a=\r\nb\r\n" + end,
+         QStringLiteral("ab")},
+        {"plain value", head + "NOTE:a=\r\nTEL:1\r\n" + end, QStringLiteral("a=")},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        QList<ImpExp::VCard> cards;
+        VCardError error;
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(VCardFile::parse(item.bytes, cards, error)) << error.kind;
+        EXPECT_LT(timer.elapsed(), 5000);
+        ASSERT_EQ(cards.size(), 1);
+        ASSERT_EQ(cards.first().all(QStringLiteral("NOTE")).size(), 1);
+        EXPECT_EQ(cards.first().all(QStringLiteral("NOTE")).first()->text(), item.note);
+    }
 }
 
 // Cut, damaged and random contact files, and random ingredient texts: every reader returns.
@@ -482,6 +521,30 @@ TEST_F(ContactsTest, DamagedFileStoresNothingAndSaysWhere)
     EXPECT_EQ(m_grid.Rows(), 0);
     EXPECT_FALSE(m_import->Save());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 0);
+}
+
+// Cards are read one at a time, so a large contacts file costs little more than its bytes.
+TEST_F(ContactsTest, LargeContactFilesAreReadOneCardAtATime)
+{
+    constexpr qsizetype size = 8 * 1024 * 1024;
+    const QByteArray friendCard = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nORG:Lee Farm\r\n"
+                                  "TEL:+44 1\r\nCATEGORIES:Friends\r\nEND:VCARD\r\n";
+    TestSupport::writeFile(m_folder.filePath(QStringLiteral("many.vcf")),
+                           friendCard.repeated(size / friendCard.size()) +
+                               "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Last Farm\r\n"
+                               "CATEGORIES:Supplier\r\nEND:VCARD\r\n");
+    bool imported = false;
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 peak =
+        peakMemoryOf([&] { imported = m_import->Import(ImpExp::twImportFileOutlookContact); });
+    EXPECT_LT(timer.elapsed(), 20000);
+    ASSERT_TRUE(imported) << m_import->Error().toStdString();
+    ASSERT_EQ(m_grid.Rows(), 1);
+    EXPECT_EQ(cell(1, ContactsImport::colName), QStringLiteral("Last Farm"));
+    if (peak >= 0) {
+        EXPECT_LT(peak, 3 * size) << peak / (1024 * 1024) << " MB";
+    }
 }
 
 TEST_F(ContactsTest, UnknownIngredientRollsBackItsSupplierOnly)
