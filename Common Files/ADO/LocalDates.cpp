@@ -1,5 +1,7 @@
 #include "LocalDates.h"
 
+#include "LocalTimeZone.h"
+
 #include <limits>
 
 namespace KvADO {
@@ -17,7 +19,16 @@ struct LocalDates::Slot
     QDateTime stamp;
 };
 
-LocalDates::LocalDates() = default;
+LocalDates::LocalDates()
+{
+    // Without TZ the C library checks the zone file on every conversion, which costs more than
+    // the conversion: the first connection pins the zone for a program whose main did not.
+    static const bool pinned = [] {
+        Platform::pinLocalTimeZone();
+        return true;
+    }();
+    Q_UNUSED(pinned);
+}
 
 LocalDates::~LocalDates() = default;
 
