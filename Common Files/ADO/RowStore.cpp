@@ -31,6 +31,7 @@ enum Tag : unsigned char {
     TagBlob,   // length, bytes; empty is the null byte array
     TagDate,   // index of a made date
     TagOther,  // index of a value kept as it is
+    TagStamp,  // a date in the stored form, as storedStamp gives it
 };
 
 // Doubles below this size that are whole numbers are kept as integers.
@@ -141,6 +142,7 @@ void skip(const unsigned char*& in)
     case TagWhole:
     case TagDate:
     case TagOther:
+    case TagStamp:
         takeNumber(in);
         break;
     case TagDouble:
@@ -155,6 +157,41 @@ void skip(const unsigned char*& in)
     default:
         break;
     }
+}
+
+int stampDigits(const char* text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+constexpr qint64 kStampDayMsecs = 86400000;
+
+// The stored form "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD" as one number: the milliseconds from the
+// start of the Julian day count, twice, plus one for the date alone. 0 for any other text,
+// which ColumnType::read reads.
+quint64 storedStamp(const char* text, int length)
+{
+    if ((length != 19 && length != 10) || text[4] != '-' || text[7] != '-')
+        return 0;
+    const QDate date(stampDigits(text, 0, 4), stampDigits(text, 5, 2), stampDigits(text, 8, 2));
+    if (!date.isValid() || date.toJulianDay() <= 0)
+        return 0;
+    QTime time(0, 0);
+    if (length == 19) {
+        if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
+            return 0;
+        time = QTime(stampDigits(text, 11, 2), stampDigits(text, 14, 2), stampDigits(text, 17, 2));
+        if (!time.isValid())
+            return 0;
+    }
+    const qint64 msecs = date.toJulianDay() * kStampDayMsecs + time.msecsSinceStartOfDay();
+    return static_cast<quint64>(msecs) * 2 + (length == 10 ? 1 : 0);
 }
 
 const QVariant& emptyValue()
@@ -178,6 +215,8 @@ void RowStore::reset(int columns)
     m_blockSize = 0;
     m_dates.clear();
     m_others.clear();
+    m_stampNumber = 0;
+    m_stamp = QVariant();
     m_edited.clear();
     m_spareValues.clear();
 }
@@ -322,7 +361,13 @@ RowStore::Row RowStore::appendRead(sqlite3_stmt* statement, const ColumnType::Ki
             break;
         case ColumnType::Date:
             if (storage == SQLITE_TEXT) {
-                encode(ColumnType::read(statement, column, ColumnType::Date, dates));
+                const quint64 stamp = storedStamp(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                    sqlite3_column_bytes(statement, column));
+                if (stamp != 0)
+                    m_out.next = putTagged(out, TagStamp, stamp);
+                else
+                    encode(ColumnType::read(statement, column, ColumnType::Date, dates));
                 continue;
             }
             break;
@@ -389,12 +434,30 @@ RowStore::Row RowStore::appendCopy(const RowStore& from, Row row)
     return append(values.data());
 }
 
-namespace {
-
-// The value at `in`, which moves past it.
-QVariant take(const unsigned char*& in, const std::vector<QDateTime>& dates,
-              const std::vector<QVariant>& others)
+QVariant RowStore::stampValue(quint64 number) const
 {
+    if (number == m_stampNumber)
+        return m_stamp;
+    const auto msecs = static_cast<qint64>(number / 2);
+    const QDate date = QDate::fromJulianDay(msecs / kStampDayMsecs);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs % kStampDayMsecs));
+    const QDateTime stamp(date, time);
+    // As ColumnType::read: a time the local zone skips reads as the stored text.
+    if (stamp.isValid()) {
+        m_stamp = QVariant(stamp);
+    } else {
+        const QString day = date.toString(Qt::ISODate);
+        m_stamp = QVariant(
+            number % 2 ? day : day + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss")));
+    }
+    m_stampNumber = number;
+    return m_stamp;
+}
+
+QVariant RowStore::take(const unsigned char*& in) const
+{
+    const std::vector<QDateTime>& dates = m_dates;
+    const std::vector<QVariant>& others = m_others;
     switch (*in++) {
     case TagEmpty:
         return emptyValue();
@@ -432,12 +495,12 @@ QVariant take(const unsigned char*& in, const std::vector<QDateTime>& dates,
         return QVariant(dates[takeNumber(in)]);
     case TagOther:
         return others[takeNumber(in)];
+    case TagStamp:
+        return stampValue(takeNumber(in));
     default:
         return QVariant();
     }
 }
-
-} // namespace
 
 QVariant RowStore::value(Row row, int column) const
 {
@@ -446,7 +509,7 @@ QVariant RowStore::value(Row row, int column) const
         return editedValues(row)[column];
     for (int i = 0; i < column; ++i)
         skip(in);
-    return take(in, m_dates, m_others);
+    return take(in);
 }
 
 void RowStore::values(Row row, QVariant* values) const
@@ -458,11 +521,11 @@ void RowStore::values(Row row, QVariant* values) const
         return;
     }
     for (int column = 0; column < m_columns; ++column)
-        values[column] = take(in, m_dates, m_others);
+        values[column] = take(in);
 }
 
-const unsigned char* RowStore::changedValues(Row row, const unsigned char* before,
-                                             QVariant* values, std::vector<int>& changed) const
+const unsigned char* RowStore::changedValues(Row row, const unsigned char* before, QVariant* values,
+                                             std::vector<int>& changed) const
 {
     changed.clear();
     const unsigned char* bytes = m_rowBytes[static_cast<std::size_t>(row)];
@@ -485,7 +548,7 @@ const unsigned char* RowStore::changedValues(Row row, const unsigned char* befor
         }
         before = endOf(before);
         const unsigned char* value = start;
-        values[column] = take(value, m_dates, m_others);
+        values[column] = take(value);
         changed.push_back(column);
     }
     return bytes;
@@ -528,7 +591,7 @@ QVariant* RowStore::edit(Row row)
         return const_cast<QVariant*>(editedValues(row));
     QVariant* values = startEdit(row);
     for (int column = 0; column < m_columns; ++column)
-        values[column] = take(bytes, m_dates, m_others);
+        values[column] = take(bytes);
     return values;
 }
 

@@ -16,8 +16,10 @@ class LocalDates;
 // The values of a recordset's rows, each row encoded once as bytes in large blocks: per value a
 // tag byte, then small integers as variable-length numbers, doubles as their 8 bytes (or as a
 // whole number when they are one), text as the UTF-8 bytes SQLite hands out and binary as its
-// bytes; Null, Empty and Booleans are the tag alone. Dates, which cost a time-zone lookup to
-// make, are kept made; a value of any other kind is kept as it is beside the rows. A value
+// bytes; Null, Empty and Booleans are the tag alone. Dates read in the stored form are kept as
+// that form's number and made into local date-times only when asked for: making one costs a
+// time-zone conversion, and a list of many rows is mostly never read whole. Dates given as
+// values are kept made; a value of any other kind is kept as it is beside the rows. A value
 // becomes a QVariant only when asked for, and comes out exactly as it went in.
 // A row being edited is held as QVariants until it is settled again.
 class RowStore
@@ -53,7 +55,10 @@ public:
                                        std::vector<int>& changed) const;
 
     // The row's bytes, nullptr while it is edited.
-    const unsigned char* bytesOf(Row row) const { return m_rowBytes[static_cast<std::size_t>(row)]; }
+    const unsigned char* bytesOf(Row row) const
+    {
+        return m_rowBytes[static_cast<std::size_t>(row)];
+    }
 
     // Asks the processor to fetch the row's bytes ahead of their reading.
     void prefetch(Row row) const
@@ -86,12 +91,14 @@ private:
     // Where `bytes` more bytes of the row may be written; the row may move for it.
     unsigned char* room(std::size_t bytes)
     {
-        return static_cast<std::size_t>(m_out.end - m_out.next) >= bytes ? m_out.next
-                                                                          : grow(bytes);
+        return static_cast<std::size_t>(m_out.end - m_out.next) >= bytes ? m_out.next : grow(bytes);
     }
     unsigned char* grow(std::size_t bytes);
     const unsigned char* endRow();
     void encode(const QVariant& value);
+    // The value at `in`, which moves past it.
+    QVariant take(const unsigned char*& in) const;
+    QVariant stampValue(quint64 number) const;
     const QVariant* editedValues(Row row) const;
     QVariant* startEdit(Row row);
     void finishEdit(std::size_t index);
@@ -103,6 +110,9 @@ private:
     std::size_t m_blockSize = 0;
     std::vector<QDateTime> m_dates;
     std::vector<QVariant> m_others;
+    // The stored date last made, since neighbouring rows often hold the same one.
+    mutable quint64 m_stampNumber = 0;
+    mutable QVariant m_stamp;
     // The rows held as QVariants: few at a time, so a list is looked through.
     struct Edited
     {
