@@ -101,8 +101,8 @@ bool ResultsModel::arrange(const QString& sort, const QString& filter)
     try {
         // Each of the two orders the whole view again: only what changed is set.
         const QVariant current = rows->Filter();
-        const QString currentFilter = current.typeId() == QMetaType::QString ? current.toString()
-                                                                              : QString();
+        const QString currentFilter =
+            current.typeId() == QMetaType::QString ? current.toString() : QString();
         if (currentFilter != filter.trimmed())
             rows->setFilter(filter);
         if (rows->Sort() != sort.trimmed())
@@ -140,6 +140,17 @@ int ResultsModel::rowOfId(qint32 id) const
 {
     if (id == 0)
         return -1;
+    // Find reads the id column alone; moving to every row would make each row's every value.
+    KvADO::Recordset* rows = m_results ? m_results->Rows() : nullptr;
+    try {
+        KvADO::Fields* fields = rows && rows->RecordCount() > 0 ? rows->Fields() : nullptr;
+        if (fields && fields->Count() > 0) {
+            rows->Find(fields->Item(1)->Name() + QStringLiteral(" = ") + QString::number(id), 0,
+                       KvADO::Recordset::adSearchForward, KvADO::Recordset::adBookmarkFirst);
+            return rows->isEOF() ? -1 : rows->AbsolutePosition() - 1;
+        }
+    } catch (const std::exception&) {
+    }
     const int count = rowCount();
     for (int row = 0; row < count; ++row) {
         if (idAt(row) == id)
