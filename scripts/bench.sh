@@ -27,7 +27,8 @@ for recipes in 1000 10000 100000; do
     run build/bench/SearchBench "$recipes"
     run build/bench/RecipeLinesBench "$recipes"
     run build/bench/RecipeListBench "$recipes"
-    rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box
+    rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box \
+        "$PANTRIO_BENCH_FIXTURES"/peak-*.box
 done
 run build/bench/StartupBench
 run build/bench/ImportBench 10000
