@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,8 +48,8 @@ constexpr int kExportIdList = 9;
 // Package, common text and web pages.
 constexpr std::array<int, 3> kExportKinds{0, 2, 3};
 constexpr int kTextFormat = 1;
-constexpr std::array<std::array<int, 2>, 3> kFormatTexts{{{30150, 7204}, {30153, 7205},
-                                                          {30139, 7206}}};
+constexpr std::array<std::array<int, 2>, 3> kFormatTexts{
+    {{30150, 7204}, {30153, 7205}, {30139, 7206}}};
 constexpr std::array<qint32, 3> kEmailHelpContexts{1129, 1259, 1260};
 
 QLabel* emailLabel(QWidget* parent, const char* name, int textId, const QRect& place)
@@ -138,6 +139,9 @@ void frmRecipeEmail::buildMessageStep()
     m_to->setObjectName(QStringLiteral("cboTo"));
     m_to->setEditable(true);
     m_to->setInsertPolicy(QComboBox::NoInsert);
+    // What the user typed is sent: a remembered address in other capitals neither completes
+    // nor replaces it when the box is left.
+    m_to->completer()->setCaseSensitivity(Qt::CaseSensitive);
     m_to->setGeometry(100, 8, 376, 22);
     toLabel->setBuddy(m_to);
     QLabel* subjectLabel = emailLabel(step, "lblSubject", 7202, {16, 42, 80, 20});
@@ -219,8 +223,8 @@ bool frmRecipeEmail::readRecipes()
     m_recipeIds.clear();
     if (m_caller->metaObject()->className() != QByteArray("RecipeDetails")) {
         // Every id is read as a whole number before the list reaches the export.
-        for (const QString& part : Vb::CStr(bag->valueOr(QStringLiteral("Recipes")))
-                                       .split(QLatin1Char(','))) {
+        for (const QString& part :
+             Vb::CStr(bag->valueOr(QStringLiteral("Recipes"))).split(QLatin1Char(','))) {
             bool whole = false;
             const qint32 id = part.trimmed().toInt(&whole);
             if (!whole || id <= 0)
@@ -229,8 +233,8 @@ bool frmRecipeEmail::readRecipes()
         }
         m_subject->setText(text(7222));
     } else {
-        auto* recipe = qobject_cast<TW3Lib::Recipe*>(
-            bag->valueOr(QStringLiteral("Recipe")).value<QObject*>());
+        auto* recipe =
+            qobject_cast<TW3Lib::Recipe*>(bag->valueOr(QStringLiteral("Recipe")).value<QObject*>());
         if (!recipe || recipe->ID() <= 0)
             return false;
         m_recipeIds << recipe->ID();
@@ -351,8 +355,8 @@ bool frmRecipeEmail::exportAndSend(const QString& folder)
         }
         Platform::Component::connectEvent(
             exporter.get(), QStringLiteral("WorkItem"), this, [this](const QVariantList& item) {
-                m_mail->addProgressLine(text(7223).replace(QStringLiteral("%1"),
-                                                           Vb::CStr(item.value(1))));
+                m_mail->addProgressLine(
+                    text(7223).replace(QStringLiteral("%1"), Vb::CStr(item.value(1))));
             });
         int kind = 0;
         for (int index = 0; index < 3; ++index)
@@ -428,8 +432,8 @@ void frmRecipeEmail::stopAnimation()
 
 void frmRecipeEmail::failed(int textId, const QString& detail)
 {
-    Platform::MessageSink::show({text(textId) + detail, windowTitle(),
-                                 Platform::MessageRequest::Icon::Warning});
+    Platform::MessageSink::show(
+        {text(textId) + detail, windowTitle(), Platform::MessageRequest::Icon::Warning});
 }
 
 bool frmRecipeEmail::eventFilter(QObject* watched, QEvent* event)

@@ -13,15 +13,15 @@
 
 #include <Component.h>
 #include <MessageSink.h>
-#include <Paths.h>
 #include <ModalDialogs.h>
+#include <Paths.h>
 #include <TestSupport.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -104,7 +104,9 @@ TEST_F(RecipeEmail, aRecipeIsExportedAndMailedToEachRecipient)
         window->nextButton()->Click();
         QFocusEvent entering(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(window->subjectBox(), &entering);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->subjectBox()->selectedText() == QStringLiteral("Apple Pie v.2"); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window->subjectBox()->selectedText() == QStringLiteral("Apple Pie v.2");
+        }));
         window->toBox()->setEditText(QStringLiteral("guest@example.com, friend@example.com"));
         window->messageBox()->setPlainText(QStringLiteral("Try this <one>!\nSam"));
         savePicture(*window, QStringLiteral("frmRecipeEmail-step1.png"));
@@ -139,13 +141,33 @@ TEST_F(RecipeEmail, aRecipeIsExportedAndMailedToEachRecipient)
               QStringLiteral("guest@example.com;friend@example.com;old@example.com"));
 }
 
+TEST_F(RecipeEmail, anAddressTypedInOtherCapitalsThanARememberedOneIsSentAsTyped)
+{
+    application().Options()->setEmailRecipients(QStringLiteral("a@x.example;B@Y.EXAMPLE"));
+    EXPECT_TRUE(show([&](frmRecipeEmail* window) {
+        window->nextButton()->Click();
+        QComboBox* to = window->toBox();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return to->hasFocus(); }));
+        QTest::keyClicks(to->lineEdit(), QStringLiteral("b@y.example"));
+        EXPECT_EQ(to->currentText(), QStringLiteral("b@y.example"));
+        // Enter sends; the To box loses the focus when the progress shows.
+        QTest::keyClick(to->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(to->currentText(), QStringLiteral("b@y.example"));
+        window->cancelButton()->Click();
+    }));
+    ASSERT_EQ(server.messages.size(), 1);
+    EXPECT_TRUE(server.messages.first().contains("To: b@y.example\r\n"));
+    EXPECT_EQ(application().Options()->EmailRecipients(),
+              QStringLiteral("b@y.example;a@x.example"));
+}
+
 TEST_F(RecipeEmail, aRefusedSendSaysSoAndRemembersNoAddress)
 {
     server.replies.insert(QStringLiteral("RCPT"), "550 no such user");
     // The failure is told while the progress shows.
     QString progressAtFailure;
-    const Platform::MessageSink::Handler recorder = Platform::MessageSink::setHandler(
-        [&](const Platform::MessageRequest& request) {
+    const Platform::MessageSink::Handler recorder =
+        Platform::MessageSink::setHandler([&](const Platform::MessageRequest& request) {
             if (auto* window = qobject_cast<frmRecipeEmail*>(QApplication::activeModalWidget())) {
                 progressAtFailure = window->progressBox()->toPlainText();
                 savePicture(*window, QStringLiteral("frmRecipeEmail-failed.png"));
@@ -309,8 +331,8 @@ TEST_F(RecipeEmail, theMailClientSettingHandsTheMailToTheDesktopComposer)
     const int attach = int(arguments.indexOf(QStringLiteral("--attach")));
     ASSERT_GT(attach, 0);
     EXPECT_TRUE(arguments.at(attach + 1).endsWith(QLatin1String("/ApplePiev2.SFX")));
-    EXPECT_TRUE(arguments.at(attach + 1).startsWith(
-        QDir(Platform::Paths::privateTempFolder()).absolutePath()));
+    EXPECT_TRUE(arguments.at(attach + 1)
+                    .startsWith(QDir(Platform::Paths::privateTempFolder()).absolutePath()));
     EXPECT_EQ(arguments.mid(attach + 2, 3),
               (QStringList{"guest@example.com", "--bcc", "friend@example.com"}));
     EXPECT_TRUE(server.commands.isEmpty());
