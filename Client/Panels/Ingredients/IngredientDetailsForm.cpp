@@ -138,8 +138,8 @@ QList<QComboBox*> IngredientDetailsForm::flatCombos() const
 
 QList<QLineEdit*> IngredientDetailsForm::selectOnFocus() const
 {
-    return {txtName, txtPurchaseAs, txtUPC,   txtLife,   txtCategories, txtFXStarch, txtFXMeat,
-            txtFXVeg, txtFXFruit,   txtFXMilk, txtFXFat, txtFXCarbs,    txtGIndex,   txtGLoad};
+    return {txtName,  txtPurchaseAs, txtUPC,    txtLife,  txtCategories, txtFXStarch, txtFXMeat,
+            txtFXVeg, txtFXFruit,    txtFXMilk, txtFXFat, txtFXCarbs,    txtGIndex,   txtGLoad};
 }
 
 QList<QLineEdit*> IngredientDetailsForm::exchangeBoxes() const
@@ -149,10 +149,10 @@ QList<QLineEdit*> IngredientDetailsForm::exchangeBoxes() const
 
 QList<QWidget*> IngredientDetailsForm::editControls() const
 {
-    QList<QWidget*> controls{txtName,     txtPlural,     txtPurchaseAs, txtUPC,        txtLife,
-                             txtNotes,    cboAisles,     cboLocations,  cboCategories, cboAllergy,
-                             chkAlcohol,  chkFluid,      chkFavorite,   chkPerishable, chkHealthy,
-                             txtGIndex,   txtGLoad,      txtCategories};
+    QList<QWidget*> controls{txtName,    txtPlural, txtPurchaseAs, txtUPC,        txtLife,
+                             txtNotes,   cboAisles, cboLocations,  cboCategories, cboAllergy,
+                             chkAlcohol, chkFluid,  chkFavorite,   chkPerishable, chkHealthy,
+                             txtGIndex,  txtGLoad,  txtCategories};
     for (QLineEdit* exchange : exchangeBoxes())
         controls.append(exchange);
     return controls;
@@ -168,6 +168,7 @@ void IngredientDetailsForm::buildFrame(QWidget* panel)
     lblNeoTitle->setFont(bold);
     lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
     expTasks = place<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, 555));
+    expTasks->setLeftMargin(6);
     linTask = separator(panel, "LinTask", QRect(156, 0, 1, 595));
     lnkTitle = place<Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), 4087);
     QFont titleFont(QStringLiteral("Verdana"));
@@ -225,7 +226,7 @@ void IngredientDetailsForm::buildPantryAndTotals()
     lblTotals = boldCaption(box, "lblTotals", 290, 262, kTotalsText);
     line2 = separator(box, "Line2", QRect(290, 284, 278, 1));
     const std::pair<const char*, qint32> pantryCaptions[] = {
-        {"lblInCabinet", 20007}, {"lblInShopList", 20008}, {"lblHasSupplier", 20009},
+        {"lblInCabinet", 20007}, {"lblInShopList", 20008},  {"lblHasSupplier", 20009},
         {"lblGlossary", 2820},   {"lblCostCaption", 15065}, {"lblQuantityCaption", 1019}};
     for (int row = 0; row < 6; ++row)
         caption(box, pantryCaptions[row].first, kCaptionX, 292 + 24 * row,
@@ -255,11 +256,10 @@ void IngredientDetailsForm::buildMeasures(QWidget* panel)
     grdMeasures = place<vbalGrid>(
         pbxMeasures, "grdMeasures",
         QRect(5, 5, kCommandX - 15 - (kGridCommandWidth - kCommandWidth), kBoxHeight - 7));
-    const QList<FlatButton*> buttons =
-        gridCommands(pbxMeasures, {{"cmdMeasureAdd", 11022},
-                                   {"cmdMeasureEdit", 11023},
-                                   {"cmdMeasureRemove", 7011},
-                                   {"cmdMeasureRemoveAll", 1033}});
+    const QList<FlatButton*> buttons = gridCommands(pbxMeasures, {{"cmdMeasureAdd", 11022},
+                                                                  {"cmdMeasureEdit", 11023},
+                                                                  {"cmdMeasureRemove", 7011},
+                                                                  {"cmdMeasureRemoveAll", 1033}});
     cmdMeasureAdd = buttons[0];
     cmdMeasureEdit = buttons[1];
     cmdMeasureRemove = buttons[2];

@@ -150,6 +150,7 @@ void RecipeDetailsForm::buildFrame(QWidget* panel)
     lblNeoTitle->setFont(bold);
     lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
     expTasks = place<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, 559));
+    expTasks->setLeftMargin(6);
     linTask = rule(panel, "LinTask", QRect(156, 0, 1, 604));
     lnkTitle = place<kvcmctl1::Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), 4087);
     QFont titleFont(QStringLiteral("Verdana"));
@@ -313,15 +314,15 @@ RecipeDetailsForm::ListPane RecipeDetailsForm::buildListPane(QWidget* panel, con
     list.pane = sectionPane(panel, paneName);
     list.grid = place<vbalGrid>(list.pane, gridName, QRect(5, 5, 469, kPaneHeight - 15));
     const QByteArray word = QByteArray("cmd") + buttonWord;
-    const QList<FlatButton*> made = Panels::DesignedControls::commandColumn(
-        list.pane, kButtonX, kButtonWidth, kRowHeight,
-        {{word + "Add", 11022},
-         {word + "Insert", 9202},
-         {word + "Edit", 11023},
-         {word + "MoveUp", 9161},
-         {word + "MoveDown", 9162},
-         {word + "Remove", 7011},
-         {word + "RemoveAll", 1033}});
+    const QList<FlatButton*> made =
+        Panels::DesignedControls::commandColumn(list.pane, kButtonX, kButtonWidth, kRowHeight,
+                                                {{word + "Add", 11022},
+                                                 {word + "Insert", 9202},
+                                                 {word + "Edit", 11023},
+                                                 {word + "MoveUp", 9161},
+                                                 {word + "MoveDown", 9162},
+                                                 {word + "Remove", 7011},
+                                                 {word + "RemoveAll", 1033}});
     list.add = made[0];
     list.insert = made[1];
     list.edit = made[2];

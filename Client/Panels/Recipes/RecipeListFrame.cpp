@@ -120,6 +120,7 @@ void RecipeList::buildFrame()
     m_lblNeoTitle->setFont(bold);
     m_lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
     m_expTasks = place<vbalExplorerBarCtl>(this, "expTasks", QRect(0, 40, 153, 501));
+    m_expTasks->setLeftMargin(6);
     m_linTask = Panels::DesignedControls::rule(this, "LinTask", QRect(156, 0, 1, 512));
     m_lnkTitle = place<kvcmctl1::Hyperlink>(this, "lnkTitle", QRect(163, 4, 99, 25), 4090);
     QFont titleFont(QStringLiteral("Verdana"));

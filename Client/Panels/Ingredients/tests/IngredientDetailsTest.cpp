@@ -4,11 +4,11 @@
 #include "PanelTestSupport.h"
 
 #include <CommandBars.h>
-#include <FlatButton.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
+#include <FlatButton.h>
 #include <Hyperlink.h>
 #include <Options.h>
 #include <vbalCommandBar.h>
@@ -52,6 +52,7 @@ TEST_F(IngredientPanelTest, CreatePanelBuildsTaskPaneGridsAllergiesAndMenusOnce)
     EXPECT_EQ(panel->flatComboCount(), 4);
 
     vbalExplorerBarCtl* pane = form.expTasks;
+    EXPECT_EQ(pane->LeftMargin(), 6);
     ASSERT_EQ(pane->Bars()->Count(), 4);
     EXPECT_EQ(pane->Bars()->Item(1)->Key(), QStringLiteral("barView"));
     // Without the glossary library there is no glossary item.
@@ -65,8 +66,8 @@ TEST_F(IngredientPanelTest, CreatePanelBuildsTaskPaneGridsAllergiesAndMenusOnce)
                                             "Extra Details/Extra", "Dieting/Dieting"}));
 
     EXPECT_EQ(columnKeys(form.grdMeasures),
-              (QStringList{"Unit", "Display", "Cost", "Weight(hidden)", "Actual(hidden)",
-                           "Default", "Key(hidden)"}));
+              (QStringList{"Unit", "Display", "Cost", "Weight(hidden)", "Actual(hidden)", "Default",
+                           "Key(hidden)"}));
     EXPECT_EQ(columnKeys(form.grdAlternatives),
               (QStringList{"Ingredient", "Order(hidden)", "Multiples", "Notes", "Key(hidden)"}));
 
@@ -159,8 +160,9 @@ TEST_F(IngredientPanelTest, SectionsSwitchByTheirViewItemsAndRefreshReturnsToGen
     panel->Refresh();
     EXPECT_TRUE(form.pbxDetails->isVisibleTo(panel));
     EXPECT_FALSE(form.pbxDiet->isVisibleTo(panel));
-    EXPECT_EQ(viewItems(form.expTasks), (QStringList{"Measures/Measures", "Alternatives/Alternatives",
-                                                     "Extra Details/Extra", "Dieting/Dieting"}));
+    EXPECT_EQ(viewItems(form.expTasks),
+              (QStringList{"Measures/Measures", "Alternatives/Alternatives", "Extra Details/Extra",
+                           "Dieting/Dieting"}));
 }
 
 TEST_F(IngredientPanelTest, EscapeIsDoneAtOnceWithoutChangesAndAsksWithThem)

@@ -83,6 +83,7 @@ TEST_F(RecipePanelTest, AtTheDesignSizeEverySectionFitsWithItsMargins)
                            "grdItems 5,5 479x489", "grdProcedures 5,5 479x489",
                            "cmdOK 163,564 77x21", "cmdCalculate 247,564 153x21",
                            "expTasks 0,38 153x557", "LinTask 153,0 1x595"}));
+    EXPECT_EQ(form.expTasks->LeftMargin(), 6);
     for (QWidget* pane : form.sectionPanes())
         EXPECT_EQ(pane->geometry(), QRect(160, 60, 581, 504)) << qPrintable(pane->objectName());
     vbalGrid* items = form.items.grid;

@@ -153,6 +153,7 @@ TEST_F(RecipeListLayoutTest, TheTaskPaneAndTheTitleLinkOpenTheListsMenus)
 {
     RecipeList* list = shownList(900, 600);
     vbalExplorerBarCtl* pane = list->taskPane();
+    EXPECT_EQ(pane->LeftMargin(), 6);
     using PanelTestSupport::itemKeys;
     EXPECT_EQ(itemKeys(pane, "barCommon"),
               (QStringList{"itmAdd", "itmCapture", "itmFind", "itmChange"}));
