@@ -107,6 +107,9 @@ TEST_F(FavoritesMenuTest, AFavouriteKeepsItsCaptionForTheRunAndEveryKindRebuilds
                            "('Old name', TRUE, FALSE)"));
     execute(QStringLiteral("INSERT INTO cookbooks (name, favorite_yn, deleted_yn) VALUES "
                            "('Fav book', TRUE, FALSE)"));
+    execute(QStringLiteral("INSERT INTO suppliers (name, favorite_yn, deleted_yn) VALUES "
+                           "('Fav shop', TRUE, FALSE), ('Other shop', FALSE, FALSE), "
+                           "('Gone shop', TRUE, TRUE)"));
     m_window->GetTop10Items(TW3Lib::twRecipe);
     execute(QStringLiteral("UPDATE recipes SET name = 'New name' WHERE name = 'Old name'"));
     m_window->GetTop10Items(TW3Lib::twRecipe);
@@ -120,10 +123,15 @@ TEST_F(FavoritesMenuTest, AFavouriteKeepsItsCaptionForTheRunAndEveryKindRebuilds
     EXPECT_EQ(button(cookbooks.at(1))->Caption(), QStringLiteral("Fav book"));
     EXPECT_EQ(button(cookbooks.at(1))->Tag(), QStringLiteral("65"));
 
+    m_window->GetTop10Items(TW3Lib::twSupplier);
+    const QStringList suppliers = keys(QStringLiteral("mnuFavorites_Suppliers"));
+    ASSERT_EQ(suppliers.size(), 2);
+    EXPECT_EQ(button(suppliers.at(1))->Caption(), QStringLiteral("Fav shop"));
+    EXPECT_EQ(button(suppliers.at(1))->Tag(), QStringLiteral("21"));
+
     // The kinds without a favourite mark keep their placeholder, shown.
     const std::pair<int, const char*> unmarked[] = {
         {TW3Lib::twShoppingList, "mnuFavorites_ShopLists"},
-        {TW3Lib::twSupplier, "mnuFavorites_Suppliers"},
         {TW3Lib::twBarMenu, "mnuFavorites_Menus"},
         {TW3Lib::twMealPlan, "mnuFavorites_MealPlans"},
         {TW3Lib::twWine, "mnuFavorites_Wines"},
