@@ -157,6 +157,12 @@ void DocumentPrint::recipeBlock(qint32 recipeId, Recipe* recipe)
     recipeNutrition(recipe);
 }
 
+void DocumentPrint::updateTableOfContents()
+{
+    if (m_document)
+        m_document->updatePageNumbers();
+}
+
 void DocumentPrint::raise(const QString& event, QVariantList& arguments)
 {
     if (m_application)

@@ -53,6 +53,9 @@ public:
     void recipeNutrition(TW3Lib::Recipe* recipe);
     // A whole recipe block: details, picture, every list and the label.
     void recipeBlock(qint32 recipeId, TW3Lib::Recipe* recipe);
+    // Numbers the entries of the document's table of contents; a document without one
+    // prints the same way.
+    void updateTableOfContents();
 
 private:
     qint32 print(const QString& name, QString& path,

@@ -87,9 +87,10 @@ qint32 Cookbook::PrintTo(int ToWhere)
         if (!document.progress(4))
             return false;
         printChapters(document, Chapters());
-        // The page numbers of a table of contents need no update: the pages are laid out
-        // when the document is printed or saved.
-        return document.progress(5) && document.progress(6);
+        if (!document.progress(5))
+            return false;
+        document.updateTableOfContents();
+        return document.progress(6);
     });
 }
 

@@ -28,6 +28,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -312,6 +314,27 @@ TEST_F(RecipePrintingTest, ACookbookPrintsItsChaptersWithTheirLinesAndWholeRecip
     EXPECT_FALSE(text.contains(QStringLiteral("House red")));
     EXPECT_FALSE(text.contains(QStringLiteral("RecipeIngredients")));
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+
+    // The contents, the first lines of title and page, list the chapters, headings and
+    // recipes with the page each starts on.
+    QStringList contents;
+    QList<int> pages;
+    static const QRegularExpression entry(QStringLiteral("^(.+)\\t(\\d+)$"));
+    for (const QString& line : text.split(u'\n')) {
+        const auto found = entry.match(line);
+        if (!found.hasMatch() && !contents.isEmpty())
+            break;
+        if (found.hasMatch()) {
+            contents.append(found.captured(1));
+            pages.append(found.captured(2).toInt());
+        }
+    }
+    EXPECT_EQ(contents, (QStringList{"Breads", "Sourdough basics", "Rye bread", "Soups",
+                                     "Onion soup", "Rye bread", "Bean stew"}));
+    ASSERT_EQ(pages.size(), contents.size());
+    EXPECT_EQ(pages.first(), 1);
+    EXPECT_GT(pages.last(), pages.first());
+    EXPECT_TRUE(std::is_sorted(pages.cbegin(), pages.cend()));
 
     // A cancel at the third progress event delivers nothing.
     m_events.clear();
