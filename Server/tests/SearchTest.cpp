@@ -408,7 +408,9 @@ TEST_F(CachedListTest, RuleAKeepsAFilteredListAndRebuildsOneWithoutACopy)
     ASSERT_TRUE(rebuilt->Parent());
     EXPECT_EQ(rebuilt->Parent()->SearchFor(), twSearchCategories);
 
-    // An empty table's list reads "0" as its filter, so it is kept as it is.
+    // An empty table's list reads "0" as its filter, so it is kept as it is (the shipped
+    // cuisine of learned import aliases taken away first).
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DELETE FROM cuisine")));
     Results* cuisines = application().Cuisines();
     ASSERT_TRUE(cuisines);
     EXPECT_EQ(cuisines->Count(), 0);

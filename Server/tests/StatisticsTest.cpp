@@ -43,6 +43,9 @@ private:
 
 TEST_F(StatisticsTest, AnEmptyCollectionCountsNothing)
 {
+    // The supplier every imported wine gets ships with the collection.
+    EXPECT_EQ(statistics().SuppliersTotal(), 1);
+    execute(QStringLiteral("DELETE FROM suppliers"));
     Statistics& counts = statistics();
     for (qint32 value :
          {counts.RecipesTotal(), counts.RecipesFlagged(), counts.RecipesAlcoholic(),
@@ -83,7 +86,7 @@ TEST_F(StatisticsTest, TotalsOfOtherRecordsCountEveryIngredientButOnlyLiveRowsEl
     addLiveAndDeletedRows();
     Statistics& counts = statistics();
     EXPECT_EQ(counts.IngredientsTotal(), 2);
-    EXPECT_EQ(counts.SuppliersTotal(), 1);
+    EXPECT_EQ(counts.SuppliersTotal(), 2); // with the shipped supplier of imported wines
     EXPECT_EQ(counts.ShoppingListsTotal(), 1);
     EXPECT_EQ(counts.MenusTotal(), 1);
     EXPECT_EQ(counts.MealPlansTotal(), 1);

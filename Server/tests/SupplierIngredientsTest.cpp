@@ -314,7 +314,9 @@ TEST_F(SupplierIngredientsTest, AQuantityThatIsNoNumberFailsTheSaveWithATraceAnd
             EXPECT_TRUE(traces.messages().first().text.contains(
                 QStringLiteral("SupplierIngredient.Save()")));
         }
-        EXPECT_EQ(scalar(database(), QStringLiteral("SELECT COUNT(*) FROM suppliers")), 0);
+        EXPECT_EQ(scalar(database(),
+                         QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE name = 'Farm'")),
+                  0);
         EXPECT_TRUE(line->IsChanged());
 
         // Corrected, the same line is stored.

@@ -51,11 +51,13 @@ CREATE TABLE ingredients_skipwords (
 INSERT INTO ingredients_skipwords (word)
 VALUES ('a'), ('an'), ('the'), ('about'), ('approximately'), ('additional');
 
--- The category of imported recipes that name none, and the records learned aliases point at
--- until someone confirms them. (The cuisine list and the supplier list ship empty, so learned
--- cuisines and imported wines find no such row.)
+-- The category of imported recipes that name none, the supplier every imported or captured
+-- wine gets (a wine needs one; it is never deleted), and the records learned aliases point at
+-- until someone confirms them.
 INSERT INTO categories (id, name, system_yn, "type") VALUES (601, 'Imported', 1, 11);
+INSERT INTO suppliers (id, name, system_yn) VALUES (661, 'Unknown (imported)', 1);
 INSERT INTO categories (id, name, system_yn, "type") VALUES (11, 'Unknown (imported)', 1, 11);
+INSERT INTO cuisine (id, name, system_yn) VALUES (154, 'Unknown (imported)', 1);
 INSERT INTO preparation (id, name, system_yn, skip_yn) VALUES (70, 'unknown (imported)', 1, 1);
 INSERT INTO units (id, name, abbr, plural, "type", measure, system_yn)
 VALUES (89, 'unknown (imported)', 'unknown', 'unknown (imported)', 0, 0, 1);

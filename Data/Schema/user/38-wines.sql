@@ -54,13 +54,15 @@ CREATE TABLE wines (
     region_id LONG REFERENCES regions (id),
     varietal_id LONG REFERENCES varietals (id),
     appellation_id LONG REFERENCES appellations (id),
-    classification_id LONG REFERENCES classifications (id)
+    classification_id LONG REFERENCES classifications (id),
+    supplier_id LONG REFERENCES suppliers (id)
 );
 CREATE INDEX wines_category ON wines (category_id);
 CREATE INDEX wines_region ON wines (region_id);
 CREATE INDEX wines_varietal ON wines (varietal_id);
 CREATE INDEX wines_appellation ON wines (appellation_id);
 CREATE INDEX wines_classification ON wines (classification_id);
+CREATE INDEX wines_supplier ON wines (supplier_id);
 
 CREATE TABLE winelists (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -416,7 +416,7 @@ TEST_F(ContactsTest, ExportedSuppliersComeBackInAFreshDatabase)
     // A supplier without a contact person gets its own name as contact.
     EXPECT_EQ(supplierValues(QStringLiteral("Mill, Ltd")),
               QStringLiteral("Mill, Ltd|Mill, Ltd||||||||||False|True"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE system_yn = 0")), 2);
     // The rows were written once: a second Save has nothing to write.
     EXPECT_FALSE(m_import->Save());
 
@@ -450,7 +450,7 @@ TEST_F(ContactsTest, ReimportKeepsExistingSuppliersAndSkipsNewDuplicates)
     EXPECT_EQ(progress.value(), 2);
     EXPECT_EQ(supplierValues(QStringLiteral("Baker & Sons")).section(QLatin1Char('|'), 7, 7),
               QStringLiteral("2"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE system_yn = 0")), 2);
 }
 
 TEST_F(ContactsTest, AddressBookCardsFillTheGrid)
@@ -520,7 +520,7 @@ TEST_F(ContactsTest, DamagedFileStoresNothingAndSaysWhere)
         << m_import->Error().toStdString();
     EXPECT_EQ(m_grid.Rows(), 0);
     EXPECT_FALSE(m_import->Save());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE system_yn = 0")), 0);
 }
 
 // Cards are read one at a time, so a large contacts file costs little more than its bytes.
@@ -566,7 +566,7 @@ TEST_F(ContactsTest, UnknownIngredientRollsBackItsSupplierOnly)
     EXPECT_FALSE(saved.first().first().toBool());
     EXPECT_TRUE(m_import->Error().contains(QStringLiteral("Truffle")));
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE system_yn = 0")), 1);
     EXPECT_EQ(pricesOf(QStringLiteral("First")), QStringList{"Butter=1"});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers_ingredients")), 1);
 }

@@ -158,6 +158,36 @@ TEST_F(TextImportTest, ExchangeFormatFileIsRead)
               1);
 }
 
+// The rows the import names ship with the database: a cuisine learned from a file points at
+// the row kept for learned cuisines, and a wine the import makes gets the supplier kept for
+// imported wines.
+TEST_F(TextImportTest, LearnedCuisinesAndImportedWinesPointAtShippedRows)
+{
+    addFile(QStringLiteral("mastercook/family.mx2"));
+    ImpExp::state().LearnMode = true;
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook5xCuisine));
+    EXPECT_EQ(count(QStringLiteral("SELECT c.id FROM cuisine_importaliases a "
+                                   "JOIN cuisine c ON c.id = a.cuisine_id "
+                                   "WHERE a.import_aliases = 'Mexican' AND a.learned_yn = 1")),
+              ImpExp::LearnedCuisineId);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cuisine WHERE name = 'Mexican'")), 0);
+    ASSERT_TRUE(QFile::remove(m_folder.filePath(QStringLiteral("family.mx2"))));
+
+    ImpExp::state().LearnMode = false;
+    const QByteArray omelette = fixtureBytes(QStringLiteral("brindlecef/omelette.cef"));
+    ASSERT_TRUE(omelette.contains("Cuisine: French\r\n"));
+    QFile file(m_folder.filePath(QStringLiteral("omelette.cef")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(omelette).replace("Cuisine: French\r\n",
+                                            "Cuisine: French\r\nWine: Old Vine Red\r\n"));
+    file.close();
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileTextCommon));
+    EXPECT_EQ(count(QStringLiteral("SELECT s.id FROM recipes r JOIN wines w ON w.id = r.wine_id "
+                                   "JOIN suppliers s ON s.id = w.supplier_id "
+                                   "WHERE r.name = 'Herb Omelette'")),
+              ImpExp::ImportedWinesSupplierId);
+}
+
 struct BulkCase
 {
     const char* fixture;
