@@ -236,23 +236,27 @@ double number(const QString& text)
 
 QString decode(const QByteArray& bytes, qsizetype* cutLines)
 {
+    if (hasByteOrderMark(bytes))
+        return lines(decodeBytes(bytes), cutLines);
     qsizetype cuts = 0;
-    QString lines;
-    if (hasByteOrderMark(bytes)) {
-        const QString text = decodeBytes(bytes);
-        lines = normalisedLines(
-            reinterpret_cast<const char16_t*>(text.constData()), text.size(),
-            [](char16_t character) { return character; }, cuts);
-    } else {
-        const std::array<char16_t, 256>& characters = ansiCharacters();
-        lines = normalisedLines(
-            bytes.constData(), bytes.size(),
-            [&characters](char byte) { return characters[static_cast<unsigned char>(byte)]; },
-            cuts);
-    }
+    const std::array<char16_t, 256>& characters = ansiCharacters();
+    QString text = normalisedLines(
+        bytes.constData(), bytes.size(),
+        [&characters](char byte) { return characters[static_cast<unsigned char>(byte)]; }, cuts);
     if (cutLines)
         *cutLines = cuts;
-    return lines;
+    return text;
+}
+
+QString lines(const QString& text, qsizetype* cutLines)
+{
+    qsizetype cuts = 0;
+    QString normalised = normalisedLines(
+        reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+        [](char16_t character) { return character; }, cuts);
+    if (cutLines)
+        *cutLines = cuts;
+    return normalised;
 }
 
 QString decodeBytes(const QByteArray& bytes)

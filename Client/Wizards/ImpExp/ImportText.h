@@ -35,6 +35,8 @@ constexpr qsizetype MaxLineLength = 64 * 1024;
 // become spaces, as the layouts count columns in spaces, every line ends with CR LF and no
 // spaces, and a line longer than MaxLineLength is cut there; `cutLines` counts those lines.
 QString decode(const QByteArray& bytes, qsizetype* cutLines = nullptr);
+// A decoded text's lines as `decode` leaves a file's.
+QString lines(const QString& text, qsizetype* cutLines = nullptr);
 // A file's bytes as text, Windows-1252 or UTF-8 or UTF-16 after a byte order mark, nothing
 // else changed.
 QString decodeBytes(const QByteArray& bytes);

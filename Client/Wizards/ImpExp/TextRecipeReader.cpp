@@ -51,8 +51,10 @@ bool hasKeywords(const QDomElement& layout, const QString& text, bool emptyMatch
     });
 }
 
-// 0 when the file's text was read, or the reader result that says why not.
-qint32 readFile(const QString& path, QString& text)
+// 0 when the file's text was read, or the reader result that says why not. `beforeLines`,
+// when given, sees the decoded text before its tabs become spaces.
+qint32 readFile(const QString& path, QString& text,
+                QString (*beforeLines)(const QString&) = nullptr)
 {
     QByteArray bytes;
     const ImportFile::ReadResult read = ImportFile::read(path, bytes);
@@ -60,7 +62,8 @@ qint32 readFile(const QString& path, QString& text)
         return read == ImportFile::ReadResult::TooLarge ? twReaderFileTooLarge
                                                         : twReaderFileMissing;
     qsizetype cutLines = 0;
-    text = ImportText::decode(bytes, &cutLines);
+    text = beforeLines ? ImportText::lines(beforeLines(ImportText::decodeBytes(bytes)), &cutLines)
+                       : ImportText::decode(bytes, &cutLines);
     if (cutLines > 0)
         ImportReport::notice(
             path, ImportReport::LinesCut,
@@ -193,18 +196,23 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     const QDomElement formatNode = ImportConfig::formatNode(format);
     if (formatNode.isNull())
         return twReaderNotConfigured;
+    const bool nowYoureCooking = format == QLatin1String("nowyourecooking");
     QString text = fileOrText;
     if (!isText) {
         text.clear();
-        if (const qint32 unread = readFile(fileOrText, text))
+        if (const qint32 unread =
+                readFile(fileOrText, text,
+                         nowYoureCooking ? &NowYoureCookingText::separatedCategories : nullptr))
             return unread;
         raiseWorkFile(fileOrText);
+    } else if (nowYoureCooking) {
+        text = NowYoureCookingText::separatedCategories(text);
     }
     if (text.isEmpty())
         return twReaderEmptyText;
     if (format == QLatin1String("mealmaster"))
         text = MealMasterText::normalised(text);
-    else if (format == QLatin1String("nowyourecooking"))
+    else if (nowYoureCooking)
         text = NowYoureCookingText::normalised(text);
     TW3Lib::Application* application = state().Application;
     if (!application)

@@ -138,6 +138,59 @@ TEST_F(TextImportTest, NowYoureCookingRecipesKeepTheirLinesServingsAndDirections
     EXPECT_EQ(stepsOf(latte), (QStringList{"Pour the milk into the coffee."}));
 }
 
+// Category names of a stored recipe: its main category, then the others of its list.
+QStringList categoriesOf(const QString& recipe)
+{
+    QStringList ids{ImpExp::ImportDatabase::scalar(
+                        QStringLiteral("SELECT category_id FROM recipes WHERE name = ?"), {recipe})
+                        .toString()};
+    ids += ImpExp::ImportDatabase::scalar(
+               QStringLiteral("SELECT categories FROM recipes WHERE name = ?"), {recipe})
+               .toString()
+               .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList names;
+    for (const QString& id : ids) {
+        names.append(ImpExp::ImportDatabase::scalar(
+                         QStringLiteral("SELECT name FROM categories WHERE id = ?"), {id.toInt()})
+                         .toString());
+    }
+    return names;
+}
+
+// Categories are separated by tabs as well as by commas, also where a tab reaches the next
+// column stop with a single space; tabs elsewhere in a recipe stay spaces.
+TEST_F(TextImportTest, NowYoureCookingCategoriesSplitAtTabs)
+{
+    const QByteArray recipes =
+        "@@@@@ Now You're Cooking! Export Format\r\n\r\nDate Squares\r\n\r\n"
+        "Snacks\tCookies & Squares\r\n\r\n1 c\tdates\r\n\r\nBake them.\r\n\r\n"
+        "** Exported from Now You're Cooking! v5.xx **\r\n\r\n"
+        "@@@@@ Now You're Cooking! Export Format\n\nSoda Bread\n\n"
+        "Dessert\tBaking, Quick Bread\t\n\n2 c  flour\n\nBake it.\n\n"
+        "** Exported from Now You're Cooking! v5.xx **\n";
+    QFile file(m_folder.filePath(QStringLiteral("tabs.nyc")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(recipes);
+    file.close();
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
+    EXPECT_EQ(categoriesOf(QStringLiteral("Date Squares")),
+              (QStringList{"Snacks", "Cookies & Squares"}));
+    EXPECT_EQ(linesOf(QStringLiteral("Date Squares")), QStringList{"1|1|13|Dates|"});
+    // "Dessert" is the shipped "Desserts".
+    EXPECT_EQ(categoriesOf(QStringLiteral("Soda Bread")),
+              (QStringList{"Desserts", "Baking", "Quick Bread"}));
+
+    // A captured recipe reads its categories the same way.
+    const QString captured = QString::fromLatin1(recipes.left(recipes.indexOf("@@@@@", 10)))
+                                 .replace(QStringLiteral("Date Squares"), QStringLiteral("Slice"));
+    ASSERT_EQ(ImpExp::TextRecipeReader::extract(QStringLiteral("nowyourecooking"), captured, true),
+              0);
+    auto* parsed = qobject_cast<TW3Lib::Recipe*>(m_import->ParseRecipe());
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->Name(), "Slice");
+    EXPECT_EQ(parsed->Categories().split(QLatin1Char(','), Qt::SkipEmptyParts).size(), 1);
+}
+
 TEST_F(TextImportTest, ExchangeFormatFileIsRead)
 {
     addFile(QStringLiteral("brindlecef/omelette.cef"));
