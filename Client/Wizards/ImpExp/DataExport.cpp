@@ -139,6 +139,9 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     case twExportFileSFX:
     case twExportFileXML:
         return exportPackage(dataKinds, exportFile);
+    case twExportFileDramtide:
+        // The recipe list has a section for recipes only: the other kinds place nothing.
+        return exportPackage(dataKinds & twDataRecipes, exportFile);
     case twExportFileOutlookContact:
         return exportContacts(dataKinds);
     case twExportFileTextCommon:
@@ -164,6 +167,7 @@ bool DataExport::writesTarget(qint32 lFile)
     switch (lFile) {
     case twExportFileSFX:
     case twExportFileXML:
+    case twExportFileDramtide:
     case twExportFileTextCommon:
     case twExportFileWebPage:
     case twExportFileExcel:
@@ -201,7 +205,9 @@ bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
                              [alive](qint32 kind, const QString& name) {
                                  return !alive || alive->announce(kind, name);
                              });
-    if (dataKinds & twDataRecipes)
+    if ((dataKinds & twDataRecipes) && exportFile == twExportFileDramtide)
+        exporter.exportRecipeList();
+    else if (dataKinds & twDataRecipes)
         exporter.exportRecipes(0);
     if (alive && (dataKinds & twDataIngredients))
         exporter.exportIngredients(0);

@@ -55,6 +55,33 @@ PackageRow withTravellingPicture(const PackageRow& recipe, bool pictures)
     return row;
 }
 
+// The print rows a recipe list copies: the recipe's row of "template_recipes", with the rows
+// of these views as its children, each element named after its view.
+struct RecipeListChapter
+{
+    const char* view;
+    const char* order;
+};
+constexpr RecipeListChapter RecipeListChapters[] = {
+    {"template_recipe_items", "ItemOrder"},
+    {"template_recipe_procedures", "ProcedureOrder"},
+    {"template_recipe_techniques", "TechniqueOrder"},
+    {"template_recipe_equipment", "ResourceOrder"},
+};
+const QString RecipeListKey = QStringLiteral("RecipeID");
+
+QList<PackageRow> printRows(const QString& view, const QString& order, qint64 recipeId)
+{
+    QString statement = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(view, RecipeListKey);
+    if (!order.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + order;
+    QList<PackageRow> rows;
+    ImportDatabase::forEachRow(statement, {recipeId}, [&](const KvADO::Fields& fields) {
+        rows.append(PackageRow::fromFields(view, fields));
+    });
+    return rows;
+}
+
 } // namespace
 
 PackageExporter::PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options,
@@ -113,6 +140,35 @@ void PackageExporter::exportSuppliers(qint64 id)
 {
     exportList(QStringLiteral("suppliers"), twDataSuppliers, id, {},
                &PackageExporter::writeSupplier);
+}
+
+void PackageExporter::exportRecipeList()
+{
+    const QString table = QStringLiteral("recipes");
+    const QDomNodeList listed = m_package.document().elementsByTagName(table);
+    const auto holds = [&listed](qint64 id) {
+        for (int index = 0; index < listed.count(); ++index) {
+            if (listed.item(index).toElement().attribute(RecipeListKey).toLongLong() == id)
+                return true;
+        }
+        return false;
+    };
+    for (const ExportItem& item : ExportSelection::items(table)) {
+        if (holds(item.id))
+            continue;
+        if (m_workItem(twDataRecipes, item.name))
+            break;
+        QList<PackageRow> rows = printRows(QStringLiteral("template_recipes"), {}, item.id);
+        if (!rows.isEmpty()) {
+            PackageRow& recipe = rows.first();
+            recipe.table = table;
+            for (const RecipeListChapter& chapter : RecipeListChapters)
+                recipe.children +=
+                    printRows(QLatin1String(chapter.view), QLatin1String(chapter.order), item.id);
+            m_package.place(recipe.toElement(m_package.document()));
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool manufacturer,

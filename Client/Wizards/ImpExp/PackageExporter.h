@@ -31,6 +31,10 @@ public:
     void exportSuppliers(qint64 id);
     // One wine, or with id 0 those the export's selection gives; deleted ones never.
     void exportWines(qint64 id);
+    // The recipe list of the second package template: the recipes the export's selection
+    // gives, each once as the XML copy of its print row with the rows of its lines, steps,
+    // techniques and equipment; nothing they refer to.
+    void exportRecipeList();
 
     // Whether the option bits select a supplier with these flags.
     static bool selectsSupplier(qint32 options, bool distributor, bool manufacturer, bool favorite);

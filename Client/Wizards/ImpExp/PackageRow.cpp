@@ -22,15 +22,7 @@ QList<PackageRow> readRows(const QString& table, const QString& statement, qint6
 {
     QList<PackageRow> rows;
     ImportDatabase::forEachRow(statement, {key}, [&](const KvADO::Fields& fields) {
-        PackageRow row;
-        row.table = table;
-        for (int position = 1; position <= fields.Count(); ++position) {
-            const KvADO::Field* field = fields.Item(position);
-            const QVariant text = TableSchema::packageText(field->Value());
-            if (text.isValid())
-                row.values.append({field->Name(), text.toString()});
-        }
-        rows.append(row);
+        rows.append(PackageRow::fromFields(table, fields));
     });
     for (PackageRow& row : rows)
         for (const PackageChapter& chapter : PackageLayout::chaptersOf(table))
@@ -126,6 +118,19 @@ std::optional<PackageRow> PackageRow::read(const QString& table, qint64 id)
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
+}
+
+PackageRow PackageRow::fromFields(const QString& table, const KvADO::Fields& fields)
+{
+    PackageRow row;
+    row.table = table;
+    for (int position = 1; position <= fields.Count(); ++position) {
+        const KvADO::Field* field = fields.Item(position);
+        const QVariant text = TableSchema::packageText(field->Value());
+        if (text.isValid())
+            row.values.append({field->Name(), text.toString()});
+    }
+    return row;
 }
 
 QByteArray PackageRow::encode() const

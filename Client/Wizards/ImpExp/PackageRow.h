@@ -8,6 +8,10 @@
 class QDomDocument;
 class QDomElement;
 
+namespace KvADO {
+class Fields;
+}
+
 namespace ImpExp {
 
 // One row of a package with the rows of its chapters: values as text, a Null value absent.
@@ -23,6 +27,8 @@ struct PackageRow
 
     // Reads a row of the user database with its chapters; none when the row does not exist.
     static std::optional<PackageRow> read(const QString& table, qint64 id);
+    // The values of a row read from a table or view, without chapters.
+    static PackageRow fromFields(const QString& table, const KvADO::Fields& fields);
 
     // The binary form of a table node: our own XML rowset, Base64 in the node's text.
     QByteArray encode() const;

@@ -346,6 +346,67 @@ TEST_F(ExportTest, OptionsCancelAndDeletedRecipesDecideWhatIsWritten)
     EXPECT_TRUE(written().firstChildElement().isNull()) << "only the root is left";
 }
 
+// The recipe list of target 150: the selected recipes only, each as its print row with its
+// lines and steps in order; the other kinds and the rows recipes refer to have no place in it.
+TEST_F(ExportTest, RecipeListHoldsThePrintRowsOfTheSelectedRecipes)
+{
+    QStringList names;
+    QObject::connect(m_export.get(), &ImpExp::DataExport::WorkItem,
+                     [&names](qint32 kind, const QString& name, bool*) {
+                         EXPECT_EQ(kind, ImpExp::twDataRecipes);
+                         names.append(name);
+                     });
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes | ImpExp::twDataIngredients,
+                                 ImpExp::twExportFileDramtide))
+        << m_export->Error().toStdString();
+    EXPECT_EQ(m_export->FileName(), QStringLiteral("Recipes.XML"));
+    QFile file(m_out.filePath(QStringLiteral("Recipes.XML")));
+    QDomDocument list;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && list.setContent(&file));
+    const QDomElement root = list.documentElement();
+    EXPECT_EQ(root.tagName(), QStringLiteral("root"));
+    const QDomElement section = root.firstChildElement(QStringLiteral("MyData"))
+                                    .firstChildElement(QStringLiteral("MyRecipes"));
+    EXPECT_TRUE(root.firstChildElement(QStringLiteral("StandardData")).isNull());
+    EXPECT_EQ(root.elementsByTagName(QStringLiteral("ingredients")).size(), 0);
+    EXPECT_TRUE(section.nextSiblingElement().isNull());
+
+    QStringList read;
+    for (QDomElement recipe = section.firstChildElement(); !recipe.isNull();
+         recipe = recipe.nextSiblingElement()) {
+        EXPECT_EQ(recipe.tagName(), QStringLiteral("recipes"));
+        const QString name = recipe.attribute(QStringLiteral("Name"));
+        read.append(name);
+        EXPECT_EQ(recipe.attribute(QStringLiteral("RecipeID")).toInt(),
+                  count(QStringLiteral("SELECT id FROM recipes WHERE name = ?"), {name}));
+        EXPECT_EQ(recipe.attribute(QStringLiteral("Category")),
+                  ImpExp::ImportDatabase::scalar(
+                      QStringLiteral("SELECT c.name FROM recipes r JOIN categories c "
+                                     "ON c.id = r.category_id WHERE r.name = ?"),
+                      {name})
+                      .toString());
+        QStringList lines;
+        for (QDomElement line = recipe.firstChildElement(QStringLiteral("template_recipe_items"));
+             !line.isNull();
+             line = line.nextSiblingElement(QStringLiteral("template_recipe_items")))
+            lines.append(line.attribute(QStringLiteral("Ingredient")));
+        QStringList stored = linesOf(name);
+        for (QString& line : stored)
+            line = line.section(QLatin1Char('|'), 3, 3);
+        EXPECT_EQ(lines, stored) << name.toStdString();
+        QStringList steps;
+        for (QDomElement step =
+                 recipe.firstChildElement(QStringLiteral("template_recipe_procedures"));
+             !step.isNull();
+             step = step.nextSiblingElement(QStringLiteral("template_recipe_procedures")))
+            steps.append(step.attribute(QStringLiteral("Text")));
+        EXPECT_EQ(steps, stepsOf(name)) << name.toStdString();
+    }
+    EXPECT_EQ(names, read);
+    read.sort();
+    EXPECT_EQ(read, (QStringList{"Tomato Soup", "Walnut Butter Cookies"}));
+}
+
 // What the recipe e-mail dialog does: the class by name, its settings by name, ids as text.
 TEST_F(ExportTest, TheEmailDialogsContractIsAnswered)
 {

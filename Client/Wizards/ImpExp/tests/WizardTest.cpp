@@ -623,9 +623,15 @@ TEST_F(WizardTest, TheFormatDecidesTheMultipleFilesBox)
     ImpExp::state().WizardDataType = ImpExp::twDataRecipes;
     open(ImpExp::twActionExport);
     EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
-              (QStringList{"Recipe package", "XML package", "Common text file", "Web pages",
-                           "Web archive", "Excel workbook", "Comma-separated values",
+              (QStringList{"Recipe package", "XML package", "Common text file", "Dramtide recipes",
+                           "Web pages", "Web archive", "Excel workbook", "Comma-separated values",
                            "Data interchange file (DIF)", "Symbolic link file (SYLK)"}));
+    // The recipe list is one file of recipes only.
+    chooseFormat(ImpExp::twExportFileDramtide);
+    auto* single = child<QCheckBox>("chkMultiple");
+    EXPECT_FALSE(single->isChecked());
+    EXPECT_FALSE(single->isEnabledTo(single->parentWidget()));
+    EXPECT_EQ(child<vbalGrid>("grdTypes")->Rows(), 0);
 }
 
 TEST_F(WizardTest, TheMainProgramStartsTheWizardByItsClassName)
