@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
@@ -305,7 +306,11 @@ QString Connection::valueOf(const QString& connectionString, const QString& key)
     return QString();
 }
 
-bool Connection::holdsTable(const QString& path, const QString& table)
+namespace {
+
+// Whether a statement of one bound text gives a row on the file at `path`, read without
+// changing a byte of it.
+bool givesRow(const QString& path, const char* sql, const QString& parameter)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3", 16))
@@ -323,12 +328,9 @@ bool Connection::holdsTable(const QString& path, const QString& table)
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(database,
-                               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
-                               "COLLATE NOCASE",
-                               -1, &statement, nullptr) == SQLITE_OK) {
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()),
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            const QByteArray text = parameter.toUtf8();
+            sqlite3_bind_text(statement, 1, text.constData(), static_cast<int>(text.size()),
                               SQLITE_TRANSIENT);
             found = sqlite3_step(statement) == SQLITE_ROW;
         }
@@ -336,6 +338,36 @@ bool Connection::holdsTable(const QString& path, const QString& table)
     }
     sqlite3_close_v2(database);
     return found;
+}
+
+} // namespace
+
+bool Connection::holdsTable(const QString& path, const QString& table)
+{
+    return givesRow(path,
+                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                    table);
+}
+
+bool Connection::isOwnDatabase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(100);
+    file.close();
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3", 16)))
+        return false;
+    // The header's application id, at offset 68, most significant byte first.
+    const quint32 id = qFromBigEndian<quint32>(header.constData() + 68);
+    if (id != 0)
+        return id == quint32(applicationId);
+    // Files made before the id was written carry our identity table.
+    return givesRow(path,
+                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE "
+                    "NOCASE AND (SELECT count(*) FROM pragma_table_info(sqlite_master.name) "
+                    "WHERE lower(name) IN ('guid', 'version')) = 2",
+                    QStringLiteral("id"));
 }
 
 void Connection::setConnectionString(const QString& connectionString)
@@ -354,6 +386,11 @@ void Connection::Open(const QString& connectionString)
     if (dataSource.isEmpty() || !file.isFile()) {
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
                  QStringLiteral("Could not find file '%1'.").arg(dataSource));
+    }
+    // Refused before SQLite opens it: opening switches the journal mode and adds indexes.
+    if (!isOwnDatabase(dataSource)) {
+        failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
+                 QStringLiteral("Unrecognized database format '%1'.").arg(dataSource));
     }
     m_fileName = file.absoluteFilePath();
     sqlite3* database = nullptr;

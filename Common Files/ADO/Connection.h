@@ -46,11 +46,12 @@ struct LinkRow
 
 // The connection to one database file, in place of the ADO connection over Jet.
 //
-// Opening: the file named by the connection string's "Data Source" must exist; it is opened
-// read-write (read-only when the file is), never created. Busy waits are bounded, the journal
-// is the rollback journal (a WAL file is switched back), the Jet functions and the "JET"
-// collation are registered. Foreign keys stay off: keys that point into attached reference
-// files cannot be enforced by SQLite.
+// Opening: the file named by the connection string's "Data Source" must exist and be one of
+// the program's databases (isOwnDatabase); anything else is refused before a byte of it is
+// written. It is opened read-write (read-only when the file is), never created. Busy waits
+// are bounded, the journal is the rollback journal (a WAL file is switched back), the Jet
+// functions and the "JET" collation are registered. Foreign keys stay off: keys that point
+// into attached reference files cannot be enforced by SQLite.
 //
 // Links: the table `_links(local_name, remote_name, data_source)` of the user database names
 // the linked tables. At open every data source that exists is attached under the alias
@@ -91,6 +92,13 @@ public:
     // changing a byte of it (no lock, no journal, no switch of its journal mode). False for an
     // empty file, a file of another kind and any read failure.
     static bool holdsTable(const QString& path, const QString& table);
+    // The application id in the header of every database file the program makes ("Pant").
+    static constexpr qint32 applicationId = 0x50616E74;
+    // Whether the file at `path` is one of the program's databases: a SQLite file with our
+    // application id, or one made before files carried it (application id 0) whose table `id`
+    // has the columns `guid` and `version`, as every database the program makes has. Read as
+    // holdsTable reads. False for an empty file and for another program's database.
+    static bool isOwnDatabase(const QString& path);
 
     void Open(const QString& connectionString);
     // Closing a closed connection does nothing.

@@ -79,6 +79,11 @@ void JetEngine::CompactDatabase(const QString& sourceConnection, const QString& 
             DatabaseErrors::unspecified, QStringLiteral("HY000"),
             QStringLiteral("Could not find file '%1'.").arg(m_sourcePath), nullptr);
     }
+    if (!Connection::isOwnDatabase(m_sourcePath)) {
+        throw DatabaseErrors::provider(
+            DatabaseErrors::unspecified, QStringLiteral("HY000"),
+            QStringLiteral("Unrecognized database format '%1'.").arg(m_sourcePath), nullptr);
+    }
     if (Connection::isFileInUse(m_sourcePath))
         throw fileInUse(m_sourcePath);
 

@@ -11,6 +11,7 @@ namespace KvADO {
 // file and the connections other processes keep to it stay valid and see the compacted
 // content. A non-empty `locale` is stored in the file as its "Locale Identifier". While another
 // connection keeps the file busy nothing is changed and the failure says the file is in use.
+// A file that is no database of the program (Connection::isOwnDatabase) is refused untouched.
 // Failures throw KvError.
 class JetEngine
 {

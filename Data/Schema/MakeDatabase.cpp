@@ -2,6 +2,7 @@
 // Usage: pantrio-makedb <output file> <schema folder> [<schema folder> …]
 // The file is written whole to a temporary name and renamed into place.
 
+#include "Connection.h"
 #include "JetSql.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,11 @@ int main(int argc, char** argv)
     }
     KvADO::JetSql::registerFunctions(database);
     bool ok = run(database, "BEGIN", output);
+    // The mark by which the database library knows the file as one of ours.
+    ok =
+        ok && run(database,
+                  "PRAGMA application_id = " + QByteArray::number(KvADO::Connection::applicationId),
+                  output);
     for (int i = 2; ok && i < arguments.size(); ++i) {
         const QDir folder(arguments.at(i));
         for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {

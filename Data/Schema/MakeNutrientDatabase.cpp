@@ -3,6 +3,7 @@
 // Usage: pantrio-makenutrients <output file> <schema folder> <USDA data folder>
 // The file is written whole, in one transaction, to a temporary name and renamed into place.
 
+#include "Connection.h"
 #include "JetSql.h"
 
 #include <QCoreApplication>
@@ -196,9 +197,15 @@ int main(int argc, char** argv)
     }
     KvADO::JetSql::registerFunctions(database);
     const QString data = arguments.at(3);
-    bool ok = runScript(database, "BEGIN", output) && runSchema(database, arguments.at(2)) &&
-              importFoods(database, data) && importValues(database, data) &&
-              importMeasures(database, data) && runScript(database, "COMMIT", output);
+    // The application id is the mark by which the database library knows the file as ours.
+    bool ok =
+        runScript(database, "BEGIN", output) &&
+        runScript(database,
+                  "PRAGMA application_id = " + QByteArray::number(KvADO::Connection::applicationId),
+                  output) &&
+        runSchema(database, arguments.at(2)) && importFoods(database, data) &&
+        importValues(database, data) && importMeasures(database, data) &&
+        runScript(database, "COMMIT", output);
     ok = ok && runScript(database, "ANALYZE", output);
     sqlite3_close(database);
     if (!ok) {

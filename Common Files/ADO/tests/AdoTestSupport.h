@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Connection.h"
 #include "Database.h"
 #include "DatabaseLog.h"
 #include "JetSql.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -16,14 +18,20 @@
 // test is not its own witness.
 namespace AdoTest {
 
+// A file it makes carries the program's application id, as the files the program makes do.
 inline void runScript(const QString& path, const QString& script)
 {
+    const bool fresh = QFileInfo(path).size() == 0;
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
     KvADO::JetSql::registerFunctions(database);
+    QByteArray text = script.toUtf8();
+    if (fresh) {
+        text.prepend("PRAGMA application_id = " +
+                     QByteArray::number(KvADO::Connection::applicationId) + ";");
+    }
     char* message = nullptr;
-    const int result =
-        sqlite3_exec(database, script.toUtf8().constData(), nullptr, nullptr, &message);
+    const int result = sqlite3_exec(database, text.constData(), nullptr, nullptr, &message);
     const QString error = message ? QString::fromUtf8(message) : QString();
     sqlite3_free(message);
     sqlite3_close(database);

@@ -2,10 +2,15 @@
 
 #include "Component.h"
 #include "Connection.h"
+#include "JetEngine.h"
+#include "KvError.h"
 #include "Recordset.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 using namespace AdoTest;
@@ -289,6 +294,81 @@ TEST_F(ConnectionTest, LockedAndDamagedFilesFailWithoutThrowing)
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(database->ExecuteSQL(QStringLiteral("UPDATE items SET name = 'free'")));
+}
+
+namespace {
+
+// A database file made by another program, without the application id of ours. When
+// `keepLog`, it is in write-ahead-log mode with its last writes still in the log.
+void writeOtherProgramsDatabase(const QString& path, const char* script, bool keepLog)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    if (keepLog) {
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    }
+    const int result = sqlite3_exec(database, script, nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    ASSERT_EQ(result, SQLITE_OK);
+}
+
+// The files of a folder whose names begin with the database's, with digests of their bytes.
+QMap<QString, QByteArray> filesOf(const QString& path)
+{
+    QMap<QString, QByteArray> files;
+    const QFileInfo info(path);
+    for (const QString& name :
+         QDir(info.absolutePath()).entryList({info.fileName() + QLatin1Char('*')}, QDir::Files)) {
+        const QByteArray bytes =
+            TestSupport::readFile(info.absolutePath() + QLatin1Char('/') + name);
+        files.insert(name, bytes.isEmpty()
+                               ? QByteArray()
+                               : QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    }
+    return files;
+}
+
+} // namespace
+
+// Nothing of a file that is no database of ours is written: not the journal mode, not a log,
+// not an index, not its compaction. Files of ours made before they carried the application id
+// are known by their identity table.
+TEST_F(ConnectionTest, OnlyDatabasesOfOursOpenAndOthersStayByteForByte)
+{
+    const QString empty = folder.file(QStringLiteral("empty.box"));
+    TestSupport::writeFile(empty, QByteArray());
+    const QString withId = folder.file(QStringLiteral("other.box"));
+    writeOtherProgramsDatabase(withId,
+                               "CREATE TABLE id (value INTEGER); INSERT INTO id VALUES (7); "
+                               "CREATE TABLE recipes (id INTEGER PRIMARY KEY, category_id LONG);",
+                               true);
+    // Our identity table, but the application id of another program.
+    const QString otherApplication = folder.file(QStringLiteral("claimed.box"));
+    writeOtherProgramsDatabase(otherApplication,
+                               "PRAGMA application_id = 1; CREATE TABLE id (id INTEGER PRIMARY "
+                               "KEY, guid TEXT, version TEXT);",
+                               false);
+    for (const QString& file : {empty, withId, otherApplication}) {
+        SCOPED_TRACE(file.toStdString());
+        const QMap<QString, QByteArray> before = filesOf(file);
+        if (file == withId) {
+            ASSERT_FALSE(before.value(QStringLiteral("other.box-wal")).isEmpty());
+        }
+        Database database;
+        database.setServerDB(file);
+        EXPECT_FALSE(database.OpenDatabase());
+        EXPECT_TRUE(database.Error().startsWith(QStringLiteral("Unrecognized database format")))
+            << database.Error().toStdString();
+        KvADO::JetEngine engine;
+        EXPECT_THROW(engine.CompactDatabase(QStringLiteral("Data Source=") + file), KvError);
+        EXPECT_EQ(filesOf(file), before);
+    }
+
+    const QString older = folder.file(QStringLiteral("older.box"));
+    writeOtherProgramsDatabase(
+        older, "CREATE TABLE id (id INTEGER PRIMARY KEY, guid TEXT, version TEXT);", false);
+    EXPECT_NE(openDatabase(older)->ServerState(), 0);
 }
 
 // A user database made before an index joined the schema gets it at the next open, so that

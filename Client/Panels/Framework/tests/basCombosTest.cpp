@@ -1,4 +1,5 @@
 #include "basCombos.h"
+#include "Connection.h"
 #include "Database.h"
 #include "Recordset.h"
 #include "Results.h"
@@ -24,7 +25,8 @@ public:
         sqlite3* handle = nullptr;
         sqlite3_open(path.toUtf8().constData(), &handle);
         const QByteArray script =
-            QByteArray("CREATE TABLE glasses (id INTEGER PRIMARY KEY, name TEXT);") + inserts;
+            "PRAGMA application_id = " + QByteArray::number(KvADO::Connection::applicationId) +
+            "; CREATE TABLE glasses (id INTEGER PRIMARY KEY, name TEXT);" + inserts;
         sqlite3_exec(handle, script.constData(), nullptr, nullptr, nullptr);
         sqlite3_close(handle);
         m_database.OpenDatabase(QString(), QString(), path);
