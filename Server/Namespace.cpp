@@ -102,7 +102,7 @@ bool Namespace::GetDatabase(const QString& Source)
 bool Namespace::Logon(const QString& User, const QString& Password)
 {
     bool opened = false;
-    trapped(QStringLiteral("Logon():"), [&] {
+    const bool loggedOn = trapped(QStringLiteral("Logon():"), [&] {
         QString user = User;
         QString password = Password;
         if (user.trimmed().isEmpty()) {
@@ -140,7 +140,11 @@ bool Namespace::Logon(const QString& User, const QString& Password)
             m_application->SetReminderTimer(true);
         return true;
     });
-    return opened;
+    // A step after the open failed: the file is not in a state to work on, so the session is
+    // left closed as after a failed open.
+    if (opened && !loggedOn)
+        m_database->CloseDatabase();
+    return loggedOn;
 }
 
 void Namespace::checkIdentity()

@@ -8,11 +8,13 @@
 #include "SessionFixture.h"
 #include "twEnums.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -29,7 +31,47 @@ QString firstText(KvADO::Database* database, const QString& statement)
     return rows->Fields()->Item(1)->Value().toString();
 }
 
+// Runs a script on a database file with SQLite alone, as another program would.
+void runOnFile(const QString& path, const char* script)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    const int result = sqlite3_exec(database, script, nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    ASSERT_EQ(result, SQLITE_OK);
+}
+
 } // namespace
+
+// Another program's database that has a table named "id" is refused before anything of it is
+// written; a database of ours whose identity row cannot be stored fails the log-on, which then
+// leaves the session closed.
+TEST(Namespace, ALogonThatFailsAnywhereReportsFailure)
+{
+    SessionFixture fixture;
+    ErrorTraces traces;
+    const QString foreign = fixture.dataFolder() + QStringLiteral("/notes.box");
+    runOnFile(foreign, "CREATE TABLE id (value INTEGER); CREATE TABLE notes (body TEXT); "
+                       "INSERT INTO notes VALUES ('kept');");
+    const QByteArray before = TestSupport::readFile(foreign);
+    Namespace* session = fixture.application().GetNamespace(foreign);
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(session->Logon());
+    EXPECT_EQ(session->Database()->ServerState(), 0);
+    EXPECT_EQ(TestSupport::readFile(foreign), before);
+    EXPECT_EQ(QDir(fixture.dataFolder()).entryList({QStringLiteral("notes.box*")}),
+              QStringList{QStringLiteral("notes.box")});
+
+    runOnFile(fixture.userDatabase(),
+              "DELETE FROM id; CREATE TRIGGER id_refused BEFORE INSERT ON id BEGIN "
+              "SELECT RAISE(ABORT, 'identity refused'); END;");
+    session = fixture.application().GetNamespace(fixture.userDatabase());
+    ASSERT_TRUE(session);
+    traces.clear();
+    EXPECT_FALSE(session->Logon());
+    EXPECT_TRUE(traces.mention(QStringLiteral("identity refused")));
+    EXPECT_EQ(session->Database()->ServerState(), 0);
+}
 
 TEST(Namespace, LogonGivesTheDatabaseItsIdentityLinksAndFirstUser)
 {
