@@ -88,8 +88,13 @@ bool DatabaseCopy::Write(KvADO::Database& database, const QString& target)
 void DatabaseCopy::RemoveLeftovers()
 {
     for (const QString& path : journal()) {
-        if (path.endsWith(kCopySuffix) && QFileInfo(path).isFile())
-            QFile::remove(path);
+        if (!path.endsWith(kCopySuffix))
+            continue;
+        // The engine's rollback journal of a copy cut short stays beside it.
+        for (const QString& file : {path, path + QStringLiteral("-journal")}) {
+            if (QFileInfo(file).isFile())
+                QFile::remove(file);
+        }
     }
     writeJournal({});
 }

@@ -17,8 +17,8 @@ public:
     // A consistent copy of `database` at `target`; false when `target` exists, the copy fails
     // or cannot be put in place (nothing is then left behind).
     static bool Write(KvADO::Database& database, const QString& target);
-    // Removes the unfinished copies the list names, and only those. Run once at start, when no
-    // other instance of the program can be copying.
+    // Removes the unfinished copies the list names, with the engine's journals beside them, and
+    // only those. Run once at start, when no other instance of the program can be copying.
     static void RemoveLeftovers();
     // The list of copies in progress.
     static QString JournalPath();

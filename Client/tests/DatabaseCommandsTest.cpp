@@ -307,6 +307,28 @@ TEST_F(DatabaseCommandsTest, ACopyAppearsUnderItsNameOnlyWhenWholeAndLeftoversGo
     EXPECT_FALSE(QFile::exists(DatabaseCopy::JournalPath()));
 }
 
+// Twenty copies killed mid-way: eight of them left the engine's journal beside them. The next
+// start removes every listed copy with its journal, and no journal of a file it did not list.
+TEST_F(DatabaseCommandsTest, LeftoverCopiesGoWithTheirJournals)
+{
+    QStringList listed;
+    for (int i = 0; i < 20; ++i) {
+        const QString copy = m_files.file(QStringLiteral(".weekly.box-%1.pantrio-copy").arg(i));
+        writeFile(copy, "partial");
+        if (i % 5 < 2)
+            writeFile(copy + QStringLiteral("-journal"), "journal");
+        listed << copy;
+    }
+    const QString unlisted = QStringLiteral(".mine.box-2.pantrio-copy-journal");
+    writeFile(m_files.file(unlisted), "journal");
+    writeFile(DatabaseCopy::JournalPath(), (listed.join(QLatin1Char('\n')) + "\n").toUtf8());
+    ASSERT_EQ(QDir(m_files.path()).entryList(QDir::Files | QDir::Hidden).size(), 29);
+
+    DatabaseCopy::RemoveLeftovers();
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{unlisted});
+    EXPECT_FALSE(QFile::exists(DatabaseCopy::JournalPath()));
+}
+
 TEST_F(DatabaseCommandsTest, OpeningNamesTheDatabaseOrSaysItFailed)
 {
     m_window->ShowPanel(QStringLiteral("pnlFiles.FileList"));
