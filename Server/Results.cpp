@@ -93,9 +93,22 @@ void Results::setFilter(const QString& criteria)
 {
     if (!m_rows)
         return;
+    QVariant previous;
+    int position = 0;
     try {
+        previous = m_rows->Filter();
+        position = m_rows->AbsolutePosition();
         m_rows->setFilter(QVariant(criteria));
     } catch (...) {
+        // The rows refused the criteria and show none: the list keeps its previous filter and
+        // row instead.
+        try {
+            if (previous.isValid())
+                m_rows->setFilter(previous);
+            if (position > 0)
+                m_rows->setAbsolutePosition(position);
+        } catch (...) {
+        }
     }
 }
 

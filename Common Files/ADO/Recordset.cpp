@@ -27,6 +27,7 @@ bool isTableName(const QString& source)
 struct Recordset::Criteria
 {
     FilterCriteria filter;
+    bool refused = false; // the filter in force was refused: no row passes
     SortOrder sort;
     bool sorted = false;
 };
@@ -224,23 +225,28 @@ void Recordset::setFilter(const QVariant& criteria)
     requireOpen();
     completePendingEdit();
     QString text;
-    if (criteria.typeId() == QMetaType::QString)
+    bool readable = true;
+    if (criteria.typeId() == QMetaType::QString) {
         text = criteria.toString().trimmed();
-    else if (!Vb::isBlank(criteria) && Vb::isNumeric(criteria) && Vb::CLng(criteria) != 0)
-        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
-    FilterCriteria parsed;
-    if (!text.isEmpty()) {
-        if (!parsed.parse(text))
-            throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
-        for (const QString& column : parsed.columns()) {
-            if (columnIndex(column) < 0)
-                throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
-        }
+    } else if (!Vb::isBlank(criteria) && Vb::isNumeric(criteria) && Vb::CLng(criteria) != 0) {
+        text = Vb::CStr(criteria);
+        readable = false;
     }
-    m_criteria->filter = parsed;
+    FilterCriteria parsed;
+    if (readable && !text.isEmpty()) {
+        readable = parsed.parse(text);
+        for (const QString& column : parsed.columns())
+            readable = readable && columnIndex(column) >= 0;
+    }
+    // A refused filter stays in force and shows no row, so that no caller takes every row for
+    // a match; the next filter replaces it.
+    m_criteria->filter = readable ? parsed : FilterCriteria();
+    m_criteria->refused = !readable;
     m_filterText = text;
     rebuildView();
     moveTo(0);
+    if (!readable)
+        throw DatabaseErrors::ado(DatabaseErrors::Ado::WrongArguments);
 }
 
 void Recordset::setSort(const QString& sort)
@@ -289,6 +295,8 @@ int Recordset::columnIndex(const QString& name) const
 void Recordset::rebuildView()
 {
     m_view.clear();
+    if (m_criteria->refused)
+        return;
     const bool filtered = !m_criteria->filter.isEmpty();
     for (const Row row : std::as_const(m_rows)) {
         if (filtered) {

@@ -91,6 +91,8 @@ public:
     void setAbsolutePosition(int position);
     // 0 (no filter) or the criteria text in force.
     QVariant Filter() const;
+    // Criteria that cannot be read or name an unknown column are refused with an error, and
+    // stay in force showing no row until other criteria replace them.
     void setFilter(const QVariant& criteria);
     QString Sort() const { return m_sortText; }
     void setSort(const QString& sort);

@@ -1,5 +1,6 @@
 #include "AdoTestSupport.h"
 
+#include "FilterCriteria.h"
 #include "KvError.h"
 #include "Recordset.h"
 #include "Stream.h"
@@ -352,6 +353,9 @@ TEST_F(RecordsetTest, FilterSortAndFindWorkOnTheRowsHeld)
     EXPECT_EQ(recordset->RecordCount(), 4);
     EXPECT_EQ(errorOf([&] { recordset->setFilter(QStringLiteral("colour = 3")); }),
               KvADO::hresult(0x800A0BB9));
+    // The refused filter shows no row until another replaces it.
+    EXPECT_EQ(recordset->RecordCount(), 0);
+    recordset->setFilter(QString());
 
     recordset->setSort(QStringLiteral("name DESC"));
     EXPECT_EQ(recordset->Fields()->Item(QStringLiteral("name"))->Value(),
@@ -366,6 +370,38 @@ TEST_F(RecordsetTest, FilterSortAndFindWorkOnTheRowsHeld)
     recordset->MoveFirst();
     recordset->Find(QStringLiteral("name = 'Nothing'"));
     EXPECT_EQ(recordset->AbsolutePosition(), Recordset::adPosEOF);
+}
+
+// A filter the rows refuse shows none of them, with the error, so that no caller takes eleven
+// rows for eleven matches; it stays in force through a new sort until the next filter.
+TEST_F(RecordsetTest, ARefusedFilterShowsNoRowsUntilTheNextFilter)
+{
+    for (int i = 1; i <= 7; ++i) {
+        ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name, type) "
+                                                        "VALUES (?, 1)"),
+                                         {QStringLiteral("Soup %1").arg(i)}));
+    }
+    auto recordset = open(QStringLiteral("SELECT * FROM recipes ORDER BY id"));
+    const QString tooDeep = QString(KvADO::FilterCriteria::kMaximumNesting + 1, QLatin1Char('(')) +
+                            QStringLiteral("type = 1") +
+                            QString(KvADO::FilterCriteria::kMaximumNesting + 1, QLatin1Char(')'));
+    for (const QVariant& refused :
+         {QVariant(QStringLiteral("name LIKE")), QVariant(QStringLiteral("name = 'pie")),
+          QVariant(QStringLiteral("colour = 3")), QVariant(tooDeep), QVariant(1)}) {
+        SCOPED_TRACE(Vb::CStr(refused).toStdString());
+        recordset->setFilter(QString());
+        ASSERT_EQ(recordset->RecordCount(), 11);
+        EXPECT_EQ(errorOf([&] { recordset->setFilter(refused); }), KvADO::hresult(0x800A0BB9));
+        EXPECT_EQ(recordset->RecordCount(), 0);
+        EXPECT_TRUE(recordset->isEOF());
+        EXPECT_TRUE(recordset->isBOF());
+        EXPECT_EQ(recordset->Filter(), QVariant(Vb::CStr(refused)));
+        recordset->setSort(QStringLiteral("name DESC"));
+        EXPECT_EQ(recordset->RecordCount(), 0);
+        recordset->setSort(QString());
+    }
+    recordset->setFilter(QStringLiteral("type = 1"));
+    EXPECT_EQ(recordset->RecordCount(), 8);
 }
 
 // A new row written through a recordset shows what reading the table gives, whatever SQLite's
