@@ -110,8 +110,10 @@ TEST_F(AddToDialogs, SupplierDialogOffersTheSuppliersThatDoNotSellTheIngredientY
         const QStringList carriers = window->existingIds().split(QLatin1Char(','));
         EXPECT_EQ(carriers.size(), 2) << window->existingIds().toStdString();
         EXPECT_FALSE(window->existingIds().endsWith(QLatin1Char(',')));
+        // The shipped supplier of imported wines is a supplier like any other.
         EXPECT_EQ(entries(window->supplierList()),
-                  (QStringList{QStringLiteral("Deli"), QStringLiteral("Grocer")}));
+                  (QStringList{QStringLiteral("Deli"), QStringLiteral("Grocer"),
+                               QStringLiteral("Unknown (imported)")}));
         EXPECT_EQ(window->supplierList()->currentIndex(), -1);
         EXPECT_EQ(window->aisleList()->currentText(), QStringLiteral("Produce"));
         UnitsForm* units = window->unitEntry();
@@ -154,7 +156,7 @@ TEST_F(AddToDialogs, SupplierDialogWithoutCarriersListsEverySupplierAndWaitsForA
     bag.Add(QStringLiteral("CustomMeasures"), false);
     EXPECT_TRUE(show<frmAddToSupplier>("AddToSupplier", [&](frmAddToSupplier* window) {
         EXPECT_EQ(entries(window->supplierList()),
-                  (QStringList{"Corner Shop", "Deli", "Grocer", "Market"}));
+                  (QStringList{"Corner Shop", "Deli", "Grocer", "Market", "Unknown (imported)"}));
         EXPECT_EQ(window->aisleList()->currentIndex(), -1);
         EXPECT_EQ(window->unitEntry()->weightLabel()->text(),
                   window->library().helper()->Translate(20010));
@@ -200,7 +202,7 @@ TEST_F(AddToDialogs, ShoppingListDialogProposesTheReorderQuantityAndFollowsTheSu
         EXPECT_EQ(window->windowTitle(), helper->Translate(8018));
         EXPECT_EQ(entries(window->shoppingLists()), (QStringList{"Party", "Weekly"}));
         EXPECT_EQ(window->shoppingLists()->currentIndex(), -1);
-        EXPECT_EQ(entries(window->supplierList()).size(), 4);
+        EXPECT_EQ(entries(window->supplierList()).size(), 5); // the shipped supplier too
         EXPECT_EQ(window->supplierList()->currentIndex(), -1);
         EXPECT_EQ(window->aisleList()->currentText(), QStringLiteral("Bakery"));
         UnitsForm* units = window->unitEntry();
