@@ -233,6 +233,15 @@ QStringList singularsOf(const QString& word)
     return forms;
 }
 
+// The plurals a singular may stand for: "egg" eggs, "peach" peaches, "cherry" cherries.
+QStringList pluralsOf(const QString& word)
+{
+    QStringList forms{word + QLatin1Char('s'), word + QLatin1String("es")};
+    if (word.endsWith(QLatin1Char('y')) && word.size() > 2)
+        forms << word.chopped(1) + QLatin1String("ies");
+    return forms;
+}
+
 // The letters to change, add or drop to turn one text into the other; `limit` or more when it
 // is at least that many (the count stops there).
 int editDistance(const QString& from, const QString& to, int limit)
@@ -278,6 +287,13 @@ qint32 ImportCaches::ingredientLike(const QString& text)
         const QString& name = index.names.at(position);
         if (name == key || index.plurals.at(position) == key || singulars.contains(name))
             return caches.ingredients.at(position).id;
+    }
+    // A name written in the plural ("Tomatoes", as an earlier line made it) is met in the
+    // singular too.
+    for (const QString& plural : pluralsOf(key)) {
+        const auto found = index.firstNamed.constFind(plural);
+        if (found != index.firstNamed.constEnd())
+            return caches.ingredients.at(*found).id;
     }
     // A close spelling of the whole name: the nearest, the first of equals. Only names of the
     // catalogue count: a misspelling the file brought in earlier is no spelling to follow, and

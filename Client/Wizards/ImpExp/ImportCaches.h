@@ -56,9 +56,9 @@ public:
     // 0 when none does.
     static qint32 ingredientNamed(const QString& text);
     // The id of the ingredient the text names as a cook writes it: the name or its plural, the
-    // text's singular, or a close spelling of the whole name (one letter off, two in a long
-    // name), never a name that merely holds the text ("butter" is not "Buttermilk"); 0 when
-    // none does.
+    // text's singular or plural, or a close spelling of the whole name (one letter off, two in
+    // a long name), never a name that merely holds the text ("butter" is not "Buttermilk"); 0
+    // when none does.
     static qint32 ingredientLike(const QString& text);
     // Whether a text in lower case is a stored skip word.
     static bool isSkipWord(const QString& lowerText);
