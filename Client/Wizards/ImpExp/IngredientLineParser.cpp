@@ -65,17 +65,44 @@ void notesAfter(IngredientEntry& entry, const QString& text)
     entry.notes = entry.notes.isEmpty() ? text : entry.notes + parserLineBreak + text;
 }
 
-// Some writers put an abbreviated unit where the name begins and leave the unit column
-// empty ("1    c. brown sugar"): a first word that ends in a full stop is the unit then.
+// The unit a container word stands for ("cans" can, "pkg" pkg); empty for any other word.
+QString containerUnit(const QString& word)
+{
+    static const QHash<QString, QString> containerUnits{
+        {QStringLiteral("can"), QStringLiteral("can")},
+        {QStringLiteral("cans"), QStringLiteral("can")},
+        {QStringLiteral("jar"), QStringLiteral("jar")},
+        {QStringLiteral("jars"), QStringLiteral("jar")},
+        {QStringLiteral("package"), QStringLiteral("pkg")},
+        {QStringLiteral("packages"), QStringLiteral("pkg")},
+        {QStringLiteral("pkg"), QStringLiteral("pkg")},
+        {QStringLiteral("pkgs"), QStringLiteral("pkg")},
+        {QStringLiteral("bottle"), QStringLiteral("btl")},
+        {QStringLiteral("bottles"), QStringLiteral("btl")},
+        {QStringLiteral("carton"), QStringLiteral("ct")},
+        {QStringLiteral("cartons"), QStringLiteral("ct")}};
+    return containerUnits.value(word.toLower());
+}
+
+// Some writers put the unit where the name begins and leave the unit column empty
+// ("1    c. brown sugar", "2    cups flour", "2    cloves garlic", "1    can (8 oz) corn"): a
+// first word that ends in a full stop, a container or a unit written before a name is the unit
+// then.
 void takeUnitFromName(IngredientEntry& entry)
 {
     if (entry.quantity.isEmpty() || !entry.unit.isEmpty())
         return;
-    static const QRegularExpression abbreviation(QStringLiteral("^([A-Za-z]{1,4}\\.)\\s+(\\S.*)$"));
-    const QRegularExpressionMatch found = abbreviation.match(entry.name);
+    static const QRegularExpression firstWord(QStringLiteral("^(\\S+)\\s+(\\S.*)$"));
+    static const QRegularExpression abbreviation(QStringLiteral("^[A-Za-z]{1,4}\\.$"));
+    const QRegularExpressionMatch found = firstWord.match(entry.name);
     if (!found.hasMatch())
         return;
-    entry.unit = found.captured(1);
+    const QString word = found.captured(1);
+    const QString container = containerUnit(word);
+    if (container.isEmpty() && !abbreviation.match(word).hasMatch() &&
+        LookupMatcher::unitBeforeName(word) == 0)
+        return;
+    entry.unit = container.isEmpty() ? word : container;
     entry.name = found.captured(2);
 }
 
@@ -91,29 +118,16 @@ void takeBracketsToNotes(IngredientEntry& entry)
 // notes.
 void takeContainer(IngredientEntry& entry)
 {
-    static const QHash<QString, QString> containerUnits{
-        {QStringLiteral("can"), QStringLiteral("can")},
-        {QStringLiteral("cans"), QStringLiteral("can")},
-        {QStringLiteral("jar"), QStringLiteral("jar")},
-        {QStringLiteral("jars"), QStringLiteral("jar")},
-        {QStringLiteral("package"), QStringLiteral("pkg")},
-        {QStringLiteral("packages"), QStringLiteral("pkg")},
-        {QStringLiteral("pkg"), QStringLiteral("pkg")},
-        {QStringLiteral("pkgs"), QStringLiteral("pkg")},
-        {QStringLiteral("bottle"), QStringLiteral("btl")},
-        {QStringLiteral("bottles"), QStringLiteral("btl")},
-        {QStringLiteral("carton"), QStringLiteral("ct")},
-        {QStringLiteral("cartons"), QStringLiteral("ct")}};
     const qsizetype blank = entry.name.indexOf(QLatin1Char(' '));
     if (blank <= 0)
         return;
     const QString first = entry.name.left(blank).toLower();
-    const auto unit = containerUnits.constFind(first);
+    const QString unit = containerUnit(first);
     const QString rest = ImportText::trimSpaces(entry.name.mid(blank + 1));
-    if (unit == containerUnits.constEnd() || rest.isEmpty())
+    if (unit.isEmpty() || rest.isEmpty())
         return;
     if (entry.unit.isEmpty())
-        entry.unit = *unit;
+        entry.unit = unit;
     else
         notesAfter(entry, first);
     entry.name = rest;
@@ -227,6 +241,11 @@ void cutColumns(const QString& line, const Columns& layout, IngredientEntry& ent
         entry.unit.at(0).isLetter()) {
         entry.unit.clear();
         entry.name = columnText(line, quantityStart, layout.number(5));
+    }
+    // A bracket opens no unit: "1 (8 oz) package cream cheese" gives a size there.
+    if (layout.unitToSpace && entry.unit.startsWith(QLatin1Char('('))) {
+        entry.unit.clear();
+        entry.name = columnText(line, unitStart, layout.number(5));
     }
 }
 

@@ -342,6 +342,16 @@ std::optional<TW3Lib::UnitWords>& unitWords()
     return words;
 }
 
+// The unit a word names as cooks write units ("cups", "Tbsp."), 0 when none does.
+qint32 unitOfWord(const QString& word)
+{
+    if (!unitWords()) {
+        TW3Lib::Application* application = state().Application;
+        unitWords().emplace(application ? application->Conversions() : nullptr);
+    }
+    return unitWords()->find(word);
+}
+
 // Meal-Master codes differ by case alone ("t" teaspoon, "T" tablespoon), so they are
 // compared exactly; a unit lists its codes separated by commas.
 bool holdsMealMasterCode(const QString& codes, const QString& text)
@@ -392,12 +402,13 @@ qint32 unitByFormatColumn(const QString& text)
         units ? foundInList(units, typedSearch(UnitSearch, qint32(formatIndex)), text, walk) : 0;
     if (found != 0)
         return found;
-    // A code the format's column lacks names the unit an earlier line made of it.
-    if (mealMaster)
-        return unitAbbreviated(units, text);
-    if (!unitWords())
-        unitWords().emplace(application ? application->Conversions() : nullptr);
-    return unitWords()->find(text);
+    // A code the format's column lacks names the unit an earlier line made of it; else the
+    // text is a unit word, as a Meal-Master line writes one where its name begins ("tsp.").
+    if (mealMaster) {
+        if (const qint32 made = unitAbbreviated(units, text); made != 0)
+            return made;
+    }
+    return unitOfWord(text);
 }
 
 bool unitListed(qint32 id)
@@ -498,6 +509,24 @@ qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
     default:
         return twRecipeRefused;
     }
+}
+
+qint32 LookupMatcher::unitBeforeName(const QString& word)
+{
+    constexpr qint32 volume = 1;
+    constexpr qint32 weight = 2;
+    const qint32 id = unitOfWord(word);
+    TW3Lib::Application* application = state().Application;
+    TW3Lib::Results* units = application && id != 0 ? application->Conversions() : nullptr;
+    for (qint32 position = 1; units && position <= units->Count(); ++position) {
+        const KvADO::Fields* row = units->Item(position);
+        if (!row || ImportDatabase::integer(*row, QStringLiteral("ID")) != id)
+            continue;
+        const qint32 measure = ImportDatabase::integer(*row, QStringLiteral("measure"));
+        const bool coded = !ImportDatabase::text(*row, QStringLiteral("mealmaster")).isEmpty();
+        return measure == volume || measure == weight || !coded ? id : 0;
+    }
+    return 0;
 }
 
 qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)

@@ -19,6 +19,12 @@ public:
     static qint32 matchIngredient(const QString& text, qint32& action);
     // Unit id, 0 for none; the action of a matching alias.
     static qint32 matchUnit(const QString& text, qint32& action);
+    // The unit a word names when a line writes it before the ingredient's name with its unit
+    // column empty: a measure of volume or weight ("cups", "ounces") or a unit without a
+    // Meal-Master code ("cloves", "sprigs"); 0 for any other word, and for a counted unit with
+    // a code ("slices", "large"), which the writer would have put in the unit column, so the
+    // word is part of the name ("slices French bread"). Creates nothing.
+    static qint32 unitBeforeName(const QString& word);
     static qint32 matchCategory(const QString& text, qint32& action);
     static qint32 matchCuisine(const QString& text, qint32& action);
     static qint32 matchPreparation(const QString& text, qint32& action);
