@@ -25,6 +25,7 @@
 #include "PairedRun.h"
 #include "RecipeImport.h"
 #include "Registry.h"
+#include "ShippedCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,26 +128,10 @@ public:
     ImportRun(int recipes, const QString& samples, const QString& givenFile)
         : m_recipes(recipes), m_givenFile(!givenFile.isEmpty())
     {
-        for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
-            if (!QFile::copy(kProgram + QStringLiteral("/Data/") + QLatin1String(name),
-                             m_folder.filePath(QLatin1String(name))))
-                fail(std::string("cannot copy the shipped ") + name);
-        }
-        qputenv("PANTRIO_REGISTRY", m_folder.filePath(QStringLiteral("registry")).toLocal8Bit());
-        m_application = std::make_unique<TW3Lib::Application>();
-        m_application->setTitle(QStringLiteral("Pantrio"));
-        m_application->setVersion(QStringLiteral("4.0"));
-        const QString key = QStringLiteral("Software\\") + TW3Lib::companyName() +
-                            QStringLiteral("\\Pantrio\\4.0\\Database");
-        Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("STD_PATH"),
-                                  m_folder.filePath(QStringLiteral("Standard.abz")));
-        Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
-                                  m_folder.filePath(QStringLiteral("Common.abz")));
-        m_application->setEdition(4);
-        TW3Lib::Namespace* session =
-            m_application->GetNamespace(m_folder.filePath(QStringLiteral("Resource.box")));
-        if (!session || !session->Logon())
-            fail("cannot log on to a copy of the shipped databases");
+        QString error;
+        m_application = logOnToShippedCopy(kProgram, m_folder.path(), error);
+        if (!m_application)
+            fail(error.toStdString());
 
         QByteArray content;
         if (m_givenFile) {

@@ -25,6 +25,7 @@
 #include "Namespace.h"
 #include "RecipeImport.h"
 #include "Registry.h"
+#include "ShippedCopy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -205,12 +206,6 @@ int main(int argc, char** argv)
     QTemporaryDir files;
     if (!databases.isValid() || !files.isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
-    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
-        if (!QFile::copy(kProgram + QStringLiteral("/Data/") + QLatin1String(name),
-                         databases.filePath(QLatin1String(name))))
-            fail(QStringLiteral("cannot copy the shipped %1 from %2/Data")
-                     .arg(QLatin1String(name), kProgram));
-    }
     const QString copy = files.filePath(input.completeBaseName() + QLatin1String(format->ending));
     if (!QFile::copy(input.filePath(), copy))
         fail(QStringLiteral("cannot copy %1").arg(input.filePath()));
@@ -221,21 +216,12 @@ int main(int argc, char** argv)
         return Platform::MessageSink::defaultAnswer(request.buttons);
     });
 
-    qputenv("PANTRIO_REGISTRY", databases.filePath(QStringLiteral("registry")).toLocal8Bit());
-    auto library = std::make_unique<TW3Lib::Application>();
-    library->setTitle(QStringLiteral("Pantrio"));
-    library->setVersion(QStringLiteral("4.0"));
-    const QString key = QStringLiteral("Software\\") + TW3Lib::companyName() +
-                        QStringLiteral("\\Pantrio\\4.0\\Database");
-    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("STD_PATH"),
-                              databases.filePath(QStringLiteral("Standard.abz")));
-    Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
-                              databases.filePath(QStringLiteral("Common.abz")));
-    library->setEdition(4);
-    TW3Lib::Namespace* session =
-        library->GetNamespace(databases.filePath(QStringLiteral("Resource.box")));
-    if (!session || !session->Logon())
-        fail(QStringLiteral("cannot log on to a copy of the shipped databases"));
+    QString error;
+    const std::unique_ptr<TW3Lib::Application> library =
+        Bench::logOnToShippedCopy(kProgram, databases.path(), error);
+    if (!library)
+        fail(error);
+    TW3Lib::Namespace* session = library->Session();
     sqlite3* database = session->Database()->Connection()->handle();
     const qint64 before = lastRecipeId(database);
 
