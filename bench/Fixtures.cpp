@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <sqlite3.h>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace Bench {
@@ -396,6 +398,15 @@ std::vector<std::string> Fixtures::recipeNames(int count, unsigned seed)
 QString Fixtures::grouped(long long number)
 {
     return QLocale(QLocale::English).toString(number);
+}
+
+int Fixtures::compareNames(const std::string& left, const std::string& right)
+{
+    const size_t common = std::min(left.size(), right.size());
+    const int compared = strncasecmp(left.c_str(), right.c_str(), common);
+    if (compared != 0)
+        return compared;
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
 }
 
 } // namespace Bench

@@ -35,6 +35,9 @@ public:
     static std::vector<std::string> recipeNames(int count, unsigned seed);
     // "1,000", "100,000".
     static QString grouped(long long number);
+    // Names compared as the database's text collation compares them (case-insensitive; the
+    // fixtures' names are ASCII).
+    static int compareNames(const std::string& left, const std::string& right);
 };
 
 } // namespace Bench

@@ -45,17 +45,6 @@ struct Row
     double rating, calories, fat, carbs, proteins;
 };
 
-// Names compared as the database's text collation compares them (case-insensitive; the
-// fixtures' names are ASCII).
-int compareNames(const std::string& left, const std::string& right)
-{
-    const size_t common = std::min(left.size(), right.size());
-    const int compared = strncasecmp(left.c_str(), right.c_str(), common);
-    if (compared != 0)
-        return compared;
-    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
-}
-
 // Whether a name holds a fragment in lower case, without regard to case (as LIKE '*lentil*').
 bool holds(const std::string& name, const char* fragment)
 {
@@ -279,7 +268,7 @@ private:
                 sorted.push_back(&row);
             // By name descending, rows of one name by id.
             std::stable_sort(sorted.begin(), sorted.end(), [](const Row* left, const Row* right) {
-                const int compared = compareNames(left->name, right->name);
+                const int compared = Fixtures::compareNames(left->name, right->name);
                 return compared != 0 ? compared > 0 : left->id < right->id;
             });
             Ids ids;

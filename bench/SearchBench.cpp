@@ -59,17 +59,6 @@ int columnNamed(sqlite3_stmt* statement, const char* name)
     fail(std::string("the statement has no column ") + name);
 }
 
-// Names compared as the database's text collation compares them (case-insensitive; the
-// fixtures' names are ASCII).
-int compareNames(const std::string& left, const std::string& right)
-{
-    const size_t common = std::min(left.size(), right.size());
-    const int compared = strncasecmp(left.c_str(), right.c_str(), common);
-    if (compared != 0)
-        return compared;
-    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
-}
-
 // One value of a row kept by the raw side: its storage class, a number, or where its bytes
 // start in the side's buffer.
 struct RawValue
@@ -268,7 +257,7 @@ private:
                 sorted.push_back(&row);
             std::stable_sort(sorted.begin(), sorted.end(),
                              [](const RecipeRow* left, const RecipeRow* right) {
-                                 return compareNames(left->name, right->name) < 0;
+                                 return Fixtures::compareNames(left->name, right->name) < 0;
                              });
             Ids ids;
             ids.reserve(sorted.size());

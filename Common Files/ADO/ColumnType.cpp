@@ -100,17 +100,10 @@ QDateTime localStamp(QDate date, QTime time, LocalDates* dates)
 // general parser, which is slow; anything else goes through it.
 QDateTime readStoredDate(const char* text, int length, LocalDates* dates)
 {
-    if ((length == 19 || length == 10) && text[4] == '-' && text[7] == '-') {
-        const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-        if (length == 10 && date.isValid())
-            return localStamp(date, QTime(0, 0), dates);
-        if (length == 19 && date.isValid() && text[10] == ' ' && text[13] == ':' &&
-            text[16] == ':') {
-            const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-            if (time.isValid())
-                return localStamp(date, time, dates);
-        }
-    }
+    QDate date;
+    QTime time;
+    if (ColumnType::readStoredForm(text, length, date, time))
+        return localStamp(date, time, dates);
     return JetSql::parseDateText(QString::fromUtf8(text, length), dates);
 }
 
@@ -386,6 +379,22 @@ QVariant readStored(const Stored& stored)
 }
 
 } // namespace
+
+bool ColumnType::readStoredForm(const char* text, int length, QDate& date, QTime& time)
+{
+    if ((length != 19 && length != 10) || text[4] != '-' || text[7] != '-')
+        return false;
+    date = QDate(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (!date.isValid())
+        return false;
+    time = QTime(0, 0);
+    if (length == 10)
+        return true;
+    if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return false;
+    time = QTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    return time.isValid();
+}
 
 ColumnType::Kind ColumnType::fromDeclaredType(const char* declaredType)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <optional>
 
@@ -71,6 +73,9 @@ public:
                                                     LocalDates* dates = nullptr);
     // What a loaded row holds in place of Null when Null is not allowed.
     static QVariant neutralValue(Kind kind);
+    // The date and time of a text in the stored form "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD"
+    // (midnight), read without the general parser; false for any other text.
+    static bool readStoredForm(const char* text, int length, QDate& date, QTime& time);
 
     // Binds a value as it stands: Null and Empty as NULL, Booleans as 0 and 1, dates in the
     // stored text form. Returns SQLite's result code.

@@ -159,17 +159,6 @@ void skip(const unsigned char*& in)
     }
 }
 
-int stampDigits(const char* text, int from, int count)
-{
-    int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
 constexpr qint64 kStampDayMsecs = 86400000;
 
 // The stored form "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD" as one number: the milliseconds from the
@@ -177,19 +166,10 @@ constexpr qint64 kStampDayMsecs = 86400000;
 // which ColumnType::read reads.
 quint64 storedStamp(const char* text, int length)
 {
-    if ((length != 19 && length != 10) || text[4] != '-' || text[7] != '-')
+    QDate date;
+    QTime time;
+    if (!ColumnType::readStoredForm(text, length, date, time) || date.toJulianDay() <= 0)
         return 0;
-    const QDate date(stampDigits(text, 0, 4), stampDigits(text, 5, 2), stampDigits(text, 8, 2));
-    if (!date.isValid() || date.toJulianDay() <= 0)
-        return 0;
-    QTime time(0, 0);
-    if (length == 19) {
-        if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
-            return 0;
-        time = QTime(stampDigits(text, 11, 2), stampDigits(text, 14, 2), stampDigits(text, 17, 2));
-        if (!time.isValid())
-            return 0;
-    }
     const qint64 msecs = date.toJulianDay() * kStampDayMsecs + time.msecsSinceStartOfDay();
     return static_cast<quint64>(msecs) * 2 + (length == 10 ? 1 : 0);
 }
