@@ -289,10 +289,7 @@ int main(int argc, char** argv)
     // The library reads local times as the program does.
     Platform::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
-    if (qEnvironmentVariableIsEmpty("PANTRIO_PROGRAM_DIR"))
-        qputenv("PANTRIO_PROGRAM_DIR", PANTRIO_BUILD_PROGRAM_DIR);
-    if (qEnvironmentVariableIsEmpty("PANTRIO_COMPONENTS"))
-        qputenv("PANTRIO_COMPONENTS", PANTRIO_BUILD_PROGRAM_DIR "/components.ini");
+    Bench::useBuiltProgram(PANTRIO_BUILD_PROGRAM_DIR);
     const QStringList arguments = application.arguments().mid(1);
     QString samples;
     QString file;

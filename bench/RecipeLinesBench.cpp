@@ -221,10 +221,7 @@ private:
         };
         Line measured;
         measured.work = "save one recipe with 15 lines changed";
-        measured.size = Bench::Fixtures::grouped(static_cast<long long>(m_recipes) *
-                                                 Bench::Fixtures::kLinesPerRecipe)
-                            .toStdString() +
-                        " lines";
+        measured.size = allLines();
         measured.goal = "< 20 ms";
         measured.onePairAboveSeconds = 1;
         PairedRun(measured).run(layer, raw);
@@ -329,10 +326,7 @@ private:
         raw.finish = undo;
         Line measured;
         measured.work = "save a new recipe of " + std::to_string(lines.size()) + " lines";
-        measured.size = Bench::Fixtures::grouped(static_cast<long long>(m_recipes) *
-                                                 Bench::Fixtures::kLinesPerRecipe)
-                            .toStdString() +
-                        " lines";
+        measured.size = allLines();
         measured.goal = "< 20 ms";
         measured.onePairAboveSeconds = 1;
         PairedRun(measured).run(layer, raw);
@@ -342,6 +336,15 @@ private:
     {
         RawDatabase::Statement select(m_raw, std::string("SELECT max(id) FROM ") + table);
         return select.step() ? sqlite3_column_int64(select.get(), 0) : 0;
+    }
+
+    // The size the save benchmarks name: every line of the fixture.
+    std::string allLines() const
+    {
+        return Bench::Fixtures::grouped(static_cast<long long>(m_recipes) *
+                                        Bench::Fixtures::kLinesPerRecipe)
+                   .toStdString() +
+               " lines";
     }
 
     int m_recipes;

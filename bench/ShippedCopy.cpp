@@ -10,6 +10,14 @@
 
 namespace Bench {
 
+void useBuiltProgram(const char* programFolder)
+{
+    if (qEnvironmentVariableIsEmpty("PANTRIO_PROGRAM_DIR"))
+        qputenv("PANTRIO_PROGRAM_DIR", programFolder);
+    if (qEnvironmentVariableIsEmpty("PANTRIO_COMPONENTS"))
+        qputenv("PANTRIO_COMPONENTS", QByteArray(programFolder) + "/components.ini");
+}
+
 std::unique_ptr<TW3Lib::Application> logOnToShippedCopy(const QString& programFolder,
                                                         const QString& folder, QString& error)
 {
