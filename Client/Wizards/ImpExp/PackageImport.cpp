@@ -34,6 +34,15 @@ bool isClearedFlag(const QString& column)
            column.compare(QLatin1String("deleted_yn"), Qt::CaseInsensitive) == 0;
 }
 
+// The column of a chapter's rows that points at their owner.
+QString ownerColumnOf(const QString& owner, const QString& chapter)
+{
+    for (const PackageChapter& item : PackageLayout::chaptersOf(owner))
+        if (item.table == chapter)
+            return item.ownerColumn;
+    return {};
+}
+
 } // namespace
 
 qint32 PackageImport::importFolder(const QString& folder)
@@ -80,28 +89,57 @@ bool PackageImport::write(const QList<PackageNode>& lookups, const QList<Package
     KvADO::Transaction transaction(ImportDatabase::database());
     if (!transaction.began())
         return false;
-    for (const PackageNode& node : lookups) {
-        const std::optional<PackageRow> row = PackageRow::decode(node.rowset, node.table);
-        if (!row || !writeLookup(*row, node.packageId))
+    for (const PackageNode& node : lookups)
+        if (!writeNode(node, true))
             return false;
-    }
-    for (const PackageNode& node : records) {
-        const std::optional<PackageRow> row = PackageRow::decode(node.rowset, node.table);
-        if (!row || !writeRecord(*row, node.packageId))
+    for (const PackageNode& node : records)
+        if (!writeNode(node, false))
             return false;
-    }
     return fixPendingLinks() && transaction.commit();
 }
 
-bool PackageImport::writeLookup(const PackageRow& row, qint64 packageId)
+bool PackageImport::writeNode(const PackageNode& node, bool lookup)
 {
-    if (ImportDestination::findImportId(row.table, QStringLiteral("name"),
-                                        row.value(QStringLiteral("name")), qint32(packageId)) != 0)
-        return true;
-    return insertRow(row, {}, 0) != 0;
+    Placement placement = Placement::New;
+    // The tables and new ids of the open rows, the node's row first.
+    QList<QPair<QString, qint64>> owners;
+    const bool written =
+        PackageRow::walk(node.rowset, node.table, [&](const PackageRow& row, int depth) {
+            if (depth == 0)
+                placement =
+                    lookup ? placeLookup(row, node.packageId) : placeRecord(row, node.packageId);
+            if (placement == Placement::Existing)
+                return true;
+            owners.resize(depth);
+            const qint64 id = depth == 0
+                                  ? insertRow(row, {}, 0)
+                                  : insertRow(row, ownerColumnOf(owners.last().first, row.table),
+                                              owners.last().second);
+            owners.append({row.table, id});
+            return id != 0;
+        });
+    if (!written)
+        return false;
+    if (placement == Placement::Duplicate) {
+        const qint32 duplicate = qint32(owners.first().second);
+        if (state().DuplicatesAction == twDuplicatesCookbook)
+            ImportDestination::addRecipeToChapter(duplicate);
+        else
+            ImportDestination::addRecipeCategory(duplicate);
+    }
+    return true;
 }
 
-bool PackageImport::writeRecord(const PackageRow& row, qint64 packageId)
+PackageImport::Placement PackageImport::placeLookup(const PackageRow& row, qint64 packageId)
+{
+    return ImportDestination::findImportId(row.table, QStringLiteral("name"),
+                                           row.value(QStringLiteral("name")),
+                                           qint32(packageId)) != 0
+               ? Placement::Existing
+               : Placement::New;
+}
+
+PackageImport::Placement PackageImport::placeRecord(const PackageRow& row, qint64 packageId)
 {
     const QString name = row.value(QStringLiteral("name"));
     if (RecipeImport* current = state().CurrentImport)
@@ -109,21 +147,14 @@ bool PackageImport::writeRecord(const PackageRow& row, qint64 packageId)
     const qint32 existing =
         ImportDestination::findImportId(row.table, QStringLiteral("name"), name, qint32(packageId));
     if (existing == 0)
-        return insertRow(row, {}, 0) != 0;
+        return Placement::New;
     if (row.table != QLatin1String("recipes") || state().DuplicatesAction == twDuplicatesDontImport)
-        return true;
+        return Placement::Existing;
     // A duplicate is stored under an id of its own; references keep the existing recipe.
     const QString key = mapKey(row.table, QString::number(packageId));
     if (!state().IdMap.contains(key))
         state().IdMap.insert(key, existing);
-    const qint64 duplicate = insertRow(row, {}, 0);
-    if (duplicate == 0)
-        return false;
-    if (state().DuplicatesAction == twDuplicatesCookbook)
-        ImportDestination::addRecipeToChapter(qint32(duplicate));
-    else
-        ImportDestination::addRecipeCategory(qint32(duplicate));
-    return true;
+    return Placement::Duplicate;
 }
 
 qint64 PackageImport::insertRow(const PackageRow& row, const QString& ownerColumn, qint64 ownerId)
@@ -166,10 +197,6 @@ qint64 PackageImport::insertRow(const PackageRow& row, const QString& ownerColum
                                           marks.join(QLatin1Char(','))),
                                  values))
         return 0;
-    for (const PackageRow& child : row.children)
-        for (const PackageChapter& chapter : PackageLayout::chaptersOf(row.table))
-            if (chapter.table == child.table && insertRow(child, chapter.ownerColumn, newId) == 0)
-                return 0;
     return newId;
 }
 

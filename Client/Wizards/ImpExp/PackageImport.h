@@ -33,10 +33,16 @@ public:
 private:
     static bool readPackage(const QString& path, QList<PackageNode>& lookups,
                             QList<PackageNode>& records);
+    // What becomes of a node's row: inserted, passed over for the record that exists, or
+    // inserted as a duplicate, filed once its chapters are in.
+    enum class Placement { New, Existing, Duplicate };
+
     bool write(const QList<PackageNode>& lookups, const QList<PackageNode>& records);
-    bool writeLookup(const PackageRow& row, qint64 packageId);
-    bool writeRecord(const PackageRow& row, qint64 packageId);
-    // Inserts a row and its chapters under a new id; 0 when the database refused it.
+    // Inserts a node's row with its chapters as its rowset is read, unless its record exists.
+    bool writeNode(const PackageNode& node, bool lookup);
+    Placement placeLookup(const PackageRow& row, qint64 packageId);
+    Placement placeRecord(const PackageRow& row, qint64 packageId);
+    // Inserts a row, without its chapters, under a new id; 0 when the database refused it.
     qint64 insertRow(const PackageRow& row, const QString& ownerColumn, qint64 ownerId);
     bool fixPendingLinks();
 

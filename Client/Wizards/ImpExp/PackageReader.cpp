@@ -71,11 +71,14 @@ bool PackageReader::readNode(const QString& table, QList<PackageNode>& nodes)
         m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).toLatin1();
     if (m_xml.hasError())
         return false;
-    // Decoded here to check it, and again when it is written.
-    const std::optional<PackageRow> row = PackageRow::decode(rowset, table);
-    if (!row || !row->has(QStringLiteral("id")) ||
-        row->value(QStringLiteral("name")).trimmed().isEmpty() ||
-        row->number(QStringLiteral("id")) != nodeId)
+    // Walked here to check it, and again when it is written; a node's row that is none of
+    // ours stops the walk before its chapters.
+    const bool checked = PackageRow::walk(rowset, table, [&](const PackageRow& row, int depth) {
+        return depth > 0 || (row.has(QStringLiteral("id")) &&
+                             !row.value(QStringLiteral("name")).trimmed().isEmpty() &&
+                             row.number(QStringLiteral("id")) == nodeId);
+    });
+    if (!checked)
         return false;
     nodes.append({table, nodeId, std::move(rowset)});
     return true;

@@ -6,6 +6,7 @@
 #include "PackageLayout.h"
 #include "TableSchema.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -60,30 +61,6 @@ bool isChapterOf(const QString& owner, const QString& table)
         if (chapter.table == table)
             return true;
     return false;
-}
-
-// Reads the rows of an open <rowset> up to its end; false on anything the layout lacks.
-bool readRowset(QXmlStreamReader& reader, const QString& table, QList<PackageRow>& rows,
-                int depth)
-{
-    if (depth > MaximumDepth)
-        return false;
-    while (reader.readNextStartElement()) {
-        if (reader.name() != QLatin1String("row"))
-            return false;
-        PackageRow row;
-        row.table = table;
-        for (const QXmlStreamAttribute& attribute : reader.attributes())
-            row.values.append({attribute.name().toString(), attribute.value().toString()});
-        while (reader.readNextStartElement()) {
-            const QString child = reader.attributes().value(QStringLiteral("table")).toString();
-            if (reader.name() != QLatin1String("rowset") || !isChapterOf(table, child) ||
-                !readRowset(reader, child, row.children, depth + 1))
-                return false;
-        }
-        rows.append(row);
-    }
-    return !reader.hasError();
 }
 
 } // namespace
@@ -147,26 +124,60 @@ QByteArray PackageRow::encode() const
     return xml.toBase64();
 }
 
-std::optional<PackageRow> PackageRow::decode(const QByteArray& base64, const QString& table)
+bool PackageRow::walk(const QByteArray& base64, const QString& table,
+                      const std::function<bool(const PackageRow& row, int depth)>& visit)
 {
     const auto bytes = QByteArray::fromBase64Encoding(base64.trimmed(),
                                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
-        return std::nullopt;
+        return false;
+    // Read through a device, the text is decoded a block at a time, never whole.
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
     // The stream reader resolves no external entities.
-    QXmlStreamReader reader(*bytes);
+    QXmlStreamReader reader(&buffer);
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("rowset") ||
         reader.namespaceUri() != RowsetNamespace ||
         reader.attributes().value(QStringLiteral("table")) != table)
-        return std::nullopt;
-    QList<PackageRow> rows;
-    if (!readRowset(reader, table, rows, 0) || rows.size() != 1)
-        return std::nullopt;
+        return false;
+    // The tables of the open rowsets, the node's first; a row of the last may be open inside.
+    QStringList rowsets{table};
+    bool inRow = false;
+    bool nodeRowRead = false;
+    while (!rowsets.isEmpty()) {
+        if (!reader.readNextStartElement()) {
+            if (reader.hasError())
+                return false;
+            if (!inRow)
+                rowsets.removeLast();
+            inRow = !inRow && !rowsets.isEmpty();
+            continue;
+        }
+        if (inRow) {
+            const QString chapter = reader.attributes().value(QStringLiteral("table")).toString();
+            if (reader.name() != QLatin1String("rowset") || rowsets.size() > MaximumDepth ||
+                !isChapterOf(rowsets.last(), chapter))
+                return false;
+            rowsets.append(chapter);
+            inRow = false;
+            continue;
+        }
+        // A node holds one row.
+        if (reader.name() != QLatin1String("row") || (rowsets.size() == 1 && nodeRowRead))
+            return false;
+        nodeRowRead = true;
+        PackageRow row;
+        row.table = rowsets.last();
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            row.values.append({attribute.name().toString(), attribute.value().toString()});
+        if (!visit(row, int(rowsets.size()) - 1))
+            return false;
+        inRow = true;
+    }
     while (!reader.atEnd())
         reader.readNext();
-    if (reader.hasError())
-        return std::nullopt;
-    return rows.first();
+    return nodeRowRead && !reader.hasError();
 }
 
 QDomElement PackageRow::toElement(QDomDocument& document) const

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDomDocument;
@@ -32,9 +33,12 @@ struct PackageRow
 
     // The binary form of a table node: our own XML rowset, Base64 in the node's text.
     QByteArray encode() const;
-    // The rowset of a node's text, checked against the table the node is named after;
-    // none when it is not one of ours or is malformed.
-    static std::optional<PackageRow> decode(const QByteArray& base64, const QString& table);
+    // Walks the rowset of a node's text as a stream, checked against the table the node is
+    // named after: `visit` takes each row with its values and no chapters, before the rows of
+    // its chapters, at depth 0 for the node's row. False when the rowset is not one of ours,
+    // is malformed or `visit` refused a row; rows are never held together, whatever their number.
+    static bool walk(const QByteArray& base64, const QString& table,
+                     const std::function<bool(const PackageRow& row, int depth)>& visit);
     // The XML form: the row's values as attributes, the chapter rows as child elements.
     QDomElement toElement(QDomDocument& document) const;
 };

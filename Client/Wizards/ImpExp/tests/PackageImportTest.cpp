@@ -96,6 +96,8 @@ TEST_F(PackageImportTest, LargePackagesCostLittleMemory)
     const QByteArray empties = QByteArray("<a/>").repeated(size / 4);
     const QByteArray recipe =
         packageNode("recipes", 7, "<row id=\"7\" name=\"Passed Over Soup\"/>");
+    // Base64 makes a rowset of a million empty rows (6 MB) a node of `size`.
+    const QByteArray rows = QByteArray("<row/>").repeated(size / 8);
     const struct
     {
         const char* name;
@@ -108,6 +110,19 @@ TEST_F(PackageImportTest, LargePackagesCostLittleMemory)
          packageOf({},
                    "<MyPictures>" + empties + "</MyPictures><MyRecipes>" + recipe + "</MyRecipes>"),
          true},
+        {"a million rows in one node",
+         packageOf({}, "<MyRecipes>" +
+                           packageNode("recipes", 7, "<row id=\"7\" name=\"Soup\"/>" + rows) +
+                           "</MyRecipes>"),
+         false},
+        {"a million chapter rows before a misplaced element",
+         packageOf({}, "<MyRecipes>" +
+                           packageNode("recipes", 7,
+                                       "<row id=\"7\" name=\"Soup\"><rowset "
+                                       "table=\"recipes_items\">" +
+                                           rows + "</rowset><a/></row>") +
+                           "</MyRecipes>"),
+         false},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
