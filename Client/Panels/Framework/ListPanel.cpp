@@ -270,19 +270,24 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     // list once that screen is drawn; a list shorter than a screen is whole at once.
     const QString order = sortText();
     const int screen = screenRows();
+    m_firstScreenOnly = false;
     if (!order.isEmpty()) {
+        m_firstScreenOnly = true;
         TW3Lib::Search* first = startSearch(QStringLiteral("SELECT * FROM (") + statement +
                                                 QStringLiteral(") ORDER BY ") + order +
                                                 QStringLiteral(" LIMIT ") + QString::number(screen),
                                             values);
         const int count = first ? first->Results()->Count() : 0;
+        m_firstScreenOnly = count == screen;
         if (count > 0 && count < screen)
             return;
         if (count == screen) {
             QTimer::singleShot(0, this, [this, first, statement, values] {
                 // Only while no other list was asked for meanwhile.
-                if (first == m_search)
-                    startSearch(statement, values);
+                if (first != m_search)
+                    return;
+                m_firstScreenOnly = false;
+                startSearch(statement, values);
             });
             return;
         }

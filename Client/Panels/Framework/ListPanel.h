@@ -96,6 +96,8 @@ public:
                                TW3Lib::Results* rows, const QString& emptyCaption);
     // The host window's command bar control, nullptr while the panel stands alone.
     vbalCommandBar* hostMenu() const;
+    // False while a long list shows its first screen and the rest is still to be read.
+    Q_INVOKABLE bool listWhole() const { return !m_firstScreenOnly; }
 
 Q_SIGNALS:
     // The list search ended and its rows are shown.
@@ -152,6 +154,7 @@ private:
     EmptyGrid* m_empty;
     ResultsModel* m_model;
     QPointer<TW3Lib::Search> m_search;
+    bool m_firstScreenOnly = false;
     QString m_sortBy;
     QString m_sortOrder = QStringLiteral("Asc");
     QString m_lookFor;
