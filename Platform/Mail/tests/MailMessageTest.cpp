@@ -160,7 +160,8 @@ TEST(MailMessages, controlCharactersInNamesAndSubjectsStartNoHeader)
         for (const QString& line : headerLines(*mime))
             EXPECT_TRUE(known.contains(line.section(QLatin1Char(':'), 0, 0)))
                 << shown.constData() << ": " << line.toStdString();
-        for (const char byte : QByteArray(head).replace("\r\n", ""))
+        const QByteArray unfolded = QByteArray(head).replace("\r\n", "");
+        for (const char byte : unfolded)
             EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << shown.constData();
     }
 }

@@ -4,10 +4,23 @@
 #include <QFile>
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PANTRIO_MEMORY_INSTRUMENTED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PANTRIO_MEMORY_INSTRUMENTED 1
+#endif
+#endif
+
 // The resident memory a call adds at its peak, in bytes; -1 where the kernel cannot be asked
-// to forget the process's earlier peak (then nothing can be measured).
+// to forget the process's earlier peak, or where the address sanitizer keeps freed memory and
+// guard zones (then nothing the program itself takes can be measured).
 inline qint64 peakMemoryOf(const std::function<void()>& call)
 {
+#ifdef PANTRIO_MEMORY_INSTRUMENTED
+    call();
+    return -1;
+#endif
     const auto kibibytes = [](const QByteArray& key) -> qint64 {
         QFile status(QStringLiteral("/proc/self/status"));
         if (!status.open(QIODevice::ReadOnly))
