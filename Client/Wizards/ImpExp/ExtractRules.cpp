@@ -86,17 +86,6 @@ TW3Lib::Recipe* recipe()
     return state().CurrentRecipe;
 }
 
-// A heading framed by dashes between ingredient groups ("MMMMM-----FILLING-----").
-bool isFramedHeading(QStringView line)
-{
-    // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
-        return false;
-    static const QRegularExpression framed(
-        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
-    return framed.match(line).hasMatch();
-}
-
 struct FixedColumns
 {
     qsizetype quantityStart = 0;
@@ -283,7 +272,7 @@ bool ExtractRules::opensIngredientList(const QString& piece, qsizetype from, con
         const QStringView line =
             QStringView(piece).mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart);
         // A continuation has nothing to continue in the first line.
-        if (!line.trimmed().isEmpty() && !isFramedHeading(line))
+        if (!line.trimmed().isEmpty() && !ImportText::isFramedHeading(line))
             return readsAsIngredientLine(line, *columns) &&
                    !line.trimmed().startsWith(QLatin1Char('-'));
         if (lineEnd < 0)
@@ -320,7 +309,7 @@ qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, cons
         bool shaped = true;
         for (const QStringView line :
              QStringView(piece).mid(start, next - start).split(ruleLineBreak)) {
-            if (isFramedHeading(line))
+            if (ImportText::isFramedHeading(line))
                 continue;
             ingredients = true;
             shaped = readsAsIngredientLine(line, *columns);

@@ -192,6 +192,16 @@ bool endsInDashes(QStringView line)
     return end >= 2 && line.at(end - 1) == QLatin1Char('-') && line.at(end - 2) == QLatin1Char('-');
 }
 
+bool isFramedHeading(QStringView line)
+{
+    // Four dashes in a row open every frame: a line without them is not tried.
+    if (!line.contains(QLatin1String("----")) || !endsInDashes(line))
+        return false;
+    static const QRegularExpression framed(
+        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
+    return framed.match(line).hasMatch();
+}
+
 QStringList takeBrackets(QString& name)
 {
     QStringList said;

@@ -45,6 +45,10 @@ QString decodeBytes(const QByteArray& bytes);
 // ("-----FILLING-----") does; false rules a line out before a pattern is tried on it.
 bool endsInDashes(QStringView line);
 
+// A heading framed by dashes between groups of lines ("MMMMM-----FILLING-----",
+// "-----FILLING-----").
+bool isFramedHeading(QStringView line);
+
 // A hash of a text for the lookups made for every line read (FNV-1a over its characters):
 // cheaper than the general one for the short names a recipe file repeats.
 struct TextHash

@@ -1,5 +1,7 @@
 #include "MealMasterText.h"
 
+#include "ImportText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -61,13 +63,6 @@ bool opensRecipe(const QStringList& lines, qsizetype index)
     return false;
 }
 
-bool isSection(QStringView line)
-{
-    static const QRegularExpression framed(
-        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*[^-\\s].*-{2,}\\s*$"));
-    return framed.match(line.toString()).hasMatch();
-}
-
 bool isColumnQuantityCharacter(QChar c)
 {
     return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
@@ -118,7 +113,7 @@ bool readsAsIngredientBlock(const QStringList& block)
 {
     bool any = false;
     for (const QString& line : block) {
-        if (isSection(line))
+        if (ImportText::isFramedHeading(line))
             continue;
         if (!readsAsIngredient(line) || (!any && isContinuation(line)))
             return false;
@@ -131,8 +126,8 @@ bool readsAsIngredientBlock(const QStringList& block)
 void keepContinuationsWithTheirLine(QStringList& lines)
 {
     for (qsizetype index = 2; index < lines.size(); ++index) {
-        if (isContinuation(lines.at(index)) && isSection(lines.at(index - 1)) &&
-            !isSection(lines.at(index - 2)))
+        if (isContinuation(lines.at(index)) && ImportText::isFramedHeading(lines.at(index - 1)) &&
+            !ImportText::isFramedHeading(lines.at(index - 2)))
             lines.swapItemsAt(index, index - 1);
     }
 }

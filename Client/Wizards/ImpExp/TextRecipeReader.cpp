@@ -200,20 +200,17 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     QString text = fileOrText;
     if (!isText) {
         text.clear();
-        if (const qint32 unread =
-                readFile(fileOrText, text,
-                         nowYoureCooking ? &NowYoureCookingText::separatedCategories : nullptr))
+        if (const qint32 unread = readFile(
+                fileOrText, text, nowYoureCooking ? &NowYoureCookingText::normalised : nullptr))
             return unread;
         raiseWorkFile(fileOrText);
     } else if (nowYoureCooking) {
-        text = NowYoureCookingText::separatedCategories(text);
+        text = NowYoureCookingText::normalised(text);
     }
     if (text.isEmpty())
         return twReaderEmptyText;
     if (format == QLatin1String("mealmaster"))
         text = MealMasterText::normalised(text);
-    else if (nowYoureCooking)
-        text = NowYoureCookingText::normalised(text);
     TW3Lib::Application* application = state().Application;
     if (!application)
         return twReaderNotConfigured;
