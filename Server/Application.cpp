@@ -3,11 +3,10 @@
 #include "Component.h"
 #include "Conversion.h"
 #include "Database.h"
-#include "Variant.h"
 #include "KvError.h"
+#include "Libraries.h"
 #include "LibraryState.h"
 #include "MessageSink.h"
-#include "Libraries.h"
 #include "Namespace.h"
 #include "Options.h"
 #include "Paths.h"
@@ -15,6 +14,7 @@
 #include "Results.h"
 #include "StoredRows.h"
 #include "Ticker.h"
+#include "Variant.h"
 #include "basServer.h"
 
 #include <QDir>
@@ -179,10 +179,13 @@ void Application::writeDefaultPaths()
     };
     fill(state.WorkgroupPath, QStringLiteral("WRK_PATH"),
          libraryFolder() + QStringLiteral("/LINKWORK.HUI"), false);
-    fill(state.StandardPath, QStringLiteral("STD_PATH"), data + QStringLiteral("Standard.abz"), false);
+    fill(state.StandardPath, QStringLiteral("STD_PATH"), data + QStringLiteral("Standard.abz"),
+         false);
     fill(state.CommonPath, QStringLiteral("CMN_PATH"), data + QStringLiteral("Common.abz"), false);
-    fill(state.NutrientPath, QStringLiteral("NUT_PATH"), data + QStringLiteral("Nutrient.abz"), true);
-    fill(state.GlossaryPath, QStringLiteral("GLS_PATH"), data + QStringLiteral("GlossUS.abz"), true);
+    fill(state.NutrientPath, QStringLiteral("NUT_PATH"), data + QStringLiteral("Nutrient.abz"),
+         true);
+    fill(state.GlossaryPath, QStringLiteral("GLS_PATH"), data + QStringLiteral("GlossUS.abz"),
+         true);
 }
 
 QString Application::Path() const

@@ -11,7 +11,8 @@ namespace {
 QString credential(const QString& name, const QString& shippedDefault)
 {
     QString value;
-    const QString key = QStringLiteral("Software\\") + companyName() + QStringLiteral("\\Credentials");
+    const QString key =
+        QStringLiteral("Software\\") + companyName() + QStringLiteral("\\Credentials");
     if (Platform::Registry::read(Platform::Registry::LocalMachine, key, name, value) &&
         !value.isEmpty())
         return value;

@@ -12,16 +12,16 @@ class Options;
 // What every class of the library reads: set up by Application, one copy per loaded library.
 struct LibraryState
 {
-    QPointer<QObject> TraceLog;    // the error-reporting library's trace, or none
-    QString TempFolder;            // ends with a separator
-    QDate EmptyDate;               // an optional date at or below it counts as not given
-    QString Title;                 // the application title the host set
-    QString SettingsKey;           // "Software\<company>\<title>\<version>"
+    QPointer<QObject> TraceLog; // the error-reporting library's trace, or none
+    QString TempFolder;         // ends with a separator
+    QDate EmptyDate;            // an optional date at or below it counts as not given
+    QString Title;              // the application title the host set
+    QString SettingsKey;        // "Software\<company>\<title>\<version>"
     QString WorkgroupPath;
     QString StandardPath;
     QString CommonPath;
-    QString NutrientPath;          // empty: not installed
-    QString GlossaryPath;          // empty: not installed
+    QString NutrientPath; // empty: not installed
+    QString GlossaryPath; // empty: not installed
     QString ClientPath;
     TW3Lib::Options* options = nullptr; // owned here: one per loaded library
 };

@@ -150,8 +150,7 @@ private:
     void raiseChanged();
     // Add, reading a new value's definition from the database only when asked: a copy takes
     // the definition from its source instead.
-    Nutrient* addValue(qint32 NutrientID, double Value, const QString& Key,
-                       bool readsDefinition);
+    Nutrient* addValue(qint32 NutrientID, double Value, const QString& Key, bool readsDefinition);
     Nutrient* copyRecord(const KvADO::Fields& record);
     Nutrient* copyNutrient(const Nutrient& source);
     // Marks a stored nutrient, or drops a never-stored one; true when it was dropped.

@@ -184,8 +184,8 @@ QList<QDate> OccurrenceDates::months(const RecurrencePattern& pattern, bool doSt
         int offset = interval - 1;
         for (int i = 0; i <= count; ++i) {
             const QDate month = start.addMonths(offset);
-            const QDate date = GetDate(pattern.Instance, pattern.DayofWeekMask, month.month(),
-                                       month.year());
+            const QDate date =
+                GetDate(pattern.Instance, pattern.DayofWeekMask, month.month(), month.year());
             if (date == zeroDate() && failure)
                 *failure = QStringLiteral("GetDate(): no such day");
             dates.append(date);
@@ -221,8 +221,8 @@ QList<QDate> OccurrenceDates::years(const RecurrencePattern& pattern, bool doSta
     QList<QDate> dates;
     if (pattern.RecurrenceType == twRecursYearNth) {
         for (int i = 0; i <= count; ++i) {
-            const QDate date = GetDate(pattern.Instance, pattern.DayofWeekMask,
-                                       pattern.MonthOfYear, start.year() + i);
+            const QDate date = GetDate(pattern.Instance, pattern.DayofWeekMask, pattern.MonthOfYear,
+                                       start.year() + i);
             if (date == zeroDate() && failure)
                 *failure = QStringLiteral("GetDate(): no such day");
             dates.append(date);

@@ -98,7 +98,7 @@ QVariant templateFolder(Options& options, int itemType)
 
 QVariant shippedTemplate(Options& options, int itemType)
 {
-    const char* name = itemType == twItemType::Recipe     ? "Recipe.dot"
+    const char* name = itemType == twItemType::Recipe      ? "Recipe.dot"
                        : itemType == twItemType::Cookbook  ? "Cookbook.dot"
                        : itemType == twItemType::Technique ? "Technique.dot"
                                                            : nullptr;

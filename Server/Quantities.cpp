@@ -272,8 +272,7 @@ QString SoundexCode(const QString& name)
     // A name that begins with a digit or an accented letter has no code, even though such
     // characters are dropped from the rest of the name.
     const QString trimmedName = name.trimmed();
-    if (trimmedName.isEmpty() || trimmedName.at(0).unicode() > 127 ||
-        !trimmedName.at(0).isLetter())
+    if (trimmedName.isEmpty() || trimmedName.at(0).unicode() > 127 || !trimmedName.at(0).isLetter())
         return QStringLiteral("00000");
     // Letters are judged by their Windows-1252 code: A (65) to z (122) and the blank stay.
     QStringEncoder encoder("windows-1252");

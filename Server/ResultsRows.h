@@ -9,8 +9,7 @@ namespace TW3Lib {
 
 // Calls `visit` with the text of one column and the id of each row of a cached list, in the
 // list's order.
-template <typename Visit>
-void forEachRow(TW3Lib::Results* list, const QString& column, Visit visit)
+template <typename Visit> void forEachRow(TW3Lib::Results* list, const QString& column, Visit visit)
 {
     if (!list)
         return;

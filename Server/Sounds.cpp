@@ -3,8 +3,8 @@
 #include "basServer.h"
 #include "twEnums.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -16,9 +16,9 @@ namespace {
 const char* soundFile(int sound)
 {
     static const char* const files[] = {
-        "error.wav",   "capture.wav",   "menuopen.wav", "moveback.wav",
-        "moveforw.wav", "done.wav",     "menuclick.wav", "barclick.wav",
-        "taskclick.wav", "helpoff.wav", "helpon.wav",   "advisor.wav",
+        "error.wav",     "capture.wav", "menuopen.wav",  "moveback.wav",
+        "moveforw.wav",  "done.wav",    "menuclick.wav", "barclick.wav",
+        "taskclick.wav", "helpoff.wav", "helpon.wav",    "advisor.wav",
     };
     return sound >= 0 && sound < 12 ? files[sound] : nullptr;
 }

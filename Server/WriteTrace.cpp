@@ -10,8 +10,8 @@
 
 #include <QDateTime>
 #include <cstdio>
-#include <unistd.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace TW3Lib::basServer {
 
@@ -38,12 +38,14 @@ void WriteTrace(qint32 level, const QString& text, qint32 number, const QString&
 {
     try {
         const bool isError = level == -1;
-        QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
-                       QStringLiteral(" - ") + threadId() +
-                       (isError ? QStringLiteral(": ERROR: ") : QStringLiteral(": DEBUG: ")) +
-                       QStringLiteral("TW3Lib.") + text;
+        QString line =
+            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+            QStringLiteral(" - ") + threadId() +
+            (isError ? QStringLiteral(": ERROR: ") : QStringLiteral(": DEBUG: ")) +
+            QStringLiteral("TW3Lib.") + text;
         if (number != 0)
-            line += QLatin1Char(' ') + QString::number(number) + QStringLiteral(" - ") + description;
+            line +=
+                QLatin1Char(' ') + QString::number(number) + QStringLiteral(" - ") + description;
         if (isError)
             line += QStringLiteral("\r\n\r\n") + lastDatabaseError();
 

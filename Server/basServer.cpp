@@ -280,7 +280,8 @@ QVariant SqlDate(const QVariant& value)
     const QDateTime stamp = toDateTime(value);
     if (!stamp.isValid())
         return Vb::empty();
-    return QLatin1Char('#') + stamp.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
+    return QLatin1Char('#') + stamp.date().toString(QStringLiteral("MM/dd/yyyy")) +
+           QLatin1Char('#');
 }
 
 QVariant SqlDateTime(const QVariant& value, const QVariant& timePattern)

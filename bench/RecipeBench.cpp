@@ -1,6 +1,7 @@
 // A recipe with 30 ingredient lines: saved with its lines in one transaction, loaded back with
-// its lines, its nutrient values (also through two levels of sub-recipes) and cost calculated, and scaled to another number of servings;
-// and 10,000 stored recipes loaded one after another. Prints the time of each.
+// its lines, its nutrient values (also through two levels of sub-recipes) and cost calculated, and
+// scaled to another number of servings; and 10,000 stored recipes loaded one after another. Prints
+// the time of each.
 #include "BenchSession.h"
 #include "Database.h"
 #include "Field.h"

@@ -431,8 +431,8 @@ TEST_F(NavigationTest, TheHelpItemHidesAndShowsTheHelpPaneOnScreen)
         QWidget* widget = m_window->childAt(point);
         if (widget && (widget == help || help->isAncestorOf(widget)))
             return QStringLiteral("help pane");
-        if (widget && (widget == m_window->contentArea() ||
-                       m_window->contentArea()->isAncestorOf(widget)))
+        if (widget &&
+            (widget == m_window->contentArea() || m_window->contentArea()->isAncestorOf(widget)))
             return QStringLiteral("content");
         return widget ? widget->objectName() : QStringLiteral("nothing");
     };

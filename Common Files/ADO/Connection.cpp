@@ -644,17 +644,16 @@ Connection::WriteMark Connection::writeMark(const QString& table)
     WriteMark mark;
     if (!m_database || m_transactionLevel == 0 || sqlite3_get_autocommit(m_database))
         return mark;
-    const auto known = std::find_if(m_rowWrites.cbegin(), m_rowWrites.cend(),
-                                    [&table](const WatchedTable& watched) {
-                                        return watched.name == table;
-                                    });
+    const auto known =
+        std::find_if(m_rowWrites.cbegin(), m_rowWrites.cend(),
+                     [&table](const WatchedTable& watched) { return watched.name == table; });
     if (known != m_rowWrites.cend()) {
         mark.rows = known->rows;
     } else {
         // The hook compares names as SQLite does, letter case aside only for ASCII: another
         // name is never watched, and its marks are never valid.
-        const bool ascii = std::all_of(table.cbegin(), table.cend(),
-                                       [](QChar c) { return c.unicode() < 0x80; });
+        const bool ascii =
+            std::all_of(table.cbegin(), table.cend(), [](QChar c) { return c.unicode() < 0x80; });
         if (!ascii || table.isEmpty())
             return mark;
         m_rowWrites.append(WatchedTable{table, table.toLatin1(), 0});

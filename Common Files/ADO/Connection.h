@@ -253,8 +253,8 @@ private:
     QString savepointName(int level) const;
     void beginPart(bool contained);
     void executeInternal(const QString& sql);
-    static void rowWritten(void* connection, int operation, const char* database,
-                           const char* table, qint64 rowId);
+    static void rowWritten(void* connection, int operation, const char* database, const char* table,
+                           qint64 rowId);
     static void rolledBack(void* connection);
 
     sqlite3* m_database = nullptr;
@@ -266,7 +266,7 @@ private:
     // The table asked for last, as asked: rows are mostly written to one table after another.
     QString m_lastTableName;
     std::shared_ptr<TableInfo> m_lastTable;
-    QHash<QString, QString> m_writeTargets;              // folded local name -> "alias"."remote"
+    QHash<QString, QString> m_writeTargets; // folded local name -> "alias"."remote"
     QStringList m_aliases;
     QStringList m_temporaryViews;
     QStringList m_registeredFiles;

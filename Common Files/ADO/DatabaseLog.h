@@ -4,9 +4,9 @@
 
 namespace KvADO {
 
-// The library's log file "Dataloom.log", in the user's state folder. Every line is opened, appended and closed on its
-// own: "dd/MM/yyyy HH:mm:ss - <thread id> - text" and a CR LF. Nothing here ever fails
-// towards its caller: a line that cannot be written is lost.
+// The library's log file "Dataloom.log", in the user's state folder. Every line is opened, appended
+// and closed on its own: "dd/MM/yyyy HH:mm:ss - <thread id> - text" and a CR LF. Nothing here ever
+// fails towards its caller: a line that cannot be written is lost.
 class DatabaseLog
 {
 public:

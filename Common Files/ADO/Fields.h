@@ -130,8 +130,8 @@ private:
 
     QExplicitlySharedDataPointer<Names> m_names; // none until the first field is added
     QList<QVariant> m_values;
-    QList<int> m_types;                 // empty until a type is set: every type is then 0
-    mutable QList<Field*> m_made;       // by position; nullptr where none was asked for yet
+    QList<int> m_types;           // empty until a type is set: every type is then 0
+    mutable QList<Field*> m_made; // by position; nullptr where none was asked for yet
     WriteObserver m_observer;
 };
 

@@ -72,7 +72,7 @@ Recordset* Recordset::open(const std::shared_ptr<Connection>& connection, const 
     columns.reserve(count);
     for (int i = 0; i < count; ++i) {
         columns.append({described.names.at(i), described.kinds.at(i), described.databases.at(i),
-                         described.tables.at(i), described.origins.at(i)});
+                        described.tables.at(i), described.origins.at(i)});
     }
     recordset->setColumns(columns);
     recordset->readRows(handle);
@@ -352,8 +352,7 @@ void Recordset::sortView()
     order.reserve(m_view.size());
     for (int position = 0; position < m_view.size(); ++position) {
         const SortValue& value = first.values[static_cast<std::size_t>(position)];
-        order.push_back(
-            {{value.textStart(0), value.textStart(1)}, position, value.hasTextStart()});
+        order.push_back({{value.textStart(0), value.textStart(1)}, position, value.hasTextStart()});
     }
     std::stable_sort(order.begin(), order.end(),
                      [&before, &first](const Entry& left, const Entry& right) {

@@ -157,8 +157,8 @@ private:
     std::vector<ColumnType::Kind> m_kinds; // of the columns
     QHash<QString, int> m_columnPositions;
     RowStore m_store;
-    QList<Row> m_rows; // in the order read
-    QList<Row> m_view; // the rows passing the filter, sorted
+    QList<Row> m_rows;               // in the order read
+    QList<Row> m_view;               // the rows passing the filter, sorted
     std::vector<QVariant> m_current; // the current row's values, as handed to the fields
     // The bytes of the row the fields were last given, so that a move gives them only the
     // values that differ; nullptr when they must all be given again.

@@ -30,8 +30,9 @@ bool Transaction::commit()
 {
     if (!began() || currentLevel() != m_level)
         return false;
-    const bool committed = m_part == Part::Contained ? m_database->endContainedPart(true)
-                                                     : m_database->SetTransaction(Database::ttCommit);
+    const bool committed = m_part == Part::Contained
+                               ? m_database->endContainedPart(true)
+                               : m_database->SetTransaction(Database::ttCommit);
     if (!committed)
         return false;
     m_level = 0;

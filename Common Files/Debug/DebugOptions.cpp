@@ -22,8 +22,9 @@ DebugOptions& DebugOptions::instance()
 qint32 DebugOptions::Cache() const
 {
     QString text;
-    Platform::Registry::read(Platform::Registry::LocalMachine, m_settingsKey + QStringLiteral("\\Options"),
-                             QStringLiteral("Cache"), text);
+    Platform::Registry::read(Platform::Registry::LocalMachine,
+                             m_settingsKey + QStringLiteral("\\Options"), QStringLiteral("Cache"),
+                             text);
     if (text.trimmed().isEmpty())
         return 50;
     return static_cast<qint32>(std::round(Vb::Val(text)));
@@ -31,8 +32,9 @@ qint32 DebugOptions::Cache() const
 
 void DebugOptions::setCache(qint32 lines)
 {
-    Platform::Registry::write(Platform::Registry::LocalMachine, m_settingsKey + QStringLiteral("\\Options"),
-                              QStringLiteral("Cache"), QString::number(lines));
+    Platform::Registry::write(Platform::Registry::LocalMachine,
+                              m_settingsKey + QStringLiteral("\\Options"), QStringLiteral("Cache"),
+                              QString::number(lines));
 }
 
 } // namespace kverrdbg

@@ -53,7 +53,8 @@ int main(int argc, char** argv)
                   output);
     for (int i = 2; ok && i < arguments.size(); ++i) {
         const QDir folder(arguments.at(i));
-        for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        for (const QString& name :
+             folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             QFile file(folder.filePath(name));
             if (!file.open(QIODevice::ReadOnly)) {
                 ok = false;
@@ -61,7 +62,8 @@ int main(int argc, char** argv)
             }
             QByteArray script = file.readAll();
             // Each database gets an identity of its own.
-            script.replace("{GUID}", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
+            script.replace("{GUID}",
+                           QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
             ok = run(database, script, file.fileName());
         }
     }

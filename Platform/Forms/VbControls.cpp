@@ -30,13 +30,20 @@ struct TypeRule
 
 // Checked in order: the first class the control inherits gives its type name.
 constexpr TypeRule kTypeRules[] = {
-    {"QRadioButton", "OptionButton"}, {"QCheckBox", "CheckBox"},
-    {"QAbstractButton", "CommandButton"}, {"QGroupBox", "Frame"},
-    {"QLineEdit", "TextBox"},         {"QTextEdit", "TextBox"},
-    {"QPlainTextEdit", "TextBox"},    {"QComboBox", "ComboBox"},
-    {"QListWidget", "ListBox"},       {"QTreeWidget", "SSTree"},
-    {"QTableWidget", "ListView"},     {"QDateTimeEdit", "DTPicker"},
-    {"QLabel", "Label"},              {"QAction", "Menu"},
+    {"QRadioButton", "OptionButton"},
+    {"QCheckBox", "CheckBox"},
+    {"QAbstractButton", "CommandButton"},
+    {"QGroupBox", "Frame"},
+    {"QLineEdit", "TextBox"},
+    {"QTextEdit", "TextBox"},
+    {"QPlainTextEdit", "TextBox"},
+    {"QComboBox", "ComboBox"},
+    {"QListWidget", "ListBox"},
+    {"QTreeWidget", "SSTree"},
+    {"QTableWidget", "ListView"},
+    {"QDateTimeEdit", "DTPicker"},
+    {"QLabel", "Label"},
+    {"QAction", "Menu"},
 };
 
 // A Qt property by its VB name, offered by our own controls.

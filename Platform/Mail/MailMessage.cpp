@@ -90,9 +90,9 @@ std::optional<QByteArray> MailMessage::toMime(QString& error) const
     mime += header("To", to.join(QStringLiteral(", ")));
     mime += header("Subject", MailAddress::encodedText(subject));
     const QString domain = fromAddress.mid(fromAddress.indexOf(QLatin1Char('@')) + 1);
-    mime += header("Message-ID", QLatin1Char('<') +
-                                     QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                     QLatin1Char('@') + domain + QLatin1Char('>'));
+    mime +=
+        header("Message-ID", QLatin1Char('<') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                 QLatin1Char('@') + domain + QLatin1Char('>'));
     mime += "MIME-Version: 1.0\r\n";
     if (attachments.isEmpty())
         return mime + textPart(body);

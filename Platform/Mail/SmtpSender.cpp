@@ -120,9 +120,8 @@ bool SmtpSender::converse()
         if (!m_sent)
             finish(false, socket->errorString());
     });
-    connect(socket, &QAbstractSocket::disconnected, this, [this] {
-        finish(m_sent, QStringLiteral("The mail server closed the connection."));
-    });
+    connect(socket, &QAbstractSocket::disconnected, this,
+            [this] { finish(m_sent, QStringLiteral("The mail server closed the connection.")); });
     timer.start(m_settings.timeoutMs);
     if (m_encrypted)
         socket->connectToHostEncrypted(m_settings.host, m_settings.port);
@@ -199,7 +198,8 @@ void SmtpSender::expect(int code, const std::function<void()>& next)
     if (m_reply.code() == code)
         next();
     else
-        finish(false, QStringLiteral("The mail server refused %1: %2").arg(m_label, m_reply.text()));
+        finish(false,
+               QStringLiteral("The mail server refused %1: %2").arg(m_label, m_reply.text()));
 }
 
 void SmtpSender::write(Step step, const QByteArray& line, const QString& label)

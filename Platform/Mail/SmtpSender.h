@@ -53,8 +53,17 @@ public:
 
 private:
     enum class Step {
-        Greeting, Hello, StartTls, AuthPlain, AuthUser, AuthPassword, MailFrom, Recipient,
-        Data, Body, Quit
+        Greeting,
+        Hello,
+        StartTls,
+        AuthPlain,
+        AuthUser,
+        AuthPassword,
+        MailFrom,
+        Recipient,
+        Data,
+        Body,
+        Quit
     };
 
     bool prepare(const MailMessage& message, const QStringList& recipients);

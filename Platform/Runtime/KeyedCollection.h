@@ -11,8 +11,7 @@ namespace Platform {
 // The collection of the original components: items in order, counted from 1, optionally
 // keyed; keys compare without regard to case. Bad positions raise 9, unknown keys 5 and
 // duplicate keys 457, as the original collection did.
-template <typename T>
-class KeyedCollection
+template <typename T> class KeyedCollection
 {
     // Declared ahead of the iterator, which names it.
     struct Entry
@@ -48,10 +47,7 @@ public:
             throw KvError::subscriptOutOfRange(m_source);
         return m_items[position - 1].item;
     }
-    const T& Item(int position) const
-    {
-        return const_cast<KeyedCollection*>(this)->Item(position);
-    }
+    const T& Item(int position) const { return const_cast<KeyedCollection*>(this)->Item(position); }
     T& Item(const QString& key)
     {
         const auto found = m_keys.constFind(key.toCaseFolded());

@@ -39,8 +39,9 @@ public:
     }
     static KvError duplicateKey(const QString& source)
     {
-        return {457, source,
-                QStringLiteral("This key is already associated with an element of this collection")};
+        return {
+            457, source,
+            QStringLiteral("This key is already associated with an element of this collection")};
     }
 
 private:

@@ -17,7 +17,9 @@ bool ensurePrivateFolder(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(native.constData(), &info) != 0)
         return false;
     // Refuse a link or a folder of another user planted at our name.
@@ -47,7 +49,7 @@ QString dataFolder()
 
 QString libraryFolder(const void* symbol)
 {
-    Dl_info info {};
+    Dl_info info{};
     if (::dladdr(symbol, &info) == 0 || !info.dli_fname)
         return programFolder();
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();

@@ -241,10 +241,10 @@ double Val(const QString& text)
         qint64 result = 0;
         for (int i = 2; i < compact.size(); ++i) {
             const int digit = QString(compact.at(i)).toInt(nullptr, hex ? 16 : 8);
-            const bool valid = hex ? compact.at(i).isDigit() ||
-                                         QStringLiteral("abcdefABCDEF").contains(compact.at(i))
-                                   : (compact.at(i) >= QLatin1Char('0') &&
-                                      compact.at(i) <= QLatin1Char('7'));
+            const bool valid =
+                hex ? compact.at(i).isDigit() ||
+                          QStringLiteral("abcdefABCDEF").contains(compact.at(i))
+                    : (compact.at(i) >= QLatin1Char('0') && compact.at(i) <= QLatin1Char('7'));
             if (!valid)
                 break;
             result = result * (hex ? 16 : 8) + digit;

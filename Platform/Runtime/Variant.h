@@ -14,7 +14,10 @@ struct EmptyValue
 };
 
 QVariant empty();
-inline QVariant null() { return QVariant(); }
+inline QVariant null()
+{
+    return QVariant();
+}
 bool isEmpty(const QVariant& value);
 bool isNull(const QVariant& value);
 // Empty, Null or an empty text: what most callers treat as "no value".

@@ -745,4 +745,3 @@ bool Ingredient::EventRaise(const QString& EventName, const QVariant& Argument)
 }
 
 } // namespace TW3Lib
-

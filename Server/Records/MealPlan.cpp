@@ -125,7 +125,8 @@ bool MealPlan::fillOccurrences(TW3Lib::Scheduler* scheduler)
 {
     if (scheduler->RecurrenceType() != twRecursNone)
         return MainRecord::fillOccurrences(scheduler);
-    scheduler->CreateOneOccurrence(basServer::toDateTime(value(QStringLiteral("plan_date"))).date());
+    scheduler->CreateOneOccurrence(
+        basServer::toDateTime(value(QStringLiteral("plan_date"))).date());
     return true;
 }
 

@@ -13,7 +13,6 @@
 #include "UnitWords.h"
 #include "Variant.h"
 
-
 namespace TW3Lib {
 
 namespace {

@@ -1,6 +1,6 @@
+#include "Conversion.h"
 #include "Application.h"
 #include "CabinetItem.h"
-#include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"

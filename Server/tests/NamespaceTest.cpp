@@ -1,10 +1,10 @@
-#include "Database.h"
-#include "LibraryState.h"
 #include "Namespace.h"
-#include "Options.h"
-#include "Recordset.h"
+#include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "LibraryState.h"
+#include "Options.h"
+#include "Recordset.h"
 #include "SessionFixture.h"
 #include "twEnums.h"
 
@@ -83,7 +83,8 @@ TEST(Namespace, LogonGivesTheDatabaseItsIdentityLinksAndFirstUser)
     EXPECT_EQ(guid.size(), 36);
     EXPECT_EQ(firstText(database, QStringLiteral("SELECT standard FROM id")),
               fixture.dataFolder() + QStringLiteral("/Standard.abz"));
-    EXPECT_EQ(firstText(database, QStringLiteral("SELECT name FROM users")), QStringLiteral("Pantrio"));
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT name FROM users")),
+              QStringLiteral("Pantrio"));
     // The linked reference table is reachable through the user database.
     std::unique_ptr<KvADO::Recordset> views(
         database->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM template_views"), 1, 1));
@@ -93,14 +94,17 @@ TEST(Namespace, LogonGivesTheDatabaseItsIdentityLinksAndFirstUser)
 
     ASSERT_TRUE(session->Logon());
     EXPECT_EQ(session->GUID(), guid);
-    EXPECT_EQ(firstText(database, QStringLiteral("SELECT COUNT(*) FROM users")), QStringLiteral("1"));
-    EXPECT_EQ(firstText(database, QStringLiteral("SELECT quantity_system FROM options")), QStringLiteral("2"));
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT COUNT(*) FROM users")),
+              QStringLiteral("1"));
+    EXPECT_EQ(firstText(database, QStringLiteral("SELECT quantity_system FROM options")),
+              QStringLiteral("2"));
 }
 
 TEST(Namespace, GetDatabaseOfAMissingFileFailsAndAnEmptySourceKeepsTheSession)
 {
     SessionFixture fixture;
-    Namespace* session = fixture.application().GetNamespace(fixture.dataFolder() + QStringLiteral("/none.box"));
+    Namespace* session =
+        fixture.application().GetNamespace(fixture.dataFolder() + QStringLiteral("/none.box"));
     ASSERT_TRUE(session);
     EXPECT_FALSE(session->GetDatabase(fixture.dataFolder() + QStringLiteral("/none.box")));
     EXPECT_EQ(fixture.application().GetNamespace(QString()), nullptr);

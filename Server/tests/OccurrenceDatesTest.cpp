@@ -31,7 +31,8 @@ TEST(OccurrenceDates, DailyPatterns)
     RecurrencePattern every3 = pattern(twRecursDaily, d(2007, 1, 1));
     every3.Interval = 3;
     every3.PatternEndDate = d(2007, 1, 10);
-    EXPECT_EQ(run(every3), (QList<QDate>{d(2007, 1, 1), d(2007, 1, 4), d(2007, 1, 7), d(2007, 1, 10)}));
+    EXPECT_EQ(run(every3),
+              (QList<QDate>{d(2007, 1, 1), d(2007, 1, 4), d(2007, 1, 7), d(2007, 1, 10)}));
 
     RecurrencePattern every4 = pattern(twRecursDaily, d(2007, 1, 1));
     every4.Interval = 4;
@@ -56,7 +57,8 @@ TEST(OccurrenceDates, WeeklyWindowsBeginOnTheStartDate)
     weekly.Interval = 1;
     weekly.DayofWeekMask = twMonday | twWednesday;
     weekly.Occurrences = 2;
-    EXPECT_EQ(run(weekly), (QList<QDate>{d(2007, 1, 3), d(2007, 1, 8), d(2007, 1, 10), d(2007, 1, 15)}));
+    EXPECT_EQ(run(weekly),
+              (QList<QDate>{d(2007, 1, 3), d(2007, 1, 8), d(2007, 1, 10), d(2007, 1, 15)}));
 
     weekly.Occurrences = 0;
     weekly.PatternEndDate = d(2007, 1, 24);
@@ -82,7 +84,8 @@ TEST(OccurrenceDates, MonthlyPatterns)
     monthly.PatternStartDate = d(2007, 1, 31);
     monthly.DayOfMonth = 31;
     monthly.Occurrences = 4;
-    EXPECT_EQ(run(monthly), (QList<QDate>{d(2007, 1, 31), d(2007, 2, 28), d(2007, 3, 28), d(2007, 4, 28)}));
+    EXPECT_EQ(run(monthly),
+              (QList<QDate>{d(2007, 1, 31), d(2007, 2, 28), d(2007, 3, 28), d(2007, 4, 28)}));
 
     // Day 31 from 15 March: the base month April has 30 days, so the series still exists.
     monthly.PatternStartDate = d(2007, 3, 15);
@@ -119,7 +122,7 @@ TEST(OccurrenceDates, SeriesLengths)
         bool doStart;
         int expected;
     } cases[] = {
-        {twRecursDaily, true, 30},   {twRecursDaily, false, 29},  {twRecursMonthly, true, 30},
+        {twRecursDaily, true, 30},    {twRecursDaily, false, 29}, {twRecursMonthly, true, 30},
         {twRecursMonthly, false, 29}, {twRecursYearly, true, 30}, {twRecursMonthNth, false, 30},
         {twRecursYearNth, true, 30},
     };

@@ -53,11 +53,23 @@ TEST(Quantities, FractionTextWritesKitchenFractions)
         QVariant value;
         const char* expected;
     } cases[] = {
-        {0.5, "1/2"},        {0.333, "1/3"},     {1.25, "1 1/4"},   {0.125, "1/8"},
-        {2.04, "2 4/100"},   {1.96, "1 96/100"}, {-1.5, "-1 1/2"},  {3, "3 "},
-        {0.0004, "0"},       {2.001, "2 1/1000"}, {0.45, "1/2"},    {0.7, "2/3"},
-        {0.1, "1/10"},       {0.9, "9/10"},      {QStringLiteral("1 1/2"), "1 1/2"},
-        {QStringLiteral("lots"), "lots"},        {40000.5, "40000 1/2"},
+        {0.5, "1/2"},
+        {0.333, "1/3"},
+        {1.25, "1 1/4"},
+        {0.125, "1/8"},
+        {2.04, "2 4/100"},
+        {1.96, "1 96/100"},
+        {-1.5, "-1 1/2"},
+        {3, "3 "},
+        {0.0004, "0"},
+        {2.001, "2 1/1000"},
+        {0.45, "1/2"},
+        {0.7, "2/3"},
+        {0.1, "1/10"},
+        {0.9, "9/10"},
+        {QStringLiteral("1 1/2"), "1 1/2"},
+        {QStringLiteral("lots"), "lots"},
+        {40000.5, "40000 1/2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FractionText(c.value, 0.11), QString::fromUtf8(c.expected))
@@ -69,7 +81,8 @@ TEST(Quantities, FormatQuantityFollowsTheQuantitySystem)
 {
     EXPECT_EQ(FormatQuantity(QStringLiteral("a pinch"), 2, twQuantityOriginal).toString(),
               QStringLiteral("a pinch"));
-    EXPECT_DOUBLE_EQ(FormatQuantity(QStringLiteral("1 1/3"), 2, twQuantityDecimal).toDouble(), 1.33);
+    EXPECT_DOUBLE_EQ(FormatQuantity(QStringLiteral("1 1/3"), 2, twQuantityDecimal).toDouble(),
+                     1.33);
     EXPECT_EQ(FormatQuantity(1.5, 2, twQuantityFraction).toString(), QStringLiteral("1 1/2"));
 }
 

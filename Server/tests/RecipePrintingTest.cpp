@@ -23,8 +23,8 @@
 #include "Technique.h"
 #include "TechniqueItems.h"
 #include "TestSupport.h"
-#include "twEnums.h"
 #include "WordDocuments.h"
+#include "twEnums.h"
 
 #include <QFile>
 #include <QImage>

@@ -373,7 +373,8 @@ TEST_F(RecordTest, AMainRecordKeepsTheListItWasHandedCurrent)
 // The recipe editor fills its wine box from the wine list filtered by the deleted mark.
 TEST_F(RecordTest, TheWineListCanBeFilteredByItsDeletedMark)
 {
-    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO wines (name) VALUES ('Rioja')")));
+    ASSERT_TRUE(
+        database()->ExecuteSQL(QStringLiteral("INSERT INTO wines (name) VALUES ('Rioja')")));
     std::unique_ptr<Search> search(application().NewSearch(
         twSearchCustom,
         QStringLiteral("SELECT * FROM search_wines WHERE deleted_yn = FALSE ORDER BY name")));

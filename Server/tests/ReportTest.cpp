@@ -15,8 +15,8 @@
 #include "twEnums.h"
 
 #include <QFile>
-#include <QPrinter>
 #include <QImage>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>

@@ -72,8 +72,7 @@ bool ErrorTraces::mention(const QString& text) const
     return false;
 }
 
-StatementLog::StatementLog(KvADO::Database* database)
-    : m_handle(database->Connection()->handle())
+StatementLog::StatementLog(KvADO::Database* database) : m_handle(database->Connection()->handle())
 {
     sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementLog::traced, this);
 }

@@ -1,3 +1,4 @@
+#include "SupplierIngredients.h"
 #include "Aisle.h"
 #include "Application.h"
 #include "Conversion.h"
@@ -13,10 +14,9 @@
 #include "ShippedRows.h"
 #include "Supplier.h"
 #include "SupplierAisles.h"
-#include "SupplierIngredients.h"
 #include "TestSupport.h"
-#include "twEnums.h"
 #include "Variant.h"
+#include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

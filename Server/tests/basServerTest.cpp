@@ -1,8 +1,8 @@
-#include <QRegularExpression>
+#include "basServer.h"
 #include "KvError.h"
 #include "TestSupport.h"
 #include "Variant.h"
-#include "basServer.h"
+#include <QRegularExpression>
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +19,22 @@ TEST(basServer, ValidateFieldKeepsTheStatusOfTheLastCheck)
         QVariant value;
         bool passes;
     } cases[] = {
-        {valNotBlank, QStringLiteral("   "), false}, {valNotBlank, QStringLiteral("x"), true},
-        {valNotZero, QStringLiteral("0"), false},    {valNotZero, 3, true},
-        {valNumeric, QStringLiteral("1e3"), true},   {valNumeric, QStringLiteral(" "), false},
-        {valPositive, 0, false},                     {valPositive, QStringLiteral("2.5"), true},
-        {valNotNegative, 0, true},                   {valNotNegative, -1, false},
-        {valNegative, QStringLiteral("-1"), true},   {valNegative, 0, false},
-        {valDate, QStringLiteral("00:00:00"), false}, {valDate, QStringLiteral("2/31/2007"), false},
-        {valDate, QStringLiteral("2007-03-05"), true}, {valNoParentheses, QStringLiteral("a(b"), false},
+        {valNotBlank, QStringLiteral("   "), false},
+        {valNotBlank, QStringLiteral("x"), true},
+        {valNotZero, QStringLiteral("0"), false},
+        {valNotZero, 3, true},
+        {valNumeric, QStringLiteral("1e3"), true},
+        {valNumeric, QStringLiteral(" "), false},
+        {valPositive, 0, false},
+        {valPositive, QStringLiteral("2.5"), true},
+        {valNotNegative, 0, true},
+        {valNotNegative, -1, false},
+        {valNegative, QStringLiteral("-1"), true},
+        {valNegative, 0, false},
+        {valDate, QStringLiteral("00:00:00"), false},
+        {valDate, QStringLiteral("2/31/2007"), false},
+        {valDate, QStringLiteral("2007-03-05"), true},
+        {valNoParentheses, QStringLiteral("a(b"), false},
         {99, 1, false},
     };
     for (const auto& c : cases) {
@@ -64,9 +72,12 @@ TEST(basServer, GuidAndDateLiterals)
     EXPECT_EQ(SqlDate(QDate(2007, 3, 5)).toString(), QStringLiteral("#03/05/2007#"));
     EXPECT_TRUE(Vb::isEmpty(SqlDate(QStringLiteral("no date"))));
     const QDateTime stamp(QDate(2007, 3, 5), QTime(14, 5, 9));
-    EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("hh:nn")).toString(), QStringLiteral("#03/05/2007 14:05#"));
-    EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("h:n:s")).toString(), QStringLiteral("#03/05/2007 14:5:9#"));
-    EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("14:35")).toString(), QStringLiteral("#03/05/2007 14:35#"));
+    EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("hh:nn")).toString(),
+              QStringLiteral("#03/05/2007 14:05#"));
+    EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("h:n:s")).toString(),
+              QStringLiteral("#03/05/2007 14:5:9#"));
+    EXPECT_EQ(SqlDateTime(stamp, QStringLiteral("14:35")).toString(),
+              QStringLiteral("#03/05/2007 14:35#"));
 }
 
 TEST(basServer, KeyTextsAreDistinctRandomGuids)

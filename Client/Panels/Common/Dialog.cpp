@@ -57,7 +57,8 @@ std::vector<Panels::PanelDialog::Form> forms()
 
 } // namespace
 
-pnlCommon::Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basCommon::Library(), forms(), parent)
+pnlCommon::Dialog::Dialog(QObject* parent)
+    : Panels::PanelDialog(basCommon::Library(), forms(), parent)
 {
     basCommon::ReadIconMetrics();
 }

@@ -34,9 +34,9 @@ QList<kvcmctl1::FlatButton*> commandColumn(QWidget* pane, int x, int width, int 
 {
     QList<kvcmctl1::FlatButton*> made;
     for (int i = 0; i < buttons.size(); ++i) {
-        auto* button = place<kvcmctl1::FlatButton>(pane, buttons[i].first.constData(),
-                                                   QRect(x, 4 + 28 * i, width, height),
-                                                   buttons[i].second);
+        auto* button =
+            place<kvcmctl1::FlatButton>(pane, buttons[i].first.constData(),
+                                        QRect(x, 4 + 28 * i, width, height), buttons[i].second);
         button->setEnabledProperty(i == 0);
         made.append(button);
     }

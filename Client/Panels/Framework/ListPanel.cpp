@@ -174,11 +174,12 @@ void ListPanel::buildGrid()
 
 void ListPanel::buildQuickFind()
 {
-    connect(m_quickFind, &kvcmctl1::QuickFind::Find, this, [this](const QString& lookFor, qint16 in) {
-        findRows(lookFor, in);
-        if (TW3Lib::Application* application = library().application())
-            application->Options()->AddToQuickFind(m_declaration.name, lookFor, in);
-    });
+    connect(m_quickFind, &kvcmctl1::QuickFind::Find, this,
+            [this](const QString& lookFor, qint16 in) {
+                findRows(lookFor, in);
+                if (TW3Lib::Application* application = library().application())
+                    application->Options()->AddToQuickFind(m_declaration.name, lookFor, in);
+            });
     connect(m_quickFind, &kvcmctl1::QuickFind::Clear, this, [this] { findRows(QString(), -1); });
     connect(m_quickFind, &kvcmctl1::QuickFind::Hide, this, [this] {
         if (m_quickFind->isVisible())
@@ -342,8 +343,8 @@ QString ListPanel::sortText() const
     const QString field = m_model->columns()[static_cast<size_t>(column)].field;
     const bool descending = m_sortOrder.compare(QLatin1String("Desc"), Qt::CaseInsensitive) == 0;
     // Rows of one value keep the order of their ids, whichever way the list runs.
-    return field + (descending ? QStringLiteral(" DESC") : QString()) +
-           QStringLiteral(", ") + m_model->columns().front().field;
+    return field + (descending ? QStringLiteral(" DESC") : QString()) + QStringLiteral(", ") +
+           m_model->columns().front().field;
 }
 
 QString ListPanel::quickFindFilter() const
@@ -351,7 +352,8 @@ QString ListPanel::quickFindFilter() const
     if (m_lookFor.isEmpty() || m_lookIn < 0 || m_lookIn >= m_model->columnCount())
         return QString();
     const QString field = m_model->columns()[static_cast<size_t>(m_lookIn)].field;
-    return field.isEmpty() ? QString() : field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
+    return field.isEmpty() ? QString()
+                           : field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
 }
 
 void ListPanel::rearrange()
@@ -516,7 +518,8 @@ void ListPanel::loadListSettings()
     const QString order = readSetting(key, kSortOrder);
     m_sortOrder = order.isEmpty() ? QStringLiteral("Asc") : order;
     m_quickFindShown = Vb::Val(readSetting(key, kQuickFind)) != 0;
-    const QStringList widths = readSetting(key, kWidths).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList widths =
+        readSetting(key, kWidths).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     m_applyingWidths = true;
     for (const QString& entry : widths) {
         const int column = m_model->columnOf(entry.section(QLatin1Char('='), 0, 0));

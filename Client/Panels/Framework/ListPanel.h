@@ -40,7 +40,7 @@ public:
         // The panel's name: its settings key, quick-find list and menu file ("RecipeList").
         QString name;
         std::vector<ListColumn> columns;
-        QString defaultSortBy; // a column key
+        QString defaultSortBy;  // a column key
         qint32 emptyTextId = 0; // the notice of an empty list
         QString rowMenu;        // the host menu bar shown on a right click of a row
     };
@@ -92,8 +92,8 @@ public:
     // Rebuilds the entries "<prefix>0".."<prefix>n" of the host menu from rows "ID", "Name":
     // entry 0 is the menu file's, the others are added to the bar `barKey`. Every entry
     // added before is removed first. Without rows entry 0 shows `emptyCaption`, disabled.
-    void fillSavedSearchesMenu(const QString& prefix, const QString& barKey,
-                               TW3Lib::Results* rows, const QString& emptyCaption);
+    void fillSavedSearchesMenu(const QString& prefix, const QString& barKey, TW3Lib::Results* rows,
+                               const QString& emptyCaption);
     // The host window's command bar control, nullptr while the panel stands alone.
     vbalCommandBar* hostMenu() const;
     // False while a long list shows its first screen and the rest is still to be read.

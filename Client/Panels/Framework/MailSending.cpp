@@ -72,7 +72,8 @@ Mail::SmtpSettings serverSettings(const QString& server)
 // after we return, maybe only when the user sends, so they stay until the program ends.
 QString composerFolder()
 {
-    static QTemporaryDir base(Platform::Paths::privateTempFolder() + QStringLiteral("/mail-XXXXXX"));
+    static QTemporaryDir base(Platform::Paths::privateTempFolder() +
+                              QStringLiteral("/mail-XXXXXX"));
     QTemporaryDir folder(base.path() + QStringLiteral("/send-XXXXXX"));
     folder.setAutoRemove(false);
     return base.isValid() && folder.isValid() ? folder.path() : QString();
@@ -217,8 +218,8 @@ QStringList MailSending::attachments(const QString& folder, int recipeCount, boo
         return files;
     }
     std::unique_ptr<QObject> owned(zip);
-    const QString archive =
-        QDir(folder).filePath(Platform::Paths::safeFileName(text(kArchiveName)) + QStringLiteral(".zip"));
+    const QString archive = QDir(folder).filePath(
+        Platform::Paths::safeFileName(text(kArchiveName)) + QStringLiteral(".zip"));
     addProgressLine(text(kZippingLine, QFileInfo(archive).fileName()));
     Platform::Component::setProperty(zip, QStringLiteral("MessageLevel"), kZipNoMessages);
     Platform::Component::setProperty(zip, QStringLiteral("ZipFile"), archive);

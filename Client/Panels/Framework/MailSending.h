@@ -47,8 +47,8 @@ public:
 private:
     QStringList recipients(const QString& typed) const;
     QStringList attachments(const QString& folder, int recipeCount, bool zipping);
-    bool sendBySmtp(const QStringList& recipients, const QStringList& files,
-                    const QString& subject, const QString& body, QString& error);
+    bool sendBySmtp(const QStringList& recipients, const QStringList& files, const QString& subject,
+                    const QString& body, QString& error);
     bool sendByComposer(const QStringList& recipients, const QStringList& files,
                         const QString& subject, const QString& body, QString& error);
     void rememberAddresses(const QString& typed);

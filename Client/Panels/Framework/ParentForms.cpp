@@ -15,8 +15,7 @@ bool RaiseForm(QObject* panel, const QString& formName, Parameters* bag, int rec
     return RaiseForm(panel, formName, bag, QVariant::fromValue<qint32>(recordMode));
 }
 
-bool RaiseForm(QObject* panel, const QString& formName, Parameters* bag,
-               const QVariant& recordMode)
+bool RaiseForm(QObject* panel, const QString& formName, Parameters* bag, const QVariant& recordMode)
 {
     // A panel without EventRaise (the cooking planner view) cannot show other dialogs.
     if (!panel || !Platform::Component::hasMember(panel, QStringLiteral("EventRaise")))

@@ -273,11 +273,10 @@ void ShowPopupAt(QObject* container, vbalCommandBar* control, double x, double y
         QObject* source = twipsSource ? twipsSource : container;
         // A plain widget (a pane, a grid's viewport) has no scale of its own: it counts pixels.
         const QString scaleMode = QStringLiteral("ScaleMode");
-        const int fromScale =
-            twipsSource ? 1
-            : Platform::Component::hasProperty(container, scaleMode)
-                ? Platform::Component::property(container, scaleMode).toInt()
-                : kPixels;
+        const int fromScale = twipsSource ? 1
+                              : Platform::Component::hasProperty(container, scaleMode)
+                                  ? Platform::Component::property(container, scaleMode).toInt()
+                                  : kPixels;
         int px = static_cast<int>(std::nearbyint(scaled(source, "ScaleX", x, fromScale)));
         int py = static_cast<int>(std::nearbyint(scaled(source, "ScaleY", y, fromScale)));
         control->ClientCoordinatesToScreen(px, py, qobject_cast<QWidget*>(container));

@@ -126,8 +126,7 @@ void IngredientDetails::connectControls()
         Panels::basPanels::TrackDataChanged(control);
     for (QLineEdit* box : m_form.selectOnFocus())
         box->installEventFilter(this);
-    connect(m_form.chkPerishable, &QCheckBox::toggled, this,
-            &IngredientDetails::perishableToggled);
+    connect(m_form.chkPerishable, &QCheckBox::toggled, this, &IngredientDetails::perishableToggled);
     connect(m_form.txtCategories, &QLineEdit::textChanged, this, [this](const QString& names) {
         m_form.cmdRemoveCategories->setEnabledProperty(!names.trimmed().isEmpty());
     });
@@ -293,7 +292,7 @@ void IngredientDetails::perishableToggled(bool perishable)
 bool IngredientDetails::hasChanged() const
 {
     return m_isChanged || Panels::basPanels::IsDataChanged(
-                             VbControls::controls(const_cast<IngredientDetails*>(this)));
+                              VbControls::controls(const_cast<IngredientDetails*>(this)));
 }
 
 void IngredientDetails::resetChanged()
@@ -385,8 +384,8 @@ void IngredientDetails::NewIngredient()
     if (!guard.yield())
         return;
     if (hasChanged()) {
-        const MessageAnswer answer = basIngredients::Message(
-            2579, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNoCancel);
+        const MessageAnswer answer = basIngredients::Message(2579, MessageRequest::Icon::Question,
+                                                             MessageRequest::Buttons::YesNoCancel);
         if (!guard.alive() || answer == MessageAnswer::Cancel)
             return;
         if (answer == MessageAnswer::Yes && SaveIngredient(true) != 0)

@@ -76,10 +76,10 @@ void layOutGeneral(IngredientDetailsForm& form)
     setLineEnds(form.line1, form.line1->x(), line1Right);
     setLineEnds(form.line2, line1Right + 10, boxWidth - 5);
     const int removeLeft = boxWidth - form.cmdRemoveAisle->width() - 5;
-    for (QWidget* remove : {static_cast<QWidget*>(form.cmdRemoveAisle),
-                            static_cast<QWidget*>(form.cmdRemoveLocation),
-                            static_cast<QWidget*>(form.cmdRemoveCategory),
-                            static_cast<QWidget*>(form.cmdRemoveCategories)})
+    for (QWidget* remove :
+         {static_cast<QWidget*>(form.cmdRemoveAisle), static_cast<QWidget*>(form.cmdRemoveLocation),
+          static_cast<QWidget*>(form.cmdRemoveCategory),
+          static_cast<QWidget*>(form.cmdRemoveCategories)})
         setLeft(remove, removeLeft);
     for (QComboBox* combo : {form.cboAisles, form.cboLocations, form.cboCategories})
         setWidth(combo, removeLeft - form.cboAisles->x() - 9);
@@ -104,8 +104,8 @@ void layOutMeasures(IngredientDetailsForm& form)
 {
     sizeLike(form.pbxMeasures, form.pbxDetails);
     const int commandLeft = form.pbxMeasures->width() - form.cmdMeasureAdd->width() - 5;
-    for (kvcmctl1::FlatButton* command : {form.cmdMeasureAdd, form.cmdMeasureEdit,
-                                          form.cmdMeasureRemove, form.cmdMeasureRemoveAll})
+    for (kvcmctl1::FlatButton* command :
+         {form.cmdMeasureAdd, form.cmdMeasureEdit, form.cmdMeasureRemove, form.cmdMeasureRemoveAll})
         setLeft(command, commandLeft);
     setWidth(form.grdMeasures, commandLeft - form.grdMeasures->x() - 10);
     setHeight(form.grdMeasures, form.pbxMeasures->height() - form.grdMeasures->y() - 2);

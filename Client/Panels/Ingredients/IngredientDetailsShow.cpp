@@ -22,8 +22,8 @@
 #include <IngredientAlternatives.h>
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
-#include <Nutrients.h>
 #include <LifeGuard.h>
+#include <Nutrients.h>
 #include <Options.h>
 #include <Results.h>
 #include <VbControls.h>
@@ -160,8 +160,8 @@ void IngredientDetails::ShowIngredient()
     Ingredient& shown = *bound;
     stepIgnoringErrors([&] {
         if (!shown.Name().isEmpty())
-            m_form.lnkTitle->setText(QString(shown.Name()).replace(QLatin1Char('&'),
-                                                                   QStringLiteral("&&")));
+            m_form.lnkTitle->setText(
+                QString(shown.Name()).replace(QLatin1Char('&'), QStringLiteral("&&")));
     });
     update();
     stepIgnoringErrors(
@@ -287,8 +287,9 @@ void IngredientDetails::ShowSection(const QString& section)
     if (!view)
         return;
     if (view->helpContext)
-        stepIgnoringErrors(
-            [this, view] { emit Help(library().helpFile, view->helpContext, nullptr, kShowLibrary); });
+        stepIgnoringErrors([this, view] {
+            emit Help(library().helpFile, view->helpContext, nullptr, kShowLibrary);
+        });
     IngredientTaskPane::ShowSectionItems(m_form.expTasks, library().helper(), section);
     QWidget* shown = m_form.pbxDetails;
     if (section == QLatin1String("Measures"))
@@ -350,8 +351,7 @@ void IngredientDetails::ShowGlossary()
             bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(ingredient()));
             bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(this));
             bag->Add(QStringLiteral("Previous"), kShowInstance);
-            emit Help(QStringLiteral("NutritionInfo"), -1, ingredient()->Nutrients(),
-                      kShowLibrary);
+            emit Help(QStringLiteral("NutritionInfo"), -1, ingredient()->Nutrients(), kShowLibrary);
             emit Task(QStringLiteral("TaskGlossaryDetails"), bag);
             return;
         }

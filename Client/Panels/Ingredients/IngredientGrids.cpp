@@ -84,8 +84,8 @@ void WriteMeasureRow(vbalGrid* grid, int row, TW3Lib::IngredientMeasure* measure
                      const QString& display, const QString& yes, const QString& no)
 {
     TW3Lib::Conversion* unit = measure->Unit();
-    grid->CellDetails(row, QStringLiteral("Unit"), unit ? unit->Name() : QString(), kLeft | kOneLine,
-                      -1, -1, -1, nullptr, 0, -1, unit ? unit->ID() : 0);
+    grid->CellDetails(row, QStringLiteral("Unit"), unit ? unit->Name() : QString(),
+                      kLeft | kOneLine, -1, -1, -1, nullptr, 0, -1, unit ? unit->ID() : 0);
     grid->CellDetails(row, QStringLiteral("Display"), display, kLeft | kOneLine);
     grid->CellDetails(row, QStringLiteral("Cost"), measure->Cost(), kRight | kOneLine);
     WriteDefaultCell(grid, row, measure->IsDefault(), yes, no);

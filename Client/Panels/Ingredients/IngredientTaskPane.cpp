@@ -102,8 +102,8 @@ void Build(vbalExplorerBarCtl* pane, Resource::Helper* helper)
             previous ? pane->Bars()->Add(previous, key, title) : pane->Bars()->Add(key, title);
         for (const PaneItem& itemSpec : spec.items) {
             ExplorerBarItem* item =
-                bar->Items()->Add(QLatin1String(itemSpec.key), textOf(helper, itemSpec.textId),
-                                  -1, QString(), ExplorerBarItem::Link, kLinkColour, true);
+                bar->Items()->Add(QLatin1String(itemSpec.key), textOf(helper, itemSpec.textId), -1,
+                                  QString(), ExplorerBarItem::Link, kLinkColour, true);
             if (itemSpec.tag)
                 item->setTag(QLatin1String(itemSpec.tag));
         }

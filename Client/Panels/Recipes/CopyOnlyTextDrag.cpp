@@ -34,8 +34,7 @@ bool CopyOnlyTextDrag::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         m_pressedAt = mouse->position().toPoint();
-        m_pressedOnSelection =
-            mouse->button() == Qt::LeftButton && startsOnSelection(m_pressedAt);
+        m_pressedOnSelection = mouse->button() == Qt::LeftButton && startsOnSelection(m_pressedAt);
         // A press on the selection keeps it, so that it can be dragged.
         return m_pressedOnSelection;
     }

@@ -71,26 +71,20 @@ std::vector<Panels::PanelDialog::Form> forms()
 
 } // namespace
 
-pnlRecipes::Dialog::Dialog(QObject* parent) : Panels::PanelDialog(basRecipes::Library(), forms(), parent) {}
+pnlRecipes::Dialog::Dialog(QObject* parent)
+    : Panels::PanelDialog(basRecipes::Library(), forms(), parent)
+{
+}
 
 QStringList pnlRecipes::Dialog::formNames()
 {
-    return {QStringLiteral("FindRecipes"),
-            QStringLiteral("FindRandomRecipes"),
-            QStringLiteral("SelectCategory"),
-            QStringLiteral("AddRecipeIngredient"),
-            QStringLiteral("HeaderText"),
-            QStringLiteral("EditRecipe"),
-            QStringLiteral("AddRecipeResource"),
-            QStringLiteral("AddRecipeTechnique"),
-            QStringLiteral("AddProcedure"),
-            QStringLiteral("RecipeLibrary"),
-            QStringLiteral("ViewIngredients"),
-            QStringLiteral("EmailRecipe"),
-            QStringLiteral("RenameItem"),
-            QStringLiteral("RecipeProfit"),
-            QStringLiteral("SaveAsItem"),
-            QStringLiteral("DateRange"),
-            QStringLiteral("CookingPlannerItem"),
-            QStringLiteral("CookingPlannerMoveItem")};
+    return {QStringLiteral("FindRecipes"),        QStringLiteral("FindRandomRecipes"),
+            QStringLiteral("SelectCategory"),     QStringLiteral("AddRecipeIngredient"),
+            QStringLiteral("HeaderText"),         QStringLiteral("EditRecipe"),
+            QStringLiteral("AddRecipeResource"),  QStringLiteral("AddRecipeTechnique"),
+            QStringLiteral("AddProcedure"),       QStringLiteral("RecipeLibrary"),
+            QStringLiteral("ViewIngredients"),    QStringLiteral("EmailRecipe"),
+            QStringLiteral("RenameItem"),         QStringLiteral("RecipeProfit"),
+            QStringLiteral("SaveAsItem"),         QStringLiteral("DateRange"),
+            QStringLiteral("CookingPlannerItem"), QStringLiteral("CookingPlannerMoveItem")};
 }

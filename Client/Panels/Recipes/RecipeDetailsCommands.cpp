@@ -321,7 +321,6 @@ void RecipeDetails::enableCommands()
     enablePopupButtons();
 }
 
-
 // The popup buttons follow the recipe and the current lines; a button the menu file lacks is
 // passed over.
 void RecipeDetails::enablePopupButtons()

@@ -641,10 +641,9 @@ void RecipeDetails::savePicture(bool ask)
 {
     try {
         const QString info = m_form.sbxPicture->Info();
-        QString target =
-            info.isEmpty() ? QString()
-                           : QDir(RecipeDetailsSettings::userPicturesFolder())
-                                 .filePath(QFileInfo(info).fileName());
+        QString target = info.isEmpty() ? QString()
+                                        : QDir(RecipeDetailsSettings::userPicturesFolder())
+                                              .filePath(QFileInfo(info).fileName());
         if (!target.isEmpty() && !target.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
             target += QLatin1String(".bmp");
         if (ask) {
@@ -654,8 +653,8 @@ void RecipeDetails::savePicture(bool ask)
             dialogs.setFileName(target);
             const QChar nul(0);
             dialogs.setFilter(QStringLiteral("Bitmaps (*.bmp)") + nul + QStringLiteral("*.bmp") +
-                              nul + QStringLiteral("All files (*.*)") + nul +
-                              QStringLiteral("*") + nul);
+                              nul + QStringLiteral("All files (*.*)") + nul + QStringLiteral("*") +
+                              nul);
             const Platform::LifeGuard guard(this);
             target = dialogs.ShowSave(QVariant::fromValue<QObject*>(this));
             if (!guard.alive() || target.isEmpty())

@@ -12,6 +12,8 @@
 
 #include <Application.h>
 #include <Conversion.h>
+#include <Field.h>
+#include <Fields.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
@@ -19,8 +21,6 @@
 #include <Preparation.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Results.h>
 #include <Search.h>
 #include <Variant.h>
@@ -123,8 +123,7 @@ void writeLineNutrientLink(RecipeItem& line, const QString& link)
     else if (kind == QLatin1String("CUSTOM"))
         origin = TW3Lib::twOriginCustom;
     line.setNutrientOrigin(origin);
-    const bool numbered = origin == TW3Lib::twOriginUSDA ||
-                          origin == TW3Lib::twOriginIngredient ||
+    const bool numbered = origin == TW3Lib::twOriginUSDA || origin == TW3Lib::twOriginIngredient ||
                           origin == TW3Lib::twOriginRecipe;
     // A numbered source without its number keeps the number the line had.
     if (!numbered || !number.isEmpty())
@@ -172,8 +171,7 @@ void RecipeLineEditor::showPopup(const RecipeDetailsForm::ListPane& pane, const 
     vbalCommandBar* bar = m_panel.hostMenu();
     if (!widget || !bar)
         return;
-    Panels::basMenu::ShowPopupAt(pane.pane, bar, widget->x(), widget->y() + widget->height(),
-                                 menu);
+    Panels::basMenu::ShowPopupAt(pane.pane, bar, widget->x(), widget->y() + widget->height(), menu);
 }
 
 void RecipeLineEditor::bindRecipe(TW3Lib::Recipe* recipe)
@@ -350,10 +348,10 @@ void RecipeLineEditor::AddOtherRecipeLines(bool insert)
         redrawLines();
         return;
     }
-    auto* search = returned->Count() == 1 &&
-                           returned->Item(1).Name() == QLatin1String("SearchResultsSubset")
-                       ? qobject_cast<TW3Lib::Search*>(returned->Item(1).Value().value<QObject*>())
-                       : nullptr;
+    auto* search =
+        returned->Count() == 1 && returned->Item(1).Name() == QLatin1String("SearchResultsSubset")
+            ? qobject_cast<TW3Lib::Search*>(returned->Item(1).Value().value<QObject*>())
+            : nullptr;
     TW3Lib::Results* results = search ? search->Results() : nullptr;
     TW3Lib::Application* application = m_panel.library().application();
     if (results && application) {

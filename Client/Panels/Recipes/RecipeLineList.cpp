@@ -257,8 +257,8 @@ void RecipeLineList::writeCells(int row, RecipeChildRecord& line)
         stepFont.setBold(step->ItemType() == TW3Lib::twRecipeHeader);
         listGrid->CellDetails(row, kListNotesColumn, step->Text(), kListWordBreak, kListNoIcon, -1,
                               -1, &stepFont);
-        listGrid->CellDetails(row, QStringLiteral("Type"), QString(), kListSingleLine,
-                              kListNoIcon, -1, -1, nullptr, 0, -1, step->ItemType());
+        listGrid->CellDetails(row, QStringLiteral("Type"), QString(), kListSingleLine, kListNoIcon,
+                              -1, -1, nullptr, 0, -1, step->ItemType());
     } else if (auto* resource = qobject_cast<TW3Lib::RecipeResource*>(&line)) {
         TW3Lib::Equipment* equipment = resource->Resource();
         TW3Lib::Location* location = equipment ? equipment->Location() : nullptr;

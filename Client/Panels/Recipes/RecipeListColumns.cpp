@@ -134,11 +134,10 @@ std::vector<std::pair<QString, int>> viewWidths(const QString& view, int gridWid
     // A narrow grid would give a view's own columns no width at all: they keep a little.
     const double w = std::max(16.0, std::round(gridWidth / 5.0 - 64));
     const auto width = [w](double share) { return static_cast<int>(std::round(share * w)); };
-    const QStringList keys{QStringLiteral("Recipe"),   QStringLiteral("Category"),
-                           QStringLiteral("Glass"),    QStringLiteral("Cuisine"),
-                           QStringLiteral("Calories"), QStringLiteral("Fat"),
-                           QStringLiteral("Carbs"),    QStringLiteral("Proteins"),
-                           QStringLiteral("Creation")};
+    const QStringList keys{
+        QStringLiteral("Recipe"),  QStringLiteral("Category"), QStringLiteral("Glass"),
+        QStringLiteral("Cuisine"), QStringLiteral("Calories"), QStringLiteral("Fat"),
+        QStringLiteral("Carbs"),   QStringLiteral("Proteins"), QStringLiteral("Creation")};
     std::vector<double> shares;
     if (view == QLatin1String("Recipes"))
         shares = {5, 0, 0, 0, 0, 0, 0, 0, 1.5};

@@ -1,7 +1,7 @@
 #include "RecipeListEditor.h"
 
-#include "Parameters.h"
 #include "LibraryContext.h"
+#include "Parameters.h"
 #include "RecipeDetails.h"
 #include "RecipeLineEditor.h"
 #include "RecipeRequests.h"
@@ -96,8 +96,7 @@ void RecipeListEditor::connectButtons(RecipeLineEditor& editor)
         showButtonMenu(procedures, steps.add, QStringLiteral("popRecipeDetailsProcedureAdd"));
     });
     connect(steps.insert, &FlatButton::Click, this, [this, &procedures, &steps] {
-        showButtonMenu(procedures, steps.insert,
-                       QStringLiteral("popRecipeDetailsProcedureInsert"));
+        showButtonMenu(procedures, steps.insert, QStringLiteral("popRecipeDetailsProcedureInsert"));
     });
     connect(steps.edit, &FlatButton::Click, this, &RecipeListEditor::EditCurrentProcedure);
     connect(equipment.pane().add, &FlatButton::Click, this,
@@ -225,8 +224,8 @@ void RecipeListEditor::EditRecipeResource(bool add, bool insert)
         bag.Add(QStringLiteral("Notes"), line->Notes());
     }
     QPointer<TW3Lib::RecipeResource> edited = line;
-    const RecipeRequests::Answer answer = m_requests.ask(
-        QStringLiteral("FormAddRecipeResource"), add ? kListRecordAdd : kListRecordEdit);
+    const RecipeRequests::Answer answer = m_requests.ask(QStringLiteral("FormAddRecipeResource"),
+                                                         add ? kListRecordAdd : kListRecordEdit);
     if (answer == RecipeRequests::Answer::Gone || !m_requests.yield() ||
         answer == RecipeRequests::Answer::Cancelled || !m_requests.bag())
         return;
@@ -266,8 +265,8 @@ void RecipeListEditor::EditRecipeTechnique(bool add, bool insert)
         bag.Add(QStringLiteral("Notes"), line->Notes());
     }
     QPointer<TW3Lib::RecipeTechnique> edited = line;
-    const RecipeRequests::Answer answer = m_requests.ask(
-        QStringLiteral("FormAddRecipeTechnique"), add ? kListRecordAdd : kListRecordEdit);
+    const RecipeRequests::Answer answer = m_requests.ask(QStringLiteral("FormAddRecipeTechnique"),
+                                                         add ? kListRecordAdd : kListRecordEdit);
     if (answer == RecipeRequests::Answer::Gone || !m_requests.yield() ||
         answer == RecipeRequests::Answer::Cancelled || !m_requests.bag())
         return;
@@ -333,10 +332,9 @@ void RecipeListEditor::EditRecipeProcedure(bool add, bool header, bool insert)
     if (!add)
         bag.Add(QStringLiteral("Text"), step->Text());
     QPointer<TW3Lib::RecipeProcedure> edited = step;
-    const RecipeRequests::Answer answer =
-        m_requests.ask(asHeader ? QStringLiteral("FormHeaderText")
-                                : QStringLiteral("FormAddProcedure"),
-                       add ? kListRecordAdd : kListRecordEdit);
+    const RecipeRequests::Answer answer = m_requests.ask(
+        asHeader ? QStringLiteral("FormHeaderText") : QStringLiteral("FormAddProcedure"),
+        add ? kListRecordAdd : kListRecordEdit);
     if (answer != RecipeRequests::Answer::Confirmed || !m_requests.bag())
         return;
     const QString text = listTextOf(*m_requests.bag(), "Text");

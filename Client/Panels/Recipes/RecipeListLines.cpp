@@ -15,8 +15,8 @@
 #include <Fields.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
-#include <Options.h>
 #include <LifeGuard.h>
+#include <Options.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
@@ -35,9 +35,10 @@ void RecipeList::previewLineSelected(int row)
 {
     m_lineIngredient = nullptr;
     m_lineRecipe = nullptr;
-    auto* line = row >= 0 && m_recipe ? qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(
-                                            m_preview->lineKey(row)))
-                                      : nullptr;
+    auto* line =
+        row >= 0 && m_recipe
+            ? qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(m_preview->lineKey(row)))
+            : nullptr;
     const qint32 kind = line ? m_preview->lineKind(row) : 0;
     if (kind == TW3Lib::twRecipeIngredient)
         m_lineIngredient = line->Item();
@@ -125,8 +126,7 @@ void RecipeList::GoToIngredientSupplier()
     TW3Lib::Application* application = library().application();
     if (!ingredient || !application)
         return;
-    std::unique_ptr<TW3Lib::Search> search(
-        ingredient->GetDetails(TW3Lib::twItemType::Supplier, 0));
+    std::unique_ptr<TW3Lib::Search> search(ingredient->GetDetails(TW3Lib::twItemType::Supplier, 0));
     if (!search)
         return;
     search->StartSearch(true, true);
@@ -182,9 +182,8 @@ void RecipeList::AddPreviewIngredientToCabinet()
     bag->Add(QStringLiteral("Fluid"), ingredient->IsFluid());
     bag->Add(QStringLiteral("LocationID"), ingredient->LocationID());
     bag->Add(QStringLiteral("DatePurchased"), now);
-    bag->Add(QStringLiteral("DateExpires"), ingredient->IsPerishable()
-                                                ? QVariant(now.addDays(ingredient->Life()))
-                                                : QVariant());
+    bag->Add(QStringLiteral("DateExpires"),
+             ingredient->IsPerishable() ? QVariant(now.addDays(ingredient->Life())) : QVariant());
     bag->Add(QStringLiteral("CustomMeasures"), application->Options()->CustomMeasures());
     bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
     const Platform::LifeGuard guard(this);
@@ -239,7 +238,8 @@ void RecipeList::AddPreviewIngredientToSupplier()
     const qint32 aisle = bag->valueOr(QStringLiteral("AisleID"), 0).toInt();
     TW3Lib::SupplierIngredient* line = supplier->Ingredients()->Add(
         ingredient->ID(), aisle, bag->valueOr(QStringLiteral("Cost"), 0).toDouble(),
-        bag->valueOr(QStringLiteral("Quantity")), bag->valueOr(QStringLiteral("UnitID"), 0).toInt());
+        bag->valueOr(QStringLiteral("Quantity")),
+        bag->valueOr(QStringLiteral("UnitID"), 0).toInt());
     if (!line || supplier->Save() != 0)
         return;
     if (ingredient->AisleID() == 0)

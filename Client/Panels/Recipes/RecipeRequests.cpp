@@ -52,8 +52,7 @@ QString RecipeRequests::text(qint32 id, const QVariant& first, const QVariant& s
 
 Platform::MessageAnswer RecipeRequests::message(qint32 id, Platform::MessageRequest::Icon icon,
                                                 Platform::MessageRequest::Buttons buttons,
-                                                const QVariant& first,
-                                                const QVariant& second) const
+                                                const QVariant& first, const QVariant& second) const
 {
     Platform::MessageRequest request;
     request.text = text(id, first, second);
@@ -90,9 +89,9 @@ TW3Lib::Recipe* RecipeRequests::storedRecipe(qint32 notStoredText, qint32 saveQu
 bool RecipeRequests::confirm(qint32 id, const QVariant& first, const QVariant& second) const
 {
     const Platform::LifeGuard guard(&m_panel);
-    const Platform::MessageAnswer answer = message(
-        id, Platform::MessageRequest::Icon::Question, Platform::MessageRequest::Buttons::YesNo,
-        first, second);
+    const Platform::MessageAnswer answer =
+        message(id, Platform::MessageRequest::Icon::Question,
+                Platform::MessageRequest::Buttons::YesNo, first, second);
     return guard.alive() && answer == Platform::MessageAnswer::Yes;
 }
 
@@ -108,8 +107,8 @@ int RecipeRequests::minutesOf(const QString& time)
         return 0;
     const QString hours = trimmed.left(colon);
     QString minutes = trimmed.mid(colon + 1);
-    minutes = minutes.left(minutes.indexOf(QLatin1Char(':')) < 0 ? minutes.size()
-                                                                  : minutes.indexOf(QLatin1Char(':')));
+    minutes = minutes.left(
+        minutes.indexOf(QLatin1Char(':')) < 0 ? minutes.size() : minutes.indexOf(QLatin1Char(':')));
     if (!Vb::isNumeric(hours) || !Vb::isNumeric(minutes))
         return 0;
     return Vb::CLng(hours) * 60 + Vb::CLng(minutes);
@@ -121,7 +120,6 @@ quint8 RecipeRequests::clampedMinutes(int minutes, const char* what)
     if (minutes >= 0 && minutes <= kMostMinutes)
         return static_cast<quint8>(minutes);
     // A line keeps its timing in one byte; a longer time is cut rather than dropping the line.
-    qInfo("pnlRecipes: %s of %d minutes kept as %d", what, minutes,
-          minutes < 0 ? 0 : kMostMinutes);
+    qInfo("pnlRecipes: %s of %d minutes kept as %d", what, minutes, minutes < 0 ? 0 : kMostMinutes);
     return static_cast<quint8>(minutes < 0 ? 0 : kMostMinutes);
 }

@@ -36,11 +36,10 @@ public:
     QString text(qint32 id, const QVariant& first = QVariant(),
                  const QVariant& second = QVariant()) const;
     // A translated message box under the program's title.
-    Platform::MessageAnswer message(qint32 id, Platform::MessageRequest::Icon icon,
-                                    Platform::MessageRequest::Buttons buttons =
-                                        Platform::MessageRequest::Buttons::Ok,
-                                    const QVariant& first = QVariant(),
-                                    const QVariant& second = QVariant()) const;
+    Platform::MessageAnswer
+    message(qint32 id, Platform::MessageRequest::Icon icon,
+            Platform::MessageRequest::Buttons buttons = Platform::MessageRequest::Buttons::Ok,
+            const QVariant& first = QVariant(), const QVariant& second = QVariant()) const;
     // A message with an OK button; false when the panel went while it was shown.
     [[nodiscard]] bool tell(qint32 id, Platform::MessageRequest::Icon icon) const;
     // A Yes/No question with the question icon; true for Yes, false also when the panel went

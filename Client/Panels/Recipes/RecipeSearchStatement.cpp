@@ -17,10 +17,10 @@ const QChar kLikeEscape = QLatin1Char('\\');
 // typed text.
 bool isStatementWord(const QString& word)
 {
-    static const QStringList words{QStringLiteral("="),  QStringLiteral("<>"),
-                                   QStringLiteral("<"),  QStringLiteral(">"),
-                                   QStringLiteral("<="), QStringLiteral(">="),
-                                   QStringLiteral("AND"), QStringLiteral("OR"), QString()};
+    static const QStringList words{
+        QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
+        QStringLiteral(">"),   QStringLiteral("<="), QStringLiteral(">="),
+        QStringLiteral("AND"), QStringLiteral("OR"), QString()};
     return words.contains(word);
 }
 
@@ -120,8 +120,8 @@ void RecipeSearchStatement::addRows(int oneRow, int row, const QList<Row>& rows)
 
 QString RecipeSearchStatement::sql() const
 {
-    QString statement = m_text(kSelectPrefix) + QLatin1Char(' ') + m_text(kWhereOpening) +
-                        m_conditions;
+    QString statement =
+        m_text(kSelectPrefix) + QLatin1Char(' ') + m_text(kWhereOpening) + m_conditions;
     if (!statement.contains(QLatin1String("ORDER BY")))
         statement += QLatin1Char(' ') + m_text(kOrderByName);
     return statement;

@@ -109,9 +109,8 @@ void RecipeTargets::AddRecipeToBarMenu()
             return;
         const qint32 recipeId = recipe->ID();
         std::unique_ptr<QObject> menu;
-        const Pick pick =
-            pickTarget(QStringLiteral("FormSelectBarMenu"), TW3Lib::twItemType::BarMenu,
-                       "BarMenuID", menu);
+        const Pick pick = pickTarget(QStringLiteral("FormSelectBarMenu"),
+                                     TW3Lib::twItemType::BarMenu, "BarMenuID", menu);
         if (pick == Pick::Stop)
             return;
         bool alreadyListed = false;

@@ -30,10 +30,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <exception>
 #include <memory>
 
@@ -208,8 +208,7 @@ void RecipeTasks::showRecordTask(const QString& task)
 }
 
 RecipeTasks::Prompt RecipeTasks::askWithCheckBox(qint32 caption, qint32 title, qint32 checkBox,
-                                                 qint32 startValue, bool hideCancel,
-                                                 bool& ticked)
+                                                 qint32 startValue, bool hideCancel, bool& ticked)
 {
     Parameters& bag = m_requests.clearedBag();
     bag.Add(QStringLiteral("Caption"), m_requests.text(caption));
@@ -233,8 +232,7 @@ RecipeTasks::Prompt RecipeTasks::askWithCheckBox(qint32 caption, qint32 title, q
 
 void RecipeTasks::FavoritesAddStarted(qint32 itemType, bool*)
 {
-    emit m_panel.Stat(m_requests.text(itemType == TW3Lib::twIngredient ? 8153 : 8155),
-                      kTaskNoIcon);
+    emit m_panel.Stat(m_requests.text(itemType == TW3Lib::twIngredient ? 8153 : 8155), kTaskNoIcon);
     m_panel.form().items.grid->setRedraw(false);
 }
 
@@ -298,8 +296,7 @@ void RecipeTasks::FavoritesAddEnded(qint32 itemType)
     vbalGrid* grid = m_panel.form().items.grid;
     grid->Refresh();
     grid->setRedraw(true);
-    emit m_panel.Stat(m_requests.text(itemType == TW3Lib::twIngredient ? 8154 : 8156),
-                      kTaskNoIcon);
+    emit m_panel.Stat(m_requests.text(itemType == TW3Lib::twIngredient ? 8154 : 8156), kTaskNoIcon);
     m_panel.markChanged();
 }
 
@@ -426,8 +423,8 @@ void RecipeTasks::ShowPaneView(int view, bool toggle)
         break;
     case 3: {
         TW3Lib::Recipe* recipe = m_panel.recipe();
-        QObject* nutrients = lineSelected ? line->Nutrients()
-                                          : (recipe ? recipe->Nutrients() : nullptr);
+        QObject* nutrients =
+            lineSelected ? line->Nutrients() : (recipe ? recipe->Nutrients() : nullptr);
         emit m_panel.Help(kTaskNutrition, toggle ? -2 : -1, nutrients, kTaskLibrary);
         break;
     }
@@ -451,9 +448,9 @@ void RecipeTasks::SelectLibraryPicture()
         picture->setTag(file);
         picture->setItemData(index);
         TW3Lib::Application* application = m_panel.library().application();
-        TW3Lib::File* library =
-            application && application->Libraries() ? application->Libraries()->File(file)
-                                                    : nullptr;
+        TW3Lib::File* library = application && application->Libraries()
+                                    ? application->Libraries()->File(file)
+                                    : nullptr;
         // The picture is read from the library file; its temporary copy goes at once.
         picture->setPicture(library ? library->GetPicture(index, true) : QVariant());
         picture->setInfo(Vb::CStr(returned.valueOr(QStringLiteral("Name"), QString())));

@@ -209,8 +209,8 @@ void frmLibrary::fillLibraries()
     const int width = m_libraryBox->width() - kComboMargin;
     if (TW3Lib::Libraries* libraries = pictureLibraries(library())) {
         for (TW3Lib::Library* folder : libraryObjectsOf<TW3Lib::Library>(libraries->NewEnum())) {
-            m_libraryBox->addItem(
-                cmn.CompactPath(folder->Path(), QVariant::fromValue<QObject*>(m_libraryBox), width));
+            m_libraryBox->addItem(cmn.CompactPath(
+                folder->Path(), QVariant::fromValue<QObject*>(m_libraryBox), width));
             m_libraryPaths << folder->Path();
         }
     }
@@ -331,8 +331,8 @@ void frmLibrary::clicked(Button which)
     } catch (const std::exception& failure) {
         const auto* error = dynamic_cast<const KvError*>(&failure);
         Platform::MessageSink::show(
-            {error ? error->description() : QString::fromLocal8Bit(failure.what()),
-             windowTitle(), Platform::MessageRequest::Icon::Critical});
+            {error ? error->description() : QString::fromLocal8Bit(failure.what()), windowTitle(),
+             Platform::MessageRequest::Icon::Critical});
     }
 }
 

@@ -31,8 +31,7 @@ frmRecipeProfit::frmRecipeProfit(QWidget* parent)
     : Panels::DialogFrame(basRecipes::Library(), kProfitHelpContext, parent),
       m_title(new QLabel(this)), m_markupOption(new QRadioButton(this)),
       m_amountOption(new QRadioButton(this)), m_markupLabel(new QLabel(this)),
-      m_markup(new QLineEdit(this)), m_amountLabel(new QLabel(this)),
-      m_amount(new QLineEdit(this))
+      m_markup(new QLineEdit(this)), m_amountLabel(new QLabel(this)), m_amount(new QLineEdit(this))
 {
     VbControls::setTag(this, QStringLiteral("7013"));
     profitTagged(m_title, "lblTitle", 7278);

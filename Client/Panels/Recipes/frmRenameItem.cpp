@@ -23,8 +23,7 @@ const QString kRenameAnswer = QStringLiteral("Rename");
 } // namespace
 
 frmRenameItem::frmRenameItem(QWidget* parent)
-    : RecipeItemDialog(0, parent),
-      m_current(makeLabel("lblCurrent", 0, QRect(112, 56, 205, 13))),
+    : RecipeItemDialog(0, parent), m_current(makeLabel("lblCurrent", 0, QRect(112, 56, 205, 13))),
       m_new(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmRenameItem"));

@@ -87,8 +87,8 @@ void frmViewIngredients::addLines(TW3Lib::Recipe* recipe, QTreeWidgetItem* node)
         if (line->ItemType() == TW3Lib::twRecipeIngredient) {
             QObject* ingredient = line->Item();
             const QString name = ingredient ? ingredient->property("Name").toString() : QString();
-            new QTreeWidgetItem(node, {name + QStringLiteral(" (") + line->Capacity() +
-                                       QLatin1Char(')')});
+            new QTreeWidgetItem(
+                node, {name + QStringLiteral(" (") + line->Capacity() + QLatin1Char(')')});
         } else if (line->ItemType() == TW3Lib::twRecipeRecipe) {
             if (auto* used = qobject_cast<TW3Lib::Recipe*>(line->Item()))
                 addRecipe(used, node);
@@ -126,6 +126,6 @@ void frmViewIngredients::paintEvent(QPaintEvent* event)
 {
     RecipeItemDialog::paintEvent(event);
     QPainter painter(this);
-    Panels::basPanels::DrawControlFrame(&painter, kViewIngredientsWorkspace, m_tree, false, 0, 0,
-                                        0, 0);
+    Panels::basPanels::DrawControlFrame(&painter, kViewIngredientsWorkspace, m_tree, false, 0, 0, 0,
+                                        0);
 }

@@ -61,9 +61,7 @@ QList<RecipeItem> selectedRecipes()
 
 } // namespace
 
-DataExport::DataExport(QObject* parent) : QObject(parent)
-{
-}
+DataExport::DataExport(QObject* parent) : QObject(parent) {}
 
 DataExport::~DataExport()
 {
@@ -74,17 +72,50 @@ DataExport::~DataExport()
     }
 }
 
-bool DataExport::IsLearnMode() const { return state().LearnMode; }
-qint32 DataExport::edition() const { return state().Edition; }
-QObject* DataExport::application() const { return state().Application; }
-QObject* DataExport::language() const { return state().Language; }
-QString DataExport::folder() const { return state().Folder; }
-qint32 DataExport::criteriaType() const { return state().CriteriaType; }
-QVariant DataExport::criteriaFrom() const { return state().CriteriaFrom; }
-QVariant DataExport::criteriaTo() const { return state().CriteriaTo; }
-qint32 DataExport::criteria() const { return state().ExportCriteria; }
-bool DataExport::isMultiple() const { return state().IsMultiple; }
-QString DataExport::Error() const { return state().ExportError; }
+bool DataExport::IsLearnMode() const
+{
+    return state().LearnMode;
+}
+qint32 DataExport::edition() const
+{
+    return state().Edition;
+}
+QObject* DataExport::application() const
+{
+    return state().Application;
+}
+QObject* DataExport::language() const
+{
+    return state().Language;
+}
+QString DataExport::folder() const
+{
+    return state().Folder;
+}
+qint32 DataExport::criteriaType() const
+{
+    return state().CriteriaType;
+}
+QVariant DataExport::criteriaFrom() const
+{
+    return state().CriteriaFrom;
+}
+QVariant DataExport::criteriaTo() const
+{
+    return state().CriteriaTo;
+}
+qint32 DataExport::criteria() const
+{
+    return state().ExportCriteria;
+}
+bool DataExport::isMultiple() const
+{
+    return state().IsMultiple;
+}
+QString DataExport::Error() const
+{
+    return state().ExportError;
+}
 
 QString DataExport::FileName()
 {
@@ -92,7 +123,10 @@ QString DataExport::FileName()
     return state().FileName;
 }
 
-void DataExport::setEdition(qint32 edition) { state().Edition = edition; }
+void DataExport::setEdition(qint32 edition)
+{
+    state().Edition = edition;
+}
 
 void DataExport::setApplication(QObject* application)
 {
@@ -101,17 +135,38 @@ void DataExport::setApplication(QObject* application)
         state().Edition = state().Application->Edition();
 }
 
-void DataExport::setLanguage(QObject* language) { state().Language = language; }
-void DataExport::setFolder(const QString& folder) { state().Folder = folder; }
+void DataExport::setLanguage(QObject* language)
+{
+    state().Language = language;
+}
+void DataExport::setFolder(const QString& folder)
+{
+    state().Folder = folder;
+}
 void DataExport::setFileName(const QString& fileName)
 {
     state().FileName = ExportPath::cleanFileName(fileName);
 }
-void DataExport::setCriteriaType(qint32 type) { state().CriteriaType = type; }
-void DataExport::setCriteriaFrom(const QVariant& value) { state().CriteriaFrom = value; }
-void DataExport::setCriteriaTo(const QVariant& value) { state().CriteriaTo = value; }
-void DataExport::setCriteria(qint32 criteria) { state().ExportCriteria = criteria; }
-void DataExport::setIsMultiple(bool multiple) { state().IsMultiple = multiple; }
+void DataExport::setCriteriaType(qint32 type)
+{
+    state().CriteriaType = type;
+}
+void DataExport::setCriteriaFrom(const QVariant& value)
+{
+    state().CriteriaFrom = value;
+}
+void DataExport::setCriteriaTo(const QVariant& value)
+{
+    state().CriteriaTo = value;
+}
+void DataExport::setCriteria(qint32 criteria)
+{
+    state().ExportCriteria = criteria;
+}
+void DataExport::setIsMultiple(bool multiple)
+{
+    state().IsMultiple = multiple;
+}
 
 bool DataExport::Export(qint32 lType, qint32 lFile)
 {
@@ -133,8 +188,8 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     m_lastFileType = exportFile;
     const qint32 unsupported = dataKinds & ~(SilentKinds | PackageKinds);
     if (unsupported != 0)
-        return fail(ErrInvalidCall, tr("These records cannot be exported yet (kinds %1).")
-                                        .arg(unsupported));
+        return fail(ErrInvalidCall,
+                    tr("These records cannot be exported yet (kinds %1).").arg(unsupported));
     switch (exportFile) {
     case twExportFileSFX:
     case twExportFileXML:

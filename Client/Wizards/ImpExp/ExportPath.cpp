@@ -106,8 +106,8 @@ bool ExportPath::writeTextFile(qint32 exportFile, const QString& folder, const Q
     QString targetFolder = folder;
     QString name = fileName;
     prepare(exportFile, targetFolder, name);
-    const QString path = uniqueName ? unusedPath(targetFolder, name)
-                                    : QDir(targetFolder).filePath(name);
+    const QString path =
+        uniqueName ? unusedPath(targetFolder, name) : QDir(targetFolder).filePath(name);
     QSaveFile file(path);
     QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
     // Text files are read back as Windows-1252 unless they say they are UTF-8.

@@ -2,8 +2,8 @@
 
 #include "Application.h"
 #include "ImportCaches.h"
-#include "ImportText.h"
 #include "ImportState.h"
+#include "ImportText.h"
 #include "MessageSink.h"
 #include "Options.h"
 #include "twEnums.h"
@@ -108,9 +108,9 @@ bool ImportConfig::load()
         return true;
     QFile file(configuredFile());
     if (!file.open(QIODevice::ReadOnly)) {
-        Platform::MessageSink::show({file.errorString() + QLatin1Char('\n') + file.fileName() +
-                                         QLatin1Char('\n'),
-                                     QString(), Platform::MessageRequest::Icon::Critical});
+        Platform::MessageSink::show(
+            {file.errorString() + QLatin1Char('\n') + file.fileName() + QLatin1Char('\n'),
+             QString(), Platform::MessageRequest::Icon::Critical});
         return false;
     }
     QDomDocument document;

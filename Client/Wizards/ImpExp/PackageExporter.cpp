@@ -106,8 +106,7 @@ QDomElement PackageExporter::placeRow(const PackageRow& row, const QDomElement& 
     return m_package.place(node, before);
 }
 
-void PackageExporter::exportStandardData(const QString& table, qint64 id,
-                                         const QDomElement& before)
+void PackageExporter::exportStandardData(const QString& table, qint64 id, const QDomElement& before)
 {
     if (id < 1 || !PackageLayout::isLookupTable(table) || m_package.hasRow(table, id))
         return;
@@ -132,8 +131,7 @@ void PackageExporter::exportWines(qint64 id)
 
 void PackageExporter::exportRecipes(qint64 id, const QDomElement& before)
 {
-    exportList(QStringLiteral("recipes"), twDataRecipes, id, before,
-               &PackageExporter::writeRecipe);
+    exportList(QStringLiteral("recipes"), twDataRecipes, id, before, &PackageExporter::writeRecipe);
 }
 
 void PackageExporter::exportSuppliers(qint64 id)

@@ -17,8 +17,7 @@ public:
     // Told the data kind and name of each item before it is written; true stops that loop.
     using WorkItem = std::function<bool(qint32 kind, const QString& name)>;
 
-    PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options,
-                    WorkItem workItem);
+    PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options, WorkItem workItem);
 
     // A lookup row by id; nothing for ids below 1, rows already written and system rows.
     void exportStandardData(const QString& table, qint64 id, const QDomElement& before = {});

@@ -159,9 +159,9 @@ PackageImport::Placement PackageImport::placeRecord(const PackageRow& row, qint6
 
 qint64 PackageImport::insertRow(const PackageRow& row, const QString& ownerColumn, qint64 ownerId)
 {
-    const qint64 newId =
-        ImportDatabase::integerOf(ImportDatabase::scalar(
-            QStringLiteral("SELECT MAX(id) FROM \"%1\"").arg(row.table), {})) + 1;
+    const qint64 newId = ImportDatabase::integerOf(ImportDatabase::scalar(
+                             QStringLiteral("SELECT MAX(id) FROM \"%1\"").arg(row.table), {})) +
+                         1;
     const QString packageId = row.value(QStringLiteral("id"));
     if (ownerColumn.isEmpty() && !state().IdMap.contains(mapKey(row.table, packageId)))
         state().IdMap.insert(mapKey(row.table, packageId), qint32(newId));
@@ -179,12 +179,12 @@ qint64 PackageImport::insertRow(const PackageRow& row, const QString& ownerColum
             const QString text = row.value(column.name);
             value = TableSchema::typedValue(column.type, text);
             const QString target = TableSchema::referencedTable(row.table, column.name);
-            const bool isList = column.name.compare(QLatin1String("categories"),
-                                                    Qt::CaseInsensitive) == 0 &&
-                                PackageLayout::hasCategoryList(row.table);
+            const bool isList =
+                column.name.compare(QLatin1String("categories"), Qt::CaseInsensitive) == 0 &&
+                PackageLayout::hasCategoryList(row.table);
             if ((!target.isEmpty() && text.toLongLong() > 0) || isList)
-                m_pending.append({row.table, newId, column.name,
-                                  isList ? QString() : target, text});
+                m_pending.append(
+                    {row.table, newId, column.name, isList ? QString() : target, text});
         } else {
             continue;
         }
@@ -192,10 +192,10 @@ qint64 PackageImport::insertRow(const PackageRow& row, const QString& ownerColum
         values.append(value);
     }
     QStringList marks(values.size(), QStringLiteral("?"));
-    if (!ImportDatabase::execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                     .arg(row.table, columns.join(QLatin1Char(',')),
-                                          marks.join(QLatin1Char(','))),
-                                 values))
+    if (!ImportDatabase::execute(
+            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                .arg(row.table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            values))
         return 0;
     return newId;
 }
@@ -207,23 +207,24 @@ bool PackageImport::fixPendingLinks()
         QString value;
         if (link.target.isEmpty()) {
             QStringList ids;
-            for (const QString& piece : link.packageValue.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                ids.append(QString::number(map.value(mapKey(QStringLiteral("categories"),
-                                                             piece.trimmed()),
-                                                      piece.trimmed().toInt())));
+            for (const QString& piece :
+                 link.packageValue.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                ids.append(
+                    QString::number(map.value(mapKey(QStringLiteral("categories"), piece.trimmed()),
+                                              piece.trimmed().toInt())));
             value = ids.join(QLatin1Char(','));
         } else {
-            const QString key = mapKey(link.target, QString::number(link.packageValue.toLongLong()));
+            const QString key =
+                mapKey(link.target, QString::number(link.packageValue.toLongLong()));
             if (!map.contains(key))
                 continue; // a row this database has under the same id
             value = QString::number(map.value(key));
         }
         if (value != link.packageValue &&
-            !ImportDatabase::execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?")
-                                         .arg(link.table, link.column),
-                                     {link.target.isEmpty() ? QVariant(value)
-                                                            : QVariant(value.toLongLong()),
-                                      link.id}))
+            !ImportDatabase::execute(
+                QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?")
+                    .arg(link.table, link.column),
+                {link.target.isEmpty() ? QVariant(value) : QVariant(value.toLongLong()), link.id}))
             return false;
     }
     return true;

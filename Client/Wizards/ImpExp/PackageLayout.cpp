@@ -14,13 +14,20 @@ struct Section
 
 // Regions before appellations and varietals before categories: a row's references first.
 constexpr Section StandardSections[] = {
-    {"MyRegions", "regions"},         {"MyAppellations", "appellations"},
-    {"MyClassifications", "classifications"}, {"MyVarietals", "varietals"},
-    {"MyCategories", "categories"},   {"MyGlasses", "glasses"},
-    {"MyCuisine", "cuisine"},         {"MyCourses", "courses"},
-    {"MyMealTypes", "meal_types"},    {"MyUnits", "units"},
-    {"MyPreparation", "preparation"}, {"MyNutrients", "nutrients"},
-    {"MyDepartments", "departments"}, {"MyLocations", "locations"},
+    {"MyRegions", "regions"},
+    {"MyAppellations", "appellations"},
+    {"MyClassifications", "classifications"},
+    {"MyVarietals", "varietals"},
+    {"MyCategories", "categories"},
+    {"MyGlasses", "glasses"},
+    {"MyCuisine", "cuisine"},
+    {"MyCourses", "courses"},
+    {"MyMealTypes", "meal_types"},
+    {"MyUnits", "units"},
+    {"MyPreparation", "preparation"},
+    {"MyNutrients", "nutrients"},
+    {"MyDepartments", "departments"},
+    {"MyLocations", "locations"},
 };
 
 // A row's references first: ingredients before the suppliers' prices and the recipe lines,

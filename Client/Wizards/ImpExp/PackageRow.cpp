@@ -27,10 +27,11 @@ QList<PackageRow> readRows(const QString& table, const QString& statement, qint6
     });
     for (PackageRow& row : rows)
         for (const PackageChapter& chapter : PackageLayout::chaptersOf(table))
-            row.children += readRows(chapter.table,
-                                     QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY id")
-                                         .arg(chapter.table, chapter.ownerColumn),
-                                     row.number(QStringLiteral("id")));
+            row.children +=
+                readRows(chapter.table,
+                         QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY id")
+                             .arg(chapter.table, chapter.ownerColumn),
+                         row.number(QStringLiteral("id")));
     return rows;
 }
 
@@ -127,8 +128,8 @@ QByteArray PackageRow::encode() const
 bool PackageRow::walk(const QByteArray& base64, const QString& table,
                       const std::function<bool(const PackageRow& row, int depth)>& visit)
 {
-    const auto bytes = QByteArray::fromBase64Encoding(base64.trimmed(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes =
+        QByteArray::fromBase64Encoding(base64.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
         return false;
     // Read through a device, the text is decoded a block at a time, never whole.

@@ -40,12 +40,12 @@ TableInfo readInfo(const QString& table)
             info.columns.append({ImportDatabase::text(row, QStringLiteral("name")),
                                  ImportDatabase::text(row, QStringLiteral("type")).toUpper()});
         });
-    ImportDatabase::forEachRow(
-        QStringLiteral("PRAGMA foreign_key_list(\"%1\")").arg(table), {},
-        [&info](const KvADO::Fields& row) {
-            info.references.append({ImportDatabase::text(row, QStringLiteral("from")),
-                                    ImportDatabase::text(row, QStringLiteral("table"))});
-        });
+    ImportDatabase::forEachRow(QStringLiteral("PRAGMA foreign_key_list(\"%1\")").arg(table), {},
+                               [&info](const KvADO::Fields& row) {
+                                   info.references.append(
+                                       {ImportDatabase::text(row, QStringLiteral("from")),
+                                        ImportDatabase::text(row, QStringLiteral("table"))});
+                               });
     for (const PackageReference& link : PackageLayout::undeclaredReferencesOf(table))
         info.references.append({link.column, link.table});
     return info;

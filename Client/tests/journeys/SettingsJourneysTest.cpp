@@ -2,7 +2,6 @@
 #include "OnScreen.h"
 #include "UserInput.h"
 
-
 #include <QStringList>
 #include <cstdio>
 

@@ -202,8 +202,9 @@ TEST(Fields, TheWriteObserverHearsWritesThroughFieldsAndTheRow)
 {
     auto row = glassRow();
     QList<std::pair<int, QVariant>> heard;
-    row->setWriteObserver(
-        [&heard](int position, const QVariant& value) { heard.append({position, value}); });
+    row->setWriteObserver([&heard](int position, const QVariant& value) {
+        heard.append({position, value});
+    });
     Field* notes = row->Item(QStringLiteral("notes"));
     notes->setValue(QStringLiteral("tall"));
     row->setValueAt(1, QStringLiteral("Coupe"));
@@ -211,9 +212,8 @@ TEST(Fields, TheWriteObserverHearsWritesThroughFieldsAndTheRow)
     row->Clear();
     row->Remove(QVariant(QStringLiteral("id")));
     notes->setValue(QStringLiteral("short"));
-    const QList<std::pair<int, QVariant>> expected{{2, QStringLiteral("tall")},
-                                                   {1, QStringLiteral("Coupe")},
-                                                   {1, QStringLiteral("short")}};
+    const QList<std::pair<int, QVariant>> expected{
+        {2, QStringLiteral("tall")}, {1, QStringLiteral("Coupe")}, {1, QStringLiteral("short")}};
     EXPECT_EQ(heard, expected);
 }
 

@@ -190,9 +190,9 @@ TEST_F(RowOperationsTest, RowsOfAWideTableKeepTheColumnsEachOneWrites)
     }
     for (int i = 0; i < ids.size(); ++i) {
         const QString where = QStringLiteral(" FROM wide WHERE id = %1").arg(ids.at(i));
-        EXPECT_EQ(scalar(widePath, QStringLiteral("SELECT c%1").arg(cases[i].second) + where)
-                      .toInt(),
-                  cases[i].second);
+        EXPECT_EQ(
+            scalar(widePath, QStringLiteral("SELECT c%1").arg(cases[i].second) + where).toInt(),
+            cases[i].second);
         // No other column is written.
         EXPECT_EQ(scalar(widePath, QStringLiteral("SELECT ") + filled + where).toInt(), 2);
     }
@@ -355,9 +355,11 @@ TEST_F(RowOperationsTest, ParametersAreBoundAsTheirKindAndTextsAsUtf8)
         {QVariant(2.5), QStringLiteral("real|322E35")},
         {QVariant(QString()), QStringLiteral("text|")},
         {QVariant(QStringLiteral("Cr\u00E8me \U0001F370")),
-         QStringLiteral("text|") + QString::fromLatin1(
-                                       QStringLiteral("Cr\u00E8me \U0001F370").toUtf8().toHex().toUpper())},
-        {QVariant(lone), QStringLiteral("text|") + QString::fromLatin1(lone.toUtf8().toHex().toUpper())},
+         QStringLiteral("text|") +
+             QString::fromLatin1(
+                 QStringLiteral("Cr\u00E8me \U0001F370").toUtf8().toHex().toUpper())},
+        {QVariant(lone),
+         QStringLiteral("text|") + QString::fromLatin1(lone.toUtf8().toHex().toUpper())},
         {QVariant(accented),
          QStringLiteral("text|") + QString::fromLatin1(accented.toUtf8().toHex().toUpper())},
         {QVariant(true), QStringLiteral("integer|31")}};

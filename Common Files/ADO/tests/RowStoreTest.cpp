@@ -117,14 +117,15 @@ TEST(RowStore, HandsOutWhatReadingTheColumnGives)
         const QString separator = i == 0 ? QString() : QStringLiteral(", ");
         create += separator + QStringLiteral("c%1 %2").arg(i).arg(cases[i].declared);
         insert += separator + QString::fromUtf8(cases[i].value);
-        kinds.push_back(ColumnType::fromDeclaredType(*cases[i].declared ? cases[i].declared
-                                                                        : nullptr));
+        kinds.push_back(
+            ColumnType::fromDeclaredType(*cases[i].declared ? cases[i].declared : nullptr));
     }
-    ASSERT_EQ(sqlite3_exec(database, (create + QStringLiteral(");") + insert + QStringLiteral(");"))
-                                         .toUtf8()
-                                         .constData(),
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            database,
+            (create + QStringLiteral(");") + insert + QStringLiteral(");")).toUtf8().constData(),
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
 
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT * FROM kinds", -1, &statement, nullptr),
@@ -234,8 +235,7 @@ TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
     ASSERT_NE(rows, nullptr);
     KvADO::Fields* fields = rows->Fields();
     // A read-only recordset refuses the write, but the field holds the value written.
-    EXPECT_NE(TestSupport::errorOf([&] { fields->Item(QStringLiteral("type"))->setValue(9); }),
-              0);
+    EXPECT_NE(TestSupport::errorOf([&] { fields->Item(QStringLiteral("type"))->setValue(9); }), 0);
     rows->MoveNext();
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(3));
     EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Tart")));
@@ -256,10 +256,12 @@ TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
     // Staying on the row: an update, and a clear followed by a move to the same row.
     fields->Item(QStringLiteral("name"))->setValue(QStringLiteral("Tart tatin"));
     rows->Update();
-    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Tart tatin")));
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("Tart tatin")));
     fields->Clear();
     rows->setAbsolutePosition(2);
-    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(), QVariant(QStringLiteral("Tart tatin")));
+    EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("Tart tatin")));
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(QStringLiteral("three")));
 }
 
@@ -267,12 +269,18 @@ TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
 // that tie keeping the order they were read in, whatever mix of texts the sorted column holds.
 TEST_F(RecordsetFieldsTest, ASortOfManyRowsOrdersThemAsTheirValuesCompare)
 {
-    const QStringList names = {
-        QStringLiteral("Slow-cooked chickpea soup"), QStringLiteral("slow-cooked chickpea stew"),
-        QStringLiteral("SLOW-COOKED CHICKPEA SOUP"), QStringLiteral("Slow-cooked chick"),
-        QString::fromUtf8("Crème brûlée"), QString::fromUtf8("Ωmega tart"),
-        QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("2024-01-05"), QString(),
-        QStringLiteral(""), QStringLiteral("apple")};
+    const QStringList names = {QStringLiteral("Slow-cooked chickpea soup"),
+                               QStringLiteral("slow-cooked chickpea stew"),
+                               QStringLiteral("SLOW-COOKED CHICKPEA SOUP"),
+                               QStringLiteral("Slow-cooked chick"),
+                               QString::fromUtf8("Crème brûlée"),
+                               QString::fromUtf8("Ωmega tart"),
+                               QStringLiteral("10"),
+                               QStringLiteral("9"),
+                               QStringLiteral("2024-01-05"),
+                               QString(),
+                               QStringLiteral(""),
+                               QStringLiteral("apple")};
     QString script = QStringLiteral("CREATE TABLE mixed (id INTEGER PRIMARY KEY, name TEXT, "
                                     "kind INTEGER);");
     for (int i = 0; i < 240; ++i) {
@@ -305,12 +313,13 @@ TEST_F(RecordsetFieldsTest, ASortOfManyRowsOrdersThemAsTheirValuesCompare)
         const bool descending = order.contains(QLatin1String("DESC"));
         const bool byKind = order.contains(QLatin1String("kind"));
         std::vector<Read> expected = read;
-        std::stable_sort(expected.begin(), expected.end(), [&](const Read& left, const Read& right) {
-            const int byName = KvADO::SortOrder::compare(left.name, right.name);
-            if (byName != 0)
-                return descending ? byName > 0 : byName < 0;
-            return byKind && KvADO::SortOrder::compare(left.kind, right.kind) < 0;
-        });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](const Read& left, const Read& right) {
+                             const int byName = KvADO::SortOrder::compare(left.name, right.name);
+                             if (byName != 0)
+                                 return descending ? byName > 0 : byName < 0;
+                             return byKind && KvADO::SortOrder::compare(left.kind, right.kind) < 0;
+                         });
         rows->setSort(order);
         std::vector<qlonglong> ids;
         for (; !rows->isEOF(); rows->MoveNext())

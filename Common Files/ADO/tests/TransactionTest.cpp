@@ -1,8 +1,8 @@
 #include "AdoTestSupport.h"
 
 #include "Connection.h"
-#include "Fields.h"
 #include "Field.h"
+#include "Fields.h"
 #include "Recordset.h"
 #include "Transaction.h"
 
@@ -167,9 +167,9 @@ TEST_F(TransactionTest, AJoinedPartThatFailsHalfWayInsideAContainedPartUndoesTha
         QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON rows WHEN NEW.name = 'refused' "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const auto seen = [this](const char* name) {
-        std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(
-            QStringLiteral("SELECT count(*) FROM rows WHERE name = ?"),
-            QVariantList{QString::fromLatin1(name)}, false));
+        std::unique_ptr<KvADO::Recordset> rows(
+            database->OpenRecordset(QStringLiteral("SELECT count(*) FROM rows WHERE name = ?"),
+                                    QVariantList{QString::fromLatin1(name)}, false));
         return rows ? rows->Fields()->Item(1)->Value().toInt() : -1;
     };
     {
@@ -225,7 +225,8 @@ TEST_F(TransactionTest, AJoinedPartThatFailsHalfWayInsideAContainedPartUndoesTha
             insert("recipe");
             Transaction save(database.get());
             insert("saved row");
-            EXPECT_FALSE(database->ExecuteSQL(QStringLiteral("INSERT INTO rows VALUES ('refused')")));
+            EXPECT_FALSE(
+                database->ExecuteSQL(QStringLiteral("INSERT INTO rows VALUES ('refused')")));
         }
         {
             Transaction after(database.get(), Transaction::Part::Contained);

@@ -1,7 +1,7 @@
 #include "FlatButton.h"
 
-#include "FittingFont.h"
 #include "Component.h"
+#include "FittingFont.h"
 #include "PropertyBag.h"
 #include "Ticker.h"
 #include "vbalImageList.h"

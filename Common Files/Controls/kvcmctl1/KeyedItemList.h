@@ -66,7 +66,8 @@ protected:
     // The key a new entry gets: `key`, or the prefix and the count plus one when it is empty.
     QString keyFor(const QString& key, const char* defaultPrefix) const
     {
-        return key.isEmpty() ? QString::fromLatin1(defaultPrefix) + QString::number(Count() + 1) : key;
+        return key.isEmpty() ? QString::fromLatin1(defaultPrefix) + QString::number(Count() + 1)
+                             : key;
     }
     // Files a prepared entry under its own key, at the end or before the entry `before`
     // names (a key or a position); null when that names nothing or the key is taken.

@@ -1,7 +1,7 @@
+#include "Trace.h"
 #include "DebugOptions.h"
 #include "Registry.h"
 #include "TestSupport.h"
-#include "Trace.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -48,8 +48,8 @@ TEST(Trace, ShowHandsTheLinesToTheReportWindowAndClears)
 {
     TestSupport::TempRegistry hives;
     QStringList shown;
-    const auto previous = Trace::setReportWindow(
-        [&](const QString& text, qint64) { shown.append(text); });
+    const auto previous =
+        Trace::setReportWindow([&](const QString& text, qint64) { shown.append(text); });
     {
         Trace trace;
         trace.Clear();

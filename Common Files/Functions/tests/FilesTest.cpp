@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-using TestSupport::writeFile;
 using TestSupport::readFile;
+using TestSupport::writeFile;
 
 using kvcmnfnc::Cmn;
 

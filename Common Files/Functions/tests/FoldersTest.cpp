@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using TestSupport::writeFile;
 using TestSupport::readFile;
+using TestSupport::writeFile;
 
 using kvcmnfnc::Cmn;
 using Platform::MessageAnswer;

@@ -53,7 +53,8 @@ TEST_F(ComponentTest, CallsMembersAndPropertiesByName)
     std::unique_ptr<QObject> greeter(Component::create(QStringLiteral("TestGreet.Greeter")));
     ASSERT_TRUE(greeter);
     Component::setProperty(greeter.get(), QStringLiteral("name"), QStringLiteral("Ada"));
-    EXPECT_EQ(Component::call(greeter.get(), QStringLiteral("Greet"), {QStringLiteral("Hi"), QStringLiteral("2")})
+    EXPECT_EQ(Component::call(greeter.get(), QStringLiteral("Greet"),
+                              {QStringLiteral("Hi"), QStringLiteral("2")})
                   .toString(),
               QStringLiteral("Hi Ada, Hi Ada"));
     EXPECT_EQ(Component::call(greeter.get(), QStringLiteral("Echo"), {3.5}).toDouble(), 3.5);

@@ -71,7 +71,8 @@ TEST(CommandBar, ButtonsAndBarsByKeyAndPosition)
     EXPECT_TRUE(buttons->Exists(QStringLiteral("popList_Sep1")));
     EXPECT_TRUE(menu.separator->isSeparator());
     // A menu file writes "-" as a separator's caption; the menu must not print it.
-    CommandBarButton* dash = buttons->Add(QStringLiteral("popList_Sep2"), -1, QStringLiteral("-"), 1);
+    CommandBarButton* dash =
+        buttons->Add(QStringLiteral("popList_Sep2"), -1, QStringLiteral("-"), 1);
     EXPECT_EQ(dash->Caption(), QStringLiteral("-"));
     EXPECT_TRUE(dash->text().isEmpty());
     buttons->Remove(QStringLiteral("popList_Sep2"));

@@ -1,5 +1,5 @@
-#include "KvError.h"
 #include "Variant.h"
+#include "KvError.h"
 
 #include <gtest/gtest.h>
 

@@ -256,7 +256,8 @@ TEST_F(Recipes, coefficientBoxesTakeDigitsOnlyAndZeroHoldsOk)
         fat->setFocus();
         fat->clear();
         window->coefficientBox(1)->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fat->hasFocus(); })); // a box holding nothing cannot be left
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return fat->hasFocus(); })); // a box holding nothing cannot be left
         window->cancelButton()->setFocus();
         QCoreApplication::processEvents(); // a refocus would be queued
         EXPECT_TRUE(window->cancelButton()->hasFocus()) << "except for Cancel";

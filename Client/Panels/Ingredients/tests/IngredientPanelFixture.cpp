@@ -28,7 +28,9 @@ void IngredientPanelTest::TearDown()
 IngredientDetails* IngredientPanelTest::makePanel(bool create)
 {
     auto panel = std::make_unique<IngredientDetails>(m_host.content);
-    PanelTestSupport::bindAsTheMainWindowDoes(*panel, "pnlIngredients_IngredientDetails", &application(), QStringLiteral("Software\\Pantrio\\Pantrio\\4.0"));
+    PanelTestSupport::bindAsTheMainWindowDoes(*panel, "pnlIngredients_IngredientDetails",
+                                              &application(),
+                                              QStringLiteral("Software\\Pantrio\\Pantrio\\4.0"));
     if (create)
         panel->CreatePanel();
     m_panels.push_back(std::move(panel));

@@ -14,12 +14,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QCoreApplication>
 #include <QTest>
 
 using TW3Lib::Ingredient;
@@ -58,9 +58,9 @@ protected:
         made.location = lastId("locations");
         execute(QStringLiteral("INSERT INTO categories (name, type) VALUES ('Roots', 2)"));
         made.category = lastId("categories");
-        made.unit = scalar(application().Session()->Database(),
-                           QStringLiteral("SELECT MIN(id) FROM units"))
-                        .toInt();
+        made.unit =
+            scalar(application().Session()->Database(), QStringLiteral("SELECT MIN(id) FROM units"))
+                .toInt();
         return made;
     }
 
@@ -237,9 +237,9 @@ TEST_F(IngredientShowSaveTest, RefusedNamesShowTheirMessageAndKeepTheWork)
     {
         const char* name;
         const char* message;
-    } refusals[] = {{"   ", "Please give the ingredient a name."},
-                    {"Leek (young)",
-                     "Names, plurals and purchase names may not contain parentheses."}};
+    } refusals[] = {
+        {"   ", "Please give the ingredient a name."},
+        {"Leek (young)", "Names, plurals and purchase names may not contain parentheses."}};
     for (const auto& refusal : refusals) {
         m_answers.clear();
         form.txtName->setText(QLatin1String(refusal.name));
@@ -264,14 +264,14 @@ TEST_F(IngredientShowSaveTest, SaveAsRefusesTheSameNameAndAnUnsavedIngredientAnd
     QString newName;
     bool goTo = false;
     QObject::connect(panel, &Panels::PanelControl::Form, panel,
-            [&](const QString& form, Parameters* bag, bool* cancel, QVariant*) {
-                EXPECT_EQ(form, QStringLiteral("FormSaveAsItem"));
-                EXPECT_EQ(bag->Item(1).Name(), QStringLiteral("Name"));
-                bag->Clear();
-                bag->Add(QStringLiteral("SaveAs"), newName);
-                bag->Add(QStringLiteral("Goto"), goTo);
-                *cancel = false;
-            });
+                     [&](const QString& form, Parameters* bag, bool* cancel, QVariant*) {
+                         EXPECT_EQ(form, QStringLiteral("FormSaveAsItem"));
+                         EXPECT_EQ(bag->Item(1).Name(), QStringLiteral("Name"));
+                         bag->Clear();
+                         bag->Add(QStringLiteral("SaveAs"), newName);
+                         bag->Add(QStringLiteral("Goto"), goTo);
+                         *cancel = false;
+                     });
     const QString copyRefused = QStringLiteral("The ingredient has not been saved.");
 
     // A duplicate of its own name, and an ingredient never saved, are refused.
@@ -406,7 +406,8 @@ TEST_F(IngredientShowSaveTest, NewIngredientAsksOnAChangedPanelAndStaysWhenTheSa
     m_answers.setAnswer(Platform::MessageAnswer::Yes);
     panel->NewIngredient();
     EXPECT_EQ(panel->ingredient(), leek.get());
-    EXPECT_EQ(m_answers.messages().last().text, QStringLiteral("Please give the ingredient a name."));
+    EXPECT_EQ(m_answers.messages().last().text,
+              QStringLiteral("Please give the ingredient a name."));
     EXPECT_TRUE(panel->form().txtName->text().isEmpty());
     m_answers.setAnswer(Platform::MessageAnswer::No);
     panel->NewIngredient();

@@ -38,8 +38,8 @@ TEST(RandomRecipesCount, AcceptsNumbersFromOneToAThousand)
     {
         const char* typed;
         bool accepted;
-    } cases[] = {{"1", true},    {" 1000 ", true}, {"12.5", true}, {"0", false},
-                 {"1001", false}, {"-3", false},   {"", false},    {"ab", false}};
+    } cases[] = {{"1", true},     {" 1000 ", true}, {"12.5", true}, {"0", false},
+                 {"1001", false}, {"-3", false},    {"", false},    {"ab", false}};
     for (const auto& c : cases)
         EXPECT_EQ(frmFindRandom::isCount(QString::fromLatin1(c.typed)), c.accepted) << c.typed;
 }
@@ -50,9 +50,10 @@ TEST_F(RandomRecipesDialog, ShowDrawsFromTheRecipesThatExist)
     // A deleted recipe and a gap in the ids are never drawn.
     execute(QStringLiteral("UPDATE recipes SET deleted_yn = 1 WHERE id = ?"), {stored.takeFirst()});
     execute(QStringLiteral("DELETE FROM recipes WHERE id = ?"), {stored.takeFirst()});
-    const qint64 existing = scalar(application().Session()->Database(),
-                                   QStringLiteral("SELECT COUNT(*) FROM recipes WHERE deleted_yn = 0"))
-                                .toLongLong();
+    const qint64 existing =
+        scalar(application().Session()->Database(),
+               QStringLiteral("SELECT COUNT(*) FROM recipes WHERE deleted_yn = 0"))
+            .toLongLong();
     Parameters bag;
     bag.Add(QStringLiteral("Old"), 1);
     EXPECT_FALSE(show<frmFindRandom>(kRandomForm, bag, 0, [](frmFindRandom* window) {
@@ -71,7 +72,8 @@ TEST_F(RandomRecipesDialog, ShowDrawsFromTheRecipesThatExist)
     EXPECT_EQ(bag.Item(1).Name(), QStringLiteral("IDs"));
     const QStringList drawn = bag.Item(1).Value().toString().split(QStringLiteral(", "));
     EXPECT_EQ(drawn.size(), 12);
-    const QString inList = QStringLiteral("SELECT COUNT(*) FROM recipes WHERE deleted_yn = 0 AND id = ?");
+    const QString inList =
+        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE deleted_yn = 0 AND id = ?");
     for (const QString& id : drawn)
         EXPECT_EQ(scalar(application().Session()->Database(), inList, {id.toInt()}).toInt(), 1)
             << id.toStdString() << " of " << existing;

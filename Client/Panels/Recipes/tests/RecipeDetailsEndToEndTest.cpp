@@ -151,8 +151,7 @@ protected:
 
     // Adds a line the way the user does: the Add menu's Ingredient entry opens the line
     // dialog, whose ingredient, quantity and unit are typed and confirmed with OK.
-    void typeLine(RecipeDetails& panel, const QString& name, const QString& quantity,
-                  qint32 unit)
+    void typeLine(RecipeDetails& panel, const QString& name, const QString& quantity, qint32 unit)
     {
         bool answered = false;
         TestSupport::whenModalShown<frmAddIngredient>([&](frmAddIngredient* window) {
@@ -179,14 +178,14 @@ protected:
     static double energyShown(RecipeDetails& panel)
     {
         double shown = -1;
-        const auto heard = QObject::connect(
-            &panel, &Panels::PanelControl::Help,
-            [&](const QString& file, qint32, QObject* values, const QString&) {
-                auto* set = qobject_cast<Nutrients*>(values);
-                Nutrient* energy = set ? set->ItemByNutrient(Energy) : nullptr;
-                if (file == QLatin1String("NutritionInfo"))
-                    shown = energy ? energy->Value() : 0;
-            });
+        const auto heard =
+            QObject::connect(&panel, &Panels::PanelControl::Help,
+                             [&](const QString& file, qint32, QObject* values, const QString&) {
+                                 auto* set = qobject_cast<Nutrients*>(values);
+                                 Nutrient* energy = set ? set->ItemByNutrient(Energy) : nullptr;
+                                 if (file == QLatin1String("NutritionInfo"))
+                                     shown = energy ? energy->Value() : 0;
+                             });
         panel.runCommand(QStringLiteral("popRecipeDetailsTitle_Nutrition"));
         QObject::disconnect(heard);
         return shown;
@@ -229,8 +228,8 @@ TEST_F(RecipeEndToEndTest, ATypedRecipeIsSavedClosedAndReopenedWithTheSameLinesN
     EXPECT_EQ(panel->form().items.grid->CellText(1, QStringLiteral("Type")).toString(),
               QStringLiteral("Ingredient"));
     EXPECT_EQ(lines, (QStringList{"2 cups whole milk", "1 ea large egg"}));
-    EXPECT_TRUE(router.routed.contains(
-        "FormAddRecipeIngredient->pnlRecipes.Dialog.AddRecipeIngredient"));
+    EXPECT_TRUE(
+        router.routed.contains("FormAddRecipeIngredient->pnlRecipes.Dialog.AddRecipeIngredient"));
 
     // The nutrition view recalculates for the lines and the servings typed.
     panel->runCommand(QStringLiteral("itmNutrients"));

@@ -76,8 +76,8 @@ protected:
             ASSERT_TRUE(database.ExecuteSQL(
                 QStringLiteral("INSERT INTO recipe_pictures (Name, orig_filename, recipe_pic, "
                                "keywords) VALUES (?, ?, ?, ?)"),
-                {QString::fromLatin1(picture.name), QStringLiteral("../../") + picture.name,
-                 png, QString::fromLatin1(picture.keywords)}));
+                {QString::fromLatin1(picture.name), QStringLiteral("../../") + picture.name, png,
+                 QString::fromLatin1(picture.keywords)}));
         }
         database.CloseDatabase();
     }
@@ -123,8 +123,8 @@ TEST_F(RecipeLibrary, browsingEveryLibraryListsEveryPictureAndOkReturnsTheChosen
         EXPECT_TRUE(window->button(frmLibrary::Next)->Enabled());
         savePicture(*window, QStringLiteral("frmLibrary-step0.png"));
         next(window);
-        EXPECT_EQ(names(window), (QStringList{"Apple Pie", "Cheese Cake", "Lemon Sorbet",
-                                              "Cherry Punch"}));
+        EXPECT_EQ(names(window),
+                  (QStringList{"Apple Pie", "Cheese Cake", "Lemon Sorbet", "Cherry Punch"}));
         EXPECT_FALSE(window->button(frmLibrary::OK)->Enabled());
         window->grid()->setSelectedRow(2);
         emit window->grid()->SelectionChange(2, 1);

@@ -1,7 +1,7 @@
+#include "RecipeLineEditor.h"
 #include "IngredientLinesGrid.h"
 #include "Parameters.h"
 #include "RecipeDetails.h"
-#include "RecipeLineEditor.h"
 #include "RecipeLineFixture.h"
 
 #include <Application.h>
@@ -84,8 +84,8 @@ TEST_F(IngredientLineCommandsTest, AnIngredientFromTheDialogBecomesALineAndItsUn
     const DialogStandIn::Request& asked = m_dialogs.last();
     EXPECT_EQ(asked.form, QStringLiteral("FormAddRecipeIngredient"));
     EXPECT_EQ(asked.recordMode.toInt(), 0);
-    EXPECT_EQ(asked.names, (QStringList{"Ingredients", "Caller", "MeasureSystem",
-                                        "CustomMeasures", "Parent"}));
+    EXPECT_EQ(asked.names,
+              (QStringList{"Ingredients", "Caller", "MeasureSystem", "CustomMeasures", "Parent"}));
     EXPECT_EQ(asked.sent.value("Caller").toString(), QStringLiteral("Recipe"));
     EXPECT_EQ(asked.sent.value("MeasureSystem").toInt(), 3);
 
@@ -102,12 +102,13 @@ TEST_F(IngredientLineCommandsTest, AnIngredientFromTheDialogBecomesALineAndItsUn
     ASSERT_FALSE(help.isEmpty());
     EXPECT_EQ(help.last().at(0).toString(), QStringLiteral("NutritionInfo"));
     // The measure is stored with the ingredient at once, the recipe not.
-    EXPECT_EQ(scalar(application().Session()->Database(),
-                     QStringLiteral("SELECT COUNT(*) FROM ingredients_measures WHERE ingredient_id = ? "
-                                    "AND unit_id = ?"),
-                     {flour, kCupUnit})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(application().Session()->Database(),
+               QStringLiteral("SELECT COUNT(*) FROM ingredients_measures WHERE ingredient_id = ? "
+                              "AND unit_id = ?"),
+               {flour, kCupUnit})
+            .toInt(),
+        1);
 }
 
 TEST_F(IngredientLineCommandsTest, ACancelledOrEmptyDialogAddsNothing)
@@ -141,9 +142,12 @@ TEST_F(IngredientLineCommandsTest, TheNutrientLinkNamesTheSourceExactly)
         const char* link;
         qint32 origin;
         const char* number;
-    } cases[] = {{"USDA:012", twOriginUSDA, "012"},  {"usda:012", twOriginNone, ""},
-                 {"Ingredient:7", twOriginIngredient, "7"}, {"Recipe:9", twOriginRecipe, "9"},
-                 {"CUSTOM", twOriginCustom, ""},     {"", twOriginNone, ""}};
+    } cases[] = {{"USDA:012", twOriginUSDA, "012"},
+                 {"usda:012", twOriginNone, ""},
+                 {"Ingredient:7", twOriginIngredient, "7"},
+                 {"Recipe:9", twOriginRecipe, "9"},
+                 {"CUSTOM", twOriginCustom, ""},
+                 {"", twOriginNone, ""}};
     for (const auto& item : cases) {
         RecipeLineValues values;
         values.itemType = twRecipeIngredient;

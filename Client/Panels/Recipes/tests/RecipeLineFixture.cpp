@@ -1,7 +1,7 @@
 #include "RecipeLineFixture.h"
 
-#include "Parameters.h"
 #include "LibraryContext.h"
+#include "Parameters.h"
 #include "RecipeDetails.h"
 
 #include <Database.h>
@@ -14,8 +14,7 @@ void DialogStandIn::attach(QObject* panel)
 {
     auto* control = qobject_cast<Panels::PanelControl*>(panel);
     QObject::connect(control, &Panels::PanelControl::Form, control,
-                     [this](const QString& form, ::Parameters* bag, bool* cancel,
-                            QVariant* mode) {
+                     [this](const QString& form, ::Parameters* bag, bool* cancel, QVariant* mode) {
                          Request request{form, mode ? *mode : QVariant(), {}, {}};
                          for (int position = 1; bag && position <= bag->Count(); ++position) {
                              request.names << bag->Item(position).Name();

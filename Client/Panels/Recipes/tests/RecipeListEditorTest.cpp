@@ -1,8 +1,8 @@
+#include "RecipeListEditor.h"
 #include "Parameters.h"
 #include "RecipeDetails.h"
 #include "RecipeLineEditor.h"
 #include "RecipeLineFixture.h"
-#include "RecipeListEditor.h"
 
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
@@ -40,8 +40,8 @@ protected:
             "equipment");
         folding = insertRow(QStringLiteral("INSERT INTO techniques (name) VALUES ('Folding')"),
                             "techniques");
-        whipping = insertRow(
-            QStringLiteral("INSERT INTO techniques (name) VALUES ('Whipping')"), "techniques");
+        whipping = insertRow(QStringLiteral("INSERT INTO techniques (name) VALUES ('Whipping')"),
+                             "techniques");
     }
 
     // Three steps (a heading first), two pieces of equipment and one technique.
@@ -109,8 +109,9 @@ TEST_F(RecipeListsTest, TheListsShowTheRecipesStepsEquipmentAndTechniques)
     EXPECT_FALSE(details->isEnabled());
     choose(techniques, 1);
     EXPECT_TRUE(details->isEnabled());
-    EXPECT_TRUE(
-        m_host.menu->Buttons()->Item(QStringLiteral("popRecipeDetailsTechnique_Remove"))->isEnabled());
+    EXPECT_TRUE(m_host.menu->Buttons()
+                    ->Item(QStringLiteral("popRecipeDetailsTechnique_Remove"))
+                    ->isEnabled());
 }
 
 TEST_F(RecipeListsTest, StepsAreAddedInsertedAndEditedInTheDialogOfTheirKind)
@@ -140,8 +141,8 @@ TEST_F(RecipeListsTest, StepsAreAddedInsertedAndEditedInTheDialogOfTheirKind)
     EXPECT_EQ(m_dialogs.last().recordMode.toInt(), 1);
     EXPECT_TRUE(m_dialogs.last().sent.value("Header").toBool());
     EXPECT_EQ(m_dialogs.last().sent.value("Text").toString(), QStringLiteral("Whites"));
-    auto* heading = qobject_cast<RecipeProcedure*>(
-        recipe->Procedures()->Item(cellOf(steps, 1, "Order")));
+    auto* heading =
+        qobject_cast<RecipeProcedure*>(recipe->Procedures()->Item(cellOf(steps, 1, "Order")));
     EXPECT_EQ(heading->ItemType(), twRecipeHeader);
     EXPECT_EQ(cellOf(steps, 1, "Notes"), QStringLiteral("Separate the eggs."));
     EXPECT_TRUE(steps->CellFont(1, QStringLiteral("Notes")).bold());
@@ -238,8 +239,8 @@ TEST_F(RecipeListsTest, MovingAStepReordersTheStepsOfTheRecipe)
     QTest::mouseClick(lists().list(RecipeLineList::Procedures).pane().moveUp, Qt::LeftButton);
     EXPECT_EQ(cellOf(steps, 2, "Notes"), QStringLiteral("Add the sugar."));
     EXPECT_EQ(steps->SelectedRow(), 2);
-    auto* moved = qobject_cast<RecipeProcedure*>(
-        recipe->Procedures()->Item(cellOf(steps, 2, "Order")));
+    auto* moved =
+        qobject_cast<RecipeProcedure*>(recipe->Procedures()->Item(cellOf(steps, 2, "Order")));
     EXPECT_EQ(moved->Order(), 2);
     EXPECT_EQ(moved->Text(), QStringLiteral("Add the sugar."));
     // A step's height is its text's own; no default row height is added.

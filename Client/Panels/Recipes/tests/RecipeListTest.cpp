@@ -55,8 +55,8 @@ TEST_F(RecipeListTest, AFirstRefreshShowsTheFavouritesSortedByNameWithTheirCells
     ASSERT_TRUE(list->PanelCreated());
     list->Refresh();
     EXPECT_EQ(list->filter(), QStringLiteral("Favorites"));
-    EXPECT_EQ(names(*list), (QStringList{"Apple pie", "Baker's bread", "Lentil curry",
-                                         "Lentil soup"}));
+    EXPECT_EQ(names(*list),
+              (QStringList{"Apple pie", "Baker's bread", "Lentil curry", "Lentil soup"}));
     Panels::ResultsModel* model = list->model();
     const int fat = model->columnOf(QStringLiteral("Fat"));
     // Halves go to the even number.
@@ -90,8 +90,9 @@ TEST_F(RecipeListTest, IdListsReachTheStatementOnlyAsWholeNumbers)
 TEST_F(RecipeListTest, ALongListShowsItsFirstScreenAtOnceAndEveryRowOnceThatIsDrawn)
 {
     for (int number = 1; number <= 80; ++number)
-        execute(QStringLiteral("INSERT INTO recipes (name, favorite_yn, \"type\") VALUES (?, 1, 1)"),
-                {QStringLiteral("Recipe %1").arg(number, 3, 10, QLatin1Char('0'))});
+        execute(
+            QStringLiteral("INSERT INTO recipes (name, favorite_yn, \"type\") VALUES (?, 1, 1)"),
+            {QStringLiteral("Recipe %1").arg(number, 3, 10, QLatin1Char('0'))});
     RecipeList* list = makeList();
     list->sortList(QStringLiteral("Recipe"), QStringLiteral("Desc"));
     list->Refresh();
@@ -181,10 +182,8 @@ TEST_F(RecipeListTest, TheGridFollowsRecipesAddedChangedAndRemovedInItsResults)
     ASSERT_EQ(added->Save(), TW3Lib::twRecordSuccess);
     EXPECT_EQ(names(*list).last(), QStringLiteral("Zucchini cake"));
 
-    Platform::MessageSink::Handler previous =
-        Platform::MessageSink::setHandler([](const Platform::MessageRequest&) {
-            return Platform::MessageAnswer::Yes;
-        });
+    Platform::MessageSink::Handler previous = Platform::MessageSink::setHandler(
+        [](const Platform::MessageRequest&) { return Platform::MessageAnswer::Yes; });
     ASSERT_TRUE(list->selectId(added->ID()));
     list->Delete();
     Platform::MessageSink::setHandler(previous);
@@ -258,8 +257,8 @@ TEST_F(RecipeListTest, TheStatementTextsFormStatementsTheDatabaseRuns)
     using Panels::basStatements::fill;
     const QString frame = text(40000) + QLatin1Char(' ') + text(40022) + QLatin1Char(' ');
     QStringList statements;
-    const QStringList values{QStringLiteral("O'Brien"), QStringLiteral(">="),
-                             QStringLiteral("2.5"), QStringLiteral("OR")};
+    const QStringList values{QStringLiteral("O'Brien"), QStringLiteral(">="), QStringLiteral("2.5"),
+                             QStringLiteral("OR")};
     for (qint32 id = 40001; id <= 40064; ++id) {
         const QString condition = text(id);
         if (id == 40018 || id == 40020 || id == 40021 || id == 40022 || id == 40023)
@@ -322,9 +321,10 @@ TEST_F(RecipeListTest, ShowsSampleRecipesOffscreen)
                                "qty, qty_dec, unit_id) VALUES (?, ?, 1, ?, '2', 2, 71)"),
                 {ids[1], ++counter, newIngredient(QLatin1String(ingredient))});
     }
-    execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
-                           "VALUES (?, 1, 4, 'Peel and slice the apples.')"),
-            {ids[1]});
+    execute(
+        QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
+                       "VALUES (?, 1, 4, 'Peel and slice the apples.')"),
+        {ids[1]});
     m_host.resize(900, 600);
     m_host.content->resize(m_host.size());
     // The main window's header pictures, as the task map adds them.
@@ -413,10 +413,11 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
     execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
                            "qty_dec, unit_id, ndb_origin) VALUES (?, 3, 1, ?, '1', 1, 71, 1)"),
             {pie, butter});
-    execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
-                           "VALUES (?, 1, 3, 'Crust'), (?, 2, 4, 'Rub the butter into the flour "
-                           "until it looks like fine crumbs, then chill the dough.')"),
-            {pie, pie});
+    execute(
+        QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"type\", \"text\") "
+                       "VALUES (?, 1, 3, 'Crust'), (?, 2, 4, 'Rub the butter into the flour "
+                       "until it looks like fine crumbs, then chill the dough.')"),
+        {pie, pie});
     execute(QStringLiteral("UPDATE recipes SET notes = 'Serve warm.' WHERE id = ?"), {pie});
     RecipeList* list = activeListWithPreview();
     list->Refresh();
@@ -436,10 +437,10 @@ TEST_F(RecipeListTest, SelectingARecipePreviewsItsLinesStepsAndNotes)
     EXPECT_FALSE(sliceLine.quantity.isEmpty());
     EXPECT_FALSE(sliceLine.bold);
     EXPECT_EQ(sliceLine.kind, 1);
-    EXPECT_EQ(std::make_tuple(sliceLine.cabinetIcon, sliceLine.supplierIcon,
-                              sliceLine.nutrientIcon),
-              std::make_tuple(int(RecipeListPreview::Flag), int(RecipeListPreview::Exclamation),
-                              int(RecipeListPreview::NoNutrients)));
+    EXPECT_EQ(
+        std::make_tuple(sliceLine.cabinetIcon, sliceLine.supplierIcon, sliceLine.nutrientIcon),
+        std::make_tuple(int(RecipeListPreview::Flag), int(RecipeListPreview::Exclamation),
+                        int(RecipeListPreview::NoNutrients)));
     const PreviewRow butterLine = previewRow(*list, 2);
     EXPECT_EQ(butterLine.ingredient, QStringLiteral("Butter")) << "no preparation, no separator";
     EXPECT_EQ(butterLine.nutrientIcon, -1) << "the line has a nutrient source";
@@ -520,11 +521,11 @@ TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
     };
     for (const auto& c : cases) {
         for (const auto& [name, value] : {std::pair{"Filter", c.filter},
-                                         {"FilterAllSQL", c.allSql},
-                                         {"FilterTag", "Kept tag"},
-                                         {"Rating", c.rating},
-                                         {"ShowDetails", c.details},
-                                         {"Show", "  "}})
+                                          {"FilterAllSQL", c.allSql},
+                                          {"FilterTag", "Kept tag"},
+                                          {"Rating", c.rating},
+                                          {"ShowDetails", c.details},
+                                          {"Show", "  "}})
             Registry::write(Registry::CurrentUser, key, QLatin1String(name), QLatin1String(value));
         RecipeList* list = makeList();
         EXPECT_EQ(list->filter(), QLatin1String(c.expectedFilter)) << c.filter;
@@ -554,13 +555,12 @@ TEST_F(RecipeListTest, ThePreviewLineOpensItsIngredientOrSubRecipe)
     QStringList tasks;
     QObject* handedOver = nullptr;
     QObject* resultsHandedOver = nullptr;
-    QObject::connect(list, &Panels::PanelControl::Task, list,
-                     [&](const QString& task, Parameters* bag) {
-                         tasks << task;
-                         handedOver = bag->Item(1).Value().value<QObject*>();
-                         resultsHandedOver =
-                             bag->valueOr(QStringLiteral("Results")).value<QObject*>();
-                     });
+    QObject::connect(
+        list, &Panels::PanelControl::Task, list, [&](const QString& task, Parameters* bag) {
+            tasks << task;
+            handedOver = bag->Item(1).Value().value<QObject*>();
+            resultsHandedOver = bag->valueOr(QStringLiteral("Results")).value<QObject*>();
+        });
     QList<Platform::MessageRequest> messages;
     const Platform::MessageSink::Handler previous =
         Platform::MessageSink::setHandler([&](const Platform::MessageRequest& box) {

@@ -28,7 +28,8 @@ void RecipePanelTest::TearDown()
 RecipeDetails* RecipePanelTest::makePanel(bool create)
 {
     auto panel = std::make_unique<RecipeDetails>(m_host.content);
-    PanelTestSupport::bindAsTheMainWindowDoes(*panel, "pnlRecipes_RecipeDetails", &application(), kAppKey);
+    PanelTestSupport::bindAsTheMainWindowDoes(*panel, "pnlRecipes_RecipeDetails", &application(),
+                                              kAppKey);
     if (create)
         panel->CreatePanel();
     m_panels.push_back(std::move(panel));

@@ -93,7 +93,8 @@ TEST_F(RecipeProfit, theAmountIsThePriceItselfAndShowsAsCurrencyWhenLeft)
         QFocusEvent entering(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(window->amountBox(), &entering);
         EXPECT_EQ(window->amountBox()->text(), LocaleAmounts::plain(20));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->amountBox()->selectedText() == LocaleAmounts::plain(20); }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->amountBox()->selectedText() == LocaleAmounts::plain(20); }));
         EXPECT_TRUE(window->okButton()->Enabled());
         window->okButton()->Click();
     }));

@@ -1,5 +1,5 @@
-#include "RecipePanelFixture.h"
 #include "RecipeSearchStatement.h"
+#include "RecipePanelFixture.h"
 
 #include <Database.h>
 #include <Field.h>
@@ -154,8 +154,9 @@ TEST_F(RecipeSearchStatementTest, ListRowsAreGroupedWithTheirConnectors)
                  {QStringLiteral("OR"), {"Apple pie", "Lentil soup", "Pie*crust"}}};
     for (const auto& c : cases) {
         RecipeSearchStatement both = statement();
-        both.addRows(kIngredientOneRow, kIngredientRow,
-                     {{{QStringLiteral("lentils")}, c.connector}, {{QStringLiteral("apple's")}, {}}});
+        both.addRows(
+            kIngredientOneRow, kIngredientRow,
+            {{{QStringLiteral("lentils")}, c.connector}, {{QStringLiteral("apple's")}, {}}});
         EXPECT_EQ(found(both), c.expected) << c.connector.toStdString();
     }
 }

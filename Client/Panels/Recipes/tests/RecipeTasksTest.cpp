@@ -1,9 +1,9 @@
+#include "RecipeTasks.h"
 #include "IngredientLinesGrid.h"
 #include "Parameters.h"
 #include "RecipeDetails.h"
 #include "RecipeLineEditor.h"
 #include "RecipeLineFixture.h"
-#include "RecipeTasks.h"
 
 #include <Conversion.h>
 #include <Ingredient.h>

@@ -59,8 +59,9 @@ TEST_F(RenameItemDialog, okNeedsANameOtherThanTheCurrentOneWithLetterCaseCountin
     {
         const char* typed;
         bool enabled;
-    } cases[] = {{"", false},          {"   ", false},        {"Apple pie", false},
-                 {"  Apple pie ", false}, {"apple PIE", true}, {" Pear tart ", true}};
+    } cases[] = {{"", false},          {"   ", false},
+                 {"Apple pie", false}, {"  Apple pie ", false},
+                 {"apple PIE", true},  {" Pear tart ", true}};
     Parameters bag;
     addRecipe(bag);
     EXPECT_TRUE(show<frmRenameItem>(kRenameForm, bag, 0, [&](frmRenameItem* window) {

@@ -67,7 +67,8 @@ TEST_F(ViewIngredientsDialog, ShowsSubRecipesAsBranchesAndStopsAtACycle)
     EXPECT_EQ(shown.at(2), QStringLiteral("    Pie *")) << "the cycle ends at the repeated recipe";
     EXPECT_TRUE(shown.at(3).startsWith(QLatin1String("    flour ("))) << shown.at(3).toStdString();
     EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QLatin1String("Knead")));
-    EXPECT_EQ(shown.count(QStringLiteral("  Dough *")), 2) << "a repeated sub-recipe shows each time";
+    EXPECT_EQ(shown.count(QStringLiteral("  Dough *")), 2)
+        << "a repeated sub-recipe shows each time";
     EXPECT_EQ(bag.Count(), 0) << "Esc empties the bag as OK does";
 }
 

@@ -221,7 +221,8 @@ TEST_F(ExportTest, PackageRoundTripKeepsRecipesIngredientsUnitsAndCategories)
     EXPECT_TRUE(rows.contains(QStringLiteral("recipes.") +
                               QString::number(count(QStringLiteral(
                                   "SELECT id FROM recipes WHERE name = 'Tomato Soup'")))));
-    EXPECT_FALSE(package.documentElement().firstChildElement(QStringLiteral("StandardData")).isNull());
+    EXPECT_FALSE(
+        package.documentElement().firstChildElement(QStringLiteral("StandardData")).isNull());
 
     ASSERT_TRUE(importIntoFreshDatabase());
     QStringList imported = recipesByName();
@@ -252,7 +253,8 @@ TEST_F(ExportTest, TextAndWebPageTargetsWriteTheSelectedRecipes)
     // Marked as UTF-8, so that the import does not take it for Windows-1252.
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QString written = QString::fromUtf8(bytes.mid(3));
-    EXPECT_TRUE(written.startsWith(QStringLiteral("@@@@@ Recipe Exchange Format 1\r\nName: Tomato Soup")));
+    EXPECT_TRUE(
+        written.startsWith(QStringLiteral("@@@@@ Recipe Exchange Format 1\r\nName: Tomato Soup")));
     EXPECT_FALSE(written.contains(QStringLiteral("Walnut")));
 
     m_export->setCriteriaType(ImpExp::twTypeAll);
@@ -421,9 +423,10 @@ TEST_F(ExportTest, TheEmailDialogsContractIsAnswered)
     set("Folder", m_out.path());
     set("Criteria", 31);
     set("CriteriaType", 9);
-    set("CriteriaFrom", QString::number(count(QStringLiteral(
-                            "SELECT id FROM recipes WHERE name = 'Tomato Soup'"))));
-    EXPECT_TRUE(Platform::Component::call(exporter.get(), QStringLiteral("Export"), {1, 0}).toBool());
+    set("CriteriaFrom", QString::number(count(
+                            QStringLiteral("SELECT id FROM recipes WHERE name = 'Tomato Soup'"))));
+    EXPECT_TRUE(
+        Platform::Component::call(exporter.get(), QStringLiteral("Export"), {1, 0}).toBool());
     EXPECT_EQ(Platform::Component::property(exporter.get(), QStringLiteral("Error")).toString(),
               QString());
     EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("TomatoSoup.SFX"))));
@@ -462,7 +465,8 @@ TEST_F(ExportTest, MalformedPackagesAreRefusedWhole)
     const QStringList packages{
         QStringLiteral("not xml at all <"),
         QString(good).replace(QStringLiteral(" enc=\"rowset-xml\""), QString()),
-        QString(good).replace(QStringLiteral("<MyData>"), QStringLiteral("<Other>"))
+        QString(good)
+            .replace(QStringLiteral("<MyData>"), QStringLiteral("<Other>"))
             .replace(QStringLiteral("</MyData>"), QStringLiteral("</Other>")),
         lastNodeBroken,
         foreignChapter,

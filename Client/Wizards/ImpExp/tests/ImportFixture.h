@@ -59,8 +59,8 @@ protected:
     void addFile(const QString& fixture, const QString& as = QString())
     {
         const QString name = as.isEmpty() ? fixture.section(QLatin1Char('/'), -1) : as;
-        ASSERT_TRUE(QFile::copy(QStringLiteral(IMPEXP_TEST_DATA "/") + fixture,
-                                m_folder.filePath(name)));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(IMPEXP_TEST_DATA "/") + fixture, m_folder.filePath(name)));
     }
 
     static QByteArray fixtureBytes(const QString& fixture)
@@ -75,12 +75,13 @@ protected:
     {
         QStringList lines;
         ImpExp::ImportDatabase::forEachRow(
-            QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, COALESCE(i.unit_id, 0) AS unit, "
-                           "COALESCE(g.name, s.name, i.header) AS text, i.notes AS notes "
-                           "FROM recipes_items i JOIN recipes r ON r.id = i.recipe_id "
-                           "LEFT JOIN ingredients g ON g.id = i.ing_id "
-                           "LEFT JOIN recipes s ON s.id = i.rcp_id "
-                           "WHERE r.name = ? ORDER BY i.counter"),
+            QStringLiteral(
+                "SELECT i.\"type\" AS kind, i.qty AS qty, COALESCE(i.unit_id, 0) AS unit, "
+                "COALESCE(g.name, s.name, i.header) AS text, i.notes AS notes "
+                "FROM recipes_items i JOIN recipes r ON r.id = i.recipe_id "
+                "LEFT JOIN ingredients g ON g.id = i.ing_id "
+                "LEFT JOIN recipes s ON s.id = i.rcp_id "
+                "WHERE r.name = ? ORDER BY i.counter"),
             {recipe}, [&lines](const KvADO::Fields& row) {
                 QStringList columns;
                 for (const char* column : {"kind", "qty", "unit", "text", "notes"})
@@ -111,7 +112,8 @@ protected:
 
     static qint32 count(const QString& statement, const QVariantList& parameters = {})
     {
-        return ImpExp::ImportDatabase::integerOf(ImpExp::ImportDatabase::scalar(statement, parameters));
+        return ImpExp::ImportDatabase::integerOf(
+            ImpExp::ImportDatabase::scalar(statement, parameters));
     }
 
     SessionFixture m_session;

@@ -89,7 +89,8 @@ TEST_F(LookupMatcherTest, UnmatchedIngredientsFollowTheIngredientsAction)
     const qint32 misspelt = ingredient(QStringLiteral("Atnenos feta cheese"));
     const qint32 spelt = ingredient(QStringLiteral("Athenos feta cheese"));
     EXPECT_NE(spelt, misspelt);
-    EXPECT_NE(ingredient(QStringLiteral("dragon fruit 2")), ingredient(QStringLiteral("dragon fruit 3")));
+    EXPECT_NE(ingredient(QStringLiteral("dragon fruit 2")),
+              ingredient(QStringLiteral("dragon fruit 3")));
 }
 
 TEST_F(LookupMatcherTest, UnitsMatchByFormatCodeOrByTheirWords)

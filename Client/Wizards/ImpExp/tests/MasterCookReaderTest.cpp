@@ -1,5 +1,5 @@
-#include "ImportFixture.h"
 #include "MasterCookReader.h"
+#include "ImportFixture.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>

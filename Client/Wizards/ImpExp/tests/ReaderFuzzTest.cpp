@@ -52,10 +52,10 @@ TEST_F(ReaderFuzzTest, TheLineParserSurvivesBrokenLayoutsAndLines)
         m_session.application().CreateItem(TW3Lib::twItemType::Recipe)));
     ImpExp::state().CurrentRecipe = recipe.get();
     QRandomGenerator random(2024);
-    const QStringList layouts{QStringLiteral("1,nonnum,,space,,100"), QStringLiteral("0,3,1,2,3,4"),
-                              QStringLiteral("5,-3,1,2,3,4"), QStringLiteral("1,7"),
-                              QStringLiteral("1,x,9,2,12,28"),
-                              QStringLiteral("1,7,9,2,12,28|41,7,49,2,52,28")};
+    const QStringList layouts{
+        QStringLiteral("1,nonnum,,space,,100"), QStringLiteral("0,3,1,2,3,4"),
+        QStringLiteral("5,-3,1,2,3,4"),         QStringLiteral("1,7"),
+        QStringLiteral("1,x,9,2,12,28"),        QStringLiteral("1,7,9,2,12,28|41,7,49,2,52,28")};
     const QString alphabet = QStringLiteral("0123456789/.- ,;()*abcXYZ\r\n-");
     for (int round = 0; round < 300; ++round) {
         QString text;

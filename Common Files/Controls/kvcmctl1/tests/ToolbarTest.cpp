@@ -6,8 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using TestSupport::writeFile;
 using TestSupport::readFile;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -31,10 +31,10 @@ TEST(ToolbarLayoutFile, AnEmptyToolbarWritesItsPropertiesAndAnEmptyTabList)
     const QString path = folder.file(QStringLiteral("toolbar.xml"));
     ASSERT_TRUE(toolbar.WriteXML(path));
     EXPECT_EQ(readFile(path), QByteArray("<?xml version='1.0'?>\r\n<toolbar>\r\n<properties>\r\n"
-                                        "<backcolor>13543060</backcolor>\r\n"
-                                        "<defaultforecolor>16643048</defaultforecolor>\r\n"
-                                        "<showcursor>-1</showcursor>\r\n</properties>\r\n"
-                                        "<tabs>\r\n</tabs>\r\n</toolbar>\r\n"));
+                                         "<backcolor>13543060</backcolor>\r\n"
+                                         "<defaultforecolor>16643048</defaultforecolor>\r\n"
+                                         "<showcursor>-1</showcursor>\r\n</properties>\r\n"
+                                         "<tabs>\r\n</tabs>\r\n</toolbar>\r\n"));
 }
 
 TEST(ToolbarLayoutFile, IsWrittenExactlyAndReadBackTheSame)
