@@ -7,6 +7,7 @@
 #include "ExportSelection.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
+#include "LifeGuard.h"
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "RecipeText.h"
@@ -14,7 +15,6 @@
 #include "SpreadsheetExport.h"
 #include "SupplierContacts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -256,10 +256,10 @@ bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
 {
     const QPointer<DataExport> alive(this);
     PackageDocument package;
-    PackageExporter exporter(package, exportFile, state().ExportCriteria,
-                             [alive](qint32 kind, const QString& name) {
-                                 return !alive || alive->announce(kind, name);
-                             });
+    PackageExporter exporter(
+        package, exportFile, state().ExportCriteria,
+        [alive](qint32 kind, const QString& name) { return !alive || alive->announce(kind, name); },
+        this);
     if ((dataKinds & twDataRecipes) && exportFile == twExportFileDramtide)
         exporter.exportRecipeList();
     else if (dataKinds & twDataRecipes)
@@ -297,7 +297,7 @@ bool DataExport::exportContacts(qint32 dataKinds)
             [alive](const QString& name) {
                 return !alive || alive->announce(twDataSuppliers, name);
             },
-            error))
+            Platform::LifeGuard(this), error))
         return true;
     if (state().ExportError.isEmpty())
         state().ExportError = error;
@@ -306,7 +306,7 @@ bool DataExport::exportContacts(qint32 dataKinds)
 
 bool DataExport::exportRecipeFiles(qint32 exportFile)
 {
-    const QPointer<DataExport> alive(this);
+    const Platform::LifeGuard self(this);
     const bool pages = exportFile == twExportFileWebPage;
     const bool filePerRecipe = pages || state().IsMultiple;
     QString text;
@@ -322,8 +322,7 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
                  !ExportPath::writeTextFile(exportFile, state().Folder, recipe.name, content, true,
                                             &error))
             return fail(ErrFileAccess, error);
-        QCoreApplication::processEvents();
-        if (!alive)
+        if (!self.yield())
             return false;
     }
     if (filePerRecipe || text.trimmed().isEmpty())
@@ -346,9 +345,10 @@ bool DataExport::exportSpreadsheet(qint32 dataKinds, qint32 exportFile)
         return fail(ErrInvalidCall, tr("This file holds one sheet: export the recipes and the "
                                        "ingredients one after the other."));
     const QPointer<DataExport> alive(this);
-    SpreadsheetExport writer(exportFile, [alive](qint32 kind, const QString& name) {
-        return !alive || alive->announce(kind, name);
-    });
+    SpreadsheetExport writer(
+        exportFile,
+        [alive](qint32 kind, const QString& name) { return !alive || alive->announce(kind, name); },
+        this);
     QString error;
     for (const qint32 kind : {twDataRecipes, twDataIngredients}) {
         if ((dataKinds & kind) && !writer.exportItems(kind, &error))

@@ -9,6 +9,7 @@
 #include "Namespace.h"
 #include "OpenRows.h"
 #include "Recordset.h"
+#include "Swallowed.h"
 #include "Variant.h"
 
 #include <sqlite3.h>
@@ -56,18 +57,17 @@ qint32 firstInteger(const QString& statement, const QVariantList& parameters)
     KvADO::Connection* connection = db ? db->Connection() : nullptr;
     if (!connection || connection->State() != KvADO::Connection::adStateOpen)
         return 0;
-    try {
+    qint32 value = 0;
+    Platform::guardLoadStep("import lookup", "a statement that fails reads as no row", [&] {
         const KvADO::Connection::Statement prepared = connection->prepare(statement, true);
         connection->bindAll(prepared.get(), parameters);
         if (connection->step(prepared.get()) != SQLITE_ROW)
-            return 0;
+            return;
         const int type = sqlite3_column_type(prepared.get(), 0);
-        return type == SQLITE_INTEGER || type == SQLITE_FLOAT
-                   ? static_cast<qint32>(sqlite3_column_int64(prepared.get(), 0))
-                   : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            value = static_cast<qint32>(sqlite3_column_int64(prepared.get(), 0));
+    });
+    return value;
 }
 
 bool execute(const QString& statement, const QVariantList& parameters)

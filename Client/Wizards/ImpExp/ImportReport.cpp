@@ -1,6 +1,7 @@
 #include "ImportReport.h"
 
-#include "Helper.h"
+#include "Component.h"
+#include "Swallowed.h"
 #include "basServer.h"
 
 #include <QDir>
@@ -92,12 +93,13 @@ void ImportReport::writeToLog()
 QString ImportReport::translated(qint32 id, const QStringList& values)
 {
     QString text;
-    if (auto* language = qobject_cast<Resource::Helper*>(state().Language)) {
-        try {
-            text = language->LoadStringFromDLL(id);
-        } catch (const std::exception&) {
-            // The number and the values below stand in for the text.
-        }
+    // Reached by name, as the other language texts of this library: the engine links no
+    // widget library. Without the text, the number and the values below stand in for it.
+    if (QObject* language = state().Language) {
+        Platform::guardLoadStep("import report text", "the number and values stand in", [&] {
+            text = Platform::Component::call(language, QStringLiteral("LoadStringFromDLL"), {id})
+                       .toString();
+        });
     }
     if (text.isEmpty())
         return QStringLiteral("[%1] ").arg(id) + values.join(QStringLiteral(" | "));

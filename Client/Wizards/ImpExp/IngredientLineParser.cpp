@@ -14,6 +14,7 @@
 #include "Results.h"
 #include "ResultsRows.h"
 #include "SkipWords.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "twEnums.h"
 
@@ -365,54 +366,61 @@ void IngredientLineParser::appendLearnLine(const QString& line)
 int IngredientLineParser::parse(const QString& text, const QString& split, const QString& layouts,
                                 const QString& clear, QString& recipeText)
 {
-    try {
-        if (state().LearnMode)
-            appendLearnLine(text + parserLineBreak + QString(23, QLatin1Char('-')));
-        if (split.section(QLatin1Char(','), 0, 0) != QLatin1String("crlf"))
-            return 0;
-        QStringList lines = text.split(parserLineBreak);
-        const QStringList clearTexts =
-            clear.isEmpty() ? QStringList() : clear.split(QLatin1Char('|'));
-        // The layouts of the last section read: a file's sections share their rule's layouts.
-        static std::optional<QString> readLayouts;
-        static QList<Columns> layoutList;
-        if (!readLayouts || *readLayouts != layouts) {
-            layoutList.clear();
-            if (!layouts.isEmpty()) {
-                for (const QString& layout : layouts.split(QLatin1Char('|')))
-                    layoutList.append(Columns(layout));
-            }
-            readLayouts = layouts;
+    int result = 0;
+    Platform::guardLoadStep(
+        "ingredient section",
+        "a broken layout or learn file ends the section; the lines added so far stay",
+        [&] { result = parseSection(text, split, layouts, clear, recipeText); });
+    return result;
+}
+
+int IngredientLineParser::parseSection(const QString& text, const QString& split,
+                                       const QString& layouts, const QString& clear,
+                                       QString& recipeText)
+{
+    if (state().LearnMode)
+        appendLearnLine(text + parserLineBreak + QString(23, QLatin1Char('-')));
+    if (split.section(QLatin1Char(','), 0, 0) != QLatin1String("crlf"))
+        return 0;
+    QStringList lines = text.split(parserLineBreak);
+    const QStringList clearTexts = clear.isEmpty() ? QStringList() : clear.split(QLatin1Char('|'));
+    // The layouts of the last section read: a file's sections share their rule's layouts.
+    static std::optional<QString> readLayouts;
+    static QList<Columns> layoutList;
+    if (!readLayouts || *readLayouts != layouts) {
+        layoutList.clear();
+        if (!layouts.isEmpty()) {
+            for (const QString& layout : layouts.split(QLatin1Char('|')))
+                layoutList.append(Columns(layout));
         }
-        for (qsizetype index = 0; index < lines.size(); ++index) {
-            QString& line = lines[index];
-            line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-            for (const QString& clearText : clearTexts) {
-                if (line.contains(clearText))
-                    line.clear();
-            }
-            if (line.isEmpty() || isDashLine(line))
-                continue;
-            if (const QString heading = sectionHeading(line); !heading.isEmpty()) {
-                IngredientEntry entry;
-                entry.kind = TW3Lib::twRecipeHeader;
-                entry.name = heading;
-                finish(entry);
-                continue;
-            }
-            for (const Columns& layout : layoutsForLine(line, layoutList)) {
-                const PassEnd end = pass(lines, index, layout, recipeText);
-                if (end == PassEnd::Refused)
-                    return twRecipeRefused;
-                if (end == PassEnd::EndLine)
-                    break;
-            }
-        }
-        if (state().LearnMode)
-            appendLearnLine(QString(58, QLatin1Char('=')));
-    } catch (const std::exception&) {
-        // A broken layout or learn file ends the section; the lines added so far stay.
+        readLayouts = layouts;
     }
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        QString& line = lines[index];
+        line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        for (const QString& clearText : clearTexts) {
+            if (line.contains(clearText))
+                line.clear();
+        }
+        if (line.isEmpty() || isDashLine(line))
+            continue;
+        if (const QString heading = sectionHeading(line); !heading.isEmpty()) {
+            IngredientEntry entry;
+            entry.kind = TW3Lib::twRecipeHeader;
+            entry.name = heading;
+            finish(entry);
+            continue;
+        }
+        for (const Columns& layout : layoutsForLine(line, layoutList)) {
+            const PassEnd end = pass(lines, index, layout, recipeText);
+            if (end == PassEnd::Refused)
+                return twRecipeRefused;
+            if (end == PassEnd::EndLine)
+                break;
+        }
+    }
+    if (state().LearnMode)
+        appendLearnLine(QString(58, QLatin1Char('=')));
     return 0;
 }
 

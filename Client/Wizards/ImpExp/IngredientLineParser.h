@@ -27,6 +27,9 @@ public:
     struct Columns;
 
 private:
+    // parse() without its guard: a broken layout or learn file throws.
+    static int parseSection(const QString& text, const QString& split, const QString& layouts,
+                            const QString& clear, QString& recipeText);
     enum class PassEnd { Next, EndLine, Refused };
     static PassEnd pass(QStringList& lines, qsizetype index, const Columns& layout,
                         QString& recipeText);

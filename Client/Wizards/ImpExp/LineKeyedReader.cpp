@@ -16,6 +16,7 @@
 #include "RecipeItems.h"
 #include "RecipeProcedures.h"
 #include "Results.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "twEnums.h"
 
@@ -235,7 +236,7 @@ void LineKeyedReader::parseRecipe(const QString& text)
     QString directions;
     QString notes;
     bool inNotes = false;
-    try {
+    const auto readLines = [&] {
         for (const QString& line : text.split(lineBreak, Qt::SkipEmptyParts)) {
             const QChar key = line.at(0).toUpper();
             if (key == QLatin1Char('Z'))
@@ -244,9 +245,10 @@ void LineKeyedReader::parseRecipe(const QString& text)
         }
         // The last ingredient has no H line after it.
         commitPending(*recipe, pending);
-    } catch (const std::exception&) {
-        // What was read stays; the recipe is finished as after a complete read.
-    }
+    };
+    Platform::guardLoadStep("keyed recipe lines",
+                            "what was read stays; the recipe is finished as after a complete read",
+                            readLines);
     finishRecipe(*recipe, directions, notes);
 }
 

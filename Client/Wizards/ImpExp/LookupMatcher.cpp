@@ -13,6 +13,7 @@
 #include "Results.h"
 #include "ResultsRows.h"
 #include "SoundAlike.h"
+#include "Swallowed.h"
 #include "UnitWords.h"
 #include "Variant.h"
 #include "twEnums.h"
@@ -281,19 +282,21 @@ qint32 createRecord(int itemType, const QString& name,
     std::unique_ptr<QObject> record(application->CreateItem(itemType));
     if (!record)
         return 0;
-    try {
+    qint32 id = 0;
+    const auto save = [&] {
         Platform::Component::setProperty(record.get(), QStringLiteral("Name"), name);
         for (const auto& [property, value] : properties)
             Platform::Component::setProperty(record.get(), QString::fromLatin1(property), value);
         // Its own part of the run's batch: a record that fails is undone alone.
         ImportPart part;
         Platform::Component::call(record.get(), QStringLiteral("Save"));
-        const qint32 id =
+        const qint32 saved =
             Vb::CLng(Platform::Component::property(record.get(), QStringLiteral("ID")));
-        return id > 0 && part.commit() ? id : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+        if (saved > 0 && part.commit())
+            id = saved;
+    };
+    Platform::guardLoadStep("import lookup record", "a record not created reads as no match", save);
+    return id;
 }
 
 qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)

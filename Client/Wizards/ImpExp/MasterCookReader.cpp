@@ -13,6 +13,7 @@
 #include "MasterCookDocument.h"
 #include "MessageSink.h"
 #include "Properties.h"
+#include "ReaderGuard.h"
 #include "Recipe.h"
 #include "RecipeImport.h"
 #include "RecipeItem.h"
@@ -22,7 +23,6 @@
 #include "Variant.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
 #include <QSet>
 #include <memory>
 
@@ -235,6 +235,7 @@ qint32 MasterCookReader::readRecipes(const QString& path)
     const MasterCookDocument document(bytes);
     bytes.clear();
     Reading reading{document, path, {}};
+    const ReaderGuard guard;
     bool cancel = false;
     for (qsizetype index = 0; index < document.recipeCount() && !cancel; ++index) {
         if (reading.read.contains(index))
@@ -250,7 +251,8 @@ qint32 MasterCookReader::readRecipes(const QString& path)
             if (id > 0 && existing > 0)
                 ImportDestination::fileDuplicate(id);
         }
-        QCoreApplication::processEvents();
+        if (!guard.yield())
+            return twReaderCancelled;
     }
     if (cancel)
         return twReaderCancelled;
@@ -283,12 +285,12 @@ qint32 MasterCookReader::readCuisines(const QString& path)
         Platform::MessageSink::show({reason, QString(), Platform::MessageRequest::Icon::Critical});
         return twReaderCancelled;
     }
+    const ReaderGuard guard;
     for (const QString& name : document.texts(QStringLiteral("Natn"))) {
         const bool cancel = raiseWorkItem(name);
         qint32 action = 0;
         LookupMatcher::matchCuisine(name, action);
-        QCoreApplication::processEvents();
-        if (cancel)
+        if (!guard.yield() || cancel)
             return twReaderCancelled;
     }
     return 0;

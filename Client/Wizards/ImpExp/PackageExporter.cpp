@@ -9,7 +9,6 @@
 #include "RecipeText.h"
 #include "TableSchema.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
 
 namespace ImpExp {
@@ -85,9 +84,9 @@ QList<PackageRow> printRows(const QString& view, const QString& order, qint64 re
 } // namespace
 
 PackageExporter::PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options,
-                                 WorkItem workItem)
+                                 WorkItem workItem, QObject* owner)
     : m_package(package), m_exportFile(exportFile), m_options(options),
-      m_workItem(std::move(workItem))
+      m_workItem(std::move(workItem)), m_owner(owner)
 {
 }
 
@@ -165,7 +164,8 @@ void PackageExporter::exportRecipeList()
                     printRows(QLatin1String(chapter.view), QLatin1String(chapter.order), item.id);
             m_package.place(recipe.toElement(m_package.document()));
         }
-        QCoreApplication::processEvents();
+        if (!m_owner.yield())
+            return;
     }
 }
 
@@ -187,7 +187,8 @@ void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
             break;
         if (const std::optional<PackageRow> row = PackageRow::read(table, item.id))
             (this->*write)(*row, before);
-        QCoreApplication::processEvents();
+        if (!m_owner.yield())
+            return;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LifeGuard.h"
+
 #include <QDomElement>
 #include <QString>
 #include <functional>
@@ -17,7 +19,10 @@ public:
     // Told the data kind and name of each item before it is written; true stops that loop.
     using WorkItem = std::function<bool(qint32 kind, const QString& name)>;
 
-    PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options, WorkItem workItem);
+    // The loops serve the event loop between items and stop once `owner`, the export they
+    // work for, was deleted meanwhile.
+    PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options, WorkItem workItem,
+                    QObject* owner);
 
     // A lookup row by id; nothing for ids below 1, rows already written and system rows.
     void exportStandardData(const QString& table, qint64 id, const QDomElement& before = {});
@@ -58,6 +63,7 @@ private:
     qint32 m_exportFile;
     qint32 m_options;
     WorkItem m_workItem;
+    Platform::LifeGuard m_owner;
 };
 
 } // namespace ImpExp

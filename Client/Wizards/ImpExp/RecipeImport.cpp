@@ -10,6 +10,7 @@
 #include "ImportReport.h"
 #include "ImportState.h"
 #include "LibraryState.h"
+#include "LifeGuard.h"
 #include "LookupMatcher.h"
 #include "MasterCookReader.h"
 #include "PackageImport.h"
@@ -219,7 +220,11 @@ bool RecipeImport::Import(qint32 lFile)
         state().Folder += QLatin1Char('\\');
     m_failedFile.clear();
     state().RecipeTally = {};
+    // The readers serve the event loop; whatever runs meanwhile may delete this import.
+    const Platform::LifeGuard self(this);
     const qint32 result = runReader(lFile);
+    if (!self.alive())
+        return false;
     m_result = result;
     emit ImportEnd(result == 0);
     return result == 0;

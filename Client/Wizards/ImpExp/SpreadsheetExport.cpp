@@ -10,7 +10,6 @@
 #include "RecipeText.h"
 #include "TableSchema.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 
@@ -66,8 +65,8 @@ bool hasPicture(const QStringList& columns, const QVariantList& values)
 
 } // namespace
 
-SpreadsheetExport::SpreadsheetExport(qint32 exportFile, WorkItem workItem)
-    : m_exportFile(exportFile), m_workItem(std::move(workItem))
+SpreadsheetExport::SpreadsheetExport(qint32 exportFile, WorkItem workItem, QObject* owner)
+    : m_exportFile(exportFile), m_workItem(std::move(workItem)), m_owner(owner)
 {
 }
 
@@ -107,7 +106,8 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
             sheet.pictures.append(picture);
             sheet.pages.append(webPage);
         }
-        QCoreApplication::processEvents();
+        if (!m_owner.yield())
+            break;
     }
     if (!sheet.rows.isEmpty())
         m_sheets.append(sheet);

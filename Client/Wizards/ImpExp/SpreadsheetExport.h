@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifeGuard.h"
 #include "Spreadsheet.h"
 
 #include <QString>
@@ -16,7 +17,9 @@ public:
     // Told the data kind and name of each item before it is written; true stops that loop.
     using WorkItem = std::function<bool(qint32 kind, const QString& name)>;
 
-    SpreadsheetExport(qint32 exportFile, WorkItem workItem);
+    // The loop serves the event loop between items and stops once `owner`, the export it
+    // works for, was deleted meanwhile.
+    SpreadsheetExport(qint32 exportFile, WorkItem workItem, QObject* owner);
 
     // Writes the selected items of a kind (twDataRecipes or twDataIngredients); false with
     // `error` set when an item's own file could not be written.
@@ -30,6 +33,7 @@ private:
 
     qint32 m_exportFile;
     WorkItem m_workItem;
+    Platform::LifeGuard m_owner;
     QList<Sheet> m_sheets;
 };
 

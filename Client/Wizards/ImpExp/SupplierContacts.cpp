@@ -8,9 +8,9 @@
 #include "ImportDatabase.h"
 #include "ImportState.h"
 #include "KvError.h"
+#include "LifeGuard.h"
 #include "PackageExporter.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -130,7 +130,8 @@ bool writeFile(const QString& folder, const QString& fileName, const QByteArray&
 
 } // namespace
 
-bool SupplierContacts::exportSelected(const WorkItem& workItem, QString& error)
+bool SupplierContacts::exportSelected(const WorkItem& workItem, const Platform::LifeGuard& owner,
+                                      QString& error)
 {
     try {
         const ContactTexts texts;
@@ -149,7 +150,8 @@ bool SupplierContacts::exportSelected(const WorkItem& workItem, QString& error)
             } else if (read && contact) {
                 cards += contact->toVCard();
             }
-            QCoreApplication::processEvents();
+            if (!owner.yield())
+                break;
         }
         if (!read) {
             error = QString::number(ErrSuppliersUnreadable) + QStringLiteral(" - ") +

@@ -3,6 +3,10 @@
 #include <QString>
 #include <functional>
 
+namespace Platform {
+class LifeGuard;
+}
+
 namespace ImpExp {
 
 // The supplier export to contacts: each selected supplier becomes a contact card with its
@@ -16,7 +20,10 @@ public:
     using WorkItem = std::function<bool(const QString& name)>;
 
     // False when the texts, the database or a file failed; `error` is "number - description".
-    static bool exportSelected(const WorkItem& workItem, QString& error);
+    // Serves the event loop between suppliers and stops once the export `owner` guards was
+    // deleted meanwhile.
+    static bool exportSelected(const WorkItem& workItem, const Platform::LifeGuard& owner,
+                               QString& error);
 };
 
 } // namespace ImpExp

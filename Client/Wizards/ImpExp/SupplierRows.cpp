@@ -6,11 +6,11 @@
 #include "Database.h"
 #include "ImportDatabase.h"
 #include "KvError.h"
+#include "LifeGuard.h"
 #include "MessageSink.h"
 #include "Transaction.h"
 #include "Variant.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 
@@ -161,13 +161,13 @@ bool SupplierRows::parseIngredients(const QString& cell, QList<Entry>& entries)
 
 bool SupplierRows::importFromGrid(QObject* grid, QString& error)
 {
-    const QPointer<QObject> alive(grid);
+    const Platform::LifeGuard gridLives(grid);
     const QPointer<QObject> progress = wizardProgress(grid);
     try {
         if (!ImportDatabase::database())
             refuse(txtSupplierNotSaved, QString());
         const int rows = Platform::Component::property(grid, QStringLiteral("Rows")).toInt();
-        for (int row = 1; row <= rows && alive; ++row) {
+        for (int row = 1; row <= rows; ++row) {
             const QString name = Platform::Component::call(grid, QStringLiteral("CellText"),
                                                            {row, ContactsImport::colName})
                                      .toString();
@@ -179,7 +179,8 @@ bool SupplierRows::importFromGrid(QObject* grid, QString& error)
             writeRow(grid, row, name);
             if (progress)
                 progress->setProperty("value", row);
-            QCoreApplication::processEvents();
+            if (!gridLives.yield())
+                break;
         }
     } catch (const RowError& failure) {
         error = failure.text;

@@ -14,12 +14,13 @@
 #include "LineKeyedReader.h"
 #include "MealMasterText.h"
 #include "NowYoureCookingText.h"
+#include "ReaderGuard.h"
 #include "Recipe.h"
 #include "RecipeImport.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <memory>
@@ -144,19 +145,24 @@ struct TextRecipeReader::Layout
 
 QString TextRecipeReader::detectFormat(const QString& text, QString* name)
 {
-    try {
-        for (const QDomElement& handle : ImportConfig::childElements(ImportConfig::handlesNode())) {
-            const QDomElement format = ImportConfig::formatNode(handle.tagName());
-            if (format.isNull())
-                continue;
-            const QDomElement layout = layoutFor(format, text);
-            if (layout.isNull())
-                continue;
-            if (name)
-                *name = layout.attribute(QStringLiteral("name"));
-            return hasKeywords(layout, text, false) ? handle.tagName() : QString();
-        }
-    } catch (const std::exception&) {
+    QString format;
+    Platform::guardLoadStep("text format detection", "an unreadable layout recognises no format",
+                            [&] { format = detectedFormat(text, name); });
+    return format;
+}
+
+QString TextRecipeReader::detectedFormat(const QString& text, QString* name)
+{
+    for (const QDomElement& handle : ImportConfig::childElements(ImportConfig::handlesNode())) {
+        const QDomElement format = ImportConfig::formatNode(handle.tagName());
+        if (format.isNull())
+            continue;
+        const QDomElement layout = layoutFor(format, text);
+        if (layout.isNull())
+            continue;
+        if (name)
+            *name = layout.attribute(QStringLiteral("name"));
+        return hasKeywords(layout, text, false) ? handle.tagName() : QString();
     }
     return QString();
 }
@@ -223,6 +229,7 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
     std::optional<ImportBatch> batch;
     if (!isText)
         batch.emplace(ImportDatabase::database());
+    const ReaderGuard guard;
     try {
         if (isText && holdsSeveral(text, layout))
             return twReaderSeveralRecipes;
@@ -243,7 +250,8 @@ qint32 TextRecipeReader::extract(const QString& format, const QString& fileOrTex
                 ++state().RecipeTally.skipped;
                 continue;
             }
-            QCoreApplication::processEvents();
+            if (!guard.yield())
+                return twReaderCancelled;
             const bool cancel = raiseWorkItem(*name);
             std::unique_ptr<TW3Lib::Recipe> recipe(
                 qobject_cast<TW3Lib::Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe)));

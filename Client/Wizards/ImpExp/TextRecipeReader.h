@@ -20,6 +20,8 @@ public:
 
 private:
     struct Layout;
+    // detectFormat() without its guard: a broken configuration throws.
+    static QString detectedFormat(const QString& text, QString* name);
     static QDomElement layoutFor(const QDomElement& formatNode, const QString& text);
     // The next recipe's text from `from` on, empty when it is no recipe of the layout; `from`
     // moves past the identifier after it, to -1 after the last piece.

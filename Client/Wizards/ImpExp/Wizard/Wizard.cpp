@@ -5,6 +5,7 @@
 #include "DataExport.h"
 #include "ExportEnums.h"
 #include "ImportState.h"
+#include "LifeGuard.h"
 #include "MessageSink.h"
 #include "frmWizard.h"
 
@@ -34,6 +35,7 @@ Wizard::~Wizard()
 
 qint32 Wizard::LoadMe()
 {
+    const Platform::LifeGuard self(this);
     try {
         auto* window = new frmWizard(QApplication::activeWindow());
         m_window = window;
@@ -42,7 +44,9 @@ qint32 Wizard::LoadMe()
         Platform::MessageSink::show({QString::fromLocal8Bit(error.what()), QString(),
                                      Platform::MessageRequest::Icon::Critical});
     }
-    delete m_window;
+    // Deleted while its window was open, this object took the window with it.
+    if (self.alive())
+        delete m_window;
     return 0;
 }
 

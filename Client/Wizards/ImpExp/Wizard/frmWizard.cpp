@@ -9,7 +9,9 @@
 #include "ImportEnums.h"
 #include "ImportReport.h"
 #include "ImportState.h"
+#include "LifeGuard.h"
 #include "MessageSink.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTabs.h"
 #include "VbControls.h"
@@ -30,7 +32,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <exception>
 
 namespace ImpExp {
 
@@ -97,12 +98,11 @@ frmWizard::frmWizard(QWidget* parent) : QDialog(parent)
     buildProgressPage();
     buildFinishPage();
     buildButtons();
-    try {
-        translate();
-        loadPictures();
-    } catch (const std::exception&) {
-        // A window without its texts or pictures still works.
-    }
+    Platform::guardLoadStep("wizard texts and pictures",
+                            "a window without its texts or pictures still works", [this] {
+                                translate();
+                                loadPictures();
+                            });
     FillExportFormats();
     m_isExport = true;
     m_pages->setCurrentIndex(PageDirection);
@@ -455,45 +455,49 @@ void frmWizard::pressNav(int button)
 {
     if (button < NavHelp || button > NavFinish || !m_nav[button]->Enabled())
         return;
-    const QPointer<frmWizard> alive(this);
-    try {
-        switch (button) {
-        case NavCancel:
-            if (m_currentPage == PageProgress) {
-                m_stopRequested = true;
-                return;
-            }
-            state().WizardCanceled = true;
-            m_closeWithoutAsking = m_currentPage == PageDirection;
-            close();
-            return;
-        case NavBack:
-            ShowPage(backTarget());
-            return;
-        case NavNext: {
-            if (!nextCheck())
-                return;
-            const int target = nextTarget();
-            if (!alive)
-                return;
-            ShowPage(target);
-            if (target == PageProgress)
-                RunWizard();
-            return;
-        }
-        case NavFinish:
-            state().WizardCanceled = false;
-            m_closeWithoutAsking = true;
-            close();
-            return;
-        default:
-            return;
-        }
-    } catch (const std::exception&) {
-        // The move stops where it failed.
-    }
-    if (alive)
+    const Platform::LifeGuard self(this);
+    const bool moved = Platform::guardCommand("wizard button", "the move stops where it failed",
+                                              [this, button] { navigate(button); });
+    // A move that went through leaves the cursor as its page set it.
+    if (!moved && self.alive())
         unsetCursor();
+}
+
+void frmWizard::navigate(int button)
+{
+    const Platform::LifeGuard self(this);
+    switch (button) {
+    case NavCancel:
+        if (m_currentPage == PageProgress) {
+            m_stopRequested = true;
+            return;
+        }
+        state().WizardCanceled = true;
+        m_closeWithoutAsking = m_currentPage == PageDirection;
+        close();
+        return;
+    case NavBack:
+        ShowPage(backTarget());
+        return;
+    case NavNext: {
+        if (!nextCheck())
+            return;
+        const int target = nextTarget();
+        if (!self.alive())
+            return;
+        ShowPage(target);
+        if (target == PageProgress)
+            RunWizard();
+        return;
+    }
+    case NavFinish:
+        state().WizardCanceled = false;
+        m_closeWithoutAsking = true;
+        close();
+        return;
+    default:
+        return;
+    }
 }
 
 bool frmWizard::isOnlineOrOutlook() const

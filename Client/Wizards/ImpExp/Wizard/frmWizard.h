@@ -112,6 +112,8 @@ private:
     void loadPictures();
     void activate();
     void translate();
+    // pressNav() without its guard: the move of one button.
+    void navigate(int button);
     int backTarget() const;
     int nextTarget();
     bool nextCheck();

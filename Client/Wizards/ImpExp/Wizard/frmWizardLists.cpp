@@ -6,6 +6,7 @@
 #include "ImportConfig.h"
 #include "ImportEnums.h"
 #include "ImportState.h"
+#include "Swallowed.h"
 #include "Wizard.h"
 #include "vbalGrid.h"
 #include "vbalImageList.h"
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <array>
-#include <exception>
 
 namespace ImpExp {
 
@@ -299,14 +299,12 @@ void frmWizard::FillDataTypes(qint32 format)
 void frmWizard::directionClicked(int index)
 {
     m_isExport = index == 0;
-    try {
+    Platform::guardCommand("wizard format list", "the list keeps what was added", [this] {
         if (m_isExport)
             FillExportFormats();
         else
             FillImportFormats();
-    } catch (const std::exception&) {
-        // The list keeps what was added.
-    }
+    });
     m_multiple->setVisible(m_isExport);
     m_fileLabel->setVisible(m_isExport);
     m_file->setVisible(m_isExport);

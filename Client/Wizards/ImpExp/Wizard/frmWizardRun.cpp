@@ -10,11 +10,11 @@
 #include "Helper.h"
 #include "ImportEnums.h"
 #include "ImportState.h"
+#include "LifeGuard.h"
 #include "RecipeImport.h"
 #include "VbControls.h"
 #include "vbalGrid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -86,12 +86,11 @@ void frmWizard::folderClicked()
 
 bool frmWizard::RunWizard()
 {
-    const QPointer<frmWizard> alive(this);
+    const Platform::LifeGuard self(this);
     // A run of its own: a stop asked of an earlier run does not end this one.
     m_stopRequested = false;
     setCursor(Qt::WaitCursor);
-    QApplication::processEvents();
-    if (!alive)
+    if (!self.yield())
         return false;
     QString clip;
     try {
@@ -105,14 +104,14 @@ bool frmWizard::RunWizard()
         if (!clip.isEmpty() && QFile::exists(clip) && m_animation->Open(clip))
             m_animation->Play();
         const bool result = m_isExport ? RunExport() : RunImport();
-        if (!alive)
+        if (!self.alive())
             return false;
         m_runSucceeded = result;
         if (!clip.isEmpty())
             m_animation->Stop();
         m_cancelNote->setVisible(true);
     } catch (const std::exception&) {
-        if (!alive)
+        if (!self.alive())
             return false;
         m_runSucceeded = false;
     }
