@@ -2,6 +2,7 @@
 
 #include "Helper.h"
 #include "KvError.h"
+#include "Swallowed.h"
 #include "vbalImageList.h"
 
 #include <QFile>
@@ -27,13 +28,13 @@ void PanelMap::addIcon(const QString& definition, vbalImageList* icons, const Ic
     const int id = fields.at(1).trimmed().toInt(&numeric);
     if (!numeric)
         return;
-    try {
+    const auto addLoaded = [&] {
         const QVariant picture = loadIcon(id);
         if (picture.isValid() && !picture.isNull())
             icons->AddFromHandle(picture, 1, fields.at(0));
-    } catch (const std::exception&) {
-        // An icon that cannot be had leaves the line without effect.
-    }
+    };
+    Platform::guardLoadStep("load a task map icon",
+                            "an icon that cannot be had leaves the line without effect", addLoaded);
 }
 
 std::unique_ptr<basMain::TaskMapList> PanelMap::Read(const QString& path, vbalImageList* icons,

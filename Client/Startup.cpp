@@ -6,12 +6,14 @@
 #include "CrashReport.h"
 #include "DatabaseCopy.h"
 #include "Helper.h"
+#include "LifeGuard.h"
 #include "MessageSink.h"
 #include "Paths.h"
 #include "Registry.h"
 #include "RegistryAccess.h"
 #include "Results.h"
 #include "SingleInstance.h"
+#include "Swallowed.h"
 #include "UpdateUtility.h"
 #include "Variant.h"
 #include "basMain.h"
@@ -306,7 +308,9 @@ void Startup::showSplash()
     m_splash = new frmSplash(basMain::Globals().Helper);
     m_splash->show();
     m_splash->repaint();
-    QCoreApplication::processEvents();
+    // The splash is a QPointer: one closed meanwhile reads as none afterwards.
+    if (!Platform::LifeGuard(m_splash).yield())
+        return;
 }
 
 void Startup::closeSplash()
@@ -327,11 +331,12 @@ void Startup::preloadIngredients()
 {
     // Loads the cached ingredient list before the first panel needs it; without an open
     // database there is nothing to load, and start-up goes on.
-    try {
-        if (auto* ingredients = basMain::Globals().Application->Ingredients())
-            ingredients->Count();
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep(
+        "preload the ingredient list",
+        "without an open database there is nothing to load and start-up goes on", [&] {
+            if (auto* ingredients = basMain::Globals().Application->Ingredients())
+                ingredients->Count();
+        });
 }
 
 void Startup::reportLastCrash()

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Options.h"
+#include "Swallowed.h"
 #include "basMain.h"
 
 #include <QDesktopServices>
@@ -75,7 +76,7 @@ void UpdateUtility::openUpdatePage()
 
 void UpdateUtility::RunUpdateUtility(qint16 Flag)
 {
-    try {
+    const auto run = [&] {
         const QString program = UtilityProgram();
         if (program.isEmpty()) {
             openUpdatePage();
@@ -94,9 +95,9 @@ void UpdateUtility::RunUpdateUtility(qint16 Flag)
         for (int waited = 0; isRunning(pid) && waited <= kCloseLimitMilliseconds;
              waited += kStepMilliseconds)
             pauseServingEvents(kStepMilliseconds);
-    } catch (const std::exception&) {
-        // The update check is optional: start-up goes on.
-    }
+    };
+    Platform::guardCommand("run the update utility",
+                           "the update check is optional: start-up goes on", run);
 }
 
 bool UpdateUtility::isRunning(qint64 pid)

@@ -24,6 +24,7 @@
 #include "PanelMap.h"
 #include "Parameters.h"
 #include "Splitter.h"
+#include "Swallowed.h"
 #include "Ticker.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
@@ -539,10 +540,9 @@ void frmMainMenu::removeEmptyNumberedPanelFolders()
 
 void frmMainMenu::loadStretchFive()
 {
-    try {
-        startAdvisorTimers();
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep("start the advisor timers",
+                            "the main window works without its advisors",
+                            [this] { startAdvisorTimers(); });
 }
 
 // ---- Unload --------------------------------------------------------------------------------
@@ -559,31 +559,30 @@ void frmMainMenu::closeEvent(QCloseEvent* event)
 
 void frmMainMenu::Form_QueryUnload()
 {
-    try {
-        PromptBackup();
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand(
+        "offer a backup before closing",
+        "closing is never refused; a backup that cannot be offered does not keep "
+        "the program open",
+        [this] { PromptBackup(); });
 }
 
 void frmMainMenu::Form_Unload()
 {
     m_unloaded = true;
     // Every step goes on when the one before it failed.
-    auto step = [](const auto& action) {
-        try {
-            action();
-        } catch (const std::exception&) {
-        }
+    auto step = [](const char* what, const auto& action) {
+        Platform::guardCommand(what, "closing goes on when one of its clean-up steps fails",
+                               action);
     };
-    step([this] { rememberLastPanel(); });
-    step([this] { disposePanels(); });
-    step([this] { removeTemporaryFiles(); });
-    step([this] { SaveWindowSettings(); });
+    step("remember the last panel", [this] { rememberLastPanel(); });
+    step("close the panels", [this] { disposePanels(); });
+    step("remove the temporary files", [this] { removeTemporaryFiles(); });
+    step("save the window settings", [this] { SaveWindowSettings(); });
     m_history.reset();
     m_callback = nullptr;
     m_moParameters.reset();
     basMain::Globals().TaskMap.reset();
-    step([] {
+    step("log off", [] {
         if (auto* session = basMain::Globals().Namespace.data())
             session->Logoff();
     });
@@ -657,10 +656,9 @@ void frmMainMenu::resizeEvent(QResizeEvent* event)
 void frmMainMenu::layoutContentArea()
 {
     if (m_cboAddress && m_barMain->Items().Item(QStringLiteral("itmAddress"))) {
-        try {
-            placeAddressBox();
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep("place the address box",
+                                "the address box keeps its last place until the next resize",
+                                [this] { placeAddressBox(); });
     }
     if (m_oHelp)
         m_oHelp->setGeometry(0, 0, m_pbxHelp->width(), m_pbxHelp->height());

@@ -6,6 +6,7 @@
 #include "Namespace.h"
 #include "Options.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "Ticker.h"
 #include "UpdateQuery.h"
 #include "UpdateUtility.h"
@@ -57,13 +58,13 @@ private:
 // be read.
 QString databaseVersion(int kind)
 {
-    try {
+    QString version = QString::number(-1);
+    Platform::guardLoadStep("read a database version", "a version that cannot be read is -1", [&] {
         if (TW3Lib::Application* app = basMain::Globals().Application.data())
             if (TW3Lib::Namespace* session = app->Session())
-                return session->Version(kind);
-    } catch (const std::exception&) {
-    }
-    return QString::number(-1);
+                version = session->Version(kind);
+    });
+    return version;
 }
 
 // Asks the support site for each database kind in turn and then for the program; the first
@@ -113,7 +114,7 @@ void frmMainMenu::moTimerCoupons_ThatTime()
     AdvisorTick tick(m_advisorsBusy, kAdvisorCoupon);
     if (!m_moTimerCoupons || !tick.entered())
         return;
-    try {
+    const auto adviseOnCoupons = [&] {
         const AdvisorChecks& checks = AdvisorChecks::current();
         const bool flagged = checks.HasCoupons(kCouponFlagged);
         const bool used = checks.HasCoupons(kCouponUsed);
@@ -132,9 +133,10 @@ void frmMainMenu::moTimerCoupons_ThatTime()
                     cancel);
         if (alive && cancel)
             releaseAdvisorTimer(m_moTimerCoupons);
-    } catch (const std::exception&) {
-        // The timer stays and the advisor tries again at its next tick.
-    }
+    };
+    Platform::guardLoadStep("check the coupons for the advisor",
+                            "the timer stays and the advisor tries again at its next tick",
+                            adviseOnCoupons);
 }
 
 void frmMainMenu::moTimerInventory_ThatTime()
@@ -142,7 +144,7 @@ void frmMainMenu::moTimerInventory_ThatTime()
     AdvisorTick tick(m_advisorsBusy, kAdvisorInventory);
     if (!m_moTimerInventory || !tick.entered())
         return;
-    try {
+    const auto adviseOnInventory = [&] {
         if (!AdvisorChecks::current().HasLowMinimumLevels())
             return;
         QPointer<frmMainMenu> alive(this);
@@ -150,9 +152,10 @@ void frmMainMenu::moTimerInventory_ThatTime()
         showAdvisor({{QStringLiteral("Advisor"), qint32(kAdvisorInventory)}}, cancel);
         if (alive && cancel)
             releaseAdvisorTimer(m_moTimerInventory);
-    } catch (const std::exception&) {
-        // The timer stays and the advisor tries again at its next tick.
-    }
+    };
+    Platform::guardLoadStep("check the inventory for the advisor",
+                            "the timer stays and the advisor tries again at its next tick",
+                            adviseOnInventory);
 }
 
 void frmMainMenu::moTimerDownload_ThatTime()
@@ -163,7 +166,7 @@ void frmMainMenu::moTimerDownload_ThatTime()
     // for the support site, never see a second tick.
     m_moTimerDownload->setInterval(0);
     QPointer<frmMainMenu> alive(this);
-    try {
+    const auto adviseOnUpdate = [&] {
         TW3Lib::Options* settings = basMain::ProgramOptions();
         if (settings && AdvisorChecks::current().IsOnline() && isUpdateCheckDue() &&
             isUpdateAvailable(settings->SupportHost()) && alive) {
@@ -172,9 +175,10 @@ void frmMainMenu::moTimerDownload_ThatTime()
             if (!cancel)
                 UpdateUtility::RunUpdateUtility(0);
         }
-    } catch (const std::exception&) {
-        // Whatever failed, the advisor is done for this run of the program.
-    }
+    };
+    Platform::guardLoadStep(
+        "check for an update for the advisor",
+        "the download advisor is done for this run of the program whatever failed", adviseOnUpdate);
     if (alive)
         releaseAdvisorTimer(m_moTimerDownload);
 }

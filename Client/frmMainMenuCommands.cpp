@@ -12,6 +12,7 @@
 #include "PanelControl.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "Swallowed.h"
 #include "Toolbar.h"
 #include "UpdateUtility.h"
 #include "basMain.h"
@@ -122,14 +123,15 @@ void frmMainMenu::runMenuCommand(CommandBarButton* button)
     if (!button)
         return;
     Panels::basPanels::BusyPointer busy;
-    try {
+    const auto runCommand = [&] {
         basMain::PlaySound(TW3Lib::twSoundClickMenu);
         Q_EMIT MenuCommand(button->Key());
         if (!runExactCommand(button))
             runPrefixCommand(button);
-    } catch (const std::exception&) {
-        // A failed command ends quietly; the pointer comes back all the same.
-    }
+    };
+    Platform::guardCommand("run a menu command",
+                           "a failed command ends quietly; the pointer comes back all the same",
+                           runCommand);
 }
 
 bool frmMainMenu::runPanelCommand(const QString& key)

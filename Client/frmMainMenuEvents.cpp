@@ -15,6 +15,7 @@
 #include "PanelEvent.h"
 #include "Parameters.h"
 #include "Splitter.h"
+#include "Swallowed.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "ToolbarTab.h"
@@ -444,7 +445,7 @@ void frmMainMenu::showHelpView(const PanelEvent& event)
 void frmMainMenu::HelpEventDispatch(const PanelEvent& event)
 {
     // The help pane's requests fail quietly: its side panes offer what may not be installed.
-    try {
+    const auto answerRequest = [&] {
         const QString name = event.Name();
         if (name == QLatin1String("Paste")) {
             event.SetValue(1, pasteIntoActiveControl(event.Value(0)));
@@ -461,8 +462,11 @@ void frmMainMenu::HelpEventDispatch(const PanelEvent& event)
                 event.Value(0).toInt() != kPaneHelp)
                 ToggleHelpPane();
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand(
+        "answer a request of the help pane",
+        "its side panes offer what may not be installed, so a request fails quietly",
+        answerRequest);
 }
 
 bool frmMainMenu::pasteIntoActiveControl(const QVariant& data)
@@ -479,7 +483,7 @@ bool frmMainMenu::pasteIntoActiveControl(const QVariant& data)
 void frmMainMenu::ToggleHelpPane()
 {
     setUpdatesEnabled(false);
-    try {
+    const auto toggle = [&] {
         if (m_vbuMain->Style() != Splitter::vbuDoublePane) {
             basMain::PlaySound(TW3Lib::twSoundHelpOn);
             m_vbuMain->setStyle(Splitter::vbuDoublePane);
@@ -494,8 +498,9 @@ void frmMainMenu::ToggleHelpPane()
             m_pbxMain->move(0, m_pbxMain->y());
         }
         resizeHiddenPanels();
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("toggle the help pane",
+                           "the panes keep their layout and drawing is switched back on", toggle);
     setUpdatesEnabled(true);
 }
 

@@ -14,6 +14,7 @@
 #include "Options.h"
 #include "Results.h"
 #include "Search.h"
+#include "Swallowed.h"
 #include "basMain.h"
 #include "twEnums.h"
 
@@ -69,10 +70,9 @@ QString translate(int id)
 // Runs one step of a rebuild; a step that fails is passed over and the next one runs.
 template <typename Step> void skipOnFailure(const Step& step)
 {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep("rebuild a favorites menu entry",
+                            "a step that fails is passed over and the next one runs",
+                            [&] { step(); });
 }
 
 // A line of the clip list that names a clip: "name=caption", a second "=" ends the caption.
@@ -202,7 +202,7 @@ void frmMainMenu::LoadVideoMenu()
     QFile file(folder + QStringLiteral("videos.ini"));
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    try {
+    const auto addClips = [&] {
         CommandBar* bar = m_mnuMain->CommandBars()->Item(QStringLiteral("mnuHelpVideos"));
         CommandBarButtons* known = m_mnuMain->Buttons();
         if (!bar)
@@ -235,7 +235,8 @@ void frmMainMenu::LoadVideoMenu()
             bar->Buttons()->Add(known->Add(QStringLiteral("mnuHelpVideos_More"), -1,
                                            translate(kMoreText), kNormalStyle, QString(), 0, 2));
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("fill the tutorial clips menu",
+                            "the menu keeps the entries added before the failure", addClips);
     file.close();
 }

@@ -9,6 +9,7 @@
 #include "PanelContract.h"
 #include "Parameters.h"
 #include "Splitter.h"
+#include "Swallowed.h"
 #include "basMain.h"
 #include "twEnums.h"
 
@@ -126,7 +127,7 @@ void frmMainMenu::StartGuide()
 
 void frmMainMenu::PlayClip(const QString& Movie)
 {
-    try {
+    const auto playClip = [&] {
         if (!m_moPlayer) {
             // A player library that is not installed leaves the clip buttons without effect.
             QObject* player = Platform::Component::create(kClipPlayer, this);
@@ -143,8 +144,10 @@ void frmMainMenu::PlayClip(const QString& Movie)
         }
         PanelContract::trySet(player, QStringLiteral("Movie"), Movie);
         PanelContract::tryCall(player, QStringLiteral("Show"));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("play a tutorial clip",
+                           "a player that cannot be created or shown leaves the clip unplayed",
+                           playClip);
 }
 
 void frmMainMenu::moPlayer_Quit()
@@ -165,13 +168,15 @@ void frmMainMenu::moEvents_Reminder(QObject* Reminders)
         return;
     m_reminderBusy = true;
     const ClearOnExit clearBusy(m_reminderBusy);
-    try {
+    const auto showReminders = [&] {
         m_moParameters->Clear();
         m_moParameters->Add(QStringLiteral("Reminders"), QVariant::fromValue(Reminders));
         bool cancel = false;
         const QVariant emptyRecordMode;
         openDialog(QStringLiteral("pnlCalendar.Dialog.ViewReminder"), cancel, m_moParameters.get(),
                    &emptyRecordMode);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("show the reminders",
+                           "the reminders come again at the next tick of their timer",
+                           showReminders);
 }

@@ -15,6 +15,7 @@
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "ToolbarItems.h"
@@ -120,7 +121,7 @@ void frmMainMenu::unbindNavigation()
 
 void frmMainMenu::barMainItemClick(NeobarItem* item)
 {
-    try {
+    const auto actOnItem = [&] {
         if (!item)
             return;
         const QString key = item->Key();
@@ -142,8 +143,9 @@ void frmMainMenu::barMainItemClick(NeobarItem* item)
             browserAction(panel, key);
         else
             historyAction(key);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("act on a navigation bar item",
+                           "the window stays as it was when the item cannot be shown", actOnItem);
 }
 
 void frmMainMenu::browserAction(QWidget* browser, const QString& key)
@@ -202,13 +204,14 @@ void frmMainMenu::addressTextEdited()
 {
     if (m_completingAddress)
         return;
-    try {
+    const auto completeTyped = [&] {
         m_mbDroppedDown = false;
         enableGoItem();
         if (!m_mbSkipComplete)
             completeAddress();
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("complete the typed address", "the address box keeps what was typed",
+                            completeTyped);
 }
 
 void frmMainMenu::completeAddress()
@@ -253,20 +256,20 @@ bool frmMainMenu::addressKeyPress(QKeyEvent* event)
 
 void frmMainMenu::addressActivated()
 {
-    try {
+    const auto openPicked = [&] {
         enableGoItem();
         // A pick from the dropped-down list opens at once; arrow keys on the closed box don't.
         if (m_mbDroppedDown) {
             m_mbDroppedDown = false;
             OpenAddress();
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("open the picked address", "the address box keeps the pick", openPicked);
 }
 
 void frmMainMenu::OpenAddress()
 {
-    try {
+    const auto openAddress = [&] {
         m_mbSkipComplete = false;
         const QString address = m_cboAddress->currentText().trimmed();
         if (TW3Lib::Options* settings = basMain::ProgramOptions()) {
@@ -283,8 +286,10 @@ void frmMainMenu::OpenAddress()
         m_moParameters->Clear();
         m_moParameters->Add(QStringLiteral("URL"), address);
         ShowPanel(kInternet, m_moParameters.get());
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("open an address",
+                           "the window stays as it was when the address cannot be opened",
+                           openAddress);
 }
 
 void frmMainMenu::addAddressSorted(const QString& address)
@@ -327,7 +332,7 @@ void frmMainMenu::barMenuButtonClick(CommandBarButton* button)
 
 void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
 {
-    try {
+    const auto actOnItem = [&] {
         basMain::PlaySound(TW3Lib::twSoundClickBar);
         if (!item)
             return;
@@ -344,8 +349,9 @@ void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
             ShowWebSite();
         else if (key == QLatin1String("itmCustomize"))
             showCustomizePopup(item);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("act on a toolbar item",
+                           "the window stays as it was when the item cannot be shown", actOnItem);
 }
 
 void frmMainMenu::showCustomizePopup(const ToolbarItem* item)
@@ -364,7 +370,7 @@ void frmMainMenu::showCustomizePopup(const ToolbarItem* item)
 
 void frmMainMenu::ShowHomePage()
 {
-    try {
+    const auto showHome = [&] {
         if (!m_moParameters)
             return;
         m_moParameters->Clear();
@@ -383,23 +389,27 @@ void frmMainMenu::ShowHomePage()
             if (!selected || selected->Key() != QLatin1String("itmHome"))
                 m_tlbMain->SelectItem(QStringLiteral("itmHome"));
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("show the home page",
+                           "the window stays as it was when the home page cannot be shown",
+                           showHome);
 }
 
 void frmMainMenu::ShowContentList()
 {
-    try {
+    const auto work = [&] {
         ShowPanel(QStringLiteral("pnlContent.ContentList"));
         PanelContract::tryCall(m_oHelp.data(), QStringLiteral("ShowHelp"),
                                {kHelpFile, kHomeTopic, QVariant()});
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("show the content list",
+                           "the window stays as it was when the content list cannot be shown",
+                           work);
 }
 
 void frmMainMenu::ShowWebSite()
 {
-    try {
+    const auto showSite = [&] {
         TW3Lib::Options* settings = basMain::ProgramOptions();
         if (!settings || !m_moParameters)
             return;
@@ -417,6 +427,8 @@ void frmMainMenu::ShowWebSite()
             m_tlbMain->SelectTab(QStringLiteral("tabHome"));
             m_tlbMain->SelectItem(QStringLiteral("itmWebsite"));
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("show the web site",
+                           "the window stays as it was when the web site cannot be shown",
+                           showSite);
 }

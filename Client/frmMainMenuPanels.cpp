@@ -14,6 +14,7 @@
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "Toolbar.h"
 #include "ToolbarTabs.h"
 #include "basMain.h"
@@ -83,7 +84,7 @@ QObject* frmMainMenu::ActiveObject() const
 void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool* cancel,
                              const QVariant& RecordMode)
 {
-    try {
+    const auto answerRequest = [&] {
         if (FormName == QLatin1String("mnuFile_PrintPreview")) {
             PrintActivePanel(TW3Lib::twPrintToScreen);
         } else if (FormName == QLatin1String("GoHome")) {
@@ -95,8 +96,10 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
             if (cancel)
                 *cancel = answer;
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("answer a panel's request for a dialog or a print",
+                           "the panel stays as it was when its request cannot be met",
+                           answerRequest);
 }
 
 // ---- Panels and dialogs --------------------------------------------------------------------
@@ -437,7 +440,7 @@ void frmMainMenu::SetStatus(const QString& text, int picture)
 {
     m_imgStatus16->Clear();
     m_barStatus->setRedraw(false);
-    try {
+    const auto showStatus = [&] {
         if (NeobarItem* status = m_barStatus->Items().Item(QStringLiteral("itmStatus")))
             status->setCaption(text);
         auto* helper = basMain::Globals().Helper.data();
@@ -448,8 +451,10 @@ void frmMainMenu::SetStatus(const QString& text, int picture)
         // A picture the resource file lacks leaves the text without an icon.
         if (icon.isValid())
             m_imgStatus16->AddFromHandle(icon, 1, QStringLiteral("status"));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("show the status text and icon",
+                            "the status bar keeps its last text or shows it without an icon",
+                            showStatus);
     if (NeobarItem* iconItem = m_barStatus->Items().Item(QStringLiteral("itmIcon")))
         iconItem->setIconIndex(m_imgStatus16->ImageCount() > 0 ? 0 : -1);
     m_pTmp->clear();

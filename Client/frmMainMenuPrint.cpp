@@ -8,6 +8,7 @@
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "basMain.h"
 #include "twEnums.h"
 
@@ -77,7 +78,7 @@ MessageRequest afterPrintMessage(int Status)
 
 void frmMainMenu::PrintActivePanel(int target)
 {
-    try {
+    const auto print = [&] {
         QVariant isPreview;
         if (target != TW3Lib::twPrintToScreen &&
             PanelContract::tryGet(m_oPanel.data(), QStringLiteral("IsPreview"), &isPreview) &&
@@ -96,8 +97,10 @@ void frmMainMenu::PrintActivePanel(int target)
             if (m_moPrintObject)
                 PanelContract::tryCall(m_moPrintObject.data(), QStringLiteral("PrintTo"), {target});
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand(
+        "print the active panel",
+        "a print that cannot start leaves the panel as it was; the pointer comes back", print);
     resetPointer();
 }
 
@@ -113,11 +116,12 @@ QWidget* frmMainMenu::printingControl() const
 
 void frmMainMenu::PageSetup()
 {
-    try {
+    const auto showPageSetup = [&] {
         kvcmnfnc::Dialogs dialogs;
         dialogs.ShowPageSetup(QVariant::fromValue<QObject*>(this));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("show the page set-up", "the page set-up keeps its last values",
+                           showPageSetup);
 }
 
 // ---- Print events --------------------------------------------------------------------------
@@ -140,7 +144,7 @@ void frmMainMenu::connectPrintEvents()
 
 void frmMainMenu::moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, bool* Cancel)
 {
-    try {
+    const auto prepare = [&] {
         if (!m_moPrintObject) {
             *Cancel = true;
             return;
@@ -168,8 +172,10 @@ void frmMainMenu::moEvents_BeforePrint(int ToWhere, QString* Name, qint32 Max, b
         const QVariant noRecordMode;
         ShowDialog(QStringLiteral("pnlReports.Dialog.PrintProgress"), *Cancel, m_moParameters.get(),
                    &noRecordMode);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand(
+        "prepare a print run",
+        "the print object's own checks stand; the print goes on as far as it can", prepare);
 }
 
 void frmMainMenu::moEvents_PrintProgress(qint32 Progress, bool* Cancel)
@@ -182,7 +188,7 @@ void frmMainMenu::moEvents_PrintProgress(qint32 Progress, bool* Cancel)
 void frmMainMenu::moEvents_AskRecipient(int ToWhere, QString* SendTo, QString* Subject,
                                         QString* Message, bool* Cancel)
 {
-    try {
+    const auto askRecipient = [&] {
         if (!m_moPrintObject) {
             *Cancel = true;
             return;
@@ -210,14 +216,16 @@ void frmMainMenu::moEvents_AskRecipient(int ToWhere, QString* SendTo, QString* S
         copy(QStringLiteral("SendTo"), SendTo);
         copy(QStringLiteral("Subject"), Subject);
         copy(QStringLiteral("Message"), Message);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("ask for the recipient of a print",
+                           "the print goes on with the recipient fields as they were",
+                           askRecipient);
 }
 
 void frmMainMenu::moEvents_AfterPrint(int ToWhere, const QString& Filename, qint32 ReportID,
                                       qint32 Status)
 {
-    try {
+    const auto finish = [&] {
         SetStatus(QString(), kNoPicture);
         if (m_moPrintObject && Status == 0 && !Filename.isEmpty() &&
             ToWhere == TW3Lib::twPrintToScreen)
@@ -229,8 +237,9 @@ void frmMainMenu::moEvents_AfterPrint(int ToWhere, const QString& Filename, qint
         }
         if (!m_moPrintObject || Status != 0)
             Platform::MessageSink::show(afterPrintMessage(Status));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("finish a print run",
+                           "the status and the pointer come back whatever the print left", finish);
     resetPointer();
 }
 

@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "PanelContract.h"
 #include "Splitter.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "WindowPlacement.h"
 #include "basMain.h"
@@ -89,7 +90,7 @@ int frmMainMenu::dueBackupDestination()
 
 void frmMainMenu::PromptBackup()
 {
-    try {
+    const auto offerBackup = [&] {
         auto& values = basMain::Globals();
         TW3Lib::Application* app = values.Application.data();
         if (!app || !app->HasWizard(TW3Lib::twWizardBackupRestore))
@@ -109,8 +110,10 @@ void frmMainMenu::PromptBackup()
         PanelContract::trySet(wizard.get(), QStringLiteral("Destination"),
                               static_cast<qint16>(destination));
         PanelContract::tryCall(wizard.get(), QStringLiteral("Prompt"));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("offer a backup",
+                           "a backup that cannot be offered never keeps the user from going on",
+                           offerBackup);
 }
 
 // ---- Window settings -----------------------------------------------------------------------
@@ -143,24 +146,24 @@ void frmMainMenu::SaveWindowSettings()
     auto* cmn = basMain::Globals().Cmn.data();
     if (!cmn)
         return;
-    try {
+    const auto saveSettings = [&] {
         cmn->SetRegKeyValue(kSettingsUserHive, firstStartKey(), QStringLiteral("0"),
                             m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
         cmn->SetRegKeyValue(kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
                             QString::number(m_vbuMain->SplitterLeft()));
         saveWindowPlacement();
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("save the window settings",
+                           "the next start uses the settings saved before", saveSettings);
 }
 
 void frmMainMenu::placeWindow()
 {
     WindowPlacement placement;
     if (auto* cmn = basMain::Globals().Cmn.data()) {
-        try {
-            placement = WindowPlacement::read(*cmn, settingsOptionsKey());
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep(
+            "read the window placement", "the window opens at its default place",
+            [&] { placement = WindowPlacement::read(*cmn, settingsOptionsKey()); });
     }
     setGeometry(placement.normalGeometry());
     // Set after the geometry, which the window keeps as its normal one.

@@ -2,6 +2,7 @@
 
 #include "Helper.h"
 #include "LifeGuard.h"
+#include "Swallowed.h"
 #include "Ticker.h"
 #include "VbControls.h"
 #include "basMain.h"
@@ -95,15 +96,16 @@ void frmSplash::load(Resource::Helper* helper)
         return;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    try {
+    const auto loadPicture = [&] {
         if (helper) {
             const QVariant picture = helper->LoadPictureFromDLL(65001, Resource::Helper::resBitmap);
             if (picture.canConvert<QPixmap>())
                 m_picture->setPixmap(picture.value<QPixmap>());
         }
-    } catch (const std::exception&) {
-        // Without the picture file the labels stand on the plain background.
-    }
+    };
+    Platform::guardLoadStep("load the splash picture",
+                            "without the picture file the labels stand on the plain background",
+                            loadPicture);
     lblCopyright->setText(lblCopyright->text() + QLatin1Char(' ') + basMain::CompanyName());
     lblCopyright->adjustSize();
     const QString edition = helper ? helper->Translate(9012) : QString();

@@ -6,6 +6,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "StoredRows.h"
+#include "Swallowed.h"
 #include "basServer.h"
 
 #include <QHash>
@@ -130,11 +131,12 @@ void Application::refreshCachedRow(int searchKind, qint32 id)
             [target, refresh, key](const QVariant& index, bool*, qint32) {
                 if (!target)
                     return;
-                try {
-                    target->Remove(key);
-                    target->AddRecord(refresh->Results()->Item(index));
-                } catch (...) {
-                }
+                Platform::guardLoadStep("refresh a row of a cached list",
+                                        "the list keeps the row as it was until it is loaded again",
+                                        [&] {
+                                            target->Remove(key);
+                                            target->AddRecord(refresh->Results()->Item(index));
+                                        });
             });
     search->StartSearch(true, true);
 }

@@ -13,6 +13,7 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "Scheduler.h"
+#include "Swallowed.h"
 #include "Ticker.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -97,7 +98,7 @@ void Application::onReminderTimer()
 
 void Application::RaiseDueReminders(const QDateTime& now)
 {
-    try {
+    const auto raiseDue = [&] {
         if (!Session() || !Session()->Database() || Session()->Database()->ServerState() != 1)
             return;
         KvADO::Database* db = Session()->Database();
@@ -115,9 +116,8 @@ void Application::RaiseDueReminders(const QDateTime& now)
         Results reminders;
         reminders.setRows(rows.release());
         Q_EMIT Reminder(&reminders);
-    } catch (const std::exception&) {
-        // The next tick tries again.
-    }
+    };
+    Platform::guardLoadStep("read the due reminders", "the next tick tries again", raiseDue);
 }
 
 // --- Roll-forward of recurring shopping lists and meal plans ---

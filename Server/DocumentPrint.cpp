@@ -5,6 +5,7 @@
 #include "Nutrients.h"
 #include "PrintDispatch.h"
 #include "Recipe.h"
+#include "Swallowed.h"
 #include "WordDocuments.h"
 #include "twEnums.h"
 
@@ -82,11 +83,11 @@ qint32 DocumentPrint::run(const std::function<bool(DocumentPrint&)>& fill,
     } catch (const std::exception&) {
         status = twErrPrintFailed;
     }
-    try {
-        basServer::CloseWordDocument(m_document, m_toWhere);
-        basServer::QuitWord(started);
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand("close the document after printing",
+                           "the print's status is told all the same", [&] {
+                               basServer::CloseWordDocument(m_document, m_toWhere);
+                               basServer::QuitWord(started);
+                           });
     QVariantList after{m_toWhere, path, 0, status};
     raise(QStringLiteral("AfterPrint"), after);
     return status;

@@ -11,6 +11,7 @@
 #include "Paths.h"
 #include "Recordset.h"
 #include "Stream.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -156,10 +157,8 @@ void File::DisconnectFromDatabase()
 {
     if (!m_connection)
         return;
-    try {
-        m_connection->Logoff();
-    } catch (...) {
-    }
+    Platform::guardCommand("log off the picture database", "the connection is dropped all the same",
+                           [&] { m_connection->Logoff(); });
     m_connection.reset();
 }
 
@@ -170,9 +169,11 @@ KvADO::Recordset* File::openOnEitherTable(const QString& statement, const QVaria
     if (!connection)
         return nullptr;
     for (const QString& table : {kPictureTable, kOlderPictureTable}) {
-        if (KvADO::Recordset* recordset = connection->OpenRecordset(
-                statement.arg(table), parameters, false, KvADO::Recordset::adOpenKeyset, lockType))
-            return recordset;
+        OpenRows rows(connection,
+                      connection->OpenRecordset(statement.arg(table), parameters, false,
+                                                KvADO::Recordset::adOpenKeyset, lockType));
+        if (rows)
+            return rows.release();
     }
     return nullptr;
 }
@@ -246,7 +247,7 @@ QVariant File::GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QStrin
     QByteArray bytes;
     ConnectToDatabase();
     if (KvADO::Database* connection = database()) {
-        try {
+        const auto readPicture = [&] {
             OpenRows recordset(connection,
                                connection->OpenRecordset(
                                    QStringLiteral("SELECT * FROM recipe_pictures WHERE id = ?"),
@@ -265,8 +266,9 @@ QVariant File::GetPicture(qint32 lIndex, bool bRemove, QString& sPicFile, QStrin
                     }
                 }
             }
-        } catch (...) {
-        }
+        };
+        Platform::guardLoadStep("read a recipe picture",
+                                "a picture that cannot be read is handed out as none", readPicture);
     }
     if (!bRemove) {
         sPicFile = temporaryPath;
@@ -318,7 +320,8 @@ void File::BlobToFile(const QString& FName, QObject* fld)
         stream->Write(value);
         stream->SaveToFile(FName, KvADO::Stream::adSaveCreateOverWrite);
         stream->Close();
-        QCoreApplication::processEvents();
+        if (!Platform::LifeGuard(this).yield())
+            return;
     } catch (const std::exception& failure) {
         traceFileFailure(QStringLiteral("BlobToFile()"), failure);
     }
@@ -328,7 +331,8 @@ void File::FileToBlob(const QString& FName, QObject* fld)
 {
     try {
         loadFileIntoField(FName, fld);
-        QCoreApplication::processEvents();
+        if (!Platform::LifeGuard(this).yield())
+            return;
     } catch (const std::exception& failure) {
         traceFileFailure(QStringLiteral("FileToBlob()"), failure);
     }
@@ -342,7 +346,8 @@ void File::BlobToBlob(QObject* fldFrom, QObject* fldTo)
         stream->setPosition(0);
         setValueOf(fldTo, stream->Read(KvADO::Stream::adReadAll));
         stream->Close();
-        QCoreApplication::processEvents();
+        if (!Platform::LifeGuard(this).yield())
+            return;
     } catch (const std::exception& failure) {
         traceFileFailure(QStringLiteral("BlobToBlob()"), failure);
     }

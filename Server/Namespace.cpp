@@ -13,6 +13,7 @@
 #include "Paths.h"
 #include "Recordset.h"
 #include "Registry.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -342,10 +343,10 @@ QString Namespace::Version(int DatabaseType)
         return QStringLiteral("-1");
     }
     QString result = QStringLiteral("-1");
-    try {
+    const auto readVersion = [&] {
         std::unique_ptr<KvADO::Database> database(openOther(file));
         if (!database)
-            return result;
+            return;
         OpenRows identity(database.get(),
                           database->OpenRecordset(QStringLiteral("SELECT * FROM id"), 1, 1));
         if (identity && identity->State() != 0 && !identity->isEOF()) {
@@ -355,8 +356,9 @@ QString Namespace::Version(int DatabaseType)
         }
         identity.close();
         database->CloseDatabase();
-    } catch (...) {
-    }
+    };
+    Platform::guardLoadStep("read the version of another database",
+                            "a version that cannot be read is -1", readVersion);
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -186,11 +187,9 @@ template <class Apply> void copyStep(const KvADO::Fields& record, const char* na
     const QVariant value = column(record, name);
     if (Vb::isNull(value) || !value.isValid())
         return;
-    try {
-        apply(value);
-    } catch (const std::exception&) {
-        // A value that does not convert leaves the nutrient as it was.
-    }
+    Platform::guardLoadStep("copy a nutrient value",
+                            "a value that does not convert leaves the nutrient as it was",
+                            [&] { apply(value); });
 }
 
 double numberOrZero(const KvADO::Fields& record, const char* name)
@@ -206,15 +205,15 @@ double numberOrZero(const KvADO::Fields& record, const char* name)
 
 Nutrient* Nutrients::Copy(QObject* Source)
 {
-    try {
-        if (const auto* record = qobject_cast<KvADO::Fields*>(Source))
-            return copyRecord(*record);
-        if (const auto* nutrient = qobject_cast<Nutrient*>(Source))
-            return copyNutrient(*nutrient);
-    } catch (const std::exception&) {
-        // Copying reports nothing.
-    }
-    return nullptr;
+    Nutrient* copy = nullptr;
+    Platform::guardLoadStep("copy a nutrient", "copying reports nothing; a failed copy is none",
+                            [&] {
+                                if (const auto* record = qobject_cast<KvADO::Fields*>(Source))
+                                    copy = copyRecord(*record);
+                                else if (const auto* nutrient = qobject_cast<Nutrient*>(Source))
+                                    copy = copyNutrient(*nutrient);
+                            });
+    return copy;
 }
 
 Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)

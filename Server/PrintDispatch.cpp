@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "PrintDialog.h"
 #include "ReportPages.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "WordDocuments.h"
 #include "basServer.h"
@@ -181,10 +182,9 @@ int sendThroughServer(const Mail& mail)
     if (!mail.attachment.isEmpty())
         set("Attachment", mail.attachment);
     Platform::Component::call(sender.get(), QStringLiteral("send"));
-    try {
-        Platform::Component::call(sender.get(), QStringLiteral("Disconnect"));
-    } catch (const KvError&) {
-    }
+    Platform::guardCommand(
+        "disconnect the mail sender", "the message is sent; the sender closes with its object",
+        [&] { Platform::Component::call(sender.get(), QStringLiteral("Disconnect")); });
     if (!failure.isEmpty())
         throw printFailed(failure);
     return twErrSuccess;
@@ -301,10 +301,9 @@ int ExportReport(QObject* report, QString& fileName, int exportType)
     if (fileName.right(4).toLower() != extension)
         fileName += extension;
     std::unique_ptr<QObject> filter;
-    try {
-        filter.reset(Platform::Component::create(className));
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand("create the export filter",
+                           "a filter that cannot be made is told as a failed export",
+                           [&] { filter.reset(Platform::Component::create(className)); });
     if (!filter)
         return twErrPrintNoExport;
     try {

@@ -17,6 +17,7 @@
 #include "Recordset.h"
 #include "ReportPages.h"
 #include "ReportSection.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -284,7 +285,7 @@ QString Report::dataSource() const
 // session's database itself, so the connection text names the files but no credentials.
 void Report::bindDataControl()
 {
-    try {
+    const auto bind = [&] {
         auto* detail =
             qobject_cast<Reports::ReportSection*>(m_engine->Sections(QStringLiteral("Detail")));
         QObject* control = detail ? detail->Controls(QStringLiteral("DataCtl")) : nullptr;
@@ -299,8 +300,9 @@ void Report::bindDataControl()
                                                      QStringLiteral(";Jet OLEDB:System database=") +
                                                      db->SystemDB() + QLatin1Char(';'));
         control->setProperty("Source", dataSource());
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("bind the report's data control",
+                            "the control keeps the source stored in its layout", bind);
 }
 
 bool Report::raise(const QString& event, QVariantList& arguments)

@@ -15,6 +15,7 @@
 #include "Paths.h"
 #include "Quantities.h"
 #include "Recordset.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -121,10 +122,13 @@ void fillBlock(Application* application, Documents::Document& document, int bloc
                const KvADO::Fields& row)
 {
     for (const KvADO::Field* column : row) {
-        try {
-            document.setBookmarkText(column->Name(), columnText(application, row, *column), block);
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep(
+            "fill a bookmark",
+            "a column whose bookmark or value is missing leaves that part as the template has it",
+            [&] {
+                document.setBookmarkText(column->Name(), columnText(application, row, *column),
+                                         block);
+            });
     }
 }
 
@@ -236,15 +240,12 @@ int FillWordBookmarks(Application* application, Documents::Document* document,
         document->insertSection(entry);
     } else {
         OpenRows rows(nullptr, nullptr);
-        try {
-            rows = sectionRows(application, view, keyColumn, keyValue, criteria);
-        } catch (const std::exception&) {
-            // No rows: the section's bookmark is emptied below.
-        }
-        try {
-            insertRows(application, *document, entry, rows.get());
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep(
+            "read a section's rows", "with no rows the section's bookmark is emptied below",
+            [&] { rows = sectionRows(application, view, keyColumn, keyValue, criteria); });
+        Platform::guardLoadStep("insert a section's rows",
+                                "the section keeps what was inserted before the failure",
+                                [&] { insertRows(application, *document, entry, rows.get()); });
     }
     if (collect) {
         // The new blocks move into the parent block's bookmark of the section's name.
@@ -323,14 +324,15 @@ int InsertNutritionHtml(Application* application, Documents::Document* document,
 
 void SetWordHeader(Documents::Document* document)
 {
-    try {
+    const auto setHeader = [&] {
         Options* options = library().options;
         if (!document || !options)
             return;
         document->setHeader(library().Title + QStringLiteral(" - ") + options->DefaultURL(),
                             QStringLiteral("Arial"), 8);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("set the document header", "the document keeps its template's header",
+                           setHeader);
 }
 
 void CloseWordDocument(QPointer<Documents::Document>& document, int target)

@@ -6,6 +6,7 @@
 #include "MessageSink.h"
 #include "Namespace.h"
 #include "Options.h"
+#include "Swallowed.h"
 #include "basServer.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ QString lastDatabaseError()
 
 void WriteTrace(qint32 level, const QString& text, qint32 number, const QString& description)
 {
-    try {
+    const auto write = [&] {
         const bool isError = level == -1;
         QString line =
             QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
@@ -65,9 +66,8 @@ void WriteTrace(qint32 level, const QString& text, qint32 number, const QString&
         Platform::Component::call(trace, QStringLiteral("Push"), {line});
         if (isError)
             Platform::Component::call(trace, QStringLiteral("Show"), {});
-    } catch (...) {
-        // Tracing never fails its caller.
-    }
+    };
+    Platform::guardCommand("write a trace line", "tracing never fails its caller", write);
 }
 
 void WriteTrace(qint32 level, const QString& text, const std::exception& error)

@@ -8,6 +8,7 @@ packages=(
     libsqlite3-dev sqlite3 libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    clang-format
 )
 missing=()
 for package in "${packages[@]}"; do

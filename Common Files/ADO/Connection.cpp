@@ -6,6 +6,7 @@
 #include "LinkPolicy.h"
 #include "Paths.h"
 #include "SchemaIndexes.h"
+#include "Swallowed.h"
 
 #include <QDir>
 #include <QFile>
@@ -449,7 +450,7 @@ void Connection::addMissingIndexes()
     const QList<ProviderError> errors = m_errors;
     QSet<QString> indexes;
     QSet<QString> tables;
-    try {
+    const auto readNames = [&] {
         Statement names = prepare(QStringLiteral("SELECT type, name FROM main.sqlite_master "
                                                  "WHERE type IN ('index', 'table')"),
                                   false, Check::None, Dialect::Native);
@@ -462,15 +463,15 @@ void Connection::addMissingIndexes()
             else
                 tables.insert(name);
         }
-    } catch (const KvError&) {
-    }
+    };
+    Platform::guardLoadStep("read the names of the file's tables and indexes",
+                            "without them no index is added; the file opens as it is", readNames);
     for (const SchemaIndex& index : schemaIndexes()) {
         if (indexes.contains(index.name) || !tables.contains(index.table))
             continue;
-        try {
-            execute(index.sql, {}, false, Dialect::Native);
-        } catch (const KvError&) {
-        }
+        Platform::guardLoadStep("add a missing index",
+                                "an index that cannot be made is left for the next open",
+                                [&] { execute(index.sql, {}, false, Dialect::Native); });
     }
     m_errors = errors;
 }
@@ -741,10 +742,9 @@ void Connection::commitTransaction()
         return;
     }
     if (m_transactionFailed) {
-        try {
-            executeInternal(QStringLiteral("ROLLBACK"));
-        } catch (const KvError&) {
-        }
+        Platform::guardCommand("roll back a failed transaction",
+                               "the transaction ends either way and its failure is raised next",
+                               [&] { executeInternal(QStringLiteral("ROLLBACK")); });
         m_transactionLevel = 0;
         m_transactionFailed = false;
         failWith(DatabaseErrors::unspecified, QStringLiteral("HY000"),
@@ -936,10 +936,9 @@ void Connection::attachLinks()
         const QString alias = aliases.value(resolveDataSource(row.dataSource));
         if (alias.isEmpty() || row.localName.compare(row.remoteName, Qt::CaseInsensitive) == 0)
             continue;
-        try {
-            createLinkView(alias, row);
-        } catch (const KvError&) {
-        }
+        Platform::guardLoadStep("make the view of a link under its local name",
+                                "a link whose view cannot be made is left out; the others are made",
+                                [&] { createLinkView(alias, row); });
     }
     recreateViewsReadingLinks();
     schemaChanged();
@@ -1016,12 +1015,14 @@ void Connection::recreateViewsReadingLinks()
         for (const auto& [name, sql] : std::as_const(views)) {
             if (recreated.contains(name) || !sql.startsWith(prefix))
                 continue;
-            try {
-                prepare(QStringLiteral("SELECT * FROM main.") + quoteIdentifier(name), false,
-                        Check::None, Dialect::Native);
+            const bool readable = Platform::guardLoadStep(
+                "read a view of the file",
+                "a view that cannot be read is made again over the links", [&] {
+                    prepare(QStringLiteral("SELECT * FROM main.") + quoteIdentifier(name), false,
+                            Check::None, Dialect::Native);
+                });
+            if (readable)
                 continue;
-            } catch (const KvError&) {
-            }
             try {
                 execute(QStringLiteral("CREATE TEMP VIEW ") + sql.mid(prefix.size()), {}, false,
                         Dialect::Native);
@@ -1040,20 +1041,21 @@ void Connection::detachLinks()
     if (!m_database)
         return;
     for (const QString& view : std::as_const(m_temporaryViews)) {
-        try {
-            execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + quoteIdentifier(view), {}, false,
-                    Dialect::Native);
-        } catch (const KvError&) {
-        }
+        Platform::guardCommand("drop a temporary view of the links",
+                               "the connection is closing; the view goes with it", [&] {
+                                   execute(QStringLiteral("DROP VIEW IF EXISTS temp.") +
+                                               quoteIdentifier(view),
+                                           {}, false, Dialect::Native);
+                               });
     }
     m_temporaryViews.clear();
     m_writeTargets.clear();
     m_cache->clear();
     for (const QString& alias : std::as_const(m_aliases)) {
-        try {
-            execute(QStringLiteral("DETACH DATABASE ") + alias, {}, false, Dialect::Native);
-        } catch (const KvError&) {
-        }
+        Platform::guardCommand(
+            "detach a linked file", "the connection is closing; the file is detached with it", [&] {
+                execute(QStringLiteral("DETACH DATABASE ") + alias, {}, false, Dialect::Native);
+            });
     }
     m_aliases.clear();
     const QString main = m_registeredFiles.isEmpty() ? QString() : m_registeredFiles.first();

@@ -10,6 +10,7 @@
 #include "MessageSink.h"
 #include "Paths.h"
 #include "Recordset.h"
+#include "Swallowed.h"
 #include "Variant.h"
 
 #include <QVarLengthArray>
@@ -882,10 +883,9 @@ QVariant Database::RefreshLinks(const QString& sSource)
         m_catalog->refreshLinks();
     } catch (const std::exception& error) {
         fail(QStringLiteral("RefreshLinks: "), error);
-        try {
-            m_catalog->refreshLinks();
-        } catch (const std::exception&) {
-        }
+        Platform::guardCommand("refresh the links again after a failed change",
+                               "the failure is reported already; the links stay as they were",
+                               [&] { m_catalog->refreshLinks(); });
     }
     return QVariant();
 }

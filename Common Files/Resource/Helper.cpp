@@ -4,6 +4,7 @@
 #include "KvError.h"
 #include "Paths.h"
 #include "ResourceLibrary.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 
@@ -392,11 +393,9 @@ QString Helper::Translate(qint32 id, QObject* obj, const QString& s, bool bCheck
             text = VbControls::caption(obj);
             if (kind->hasToolTip && !VbControls::toolTip(obj).isEmpty() &&
                 id < std::numeric_limits<qint32>::max()) {
-                try {
+                Platform::guardLoadStep("translate a tool tip", "the tool tip stays as it is", [&] {
                     VbControls::setToolTip(obj, LoadStringFromDLL(id + 1));
-                } catch (const KvError&) {
-                    // The tool tip stays as it is.
-                }
+                });
             }
         }
     } else if (!s.isEmpty()) {
@@ -405,11 +404,8 @@ QString Helper::Translate(qint32 id, QObject* obj, const QString& s, bool bCheck
 
     // A single character (a sign or one letter) is no text to translate when lengths count.
     if (id > 0 && (!bCheckLen || text.size() != 1)) {
-        try {
-            text = LoadStringFromDLL(id);
-        } catch (const KvError&) {
-            // The current text stays.
-        }
+        Platform::guardLoadStep("translate a text", "the current text stays",
+                                [&] { text = LoadStringFromDLL(id); });
     }
 
     if (text.isEmpty())
@@ -432,12 +428,12 @@ void Helper::TranslateForm(QObject* frm, bool bCheckLen)
     // A collection of controls (a panel) has no caption of its own to translate.
     if (VbControls::typeName(frm) != QLatin1String("Form"))
         return;
-    try {
+    const auto translateCaption = [&] {
         const qint32 id = Vb::CLng(VbControls::tag(frm));
         VbControls::setCaption(frm, Translate(id, nullptr, VbControls::caption(frm), bCheckLen));
-    } catch (const std::exception&) {
-        // No window tag: the caption stays.
-    }
+    };
+    Platform::guardLoadStep("translate a window caption",
+                            "a window without a numeric tag keeps its caption", translateCaption);
 }
 
 void Helper::TranslateForm(const QList<QObject*>& controls, bool bCheckLen)
@@ -450,43 +446,44 @@ void Helper::translateControls(const QList<QObject*>& controls, bool bCheckLen)
 {
     for (QObject* control : controls) {
         const QString type = VbControls::typeName(control);
-        try {
+        const auto translateControl = [&] {
             qint32 id = 0;
             if (type == QLatin1String("Toolbar")) {
                 translateToolbar(control, bCheckLen);
             } else if (type == QLatin1String("IButton") || type == QLatin1String("IButtonMenu")) {
-                continue; // translated through their toolbar
+                return; // translated through their toolbar
             } else if (type == QLatin1String("Hyperlink")) {
                 if (positiveTagId(control, id))
                     VbControls::setCaption(control, Translate(id, control, QString(), bCheckLen));
             } else if (positiveTagId(control, id) && VbControls::hasCaptionProperty(control)) {
                 VbControls::setCaption(control, Translate(id, control, QString(), bCheckLen));
             }
-        } catch (const std::exception&) {
-            // A control that cannot be translated keeps its text.
-        }
+        };
+        Platform::guardLoadStep("translate a control",
+                                "a control that cannot be translated keeps its text",
+                                translateControl);
     }
 }
 
 void Helper::translateToolbar(QObject* toolbar, bool bCheckLen)
 {
     for (QObject* button : VbControls::collection(toolbar, "Buttons")) {
-        try {
+        const auto translateButton = [&] {
             const QString tag = VbControls::tag(button);
             if (!tag.isEmpty() && Vb::isNumeric(tag)) {
                 VbControls::setCaption(button,
                                        Translate(Vb::CLng(tag), button, QString(), bCheckLen));
             }
-        } catch (const std::exception&) {
-            // The button keeps its caption.
-        }
+        };
+        Platform::guardLoadStep("translate a toolbar button", "the button keeps its caption",
+                                translateButton);
         for (QObject* entry : VbControls::collection(button, "ButtonMenus")) {
-            try {
-                const qint32 id = Vb::CLng(VbControls::tag(entry));
-                VbControls::setCaption(entry, Translate(id, entry, QString(), bCheckLen));
-            } catch (const std::exception&) {
-                // An entry whose tag is no number keeps its text.
-            }
+            Platform::guardLoadStep("translate a button menu entry",
+                                    "an entry whose tag is no number keeps its text", [&] {
+                                        const qint32 id = Vb::CLng(VbControls::tag(entry));
+                                        VbControls::setCaption(
+                                            entry, Translate(id, entry, QString(), bCheckLen));
+                                    });
         }
     }
 }
@@ -497,13 +494,13 @@ void Helper::TranslateReport(QObject* rpt)
         return;
     for (QObject* section : VbControls::collection(rpt, "Sections")) {
         for (QObject* control : VbControls::collection(section, "Controls")) {
-            try {
+            const auto translateControl = [&] {
                 qint32 id = 0;
                 if (positiveTagId(control, id))
                     VbControls::setCaption(control, Translate(id, control, QString(), false));
-            } catch (const std::exception&) {
-                // The control keeps its caption.
-            }
+            };
+            Platform::guardLoadStep("translate a report control", "the control keeps its caption",
+                                    translateControl);
         }
     }
 }
@@ -519,13 +516,15 @@ void Helper::LoadPictures(QObject* oFrm)
         const QString tag = VbControls::tag(control);
         if (!tag.contains(QLatin1Char(',')))
             continue;
-        try {
+        const auto loadPicture = [&] {
             const qint32 kind = Vb::CLng(tag.left(1));
             const qint32 id = Vb::CLng(tag.mid(2));
             VbControls::setPicture(control, LoadPictureFromDLL(id, kind));
-        } catch (const std::exception&) {
-            // A tag without both numbers, or a picture that cannot be read: left as it is.
-        }
+        };
+        Platform::guardLoadStep("load a tagged picture",
+                                "a tag without both numbers, or a picture that cannot be read, "
+                                "leaves the control as it is",
+                                loadPicture);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "KvError.h"
+#include "Swallowed.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -61,11 +62,11 @@ void EmptyGrid::Initialize()
 
 void EmptyGrid::openHelp()
 {
-    try {
+    const auto open = [&] {
         if (auto functions = component(QStringLiteral("kvcmnfnc.Cmn")))
             Platform::Component::call(functions.get(), QStringLiteral("HTMLHelp"),
                                       {0, m_helpFile, HelpContextCommand, m_contextId});
-    } catch (const KvError&) {
-        // No help viewer: the link does nothing.
-    }
+    };
+    Platform::guardCommand("open the help for an empty list",
+                           "without a help viewer the link does nothing", open);
 }

@@ -3,9 +3,12 @@
 #include "KvError.h"
 #include "Registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace TestSupport {
@@ -88,6 +91,15 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString savePicture(QWidget& widget, const QString& fileName)
+{
+    QCoreApplication::processEvents();
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
+    EXPECT_TRUE(widget.grab().save(path, "PNG")) << path.toStdString();
+    std::printf("picture: %s\n", qPrintable(path));
+    return path;
 }
 
 } // namespace TestSupport

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+class QWidget;
+
 // Shared fixtures of the test programs: a temporary folder, private registry hives and a
 // recorder for the message boxes libraries show.
 namespace TestSupport {
@@ -84,5 +86,10 @@ long errorOf(const std::function<void()>& call);
 void writeFile(const QString& path, const QByteArray& content = "x");
 // The bytes of the file at `path`; empty when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Saves a picture of `widget` as a PNG file named `fileName` beside the test program, for a
+// person to look at, and prints and returns its path. Pending events are served first, so that
+// a layout settles after a resize; a failed save fails the running test.
+QString savePicture(QWidget& widget, const QString& fileName);
 
 } // namespace TestSupport

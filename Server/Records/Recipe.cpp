@@ -14,6 +14,7 @@
 #include "Links.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Properties.h"
 #include "Quantities.h"
@@ -263,14 +264,13 @@ qint32 Recipe::Rename(const QString& NewName)
 // letter case of its own name is no duplicate. -1 when it cannot be counted.
 qint32 Recipe::otherRecipesNamed(const QString& name)
 {
-    KvADO::Recordset* recordset = database()->OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND id <> ?"),
-        QVariantList{name, ID()});
+    OpenRows recordset(
+        database(), database()->OpenRecordset(
+                        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND id <> ?"),
+                        QVariantList{name, ID()}));
     if (!recordset)
         return -1;
-    const qint32 count = Vb::CLng(recordset->Fields()->Item(1)->Value());
-    database()->CloseRecordset(recordset);
-    return count;
+    return Vb::CLng(recordset->Fields()->Item(1)->Value());
 }
 
 bool Recipe::IsNameUnique()

@@ -7,6 +7,7 @@
 #include "Properties.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Variant.h"
 #include "twEnums.h"
 
@@ -17,13 +18,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class AttachedRowsTest : public ::testing::Test
+class AttachedRowsTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    KvADO::Database* database() { return m_fixture.application().Session()->Database(); }
-
     template <class T> std::unique_ptr<T> rowsOf(const QString& table, qint32 id, bool load)
     {
         auto rows = std::make_unique<T>();
@@ -41,9 +38,6 @@ protected:
             QStringLiteral("SELECT COUNT(*) FROM ") + table, QVariantList()));
         return rows ? rows->Fields()->Item(1)->Value().toInt() : -1;
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

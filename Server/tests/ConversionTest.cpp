@@ -9,6 +9,7 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -25,7 +26,7 @@ using namespace TW3Lib;
 
 namespace {
 
-class ConversionTest : public ::testing::Test
+class ConversionTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -36,9 +37,7 @@ protected:
     }
     void TearDown() override { Conversion::ReleaseFactors(); }
 
-    Application& application() { return m_fixture.application(); }
     Options* options() { return application().Options(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
 
     std::unique_ptr<Conversion> unit(qint32 id)
     {
@@ -59,9 +58,6 @@ protected:
             {name, name.left(3), name + QLatin1Char('s'), system, metric}));
         return database()->GetMax(QStringLiteral("units"), QStringLiteral("id"));
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Recipe.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShoppingList.h"
 #include "twEnums.h"
 
@@ -26,12 +27,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class CookbookTest : public ::testing::Test
+class CookbookTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    KvADO::Database* database() { return m_fixture.application().Session()->Database(); }
     std::unique_ptr<Cookbook> newCookbook(const QString& name)
     {
         std::unique_ptr<Cookbook> book(
@@ -76,8 +74,6 @@ protected:
                                       QStringLiteral(" WHERE ") + where)
             .toInt();
     }
-
-    SessionFixture m_fixture;
 };
 
 } // namespace

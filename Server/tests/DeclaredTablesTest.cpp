@@ -9,6 +9,7 @@
 #include "Record.h"
 #include "Registry.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Setting.h"
 #include "Variant.h"
 
@@ -50,12 +51,9 @@ protected:
     QString tableName() const override { return QStringLiteral("recipes"); }
 };
 
-class DeclaredTablesTest : public ::testing::Test
+class DeclaredTablesTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
     std::unique_ptr<ProbeRecord> newRecord()
     {
         auto record = std::make_unique<ProbeRecord>();
@@ -70,9 +68,6 @@ protected:
     {
         record.fields()->Item(QString::fromLatin1(column.name))->setValue(value);
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 // A user setting under a key of its own, named as its property.

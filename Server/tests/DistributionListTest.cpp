@@ -7,6 +7,7 @@
 #include "Namespace.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "twEnums.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class DistributionListTest : public ::testing::Test
+class DistributionListTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    KvADO::Database* database() { return m_fixture.application().Session()->Database(); }
     std::unique_ptr<DistributionList> newList(const QString& name)
     {
         std::unique_ptr<DistributionList> list(qobject_cast<DistributionList*>(
@@ -55,9 +53,6 @@ protected:
         }
         return members;
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

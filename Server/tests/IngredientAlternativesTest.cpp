@@ -8,6 +8,7 @@
 #include "Namespace.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -23,14 +24,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class IngredientAlternativesTest : public ::testing::Test
+class IngredientAlternativesTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     std::unique_ptr<Ingredient> newIngredient(const QString& name)
     {
         auto ingredient = std::make_unique<Ingredient>();
@@ -82,9 +78,6 @@ protected:
     qint32 m_margarine = 0;
     qint32 m_oil = 0;
     qint32 m_salt = 0;
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -28,14 +29,9 @@ namespace {
 enum { Metric = 1, Volume = 1, Mass = 2 };
 constexpr qint32 kIngredient = 40;
 
-class IngredientMeasuresTest : public ::testing::Test
+class IngredientMeasuresTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     std::unique_ptr<IngredientMeasures> measures()
     {
         auto list = std::make_unique<IngredientMeasures>();
@@ -68,9 +64,6 @@ protected:
             QVariantList{kIngredient, unitId}));
         return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -31,14 +32,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class IngredientTest : public ::testing::Test
+class IngredientTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     std::unique_ptr<Ingredient> newIngredient(const QString& name)
     {
         auto ingredient = std::make_unique<Ingredient>();
@@ -118,9 +114,6 @@ protected:
         auto ingredient = loaded(id);
         return ingredient->GetDetails(item, &max);
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Registry.h"
 #include "Results.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Variant.h"
 #include "twEnums.h"
 
@@ -89,13 +90,9 @@ const QList<LookupKind>& lookupKinds()
     return kinds;
 }
 
-class LookupTest : public ::testing::Test
+class LookupTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     QString dataFolder() const { return m_fixture.dataFolder(); }
 
     template <class T = ReferenceRecord> std::unique_ptr<T> create(int kind)
@@ -130,9 +127,6 @@ protected:
         execute(QStringLiteral("DROP TRIGGER refuse_%1_%2")
                     .arg(QLatin1String(table), QLatin1String(operation)));
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

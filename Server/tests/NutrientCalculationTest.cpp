@@ -5,6 +5,7 @@
 #include "Nutrients.h"
 #include "Options.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -18,7 +19,7 @@ using namespace TW3Lib;
 
 namespace {
 
-class NutrientCalculationTest : public ::testing::Test
+class NutrientCalculationTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -26,9 +27,6 @@ protected:
         ASSERT_TRUE(m_fixture.logon());
         application().Options()->setQuantitySystem(2);
     }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
 
     // Fat 10 g, protein 5 g and carbohydrate 20 g per 100 g.
     std::unique_ptr<Nutrients> per100Grams()
@@ -43,9 +41,6 @@ protected:
     {
         return values.ItemByNutrient(nutrient)->Value();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 // An owner of a set as the set sees it: its class and the members it reads by name.

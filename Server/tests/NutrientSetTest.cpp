@@ -7,6 +7,7 @@
 #include "Nutrients.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -25,14 +26,9 @@ namespace {
 
 // Shipped nutrient definitions.
 
-class NutrientSetTest : public ::testing::Test
+class NutrientSetTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     std::unique_ptr<Nutrients> set(const QString& table = QString(),
                                    const QString& ownerColumn = QString())
     {
@@ -76,9 +72,6 @@ protected:
         for (; !rows->isEOF(); rows->MoveNext())
             ASSERT_TRUE(target.Copy(rows->Fields()));
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredients.h"
 #include "basServer.h"
@@ -42,7 +43,7 @@ namespace {
 
 // A pantry over a copy of the shipped database with units of its own: gram (metric), kilogram
 // and a US cup, all convertible, and a "pinch" that converts to nothing.
-class PantryStockTest : public ::testing::Test
+class PantryStockTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -59,8 +60,6 @@ protected:
                                {kilogram, gram});
     }
 
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     Cabinet* cabinet() { return qobject_cast<Cabinet*>(application().Cabinet()); }
 
     qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
@@ -112,7 +111,6 @@ protected:
     qint32 kilogram = 0;
     qint32 cup = 0;
     qint32 pinch = 0;
-    SessionFixture m_fixture;
 };
 
 struct StockChange

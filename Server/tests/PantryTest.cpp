@@ -15,6 +15,7 @@
 #include "RecipeIngredients.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "twEnums.h"
 
 #include <QDateTime>
@@ -29,7 +30,7 @@ using namespace TW3Lib;
 
 namespace {
 
-class PantryTest : public ::testing::Test
+class PantryTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -38,9 +39,6 @@ protected:
         application().Options()->setQuantitySystem(2);
         application().Options()->setMeasureSystem(1);
     }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
 
     qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
     {
@@ -82,9 +80,6 @@ protected:
                {ingredientId, quantity, quantity.toDouble(), unitId, unitId, quantity.toDouble()},
                QStringLiteral("cabinet"));
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
@@ -60,14 +61,9 @@ const QList<Kind>& kinds()
     return all;
 }
 
-class PlacesAndToolsTest : public ::testing::Test
+class PlacesAndToolsTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     template <class T = ReferenceRecord> std::unique_ptr<T> create(int kind)
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().CreateItem(kind)));
@@ -87,9 +83,6 @@ protected:
     {
         ASSERT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

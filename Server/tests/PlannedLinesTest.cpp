@@ -8,6 +8,7 @@
 #include "Namespace.h"
 #include "Recipe.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShoppingList.h"
 #include "ShoppingListRecipes.h"
 #include "twEnums.h"
@@ -19,14 +20,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class PlannedLinesTest : public ::testing::Test
+class PlannedLinesTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     template <class T> std::unique_ptr<T> created(int kind, const QString& name)
     {
         std::unique_ptr<T> made(qobject_cast<T*>(application().CreateItem(kind)));
@@ -52,8 +48,6 @@ protected:
             QStringLiteral("UPDATE recipes SET cost = ? WHERE id = ?"), {cost, made->ID()}));
         return made->ID();
     }
-
-    SessionFixture m_fixture;
 };
 
 } // namespace

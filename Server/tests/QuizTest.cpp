@@ -7,6 +7,7 @@
 #include "Recipe.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Test.h"
 #include "TestResults.h"
 #include "TestSupport.h"
@@ -26,13 +27,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class QuizTest : public ::testing::Test
+class QuizTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     qint32 insert(const QString& table, const QString& name)
     {
         database()->ExecuteSQL(
@@ -55,9 +52,6 @@ protected:
     }
 
     TestSupport::TempFolder m_folder;
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "RecipeTechniques.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Technique.h"
 #include "twEnums.h"
 
@@ -51,14 +52,9 @@ private:
     QStringList lines;
 };
 
-class RecipeChildRowsTest : public ::testing::Test
+class RecipeChildRowsTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     std::unique_ptr<Recipe> recipe(qint32 id = 0)
     {
         return std::unique_ptr<Recipe>(
@@ -99,9 +95,6 @@ protected:
     {
         ASSERT_TRUE(database()->ExecuteSQL(statement)) << statement.toStdString();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Namespace.h"
 #include "Recipe.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Variant.h"
 #include "Wine.h"
 #include "twEnums.h"
@@ -25,12 +26,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class RecipeFieldsTest : public ::testing::Test
+class RecipeFieldsTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
     std::unique_ptr<Recipe> newRecipe()
     {
         return std::unique_ptr<Recipe>(
@@ -72,9 +70,6 @@ protected:
             names.append(arguments.first().toString());
         return names;
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Recipe.h"
 #include "RecipeProcedures.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "WordDocuments.h"
 #include "twEnums.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 // Printing as the program does it with the settings of a first start: the recipe takes the
 // shipped template of the program folder when it is saved, and nothing points it elsewhere.
-class RecipeFilePrintTest : public ::testing::Test
+class RecipeFilePrintTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -38,10 +39,6 @@ protected:
     }
     void TearDown() override { basServer::QuitWord(true); }
 
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
-    SessionFixture m_fixture;
     QString m_fileName;
     QString m_printed;
     qint32 m_status = 1;

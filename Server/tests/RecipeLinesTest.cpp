@@ -17,6 +17,7 @@
 #include "Recordset.h"
 #include "Search.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "TestSupport.h"
 #include "Transaction.h"
@@ -71,7 +72,7 @@ private:
     QStringList lines;
 };
 
-class RecipeLinesTest : public ::testing::Test
+class RecipeLinesTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -79,9 +80,6 @@ protected:
         ASSERT_TRUE(m_fixture.logon())
             << application().Session()->Database()->Error().toStdString();
     }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
 
     void execute(const QString& statement, const QVariantList& parameters = {})
     {
@@ -127,9 +125,6 @@ protected:
                       {recipeId})
             .toInt();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "RecipeItems.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "TestSupport.h"
 #include "twEnums.h"
@@ -58,13 +59,9 @@ private:
     int m_lines = 0;
 };
 
-class RecipeNutritionTest : public ::testing::Test
+class RecipeNutritionTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     int storedLines(qint32 recipeId)
     {
         return scalar(database(),
@@ -108,8 +105,6 @@ protected:
         Nutrient* found = recipe.Nutrients()->ItemByNutrient(nutrient);
         return found ? found->Value() : 0;
     }
-
-    SessionFixture m_fixture;
 };
 
 TEST_F(RecipeNutritionTest, LinesAreAnnouncedStoredWithTheRecipeAndReadAgainAfterItsSave)

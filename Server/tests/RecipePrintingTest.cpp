@@ -19,6 +19,7 @@
 #include "Recordset.h"
 #include "Registry.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "Technique.h"
 #include "TechniqueItems.h"
@@ -45,7 +46,7 @@ namespace {
 // A category the shipped database holds.
 constexpr qint32 kGram = 71;
 
-class RecipePrintingTest : public ::testing::Test
+class RecipePrintingTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -60,8 +61,6 @@ protected:
     }
     void TearDown() override { basServer::QuitWord(true); }
 
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     QString file(const QString& name) const { return m_fixture.dataFolder() + u'/' + name; }
     static QString templateFile(const char* name)
     {
@@ -167,9 +166,6 @@ protected:
     QString m_fileName;
     qint32 m_cancelAt = 0;
     bool m_cancelBefore = false;
-
-private:
-    SessionFixture m_fixture;
 };
 
 TEST_F(RecipePrintingTest, ARecipePrintsItsDetailsLinesStepsAndLabelAndIsMarkedPrinted)

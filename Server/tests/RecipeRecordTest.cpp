@@ -17,6 +17,7 @@
 #include "RecipeResources.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "twEnums.h"
 
@@ -47,7 +48,7 @@ QImage square(Qt::GlobalColor colour)
     return image;
 }
 
-class RecipeRecordTest : public ::testing::Test
+class RecipeRecordTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -57,8 +58,6 @@ protected:
         application().Options()->setPath(twPathUserPictures, picturesFolder() + QLatin1Char('/'));
     }
 
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     QString picturesFolder() const { return m_fixture.dataFolder() + QStringLiteral("/Pictures"); }
 
     std::unique_ptr<Recipe> recipe(qint32 id = 0)
@@ -110,8 +109,6 @@ protected:
         made->Nutrients()->Add(2, 10); // fat
         return made;
     }
-
-    SessionFixture m_fixture;
 };
 
 TEST_F(RecipeRecordTest, SaveChecksNameThenCategoryThenTheLinesOfAStandardRecipe)

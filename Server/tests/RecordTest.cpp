@@ -12,6 +12,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -27,14 +28,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class RecordTest : public ::testing::Test
+class RecordTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     template <class T> std::unique_ptr<T> create(int kind)
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().CreateItem(kind)));
@@ -84,9 +80,6 @@ protected:
         plan.Items()->AddItem(line, QString());
         return line;
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 // A glass whose rows of its own cannot be deleted: the delete must take nothing with it.

@@ -10,6 +10,7 @@
 #include "Results.h"
 #include "Scheduler.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShoppingList.h"
 #include "Ticker.h"
 #include "basServer.h"
@@ -31,7 +32,7 @@ using namespace TW3Lib;
 // Dates in failure messages as dates.
 namespace {
 
-class ReminderTest : public ::testing::Test
+class ReminderTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -47,9 +48,6 @@ protected:
             m_raised.append(names);
         });
     }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
 
     qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
     {
@@ -155,9 +153,6 @@ protected:
 
     QList<QStringList> m_raised;
     qint32 m_unit = 0;
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Namespace.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShoppingList.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -34,14 +35,9 @@ QDate day(int month, int dayOfMonth, int year = 2007)
     return {year, month, dayOfMonth};
 }
 
-class SchedulerTest : public ::testing::Test
+class SchedulerTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
-
     template <class T> std::unique_ptr<T> create(int kind)
     {
         return std::unique_ptr<T>(qobject_cast<T*>(application().CreateItem(kind)));
@@ -107,9 +103,6 @@ protected:
     {
         return scalar(database(), QStringLiteral("SELECT COUNT(*) FROM calendar")).toInt();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

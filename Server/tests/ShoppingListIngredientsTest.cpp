@@ -4,6 +4,7 @@
 #include "Ingredient.h"
 #include "Namespace.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredient.h"
 #include "twEnums.h"
@@ -15,18 +16,13 @@ using namespace TW3Lib;
 
 namespace {
 
-class ShoppingListLinesTest : public ::testing::Test
+class ShoppingListLinesTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
-    KvADO::Database* database() { return m_fixture.application().Session()->Database(); }
     template <class Kind> std::unique_ptr<Kind> made(int kind)
     {
         return std::unique_ptr<Kind>(qobject_cast<Kind*>(m_fixture.application().CreateItem(kind)));
     }
-
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Namespace.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@ using namespace TW3Lib;
 
 namespace {
 
-class StatisticsTest : public ::testing::Test
+class StatisticsTest : public SessionTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
-
     Statistics& statistics()
     {
         return *qobject_cast<Statistics*>(m_fixture.application().Statistics());
@@ -34,9 +33,6 @@ protected:
                         .arg(QLatin1String(table)));
         }
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Options.h"
 #include "Recordset.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "Supplier.h"
 #include "SupplierAisles.h"
@@ -33,7 +34,7 @@ namespace {
 
 // Error trace lines as message requests: with the error-reporting library loaded they would go
 // to its report window instead, so it is set aside while the recorder lives.
-class SupplierIngredientsTest : public ::testing::Test
+class SupplierIngredientsTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -42,9 +43,6 @@ protected:
         application().Options()->setMeasureSystem(1);
         application().Options()->setQuantitySystem(2);
     }
-
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
 
     void execute(const QString& statement, const QVariantList& parameters = {})
     {
@@ -118,9 +116,6 @@ protected:
                     .arg(table));
     }
     void stopFailing() { execute(QStringLiteral("DROP TRIGGER refuse")); }
-
-private:
-    SessionFixture m_fixture;
 };
 
 QVariant column(const SupplierIngredient* line, const char* name)

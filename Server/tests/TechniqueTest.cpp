@@ -10,6 +10,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "TechniqueItems.h"
 #include "TestSupport.h"
 #include "WordDocuments.h"
@@ -32,7 +33,7 @@ QString techniqueTemplate()
     return TestSupport::sourcePath(QStringLiteral("Data/Templates/Technique.dot"));
 }
 
-class TechniqueTest : public ::testing::Test
+class TechniqueTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -44,8 +45,6 @@ protected:
     }
     void TearDown() override { basServer::QuitWord(true); }
 
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
     QString dataFolder() const { return m_fixture.dataFolder(); }
 
     std::unique_ptr<Technique> technique(qint32 id = 0)
@@ -76,9 +75,6 @@ protected:
     }
 
     qint32 m_category = 0;
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace

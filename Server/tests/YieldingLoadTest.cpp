@@ -16,6 +16,7 @@
 #include "Nutrients.h"
 #include "Recipe.h"
 #include "SessionFixture.h"
+#include "SessionTest.h"
 #include "Supplier.h"
 #include "SupplierAisles.h"
 #include "SupplierIngredients.h"
@@ -141,7 +142,7 @@ const OwnerKind kOwners[] = {
     ownerKind<Recipe, &Recipe::Nutrients>("Recipe.Nutrients"),
 };
 
-class YieldingLoadTest : public ::testing::Test
+class YieldingLoadTest : public SessionTest
 {
 protected:
     void SetUp() override
@@ -152,8 +153,6 @@ protected:
             ASSERT_TRUE(database->ExecuteSQL(QString::fromLatin1(statement))) << statement;
     }
     Application* application() { return &m_fixture.application(); }
-
-    SessionFixture m_fixture;
 };
 
 // Deleted by the first event the load serves.

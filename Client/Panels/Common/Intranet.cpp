@@ -5,6 +5,7 @@
 #include "PageBrowser.h"
 #include "Parameters.h"
 #include "ShellOpen.h"
+#include "Swallowed.h"
 #include "basCommon.h"
 
 #include <Application.h>
@@ -38,11 +39,8 @@ constexpr qint32 kTitleColour = 3770037;
 
 template <typename Step> void attemptStep(Step&& step)
 {
-    try {
-        step();
-    } catch (...) {
-        // a failing step is skipped; the next one runs
-    }
+    Platform::guardLoadStep("a step of showing the page",
+                            "a failing step is skipped; the next one runs", [&] { step(); });
 }
 
 QString wizardClass(const QString& keyword)
@@ -303,6 +301,8 @@ bool Intranet::BeforeNavigate2(const QString& address)
         // the internal address never loads, whatever its command did; a failed one is traced
         Platform::CallFailures::report(this, address, error);
     } catch (...) {
+        Platform::CallFailures::report(this, address,
+                                       std::runtime_error("an error of no standard type"));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "FlatButton.h"
 #include "Helper.h"
 #include "OleColour.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTab.h"
 #include "TabControlTabs.h"
@@ -97,14 +98,13 @@ qint32 swatchColor(const QLineEdit* swatch)
 
 void chooseSwatchColor(QWidget* owner, QLineEdit* swatch)
 {
-    try {
+    const auto choose = [&] {
         kvcmnfnc::Dialogs dialogs; // made anew each time: the custom colours start black
         const int chosen = dialogs.ShowColor(QVariant::fromValue<QObject*>(owner));
         if (chosen != -1)
             setSwatchColor(swatch, chosen);
-    } catch (const std::exception&) {
-        // the swatch keeps its colour
-    }
+    };
+    Platform::guardCommand("choose a swatch colour", "the swatch keeps its colour", choose);
 }
 
 } // namespace SettingsControls

@@ -10,6 +10,7 @@
 #include "LocaleAmounts.h"
 #include "OleColour.h"
 #include "Options.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basCommon.h"
@@ -207,7 +208,7 @@ void UnitsForm::setWeightCaption(const QString& caption)
 
 void UnitsForm::SetFocusOnControl(const QVariant& Control)
 {
-    try {
+    const auto focus = [&] {
         QWidget* target = nullptr;
         if (auto* object = Control.value<QObject*>())
             target = qobject_cast<QWidget*>(object);
@@ -217,8 +218,8 @@ void UnitsForm::SetFocusOnControl(const QVariant& Control)
             target = findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(Vb::CLng(Control));
         if (target && target->isEnabled() && target->isVisible())
             target->setFocus();
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("set the focus on a control", "the focus stays where it was", focus);
 }
 
 void UnitsForm::Clear()
@@ -270,7 +271,7 @@ void UnitsForm::showEvent(QShowEvent* event)
 
 void UnitsForm::attachFlatCombos()
 {
-    try {
+    const auto attach = [&] {
         TW3Lib::Application* application = library().application();
         if (!application || !application->Options()->PerformanceFlatCombos())
             return;
@@ -286,8 +287,9 @@ void UnitsForm::attachFlatCombos()
         const QString title = helper->Translate(kUnitsTipTitle);
         m_flatUnits->Attach(m_cboUnits, tips, true, title, helper->Translate(kUnitsTipText));
         m_flatActual->Attach(m_cboActual, tips, true, title, helper->Translate(kActualTipText));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("attach the flat combo boxes", "the combo boxes keep their plain look",
+                            attach);
 }
 
 void UnitsForm::resizeEvent(QResizeEvent* event)

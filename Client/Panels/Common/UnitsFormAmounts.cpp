@@ -9,6 +9,7 @@
 #include "LocaleAmounts.h"
 #include "MessageSink.h"
 #include "Quantities.h"
+#include "Swallowed.h"
 #include "Variant.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ QVariant UnitsForm::Quantity() const
 void UnitsForm::setQuantity(const QVariant& value)
 {
     m_txtQuantity->setText(valueText(value));
-    try {
+    const auto showAmounts = [&] {
         updateTotal();
         if (!m_lblInfoQuantity->isVisibleTo(this))
             return;
@@ -109,8 +110,9 @@ void UnitsForm::setQuantity(const QVariant& value)
             m_lblInfoQuantity->setText(text + QLatin1Char(' ') +
                                        (one ? unit->Abbr() : unit->Plural()));
         m_lblInfoTotal->setText(totalText(m_lblInfoCost->text()));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("show the quantity and total",
+                            "the information labels keep their last text", showAmounts);
 }
 
 QVariant UnitsForm::Weight() const
@@ -156,7 +158,7 @@ void UnitsForm::setCost(const QVariant& value)
 
 void UnitsForm::onQuantityChanged()
 {
-    try {
+    const auto refresh = [&] {
         const bool empty = m_txtQuantity->text().trimmed().isEmpty();
         const qint32 remembered = empty ? 0 : UnitID();
         FilterUnits(true, m_chkCustom->isChecked());
@@ -165,8 +167,10 @@ void UnitsForm::onQuantityChanged()
         updateTotal();
         if (m_ingredient)
             fillOrEmptyActualList();
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("refresh the units after a quantity change",
+                            "the unit lists keep their last filter; the change is still told",
+                            refresh);
     if (m_eventsEnabled) {
         Q_EMIT SetButtons();
         Q_EMIT QuantityChanged();

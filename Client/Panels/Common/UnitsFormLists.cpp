@@ -10,6 +10,7 @@
 #include "IngredientMeasures.h"
 #include "LibraryContext.h"
 #include "Results.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basCombos.h"
 
@@ -93,7 +94,7 @@ std::vector<UnitsForm::UnitRow> UnitsForm::readUnitRows(TW3Lib::Results* results
     std::vector<UnitRow> rows;
     if (!results)
         return rows;
-    try {
+    const auto readRows = [&] {
         rows.reserve(static_cast<size_t>(qMax(0, results->Count())));
         for (KvADO::Fields* row = results->GetFirst(); row; row = results->GetNext()) {
             UnitRow unit;
@@ -108,9 +109,8 @@ std::vector<UnitsForm::UnitRow> UnitsForm::readUnitRows(TW3Lib::Results* results
             unit.abstract = flag(row, "abstract_yn");
             rows.push_back(unit);
         }
-    } catch (const std::exception&) {
-        // the rows read so far stay
-    }
+    };
+    Platform::guardLoadStep("read the unit rows", "the rows read so far stay", readRows);
     return rows;
 }
 
@@ -161,7 +161,7 @@ bool UnitsForm::listsUnit(const UnitRow& row, bool useFilter, bool ingredientMea
 
 void UnitsForm::FilterUnits(bool UseFilter, bool IngredientMeasures)
 {
-    try {
+    const auto fill = [&] {
         const std::vector<UnitRow>& rows = unitRows();
         const bool plural = quantityValue() > 1;
         ListRefill refill(m_cboUnits);
@@ -169,15 +169,14 @@ void UnitsForm::FilterUnits(bool UseFilter, bool IngredientMeasures)
             if (listsUnit(row, UseFilter, IngredientMeasures))
                 m_cboUnits->addItem(plural ? row.plural : row.abbr, row.id);
         }
-    } catch (const std::exception&) {
-        // the entries added so far stay
-    }
+    };
+    Platform::guardLoadStep("fill the unit list", "the entries added so far stay", fill);
 }
 
 // The application's list is shared by every window: it is read here, never filtered.
 void UnitsForm::FilterActualUnits(bool bFluid)
 {
-    try {
+    const auto fill = [&] {
         if (TW3Lib::Application* application = library().application()) {
             m_rows = readUnitRows(application->Conversions());
             m_rowsLoaded = true;
@@ -189,8 +188,8 @@ void UnitsForm::FilterActualUnits(bool bFluid)
             if (row.system == m_measureSystem && fits)
                 m_cboActual->addItem(row.abbr, row.id);
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("fill the actual unit list", "the entries added so far stay", fill);
 }
 
 bool UnitsForm::FindUnit(int eUnit, qint32 UnitID)
@@ -207,15 +206,15 @@ qint32 UnitsForm::UnitID() const
 
 void UnitsForm::setUnitID(qint32 id)
 {
-    try {
+    const auto select = [&] {
         if (id == 0) {
             m_cboUnits->setCurrentIndex(-1);
         } else if (m_doFilter) {
             FilterUnits(false, false);
             FindUnit(Unit, id);
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("select a unit", "the unit list keeps its selection", select);
 }
 
 qint32 UnitsForm::ActualUnitID() const
@@ -225,15 +224,16 @@ qint32 UnitsForm::ActualUnitID() const
 
 void UnitsForm::setActualUnitID(qint32 id)
 {
-    try {
+    const auto select = [&] {
         if (id == 0) {
             m_cboActual->setCurrentIndex(-1);
         } else if (m_doFilter && m_ingredient) {
             FilterActualUnits(m_ingredient->IsFluid());
             FindUnit(Actual, id);
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("select an actual unit", "the actual unit list keeps its selection",
+                            select);
 }
 
 std::unique_ptr<TW3Lib::Conversion> UnitsForm::readConversion(qint32 unitId) const
@@ -263,14 +263,15 @@ void UnitsForm::onUnitSelected()
     EventsPaused paused(m_eventsEnabled);
     bool found = false;
     std::unique_ptr<TW3Lib::Conversion> unit;
-    try {
+    const auto readPicked = [&] {
         if (m_cboUnits->currentIndex() >= 0 && m_ingredient) {
             unit = readConversion(UnitID());
             if (unit && !unit->IsConvertable())
                 found = takeIngredientMeasure(UnitID());
         }
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardLoadStep("read the picked unit",
+                            "a unit that cannot be read counts as not found", readPicked);
     if (!found) {
         m_txtWeight->clear();
         m_cboActual->setCurrentIndex(-1);

@@ -8,6 +8,7 @@
 #include "LibraryContext.h"
 #include "Options.h"
 #include "SettingsControls.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basSettings.h"
@@ -173,7 +174,7 @@ void frmOptionsBackup::chooseRecorder(const QString& stored, bool byName)
 
 void frmOptionsBackup::browse()
 {
-    try {
+    const auto browseFolder = [&] {
         kvcmnfnc::Cmn cmn;
         Resource::Helper* helper = library().helper();
         const QString folder =
@@ -181,8 +182,9 @@ void frmOptionsBackup::browse()
                               QVariant::fromValue<QObject*>(this));
         if (!folder.isEmpty())
             m_hardDiskPath->setText(folder);
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("browse for a backup folder", "the folder box keeps its text",
+                           browseFolder);
 }
 
 void frmOptionsBackup::applyHardDiskEnabling()
@@ -219,9 +221,7 @@ void frmOptionsBackup::closeBurner()
     m_flatLook.reset();
     if (!m_burner)
         return;
-    try {
-        Platform::Component::call(m_burner, QStringLiteral("Close"));
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand("close the disc recorder", "the recorder object is deleted all the same",
+                           [&] { Platform::Component::call(m_burner, QStringLiteral("Close")); });
     delete m_burner;
 }

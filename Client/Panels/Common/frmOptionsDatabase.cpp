@@ -13,6 +13,7 @@
 #include "Options.h"
 #include "SettingsControls.h"
 #include "ShellOpen.h"
+#include "Swallowed.h"
 #include "VbControls.h"
 #include "basSettings.h"
 #include "twEnums.h"
@@ -238,15 +239,16 @@ bool frmOptionsDatabase::compactWith(int locale, QString& firstCopy, QString& se
 // Opens the user database again in a new session; a failure here is the session's to report.
 void frmOptionsDatabase::openAgain()
 {
-    try {
+    const auto reopen = [&] {
         TW3Lib::Application* application = library().application();
         TW3Lib::Namespace* session = application->Session();
         if (!session || !session->GetDatabase(m_databasePath))
             return;
         if (TW3Lib::Namespace* reopened = application->GetNamespace(m_databasePath))
             reopened->Logon();
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("open the database again", "a failure here is the session's to report",
+                           reopen);
 }
 
 void frmOptionsDatabase::showInformation(const QString& message)
@@ -274,7 +276,7 @@ void frmOptionsDatabase::showFailure(const QString& firstCopy, const QString& se
 
 void frmOptionsDatabase::startBackupWizard()
 {
-    try {
+    const auto startWizard = [&] {
         TW3Lib::Application* application = library().application();
         if (!application || !application->HasWizard(TW3Lib::twWizardBackupRestore))
             return;
@@ -287,8 +289,9 @@ void frmOptionsDatabase::startBackupWizard()
         Platform::Component::setProperty(wizard.get(), QStringLiteral("Language"),
                                          QVariant::fromValue<QObject*>(library().helper()));
         Platform::Component::call(wizard.get(), QStringLiteral("LoadMe"));
-    } catch (const std::exception&) {
-    }
+    };
+    Platform::guardCommand("start the backup wizard",
+                           "the options stay open when the wizard cannot start", startWizard);
 }
 
 void frmOptionsDatabase::openLink(kvcmctl1::Hyperlink* link)

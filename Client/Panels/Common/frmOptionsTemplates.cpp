@@ -6,6 +6,7 @@
 #include "LibraryContext.h"
 #include "Options.h"
 #include "SettingsControls.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "VbControls.h"
 #include "basPanels.h"
@@ -168,7 +169,7 @@ void frmOptionsTemplates::readInputs()
 
 void frmOptionsTemplates::addTemplate()
 {
-    try {
+    const auto add = [&] {
         const int row = selectedRow();
         kvcmnfnc::Dialogs dialogs;
         dialogs.setInitialDir(
@@ -183,9 +184,8 @@ void frmOptionsTemplates::addTemplate()
             return;
         // A file gone since it was chosen empties the row instead.
         setTemplate(row, QFileInfo(chosen).isFile() ? chosen : QString());
-    } catch (const std::exception&) {
-        // the grid stays as it was
-    }
+    };
+    Platform::guardCommand("add a document template", "the grid stays as it was", add);
 }
 
 void frmOptionsTemplates::removeTemplate()

@@ -13,6 +13,7 @@
 #include "MailMessage.h"
 #include "MessageSink.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "Parameters.h"
 #include "Paths.h"
@@ -185,9 +186,9 @@ QStringList MailSending::recipients(const QString& typed) const
         // Any other entry names a distribution list, looked up as typed; an unknown name
         // is dropped.
         KvADO::Database* database = application->Session()->Database();
-        std::unique_ptr<KvADO::Recordset> rows(database->OpenRecordset(
-            QStringLiteral("SELECT id FROM distributionlists WHERE name = ? AND deleted_yn = 0"),
-            {entry}));
+        const QString listNamed =
+            QStringLiteral("SELECT id FROM distributionlists WHERE name = ? AND deleted_yn = 0");
+        TW3Lib::OpenRows rows(database, database->OpenRecordset(listNamed, {entry}));
         if (!rows || rows->isEOF())
             continue;
         std::unique_ptr<QObject> list(application->GetItem(

@@ -4,6 +4,7 @@
 #include "DateFormatting.h"
 #include "FlatButton.h"
 #include "Hyperlink.h"
+#include "LifeGuard.h"
 #include "MonthView.h"
 #include "PropertyBag.h"
 #include "Variant.h"
@@ -305,7 +306,9 @@ void DateBox::SetCurrentMonth()
     m_month = today.month();
     m_year = today.year();
     setCalendarValue(QDateTime::currentDateTime());
-    QCoreApplication::processEvents();
+    // Lets the month drawn anew show before the caller goes on; nothing here is touched after.
+    if (!Platform::LifeGuard(this).yield())
+        return;
 }
 
 void DateBox::ReadProperties(const PropertyBag& bag)

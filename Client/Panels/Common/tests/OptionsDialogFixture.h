@@ -49,9 +49,7 @@ struct OptionsDialogTest : ::testing::Test
     // A picture of the window beside the test program, for a person to look at.
     static void savePicture(QWidget* window, const QString& name)
     {
-        const QImage picture = window->grab().toImage();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/" + name + ".png"));
+        TestSupport::savePicture(*window, name + QStringLiteral(".png"));
     }
 
     SessionFixture session;

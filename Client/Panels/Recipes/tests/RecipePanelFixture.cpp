@@ -85,9 +85,5 @@ void RecipePanelTest::show(RecipeDetails& panel, TW3Lib::Recipe& recipe)
 
 QString RecipePanelTest::savePicture(QWidget& widget, const QString& name)
 {
-    QCoreApplication::processEvents(); // the scroll bars settle after a resize
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-    EXPECT_TRUE(widget.grab().save(path, "PNG")) << path.toStdString();
-    std::printf("picture: %s\n", qPrintable(path));
-    return path;
+    return TestSupport::savePicture(widget, name);
 }

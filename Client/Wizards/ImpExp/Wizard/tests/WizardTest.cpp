@@ -139,10 +139,7 @@ protected:
 
     static void savePicture(QWidget& widget, const QString& name)
     {
-        QCoreApplication::processEvents();
-        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        EXPECT_TRUE(widget.grab().save(path, "PNG")) << path.toStdString();
-        std::printf("picture: %s\n", qPrintable(path));
+        TestSupport::savePicture(widget, name);
     }
 
     // An import folder of its own holding one fixture.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Application.h"
+#include "Database.h"
+#include "Namespace.h"
+#include "SessionFixture.h"
+
+#include <gtest/gtest.h>
+
+// The base of a test that works on a session: before each case an application with private
+// settings logs on to a copy of the shipped databases in a temporary folder. For the test
+// programs that build SessionFixture (Server/tests) and link the business library.
+class SessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_fixture.logon()); }
+
+    TW3Lib::Application& application() { return m_fixture.application(); }
+    KvADO::Database* database() { return application().Session()->Database(); }
+
+    SessionFixture m_fixture;
+};

@@ -1,0 +1,119 @@
+#include "SourceScan.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The house rules, checked over every tracked C++ file of the tree: recordsets are held by
+// OpenRows, the event loop is served only through Platform::LifeGuard, and an error is passed
+// over only through Platform::guardCommand or Platform::guardLoadStep.
+
+namespace {
+
+// Folders whose conversion is under way on other branches: they are not checked yet. Remove
+// each entry once its branch has merged; the list ends empty.
+const QStringList stillBeingConverted = {
+    QStringLiteral("Client/Panels/Framework/"),
+    QStringLiteral("Client/Panels/Recipes/"),
+    QStringLiteral("Client/Panels/Ingredients/"),
+    QStringLiteral("Client/Wizards/"),
+    QStringLiteral("Server/Records/"),
+    QStringLiteral("Server/Results.cpp"),
+    QStringLiteral("Server/Search.cpp"),
+    QStringLiteral("Server/Options.cpp"),
+};
+
+bool startsWithAny(const QString& path, const QStringList& prefixes)
+{
+    for (const QString& prefix : prefixes) {
+        if (path.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+// Tests, their support and the benchmarks may do what production code may not.
+bool isTestCode(const QString& path)
+{
+    return path.contains(QLatin1String("/tests/")) ||
+           startsWithAny(path, {QStringLiteral("tests/"), QStringLiteral("bench/"),
+                                QStringLiteral("Platform/TestSupport/")});
+}
+
+QStringList trackedSources()
+{
+    QProcess git;
+    git.setWorkingDirectory(TestSupport::sourcePath(QString()));
+    git.start(QStringLiteral("git"), {QStringLiteral("ls-files"), QStringLiteral("-z"),
+                                      QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    if (!git.waitForFinished(60000) || git.exitCode() != 0)
+        return {};
+    QStringList files = QString::fromUtf8(git.readAllStandardOutput()).split(u'\0');
+    files.removeAll(QString());
+    return files;
+}
+
+using Rule = std::function<QList<int>(const SourceScan&)>;
+
+struct Findings
+{
+    QStringList offences;
+    int leftToConvert = 0;
+};
+
+// Applies `rule` to the production files the exemptions leave, naming file and line of each
+// offence.
+Findings findingsOf(const Rule& rule, const QStringList& exempt)
+{
+    const QStringList files = trackedSources();
+    EXPECT_GT(files.size(), 100) << "git ls-files found no sources";
+    Findings findings;
+    for (const QString& path : files) {
+        if (isTestCode(path) || startsWithAny(path, exempt))
+            continue;
+        QFile file(TestSupport::sourcePath(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QList<int> lines = rule(SourceScan(QString::fromUtf8(file.readAll())));
+        if (startsWithAny(path, stillBeingConverted)) {
+            findings.leftToConvert += int(lines.size());
+            continue;
+        }
+        for (int line : lines)
+            findings.offences.append(path + u':' + QString::number(line));
+    }
+    return findings;
+}
+
+void expectNone(const Findings& findings, const char* rule)
+{
+    std::printf("%s: %lld outside, %d left in folders still being converted\n", rule,
+                static_cast<long long>(findings.offences.size()), findings.leftToConvert);
+    EXPECT_TRUE(findings.offences.isEmpty()) << rule << ":\n"
+                                             << findings.offences.join(u'\n').toStdString();
+}
+
+} // namespace
+
+TEST(HouseRules, errorsArePassedOverOnlyThroughTheGuards)
+{
+    expectNone(
+        findingsOf(&SourceScan::emptyCatches, {QStringLiteral("Platform/Runtime/Swallowed.h")}),
+        "empty catch blocks");
+}
+
+TEST(HouseRules, theEventLoopIsServedOnlyThroughLifeGuard)
+{
+    expectNone(
+        findingsOf(&SourceScan::eventLoopCalls, {QStringLiteral("Platform/Runtime/LifeGuard.cpp")}),
+        "raw processEvents calls");
+}
+
+TEST(HouseRules, recordsetsAreHeldByOpenRows)
+{
+    expectNone(findingsOf(&SourceScan::rawRecordsets, {QStringLiteral("Common Files/ADO/"),
+                                                       QStringLiteral("Server/OpenRows.h")}),
+               "recordsets held raw");
+}
