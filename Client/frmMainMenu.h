@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelHost.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -39,7 +41,7 @@ class vbalImageList;
 // The main window: menu bar, navigation bar with the address box, tabbed toolbar and, below
 // them, the splitter between the content area (where panels are shown) and the help pane.
 // Panels, dialogs and the help pane reach it through window() and the members below, by name.
-class frmMainMenu : public QWidget
+class frmMainMenu : public QWidget, public Panels::PanelHost
 {
     Q_OBJECT
     Q_PROPERTY(QObject* HelpPanel READ HelpPanel)
@@ -100,7 +102,8 @@ public:
     QComboBox* addressBox() const { return m_cboAddress; }
     QWidget* contentArea() const { return m_pbxMain; }
     QWidget* helpArea() const { return m_pbxHelp; }
-    vbalCommandBar* panelMenu() const;
+    vbalCommandBar* panelMenu() const override;
+    vbalImageList* panelIcons() const override { return m_imgList16; }
     vbalImageList* imageList16() const { return m_imgList16; }
     vbalImageList* images30() const { return m_imgMain30; }
     kvcmctl1::FlatControl* addressDecoration() const { return m_flatAddress.get(); }

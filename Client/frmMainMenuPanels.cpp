@@ -274,6 +274,7 @@ void frmMainMenu::makeCurrent(Panels::PanelControl* panel)
     m_oPanel = panel;
     m_currentPanel = panel ? panel->objectName() : QString();
     bindPanelEvents(panel);
+    announceActivePanel(panel);
 }
 
 bool frmMainMenu::isWideEnough() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelServices.h"
 #include "Parameters.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ public:
     ~DialogWindow() override;
 
     LibraryContext& library() const { return m_library; }
+    // Texts and messages of the library, and the host's menu and images.
+    PanelServices services() const { return PanelServices(m_library, this); }
     int RecordMode() const { return m_recordMode; }
     void setRecordMode(int mode) { m_recordMode = mode; }
     ::Parameters* parameters() const { return m_parameters; }

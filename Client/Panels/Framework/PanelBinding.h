@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelServices.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +40,8 @@ public:
     explicit PanelBinding(LibraryContext& library, QWidget* parent = nullptr);
 
     LibraryContext& library() const { return m_library; }
+    // Texts, messages and the host's menu and images for this widget.
+    PanelServices services() const { return PanelServices(m_library, this); }
 
     int edition() const;
     void setEdition(int edition);

@@ -103,4 +103,13 @@ std::array<qint32, 3> PanelControl::defaultScheme() const
             basPanels::DefaultSchemeLink};
 }
 
+bool PanelControl::raiseForm(const QString& formName, const QVariant& recordMode)
+{
+    QPointer<::Parameters> bag = OwnParameters();
+    bool cancel = false;
+    QVariant mode = recordMode;
+    emit Form(formName, bag, &cancel, &mode);
+    return bag && !cancel;
+}
+
 } // namespace Panels

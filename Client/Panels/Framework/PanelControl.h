@@ -60,6 +60,9 @@ public:
 
     // The panel's own bag for the tasks and dialogs it raises.
     ::Parameters* OwnParameters();
+    // Raises Form with the panel's bag; true when the dialog answered (not cancelled) and the
+    // bag, holding its results, is still there.
+    bool raiseForm(const QString& formName, const QVariant& recordMode = QVariant());
 
 Q_SIGNALS:
     void Task(const QString& TaskName, ::Parameters* Parameters);

@@ -189,8 +189,7 @@ void WizardFrame::centre()
 
 QString WizardFrame::text(int id) const
 {
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(id) : QString();
+    return services().text(id);
 }
 
 void WizardFrame::closeEvent(QCloseEvent* event)

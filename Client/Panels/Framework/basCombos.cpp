@@ -94,4 +94,9 @@ int FindComboItem(QObject* control, const QVariant& value, bool exact)
     }
 }
 
+QVariant RowValue(TW3Lib::Results* results, const QVariant& index, const QString& column)
+{
+    return results->Item(index)->Item(column)->Value();
+}
+
 } // namespace Panels::basCombos

@@ -25,5 +25,9 @@ void FillCombo(QComboBox* combo, TW3Lib::Results* results);
 // equal to it with `exact`, else beginning with it.
 int FindComboItem(QObject* control, const QVariant& value, bool exact = false);
 
+// A column of one row of a list, so that panels read rows without the database layer; a row
+// or column that is not there raises, as the row itself would.
+QVariant RowValue(TW3Lib::Results* results, const QVariant& index, const QString& column);
+
 } // namespace basCombos
 } // namespace Panels

@@ -1,8 +1,10 @@
 #include "IngredientAlternativesSection.h"
 
-#include "IngredientDetails.h"
+#include "IngredientDetailsForm.h"
+#include "IngredientEditing.h"
 #include "IngredientGrids.h"
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "basIngredients.h"
@@ -14,6 +16,7 @@
 #include <IngredientAlternatives.h>
 #include <IngredientMultiples.h>
 #include <LifeGuard.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -40,9 +43,9 @@ QVariant answered(const Parameters& bag, const QString& name)
 
 } // namespace
 
-IngredientAlternativesSection::IngredientAlternativesSection(IngredientDetails& panel,
+IngredientAlternativesSection::IngredientAlternativesSection(IngredientEditing& editing,
                                                              const IngredientDetailsForm& form)
-    : IngredientGridSection(panel, form,
+    : IngredientGridSection(editing, form,
                             {form.grdAlternatives, QStringLiteral("Key"),
                              QStringLiteral("Ingredient"), QStringLiteral("popAlternative"),
                              kRemoveAllAlternatives, form.cmdAlternativeEdit,
@@ -72,7 +75,7 @@ IngredientAlternative* IngredientAlternativesSection::current() const
 
 TW3Lib::IngredientAlternatives* IngredientAlternativesSection::alternatives() const
 {
-    TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+    TW3Lib::Ingredient* ingredient = m_editing.ingredient();
     return ingredient ? ingredient->Alternatives() : nullptr;
 }
 
@@ -128,7 +131,7 @@ void IngredientAlternativesSection::enableCommands()
 
 void IngredientAlternativesSection::showTypeMenu()
 {
-    vbalCommandBar* menu = m_panel.hostMenu();
+    vbalCommandBar* menu = m_panel.services().hostMenu();
     if (!menu)
         return;
     const QWidget* pane = m_form.pbxAlternatives;
@@ -158,7 +161,7 @@ bool IngredientAlternativesSection::answerButton(const QString& key)
 
 void IngredientAlternativesSection::AddQuickAlternatives()
 {
-    try {
+    Platform::guardCommand("AddQuickAlternatives", "the command ends where it failed", [&] {
         if (!alternatives())
             return;
         const Platform::LifeGuard guard(this);
@@ -184,10 +187,9 @@ void IngredientAlternativesSection::AddQuickAlternatives()
             // What was added before the failure stays.
         }
         grid->setRedraw(true);
-        m_panel.setIsChanged(true);
+        m_editing.markChanged();
         enableCommands();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // An ingredient listed already is passed over, unless it was taken out since the last save:
@@ -212,7 +214,7 @@ bool IngredientAlternativesSection::addQuick(qint32 ingredientId)
 
 void IngredientAlternativesSection::EditMultipleAlternative(bool isNew)
 {
-    try {
+    Platform::guardCommand("EditMultipleAlternative", "the command ends where it failed", [&] {
         if (!alternatives())
             return;
         // The selected row is the one edited, whatever was added since it was chosen.
@@ -237,10 +239,9 @@ void IngredientAlternativesSection::EditMultipleAlternative(bool isNew)
             return;
         m_current = stored;
         showMultiple(stored, isNew);
-        m_panel.setIsChanged(true);
+        m_editing.markChanged();
         enableCommands();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 IngredientAlternative* IngredientAlternativesSection::sameCombination(const Parameters& bag) const
@@ -267,7 +268,7 @@ IngredientAlternative* IngredientAlternativesSection::storeMultiple(Parameters& 
     IngredientAlternative* same = sameCombination(bag);
     IngredientAlternative* alternative = isNew ? nullptr : current();
     if (same && same != alternative) {
-        basIngredients::Message(kCombinationTaken, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(kCombinationTaken, MessageRequest::Icon::Information);
         return nullptr;
     }
     TW3Lib::IngredientAlternatives* list = alternatives();
@@ -357,7 +358,7 @@ void IngredientAlternativesSection::MoveGridRow(vbalGrid* grid, int step)
     if (inside)
         grid->setSelectedRow(target);
     grid->setRedraw(true);
-    m_panel.setIsChanged(true);
+    m_editing.markChanged();
     enableCommands();
 }
 
@@ -375,6 +376,7 @@ bool IngredientAlternativesSection::confirmRemoval(const QList<int>& rows)
     } else if (rows.size() == m_form.grdAlternatives->Rows()) {
         question = kRemoveAllAlternatives;
     }
-    return basIngredients::Message(question, MessageRequest::Icon::Question,
-                                   MessageRequest::Buttons::YesNo, name) == MessageAnswer::Yes;
+    return basIngredients::Services().ask(question, MessageRequest::Buttons::YesNo,
+                                          MessageRequest::Icon::Question,
+                                          name) == MessageAnswer::Yes;
 }

@@ -18,7 +18,7 @@ class IngredientAlternativesSection : public IngredientGridSection
     Q_OBJECT
 
 public:
-    IngredientAlternativesSection(IngredientDetails& panel, const IngredientDetailsForm& form);
+    IngredientAlternativesSection(IngredientEditing& editing, const IngredientDetailsForm& form);
 
     void AddQuickAlternatives();
     // Adds a multiple-ingredient alternative, or edits the current one.

@@ -25,6 +25,7 @@
 #include <Ingredient.h>
 #include <LifeGuard.h>
 #include <Options.h>
+#include <Swallowed.h>
 #include <VbControls.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -38,7 +39,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTimer>
 
 PANTRIO_COMPONENT("pnlIngredients.IngredientDetails", IngredientDetails);
@@ -71,7 +71,7 @@ const QStringList& IngredientDetails::companionPanels()
 }
 
 IngredientDetails::IngredientDetails(QWidget* parent)
-    : PanelControl(basIngredients::Library(), parent), m_form(this),
+    : DetailsPanel(basIngredients::Library(), parent), m_form(this),
       m_lookups(new IngredientLookupFields(*this, m_form)),
       m_measures(new IngredientMeasuresSection(*this, m_form)),
       m_alternatives(new IngredientAlternativesSection(*this, m_form)),
@@ -79,15 +79,14 @@ IngredientDetails::IngredientDetails(QWidget* parent)
 {
     setObjectName(kDetailsControl);
     resize(kDetailsDesignWidth, kDetailsDesignHeight);
+    setCompanionPanels(companionPanels());
+    declareSections();
+    declareFields();
     IngredientGrids::ApplyLook(m_form.grdMeasures);
     IngredientGrids::ApplyLook(m_form.grdAlternatives);
     connectControls();
     m_measures->selectRow(0);
     m_alternatives->enableCommands();
-    // Escape is the panel's, whichever of its controls has the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &IngredientDetails::escapePressed);
     OwnParameters();
 }
 
@@ -112,18 +111,10 @@ Ingredient* IngredientDetails::ingredient() const
     return qobject_cast<Ingredient*>(m_ingredient.data());
 }
 
-QString IngredientDetails::text(qint32 textId) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(textId) : QString();
-}
-
 // ---- Construction ----------------------------------------------------------------------------
 
 void IngredientDetails::connectControls()
 {
-    for (QWidget* control : m_form.editControls())
-        Panels::basPanels::TrackDataChanged(control);
     for (QLineEdit* box : m_form.selectOnFocus())
         box->installEventFilter(this);
     connect(m_form.chkPerishable, &QCheckBox::toggled, this, &IngredientDetails::perishableToggled);
@@ -170,23 +161,13 @@ void IngredientDetails::attachFlatCombos()
 
 void IngredientDetails::loadMenus()
 {
-    QWidget* host = window();
-    auto* icons = host && host != this
-                      ? host->findChild<vbalImageList*>(QStringLiteral("imgList16"))
-                      : nullptr;
-    Panels::basMenu::LoadMenuFile(library(), kDetailsControl, hostMenu(), icons, false);
-}
-
-vbalCommandBar* IngredientDetails::hostMenu() const
-{
-    QWidget* host = window();
-    return host && host != this ? host->findChild<vbalCommandBar*>(QStringLiteral("barMenu"))
-                                : nullptr;
+    const Panels::PanelServices host = services();
+    Panels::basMenu::LoadMenuFile(library(), kDetailsControl, host.hostMenu(), host.hostIcons(),
+                                  false);
 }
 
 void IngredientDetails::disposeContent()
 {
-    stopHideTimer();
     if (TW3Lib::Application* application = library().application())
         application->Options()->setCustomMeasures(m_customMeasures);
     m_flatCombos.clear();
@@ -194,13 +175,11 @@ void IngredientDetails::disposeContent()
     m_ownIngredient.reset();
 }
 
-// ---- Showing, hiding and the hide timer ------------------------------------------------------
+// ---- Showing and the release ---------------------------------------------------------------
 
 void IngredientDetails::showEvent(QShowEvent* event)
 {
-    PanelControl::showEvent(event);
-    // Back before the tick: nothing is emptied.
-    stopHideTimer();
+    DetailsPanel::showEvent(event);
     const Platform::LifeGuard guard(this);
     if (!guard.yield())
         return;
@@ -208,64 +187,18 @@ void IngredientDetails::showEvent(QShowEvent* event)
     m_form.txtName->setFocus();
 }
 
-void IngredientDetails::hideEvent(QHideEvent* event)
+void IngredientDetails::releaseControls()
 {
-    PanelControl::hideEvent(event);
-    startHideTimer();
-}
-
-void IngredientDetails::startHideTimer()
-{
-    stopHideTimer();
-    m_hideTimer = new QTimer(this);
-    m_hideTimer->setSingleShot(true);
-    m_hideTimer->setInterval(kHideInterval);
-    connect(m_hideTimer, &QTimer::timeout, this, &IngredientDetails::hideTick);
-    m_hideTimer->start();
-}
-
-void IngredientDetails::stopHideTimer()
-{
-    delete m_hideTimer.data();
-}
-
-// While this panel or a companion panel is active the edits stay; once another panel is
-// active the controls are emptied. The ingredient stays bound, and is shown again before a
-// save, so the empty controls never reach the record.
-void IngredientDetails::hideTick()
-{
-    m_hideTimer->deleteLater();
-    m_hideTimer.clear();
-    QObject* host = Parent();
-    QObject* active = host ? host->property("ActivePanel").value<QObject*>() : nullptr;
-    if (active && companionPanels().contains(active->objectName()))
-        return;
-    const QList<QObject*> controls = VbControls::controls(this);
-    Panels::basPanels::ClearPanelControls(controls, true);
-    Panels::basPanels::ResetDataChanged(controls);
+    DetailsPanel::releaseControls();
     m_alternatives->selectRow(0); // the emptied grid has no current alternative
-    m_controlsCleared = m_ingredient != nullptr;
+    markReleased(m_ingredient != nullptr);
 }
 
 // ---- Keys and small reactions ----------------------------------------------------------------
 
-void IngredientDetails::escapePressed()
+QWidget* IngredientDetails::firstControl() const
 {
-    if (!hasChanged()) {
-        emit Done();
-        return;
-    }
-    const Platform::LifeGuard guard(this);
-    const MessageAnswer answer = basIngredients::Message(7103, MessageRequest::Icon::Question,
-                                                         MessageRequest::Buttons::YesNoCancel);
-    if (!guard.alive())
-        return;
-    if (answer == MessageAnswer::Yes)
-        SaveIngredient(false);
-    else if (answer == MessageAnswer::No)
-        emit Done();
-    else
-        m_form.txtName->setFocus();
+    return m_form.txtName;
 }
 
 bool IngredientDetails::eventFilter(QObject* watched, QEvent* event)
@@ -278,7 +211,7 @@ bool IngredientDetails::eventFilter(QObject* watched, QEvent* event)
                 Panels::basPanels::SelectText(box);
         });
     }
-    return PanelControl::eventFilter(watched, event);
+    return DetailsPanel::eventFilter(watched, event);
 }
 
 void IngredientDetails::perishableToggled(bool perishable)
@@ -289,25 +222,13 @@ void IngredientDetails::perishableToggled(bool perishable)
         m_form.txtLife->setFocus();
 }
 
-bool IngredientDetails::hasChanged() const
-{
-    return m_isChanged || Panels::basPanels::IsDataChanged(
-                              VbControls::controls(const_cast<IngredientDetails*>(this)));
-}
-
-void IngredientDetails::resetChanged()
-{
-    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-    m_isChanged = false;
-}
-
 // ---- Commands --------------------------------------------------------------------------------
 
 void IngredientDetails::ButtonClick(CommandBarButton* button)
 {
     if (!button)
         return;
-    try {
+    Platform::guardCommand("ingredient menu command", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickMenu);
         const QString key = button->Key();
@@ -323,21 +244,21 @@ void IngredientDetails::ButtonClick(CommandBarButton* button)
         } else if (!m_measures->answerButton(key)) {
             m_alternatives->answerButton(key);
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientDetails::taskItemClicked(ExplorerBarItem* item)
 {
     if (!item)
         return;
-    try {
+    bool alive = true;
+    Platform::guardCommand("ingredient task", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        if (!runTaskItem(item->Key(), item))
-            return;
-    } catch (const std::exception&) {
-    }
+        alive = runTaskItem(item->Key(), item);
+    });
+    if (!alive)
+        return;
     // An action may have left the hourglass up.
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -381,16 +302,8 @@ void IngredientDetails::runViewItem(const QString& key, ExplorerBarItem* item)
 void IngredientDetails::NewIngredient()
 {
     const Platform::LifeGuard guard(this);
-    if (!guard.yield())
+    if (!guard.yield() || !offerSave(2579))
         return;
-    if (hasChanged()) {
-        const MessageAnswer answer = basIngredients::Message(2579, MessageRequest::Icon::Question,
-                                                             MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive() || answer == MessageAnswer::Cancel)
-            return;
-        if (answer == MessageAnswer::Yes && SaveIngredient(true) != 0)
-            return;
-    }
     setUpdatesEnabled(false);
     Refresh(nullptr);
     setUpdatesEnabled(true);
@@ -402,20 +315,20 @@ void IngredientDetails::DeleteIngredient()
     if (!bound)
         return;
     const Platform::LifeGuard guard(this);
-    if (basIngredients::Message(2505, MessageRequest::Icon::Question,
-                                MessageRequest::Buttons::YesNo,
-                                bound->Name()) != MessageAnswer::Yes ||
+    if (basIngredients::Services().ask(2505, MessageRequest::Buttons::YesNo,
+                                       MessageRequest::Icon::Question,
+                                       bound->Name()) != MessageAnswer::Yes ||
         !guard.alive())
         return;
     const qint32 status = bound->Delete();
     if (status == kInUse) {
-        basIngredients::Message(2506, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(2506, MessageRequest::Icon::Information);
     } else if (status == 0) {
         emit Info(Panels::twDeleted);
         Refresh(nullptr);
     } else {
         qWarning("pnlIngredients: ingredient %d not deleted (status %d)", bound->ID(), status);
-        basIngredients::Message(kDeleteFailedText, MessageRequest::Icon::Warning);
+        basIngredients::Services().tell(kDeleteFailedText, MessageRequest::Icon::Warning);
     }
 }
 
@@ -423,12 +336,12 @@ void IngredientDetails::DeleteIngredient()
 
 void IngredientDetails::Resize()
 {
-    PanelControl::Resize();
+    DetailsPanel::Resize();
     IngredientDetailsLayout::Apply(m_form, width(), height());
 }
 
 void IngredientDetails::resizeEvent(QResizeEvent* event)
 {
-    PanelControl::resizeEvent(event);
+    DetailsPanel::resizeEvent(event);
     IngredientDetailsLayout::Apply(m_form, width(), height());
 }

@@ -1,5 +1,7 @@
 #include "IngredientDetailsForm.h"
 
+#include "DetailsChrome.h"
+
 #include "DesignedControls.h"
 #include "TypeAheadCombo.h"
 
@@ -147,37 +149,16 @@ QList<QLineEdit*> IngredientDetailsForm::exchangeBoxes() const
     return {txtFXStarch, txtFXMeat, txtFXVeg, txtFXFruit, txtFXMilk, txtFXFat, txtFXCarbs};
 }
 
-QList<QWidget*> IngredientDetailsForm::editControls() const
-{
-    QList<QWidget*> controls{txtName,    txtPlural, txtPurchaseAs, txtUPC,        txtLife,
-                             txtNotes,   cboAisles, cboLocations,  cboCategories, cboAllergy,
-                             chkAlcohol, chkFluid,  chkFavorite,   chkPerishable, chkHealthy,
-                             txtGIndex,  txtGLoad,  txtCategories};
-    for (QLineEdit* exchange : exchangeBoxes())
-        controls.append(exchange);
-    return controls;
-}
-
 void IngredientDetailsForm::buildFrame(QWidget* panel)
 {
-    neoTitle = place<Neobar>(panel, "neoTitle", QRect(0, 0, 156, 38));
-    neoTitle->setDrawBorderRectangle(false);
-    lblNeoTitle = place<QLabel>(neoTitle, "lblNeoTitle", QRect(40, 12, 113, 17), 4087);
-    QFont bold = lblNeoTitle->font();
-    bold.setBold(true);
-    lblNeoTitle->setFont(bold);
-    lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
-    expTasks = place<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, 555));
-    expTasks->setLeftMargin(6);
-    linTask = separator(panel, "LinTask", QRect(156, 0, 1, 595));
-    lnkTitle = place<Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), 4087);
-    QFont titleFont(QStringLiteral("Verdana"));
-    titleFont.setPointSizeF(15.75);
-    lnkTitle->setFontProperty(titleFont);
-    lnkTitle->setShowButton(true);
-    lnkTitle->setShowSeparator(true);
+    const auto chrome = Panels::DetailsChrome::build(panel, 4087, 4087, 555, 595);
+    neoTitle = chrome.neoTitle;
+    lblNeoTitle = chrome.lblNeoTitle;
+    expTasks = chrome.expTasks;
+    linTask = chrome.linTask;
+    lnkTitle = chrome.lnkTitle;
     lblName = place<QLabel>(panel, "Label15", QRect(163, 40, 105, 13), 11029);
-    lblName->setFont(bold);
+    lblName->setFont(chrome.lblNeoTitle->font()); // bold, as the title bar's
     txtName = field(panel, "txtName", 276, 36, 449, kNameMaxLength);
     cmdOK = command(panel, "cmdOK", 163, 568, 9217);
 }

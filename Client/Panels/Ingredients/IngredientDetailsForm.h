@@ -34,8 +34,6 @@ public:
     QList<QLineEdit*> selectOnFocus() const;
     // The food exchange boxes, starch (1) to other carbohydrates (7).
     QList<QLineEdit*> exchangeBoxes() const;
-    // The edit controls whose changes make the panel changed.
-    QList<QWidget*> editControls() const;
 
     // Frame.
     Neobar* neoTitle;

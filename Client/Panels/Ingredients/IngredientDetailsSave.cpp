@@ -13,6 +13,7 @@
 #include <Ingredient.h>
 #include <LifeGuard.h>
 #include <Location.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>
 #include <twEnums.h>
@@ -35,20 +36,6 @@ constexpr qint32 kInvalidCharacter = -999997;
 constexpr qint16 kSavingIcon = 16028;
 constexpr qint16 kSavedIcon = 64;
 
-qint32 selectedId(const QComboBox* combo)
-{
-    return combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
-}
-
-// A number in the user's form; a blank or other text leaves the value as it was.
-void readNumber(const QLineEdit* box, const std::function<void(double)>& store)
-{
-    bool ok = false;
-    const double value = QLocale().toDouble(box->text().trimmed(), &ok);
-    if (ok)
-        store(value);
-}
-
 } // namespace
 
 qint32 IngredientDetails::SaveIngredient(bool stay)
@@ -56,11 +43,12 @@ qint32 IngredientDetails::SaveIngredient(bool stay)
     const Panels::basPanels::BusyPointer busy;
     const Platform::LifeGuard guard(this);
     qint32 status = kNotInserted;
-    try {
+    // A record that raises ends the save without a message; the panel keeps what was typed.
+    Platform::guardCommand("saving the ingredient", "the panel keeps what the user typed", [&] {
         if (!guard.yield())
-            return status;
-        // Controls emptied by the hide timer show the record again: blanks are never saved.
-        if (m_controlsCleared) {
+            return;
+        // Released controls show the record again: blanks are never saved.
+        if (controlsReleased()) {
             ShowIngredient();
             Panels::basPanels::ResetDataChanged(VbControls::controls(this));
         }
@@ -68,8 +56,8 @@ qint32 IngredientDetails::SaveIngredient(bool stay)
         if (!hasChanged()) {
             status = 0;
         } else if (bound) {
-            emit Stat(text(7523), kSavingIcon);
-            writeBack(*bound);
+            emit Stat(services().text(7523), kSavingIcon);
+            m_fields.write(*bound);
             status = bound->Save();
             if (status != 0) {
                 emit Stat(QString(), -1);
@@ -77,104 +65,32 @@ qint32 IngredientDetails::SaveIngredient(bool stay)
             } else {
                 resetChanged();
                 emit Info(Panels::twSaved);
-                emit Stat(text(2561), kSavedIcon);
+                emit Stat(services().text(2561), kSavedIcon);
             }
         }
         if (!stay && status == 0 && guard.alive())
             emit Done();
-    } catch (const std::exception&) {
-        // The routine ends without a message; the panel keeps what the user typed.
-    }
+    });
     return status;
 }
 
 void IngredientDetails::showSaveRefusal(qint32 status)
 {
     if (status == kInvalidCharacter)
-        basIngredients::Message(2580, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(2580, MessageRequest::Icon::Information);
     else if (status == kNoName)
-        basIngredients::Message(2560, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(2560, MessageRequest::Icon::Information);
     else
-        basIngredients::Message(2504, MessageRequest::Icon::Warning);
-}
-
-void IngredientDetails::writeBack(Ingredient& ingredient)
-{
-    ingredient.setName(m_form.txtName->text().trimmed());
-    ingredient.setIsAlcoholic(m_form.chkAlcohol->isChecked());
-    ingredient.setIsFavorite(m_form.chkFavorite->isChecked());
-    ingredient.setIsFluid(m_form.chkFluid->isChecked());
-    ingredient.setCategories(m_form.txtCategories->property("categoryIds").toString());
-    ingredient.setPlural(m_form.txtPlural->text().trimmed());
-    ingredient.setPurchaseAs(m_form.txtPurchaseAs->text().trimmed());
-    ingredient.setIsPerishable(m_form.chkPerishable->isChecked());
-    // The leading number, rounded half to even; more than the record holds is an error.
-    ingredient.setLife(Vb::CInt(Vb::Val(m_form.txtLife->text())));
-    ingredient.setUPCCode(m_form.txtUPC->text().trimmed());
-    ingredient.setNotes(m_form.txtNotes->toPlainText().trimmed());
-    writeLookups(ingredient);
-    ingredient.setAllergyType(selectedId(m_form.cboAllergy));
-    ingredient.setIsHealthy(m_form.chkHealthy->isChecked());
-    writeDietValues(ingredient);
-}
-
-void IngredientDetails::writeLookups(Ingredient& ingredient)
-{
-    TW3Lib::Application* application = library().application();
-    // The records are the ingredient's to keep.
-    const auto record = [application, &ingredient](int kind, const QComboBox* combo) {
-        const qint32 id = selectedId(combo);
-        QObject* found =
-            combo->currentIndex() >= 0 && application ? application->GetItem(kind, id) : nullptr;
-        if (found)
-            found->setParent(&ingredient);
-        return found;
-    };
-    ingredient.setAisle(
-        qobject_cast<TW3Lib::Aisle*>(record(TW3Lib::twItemType::Aisle, m_form.cboAisles)));
-    ingredient.setLocation(
-        qobject_cast<TW3Lib::Location*>(record(TW3Lib::twItemType::Location, m_form.cboLocations)));
-    ingredient.setCategory(qobject_cast<TW3Lib::Category*>(
-        record(TW3Lib::twItemType::Category, m_form.cboCategories)));
-}
-
-void IngredientDetails::writeDietValues(Ingredient& ingredient)
-{
-    const QList<QLineEdit*> exchanges = m_form.exchangeBoxes();
-    for (int kind = 1; kind <= exchanges.size(); ++kind)
-        readNumber(exchanges[kind - 1],
-                   [&ingredient, kind](double value) { ingredient.setFoodExchanges(kind, value); });
-    readNumber(m_form.txtGIndex,
-               [&ingredient](double value) { ingredient.setGlycemicIndex(value); });
-    readNumber(m_form.txtGLoad, [&ingredient](double value) { ingredient.setGlycemicLoad(value); });
-}
-
-bool IngredientDetails::QueryLeave()
-{
-    constexpr qint32 kSaveChangesText = 46624;
-    try {
-        if (!isVisible() || !hasChanged())
-            return true;
-        const Platform::LifeGuard guard(this);
-        const MessageAnswer answer = basIngredients::Message(
-            kSaveChangesText, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive())
-            return true;
-        if (answer == MessageAnswer::Yes)
-            return SaveIngredient(true) == 0;
-        return answer == MessageAnswer::No;
-    } catch (const std::exception&) {
-        return true;
-    }
+        basIngredients::Services().tell(2504, MessageRequest::Icon::Warning);
 }
 
 void IngredientDetails::SaveIngredientAs()
 {
-    try {
+    Platform::guardCommand("saving a copy", "the panel stays as it was", [&] {
         const Platform::LifeGuard guard(this);
         if (hasChanged()) {
-            const MessageAnswer answer = basIngredients::Message(
-                7293, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNoCancel);
+            const MessageAnswer answer = basIngredients::Services().ask(
+                7293, MessageRequest::Buttons::YesNoCancel, MessageRequest::Icon::Question);
             if (!guard.alive() || answer != MessageAnswer::Yes || SaveIngredient(true) != 0)
                 return;
         }
@@ -196,7 +112,7 @@ void IngredientDetails::SaveIngredientAs()
             copy ? copy->SaveAs(bag->Item(QStringLiteral("SaveAs")).Value().toString())
                  : kNotInserted;
         if (status != 0) {
-            basIngredients::Message(2504, MessageRequest::Icon::Warning);
+            basIngredients::Services().tell(2504, MessageRequest::Icon::Warning);
             return;
         }
         if (!bag->Item(QStringLiteral("Goto")).Value().toBool())
@@ -210,6 +126,5 @@ void IngredientDetails::SaveIngredientAs()
             m_ownIngredient.reset(shown);
         else
             delete shown;
-    } catch (const std::exception&) {
-    }
+    });
 }

@@ -26,6 +26,7 @@
 #include <Nutrients.h>
 #include <Options.h>
 #include <Results.h>
+#include <Swallowed.h>
 #include <VbControls.h>
 #include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
@@ -47,32 +48,10 @@ const QString kShowInstance = QStringLiteral("pnlIngredients_IngredientDetails")
 constexpr qint32 kIngredientCategories = 2;
 
 // A step that fails leaves its controls as they were; the next step still runs.
-template <typename Step> void stepIgnoringErrors(Step&& step)
+template <typename Step> void showStep(const char* what, Step&& step)
 {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep(what, "its controls keep what they showed", std::forward<Step>(step));
 }
-
-void selectItemData(QComboBox* combo, qint32 id)
-{
-    combo->setCurrentIndex(id > 0 ? combo->findData(id) : -1);
-}
-
-QString numberText(double value)
-{
-    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
-}
-
-struct SectionView
-{
-    const char* name;
-    qint32 helpContext; // 0: no help topic
-};
-
-constexpr SectionView kSections[] = {
-    {"General", 1170}, {"Measures", 1174}, {"Alternatives", 1178}, {"Extra", 0}, {"Dieting", 0}};
 
 } // namespace
 
@@ -80,22 +59,21 @@ constexpr SectionView kSections[] = {
 
 void IngredientDetails::Refresh(Parameters* parameters)
 {
-    // A hide tick after this point would empty the ingredient about to be shown.
-    stopHideTimer();
-    m_controlsCleared = false;
+    // A release decided after this point would empty the ingredient about to be shown.
+    keepControls();
     const Platform::LifeGuard guard(this);
-    stepIgnoringErrors([this] { emit Tool(kShowLibrary + QStringLiteral(".IngredientList")); });
-    if (m_section != QLatin1String("General"))
+    showStep("list tool", [this] { emit Tool(kShowLibrary + QStringLiteral(".IngredientList")); });
+    if (section() != QLatin1String("General"))
         ShowSection(QStringLiteral("General"));
     else if (!guard.yield())
         return;
-    stepIgnoringErrors([this] {
+    showStep("measure option", [this] {
         if (TW3Lib::Application* application = library().application())
             m_customMeasures = application->Options()->CustomMeasures();
     });
     Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
     if (!parameters) {
-        m_form.lnkTitle->setText(text(2562));
+        m_form.lnkTitle->setText(services().text(2562));
         TW3Lib::Application* application = library().application();
         bind(application ? qobject_cast<Ingredient*>(
                                application->CreateItem(TW3Lib::twItemType::Ingredient))
@@ -114,7 +92,7 @@ void IngredientDetails::Refresh(Parameters* parameters)
     }
     resetChanged();
     m_form.txtName->setFocus();
-    stepIgnoringErrors([this] {
+    showStep("nutrition help", [this] {
         emit Help(QStringLiteral("NutritionInfo"), -1, m_ingredient.data(), kShowLibrary);
     });
 }
@@ -136,73 +114,58 @@ void IngredientDetails::fillLookupLists()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    Panels::basCombos::FillCombo(m_form.cboAisles, application->Aisles());
-    Panels::basCombos::FillCombo(m_form.cboLocations, application->Locations());
-    TW3Lib::Results* categories = application->Categories();
-    if (!categories)
-        return;
-    categories->setFilter(QStringLiteral("type = %1").arg(kIngredientCategories));
-    Panels::basCombos::FillCombo(m_form.cboCategories, categories);
-    // The list is shared: no other reader may see it narrowed.
-    categories->setFilter(QString());
+    fillLookup(m_form.cboAisles, application->Aisles());
+    fillLookup(m_form.cboLocations, application->Locations());
+    fillLookup(m_form.cboCategories, application->Categories(),
+               QStringLiteral("type = %1").arg(kIngredientCategories));
 }
 
 // ---- The fields ------------------------------------------------------------------------------
 
 void IngredientDetails::ShowIngredient()
 {
-    const QString yes = text(15070);
-    const QString no = text(15071);
     Ingredient* bound = ingredient();
     if (!bound)
         return;
-    m_controlsCleared = false;
+    markReleased(false);
     Ingredient& shown = *bound;
-    stepIgnoringErrors([&] {
+    showStep("title", [&] {
         if (!shown.Name().isEmpty())
             m_form.lnkTitle->setText(
                 QString(shown.Name()).replace(QLatin1Char('&'), QStringLiteral("&&")));
     });
     update();
-    stepIgnoringErrors(
-        [&] { IngredientTaskPane::ShowCabinetItems(m_form.expTasks, shown.IsInCabinet()); });
-    stepIgnoringErrors([&] { showFields(shown); });
-    stepIgnoringErrors([&] {
-        m_form.lnkCabinet->setText(shown.IsInCabinet() ? yes : no);
-        m_form.lnkShopList->setText(shown.IsInShoppingList() ? yes : no);
-        m_form.lnkSupplier->setText(shown.HasSupplier() ? yes : no);
-        m_form.lnkGlossary->setText(shown.Glossary() && shown.Glossary()->ID() > 0 ? yes : no);
-    });
-    stepIgnoringErrors([&] { showPantryFigures(shown); });
-    stepIgnoringErrors([&] { showRelatedCounts(shown); });
-    stepIgnoringErrors([&] { showDietValues(shown); });
-    stepIgnoringErrors([&] { showMeasures(shown); });
-    stepIgnoringErrors([&] { showAlternatives(shown); });
+    showStep("pantry tasks",
+             [&] { IngredientTaskPane::ShowCabinetItems(m_form.expTasks, shown.IsInCabinet()); });
+    m_fields.fill(shown);
+    showStep("links", [&] { showLinks(shown); });
+    showStep("pantry figures", [&] { showPantryFigures(shown); });
+    showStep("related counts", [&] { showRelatedCounts(shown); });
+    showStep("measures", [&] { showMeasures(shown); });
+    showStep("alternatives", [&] { showAlternatives(shown); });
 }
 
-void IngredientDetails::showFields(Ingredient& ingredient)
+void IngredientDetails::showIngredientAgain()
 {
-    m_form.txtName->setText(ingredient.Name());
-    m_form.chkAlcohol->setChecked(ingredient.IsAlcoholic());
-    m_form.chkFluid->setChecked(ingredient.IsFluid());
-    m_form.chkFavorite->setChecked(ingredient.IsFavorite());
-    selectItemData(m_form.cboAisles, ingredient.AisleID());
-    selectItemData(m_form.cboLocations, ingredient.LocationID());
-    selectItemData(m_form.cboCategories, ingredient.CategoryID());
-    m_form.txtCategories->setText(ingredient.GetCategoryNames());
-    // The id list the save writes back; the tag itself holds the caption's text id.
-    m_form.txtCategories->setProperty("categoryIds", ingredient.Categories());
-    m_form.txtPlural->setText(ingredient.Plural());
-    m_form.txtPurchaseAs->setText(ingredient.PurchaseAs());
-    m_form.chkPerishable->setChecked(ingredient.IsPerishable());
-    m_form.txtLife->setText(QString::number(ingredient.Life()));
-    m_form.txtLife->setEnabled(ingredient.IsPerishable());
-    m_form.txtUPC->setText(ingredient.UPCCode());
-    m_form.txtNotes->setPlainText(ingredient.Notes());
-    selectItemData(m_form.cboAllergy, ingredient.AllergyType());
-    if (ingredient.AllergyType() == 0)
-        m_form.cboAllergy->setCurrentIndex(m_form.cboAllergy->findData(0));
-    m_form.chkHealthy->setChecked(ingredient.IsHealthy());
+    ShowIngredient();
+    resetChanged();
+}
+
+void IngredientDetails::showLinks(Ingredient& ingredient)
+{
+    const QString yes = services().text(15070);
+    const QString no = services().text(15071);
+    m_form.lnkCabinet->setText(ingredient.IsInCabinet() ? yes : no);
+    m_form.lnkShopList->setText(ingredient.IsInShoppingList() ? yes : no);
+    m_form.lnkSupplier->setText(ingredient.HasSupplier() ? yes : no);
+    m_form.lnkGlossary->setText(ingredient.Glossary() && ingredient.Glossary()->ID() > 0 ? yes
+                                                                                         : no);
+}
+
+void IngredientDetails::showPantryFigures()
+{
+    if (Ingredient* bound = ingredient())
+        showPantryFigures(*bound);
 }
 
 void IngredientDetails::showPantryFigures(Ingredient& ingredient)
@@ -234,15 +197,6 @@ void IngredientDetails::showRelatedCounts(Ingredient& ingredient)
         ingredient.GetDetails(kind, &count);
         label->setText(QString::number(count));
     }
-}
-
-void IngredientDetails::showDietValues(Ingredient& ingredient)
-{
-    const QList<QLineEdit*> exchanges = m_form.exchangeBoxes();
-    for (int kind = 1; kind <= exchanges.size(); ++kind)
-        exchanges[kind - 1]->setText(numberText(ingredient.FoodExchanges(kind)));
-    m_form.txtGIndex->setText(numberText(ingredient.GlycemicIndex()));
-    m_form.txtGLoad->setText(numberText(ingredient.GlycemicLoad()));
 }
 
 void IngredientDetails::showMeasures(Ingredient& ingredient)
@@ -277,38 +231,19 @@ void IngredientDetails::showAlternatives(Ingredient& ingredient)
 
 // ---- Sections --------------------------------------------------------------------------------
 
-void IngredientDetails::ShowSection(const QString& section)
+void IngredientDetails::declareSections()
 {
-    const SectionView* view = nullptr;
-    for (const SectionView& candidate : kSections) {
-        if (section == QLatin1String(candidate.name))
-            view = &candidate;
-    }
-    if (!view)
-        return;
-    if (view->helpContext)
-        stepIgnoringErrors([this, view] {
-            emit Help(library().helpFile, view->helpContext, nullptr, kShowLibrary);
-        });
+    addSection(QStringLiteral("General"), m_form.pbxDetails, 1170, m_form.chkAlcohol);
+    addSection(QStringLiteral("Measures"), m_form.pbxMeasures, 1174, m_form.grdMeasures);
+    addSection(QStringLiteral("Alternatives"), m_form.pbxAlternatives, 1178,
+               m_form.grdAlternatives);
+    addSection(QStringLiteral("Extra"), m_form.pbxExtra, 0, nullptr);
+    addSection(QStringLiteral("Dieting"), m_form.pbxDiet, 0, nullptr);
+}
+
+void IngredientDetails::sectionChanging(const QString& section)
+{
     IngredientTaskPane::ShowSectionItems(m_form.expTasks, library().helper(), section);
-    QWidget* shown = m_form.pbxDetails;
-    if (section == QLatin1String("Measures"))
-        shown = m_form.pbxMeasures;
-    else if (section == QLatin1String("Alternatives"))
-        shown = m_form.pbxAlternatives;
-    else if (section == QLatin1String("Extra"))
-        shown = m_form.pbxExtra;
-    else if (section == QLatin1String("Dieting"))
-        shown = m_form.pbxDiet;
-    for (QWidget* box : m_form.sectionBoxes())
-        box->setVisible(box == shown);
-    m_section = section;
-    if (section == QLatin1String("General"))
-        m_form.chkAlcohol->setFocus();
-    else if (section == QLatin1String("Measures"))
-        m_form.grdMeasures->setFocus();
-    else if (section == QLatin1String("Alternatives"))
-        m_form.grdAlternatives->setFocus();
 }
 
 // ---- Tasks -----------------------------------------------------------------------------------
@@ -323,7 +258,7 @@ void IngredientDetails::writeNameAndFluid()
 
 void IngredientDetails::OpenNutrientList()
 {
-    try {
+    Platform::guardCommand("nutrient list", "the panel stays as it was", [&] {
         if (!ingredient())
             return;
         writeNameAndFluid();
@@ -335,13 +270,12 @@ void IngredientDetails::OpenNutrientList()
         bag->Add(QStringLiteral("View"), qint32(0));
         emit Help(QStringLiteral("NutritionInfo"), -1, ingredient()->Nutrients(), kShowLibrary);
         emit Task(QStringLiteral("TaskNutrientList"), bag);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientDetails::ShowGlossary()
 {
-    try {
+    Platform::guardCommand("glossary", "the panel stays as it was", [&] {
         if (!ingredient())
             return;
         writeNameAndFluid();
@@ -358,6 +292,5 @@ void IngredientDetails::ShowGlossary()
         bag->Add(QStringLiteral("Link"), QStringLiteral("panels_glossary.htm"));
         bag->Add(QStringLiteral("Previous"), kShowInstance);
         emit Task(QStringLiteral("TaskIntranet"), bag);
-    } catch (const std::exception&) {
-    }
+    });
 }

@@ -1,6 +1,8 @@
 #include "IngredientGridSection.h"
 
-#include "IngredientDetails.h"
+#include "IngredientDetailsForm.h"
+#include "IngredientEditing.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "basIngredients.h"
 #include "basMenu.h"
@@ -10,6 +12,7 @@
 #include <FlatButton.h>
 #include <LifeGuard.h>
 #include <RecordCollection.h>
+#include <Swallowed.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
@@ -18,10 +21,11 @@
 using Platform::MessageAnswer;
 using Platform::MessageRequest;
 
-IngredientGridSection::IngredientGridSection(IngredientDetails& panel,
+IngredientGridSection::IngredientGridSection(IngredientEditing& editing,
                                              const IngredientDetailsForm& form,
                                              const Layout& layout)
-    : QObject(&panel), m_panel(panel), m_form(form), m_layout(layout)
+    : QObject(&editing.panel()), m_editing(editing), m_panel(editing.panel()), m_form(form),
+      m_layout(layout)
 {
     connect(layout.remove, &kvcmctl1::FlatButton::Click, this,
             &IngredientGridSection::removeSelected);
@@ -85,7 +89,7 @@ QList<int> IngredientGridSection::selectedRows() const
 
 void IngredientGridSection::enablePopupItems(const QList<std::pair<const char*, bool>>& items)
 {
-    vbalCommandBar* menu = m_panel.hostMenu();
+    vbalCommandBar* menu = m_panel.services().hostMenu();
     CommandBarButtons* buttons = menu ? menu->Buttons() : nullptr;
     if (!buttons)
         return;
@@ -113,7 +117,7 @@ bool IngredientGridSection::gridPressed(int button, int x, int y)
     } else {
         enableCommands();
     }
-    vbalCommandBar* menu = guard.alive() ? m_panel.hostMenu() : nullptr;
+    vbalCommandBar* menu = guard.alive() ? m_panel.services().hostMenu() : nullptr;
     if (!(button & Qt::RightButton) || !menu)
         return false;
     Panels::basMenu::ShowPopupAt(grid, menu, x, y, m_layout.popup);
@@ -122,30 +126,29 @@ bool IngredientGridSection::gridPressed(int button, int x, int y)
 
 void IngredientGridSection::removeSelected()
 {
-    try {
+    Platform::guardCommand("removeSelected", "the command ends where it failed", [&] {
         const QList<int> rows = selectedRows();
         const Platform::LifeGuard guard(this);
         if (rows.isEmpty() || !confirmRemoval(rows) || !guard.alive())
             return;
         removeRows(rows);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientGridSection::removeAll()
 {
-    try {
+    Platform::guardCommand("removeAll", "the command ends where it failed", [&] {
         const Platform::LifeGuard guard(this);
-        if (basIngredients::Message(m_layout.removeAllQuestion, MessageRequest::Icon::Question,
-                                    MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+        if (basIngredients::Services().ask(m_layout.removeAllQuestion,
+                                           MessageRequest::Buttons::YesNo,
+                                           MessageRequest::Icon::Question) != MessageAnswer::Yes ||
             !guard.alive())
             return;
         QList<int> rows;
         for (int row = 1; row <= m_layout.grid->Rows(); ++row)
             rows.append(row);
         removeRows(rows);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // From the last row up, so the row numbers still to come stay valid.
@@ -161,5 +164,5 @@ void IngredientGridSection::removeRows(const QList<int>& rows)
     }
     grid->setRedraw(true);
     selectRow(0);
-    m_panel.setIsChanged(true);
+    m_editing.markChanged();
 }

@@ -6,7 +6,10 @@
 #include <QString>
 #include <utility>
 
-class IngredientDetails;
+class IngredientEditing;
+namespace Panels {
+class PanelControl;
+}
 class IngredientDetailsForm;
 class Parameters;
 class vbalGrid;
@@ -47,7 +50,7 @@ protected:
         kvcmctl1::FlatButton* removeAll = nullptr;
     };
 
-    IngredientGridSection(IngredientDetails& panel, const IngredientDetailsForm& form,
+    IngredientGridSection(IngredientEditing& editing, const IngredientDetailsForm& form,
                           const Layout& layout);
 
     // The collection the grid shows; none without a bound ingredient.
@@ -67,7 +70,8 @@ protected:
     // Enables the popup items by key; an item the menu file lacks is passed over.
     void enablePopupItems(const QList<std::pair<const char*, bool>>& items);
 
-    IngredientDetails& m_panel;
+    IngredientEditing& m_editing;
+    Panels::PanelControl& m_panel;
     const IngredientDetailsForm& m_form;
     QPointer<QObject> m_current;
 

@@ -1,8 +1,10 @@
 #include "IngredientLookupFields.h"
 
-#include "IngredientDetails.h"
+#include "IngredientDetailsForm.h"
+#include "IngredientEditing.h"
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "TypeAheadCombo.h"
 #include "basCombos.h"
@@ -16,6 +18,7 @@
 #include <LifeGuard.h>
 #include <Options.h>
 #include <Search.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
@@ -64,9 +67,10 @@ qint32 countOf(TW3Lib::Ingredient& ingredient, qint32 kind)
 
 } // namespace
 
-IngredientLookupFields::IngredientLookupFields(IngredientDetails& panel,
+IngredientLookupFields::IngredientLookupFields(IngredientEditing& editing,
                                                const IngredientDetailsForm& form)
-    : QObject(&panel), m_panel(panel), m_form(form), m_checks(new Panels::LeaveChecks(this))
+    : QObject(&editing.panel()), m_editing(editing), m_panel(editing.panel()), m_form(form),
+      m_checks(new Panels::LeaveChecks(this))
 {
     connectList(form.cboAisles, form.cmdRemoveAisle);
     connectList(form.cboLocations, form.cmdRemoveLocation);
@@ -180,7 +184,7 @@ bool IngredientLookupFields::resolveTyped(QComboBox* list, int kind, const char*
         Parameters* bag = m_panel.OwnParameters();
         bag->Clear();
         bag->Add(QLatin1String(bagName), QVariant::fromValue<QObject*>(record.get()));
-        if (!raiseForm(QLatin1String(form), 0) || !guard.alive())
+        if (!m_panel.raiseForm(QLatin1String(form), 0) || !guard.alive())
             return false;
         return saveAndShow(list, record.get(), failureText);
     } catch (const std::exception&) {
@@ -198,7 +202,7 @@ bool IngredientLookupFields::addCategory(const QString& typed)
     bag->Clear();
     bag->Add(QStringLiteral("Category"), typed);
     bag->Add(QStringLiteral("Type"), kCategoryTypeIngredient);
-    if (!raiseForm(QStringLiteral("FormAddCategory"), 0) || !guard.alive())
+    if (!m_panel.raiseForm(QStringLiteral("FormAddCategory"), 0) || !guard.alive())
         return false;
     std::unique_ptr<QObject> category(application->CreateItem(TW3Lib::twItemType::Category));
     if (!category)
@@ -214,7 +218,7 @@ bool IngredientLookupFields::saveAndShow(QComboBox* list, QObject* record, qint3
     const Platform::LifeGuard guard(this);
     if (saveRecord(record) != TW3Lib::twRecordSuccess) {
         if (guard.alive())
-            basIngredients::Message(failureText, MessageRequest::Icon::Warning);
+            basIngredients::Services().tell(failureText, MessageRequest::Icon::Warning);
         return false;
     }
     if (!guard.alive())
@@ -222,15 +226,6 @@ bool IngredientLookupFields::saveAndShow(QComboBox* list, QObject* record, qint3
     qobject_cast<TypeAheadCombo*>(list)->addAndSelect(record->property("Name").toString(),
                                                       storedId(record));
     return true;
-}
-
-// True when the dialog was not cancelled.
-bool IngredientLookupFields::raiseForm(const QString& formName, const QVariant& recordMode)
-{
-    bool cancel = false;
-    QVariant mode = recordMode;
-    emit m_panel.Form(formName, m_panel.OwnParameters(), &cancel, &mode);
-    return !cancel;
 }
 
 void IngredientLookupFields::removeAisle()
@@ -250,9 +245,9 @@ void IngredientLookupFields::removeLocation()
 // On a change the notice needs a choice that differs from the stored aisle.
 void IngredientLookupFields::adviseAisle(const QString& action, qint32 chosen)
 {
-    try {
+    Platform::guardCommand("adviseAisle", "the command ends where it failed", [&] {
         TW3Lib::Application* application = m_panel.library().application();
-        TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+        TW3Lib::Ingredient* ingredient = m_editing.ingredient();
         if (!application || !ingredient || !application->HasModule(TW3Lib::twModuleAdvisors) ||
             !application->Options()->HasAdvisor(kAdvisorAisle))
             return;
@@ -271,16 +266,15 @@ void IngredientLookupFields::adviseAisle(const QString& action, qint32 chosen)
         bag->Add(QStringLiteral("Action"), action);
         bag->Add(QStringLiteral("Suppliers"), suppliers);
         bag->Add(QStringLiteral("ShoppingLists"), lists);
-        raiseForm(QStringLiteral("FormAdvisor"), QVariant());
-    } catch (const std::exception&) {
-    }
+        m_panel.raiseForm(QStringLiteral("FormAdvisor"), QVariant());
+    });
 }
 
 void IngredientLookupFields::adviseLocation(const QString& action, qint32 chosen)
 {
-    try {
+    Platform::guardCommand("adviseLocation", "the command ends where it failed", [&] {
         TW3Lib::Application* application = m_panel.library().application();
-        TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+        TW3Lib::Ingredient* ingredient = m_editing.ingredient();
         if (!application || !ingredient || !application->HasModule(TW3Lib::twModuleAdvisors) ||
             !application->Options()->HasAdvisor(kAdvisorCabinet))
             return;
@@ -299,14 +293,13 @@ void IngredientLookupFields::adviseLocation(const QString& action, qint32 chosen
         bag->Add(QStringLiteral("Action"), action);
         bag->Add(QStringLiteral("Location"),
                  place ? place->property("Name").toString() : QString());
-        raiseForm(QStringLiteral("FormAdvisor"), QVariant());
-    } catch (const std::exception&) {
-    }
+        m_panel.raiseForm(QStringLiteral("FormAdvisor"), QVariant());
+    });
 }
 
 void IngredientLookupFields::selectCategories()
 {
-    try {
+    Platform::guardCommand("selectCategories", "the command ends where it failed", [&] {
         const Platform::LifeGuard guard(this);
         Parameters* bag = m_panel.OwnParameters();
         bag->Clear();
@@ -316,11 +309,10 @@ void IngredientLookupFields::selectCategories()
         bag->Add(QStringLiteral("Categories"),
                  m_form.txtCategories->property("categoryIds").toString());
         bag->Add(QStringLiteral("Caller"), kCallerIngredient);
-        if (!raiseForm(QStringLiteral("FormSelectCategory"), QVariant()) || !guard.alive())
+        if (!m_panel.raiseForm(QStringLiteral("FormSelectCategory"), QVariant()) || !guard.alive())
             return;
         m_form.txtCategories->setText(Vb::CStr(bag->valueOr(QStringLiteral("Names"), QString())));
         m_form.txtCategories->setProperty(
             "categoryIds", Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString())));
-    } catch (const std::exception&) {
-    }
+    });
 }

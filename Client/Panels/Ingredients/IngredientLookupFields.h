@@ -2,12 +2,13 @@
 
 #include <QObject>
 
-class IngredientDetails;
+class IngredientEditing;
 class IngredientDetailsForm;
 class QComboBox;
 namespace Panels {
+class PanelControl;
 class LeaveChecks;
-}
+} // namespace Panels
 namespace kvcmctl1 {
 class FlatButton;
 }
@@ -21,7 +22,7 @@ class IngredientLookupFields : public QObject
     Q_OBJECT
 
 public:
-    IngredientLookupFields(IngredientDetails& panel, const IngredientDetailsForm& form);
+    IngredientLookupFields(IngredientEditing& editing, const IngredientDetailsForm& form);
 
     // The checks run as the focus leaves a list: false keeps the focus in it.
     bool validateAisle();
@@ -40,11 +41,11 @@ private:
                       qint32 failureText);
     bool addCategory(const QString& typed);
     bool saveAndShow(QComboBox* list, QObject* record, qint32 failureText);
-    bool raiseForm(const QString& formName, const QVariant& recordMode);
     void adviseAisle(const QString& action, qint32 chosenId);
     void adviseLocation(const QString& action, qint32 chosenId);
 
-    IngredientDetails& m_panel;
+    IngredientEditing& m_editing;
+    Panels::PanelControl& m_panel;
     const IngredientDetailsForm& m_form;
     Panels::LeaveChecks* m_checks;
 };

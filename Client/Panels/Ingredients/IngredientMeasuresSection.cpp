@@ -1,8 +1,10 @@
 #include "IngredientMeasuresSection.h"
 
-#include "IngredientDetails.h"
+#include "IngredientDetailsForm.h"
+#include "IngredientEditing.h"
 #include "IngredientGrids.h"
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "basIngredients.h"
@@ -16,6 +18,7 @@
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
 #include <LifeGuard.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
@@ -45,9 +48,9 @@ QVariant returned(const Parameters& bag, const char* name)
 
 } // namespace
 
-IngredientMeasuresSection::IngredientMeasuresSection(IngredientDetails& panel,
+IngredientMeasuresSection::IngredientMeasuresSection(IngredientEditing& editing,
                                                      const IngredientDetailsForm& form)
-    : IngredientGridSection(panel, form,
+    : IngredientGridSection(editing, form,
                             {form.grdMeasures, QStringLiteral("Key"), QStringLiteral("Unit"),
                              QStringLiteral("popCustomMeasure"), kRemoveAllMeasures,
                              form.cmdMeasureEdit, form.cmdMeasureRemove, form.cmdMeasureRemoveAll})
@@ -72,12 +75,6 @@ bool IngredientMeasuresSection::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QString IngredientMeasuresSection::text(qint32 textId) const
-{
-    Resource::Helper* helper = m_panel.library().helper();
-    return helper ? helper->Translate(textId) : QString();
-}
-
 IngredientMeasure* IngredientMeasuresSection::current() const
 {
     return qobject_cast<IngredientMeasure*>(m_current.data());
@@ -85,7 +82,7 @@ IngredientMeasure* IngredientMeasuresSection::current() const
 
 TW3Lib::RecordCollectionBase* IngredientMeasuresSection::collection() const
 {
-    TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+    TW3Lib::Ingredient* ingredient = m_editing.ingredient();
     return ingredient ? ingredient->Measures() : nullptr;
 }
 
@@ -128,8 +125,8 @@ bool IngredientMeasuresSection::answerButton(const QString& key)
 
 void IngredientMeasuresSection::EditCustomMeasure(bool isNew)
 {
-    try {
-        TW3Lib::Ingredient* ingredient = m_panel.ingredient();
+    Platform::guardCommand("EditCustomMeasure", "the command ends where it failed", [&] {
+        TW3Lib::Ingredient* ingredient = m_editing.ingredient();
         if (!ingredient || !ingredient->Measures())
             return;
         const Platform::LifeGuard guard(this);
@@ -153,24 +150,23 @@ void IngredientMeasuresSection::EditCustomMeasure(bool isNew)
             return;
         const qint32 found = ingredient->Measures()->Exists(Vb::CLng(returned(*bag, "UnitID")));
         if (isNew != (found == 0)) {
-            basIngredients::Message(kUnitTaken, MessageRequest::Icon::Information);
+            basIngredients::Services().tell(kUnitTaken, MessageRequest::Icon::Information);
             return;
         }
         if (isNew)
             addFromDialog(*bag);
         else if (!changeFromDialog(*bag))
             return;
-        m_panel.setIsChanged(true);
+        m_editing.markChanged();
         enableCommands();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // The collection keys the new measure itself, so measures added in one go never share a key.
 void IngredientMeasuresSection::addFromDialog(Parameters& bag)
 {
     QString key;
-    IngredientMeasure* added = m_panel.ingredient()->Measures()->Add(
+    IngredientMeasure* added = m_editing.ingredient()->Measures()->Add(
         Vb::CLng(returned(bag, "UnitID")), Vb::CDbl(returned(bag, "Weight")),
         Vb::CLng(returned(bag, "ActualUnitID")), Vb::CDbl(returned(bag, "Cost")),
         Vb::CBool(returned(bag, "Default")), &key);
@@ -209,7 +205,8 @@ void IngredientMeasuresSection::showEdited(IngredientMeasure* measure, bool adde
         QLocale().toString(measure->Weight(), 'g', QLocale::FloatingPointShortest) +
         QLatin1Char(' ') + (actual ? actual->Abbr() : QString());
     if (row >= 1) {
-        IngredientGrids::WriteMeasureRow(grid, row, measure, display, text(3044), text(3045));
+        IngredientGrids::WriteMeasureRow(grid, row, measure, display, m_panel.services().text(3044),
+                                         m_panel.services().text(3045));
         if (measure->IsDefault())
             SetDefaultMeasure(row);
     }
@@ -218,20 +215,19 @@ void IngredientMeasuresSection::showEdited(IngredientMeasure* measure, bool adde
 
 void IngredientMeasuresSection::SetDefaultMeasure(int row)
 {
-    try {
+    Platform::guardCommand("SetDefaultMeasure", "the command ends where it failed", [&] {
         if (row == 0)
             return;
         vbalGrid* grid = m_form.grdMeasures;
-        const QString yes = text(3044);
-        const QString no = text(3045);
+        const QString yes = m_panel.services().text(3044);
+        const QString no = m_panel.services().text(3045);
         for (int i = 1; i <= grid->Rows(); ++i) {
             IngredientGrids::WriteDefaultCell(grid, i, i == row, yes, no);
             if (IngredientMeasure* measure = measureOfRow(i))
                 measure->setIsDefault(i == row);
         }
-        m_panel.setIsChanged(true);
-    } catch (const std::exception&) {
-    }
+        m_editing.markChanged();
+    });
 }
 
 bool IngredientMeasuresSection::confirmRemoval(const QList<int>& rows)
@@ -246,6 +242,7 @@ bool IngredientMeasuresSection::confirmRemoval(const QList<int>& rows)
     } else if (selected == m_form.grdMeasures->Rows()) {
         question = kRemoveAllMeasures;
     }
-    return basIngredients::Message(question, MessageRequest::Icon::Question,
-                                   MessageRequest::Buttons::YesNo, unitName) == MessageAnswer::Yes;
+    return basIngredients::Services().ask(question, MessageRequest::Buttons::YesNo,
+                                          MessageRequest::Icon::Question,
+                                          unitName) == MessageAnswer::Yes;
 }

@@ -14,7 +14,7 @@ class IngredientMeasuresSection : public IngredientGridSection
     Q_OBJECT
 
 public:
-    IngredientMeasuresSection(IngredientDetails& panel, const IngredientDetailsForm& form);
+    IngredientMeasuresSection(IngredientEditing& editing, const IngredientDetailsForm& form);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void EditCustomMeasure(bool isNew);
@@ -35,5 +35,4 @@ private:
     void addFromDialog(Parameters& bag);
     bool changeFromDialog(Parameters& bag);
     void showEdited(TW3Lib::IngredientMeasure* measure, bool added);
-    QString text(qint32 textId) const;
 };

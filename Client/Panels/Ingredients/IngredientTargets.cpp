@@ -1,8 +1,10 @@
 #include "IngredientTargets.h"
 
-#include "IngredientDetails.h"
+#include "IngredientDetailsForm.h"
+#include "IngredientEditing.h"
 #include "IngredientTaskPane.h"
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
 #include "SearchLists.h"
 #include "Variant.h"
@@ -30,6 +32,7 @@
 #include <Supplier.h>
 #include <SupplierIngredient.h>
 #include <SupplierIngredients.h>
+#include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
@@ -138,8 +141,8 @@ RelatedRoute relatedRoute(IngredientTargets::Related kind)
 
 } // namespace
 
-IngredientTargets::IngredientTargets(IngredientDetails& panel, const IngredientDetailsForm& form)
-    : QObject(&panel), m_panel(panel), m_form(form)
+IngredientTargets::IngredientTargets(IngredientEditing& editing, const IngredientDetailsForm& form)
+    : QObject(&editing.panel()), m_editing(editing), m_panel(editing.panel()), m_form(form)
 {
     using kvcmctl1::Hyperlink;
     connect(form.lnkSuppliers, &Hyperlink::Click, this,
@@ -154,20 +157,6 @@ IngredientTargets::IngredientTargets(IngredientDetails& panel, const IngredientD
     connect(form.lnkCabinet, &Hyperlink::Click, this, &IngredientTargets::AddIngredientToPantry);
 }
 
-QString IngredientTargets::text(qint32 textId) const
-{
-    return SearchLists::Text(textId);
-}
-
-bool IngredientTargets::raiseForm(const QString& formName, const QVariant& recordMode)
-{
-    QPointer<Parameters> bag = m_panel.OwnParameters();
-    bool cancel = false;
-    QVariant mode = recordMode;
-    emit m_panel.Form(formName, bag, &cancel, &mode);
-    return bag && !cancel;
-}
-
 Parameters* IngredientTargets::dialogBag(Ingredient* bound)
 {
     Parameters* bag = m_panel.OwnParameters();
@@ -178,20 +167,20 @@ Parameters* IngredientTargets::dialogBag(Ingredient* bound)
 
 Ingredient* IngredientTargets::storedIngredient()
 {
-    Ingredient* bound = m_panel.ingredient();
+    Ingredient* bound = m_editing.ingredient();
     if (!bound || bound->ID() <= 0) {
-        basIngredients::Message(kTargetsNotStored, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(kTargetsNotStored, MessageRequest::Icon::Information);
         return nullptr;
     }
-    if (!m_panel.hasChanged())
+    if (!m_editing.isChanged())
         return bound;
     const Platform::LifeGuard guard(&m_panel);
-    const MessageAnswer answer = basIngredients::Message(
-        kTargetsSaveFirst, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNo);
-    if (!guard.alive() || answer != MessageAnswer::Yes || m_panel.SaveIngredient(true) != 0 ||
+    const MessageAnswer answer = basIngredients::Services().ask(
+        kTargetsSaveFirst, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question);
+    if (!guard.alive() || answer != MessageAnswer::Yes || m_editing.saveIngredient(true) != 0 ||
         !guard.alive())
         return nullptr;
-    return m_panel.ingredient();
+    return m_editing.ingredient();
 }
 
 // ---- Shopping list, supplier, pantry ----------------------------------------------------------
@@ -207,17 +196,17 @@ void IngredientTargets::AddIngredientToShoppingList()
     try {
         Parameters* bag = dialogBag(bound);
         bag->Add(QStringLiteral("MeasureSystem"), application->Options()->MeasureSystem());
-        bag->Add(QStringLiteral("CustomMeasures"), m_panel.m_customMeasures);
+        bag->Add(QStringLiteral("CustomMeasures"), m_editing.customMeasures());
         bag->Add(QStringLiteral("OverrideInventory"), false);
         const int aisle = m_form.cboAisles->currentIndex();
         bag->Add(QStringLiteral("AisleID"),
                  aisle >= 0 ? QVariant(m_form.cboAisles->itemData(aisle).toInt())
                             : QVariant::fromValue<qint16>(-1));
-        const bool answered = raiseForm(QStringLiteral("FormAddToShoppingList"), 0);
-        if (!guard.alive() || !answered || bag->Count() == 0 || m_panel.ingredient() != bound)
+        const bool answered = m_panel.raiseForm(QStringLiteral("FormAddToShoppingList"), 0);
+        if (!guard.alive() || !answered || bag->Count() == 0 || m_editing.ingredient() != bound)
             return;
         busy = std::make_unique<TargetsBusyPointer>();
-        m_panel.m_customMeasures = Vb::CBool(bag->Item(QStringLiteral("CustomMeasures")).Value());
+        m_editing.setCustomMeasures(Vb::CBool(bag->Item(QStringLiteral("CustomMeasures")).Value()));
         std::vector<std::unique_ptr<QObject>> kept;
         auto* list = qobject_cast<TW3Lib::ShoppingList*>(
             answeredRecord(*bag, QStringLiteral("ShoppingList"), kept));
@@ -237,10 +226,10 @@ void IngredientTargets::AddIngredientToShoppingList()
             Vb::CBool(dialogAnswer(*bag, "OverrideInventory")), false, nullptr);
         if (list->Save() != 0) {
             busy.reset();
-            basIngredients::Message(kListNotSaved, MessageRequest::Icon::Warning);
+            basIngredients::Services().tell(kListNotSaved, MessageRequest::Icon::Warning);
             return;
         }
-        emit m_panel.Stat(text(kListLineSaved), -1);
+        emit m_panel.Stat(m_panel.services().text(kListLineSaved), -1);
         if (guard.alive())
             showAgain();
     } catch (const std::exception&) {
@@ -256,13 +245,13 @@ void IngredientTargets::AddIngredientToSupplier()
     if (!bound || !application)
         return;
     std::unique_ptr<TargetsBusyPointer> busy;
-    try {
+    Platform::guardCommand("AddIngredientToSupplier", "the command ends where it failed", [&] {
         Parameters* bag = dialogBag(bound);
         bag->Add(QStringLiteral("Fluid"), bound->IsFluid());
-        bag->Add(QStringLiteral("CustomMeasures"), m_panel.m_customMeasures);
+        bag->Add(QStringLiteral("CustomMeasures"), m_editing.customMeasures());
         bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        const bool answered = raiseForm(QStringLiteral("FormAddToSupplier"), QVariant());
-        if (!guard.alive() || !answered || m_panel.ingredient() != bound)
+        const bool answered = m_panel.raiseForm(QStringLiteral("FormAddToSupplier"), QVariant());
+        if (!guard.alive() || !answered || m_editing.ingredient() != bound)
             return;
         busy = std::make_unique<TargetsBusyPointer>();
         std::vector<std::unique_ptr<QObject>> kept;
@@ -285,25 +274,25 @@ void IngredientTargets::AddIngredientToSupplier()
         });
         bound->Save();
         showAgain();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientTargets::AddIngredientToPantry()
 {
-    Ingredient* bound = m_panel.ingredient();
+    Ingredient* bound = m_editing.ingredient();
     TW3Lib::Application* application = m_panel.library().application();
     if (!bound || !application)
         return;
     if (bound->ID() < 1) {
-        basIngredients::Message(kPantryNotStored, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(kPantryNotStored, MessageRequest::Icon::Information);
         return;
     }
     const Platform::LifeGuard guard(&m_panel);
     std::unique_ptr<TargetsBusyPointer> busy;
-    try {
+    Platform::guardCommand("AddIngredientToPantry", "the command ends where it failed", [&] {
         // Saves only what changed, without asking.
-        if (m_panel.SaveIngredient(true) != 0 || !guard.alive() || m_panel.ingredient() != bound)
+        if (m_editing.saveIngredient(true) != 0 || !guard.alive() ||
+            m_editing.ingredient() != bound)
             return;
         auto* cabinet = qobject_cast<TW3Lib::Cabinet*>(application->Cabinet());
         if (!cabinet)
@@ -319,10 +308,10 @@ void IngredientTargets::AddIngredientToPantry()
                  m_form.chkPerishable->isChecked()
                      ? QVariant(now.addDays(static_cast<qint64>(Vb::Val(m_form.txtLife->text()))))
                      : QVariant());
-        bag->Add(QStringLiteral("CustomMeasures"), m_panel.m_customMeasures);
+        bag->Add(QStringLiteral("CustomMeasures"), m_editing.customMeasures());
         bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        const bool answered = raiseForm(QStringLiteral("FormAddToCabinet"), 0);
-        if (!guard.alive() || !answered || m_panel.ingredient() != bound)
+        const bool answered = m_panel.raiseForm(QStringLiteral("FormAddToCabinet"), 0);
+        if (!guard.alive() || !answered || m_editing.ingredient() != bound)
             return;
         busy = std::make_unique<TargetsBusyPointer>();
         TW3Lib::CabinetItem* item =
@@ -355,14 +344,13 @@ void IngredientTargets::AddIngredientToPantry()
         if (!guard.yield())
             return;
         showAgain();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientTargets::RemoveIngredientFromPantry()
 {
-    try {
-        Ingredient* bound = m_panel.ingredient();
+    Platform::guardCommand("RemoveIngredientFromPantry", "the command ends where it failed", [&] {
+        Ingredient* bound = m_editing.ingredient();
         TW3Lib::Application* application = m_panel.library().application();
         auto* cabinet =
             application ? qobject_cast<TW3Lib::Cabinet*>(application->Cabinet()) : nullptr;
@@ -371,39 +359,37 @@ void IngredientTargets::RemoveIngredientFromPantry()
         cabinet->Remove(bound->ID());
         if (cabinet->Save(0) == 0)
             showAgain();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // The figures follow what was stored. Edits the user has not saved stay: then only the pantry
 // part is shown again.
 void IngredientTargets::showAgain()
 {
-    Ingredient* bound = m_panel.ingredient();
+    Ingredient* bound = m_editing.ingredient();
     if (!bound)
         return;
-    if (m_panel.hasChanged()) {
+    if (m_editing.isChanged()) {
         basIngredients::IgnoringErrors([&] {
             const bool inPantry = bound->IsInCabinet();
             IngredientTaskPane::ShowCabinetItems(m_form.expTasks, inPantry);
-            m_form.lnkCabinet->setText(text(inPantry ? 15070 : 15071));
-            m_panel.showPantryFigures(*bound);
+            m_form.lnkCabinet->setText(m_panel.services().text(inPantry ? 15070 : 15071));
+            m_editing.showPantryFigures();
         });
         return;
     }
-    m_panel.ShowIngredient();
-    m_panel.resetChanged();
+    m_editing.showIngredientAgain();
 }
 
 // ---- Related records ---------------------------------------------------------------------------
 
 void IngredientTargets::OpenRelated(Related kind)
 {
-    try {
+    Platform::guardCommand("OpenRelated", "the command ends where it failed", [&] {
         const RelatedRoute route = relatedRoute(kind);
         Parameters* bag = m_panel.OwnParameters();
         const QString listTask = QLatin1String(route.listTask);
-        Ingredient* bound = m_panel.ingredient();
+        Ingredient* bound = m_editing.ingredient();
         // "n/a" before an ingredient is shown reads as none.
         if (!bound || Vb::Val((m_form.*route.count)->text()) <= 0) {
             bag->Clear();
@@ -442,8 +428,7 @@ void IngredientTargets::OpenRelated(Related kind)
         if (kind == Related::Recipes)
             bag->Add(QStringLiteral("ForceRefresh"), true);
         emit m_panel.Task(listTask, bag);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientTargets::openOne(Related kind, qint32 id)
@@ -469,19 +454,16 @@ void IngredientTargets::openOne(Related kind, qint32 id)
 
 void IngredientTargets::LinkGlossary()
 {
-    try {
+    Platform::guardCommand("LinkGlossary", "the command ends where it failed", [&] {
         TW3Lib::Application* application = m_panel.library().application();
         if (!application)
             return;
         if (!application->IsGlossaryInstalled()) {
-            MessageRequest request;
-            request.icon = MessageRequest::Icon::Information;
-            request.text = text(2582) + QStringLiteral("\n\n  ") + text(2583) +
-                           QStringLiteral("\n  ") + text(2584) + QStringLiteral("\n\n");
-            if (Resource::Helper* helper = m_panel.library().helper())
-                request.text +=
-                    helper->Translate(2585, nullptr, QString(), false, QStringLiteral("Pantrio"));
-            Platform::MessageSink::show(request);
+            const Panels::PanelServices services = m_panel.services();
+            services.tellText(services.text(2582) + QStringLiteral("\n\n  ") + services.text(2583) +
+                              QStringLiteral("\n  ") + services.text(2584) +
+                              QStringLiteral("\n\n") +
+                              services.text(2585, QStringLiteral("Pantrio")));
             return;
         }
         const Platform::LifeGuard guard(&m_panel);
@@ -489,35 +471,34 @@ void IngredientTargets::LinkGlossary()
         bag->Clear();
         bag->Add(QStringLiteral("Criteria"), m_form.txtName->text());
         bag->Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-        const bool answered = raiseForm(QStringLiteral("FormSelectGlossaryIngredient"), QVariant());
+        const bool answered =
+            m_panel.raiseForm(QStringLiteral("FormSelectGlossaryIngredient"), QVariant());
         if (!guard.yield() || !answered)
             return;
-        Ingredient* bound = m_panel.ingredient();
+        Ingredient* bound = m_editing.ingredient();
         if (!bound) {
-            m_form.lnkGlossary->setText(m_panel.m_no);
+            m_form.lnkGlossary->setText(m_editing.yesNo(false));
             return;
         }
         bound->SetGlossary(Vb::CLng(bag->Item(QStringLiteral("GlossaryID")).Value()));
-        m_form.lnkGlossary->setText(m_panel.m_yes);
-        m_panel.setIsChanged(true);
-    } catch (const std::exception&) {
-    }
+        m_form.lnkGlossary->setText(m_editing.yesNo(true));
+        m_editing.markChanged();
+    });
 }
 
 void IngredientTargets::showTitleMenu()
 {
-    try {
-        vbalCommandBar* menu = m_panel.hostMenu();
+    Platform::guardCommand("showTitleMenu", "the command ends where it failed", [&] {
+        vbalCommandBar* menu = m_panel.services().hostMenu();
         if (!menu)
             return;
         if (CommandBarButton* remove =
                 menu->Buttons()->Item(QStringLiteral("popIngredientTitle_Delete"))) {
-            Ingredient* bound = m_panel.ingredient();
+            Ingredient* bound = m_editing.ingredient();
             remove->setEnabled(bound && bound->ID() > 0);
         }
         Panels::basMenu::ShowPopupAt(&m_panel, menu, m_form.lnkTitle->x(),
                                      m_form.lnkTitle->y() + m_form.lnkTitle->height(),
                                      QStringLiteral("popIngredientTitle"));
-    } catch (const std::exception&) {
-    }
+    });
 }

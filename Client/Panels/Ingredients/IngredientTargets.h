@@ -2,7 +2,10 @@
 
 #include <QObject>
 
-class IngredientDetails;
+class IngredientEditing;
+namespace Panels {
+class PanelControl;
+}
 class IngredientDetailsForm;
 class Parameters;
 namespace TW3Lib {
@@ -21,7 +24,7 @@ public:
     // Which related records a count link opens.
     enum class Related { Suppliers, ShoppingLists, Recipes };
 
-    IngredientTargets(IngredientDetails& panel, const IngredientDetailsForm& form);
+    IngredientTargets(IngredientEditing& editing, const IngredientDetailsForm& form);
 
     void AddIngredientToShoppingList();
     void AddIngredientToSupplier();
@@ -36,14 +39,12 @@ private:
     // The bound ingredient once it is stored and its edits are saved (asked first); none
     // after a refusal, which has been shown.
     TW3Lib::Ingredient* storedIngredient();
-    // True when the dialog answered; the bag then holds its results.
-    bool raiseForm(const QString& formName, const QVariant& recordMode);
     // The panel's bag, emptied and holding the ingredient a dialog is about.
     Parameters* dialogBag(TW3Lib::Ingredient* bound);
     void openOne(Related kind, qint32 id);
     void showAgain();
-    QString text(qint32 textId) const;
 
-    IngredientDetails& m_panel;
+    IngredientEditing& m_editing;
+    Panels::PanelControl& m_panel;
     const IngredientDetailsForm& m_form;
 };

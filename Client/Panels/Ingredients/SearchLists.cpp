@@ -19,12 +19,6 @@
 
 namespace SearchLists {
 
-QString Text(qint32 textId)
-{
-    Resource::Helper* helper = basIngredients::Library().helper();
-    return helper ? helper->Translate(textId) : QString();
-}
-
 std::unique_ptr<TW3Lib::Search> Run(TW3Lib::Application* application, qint32 statementText,
                                     const QString& parameter)
 {

@@ -30,7 +30,4 @@ void Fill(QComboBox* list, TW3Lib::Search* search, const QString& textColumn,
 // Ids of our own database joined by ",", each read as a whole number; others are left out.
 QString IdList(const QString& ids);
 
-// The text of the library's language file.
-QString Text(qint32 textId);
-
 } // namespace SearchLists

@@ -6,7 +6,6 @@
 
 #include <Field.h>
 #include <Fields.h>
-#include <Helper.h>
 #include <Variant.h>
 
 #include <QComboBox>
@@ -18,12 +17,6 @@ namespace {
 constexpr int kAllergyCount = 25;
 constexpr qint32 kFirstAllergyText = 2912; // allergy v has text 2911 + v
 constexpr qint32 kNoAllergyText = 8034;
-
-QString text(qint32 textId, const QVariant& parameter = QVariant())
-{
-    Resource::Helper* helper = Library().helper();
-    return helper ? helper->Translate(textId, nullptr, QString(), false, parameter) : QString();
-}
 
 } // namespace
 
@@ -47,20 +40,14 @@ void FillAllergyCombo(QComboBox* combo)
             combo->addItem(shown, value);
     };
     for (int allergy = 1; allergy <= kAllergyCount; ++allergy)
-        add(text(kFirstAllergyText + allergy - 1), allergy);
-    add(text(kNoAllergyText), 0);
+        add(Services().text(kFirstAllergyText + allergy - 1), allergy);
+    add(Services().text(kNoAllergyText), 0);
     combo->setCurrentIndex(-1);
 }
 
-Platform::MessageAnswer Message(qint32 textId, Platform::MessageRequest::Icon icon,
-                                Platform::MessageRequest::Buttons buttons,
-                                const QVariant& parameter)
+Panels::PanelServices Services()
 {
-    Platform::MessageRequest request;
-    request.text = text(textId, parameter);
-    request.icon = icon;
-    request.buttons = buttons;
-    return Platform::MessageSink::show(request);
+    return Panels::PanelServices(Library());
 }
 
 QVariant RowValue(KvADO::Fields* row, const char* name)

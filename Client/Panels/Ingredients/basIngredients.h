@@ -1,6 +1,6 @@
 #pragma once
 
-#include <MessageSink.h>
+#include "PanelServices.h"
 
 #include <QString>
 #include <QVariant>
@@ -25,11 +25,8 @@ Panels::LibraryContext& Library();
 // by their text when the box sorts.
 void FillAllergyCombo(QComboBox* combo);
 
-// A message box with the library's text `textId` (its "%1" filled by `parameter`).
-Platform::MessageAnswer
-Message(qint32 textId, Platform::MessageRequest::Icon icon,
-        Platform::MessageRequest::Buttons buttons = Platform::MessageRequest::Buttons::Ok,
-        const QVariant& parameter = QVariant());
+// Texts and messages of the library, for its dialogs and helpers without a host.
+Panels::PanelServices Services();
 
 // A column of a row of the cached lists (units, ingredients): Null when the list lacks the
 // column, 0 and false for a blank value.

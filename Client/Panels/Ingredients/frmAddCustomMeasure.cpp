@@ -78,12 +78,6 @@ void frmAddCustomMeasure::layOut()
     fixSize(299, 192);
 }
 
-QString frmAddCustomMeasure::text(qint32 textId) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(textId) : QString();
-}
-
 // A missing "Fluid" (or, when editing, "Unit" or "UnitID") ends the show unseen, as cancelled.
 void frmAddCustomMeasure::readInputs()
 {
@@ -92,13 +86,13 @@ void frmAddCustomMeasure::readInputs()
         throw std::runtime_error("the custom measure dialog needs \"Fluid\"");
     const bool fluid = Vb::CLng(bag->Item("Fluid").Value()) == 1;
     if (fluid)
-        m_lblWeight->setText(text(20010));
+        m_lblWeight->setText(services().text(20010));
     const bool editing = RecordMode() == Panels::RecordEdit;
     flattenCombos({m_cboUnits, m_cboActual});
     fillLists(fluid, !editing);
-    setWindowTitle(text(editing ? 2516 : 2514));
-    m_lblTitle->setText(text(editing ? 2517 : 2515));
-    okButton()->setCaption(text(editing ? 1037 : 1029));
+    setWindowTitle(services().text(editing ? 2516 : 2514));
+    m_lblTitle->setText(services().text(editing ? 2517 : 2515));
+    okButton()->setCaption(services().text(editing ? 1037 : 1029));
     if (editing)
         showEditValues(*bag);
     updateOkButton();
@@ -174,7 +168,7 @@ bool frmAddCustomMeasure::readyToConfirm()
     else if (m_cboActual->currentIndex() < 0)
         missing = 2591;
     if (missing)
-        basIngredients::Message(missing, MessageRequest::Icon::Information);
+        basIngredients::Services().tell(missing, MessageRequest::Icon::Information);
     return missing == 0;
 }
 
@@ -208,7 +202,7 @@ bool frmAddCustomMeasure::weightLeft()
     const QString weight = m_txtWeight->text().trimmed();
     if (weight.isEmpty() || LocaleAmounts::isNumeric(weight))
         return true;
-    basIngredients::Message(2576, MessageRequest::Icon::Information);
+    basIngredients::Services().tell(2576, MessageRequest::Icon::Information);
     return false;
 }
 

@@ -42,7 +42,6 @@ private:
     bool weightLeft();
     void costEntered();
     void costLeft();
-    QString text(qint32 textId) const;
 
     QLabel* m_lblTitle;
     QLabel* m_lblName;

@@ -133,12 +133,6 @@ void frmAddIngredient::connectControls()
     }
 }
 
-QString frmAddIngredient::text(qint32 textId) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(textId) : QString();
-}
-
 // ---- Set-up ----------------------------------------------------------------------------------
 
 void frmAddIngredient::readInputs()
@@ -158,7 +152,8 @@ void frmAddIngredient::fillTypes()
 {
     m_cboType->clear();
     for (std::size_t entry = 0; entry < kIngredientTypeTexts.size(); ++entry)
-        m_cboType->addItem(text(kIngredientTypeTexts.at(entry)), static_cast<qint32>(entry + 1));
+        m_cboType->addItem(services().text(kIngredientTypeTexts.at(entry)),
+                           static_cast<qint32>(entry + 1));
     m_cboType->setCurrentIndex(-1);
 }
 
@@ -185,9 +180,9 @@ void frmAddIngredient::showMode()
     const bool editing = RecordMode() == Panels::RecordEdit;
     if (!editing && RecordMode() != Panels::RecordAdd)
         return;
-    setWindowTitle(text(editing ? 2502 : 2500));
-    m_lblTitle->setText(text(editing ? 2503 : 2501));
-    okButton()->setCaption(text(editing ? 1037 : 1029));
+    setWindowTitle(services().text(editing ? 2502 : 2500));
+    m_lblTitle->setText(services().text(editing ? 2503 : 2501));
+    okButton()->setCaption(services().text(editing ? 1037 : 1029));
     if (!editing)
         okButton()->setEnabledProperty(false);
 }
@@ -249,7 +244,7 @@ bool frmAddIngredient::readyToConfirm()
 {
     if (!m_txtName->text().trimmed().isEmpty())
         return true;
-    basIngredients::Message(2560, MessageRequest::Icon::Information);
+    basIngredients::Services().tell(2560, MessageRequest::Icon::Information);
     return false;
 }
 

@@ -52,7 +52,6 @@ private:
     void showName(const ::Parameters* bag);
     void selectType(qint32 type);
     void nameChanged();
-    QString text(qint32 textId) const;
 
     QLabel* m_lblTitle;
     QLineEdit* m_txtName;

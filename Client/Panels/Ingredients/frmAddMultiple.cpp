@@ -25,6 +25,7 @@
 #include <IngredientMultiples.h>
 #include <Options.h>
 #include <Results.h>
+#include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
 
@@ -467,7 +468,7 @@ void frmAddMultiple::goToPage(int page)
 
 void frmAddMultiple::clicked(Button which)
 {
-    try {
+    Platform::guardCommand("clicked", "the command ends where it failed", [&] {
         switch (which) {
         case Help:
             showHelp(currentStep() == 0 ? kDetailsHelp : kMultiplesHelp);
@@ -485,8 +486,7 @@ void frmAddMultiple::clicked(Button which)
             confirm();
             break;
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // A failure while the answer is built ends the dialog as cancelled.

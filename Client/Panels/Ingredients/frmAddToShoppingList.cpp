@@ -23,6 +23,7 @@
 #include <Supplier.h>
 #include <SupplierIngredient.h>
 #include <SupplierIngredients.h>
+#include <Swallowed.h>
 #include <twEnums.h>
 
 #include <QCheckBox>
@@ -113,9 +114,9 @@ QComboBox* frmAddToShoppingList::couponList() const
 
 void frmAddToShoppingList::readInputs()
 {
-    setWindowTitle(SearchLists::Text(kShoppingCaption));
-    m_lblTitle->setText(SearchLists::Text(kShoppingTitle));
-    okButton()->setCaption(SearchLists::Text(kShoppingOkText));
+    setWindowTitle(services().text(kShoppingCaption));
+    m_lblTitle->setText(services().text(kShoppingTitle));
+    okButton()->setCaption(services().text(kShoppingOkText));
     TW3Lib::Application* application = library().application();
     ::Parameters* bag = parameters();
     if (!application || !bag)
@@ -146,7 +147,7 @@ void frmAddToShoppingList::readInputs()
     m_chkOverride->setChecked(Vb::CBool(bag->Item(QStringLiteral("OverrideInventory")).Value()));
     m_untInfo->setIngredient(m_ingredient);
     const bool fluid = m_ingredient->IsFluid();
-    m_untInfo->setWeightCaption(SearchLists::Text(fluid ? kShoppingFluidWeight : kShoppingWeight));
+    m_untInfo->setWeightCaption(services().text(fluid ? kShoppingFluidWeight : kShoppingWeight));
     m_untInfo->FilterActualUnits(fluid);
     proposeQuantity();
     // The caller's remembered choice of the custom-measure filter, once the unit is in.
@@ -166,12 +167,12 @@ void frmAddToShoppingList::proposeQuantity()
     if (reorderUnit && reorderUnit->ID() >= 1) {
         m_untInfo->setQuantity(m_ingredient->ReorderQuantity());
         m_untInfo->setUnitID(reorderUnit->ID());
-        m_lblNote->setText(SearchLists::Text(kReorderNote));
+        m_lblNote->setText(services().text(kReorderNote));
         return;
     }
     TW3Lib::IngredientMeasures* measures = m_ingredient->Measures();
     m_lblNote->setText(
-        SearchLists::Text(measures && measures->Count() > 0 ? kMeasuresNote : kNoMeasuresNote));
+        services().text(measures && measures->Count() > 0 ? kMeasuresNote : kNoMeasuresNote));
 }
 
 // Every supplier, or with the box ticked those that sell the ingredient (a new ingredient has
@@ -191,7 +192,7 @@ void frmAddToShoppingList::listSuppliers()
 
 void frmAddToShoppingList::carriersToggled()
 {
-    try {
+    Platform::guardCommand("carriersToggled", "the command ends where it failed", [&] {
         const int chosen = m_cboSuppliers->currentIndex();
         const qint32 remembered = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
         listSuppliers();
@@ -203,8 +204,7 @@ void frmAddToShoppingList::carriersToggled()
         m_cboSuppliers->setCurrentIndex(again);
         // The refill chose nothing by itself, so the choice is made known here.
         supplierChosen();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void frmAddToShoppingList::supplierChosen()

@@ -104,7 +104,7 @@ void frmAddToSupplier::readIngredientInputs()
         throw std::runtime_error("the dialog needs an ingredient");
     const bool fluid = Vb::CBool(bag.Item(QStringLiteral("Fluid")).Value());
     if (fluid)
-        m_untInfo->setWeightCaption(SearchLists::Text(kSupplierFluidWeight));
+        m_untInfo->setWeightCaption(services().text(kSupplierFluidWeight));
     basIngredients::IgnoringErrors([&] { m_untInfo->FilterActualUnits(fluid); });
     basIngredients::IgnoringErrors([&] { m_untInfo->setIngredient(ingredient); });
     basIngredients::IgnoringErrors(

@@ -16,6 +16,7 @@
 #include <LifeGuard.h>
 #include <Results.h>
 #include <Search.h>
+#include <Swallowed.h>
 #include <twEnums.h>
 
 #include <QApplication>
@@ -202,7 +203,7 @@ void frmSelectGlossaryIngredient::wordsChanged()
 
 void frmSelectGlossaryIngredient::clicked(Button which)
 {
-    try {
+    Platform::guardCommand("clicked", "the command ends where it failed", [&] {
         switch (which) {
         case Help:
             showHelp(m_helpContext);
@@ -224,8 +225,7 @@ void frmSelectGlossaryIngredient::clicked(Button which)
             confirm();
             break;
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // ---- The search ------------------------------------------------------------------------------

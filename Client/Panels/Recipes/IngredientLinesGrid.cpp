@@ -8,6 +8,7 @@
 #include <Preparation.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
+#include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
@@ -225,7 +226,7 @@ QString IngredientLinesGrid::preparationText(RecipeItem& line) const
 
 void IngredientLinesGrid::SelectionChange(int row, int)
 {
-    try {
+    Platform::guardCommand("SelectionChange", "the command ends where it failed", [&] {
         RecipeItem* line = nullptr;
         if (row > 0 && recipe()) {
             const QString key = m_grid->CellText(row, kOrderColumn).toString();
@@ -233,13 +234,12 @@ void IngredientLinesGrid::SelectionChange(int row, int)
         }
         m_currentLine = line;
         emit currentLineChanged(line);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void IngredientLinesGrid::MouseDown(int button, int, int x, int y)
 {
-    try {
+    Platform::guardCommand("MouseDown", "the command ends where it failed", [&] {
         int row = 0;
         int column = 0;
         m_grid->CellFromPoint(x, y, row, column);
@@ -252,8 +252,7 @@ void IngredientLinesGrid::MouseDown(int button, int, int x, int y)
         }
         if (button & 2)
             emit menuRequested(x, y);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // The icons of the main window that stand over the three icon columns; one that is missing

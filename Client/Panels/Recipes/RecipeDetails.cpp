@@ -187,20 +187,10 @@ void RecipeDetails::addGridColumns()
 
 void RecipeDetails::loadMenus()
 {
-    auto* hostIcons = mainWindowChild<vbalImageList>("imgList16");
-    m_lines->setHeaderIcons(hostIcons);
-    Panels::basMenu::LoadMenuFile(library(), kControlName, hostMenu(), hostIcons, false);
-}
-
-template <typename Child> Child* RecipeDetails::mainWindowChild(const char* name) const
-{
-    QWidget* host = window();
-    return host && host != this ? host->findChild<Child*>(QString::fromLatin1(name)) : nullptr;
-}
-
-vbalCommandBar* RecipeDetails::hostMenu() const
-{
-    return mainWindowChild<vbalCommandBar>("barMenu");
+    const Panels::PanelServices host = services();
+    m_lines->setHeaderIcons(host.hostIcons());
+    Panels::basMenu::LoadMenuFile(library(), kControlName, host.hostMenu(), host.hostIcons(),
+                                  false);
 }
 
 void RecipeDetails::disposeContent()
@@ -270,7 +260,7 @@ void RecipeDetails::escapePressed()
     }
     const Platform::LifeGuard guard(this);
     const Platform::MessageAnswer answer =
-        ask(7103, int(Platform::MessageRequest::Buttons::YesNoCancel));
+        services().ask(7103, Platform::MessageRequest::Buttons::YesNoCancel);
     if (!guard.alive())
         return;
     if (answer == Platform::MessageAnswer::Yes)
@@ -300,7 +290,7 @@ void RecipeDetails::lineActivated(int)
 
 void RecipeDetails::showLineMenu(int x, int y)
 {
-    if (vbalCommandBar* menu = hostMenu())
+    if (vbalCommandBar* menu = services().hostMenu())
         Panels::basMenu::ShowPopupAt(m_form.items.grid, menu, x, y,
                                      QStringLiteral("popRecipeDetailsItem"));
 }

@@ -124,7 +124,8 @@ public:
 
     // What the line editor reaches of the panel.
     RecipeLineEditor* lineEditor() const { return m_lineEditor.get(); }
-    vbalCommandBar* hostMenu() const;
+    // The host's menu bar, for the recipe list's editor.
+    vbalCommandBar* hostMenu() const { return services().hostMenu(); }
     void markChanged() { m_isChanged = true; }
     void setNutrientsReady(bool ready) { m_nutrientsReady = ready; }
     int paneView() const { return m_paneView; }
@@ -222,12 +223,7 @@ private:
     void lineCommand(const QString& key);
 
     // Message boxes and events of the panel.
-    Platform::MessageAnswer ask(qint32 textId, int buttons) const;
     void tell(qint32 textId, bool failure, const QString& argument = QString()) const;
-    QString text(qint32 textId) const;
-    bool raiseForm(const QString& formName, QVariant recordMode = QVariant());
-
-    template <typename Child> Child* mainWindowChild(const char* name) const;
 
     RecipeDetailsForm m_form;
     vbalImageList* m_imgList16;

@@ -22,6 +22,9 @@
 #include <RecipeItem.h>
 #include <RecipeItems.h>
 #include <Scheduler.h>
+// Scheduler.h holds a pointer to a row it only declares.
+#include <Fields.h>
+#include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
@@ -129,7 +132,7 @@ QObject* RecipeDetails::PrintTo(const QVariant&)
     try {
         const Platform::LifeGuard guard(this);
         if (m_form.txtTemplate->text().trimmed().isEmpty()) {
-            if (ask(kNoTemplateQuestion, int(Platform::MessageRequest::Buttons::YesNo)) !=
+            if (services().ask(kNoTemplateQuestion, Platform::MessageRequest::Buttons::YesNo) !=
                     Platform::MessageAnswer::Yes ||
                 !guard.alive())
                 return nullptr;
@@ -228,7 +231,7 @@ void RecipeDetails::flagRecipe(int action)
         // The placeholder names the recipe in the status text only: stored as its name it
         // would pass the check for a missing name.
         const QString typed = m_form.txtName->text().trimmed();
-        const QString name = typed.isEmpty() ? text(kUnnamed) : typed;
+        const QString name = typed.isEmpty() ? services().text(kUnnamed) : typed;
         bound->setName(typed);
         bound->setNotes(m_form.txtNotes->toPlainText().trimmed());
         Parameters* bag = OwnParameters();
@@ -236,7 +239,9 @@ void RecipeDetails::flagRecipe(int action)
         bag->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(bound));
         bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(this));
         bag->Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
-        const auto named = [&](qint32 id) { return text(id).replace(QStringLiteral("%1"), name); };
+        const auto named = [&](qint32 id) {
+            return services().text(id).replace(QStringLiteral("%1"), name);
+        };
         switch (action) {
         case 0:
             bound->setFlag(1);
@@ -284,7 +289,7 @@ void RecipeDetails::completeOccurrence(Recipe& recipe)
 // A recipe is mailed once it is stored.
 void RecipeDetails::emailRecipe()
 {
-    try {
+    Platform::guardCommand("emailRecipe", "the command ends where it failed", [&] {
         Recipe* bound = recipe();
         if (!bound)
             return;
@@ -297,8 +302,7 @@ void RecipeDetails::emailRecipe()
         bag->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(this));
         bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(bound));
         raiseForm(QStringLiteral("FormEmailRecipe"));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // ---- Command enabling ------------------------------------------------------------------------
@@ -325,7 +329,7 @@ void RecipeDetails::enableCommands()
 // passed over.
 void RecipeDetails::enablePopupButtons()
 {
-    vbalCommandBar* menu = hostMenu();
+    vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     CommandBarButtons* buttons = menu->Buttons();
@@ -346,7 +350,7 @@ void RecipeDetails::enablePopupButtons()
     ignoringErrors([&] {
         CommandBarButton* details = buttons->Item(QStringLiteral("popRecipeDetailsItem_Details"));
         if (details && edible)
-            details->setCaption(text(kind == 1 ? 1012 : 5035));
+            details->setCaption(services().text(kind == 1 ? 1012 : 5035));
     });
     enable("popRecipeDetailsItem_SetMain", edit && kind == 1 && !line->IsMainIngredient());
     enable("popRecipeDetailsItem_Ingredients", edit && kind == 2);
@@ -377,37 +381,12 @@ void RecipeDetails::enablePopupButtons()
 
 // ---- Messages and dialogs --------------------------------------------------------------------
 
-QString RecipeDetails::text(qint32 textId) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(textId) : QString();
-}
-
-Platform::MessageAnswer RecipeDetails::ask(qint32 textId, int buttons) const
-{
-    Platform::MessageRequest question;
-    question.text = text(textId);
-    question.icon = Platform::MessageRequest::Icon::Question;
-    question.buttons = Platform::MessageRequest::Buttons(buttons);
-    return Platform::MessageSink::show(question);
-}
-
 // A refusal the user can correct is information; a failure is a warning. With text id 0 the
 // argument is the whole message, otherwise it fills the text's "%1".
 void RecipeDetails::tell(qint32 textId, bool failure, const QString& argument) const
 {
-    Platform::MessageRequest message;
-    message.text = textId ? text(textId) : argument;
+    QString message = textId ? services().text(textId) : argument;
     if (textId && !argument.isNull())
-        message.text.replace(QStringLiteral("%1"), argument);
-    message.icon = iconFor(failure);
-    Platform::MessageSink::show(message);
-}
-
-// Raises Form with the panel's bag; true when the dialog was not cancelled.
-bool RecipeDetails::raiseForm(const QString& formName, QVariant recordMode)
-{
-    bool cancel = false;
-    emit Form(formName, OwnParameters(), &cancel, &recordMode);
-    return !cancel;
+        message.replace(QStringLiteral("%1"), argument);
+    services().tellText(message, iconFor(failure));
 }

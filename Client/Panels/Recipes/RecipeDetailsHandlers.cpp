@@ -28,6 +28,7 @@
 #include <LifeGuard.h>
 #include <Recipe.h>
 #include <ScrollBox.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>
 #include <twEnums.h>
@@ -205,16 +206,16 @@ void RecipeDetails::retrieveEnded(qint32 kind)
 // New points from a calculation are shown, after asking while the user wants to be asked.
 void RecipeDetails::propertyChanged(const QString& name)
 {
-    try {
+    Platform::guardCommand("propertyChanged", "the command ends where it failed", [&] {
         if (name != QLatin1String("FlexPoints"))
             return;
         const Platform::LifeGuard guard(this);
         if (m_settings.pointsWarning()) {
             Parameters* bag = OwnParameters();
             bag->Clear();
-            bag->Add(QStringLiteral("Caption"), text(7268));
-            bag->Add(QStringLiteral("Title"), text(7269));
-            bag->Add(QStringLiteral("Return"), text(7270));
+            bag->Add(QStringLiteral("Caption"), services().text(7268));
+            bag->Add(QStringLiteral("Title"), services().text(7269));
+            bag->Add(QStringLiteral("Return"), services().text(7270));
             bag->Add(QStringLiteral("Value"), 1);
             bag->Add(QStringLiteral("Icon"), 32514);
             const bool confirmed = raiseForm(QStringLiteral("FormMsgBoxCheck"));
@@ -227,21 +228,20 @@ void RecipeDetails::propertyChanged(const QString& name)
         }
         if (m_settings.pointsUpdated() && recipe())
             m_form.txtPoints->setText(QLocale().toString(recipe()->FlexPoints(), 'f', 2));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecipeDetails::calculateStarted(qint32 kind)
 {
     if (kind == TW3Lib::twCalculationNutrients)
-        emit Stat(text(kCalculatingStatus), -1);
+        emit Stat(services().text(kCalculatingStatus), -1);
     QApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
 void RecipeDetails::calculateEnded(qint32 kind, qint32 status)
 {
     QApplication::restoreOverrideCursor();
-    try {
+    Platform::guardCommand("calculateEnded", "the command ends where it failed", [&] {
         emit Stat(QString(), -1);
         if (kind != TW3Lib::twCalculationNutrients)
             return;
@@ -251,8 +251,7 @@ void RecipeDetails::calculateEnded(qint32 kind, qint32 status)
         }
         // Opening the nutrient list after a calculation is the line editor's (ShowNutrients).
         m_isChanged = true;
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // ---- Lookup boxes ----------------------------------------------------------------------------
@@ -403,7 +402,7 @@ qint32 RecipeDetails::addLookupEntry(QComboBox* combo, QObject* record)
 
 void RecipeDetails::selectCategories()
 {
-    try {
+    Platform::guardCommand("selectCategories", "the command ends where it failed", [&] {
         const Platform::LifeGuard guard(this);
         Parameters* bag = OwnParameters();
         bag->Clear();
@@ -416,18 +415,18 @@ void RecipeDetails::selectCategories()
         m_form.txtCategories->setProperty(
             "Tag", Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString())));
         m_isChanged = true;
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecipeDetails::favouriteClicked()
 {
     ignoringErrors([this] {
         const QString typed = m_form.txtName->text().trimmed();
-        const QString name = typed.isEmpty() ? text(7112) : typed;
-        emit Stat(
-            text(m_form.chkFavorite->isChecked() ? 7114 : 7115).replace(QStringLiteral("%1"), name),
-            -1);
+        const QString name = typed.isEmpty() ? services().text(7112) : typed;
+        emit Stat(services()
+                      .text(m_form.chkFavorite->isChecked() ? 7114 : 7115)
+                      .replace(QStringLiteral("%1"), name),
+                  -1);
     });
 }
 
@@ -515,7 +514,7 @@ void RecipeDetails::fieldLeft(QLineEdit* edit)
 
 void RecipeDetails::taskClicked(ExplorerBarItem* item)
 {
-    try {
+    Platform::guardCommand("taskClicked", "the command ends where it failed", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
         const QString key = item ? item->Key() : QString();
@@ -535,7 +534,7 @@ void RecipeDetails::taskClicked(ExplorerBarItem* item)
                  key == QLatin1String("itmProperties") || key == QLatin1String("itmLinks"))
             lineCommand(key);
         else if (key == QLatin1String("itmWork") || key == QLatin1String("itmMore")) {
-            vbalCommandBar* menu = hostMenu();
+            vbalCommandBar* menu = services().hostMenu();
             ExplorerBar* other = m_form.expTasks->Bars()->Item(QStringLiteral("barOther"));
             if (!menu || !other)
                 return;
@@ -545,14 +544,13 @@ void RecipeDetails::taskClicked(ExplorerBarItem* item)
                                              ? QStringLiteral("popRecipeDetailsWork")
                                              : QStringLiteral("popRecipeDetailsMoreTasks"));
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecipeDetails::showTitleMenu()
 {
     ignoringErrors([this] {
-        vbalCommandBar* menu = hostMenu();
+        vbalCommandBar* menu = services().hostMenu();
         if (!menu)
             return;
         if (CommandBarButton* remove =
@@ -566,7 +564,7 @@ void RecipeDetails::showTitleMenu()
 
 void RecipeDetails::showPictureMenu()
 {
-    vbalCommandBar* menu = hostMenu();
+    vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     const bool shown = m_form.sbxPicture->showsPicture();
@@ -595,7 +593,7 @@ void RecipeDetails::showPictureMenu()
 
 void RecipeDetails::choosePicture()
 {
-    try {
+    Platform::guardCommand("choosePicture", "the command ends where it failed", [&] {
         kvcmnfnc::Dialogs dialogs;
         dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
         const QChar nul(0);
@@ -616,8 +614,7 @@ void RecipeDetails::choosePicture()
         m_form.sbxPicture->setItemData(0);
         m_form.lblPicture->hide();
         m_isChanged = true;
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // Only a picture is taken; dropped files are not.
@@ -639,7 +636,7 @@ void RecipeDetails::pictureDropped(const QMimeData* data)
 // for the name first. A name from the recipe's data never chooses the folder.
 void RecipeDetails::savePicture(bool ask)
 {
-    try {
+    Platform::guardCommand("savePicture", "the command ends where it failed", [&] {
         const QString info = m_form.sbxPicture->Info();
         QString target = info.isEmpty() ? QString()
                                         : QDir(RecipeDetailsSettings::userPicturesFolder())
@@ -648,7 +645,7 @@ void RecipeDetails::savePicture(bool ask)
             target += QLatin1String(".bmp");
         if (ask) {
             kvcmnfnc::Dialogs dialogs;
-            dialogs.setTitle(text(7026));
+            dialogs.setTitle(services().text(7026));
             dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
             dialogs.setFileName(target);
             const QChar nul(0);
@@ -671,8 +668,7 @@ void RecipeDetails::savePicture(bool ask)
         m_settings.setUserPicturesFolder(file.absolutePath());
         QFile::remove(file.absoluteFilePath());
         picture.save(file.absoluteFilePath(), "BMP");
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecipeDetails::removePicture()
@@ -689,7 +685,7 @@ void RecipeDetails::removePicture()
 // dropped or scanned) is written to a private temporary file first.
 void RecipeDetails::openPicture()
 {
-    try {
+    Platform::guardCommand("openPicture", "the command ends where it failed", [&] {
         if (!m_form.sbxPicture->showsPicture())
             return;
         const QString own = m_form.sbxPicture->Tag();
@@ -712,16 +708,15 @@ void RecipeDetails::openPicture()
             m_pictureCopies->filePath(QStringLiteral("picture-%1.png").arg(++m_pictureCopyCount));
         if (picture.save(file, "PNG"))
             kvcmnfnc::ShellOpen::open(file);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecipeDetails::chooseTemplate()
 {
-    try {
+    Platform::guardCommand("chooseTemplate", "the command ends where it failed", [&] {
         kvcmnfnc::Dialogs dialogs;
         dialogs.setInitialDir(m_settings.templateFolder());
-        dialogs.setTitle(text(7122));
+        dialogs.setTitle(services().text(7122));
         const QChar nul(0);
         dialogs.setFilter(QStringLiteral("Templates (*.htm *.html)") + nul +
                           QStringLiteral("*.htm;*.html") + nul);
@@ -739,8 +734,7 @@ void RecipeDetails::chooseTemplate()
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
         m_settings.setTemplateFolder(folder);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // Only web and mail addresses are opened.

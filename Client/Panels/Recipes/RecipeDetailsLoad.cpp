@@ -14,8 +14,6 @@
 #include <ExplorerBar.h>
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Glass.h>
 #include <Helper.h>
 #include <LifeGuard.h>
@@ -98,7 +96,7 @@ void RecipeDetails::Refresh(Parameters* parameters)
         // A recipe made elsewhere and not saved yet counts as changed.
         if (given->ID() == 0) {
             if (given->Name().isEmpty())
-                m_form.lnkTitle->setText(text(kNewRecipeTitle));
+                m_form.lnkTitle->setText(services().text(kNewRecipeTitle));
             keepChanged = true;
         }
     } else if (parameters) {
@@ -155,9 +153,11 @@ void RecipeDetails::startWineSearch()
     connect(wines, &TW3Lib::Search::SearchProgress, box,
             [box, wines](const QVariant& index, bool*, qint32) {
                 ignoringErrors([&] {
-                    KvADO::Fields* row = wines->Results()->Item(index);
-                    const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
-                    const qint32 id = Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
+                    TW3Lib::Results* rows = wines->Results();
+                    const QString name =
+                        Vb::CStr(Panels::basCombos::RowValue(rows, index, QStringLiteral("Name")));
+                    const qint32 id =
+                        Vb::CLng(Panels::basCombos::RowValue(rows, index, QStringLiteral("ID")));
                     RecipeDetailsSteps::addEntry(box, name, id);
                 });
             });
@@ -203,10 +203,10 @@ void RecipeDetails::startNewRecipe()
     bindRecipe(made.get());
     m_ownRecipe = std::move(made);
     m_storedName.clear();
-    m_form.lnkTitle->setText(text(kNewRecipeTitle));
+    m_form.lnkTitle->setText(services().text(kNewRecipeTitle));
     m_form.lblPicture->setVisible(true);
     m_form.chkCalendar->setChecked(true);
-    m_form.txtYield->setText(text(kNewRecipeYield));
+    m_form.txtYield->setText(services().text(kNewRecipeYield));
 }
 
 void RecipeDetails::clearControls()

@@ -19,6 +19,7 @@
 #include <Namespace.h>
 #include <Recipe.h>
 #include <ScrollBox.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>
 #include <Wine.h>
@@ -103,7 +104,7 @@ qint32 RecipeDetails::saveRecipe(bool stay)
         if (hasChanged()) {
             if (!bound)
                 throw std::runtime_error("no recipe is bound");
-            emit Stat(text(kSavingStatus), kSavingIcon);
+            emit Stat(services().text(kSavingStatus), kSavingIcon);
             if (nameTaken(*bound, trimmed(m_form.txtName))) {
                 status = TW3Lib::twErrRecipeDuplicateName;
             } else {
@@ -243,7 +244,7 @@ void RecipeDetails::saved()
         QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
                                   Q_ARG(int, TW3Lib::twRecipe));
     emit Info(0); // saved
-    emit Stat(text(kSavedStatus), kSavedIcon);
+    emit Stat(services().text(kSavedStatus), kSavedIcon);
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
     m_isChanged = false;
     enableCommands();
@@ -251,13 +252,13 @@ void RecipeDetails::saved()
 
 void RecipeDetails::saveRecipeAs()
 {
-    try {
+    Platform::guardCommand("saveRecipeAs", "the command ends where it failed", [&] {
         const Platform::LifeGuard guard(this);
         Recipe* bound = recipe();
         if (!bound)
             return;
         if (hasChanged()) {
-            if (ask(7293, int(Platform::MessageRequest::Buttons::YesNoCancel)) !=
+            if (services().ask(7293, Platform::MessageRequest::Buttons::YesNoCancel) !=
                     Platform::MessageAnswer::Yes ||
                 !guard.alive() || saveRecipe(true) != TW3Lib::twRecordSuccess || !guard.alive())
                 return;
@@ -283,8 +284,7 @@ void RecipeDetails::saveRecipeAs()
         Refresh(bag);
         if (recipe() == copy.get())
             m_ownRecipe = std::move(copy);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 bool RecipeDetails::QueryLeave()
@@ -295,7 +295,7 @@ bool RecipeDetails::QueryLeave()
             return true;
         const Platform::LifeGuard guard(this);
         const Platform::MessageAnswer answer =
-            ask(kSaveChangesText, int(Platform::MessageRequest::Buttons::YesNoCancel));
+            services().ask(kSaveChangesText, Platform::MessageRequest::Buttons::YesNoCancel);
         if (!guard.alive())
             return true;
         if (answer == Platform::MessageAnswer::Yes)
@@ -314,7 +314,7 @@ void RecipeDetails::newRecipe()
             return;
         if (hasChanged()) {
             const Platform::MessageAnswer answer =
-                ask(7116, int(Platform::MessageRequest::Buttons::YesNoCancel));
+                services().ask(7116, Platform::MessageRequest::Buttons::YesNoCancel);
             if (!guard.alive() || answer == Platform::MessageAnswer::Cancel)
                 return;
             if (answer == Platform::MessageAnswer::Yes &&
@@ -331,9 +331,9 @@ void RecipeDetails::newRecipe()
 
 void RecipeDetails::deleteRecipe()
 {
-    try {
+    Platform::guardCommand("deleteRecipe", "the command ends where it failed", [&] {
         const Platform::LifeGuard guard(this);
-        if (ask(7110, int(Platform::MessageRequest::Buttons::YesNo)) !=
+        if (services().ask(7110, Platform::MessageRequest::Buttons::YesNo) !=
                 Platform::MessageAnswer::Yes ||
             !guard.alive())
             return;
@@ -345,17 +345,17 @@ void RecipeDetails::deleteRecipe()
             emit Info(1); // deleted
             Refresh(nullptr);
         } else if (status == TW3Lib::twRecordInUse) {
-            tell(0, false, text(7108) + QStringLiteral("\r\n\r\n") + text(7109));
+            tell(0, false,
+                 services().text(7108) + QStringLiteral("\r\n\r\n") + services().text(7109));
         } else {
             tell(7121, true);
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecipeDetails::cookRecipe()
 {
-    try {
+    Platform::guardCommand("cookRecipe", "the command ends where it failed", [&] {
         if (!recipe())
             return;
         const BusyPointer busy;
@@ -366,6 +366,5 @@ void RecipeDetails::cookRecipe()
         bag->Clear();
         bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(recipe()));
         emit Task(QStringLiteral("TaskRecipeCook"), bag);
-    } catch (const std::exception&) {
-    }
+    });
 }

@@ -65,12 +65,6 @@ QRect RecipeItemDialog::twips(int left, int top, int width, int height)
             width / kItemDialogTwipsPerPixel, height / kItemDialogTwipsPerPixel};
 }
 
-QString RecipeItemDialog::text(int id) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(id) : QString();
-}
-
 QLabel* RecipeItemDialog::makeLabel(const char* name, int textId, const QRect& place)
 {
     auto* label = new QLabel(this);
@@ -97,10 +91,10 @@ void RecipeItemDialog::applyModeTexts(QLabel* heading, int addCaption, int addHe
     if (RecordMode() != kAddMode && RecordMode() != kEditMode)
         return;
     const bool adding = RecordMode() == kAddMode;
-    setWindowTitle(text(adding ? addCaption : editCaption));
+    setWindowTitle(services().text(adding ? addCaption : editCaption));
     if (heading)
-        heading->setText(text(adding ? addHeading : editHeading));
-    okButton()->setCaption(text(adding ? kAddOkText : kEditOkText));
+        heading->setText(services().text(adding ? addHeading : editHeading));
+    okButton()->setCaption(services().text(adding ? kAddOkText : kEditOkText));
 }
 
 void RecipeItemDialog::attachFlatLook(QWidget* box, int tipTitle, int tipText)
@@ -111,8 +105,8 @@ void RecipeItemDialog::attachFlatLook(QWidget* box, int tipTitle, int tipText)
             return;
         auto look = std::make_unique<kvcmctl1::FlatControl>();
         const bool tip = tipTitle != 0 && application->Options()->DropDownTips();
-        look->Attach(box, tip, tip, tip ? text(tipTitle) : QString(),
-                     tip ? text(tipText) : QString());
+        look->Attach(box, tip, tip, tip ? services().text(tipTitle) : QString(),
+                     tip ? services().text(tipText) : QString());
         m_flatLooks.push_back(std::move(look));
     } catch (const std::exception&) {
         // the box keeps its own look
@@ -121,11 +115,7 @@ void RecipeItemDialog::attachFlatLook(QWidget* box, int tipTitle, int tipText)
 
 void RecipeItemDialog::warn(int textId)
 {
-    Platform::MessageRequest request;
-    request.text = text(textId);
-    request.caption = windowTitle();
-    request.icon = Platform::MessageRequest::Icon::Warning;
-    Platform::MessageSink::show(request);
+    services().titled(windowTitle()).tell(textId, Panels::PanelServices::Icon::Warning);
 }
 
 void RecipeItemDialog::readParent()

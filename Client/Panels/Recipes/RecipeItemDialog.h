@@ -53,7 +53,6 @@ protected:
 
     // Design places are in twips, 15 to a pixel.
     static QRect twips(int left, int top, int width, int height);
-    QString text(int id) const;
     QLabel* makeLabel(const char* name, int textId, const QRect& place);
     QPlainTextEdit* makeNotesBox(const char* name, const QRect& place);
     // Window caption, heading and OK caption of add and edit mode; other modes keep the texts

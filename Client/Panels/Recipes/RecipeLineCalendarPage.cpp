@@ -5,6 +5,7 @@
 #include "LibraryContext.h"
 #include "LineDialogLayout.h"
 #include "OwnerDrawComboList.h"
+#include "PanelServices.h"
 #include "Parameters.h"
 #include "Variant.h"
 #include "basCombos.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <Swallowed.h>
 #include <array>
 
 namespace {
@@ -73,10 +75,8 @@ template <typename Step> void calendarStep(const Parameters& bag, const char* na
     const QVariant value = bag.valueOr(QString::fromLatin1(name));
     if (!value.isValid())
         return;
-    try {
-        step(value);
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep(name, "a value that cannot be read skips its step",
+                            [&] { step(value); });
 }
 
 // A box holding a number that reads as 0 shows empty.
@@ -142,12 +142,6 @@ QLineEdit* RecipeLineCalendarPage::numberRow(const char* labelName, qint32 label
     return box;
 }
 
-QString RecipeLineCalendarPage::text(qint32 id) const
-{
-    Resource::Helper* helper = basRecipes::Library().helper();
-    return helper ? helper->Translate(id) : QString();
-}
-
 void RecipeLineCalendarPage::load()
 {
     fillStartList();
@@ -165,7 +159,9 @@ void RecipeLineCalendarPage::fillStartList()
     const QSignalBlocker quiet(m_cboStart);
     m_cboStart->clear();
     for (std::size_t kind = 0; kind < kStartKindTexts.size(); ++kind)
-        m_cboStart->addItem(text(kStartKindTexts[kind]), static_cast<qint32>(kind));
+        m_cboStart->addItem(
+            Panels::PanelServices(basRecipes::Library()).text(kStartKindTexts[kind]),
+            static_cast<qint32>(kind));
     m_cboStart->setCurrentIndex(0);
     startKindChosen(0);
 }
@@ -174,9 +170,10 @@ void RecipeLineCalendarPage::fillReminderList()
 {
     m_cboReminder->clear();
     for (const ReminderChoice& choice : kReminderChoices)
-        m_cboReminder->addItem(QString::number(choice.number) + QLatin1Char(' ') +
-                                   text(choice.unitText),
-                               choice.minutes);
+        m_cboReminder->addItem(
+            QString::number(choice.number) + QLatin1Char(' ') +
+                Panels::PanelServices(basRecipes::Library()).text(choice.unitText),
+            choice.minutes);
     m_cboReminder->setCurrentIndex(kDefaultReminder);
 }
 
@@ -206,7 +203,8 @@ void RecipeLineCalendarPage::startKindChosen(int index)
     if (index < 0)
         return;
     const bool fixedHour = index == kFixedHourKind;
-    m_lblTimeStart->setText(text(kStartUnitTexts[static_cast<std::size_t>(index)]));
+    m_lblTimeStart->setText(Panels::PanelServices(basRecipes::Library())
+                                .text(kStartUnitTexts[static_cast<std::size_t>(index)]));
     m_cboTime->setVisible(fixedHour);
     m_txtStart->setVisible(!fixedHour);
 }

@@ -74,7 +74,6 @@ private:
     void startKindChosen(int index);
     bool amountAccepted(const QLineEdit* box) const;
     bool startAccepted() const;
-    QString text(qint32 id) const;
 
     Kind m_kind;
     QLineEdit* m_txtDays;

@@ -72,12 +72,6 @@ TW3Lib::Application* RecipeLineDialog::application() const
     return library().application();
 }
 
-QString RecipeLineDialog::text(qint32 id) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(id) : QString();
-}
-
 TypeAheadCombo* RecipeLineDialog::placePreparationBox(QWidget* page, const QRect& geometry)
 {
     m_cboPreparation = LineDialogLayout::place<TypeAheadCombo>(page, "cboPreparation", geometry);
@@ -113,7 +107,7 @@ void RecipeLineDialog::loadWindow(std::vector<PageEntry> pages, const QList<QCom
         {"Calendar", 17000, m_calendar->parentWidget(), kCalendarHelp, m_calendar->daysBox()});
     m_tabs->Tabs()->Clear();
     for (const PageEntry& entry : m_pages)
-        m_tabs->Tabs()->Add(QString::fromLatin1(entry.key), text(entry.captionText), -1,
+        m_tabs->Tabs()->Add(QString::fromLatin1(entry.key), services().text(entry.captionText), -1,
                             entry.page);
     m_calendar->load();
     TW3Lib::Application* app = application();
@@ -137,10 +131,11 @@ void RecipeLineDialog::attachFlatLook(const QList<QComboBox*>& boxes)
         auto flat = std::make_unique<kvcmctl1::FlatControl>();
         const QVariant tipTitle = box->property("tipTitle");
         if (box == m_cboPreparation)
-            flat->Attach(box, tips, true, text(kPreparationTipTitle), text(kPreparationTipText));
+            flat->Attach(box, tips, true, services().text(kPreparationTipTitle),
+                         services().text(kPreparationTipText));
         else if (tipTitle.isValid())
-            flat->Attach(box, tips, true, text(tipTitle.toInt()),
-                         text(box->property("tipText").toInt()));
+            flat->Attach(box, tips, true, services().text(tipTitle.toInt()),
+                         services().text(box->property("tipText").toInt()));
         else
             flat->Attach(box);
         m_flat.push_back(std::move(flat));
@@ -212,11 +207,9 @@ bool RecipeLineDialog::createPreparation(const QString& name)
     if (!alive || answer != FormAnswer::Confirmed)
         return false;
     if (made->Save() != TW3Lib::twRecordSuccess) {
-        Platform::MessageRequest message;
-        message.text = text(kPreparationNotSaved);
-        message.caption = windowTitle();
-        message.icon = Platform::MessageRequest::Icon::Warning;
-        Platform::MessageSink::show(message);
+        services()
+            .titled(windowTitle())
+            .tell(kPreparationNotSaved, Panels::PanelServices::Icon::Warning);
         return true;
     }
     m_validatedIndex = m_cboPreparation->addAndSelect(made->Name(), made->ID());

@@ -75,7 +75,6 @@ protected:
     void loadWindow(std::vector<PageEntry> pages, const QList<QComboBox*>& flatBoxes);
     Panels::LeaveChecks& checks() const { return *m_checks; }
     TW3Lib::Application* application() const;
-    QString text(qint32 id) const;
     QObject* parentPanel() const { return m_parent; }
     void setParentPanel(QObject* panel) { m_parent = panel; }
     // Asks the panel that opened the dialog for a dialog of another library.

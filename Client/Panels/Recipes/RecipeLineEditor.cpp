@@ -168,7 +168,7 @@ void RecipeLineEditor::showPopup(const RecipeDetailsForm::ListPane& pane, const 
                                  const QString& menu)
 {
     const auto* widget = qobject_cast<const QWidget*>(button);
-    vbalCommandBar* bar = m_panel.hostMenu();
+    vbalCommandBar* bar = m_panel.services().hostMenu();
     if (!widget || !bar)
         return;
     Panels::basMenu::ShowPopupAt(pane.pane, bar, widget->x(), widget->y() + widget->height(), menu);

@@ -16,6 +16,7 @@
 #include <RecipeResources.h>
 #include <RecipeTechnique.h>
 #include <RecipeTechniques.h>
+#include <Swallowed.h>
 #include <Technique.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -292,7 +293,7 @@ void RecipeLineList::SelectionChange(int row)
 
 void RecipeLineList::MouseDown(int button, int x, int y)
 {
-    try {
+    Platform::guardCommand("MouseDown", "the command ends where it failed", [&] {
         int row = 0;
         int column = 0;
         grid()->CellFromPoint(x, y, row, column);
@@ -305,8 +306,7 @@ void RecipeLineList::MouseDown(int button, int x, int y)
         }
         if (button & 2)
             emit menuRequested(x, y);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 QObject* RecipeLineList::lineOfRow(vbalGrid* grid, RecordCollectionBase* lines, int row)

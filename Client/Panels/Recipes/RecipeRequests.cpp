@@ -46,21 +46,17 @@ bool RecipeRequests::yield()
 
 QString RecipeRequests::text(qint32 id, const QVariant& first, const QVariant& second) const
 {
-    Resource::Helper* helper = m_panel.library().helper();
-    return helper ? helper->Translate(id, nullptr, QString(), false, first, second) : QString();
+    return m_panel.services().text(id, first, second);
 }
 
 Platform::MessageAnswer RecipeRequests::message(qint32 id, Platform::MessageRequest::Icon icon,
                                                 Platform::MessageRequest::Buttons buttons,
                                                 const QVariant& first, const QVariant& second) const
 {
-    Platform::MessageRequest request;
-    request.text = text(id, first, second);
     TW3Lib::Application* application = m_panel.library().application();
-    request.caption = application ? application->title() : QString();
-    request.icon = icon;
-    request.buttons = buttons;
-    return Platform::MessageSink::show(request);
+    return m_panel.services()
+        .titled(application ? application->title() : QString())
+        .ask(id, buttons, icon, first, second);
 }
 
 bool RecipeRequests::tell(qint32 id, Platform::MessageRequest::Icon icon) const

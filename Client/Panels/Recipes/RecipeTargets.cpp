@@ -27,6 +27,7 @@
 #include <Supplier.h>
 #include <SupplierIngredient.h>
 #include <SupplierIngredients.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
@@ -103,7 +104,7 @@ void RecipeTargets::reportSaved(qint32 status, qint32 savedText, qint32 failedTe
 
 void RecipeTargets::AddRecipeToBarMenu()
 {
-    try {
+    Platform::guardCommand("AddRecipeToBarMenu", "the command ends where it failed", [&] {
         TW3Lib::Recipe* recipe = m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirst);
         if (!recipe)
             return;
@@ -120,8 +121,7 @@ void RecipeTargets::AddRecipeToBarMenu()
             emit m_panel.Stat(m_requests.text(kTargetsAlreadyOnMenu), kTargetsSavedIcon);
         else
             reportSaved(status, kTargetsOnMenu, kTargetsAddFailed);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // A recipe the menu lists already keeps its line: adding it again would reset the line's
@@ -148,7 +148,7 @@ qint32 RecipeTargets::addToBarMenu(TW3Lib::BarMenu& menu, qint32 recipeId, bool&
 
 void RecipeTargets::AddRecipeToShoppingList()
 {
-    try {
+    Platform::guardCommand("AddRecipeToShoppingList", "the command ends where it failed", [&] {
         TW3Lib::Recipe* recipe =
             m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirstForList);
         if (!recipe)
@@ -162,8 +162,7 @@ void RecipeTargets::AddRecipeToShoppingList()
         auto* shoppingList = qobject_cast<TW3Lib::ShoppingList*>(list.get());
         const qint32 status = shoppingList ? addToShoppingList(*shoppingList, *shown) : -1;
         reportSaved(status, kTargetsOnList, kTargetsListFailed);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 qint32 RecipeTargets::addToShoppingList(TW3Lib::ShoppingList& list, TW3Lib::Recipe& recipe)
@@ -220,7 +219,7 @@ void RecipeTargets::addShoppingLine(TW3Lib::ShoppingListIngredients& lines,
 
 void RecipeTargets::AddRecipeToMealPlan()
 {
-    try {
+    Platform::guardCommand("AddRecipeToMealPlan", "the command ends where it failed", [&] {
         TW3Lib::Recipe* recipe = m_requests.storedRecipe(kTargetsNotStored, kTargetsSaveFirst);
         if (!recipe)
             return;
@@ -233,8 +232,7 @@ void RecipeTargets::AddRecipeToMealPlan()
         auto* mealPlan = qobject_cast<TW3Lib::MealPlan*>(plan.get());
         const qint32 status = mealPlan ? addToMealPlan(*mealPlan, recipeId) : -1;
         reportSaved(status, kTargetsOnMealPlan, kTargetsAddFailed);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // The item takes the plan's own servings, not the recipe's.

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <Swallowed.h>
 
 namespace {
 
@@ -97,14 +98,14 @@ void frmAddIngredient::buildIngredientPage(QWidget* page)
     LineDialogLayout::pageTitle(page, "lblFormTitle", 1016);
 
     connect(m_cboIngredients, &TypeAheadCombo::typingStarted, this,
-            [this] { showLink(text(kNoLinkText), QString()); });
+            [this] { showLink(services().text(kNoLinkText), QString()); });
     connect(m_cboIngredients, &TypeAheadCombo::textTyped, this, &frmAddIngredient::setButtons);
     connect(m_cboIngredients, &QComboBox::activated, this, &frmAddIngredient::setButtons);
     connect(preparationBox(), &QComboBox::activated, this, &frmAddIngredient::setButtons);
     connect(m_untInfo, SIGNAL(SetButtons()), this, SLOT(setButtons()));
     connect(m_cmdLink, &kvcmctl1::FlatButton::Click, this, &frmAddIngredient::linkClicked);
     connect(m_cmdUnlink, &kvcmctl1::FlatButton::Click, this,
-            [this] { showLink(text(kNoLinkText), QString()); });
+            [this] { showLink(services().text(kNoLinkText), QString()); });
 }
 
 void frmAddIngredient::buildNotesPage(QWidget* page)
@@ -187,12 +188,13 @@ void frmAddIngredient::ingredientTaken()
     TW3Lib::Ingredient* ingredient = chosenIngredient();
     if (ingredient) {
         setUnitValue("WeightCaption",
-                     text(ingredient->IsFluid() ? kFluidWeightText : kSolidWeightText));
+                     services().text(ingredient->IsFluid() ? kFluidWeightText : kSolidWeightText));
         callUnits("FilterActualUnits", {ingredient->IsFluid()});
     }
     applyLinkRule(ingredient);
     if (ingredient)
-        setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + text(kEditCaptionText));
+        setWindowTitle(ingredient->Name() + QStringLiteral(" - ") +
+                       services().text(kEditCaptionText));
     setButtons();
 }
 
@@ -226,11 +228,9 @@ bool frmAddIngredient::createIngredient(const QString& name)
     ingredient->setAsked(false);
     ingredient->setIsSilent(true);
     if (ingredient->Save() != TW3Lib::twRecordSuccess) {
-        Platform::MessageRequest message;
-        message.text = text(kIngredientNotSaved);
-        message.caption = windowTitle();
-        message.icon = Platform::MessageRequest::Icon::Warning;
-        Platform::MessageSink::show(message);
+        services()
+            .titled(windowTitle())
+            .tell(kIngredientNotSaved, Panels::PanelServices::Icon::Warning);
         setIngredient(nullptr, nullptr);
         return true;
     }
@@ -265,7 +265,7 @@ void frmAddIngredient::copyPreparationTime()
 
 void frmAddIngredient::applyLinkRule(QObject* source)
 {
-    const QString noLink = text(kNoLinkText);
+    const QString noLink = services().text(kNoLinkText);
     if (!source) {
         showLink(noLink, QString());
         return;
@@ -289,7 +289,7 @@ void frmAddIngredient::applyLinkRule(QObject* source)
         if (ingredient && ingredient->NutrientOrigin() == kOriginUSDA)
             showLink(usdaCaption(ingredient), code);
         else if (ingredient && ingredient->NutrientOrigin() == kOriginCustom)
-            showLink(text(kOwnValuesText), code);
+            showLink(services().text(kOwnValuesText), code);
         else
             showLink(noLink, QString());
         return;
@@ -306,7 +306,7 @@ void frmAddIngredient::applyLinkRule(QObject* source)
     }
     case kOriginCustom: {
         const bool isIngredient = source->property("Class").toInt() == TW3Lib::twIngredient;
-        showLink(text(kOwnValuesText),
+        showLink(services().text(kOwnValuesText),
                  isIngredient ? QStringLiteral("Ingredient:%1").arg(source->property("ID").toInt())
                               : QStringLiteral("CUSTOM"));
         return;
@@ -334,12 +334,11 @@ void frmAddIngredient::linkClicked()
     QCoreApplication::processEvents();
     if (!alive || answer != FormAnswer::Confirmed)
         return;
-    try {
+    Platform::guardCommand("linkClicked", "the command ends where it failed", [&] {
         showLink(Vb::CStr(bag.valueOr(QStringLiteral("Name"))),
                  Vb::CStr(bag.valueOr(QStringLiteral("Type"))) + QLatin1Char(':') +
                      Vb::CStr(bag.valueOr(QStringLiteral("Link"))));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 QVariant frmAddIngredient::unitValue(const char* name) const

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <Swallowed.h>
 #include <stdexcept>
 
 namespace {
@@ -46,10 +47,8 @@ template <typename Step> void lineStep(Parameters& bag, const char* name, Step s
     const QVariant value = bag.valueOr(QString::fromLatin1(name));
     if (!value.isValid())
         return;
-    try {
-        step(value);
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep(name, "a value that cannot be read skips its step",
+                            [&] { step(value); });
 }
 
 } // namespace
@@ -85,10 +84,8 @@ void frmAddIngredient::readInputs()
     } catch (const std::exception&) {
         // what was filled so far is shown
     }
-    try {
-        setUnitValue("IsLoading", false);
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand("readInputs", "the command ends where it failed",
+                           [&] { setUnitValue("IsLoading", false); });
 }
 
 void frmAddIngredient::prepareUnitEntry()
@@ -110,9 +107,9 @@ bool frmAddIngredient::openAdding()
     m_ingredients = qobject_cast<TW3Lib::Results*>(openingEntry(parameters(), "Ingredients"));
     if (!m_ingredients)
         return false;
-    setWindowTitle(text(kAddCaption));
-    titleLine()->setText(text(kAddTitle));
-    okButton()->setCaption(text(kAddButton));
+    setWindowTitle(services().text(kAddCaption));
+    titleLine()->setText(services().text(kAddTitle));
+    okButton()->setCaption(services().text(kAddButton));
     calendarPage()->fillShowInPlanner(*parameters());
     return true;
 }
@@ -123,15 +120,15 @@ bool frmAddIngredient::openEditing()
     if (!ingredient)
         return false;
     m_ingredient = ingredient; // the caller's own object
-    setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + text(kEditCaption));
-    titleLine()->setText(text(kEditTitle));
-    okButton()->setCaption(text(kSaveButton));
+    setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + services().text(kEditCaption));
+    titleLine()->setText(services().text(kEditTitle));
+    okButton()->setCaption(services().text(kSaveButton));
     m_cboIngredients->showOnly(ingredient->Name(), ingredient->ID());
     Parameters& bag = *parameters();
     setUnitValue("Ingredient", QVariant::fromValue<QObject*>(ingredient));
     const bool fluid = Vb::CBool(bag.valueOr(QStringLiteral("Fluid"), false));
     if (fluid)
-        setUnitValue("WeightCaption", text(kIngredientFluidCaption));
+        setUnitValue("WeightCaption", services().text(kIngredientFluidCaption));
     callUnits("FilterActualUnits", {fluid});
     applyLinkRule(bag.valueOr(QStringLiteral("Item")).value<QObject*>());
     showPreparation(Vb::CLng(bag.valueOr(QStringLiteral("PreparationID"), 0)));

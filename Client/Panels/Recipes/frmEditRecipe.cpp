@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <Swallowed.h>
 #include <stdexcept>
 
 namespace {
@@ -31,10 +32,8 @@ template <typename Step> void subRecipeStep(Parameters& bag, const char* name, S
     const QVariant value = bag.valueOr(QString::fromLatin1(name));
     if (!value.isValid())
         return;
-    try {
-        step(value);
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep(name, "a value that cannot be read skips its step",
+                            [&] { step(value); });
 }
 
 } // namespace

@@ -508,10 +508,11 @@ void frmFind::connectControls()
     for (kvcmctl1::DateBox* box : {m_dtpFrom, m_dtpTo}) {
         connect(box, &kvcmctl1::DateBox::DateChange, this, [this] { setFlag(ModifiedFlag, true); });
         connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
-            Platform::MessageSink::show({text(17103).replace(QStringLiteral("%1"), typed) +
-                                             QStringLiteral("\n\n") + text(17104),
-                                         windowTitle(),
-                                         Platform::MessageRequest::Icon::Information});
+            services()
+                .titled(windowTitle())
+                .tellText(text(17103).replace(QStringLiteral("%1"), typed) +
+                              QStringLiteral("\n\n") + text(17104),
+                          Panels::PanelServices::Icon::Information);
         });
     }
     connect(m_optWhole, &QRadioButton::clicked, this, [this] { patternChosen(false); });

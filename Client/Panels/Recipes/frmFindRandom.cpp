@@ -57,7 +57,7 @@ bool frmFindRandom::isCount(const QString& typed)
 
 void frmFindRandom::readInputs()
 {
-    setWindowTitle(text(kRandomCaption).remove(QLatin1Char('&')));
+    setWindowTitle(services().text(kRandomCaption).remove(QLatin1Char('&')));
     TW3Lib::Application* application = library().application();
     if (application)
         m_count->setText(QString::number(application->Options()->RandomRecipes()));

@@ -248,22 +248,22 @@ void frmFind::deleteQuery()
     if (!m_query)
         return;
     if (m_query->IsSystem()) {
-        Platform::MessageSink::show(
-            {text(3105), windowTitle(), Platform::MessageRequest::Icon::Information});
+        services()
+            .titled(windowTitle())
+            .tellText(text(3105), Panels::PanelServices::Icon::Information);
         return;
     }
-    Resource::Helper* helper = library().helper();
-    const QString question =
-        helper ? helper->Translate(3093, nullptr, QString(), false, m_query->Name()) : QString();
+    const QString question = services().text(3093, m_query->Name());
     const Platform::LifeGuard guard(this);
-    const Platform::MessageAnswer answer = Platform::MessageSink::show(
-        {question, windowTitle(), Platform::MessageRequest::Icon::Question,
-         Platform::MessageRequest::Buttons::YesNo});
+    const Platform::MessageAnswer answer =
+        services()
+            .titled(windowTitle())
+            .askText(question, Panels::PanelServices::Buttons::YesNo,
+                     Panels::PanelServices::Icon::Question);
     if (!guard.alive() || answer != Platform::MessageAnswer::Yes || !m_query)
         return;
     if (m_query->Delete() != 0) {
-        Platform::MessageSink::show(
-            {text(3094), windowTitle(), Platform::MessageRequest::Icon::Warning});
+        services().titled(windowTitle()).tellText(text(3094), Panels::PanelServices::Icon::Warning);
         return;
     }
     m_cboQuery->removeItem(m_cboQuery->currentIndex());
@@ -324,9 +324,10 @@ void frmFind::BuildSearch()
             return;
         m_stopRequested = true;
         const auto* error = dynamic_cast<const KvError*>(&failure);
-        Platform::MessageSink::show(
-            {error ? error->description() : QString::fromLocal8Bit(failure.what()), windowTitle(),
-             Platform::MessageRequest::Icon::Warning});
+        services()
+            .titled(windowTitle())
+            .tellText(error ? error->description() : QString::fromLocal8Bit(failure.what()),
+                      Panels::PanelServices::Icon::Warning);
     }
 }
 
@@ -595,6 +596,7 @@ void frmFind::saveQuery()
         status = query->Save();
     }
     if (status != 0)
-        Platform::MessageSink::show(
-            {text(kFindSaveFailed), windowTitle(), Platform::MessageRequest::Icon::Warning});
+        services()
+            .titled(windowTitle())
+            .tellText(text(kFindSaveFailed), Panels::PanelServices::Icon::Warning);
 }

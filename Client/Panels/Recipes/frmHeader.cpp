@@ -104,15 +104,15 @@ void frmHeader::readHeaderFlag()
 
 void frmHeader::applyTexts()
 {
-    setWindowTitle(text(m_isHeader ? kHeaderCaption : kTextCaption));
-    m_nameLabel->setText(text(m_isHeader ? kHeaderName : kTextName));
+    setWindowTitle(services().text(m_isHeader ? kHeaderCaption : kTextCaption));
+    m_nameLabel->setText(services().text(m_isHeader ? kHeaderName : kTextName));
     if (RecordMode() != 0 && RecordMode() != 1)
         return; // other modes keep the texts of the tags
     const bool adding = RecordMode() == 0;
     const int heading = m_isHeader ? (adding ? kHeaderAddHeading : kHeaderEditHeading)
                                    : (adding ? kTextAddHeading : kTextEditHeading);
-    titleLine()->setText(text(heading));
-    okButton()->setCaption(text(adding ? kHeaderAddOk : kHeaderEditOk));
+    titleLine()->setText(services().text(heading));
+    okButton()->setCaption(services().text(adding ? kHeaderAddOk : kHeaderEditOk));
 }
 
 // A header has the text page alone, without the strip, framed and as high as its text.

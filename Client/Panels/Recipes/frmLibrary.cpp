@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <Swallowed.h>
 #include <exception>
 #include <memory>
 
@@ -277,7 +278,7 @@ void frmLibrary::chooseFind(bool browse)
 
 void frmLibrary::libraryChosen()
 {
-    try {
+    Platform::guardCommand("libraryChosen", "the command ends where it failed", [&] {
         m_collectionBox->clear();
         m_fileNames.clear();
         const QString all = text(21011);
@@ -298,8 +299,7 @@ void frmLibrary::libraryChosen()
         m_collectionBox->setCurrentIndex(-1);
         m_preview->clear();
         m_buttons[Next]->setEnabledProperty(line >= 0);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void frmLibrary::keywordsChanged()
@@ -330,9 +330,10 @@ void frmLibrary::clicked(Button which)
         }
     } catch (const std::exception& failure) {
         const auto* error = dynamic_cast<const KvError*>(&failure);
-        Platform::MessageSink::show(
-            {error ? error->description() : QString::fromLocal8Bit(failure.what()), windowTitle(),
-             Platform::MessageRequest::Icon::Critical});
+        services()
+            .titled(windowTitle())
+            .tellText(error ? error->description() : QString::fromLocal8Bit(failure.what()),
+                      Panels::PanelServices::Icon::Critical);
     }
 }
 
@@ -395,10 +396,11 @@ void frmLibrary::searchFile()
         }
     } catch (const std::exception& failure) {
         const auto* error = dynamic_cast<const KvError*>(&failure);
-        Platform::MessageSink::show(
-            {QStringLiteral("SearchFile(): ") +
-                 (error ? error->description() : QString::fromLocal8Bit(failure.what())),
-             windowTitle()});
+        services()
+            .titled(windowTitle())
+            .tellText(QStringLiteral("SearchFile(): ") +
+                          (error ? error->description() : QString::fromLocal8Bit(failure.what())),
+                      Panels::PanelServices::Icon::None);
     }
     if (!guard.alive())
         return;

@@ -432,8 +432,9 @@ void frmRecipeEmail::stopAnimation()
 
 void frmRecipeEmail::failed(int textId, const QString& detail)
 {
-    Platform::MessageSink::show(
-        {text(textId) + detail, windowTitle(), Platform::MessageRequest::Icon::Warning});
+    services()
+        .titled(windowTitle())
+        .tellText(text(textId) + detail, Panels::PanelServices::Icon::Warning);
 }
 
 bool frmRecipeEmail::eventFilter(QObject* watched, QEvent* event)

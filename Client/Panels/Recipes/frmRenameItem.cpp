@@ -91,16 +91,11 @@ qint32 frmRenameItem::renameRecord(const QString& name)
 
 void frmRenameItem::tellRefused(qint32 status)
 {
-    Platform::MessageRequest message;
-    if (status == kRenameFailed) {
-        message.text = text(kRenameNotStored);
-        message.icon = Platform::MessageRequest::Icon::Warning;
-    } else {
-        message.text = text(kRenameNameTaken);
-        message.icon = Platform::MessageRequest::Icon::Information;
-        message.buttons = Platform::MessageRequest::Buttons::OkCancel;
-    }
-    Platform::MessageSink::show(message);
+    if (status == kRenameFailed)
+        services().tell(kRenameNotStored, Panels::PanelServices::Icon::Warning);
+    else
+        services().ask(kRenameNameTaken, Panels::PanelServices::Buttons::OkCancel,
+                       Panels::PanelServices::Icon::Information);
 }
 
 void frmRenameItem::storeValues()

@@ -68,8 +68,8 @@ void frmSelectCategory::readInputs()
     const QString chosen = Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString()));
     m_grid->setRedraw(false);
     m_grid->Clear(true);
-    m_grid->AddColumn(kCategoryColumn, text(kCategoryColumnHeader), 0, -1, -1, true, false,
-                      QString(), true, QString(), false, kCategorySortKind);
+    m_grid->AddColumn(kCategoryColumn, services().text(kCategoryColumnHeader), 0, -1, -1, true,
+                      false, QString(), true, QString(), false, kCategorySortKind);
     fillGrid(caller, bag->valueOr(QStringLiteral("Category"), 0),
              chosen.isEmpty() ? QStringList() : chosen.split(QLatin1Char(',')));
     GridSortObject* sort = m_grid->SortObject();

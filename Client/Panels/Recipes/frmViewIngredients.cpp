@@ -43,7 +43,7 @@ frmViewIngredients::frmViewIngredients(QWidget* parent)
 
 void frmViewIngredients::readInputs()
 {
-    setWindowTitle(text(kViewIngredientsCaption).remove(QLatin1Char('&')));
+    setWindowTitle(services().text(kViewIngredientsCaption).remove(QLatin1Char('&')));
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
     Parameters* bag = parameters();

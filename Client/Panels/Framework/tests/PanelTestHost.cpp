@@ -3,6 +3,13 @@
 #include <vbalCommandBar.h>
 #include <vbalImageList.h>
 
+PanelTestHost::ActiveSlot& PanelTestHost::ActiveSlot::operator=(QObject* panel)
+{
+    m_panel = panel;
+    m_host.announceActivePanel(panel);
+    return *this;
+}
+
 PanelTestHost::PanelTestHost()
 {
     menu = new vbalCommandBar(this);

@@ -313,18 +313,18 @@ TEST_F(IngredientShowSaveTest, ARefreshStopsTheHideTimerAndNothingBlankIsSavedOv
     // A quick visit elsewhere and back: the refresh stops the tick.
     m_host.active = &other;
     panel->hide();
-    ASSERT_TRUE(panel->hidePending());
+    ASSERT_TRUE(panel->releasePending());
     panel->show();
     show(*panel, *carrots);
     // No tick is left to come: what the events still pending do leaves the fields alone.
-    EXPECT_FALSE(panel->hidePending());
+    EXPECT_FALSE(panel->releasePending());
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->form().txtPlural->text(), QStringLiteral("Carrots"));
 
     // A companion panel keeps the edits.
     m_host.active = &nutrients;
     panel->hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->hidePending(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->releasePending(); }));
     EXPECT_EQ(panel->form().txtPlural->text(), QStringLiteral("Carrots"));
 
     // An unrelated panel empties the controls; Done afterwards saves no blanks.

@@ -1,0 +1,43 @@
+#include "DetailsChrome.h"
+
+#include "DesignedControls.h"
+
+#include <Hyperlink.h>
+#include <Neobar.h>
+#include <vbalExplorerBarCtl.h>
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+
+namespace Panels {
+
+using DesignedControls::place;
+
+DetailsChrome DetailsChrome::build(QWidget* panel, qint32 titleText, qint32 linkText,
+                                   int taskPaneHeight, int dividerHeight)
+{
+    DetailsChrome chrome;
+    chrome.neoTitle = place<Neobar>(panel, "neoTitle", QRect(0, 0, 156, 38));
+    chrome.neoTitle->setDrawBorderRectangle(false);
+    chrome.lblNeoTitle =
+        place<QLabel>(chrome.neoTitle, "lblNeoTitle", QRect(40, 12, 113, 17), titleText);
+    QFont bold = chrome.lblNeoTitle->font();
+    bold.setBold(true);
+    chrome.lblNeoTitle->setFont(bold);
+    chrome.lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
+    chrome.expTasks =
+        place<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, taskPaneHeight));
+    chrome.expTasks->setLeftMargin(6);
+    chrome.linTask = DesignedControls::rule(panel, "LinTask", QRect(156, 0, 1, dividerHeight));
+    chrome.lnkTitle =
+        place<kvcmctl1::Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), linkText);
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setPointSizeF(15.75);
+    chrome.lnkTitle->setFontProperty(titleFont);
+    chrome.lnkTitle->setShowButton(true);
+    chrome.lnkTitle->setShowSeparator(true);
+    return chrome;
+}
+
+} // namespace Panels

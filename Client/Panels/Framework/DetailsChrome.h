@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Neobar;
+class QFrame;
+class QLabel;
+class QWidget;
+class vbalExplorerBarCtl;
+namespace kvcmctl1 {
+class Hyperlink;
+}
+
+namespace Panels {
+
+// The frame every details panel has at the same design places: the title bar over the task
+// pane, the divider right of it and the title link that opens the record's menu.
+struct DetailsChrome
+{
+    Neobar* neoTitle = nullptr;
+    QLabel* lblNeoTitle = nullptr;
+    vbalExplorerBarCtl* expTasks = nullptr;
+    QFrame* linTask = nullptr;
+    kvcmctl1::Hyperlink* lnkTitle = nullptr;
+
+    // `titleText` is the text id of the title bar and of the title link until a record is
+    // shown; the task pane and the divider reach down to the panel's design height.
+    static DetailsChrome build(QWidget* panel, qint32 titleText, qint32 linkText,
+                               int taskPaneHeight, int dividerHeight);
+};
+
+} // namespace Panels

@@ -1,0 +1,194 @@
+#include "DetailsPanel.h"
+
+#include "LibraryContext.h"
+#include "PanelHost.h"
+#include "basCombos.h"
+#include "basPanels.h"
+
+#include <LifeGuard.h>
+#include <Results.h>
+#include <Swallowed.h>
+#include <VbControls.h>
+
+#include <QShortcut>
+#include <QTimer>
+
+namespace Panels {
+
+using Platform::MessageAnswer;
+
+DetailsPanel::DetailsPanel(LibraryContext& library, QWidget* parent) : PanelControl(library, parent)
+{
+    // Escape is the panel's, whichever of its controls has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &DetailsPanel::escapePressed);
+}
+
+// ---- Sections --------------------------------------------------------------------------------
+
+void DetailsPanel::addSection(const QString& name, QWidget* box, qint32 help, QWidget* focus)
+{
+    m_sections.push_back({name, box, help, focus});
+    if (m_section.isEmpty())
+        m_section = name;
+}
+
+bool DetailsPanel::showSection(const QString& name)
+{
+    const Section* shown = nullptr;
+    for (const Section& candidate : m_sections) {
+        if (candidate.name == name)
+            shown = &candidate;
+    }
+    if (!shown)
+        return false;
+    if (shown->help)
+        Platform::guardCommand("section help", "the section shows without its help topic", [&] {
+            emit Help(library().helpFile, shown->help, nullptr, library().product());
+        });
+    sectionChanging(name);
+    for (const Section& section : m_sections)
+        section.box->setVisible(section.box == shown->box);
+    m_section = name;
+    if (shown->focus)
+        shown->focus->setFocus();
+    return true;
+}
+
+// ---- Changes and the way out -----------------------------------------------------------------
+
+bool DetailsPanel::hasChanged() const
+{
+    return m_isChanged ||
+           basPanels::IsDataChanged(VbControls::controls(const_cast<DetailsPanel*>(this)));
+}
+
+void DetailsPanel::resetChanged()
+{
+    basPanels::ResetDataChanged(VbControls::controls(this));
+    m_isChanged = false;
+}
+
+void DetailsPanel::escapePressed()
+{
+    if (!hasChanged()) {
+        emit Done();
+        return;
+    }
+    const Platform::LifeGuard guard(this);
+    const MessageAnswer answer =
+        services().ask(m_questions.escape, PanelServices::Buttons::YesNoCancel);
+    if (!guard.alive())
+        return;
+    if (answer == MessageAnswer::Yes)
+        saveRecord(false);
+    else if (answer == MessageAnswer::No)
+        emit Done();
+    else if (QWidget* first = firstControl())
+        first->setFocus();
+}
+
+bool DetailsPanel::QueryLeave()
+{
+    if (!isVisible() || !hasChanged())
+        return true;
+    const Platform::LifeGuard guard(this);
+    const MessageAnswer answer =
+        services().ask(m_questions.leave, PanelServices::Buttons::YesNoCancel);
+    if (!guard.alive())
+        return true;
+    if (answer == MessageAnswer::Yes)
+        return saveRecord(true) == 0;
+    return answer == MessageAnswer::No;
+}
+
+bool DetailsPanel::offerSave(qint32 question)
+{
+    if (!hasChanged())
+        return true;
+    const Platform::LifeGuard guard(this);
+    const MessageAnswer answer = services().ask(question, PanelServices::Buttons::YesNoCancel);
+    if (!guard.alive() || answer == MessageAnswer::Cancel)
+        return false;
+    return answer == MessageAnswer::No || saveRecord(true) == 0;
+}
+
+void DetailsPanel::fillLookup(QComboBox* list, TW3Lib::Results* entries, const QString& filter)
+{
+    if (!entries)
+        return;
+    if (!filter.isEmpty())
+        entries->setFilter(filter);
+    basCombos::FillCombo(list, entries);
+    // The list is shared: no other reader may see it narrowed.
+    if (!filter.isEmpty())
+        entries->setFilter(QString());
+}
+
+// ---- The release -----------------------------------------------------------------------------
+
+void DetailsPanel::showEvent(QShowEvent* event)
+{
+    PanelControl::showEvent(event);
+    watchHost();
+    // Back before the release was decided: nothing is emptied.
+    m_releasePending = false;
+}
+
+void DetailsPanel::hideEvent(QHideEvent* event)
+{
+    PanelControl::hideEvent(event);
+    watchHost();
+    // The host names the new active panel before it hides this one; the decision waits for
+    // the end of its switch.
+    m_releasePending = true;
+    QTimer::singleShot(0, this, &DetailsPanel::decideRelease);
+}
+
+void DetailsPanel::keepControls()
+{
+    m_releasePending = false;
+    m_released = false;
+}
+
+void DetailsPanel::watchHost()
+{
+    PanelHost* host = PanelHost::of(this);
+    if (!host || m_watchedHost == &host->hostEvents())
+        return;
+    if (m_watchedHost)
+        disconnect(m_watchedHost, nullptr, this, nullptr);
+    m_watchedHost = &host->hostEvents();
+    connect(&host->hostEvents(), &PanelHostEvents::activePanelChanged, this,
+            &DetailsPanel::activePanelChanged);
+}
+
+void DetailsPanel::activePanelChanged(const QString& name)
+{
+    m_activePanel = name;
+    if (!isVisible() && !m_releasePending && !m_released)
+        decideRelease();
+}
+
+void DetailsPanel::decideRelease()
+{
+    m_releasePending = false;
+    if (isVisible() || m_released)
+        return;
+    // Until the host has named an active panel nothing is decided.
+    if (m_activePanel.isEmpty() || m_activePanel == objectName() ||
+        m_companions.contains(m_activePanel))
+        return;
+    releaseControls();
+}
+
+void DetailsPanel::releaseControls()
+{
+    const QList<QObject*> controls = VbControls::controls(this);
+    basPanels::ClearPanelControls(controls, true);
+    basPanels::ResetDataChanged(controls);
+    m_released = true;
+}
+
+} // namespace Panels

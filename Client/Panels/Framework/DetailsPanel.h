@@ -1,0 +1,110 @@
+#pragma once
+
+#include "PanelControl.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <vector>
+
+class QComboBox;
+namespace TW3Lib {
+class Results;
+}
+
+namespace Panels {
+
+// The base of a panel that edits one record: its sections (one box shown at a time, each with
+// its help topic), the change mark, the way out (Escape, QueryLeave and the question before a
+// new record), and the release of the controls once the user has moved on to an unrelated
+// panel. The panel itself declares its fields, builds its controls and saves its record.
+//
+// The release: while the panel is hidden, an announcement of the host that another panel is
+// active (or the one last made before the panel was hidden) empties the controls, unless that
+// panel is this one or a companion. The record stays bound: the panel shows it again before
+// it saves, so emptied controls never reach the record.
+class DetailsPanel : public PanelControl
+{
+    Q_OBJECT
+
+public:
+    // The text ids of the questions about unsaved changes.
+    struct Questions
+    {
+        qint32 escape = 7103;
+        qint32 leave = 46624;
+    };
+
+    DetailsPanel(LibraryContext& library, QWidget* parent = nullptr);
+
+    // Asked by the host before it shows another panel: unsaved changes are offered for saving
+    // first; false keeps the panel (Cancel, or a save that failed).
+    Q_INVOKABLE bool QueryLeave();
+
+    // Shows the section of that name and hides the others; an unknown name changes nothing.
+    bool showSection(const QString& name);
+    QString section() const { return m_section; }
+
+    bool hasChanged() const;
+    void setIsChanged(bool changed) { m_isChanged = changed; }
+    void resetChanged();
+
+    // A release is waiting for its turn of the event loop after the panel was hidden.
+    bool releasePending() const { return m_releasePending; }
+    // The controls were emptied while the record stayed bound.
+    bool controlsReleased() const { return m_released; }
+
+protected:
+    // Saves the record from the controls: 0 when saved or unchanged, else the status shown.
+    // Without `stay` a save raises Done.
+    virtual qint32 saveRecord(bool stay) = 0;
+    // The control that takes the focus when the user stays after a question.
+    virtual QWidget* firstControl() const = 0;
+    // Runs before a section shows, for the task pane's items; the name is a known one.
+    virtual void sectionChanging(const QString&) {}
+    // Empties the controls (the default: every data control, change marks reset).
+    virtual void releaseControls();
+
+    void setQuestions(Questions questions) { m_questions = questions; }
+    // `help` 0 asks for no help topic; `focus` (may be none) takes the focus.
+    void addSection(const QString& name, QWidget* box, qint32 help, QWidget* focus);
+    // The panels during whose visit the edits are kept; this panel counts always.
+    void setCompanionPanels(const QStringList& names) { m_companions = names; }
+    // The record is shown again: nothing pending, nothing released.
+    void keepControls();
+    void markReleased(bool released) { m_released = released; }
+    // Offers unsaved changes for saving with the question of that text id; false when the
+    // user cancels, the save failed or the panel went meanwhile.
+    bool offerSave(qint32 question);
+    // Fills a lookup list from a shared list, narrowed by `filter` only while it fills.
+    static void fillLookup(QComboBox* list, TW3Lib::Results* entries,
+                           const QString& filter = QString());
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Section
+    {
+        QString name;
+        QWidget* box;
+        qint32 help;
+        QPointer<QWidget> focus;
+    };
+
+    void escapePressed();
+    void watchHost();
+    void activePanelChanged(const QString& name);
+    void decideRelease();
+
+    std::vector<Section> m_sections;
+    QString m_section;
+    Questions m_questions;
+    QStringList m_companions;
+    QString m_activePanel;
+    QPointer<QObject> m_watchedHost;
+    bool m_isChanged = false;
+    bool m_releasePending = false;
+    bool m_released = false;
+};
+
+} // namespace Panels
