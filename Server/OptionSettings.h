@@ -181,3 +181,31 @@ consteval const Setting& setting(std::string_view property)
 }
 
 } // namespace TW3Lib::OptionSettings
+
+// The definitions of the accessors Options declares with OPTION_SETTING, and of those that
+// take an argument (an item kind, a destination, …) ahead of the value.
+#define OPTION_SETTING_ACCESSORS(Type, Property, Setter)                                           \
+    Type Options::Property()                                                                       \
+    {                                                                                              \
+        return read<Type>(OptionSettings::setting(#Property));                                     \
+    }                                                                                              \
+    void Options::Setter(SettingArgument<Type> value)                                              \
+    {                                                                                              \
+        write(OptionSettings::setting(#Property), value);                                          \
+    }
+
+#define OPTION_SETTING_READ_ACCESSOR(Type, Property)                                               \
+    Type Options::Property()                                                                       \
+    {                                                                                              \
+        return read<Type>(OptionSettings::setting(#Property));                                     \
+    }
+
+#define OPTION_ARGUMENT_SETTING_ACCESSORS(Type, Property, Setter)                                  \
+    Type Options::Property(int argument)                                                           \
+    {                                                                                              \
+        return read<Type>(OptionSettings::setting(#Property), argument);                           \
+    }                                                                                              \
+    void Options::Setter(int argument, SettingArgument<Type> value)                                \
+    {                                                                                              \
+        write(OptionSettings::setting(#Property), value, argument);                                \
+    }

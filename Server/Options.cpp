@@ -261,10 +261,7 @@ QStringList Options::MRU()
     return paths;
 }
 
-QString Options::LastDatabasePath()
-{
-    return read<QString>(setting("LastDatabasePath"));
-}
+OPTION_SETTING_READ_ACCESSOR(QString, LastDatabasePath)
 
 void Options::SetLastDatabasePath(const QString& path)
 {

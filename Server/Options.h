@@ -10,11 +10,23 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+// A setting of the settings table, read and written by its property name: one line declares
+// both accessors, and one line of the sources (OPTION_SETTING_ACCESSORS) defines them.
+#define OPTION_SETTING(Type, Property, Setter)                                                     \
+    Type Property();                                                                               \
+    void Setter(::TW3Lib::SettingArgument<Type> value);
+
+#define OPTION_SETTING_READ(Type, Property) Type Property();
 
 namespace TW3Lib {
 
 class Application;
 struct Setting;
+
+// How a setter takes its value: numbers and flags by value, texts and dates by reference.
+template <class T> using SettingArgument = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
 // What ChangeCase turns a text into.
 enum twCaseConversionType {
@@ -159,7 +171,7 @@ public:
     // The recently used database files that still exist, most recent first.
     QStringList MRU();
     // The folder of the database file added last, else the documents folder.
-    QString LastDatabasePath();
+    OPTION_SETTING_READ(QString, LastDatabasePath)
     // The extra files of the backup, each keyed by its own text; none after an error.
     std::unique_ptr<Platform::KeyedCollection<QString>> BackupFiles();
     Q_INVOKABLE QString ChangeCase(const QString& TextToConvert, int CaseType);
@@ -169,55 +181,36 @@ public:
 
     // --- Logging, advisors, shopping, calendar, learning, backup, points, quick find ---
 
-    qint16 LogLevel();
-    void setLogLevel(qint16 value);
-    QString EmailRecipients();
-    void setEmailRecipients(const QString& value);
+    OPTION_SETTING(qint16, LogLevel, setLogLevel)
+    OPTION_SETTING(QString, EmailRecipients, setEmailRecipients)
     Q_INVOKABLE bool HasAdvisor(int AdvisorType);
     Q_INVOKABLE void setHasAdvisor(int AdvisorType, bool value);
-    bool PerformanceFlatCombos();
-    void setPerformanceFlatCombos(bool value);
-    bool PerishableCalendar();
-    void setPerishableCalendar(bool value);
-    bool ExcludeOnHand();
-    void setExcludeOnHand(bool value);
-    bool SeparatePerishable();
-    void setSeparatePerishable(bool value);
+    OPTION_SETTING(bool, PerformanceFlatCombos, setPerformanceFlatCombos)
+    OPTION_SETTING(bool, PerishableCalendar, setPerishableCalendar)
+    OPTION_SETTING(bool, ExcludeOnHand, setExcludeOnHand)
+    OPTION_SETTING(bool, SeparatePerishable, setSeparatePerishable)
     Q_INVOKABLE bool IsAutoFavorite(int ItemType);
     Q_INVOKABLE void setIsAutoFavorite(int ItemType, bool value);
-    qint32 ShoppingListPrinting();
-    void setShoppingListPrinting(qint32 value);
-    bool ForceIngredients();
-    void setForceIngredients(bool value);
+    OPTION_SETTING(qint32, ShoppingListPrinting, setShoppingListPrinting)
+    OPTION_SETTING(bool, ForceIngredients, setForceIngredients)
     Q_INVOKABLE QString DefaultTemplate(int ItemType);
     Q_INVOKABLE void setDefaultTemplate(int ItemType, const QString& value);
     // Library-internal: the default template of a kind when its file is there, else empty.
     // While reads are held, the file check is held with the setting.
     QString existingDefaultTemplate(int ItemType);
-    qint16 CalendarFirstDayofWeek();
-    void setCalendarFirstDayofWeek(qint16 value);
-    qint32 CalendarSchemeType();
-    void setCalendarSchemeType(qint32 value);
+    OPTION_SETTING(qint16, CalendarFirstDayofWeek, setCalendarFirstDayofWeek)
+    OPTION_SETTING(qint32, CalendarSchemeType, setCalendarSchemeType)
     Q_INVOKABLE qint32 CalendarSchemeColor(int ItemType);
     Q_INVOKABLE void setCalendarSchemeColor(int ItemType, qint32 value);
-    qint16 RandomRecipes();
-    void setRandomRecipes(qint16 value);
-    bool PlaySounds();
-    void setPlaySounds(bool value);
-    qint32 LearningUser();
-    void setLearningUser(qint32 value);
-    qint16 LearningRecipePool();
-    void setLearningRecipePool(qint16 value);
-    qint16 LearningTimeLimit();
-    void setLearningTimeLimit(qint16 value);
-    bool LearningOnlyPictures();
-    void setLearningOnlyPictures(bool value);
-    bool LearningCreateTask();
-    void setLearningCreateTask(bool value);
-    QString LastPanel();
-    void setLastPanel(const QString& value);
-    bool IsIMAPIBurn();
-    void setIsIMAPIBurn(bool value);
+    OPTION_SETTING(qint16, RandomRecipes, setRandomRecipes)
+    OPTION_SETTING(bool, PlaySounds, setPlaySounds)
+    OPTION_SETTING(qint32, LearningUser, setLearningUser)
+    OPTION_SETTING(qint16, LearningRecipePool, setLearningRecipePool)
+    OPTION_SETTING(qint16, LearningTimeLimit, setLearningTimeLimit)
+    OPTION_SETTING(bool, LearningOnlyPictures, setLearningOnlyPictures)
+    OPTION_SETTING(bool, LearningCreateTask, setLearningCreateTask)
+    OPTION_SETTING(QString, LastPanel, setLastPanel)
+    OPTION_SETTING(bool, IsIMAPIBurn, setIsIMAPIBurn)
     Q_INVOKABLE QString BackupLastDate(int Destination);
     Q_INVOKABLE void setBackupLastDate(int Destination, const QString& value);
     Q_INVOKABLE QString BackupLastFile(int Destination);
@@ -235,60 +228,40 @@ public:
     Q_INVOKABLE bool IsAdvisorEnabled(int AdvisorType);
     Q_INVOKABLE void setIsAdvisorEnabled(int AdvisorType, bool value);
     // The daily energy reference; 2000 when empty or when its leading number is 0.
-    double DailyValue();
-    void setDailyValue(double value);
+    OPTION_SETTING(double, DailyValue, setDailyValue)
     Q_INVOKABLE double WinePriceUpTo(int WinePrice);
     Q_INVOKABLE void setWinePriceUpTo(int WinePrice, double value);
-    bool PointsUpdated();
-    void setPointsUpdated(bool value);
-    bool PointsWarning();
-    void setPointsWarning(bool value);
-    bool BrowseWithin();
-    void setBrowseWithin(bool value);
-    qint16 QuickFindMax();
-    void setQuickFindMax(qint16 value);
+    OPTION_SETTING(bool, PointsUpdated, setPointsUpdated)
+    OPTION_SETTING(bool, PointsWarning, setPointsWarning)
+    OPTION_SETTING(bool, BrowseWithin, setBrowseWithin)
+    OPTION_SETTING(qint16, QuickFindMax, setQuickFindMax)
     // 0 for twCoeffNone (and any other kind) while nothing is stored.
     Q_INVOKABLE double PointsCoefficient(int Coefficient);
     Q_INVOKABLE void setPointsCoefficient(int Coefficient, double value);
-    QString VisitedURLs();
-    void setVisitedURLs(const QString& value);
+    OPTION_SETTING(QString, VisitedURLs, setVisitedURLs)
 
     // --- Capture, nutrients, measures, display, folders, panels, finding, mail, updates ---
 
-    qint32 CapturePasteType();
-    void setCapturePasteType(qint32 value);
-    qint32 CaptureCaseType();
-    void setCaptureCaseType(qint32 value);
-    bool CaptureCase();
-    void setCaptureCase(bool value);
-    bool CaptureNew();
-    void setCaptureNew(bool value);
-    qint32 CaptureNewAs();
-    void setCaptureNewAs(qint32 value);
-    bool CaptureLive();
-    void setCaptureLive(bool value);
-    qint32 NutrientSchemeType();
-    void setNutrientSchemeType(qint32 value);
+    OPTION_SETTING(qint32, CapturePasteType, setCapturePasteType)
+    OPTION_SETTING(qint32, CaptureCaseType, setCaptureCaseType)
+    OPTION_SETTING(bool, CaptureCase, setCaptureCase)
+    OPTION_SETTING(bool, CaptureNew, setCaptureNew)
+    OPTION_SETTING(qint32, CaptureNewAs, setCaptureNewAs)
+    OPTION_SETTING(bool, CaptureLive, setCaptureLive)
+    OPTION_SETTING(qint32, NutrientSchemeType, setNutrientSchemeType)
     Q_INVOKABLE qint32 NutrientSchemeColor(int ColorType);
     Q_INVOKABLE void setNutrientSchemeColor(int ColorType, qint32 value);
     Q_INVOKABLE QString UserProperties(int ItemType);
     Q_INVOKABLE void setUserProperties(int ItemType, const QString& value);
     Q_INVOKABLE QString UserLinks(int ItemType);
     Q_INVOKABLE void setUserLinks(int ItemType, const QString& value);
-    bool CustomMeasures();
-    void setCustomMeasures(bool value);
-    qint32 MeasureSystem();
-    void setMeasureSystem(qint32 value);
-    qint32 QuantitySystem();
-    void setQuantitySystem(qint32 value);
-    bool DrawToolbarBorder();
-    void setDrawToolbarBorder(bool value);
-    bool ShowToolbar();
-    void setShowToolbar(bool value);
-    bool ShowNavigationbar();
-    void setShowNavigationbar(bool value);
-    qint32 ColorSchemeType();
-    void setColorSchemeType(qint32 value);
+    OPTION_SETTING(bool, CustomMeasures, setCustomMeasures)
+    OPTION_SETTING(qint32, MeasureSystem, setMeasureSystem)
+    OPTION_SETTING(qint32, QuantitySystem, setQuantitySystem)
+    OPTION_SETTING(bool, DrawToolbarBorder, setDrawToolbarBorder)
+    OPTION_SETTING(bool, ShowToolbar, setShowToolbar)
+    OPTION_SETTING(bool, ShowNavigationbar, setShowNavigationbar)
+    OPTION_SETTING(qint32, ColorSchemeType, setColorSchemeType)
     Q_INVOKABLE qint32 ColorSchemeColor(int ColorType);
     Q_INVOKABLE void setColorSchemeColor(int ColorType, qint32 value);
     // The folder of a kind (twPaths), always ending with a separator and written back.
@@ -296,14 +269,10 @@ public:
     Q_INVOKABLE void setPath(int PathType, const QString& value);
     Q_INVOKABLE QString TemplateFolder(int ItemType);
     Q_INVOKABLE void setTemplateFolder(int ItemType, const QString& value);
-    qint16 MaxOccurrences();
-    void setMaxOccurrences(qint16 value);
-    QDateTime LastCabinetUpdate();
-    void setLastCabinetUpdate(const QDateTime& value);
-    quint8 PanelCache();
-    void setPanelCache(quint8 value);
-    QString ClientLanguage();
-    void setClientLanguage(const QString& value);
+    OPTION_SETTING(qint16, MaxOccurrences, setMaxOccurrences)
+    OPTION_SETTING(QDateTime, LastCabinetUpdate, setLastCabinetUpdate)
+    OPTION_SETTING(quint8, PanelCache, setPanelCache)
+    OPTION_SETTING(QString, ClientLanguage, setClientLanguage)
     Q_INVOKABLE bool FindMealPlansPanel(int ePanel);
     Q_INVOKABLE void setFindMealPlansPanel(int ePanel, bool value);
     Q_INVOKABLE bool FindRecipesPanel(int ePanel);
@@ -312,42 +281,29 @@ public:
     Q_INVOKABLE void setFindWinesPanel(int ePanel, bool value);
     Q_INVOKABLE bool FindIngredientsPanel(int ePanel);
     Q_INVOKABLE void setFindIngredientsPanel(int ePanel, bool value);
-    qint32 FindStyle();
-    void setFindStyle(qint32 value);
-    qint32 FindPattern();
-    void setFindPattern(qint32 value);
-    qint32 MailSendStyle();
-    void setMailSendStyle(qint32 value);
-    QString MailType();
-    void setMailType(const QString& value);
-    QString MailShowDialog();
-    void setMailShowDialog(const QString& value);
-    QString MailFromName();
-    void setMailFromName(const QString& value);
-    QString MailFromEmail();
-    void setMailFromEmail(const QString& value);
-    QString MailSMTPServer();
-    void setMailSMTPServer(const QString& value);
+    OPTION_SETTING(qint32, FindStyle, setFindStyle)
+    OPTION_SETTING(qint32, FindPattern, setFindPattern)
+    OPTION_SETTING(qint32, MailSendStyle, setMailSendStyle)
+    OPTION_SETTING(QString, MailType, setMailType)
+    OPTION_SETTING(QString, MailShowDialog, setMailShowDialog)
+    OPTION_SETTING(QString, MailFromName, setMailFromName)
+    OPTION_SETTING(QString, MailFromEmail, setMailFromEmail)
+    OPTION_SETTING(QString, MailSMTPServer, setMailSMTPServer)
     // The installation's identifier, made and stored on the first read.
-    QString UserGUID();
+    OPTION_SETTING_READ(QString, UserGUID)
     // The web addresses: each default is stored on the first read.
-    QString OnlineURL();
-    QString OnlineUser();
+    OPTION_SETTING_READ(QString, OnlineURL)
+    OPTION_SETTING_READ(QString, OnlineUser)
     QString UpdateURL();
-    qint32 UpdateFrequency();
-    void setUpdateFrequency(qint32 value);
-    quint8 UpdateAmount();
-    void setUpdateAmount(quint8 value);
-    QDateTime UpdateLastChecked();
-    void setUpdateLastChecked(const QDateTime& value);
-    QString DefaultURL();
-    QString SupportURL();
+    OPTION_SETTING(qint32, UpdateFrequency, setUpdateFrequency)
+    OPTION_SETTING(quint8, UpdateAmount, setUpdateAmount)
+    OPTION_SETTING(QDateTime, UpdateLastChecked, setUpdateLastChecked)
+    OPTION_SETTING_READ(QString, DefaultURL)
+    OPTION_SETTING_READ(QString, SupportURL)
     // The support site's host name (with an optional ":port"), asked for available updates.
-    QString SupportHost();
-    bool DropDown();
-    void setDropDown(bool value);
-    bool DropDownTips();
-    void setDropDownTips(bool value);
+    OPTION_SETTING_READ(QString, SupportHost)
+    OPTION_SETTING(bool, DropDown, setDropDown)
+    OPTION_SETTING(bool, DropDownTips, setDropDownTips)
 
 private:
     // The one way to a declared setting (see Setting and the settings table): read by its

@@ -8,110 +8,17 @@ namespace TW3Lib {
 
 using OptionSettings::setting;
 
-qint16 Options::LogLevel()
-{
-    return read<qint16>(setting("LogLevel"));
-}
-
-void Options::setLogLevel(qint16 value)
-{
-    write(setting("LogLevel"), value);
-}
-
-QString Options::EmailRecipients()
-{
-    return read<QString>(setting("EmailRecipients"));
-}
-
-void Options::setEmailRecipients(const QString& value)
-{
-    write(setting("EmailRecipients"), value);
-}
-
-bool Options::HasAdvisor(int AdvisorType)
-{
-    return read<bool>(setting("HasAdvisor"), AdvisorType);
-}
-
-void Options::setHasAdvisor(int AdvisorType, bool value)
-{
-    write(setting("HasAdvisor"), value, AdvisorType);
-}
-
-bool Options::PerformanceFlatCombos()
-{
-    return read<bool>(setting("PerformanceFlatCombos"));
-}
-
-void Options::setPerformanceFlatCombos(bool value)
-{
-    write(setting("PerformanceFlatCombos"), value);
-}
-
-bool Options::PerishableCalendar()
-{
-    return read<bool>(setting("PerishableCalendar"));
-}
-
-void Options::setPerishableCalendar(bool value)
-{
-    write(setting("PerishableCalendar"), value);
-}
-
-bool Options::ExcludeOnHand()
-{
-    return read<bool>(setting("ExcludeOnHand"));
-}
-
-void Options::setExcludeOnHand(bool value)
-{
-    write(setting("ExcludeOnHand"), value);
-}
-
-bool Options::SeparatePerishable()
-{
-    return read<bool>(setting("SeparatePerishable"));
-}
-
-void Options::setSeparatePerishable(bool value)
-{
-    write(setting("SeparatePerishable"), value);
-}
-
-bool Options::IsAutoFavorite(int ItemType)
-{
-    return read<bool>(setting("IsAutoFavorite"), ItemType);
-}
-
-void Options::setIsAutoFavorite(int ItemType, bool value)
-{
-    write(setting("IsAutoFavorite"), value, ItemType);
-}
-
-qint32 Options::ShoppingListPrinting()
-{
-    return read<qint32>(setting("ShoppingListPrinting"));
-}
-
-void Options::setShoppingListPrinting(qint32 value)
-{
-    write(setting("ShoppingListPrinting"), value);
-}
-
-bool Options::ForceIngredients()
-{
-    return read<bool>(setting("ForceIngredients"));
-}
-
-void Options::setForceIngredients(bool value)
-{
-    write(setting("ForceIngredients"), value);
-}
-
-QString Options::DefaultTemplate(int ItemType)
-{
-    return read<QString>(setting("DefaultTemplate"), ItemType);
-}
+OPTION_SETTING_ACCESSORS(qint16, LogLevel, setLogLevel)
+OPTION_SETTING_ACCESSORS(QString, EmailRecipients, setEmailRecipients)
+OPTION_ARGUMENT_SETTING_ACCESSORS(bool, HasAdvisor, setHasAdvisor)
+OPTION_SETTING_ACCESSORS(bool, PerformanceFlatCombos, setPerformanceFlatCombos)
+OPTION_SETTING_ACCESSORS(bool, PerishableCalendar, setPerishableCalendar)
+OPTION_SETTING_ACCESSORS(bool, ExcludeOnHand, setExcludeOnHand)
+OPTION_SETTING_ACCESSORS(bool, SeparatePerishable, setSeparatePerishable)
+OPTION_ARGUMENT_SETTING_ACCESSORS(bool, IsAutoFavorite, setIsAutoFavorite)
+OPTION_SETTING_ACCESSORS(qint32, ShoppingListPrinting, setShoppingListPrinting)
+OPTION_SETTING_ACCESSORS(bool, ForceIngredients, setForceIngredients)
+OPTION_ARGUMENT_SETTING_ACCESSORS(QString, DefaultTemplate, setDefaultTemplate)
 
 QString Options::existingDefaultTemplate(int ItemType)
 {
@@ -128,30 +35,8 @@ QString Options::existingDefaultTemplate(int ItemType)
     return existing;
 }
 
-void Options::setDefaultTemplate(int ItemType, const QString& value)
-{
-    write(setting("DefaultTemplate"), value, ItemType);
-}
-
-qint16 Options::CalendarFirstDayofWeek()
-{
-    return read<qint16>(setting("CalendarFirstDayofWeek"));
-}
-
-void Options::setCalendarFirstDayofWeek(qint16 value)
-{
-    write(setting("CalendarFirstDayofWeek"), value);
-}
-
-qint32 Options::CalendarSchemeType()
-{
-    return read<qint32>(setting("CalendarSchemeType"));
-}
-
-void Options::setCalendarSchemeType(qint32 value)
-{
-    write(setting("CalendarSchemeType"), value);
-}
+OPTION_SETTING_ACCESSORS(qint16, CalendarFirstDayofWeek, setCalendarFirstDayofWeek)
+OPTION_SETTING_ACCESSORS(qint32, CalendarSchemeType, setCalendarSchemeType)
 
 qint32 Options::CalendarSchemeColor(int ItemType)
 {
@@ -167,254 +52,30 @@ void Options::setCalendarSchemeColor(int ItemType, qint32 value)
     write(setting("CalendarSchemeColor"), value, ItemType);
 }
 
-qint16 Options::RandomRecipes()
-{
-    return read<qint16>(setting("RandomRecipes"));
-}
-
-void Options::setRandomRecipes(qint16 value)
-{
-    write(setting("RandomRecipes"), value);
-}
-
-bool Options::PlaySounds()
-{
-    return read<bool>(setting("PlaySounds"));
-}
-
-void Options::setPlaySounds(bool value)
-{
-    write(setting("PlaySounds"), value);
-}
-
-qint32 Options::LearningUser()
-{
-    return read<qint32>(setting("LearningUser"));
-}
-
-void Options::setLearningUser(qint32 value)
-{
-    write(setting("LearningUser"), value);
-}
-
-qint16 Options::LearningRecipePool()
-{
-    return read<qint16>(setting("LearningRecipePool"));
-}
-
-void Options::setLearningRecipePool(qint16 value)
-{
-    write(setting("LearningRecipePool"), value);
-}
-
-qint16 Options::LearningTimeLimit()
-{
-    return read<qint16>(setting("LearningTimeLimit"));
-}
-
-void Options::setLearningTimeLimit(qint16 value)
-{
-    write(setting("LearningTimeLimit"), value);
-}
-
-bool Options::LearningOnlyPictures()
-{
-    return read<bool>(setting("LearningOnlyPictures"));
-}
-
-void Options::setLearningOnlyPictures(bool value)
-{
-    write(setting("LearningOnlyPictures"), value);
-}
-
-bool Options::LearningCreateTask()
-{
-    return read<bool>(setting("LearningCreateTask"));
-}
-
-void Options::setLearningCreateTask(bool value)
-{
-    write(setting("LearningCreateTask"), value);
-}
-
-QString Options::LastPanel()
-{
-    return read<QString>(setting("LastPanel"));
-}
-
-void Options::setLastPanel(const QString& value)
-{
-    write(setting("LastPanel"), value);
-}
-
-bool Options::IsIMAPIBurn()
-{
-    return read<bool>(setting("IsIMAPIBurn"));
-}
-
-void Options::setIsIMAPIBurn(bool value)
-{
-    write(setting("IsIMAPIBurn"), value);
-}
-
-QString Options::BackupLastDate(int Destination)
-{
-    return read<QString>(setting("BackupLastDate"), Destination);
-}
-
-void Options::setBackupLastDate(int Destination, const QString& value)
-{
-    write(setting("BackupLastDate"), value, Destination);
-}
-
-QString Options::BackupLastFile(int Destination)
-{
-    return read<QString>(setting("BackupLastFile"), Destination);
-}
-
-void Options::setBackupLastFile(int Destination, const QString& value)
-{
-    write(setting("BackupLastFile"), value, Destination);
-}
-
-bool Options::BackupEnabled(int Destination)
-{
-    return read<bool>(setting("BackupEnabled"), Destination);
-}
-
-void Options::setBackupEnabled(int Destination, bool value)
-{
-    write(setting("BackupEnabled"), value, Destination);
-}
-
-QString Options::BackupPath(int Destination)
-{
-    return read<QString>(setting("BackupPath"), Destination);
-}
-
-void Options::setBackupPath(int Destination, const QString& value)
-{
-    write(setting("BackupPath"), value, Destination);
-}
-
-bool Options::BackupPrompt(int Destination)
-{
-    return read<bool>(setting("BackupPrompt"), Destination);
-}
-
-void Options::setBackupPrompt(int Destination, bool value)
-{
-    write(setting("BackupPrompt"), value, Destination);
-}
-
-qint16 Options::BackupDays(int Destination)
-{
-    return read<qint16>(setting("BackupDays"), Destination);
-}
-
-void Options::setBackupDays(int Destination, qint16 value)
-{
-    write(setting("BackupDays"), value, Destination);
-}
-
-bool Options::BackupCompress(int Destination)
-{
-    return read<bool>(setting("BackupCompress"), Destination);
-}
-
-void Options::setBackupCompress(int Destination, bool value)
-{
-    write(setting("BackupCompress"), value, Destination);
-}
-
-bool Options::IsAdvisorEnabled(int AdvisorType)
-{
-    return read<bool>(setting("IsAdvisorEnabled"), AdvisorType);
-}
-
-void Options::setIsAdvisorEnabled(int AdvisorType, bool value)
-{
-    write(setting("IsAdvisorEnabled"), value, AdvisorType);
-}
-
-double Options::DailyValue()
-{
-    return read<double>(setting("DailyValue"));
-}
-
-void Options::setDailyValue(double value)
-{
-    write(setting("DailyValue"), value);
-}
-
-double Options::WinePriceUpTo(int WinePrice)
-{
-    return read<double>(setting("WinePriceUpTo"), WinePrice);
-}
-
-void Options::setWinePriceUpTo(int WinePrice, double value)
-{
-    write(setting("WinePriceUpTo"), value, WinePrice);
-}
-
-bool Options::PointsUpdated()
-{
-    return read<bool>(setting("PointsUpdated"));
-}
-
-void Options::setPointsUpdated(bool value)
-{
-    write(setting("PointsUpdated"), value);
-}
-
-bool Options::PointsWarning()
-{
-    return read<bool>(setting("PointsWarning"));
-}
-
-void Options::setPointsWarning(bool value)
-{
-    write(setting("PointsWarning"), value);
-}
-
-bool Options::BrowseWithin()
-{
-    return read<bool>(setting("BrowseWithin"));
-}
-
-void Options::setBrowseWithin(bool value)
-{
-    write(setting("BrowseWithin"), value);
-}
-
-qint16 Options::QuickFindMax()
-{
-    return read<qint16>(setting("QuickFindMax"));
-}
-
-void Options::setQuickFindMax(qint16 value)
-{
-    write(setting("QuickFindMax"), value);
-}
-
-double Options::PointsCoefficient(int Coefficient)
-{
-    return read<double>(setting("PointsCoefficient"), Coefficient);
-}
-
-void Options::setPointsCoefficient(int Coefficient, double value)
-{
-    write(setting("PointsCoefficient"), value, Coefficient);
-}
-
-QString Options::VisitedURLs()
-{
-    return read<QString>(setting("VisitedURLs"));
-}
-
-void Options::setVisitedURLs(const QString& value)
-{
-    write(setting("VisitedURLs"), value);
-}
+OPTION_SETTING_ACCESSORS(qint16, RandomRecipes, setRandomRecipes)
+OPTION_SETTING_ACCESSORS(bool, PlaySounds, setPlaySounds)
+OPTION_SETTING_ACCESSORS(qint32, LearningUser, setLearningUser)
+OPTION_SETTING_ACCESSORS(qint16, LearningRecipePool, setLearningRecipePool)
+OPTION_SETTING_ACCESSORS(qint16, LearningTimeLimit, setLearningTimeLimit)
+OPTION_SETTING_ACCESSORS(bool, LearningOnlyPictures, setLearningOnlyPictures)
+OPTION_SETTING_ACCESSORS(bool, LearningCreateTask, setLearningCreateTask)
+OPTION_SETTING_ACCESSORS(QString, LastPanel, setLastPanel)
+OPTION_SETTING_ACCESSORS(bool, IsIMAPIBurn, setIsIMAPIBurn)
+OPTION_ARGUMENT_SETTING_ACCESSORS(QString, BackupLastDate, setBackupLastDate)
+OPTION_ARGUMENT_SETTING_ACCESSORS(QString, BackupLastFile, setBackupLastFile)
+OPTION_ARGUMENT_SETTING_ACCESSORS(bool, BackupEnabled, setBackupEnabled)
+OPTION_ARGUMENT_SETTING_ACCESSORS(QString, BackupPath, setBackupPath)
+OPTION_ARGUMENT_SETTING_ACCESSORS(bool, BackupPrompt, setBackupPrompt)
+OPTION_ARGUMENT_SETTING_ACCESSORS(qint16, BackupDays, setBackupDays)
+OPTION_ARGUMENT_SETTING_ACCESSORS(bool, BackupCompress, setBackupCompress)
+OPTION_ARGUMENT_SETTING_ACCESSORS(bool, IsAdvisorEnabled, setIsAdvisorEnabled)
+OPTION_SETTING_ACCESSORS(double, DailyValue, setDailyValue)
+OPTION_ARGUMENT_SETTING_ACCESSORS(double, WinePriceUpTo, setWinePriceUpTo)
+OPTION_SETTING_ACCESSORS(bool, PointsUpdated, setPointsUpdated)
+OPTION_SETTING_ACCESSORS(bool, PointsWarning, setPointsWarning)
+OPTION_SETTING_ACCESSORS(bool, BrowseWithin, setBrowseWithin)
+OPTION_SETTING_ACCESSORS(qint16, QuickFindMax, setQuickFindMax)
+OPTION_ARGUMENT_SETTING_ACCESSORS(double, PointsCoefficient, setPointsCoefficient)
+OPTION_SETTING_ACCESSORS(QString, VisitedURLs, setVisitedURLs)
 
 } // namespace TW3Lib

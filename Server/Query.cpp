@@ -172,45 +172,14 @@ qint32 Query::Delete()
     return m_status;
 }
 
-QString Query::Filter() const
-{
-    return textValue(QStringLiteral("sql"));
-}
-
-void Query::setFilter(const QString& filter)
-{
-    writeProperty(QStringLiteral("sql"), filter, QStringLiteral("Filter"));
-}
-
 QVariantList Query::Parameters() const
 {
-    return decodeParameters(textValue(QStringLiteral("parameters")));
+    return decodeParameters(read<QString>(column("Parameters")));
 }
 
 void Query::setParameters(const QVariantList& parameters)
 {
-    writeProperty(QStringLiteral("parameters"), encodeParameters(parameters),
-                  QStringLiteral("Parameters"));
-}
-
-bool Query::IsPublished() const
-{
-    return flagValue(QStringLiteral("published_yn"));
-}
-
-void Query::setIsPublished(bool published)
-{
-    writeProperty(QStringLiteral("published_yn"), published, QStringLiteral("IsPublished"));
-}
-
-int Query::QueryType() const
-{
-    return longValue(QStringLiteral("itemtype"));
-}
-
-void Query::setQueryType(int itemType)
-{
-    writeProperty(QStringLiteral("itemtype"), itemType, QStringLiteral("QueryType"));
+    write(column("Parameters"), encodeParameters(parameters));
 }
 
 } // namespace TW3Lib

@@ -6,6 +6,16 @@
 
 namespace TW3Lib {
 
+namespace QueryColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"sql", "Filter", Text, After},
+    {"published_yn", "IsPublished", Boolean, After},
+    {"itemtype", "QueryType", Long, After},
+    {"parameters", "Parameters", Text, After},
+};
+} // namespace QueryColumns
+
 // A saved search: a named statement with its bound values, tagged with the kind of item it
 // lists, that a find dialog saved so that the list panels can run it again as a custom search
 // (which runs it only when it is one statement that only reads). A row of the table "queries".
@@ -16,14 +26,16 @@ namespace TW3Lib {
 class Query : public Record
 {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE setName)
-    Q_PROPERTY(bool IsSystem READ IsSystem)
+    Q_PROPERTY(QString Name READ Name WRITE setName STORED false)
+    Q_PROPERTY(bool IsSystem READ IsSystem STORED false)
     Q_PROPERTY(QString Filter READ Filter WRITE setFilter)
-    Q_PROPERTY(QVariantList Parameters READ Parameters WRITE setParameters)
+    Q_PROPERTY(QVariantList Parameters READ Parameters WRITE setParameters STORED false)
     Q_PROPERTY(bool IsPublished READ IsPublished WRITE setIsPublished)
     Q_PROPERTY(int QueryType READ QueryType WRITE setQueryType)
 
 public:
+    RECORD_COLUMNS(QueryColumns::table)
+
     explicit Query(QObject* parent = nullptr);
 
     // Library-internal: 0 when the row was found, else -100004.
@@ -38,15 +50,12 @@ public:
     Q_INVOKABLE qint32 Delete();
 
     // The statement.
-    QString Filter() const;
-    void setFilter(const QString& filter);
+    RECORD_COLUMN(QString, Filter, setFilter)
     // The values bound to the statement's "?" placeholders, kept with their types.
     QVariantList Parameters() const;
     void setParameters(const QVariantList& parameters);
-    bool IsPublished() const;
-    void setIsPublished(bool published);
-    int QueryType() const;
-    void setQueryType(int itemType);
+    RECORD_COLUMN(bool, IsPublished, setIsPublished)
+    RECORD_COLUMN(int, QueryType, setQueryType)
     int Class() const override { return twQuery; }
 
     // The stored form of bound values (a JSON array of typed values) and back; a text that

@@ -74,99 +74,9 @@ bool Report::validate()
     return validateName(twErrReportNoName);
 }
 
-QString Report::Description() const
-{
-    return textValue(QStringLiteral("description"));
-}
-
-void Report::setDescription(const QString& description)
-{
-    storeValue(QStringLiteral("description"), description);
-}
-
 bool Report::Exists() const
 {
     return !TemplateFilename().isEmpty() && basServer::FileExists(layoutPath());
-}
-
-QString Report::SQL() const
-{
-    return textValue(QStringLiteral("sql"));
-}
-
-void Report::setSQL(const QString& statement)
-{
-    storeValue(QStringLiteral("sql"), statement);
-}
-
-QString Report::Filter() const
-{
-    return textValue(QStringLiteral("filter"));
-}
-
-void Report::setFilter(const QString& filter)
-{
-    storeValue(QStringLiteral("filter"), filter);
-}
-
-QString Report::OrderBy() const
-{
-    return textValue(QStringLiteral("orderby"));
-}
-
-void Report::setOrderBy(const QString& order)
-{
-    storeValue(QStringLiteral("orderby"), order);
-}
-
-bool Report::IsFavorite() const
-{
-    return flagValue(QStringLiteral("favorite_yn"));
-}
-
-void Report::setIsFavorite(bool favorite)
-{
-    writeProperty(QStringLiteral("favorite_yn"), favorite, QStringLiteral("IsFavorite"));
-}
-
-qint32 Report::ReportType() const
-{
-    return longValue(QStringLiteral("type"));
-}
-
-void Report::setReportType(qint32 type)
-{
-    storeValue(QStringLiteral("type"), type);
-}
-
-qint32 Report::ReportCategoryType() const
-{
-    return longValue(QStringLiteral("category_type"));
-}
-
-void Report::setReportCategoryType(qint32 type)
-{
-    storeValue(QStringLiteral("category_type"), type);
-}
-
-qint32 Report::Panels() const
-{
-    return longValue(QStringLiteral("panels"));
-}
-
-void Report::setPanels(qint32 panels)
-{
-    storeValue(QStringLiteral("panels"), panels);
-}
-
-QString Report::TemplateFilename() const
-{
-    return textValue(QStringLiteral("filename"));
-}
-
-void Report::setTemplateFilename(const QString& filename)
-{
-    storeValue(QStringLiteral("filename"), filename);
 }
 
 QObject* Report::ActiveReport() const

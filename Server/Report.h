@@ -13,6 +13,21 @@ namespace TW3Lib {
 
 class OpenRows;
 
+namespace ReportColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"description", "Description", Text, Silent},
+    {"sql", "SQL", Text, Silent},
+    {"filter", "Filter", Text, Silent},
+    {"orderby", "OrderBy", Text, Silent},
+    {"favorite_yn", "IsFavorite", Boolean, After},
+    {"type", "ReportType", Long, Silent},
+    {"category_type", "ReportCategoryType", Long, Silent},
+    {"panels", "Panels", Long, Silent},
+    {"filename", "TemplateFilename", Text, Silent},
+};
+} // namespace ReportColumns
+
 // A stored report (a row of the table "reports"): its layout file in the "Standard" folder of
 // the templates, its statement with an optional filter and order, its family and category,
 // and the small picture of its preview. It prints through the report engine and the
@@ -21,7 +36,7 @@ class Report : public ReferenceRecord
 {
     Q_OBJECT
     Q_PROPERTY(QString Description READ Description WRITE setDescription)
-    Q_PROPERTY(bool Exists READ Exists)
+    Q_PROPERTY(bool Exists READ Exists STORED false)
     Q_PROPERTY(QString SQL READ SQL WRITE setSQL)
     Q_PROPERTY(QString Filter READ Filter WRITE setFilter)
     Q_PROPERTY(QString OrderBy READ OrderBy WRITE setOrderBy)
@@ -29,11 +44,13 @@ class Report : public ReferenceRecord
     Q_PROPERTY(qint32 ReportType READ ReportType)
     Q_PROPERTY(qint32 ReportCategoryType READ ReportCategoryType)
     Q_PROPERTY(qint32 Panels READ Panels)
-    Q_PROPERTY(QObject* ActiveReport READ ActiveReport)
-    Q_PROPERTY(qint16 FirstDayofWeek READ FirstDayofWeek)
-    Q_PROPERTY(QImage Thumbnail READ Thumbnail)
+    Q_PROPERTY(QObject* ActiveReport READ ActiveReport STORED false)
+    Q_PROPERTY(qint16 FirstDayofWeek READ FirstDayofWeek STORED false)
+    Q_PROPERTY(QImage Thumbnail READ Thumbnail STORED false)
 
 public:
+    RECORD_COLUMNS(ReportColumns::table)
+
     explicit Report(QObject* parent = nullptr);
     ~Report() override;
 
@@ -51,32 +68,23 @@ public:
     // Loads the report whose layout file has this name; callers test ID for a positive value.
     Q_INVOKABLE qint32 GetByFilename(const QString& Filename);
 
-    QString Description() const;
-    void setDescription(const QString& description);
+    RECORD_COLUMN(QString, Description, setDescription)
     // Whether the layout file is there.
     bool Exists() const;
-    QString SQL() const;
-    void setSQL(const QString& statement);
-    QString Filter() const;
-    void setFilter(const QString& filter);
-    QString OrderBy() const;
-    void setOrderBy(const QString& order);
-    bool IsFavorite() const;
-    void setIsFavorite(bool favorite);
-    qint32 ReportType() const;
-    qint32 ReportCategoryType() const;
-    qint32 Panels() const;
+    RECORD_COLUMN(QString, SQL, setSQL)
+    RECORD_COLUMN(QString, Filter, setFilter)
+    RECORD_COLUMN(QString, OrderBy, setOrderBy)
+    RECORD_COLUMN(bool, IsFavorite, setIsFavorite)
+    RECORD_COLUMN(qint32, ReportType, setReportType)
+    RECORD_COLUMN(qint32, ReportCategoryType, setReportCategoryType)
+    RECORD_COLUMN(qint32, Panels, setPanels)
     QObject* ActiveReport() const;
     qint16 FirstDayofWeek() const;
     QImage Thumbnail();
 
     // Library-internal.
     void Init(TW3Lib::Application* application) override;
-    QString TemplateFilename() const;
-    void setTemplateFilename(const QString& filename);
-    void setReportType(qint32 type);
-    void setReportCategoryType(qint32 type);
-    void setPanels(qint32 panels);
+    RECORD_COLUMN(QString, TemplateFilename, setTemplateFilename)
     bool printPrepared() const { return m_printPrepared; }
 
 protected:

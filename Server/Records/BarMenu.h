@@ -10,7 +10,7 @@ class BarMenuItems;
 class BarMenu : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::BarMenuItems* Items READ Items)
+    Q_PROPERTY(TW3Lib::BarMenuItems* Items READ Items STORED false)
     Q_MOC_INCLUDE("BarMenuItems.h")
 
 public:

@@ -4,6 +4,7 @@
 #include "KvError.h"
 #include "OpenRows.h"
 #include "Recipe.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "Wine.h"
 
@@ -42,14 +43,9 @@ void BarMenuItem::rowLoaded()
     m_soldCache = -1;
 }
 
-int BarMenuItem::ItemType() const
-{
-    return longValue(QStringLiteral("type"));
-}
-
 void BarMenuItem::setItemType(int type)
 {
-    writeColumn(QStringLiteral("type"), type);
+    write(column("ItemType"), type);
     m_item.reset();
 }
 
@@ -92,84 +88,29 @@ QString BarMenuItem::Text()
         auto* item = qobject_cast<Record*>(Item());
         return item ? item->Name() : QString();
     }
-    return textValue(QStringLiteral("header"));
-}
-
-void BarMenuItem::setText(const QString& text)
-{
-    writeColumn(QStringLiteral("header"), text);
-}
-
-double BarMenuItem::Price() const
-{
-    return doubleValue(QStringLiteral("price"));
-}
-
-void BarMenuItem::setPrice(double price)
-{
-    writeColumn(QStringLiteral("price"), price);
-}
-
-qint16 BarMenuItem::Servings() const
-{
-    return static_cast<qint16>(longValue(QStringLiteral("servings")));
+    return read<QString>(column("Text"));
 }
 
 void BarMenuItem::setServings(qint16 servings)
 {
-    writeColumn(QStringLiteral("servings"), servings < 1 ? 1 : servings);
-}
-
-qint16 BarMenuItem::Order() const
-{
-    return static_cast<qint16>(longValue(QStringLiteral("counter")));
-}
-
-void BarMenuItem::setOrder(qint16 order)
-{
-    writeColumn(QStringLiteral("counter"), order);
-}
-
-double BarMenuItem::WastePercentage() const
-{
-    return doubleValue(QStringLiteral("waste_per"));
-}
-
-void BarMenuItem::setWastePercentage(double percentage)
-{
-    writeColumn(QStringLiteral("waste_per"), percentage);
+    write(column("Servings"), servings < 1 ? 1 : servings);
 }
 
 double BarMenuItem::GrossProfitPercentage() const
 {
-    return cents(doubleValue(QStringLiteral("gross_profit_per")));
-}
-
-void BarMenuItem::setGrossProfitPercentage(double percentage)
-{
-    writeColumn(QStringLiteral("gross_profit_per"), percentage);
-}
-
-qint32 BarMenuItem::RecipeID() const
-{
-    return longValue(QStringLiteral("recipe_id"));
+    return cents(read<double>(column("GrossProfitPercentage")));
 }
 
 void BarMenuItem::setRecipeID(qint32 id)
 {
-    writeColumn(QStringLiteral("recipe_id"), id);
+    write(column("RecipeID"), id);
     if (id == 0 || ItemType() == twBarMenuRecipe)
         m_item.reset();
 }
 
-qint32 BarMenuItem::WineID() const
-{
-    return longValue(QStringLiteral("wine_id"));
-}
-
 void BarMenuItem::setWineID(qint32 id)
 {
-    writeColumn(QStringLiteral("wine_id"), id);
+    write(column("WineID"), id);
     if (id == 0 || ItemType() == twBarMenuWine)
         m_item.reset();
 }
@@ -283,10 +224,8 @@ bool BarMenuItem::SetSales(const QDate& SalesDate, qint32 Amount)
     try {
         const double price = Price();
         double cost = 0;
-        try {
-            cost = itemPrice();
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep("bar menu sales cost", "a line without an item sells at no cost",
+                                [&] { cost = itemPrice(); });
         return database()->ExecuteSQL(
             QStringLiteral("INSERT INTO barmenus_items_history (item_id, [date], sales, price, "
                            "cost) VALUES (?, ?, ?, ?, ?)"),

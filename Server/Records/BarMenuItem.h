@@ -15,39 +15,57 @@ enum twBarMenuItemType {
     twBarMenuWine = 4,
 };
 
+namespace BarMenuItemColumns {
+using namespace ColumnRules;
+// Every write marks the line changed and raises nothing.
+constexpr RecordColumn table[] = {
+    {"type", "ItemType", Long, Silent},
+    {"header", "Text", Text, Silent},
+    {"price", "Price", Double, Silent},
+    {"servings", "Servings", Long, Silent},
+    {"counter", "Order", Long, Silent},
+    {"waste_per", "WastePercentage", Double, Silent},
+    {"gross_profit_per", "GrossProfitPercentage", Double, Silent},
+    {"recipe_id", "RecipeID", Long, Silent},
+    {"wine_id", "WineID", Long, Silent},
+};
+} // namespace BarMenuItemColumns
+
 // One line of a bar menu (a row of "barmenus_items"): a recipe or a wine sold at a price, or
 // a header or text line, with its costing figures and its sales history.
 class BarMenuItem : public ChildRecord
 {
     Q_OBJECT
     Q_PROPERTY(int ItemType READ ItemType)
-    Q_PROPERTY(bool IsEdible READ IsEdible)
-    Q_PROPERTY(QObject* Item READ Item)
-    Q_PROPERTY(qint32 ItemID READ ItemID)
-    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(bool IsEdible READ IsEdible STORED false)
+    Q_PROPERTY(QObject* Item READ Item STORED false)
+    Q_PROPERTY(qint32 ItemID READ ItemID STORED false)
+    Q_PROPERTY(QString Text READ Text WRITE setText STORED false)
     Q_PROPERTY(double Price READ Price WRITE setPrice)
-    Q_PROPERTY(qint16 Servings READ Servings WRITE setServings)
+    Q_PROPERTY(qint16 Servings READ Servings WRITE setServings STORED false)
     Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
     Q_PROPERTY(double WastePercentage READ WastePercentage WRITE setWastePercentage)
-    Q_PROPERTY(
-        double GrossProfitPercentage READ GrossProfitPercentage WRITE setGrossProfitPercentage)
-    Q_PROPERTY(double CostWastePrice READ CostWastePrice)
-    Q_PROPERTY(double Profit READ Profit)
-    Q_PROPERTY(double ContributionMargin READ ContributionMargin)
-    Q_PROPERTY(double GrossProfit READ GrossProfit)
-    Q_PROPERTY(double CostPercentage READ CostPercentage)
-    Q_PROPERTY(qint32 TotalSales READ TotalSales)
-    Q_PROPERTY(double TotalCost READ TotalCost)
-    Q_PROPERTY(double TotalRevenue READ TotalRevenue)
-    Q_PROPERTY(double TotalProfit READ TotalProfit)
-    Q_PROPERTY(double WeightedContributionMargin READ WeightedContributionMargin)
+    Q_PROPERTY(double GrossProfitPercentage READ GrossProfitPercentage WRITE
+                   setGrossProfitPercentage STORED false)
+    Q_PROPERTY(double CostWastePrice READ CostWastePrice STORED false)
+    Q_PROPERTY(double Profit READ Profit STORED false)
+    Q_PROPERTY(double ContributionMargin READ ContributionMargin STORED false)
+    Q_PROPERTY(double GrossProfit READ GrossProfit STORED false)
+    Q_PROPERTY(double CostPercentage READ CostPercentage STORED false)
+    Q_PROPERTY(qint32 TotalSales READ TotalSales STORED false)
+    Q_PROPERTY(double TotalCost READ TotalCost STORED false)
+    Q_PROPERTY(double TotalRevenue READ TotalRevenue STORED false)
+    Q_PROPERTY(double TotalProfit READ TotalProfit STORED false)
+    Q_PROPERTY(double WeightedContributionMargin READ WeightedContributionMargin STORED false)
 
 public:
+    RECORD_COLUMNS(BarMenuItemColumns::table)
+
     explicit BarMenuItem(QObject* parent = nullptr);
     ~BarMenuItem() override;
 
     int Class() const override { return twBarMenuItem; }
-    int ItemType() const;
+    RECORD_COLUMN_READ(int, ItemType)
     bool IsEdible() const;
     // The line's recipe or wine, made and loaded on first read; none for header and text
     // lines.
@@ -56,18 +74,19 @@ public:
     qint32 ItemID();
     // The item's name on food lines, the header text on the others.
     QString Text();
-    void setText(const QString& text);
-    double Price() const;
-    void setPrice(double price);
+    void setText(const QString& text) { write(column("Text"), text); }
+    RECORD_COLUMN(double, Price, setPrice)
     // Below 1 stores 1.
-    qint16 Servings() const;
+    RECORD_COLUMN_READ(qint16, Servings)
     void setServings(qint16 servings);
-    qint16 Order() const;
-    void setOrder(qint16 order);
-    double WastePercentage() const;
-    void setWastePercentage(double percentage);
+    RECORD_COLUMN(qint16, Order, setOrder)
+    RECORD_COLUMN(double, WastePercentage, setWastePercentage)
+    // Rounded to cents.
     double GrossProfitPercentage() const;
-    void setGrossProfitPercentage(double percentage);
+    void setGrossProfitPercentage(double percentage)
+    {
+        write(column("GrossProfitPercentage"), percentage);
+    }
 
     // The costing figures. Cost is the item's price; a header or text line has none and
     // raises an error.
@@ -91,11 +110,11 @@ public:
     void setDateFrom(const QDate& date) { m_dateFrom = date; }
     void setDateTo(const QDate& date) { m_dateTo = date; }
 
-    // Library-internal.
+    // Library-internal. Writing the type or the id of the line's kind drops the item.
     void setItemType(int type);
-    qint32 RecipeID() const;
+    RECORD_COLUMN_READ(qint32, RecipeID)
     void setRecipeID(qint32 id);
-    qint32 WineID() const;
+    RECORD_COLUMN_READ(qint32, WineID)
     void setWineID(qint32 id);
 
 protected:

@@ -77,7 +77,8 @@ QString Cabinet::Name() const
             if (definition && definition->ID() > 0)
                 return definition->Name();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceCabinetFailure(QStringLiteral("Name()"), error);
     }
     return QStringLiteral("Cabinet");
 }
@@ -158,7 +159,8 @@ bool Cabinet::HasLowMinimumLevels()
             if (item->IsBelowMinimumLevel())
                 return true;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceCabinetFailure(QStringLiteral("HasLowMinimumLevels()"), error);
     }
     return false;
 }

@@ -83,7 +83,7 @@ bool CabinetItem::Load(qint32 ID)
         // form it was entered in, so that a later save does not round it or turn a fraction
         // into a decimal.
         if (UnitID() > 0) {
-            QVariant quantity = value(QStringLiteral("qty"));
+            QVariant quantity = rawValue(column("Quantity"));
             qint32 unit = UnitID();
             Unit()->ConvertToDefault(quantity, unit, false);
             if (unit != UnitID()) {
@@ -108,7 +108,8 @@ void CabinetItem::Refresh()
         m_location.reset();
         m_shoppingList.reset();
         Load(ID());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Refresh"), error);
     }
 }
 
@@ -137,73 +138,33 @@ TW3Lib::Results* CabinetItem::GetHistory()
 
 // --- Columns ---
 
-QVariant CabinetItem::DatePurchased() const
-{
-    return value(QStringLiteral("date_purchased"));
-}
-
-void CabinetItem::setDatePurchased(const QVariant& date)
-{
-    writeColumn(QStringLiteral("date_purchased"), date);
-}
-
-QVariant CabinetItem::DateExpires() const
-{
-    return value(QStringLiteral("date_expires"));
-}
-
-void CabinetItem::setDateExpires(const QVariant& date)
-{
-    writeColumn(QStringLiteral("date_expires"), date);
-}
-
-double CabinetItem::Cost() const
-{
-    return doubleValue(QStringLiteral("cost"));
-}
-
-void CabinetItem::setCost(double cost)
-{
-    writeColumn(QStringLiteral("cost"), cost);
-}
-
 QVariant CabinetItem::Quantity() const
 {
     const int system =
         m_application ? m_application->Options()->QuantitySystem() : basServer::twQuantityDecimal;
-    return basServer::FormatQuantity(value(QStringLiteral("qty")), 2, system);
+    return basServer::FormatQuantity(rawValue(column("Quantity")), 2, system);
 }
 
 void CabinetItem::setQuantity(const QVariant& quantity)
 {
-    storeValue(QStringLiteral("qty"), quantity);
-    writeColumn(QStringLiteral("qty_dec"), basServer::ParseQuantity(quantity, 2));
+    store(column("Quantity"), quantity);
+    write(column("Total"), basServer::ParseQuantity(quantity, 2));
 }
 
 QString CabinetItem::Capacity()
 {
     try {
-        const QVariant stored = value(QStringLiteral("qty"));
+        const QVariant stored = rawValue(column("Quantity"));
         const QString quantity = Vb::isNull(stored) ? QString() : Vb::CStr(stored);
-        return Unit()->Capacity(quantity, doubleValue(QStringLiteral("qty_dec")));
+        return Unit()->Capacity(quantity, read<double>(column("Total")));
     } catch (const std::exception&) {
         return QString();
     }
 }
 
-double CabinetItem::ActualQuantity() const
-{
-    return doubleValue(QStringLiteral("run_qty"));
-}
-
-void CabinetItem::setActualQuantity(double quantity)
-{
-    writeColumn(QStringLiteral("run_qty"), quantity);
-}
-
 double CabinetItem::Total() const
 {
-    return doubleValue(QStringLiteral("qty_dec")) * Cost();
+    return read<double>(column("Total")) * Cost();
 }
 
 bool CabinetItem::IsInShoppingList() const
@@ -363,7 +324,7 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
         qint32 newActualUnit = ActualUnitID;
         if (UnitID == this->UnitID() && ActualUnitID == this->ActualUnitID()) {
             // The stored quantity, not its shown form: a fraction text reads as its value.
-            const QVariant stored = value(QStringLiteral("qty"));
+            const QVariant stored = rawValue(column("Quantity"));
             const double current = basServer::ParseQuantity(stored, 2);
             if (current < 0 && !Vb::CStr(stored).trimmed().startsWith(QLatin1Char('-')))
                 return failure;
@@ -480,7 +441,7 @@ void CabinetItem::giveIngredientDefaults()
     TW3Lib::Ingredient* ingredient = Ingredient();
     if (ingredient->ID() <= 0)
         return;
-    bool given = ingredient->TakeMissingLevels(UnitID(), value(QStringLiteral("qty")));
+    bool given = ingredient->TakeMissingLevels(UnitID(), rawValue(column("Quantity")));
     if (ingredient->LocationID() == 0 && LocationID() > 0) {
         ingredient->setLocationID(LocationID());
         given = true;

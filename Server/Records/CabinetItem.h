@@ -14,6 +14,18 @@ class Location;
 class Results;
 class ShoppingList;
 
+namespace CabinetItemColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"date_purchased", "DatePurchased", Variant, Silent},
+    {"date_expires", "DateExpires", Variant, Silent},
+    {"cost", "Cost", Double, Silent},
+    {"run_qty", "ActualQuantity", Double, Silent},
+    {"qty", "Quantity", Variant, Silent},
+    {"qty_dec", "Total", Double, Silent},
+};
+} // namespace CabinetItemColumns
+
 // The pantry stock of one ingredient (a row of "cabinet"): the quantity in the unit it was
 // bought in, the same stock as a running quantity in a measuring unit (the actual unit), its
 // cost, dates and place. Every saved change writes a row of "cabinet_history" marked with a
@@ -24,22 +36,24 @@ class CabinetItem : public ChildRecord
     Q_PROPERTY(QVariant DatePurchased READ DatePurchased WRITE setDatePurchased)
     Q_PROPERTY(QVariant DateExpires READ DateExpires WRITE setDateExpires)
     Q_PROPERTY(double Cost READ Cost WRITE setCost)
-    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
-    Q_PROPERTY(QString Capacity READ Capacity)
-    Q_PROPERTY(double Total READ Total)
+    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
+    Q_PROPERTY(double Total READ Total STORED false)
     Q_PROPERTY(double ActualQuantity READ ActualQuantity WRITE setActualQuantity)
-    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient)
-    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
-    Q_PROPERTY(TW3Lib::Conversion* ActualUnit READ ActualUnit WRITE setActualUnit)
-    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation)
-    Q_PROPERTY(TW3Lib::ShoppingList* ShoppingList READ ShoppingList)
-    Q_PROPERTY(bool IsInShoppingList READ IsInShoppingList)
+    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* ActualUnit READ ActualUnit WRITE setActualUnit STORED false)
+    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation STORED false)
+    Q_PROPERTY(TW3Lib::ShoppingList* ShoppingList READ ShoppingList STORED false)
+    Q_PROPERTY(bool IsInShoppingList READ IsInShoppingList STORED false)
     Q_MOC_INCLUDE("Conversion.h")
     Q_MOC_INCLUDE("Ingredient.h")
     Q_MOC_INCLUDE("Location.h")
     Q_MOC_INCLUDE("ShoppingList.h")
 
 public:
+    RECORD_COLUMNS(CabinetItemColumns::table)
+
     explicit CabinetItem(QObject* parent = nullptr);
     ~CabinetItem() override;
 
@@ -53,20 +67,16 @@ public:
     // The history rows of the item's ingredient; the caller owns them. None on a failure.
     Q_INVOKABLE TW3Lib::Results* GetHistory();
 
-    QVariant DatePurchased() const;
-    void setDatePurchased(const QVariant& date);
-    QVariant DateExpires() const;
-    void setDateExpires(const QVariant& date);
-    double Cost() const;
-    void setCost(double cost);
+    RECORD_COLUMN(QVariant, DatePurchased, setDatePurchased)
+    RECORD_COLUMN(QVariant, DateExpires, setDateExpires)
+    RECORD_COLUMN(double, Cost, setCost)
     // The stored quantity in the user's quantity system.
     QVariant Quantity() const;
     void setQuantity(const QVariant& quantity);
     // The stored quantity as entered with the unit's abbreviation (1 or less) or plural.
     QString Capacity();
     double Total() const;
-    double ActualQuantity() const;
-    void setActualQuantity(double quantity);
+    RECORD_COLUMN(double, ActualQuantity, setActualQuantity)
     bool IsInShoppingList() const;
 
     // The related records, read on first use; an empty record (id 0) when none is set, never

@@ -38,7 +38,7 @@ bool Calendar::Load(qint32 ID)
 
 QVariant Calendar::EntryDate() const
 {
-    return value(QStringLiteral("date"));
+    return rawValue(column("EntryDate"));
 }
 
 void Calendar::setEntryDate(const QVariant& date)
@@ -51,17 +51,7 @@ void Calendar::setEntryDate(const QVariant& date)
         if (parsed.isValid())
             stored = parsed;
     }
-    writeProperty(QStringLiteral("date"), stored, QStringLiteral("EntryDate"));
-}
-
-QString Calendar::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void Calendar::setNotes(const QString& notes)
-{
-    writeProperty(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
+    write(column("EntryDate"), stored);
 }
 
 QString Calendar::ParentTable() const
@@ -84,29 +74,9 @@ void Calendar::setParentID(qint32 id)
     storeValue(kParentId, id);
 }
 
-QString Calendar::LinkTable() const
-{
-    return textValue(QStringLiteral("link_table"));
-}
-
-void Calendar::setLinkTable(const QString& table)
-{
-    storeValue(QStringLiteral("link_table"), table);
-}
-
-qint32 Calendar::LinkID() const
-{
-    return longValue(QStringLiteral("link_id"));
-}
-
-void Calendar::setLinkID(qint32 id)
-{
-    storeValue(QStringLiteral("link_id"), id);
-}
-
 bool Calendar::validate()
 {
-    if (!basServer::ValidateField(basServer::valNotBlank, value(QStringLiteral("name")),
+    if (!basServer::ValidateField(basServer::valNotBlank, rawValue(column("Name")),
                                   twErrCalendarNoName, m_status))
         return false;
     const QVariant date = EntryDate();
@@ -143,17 +113,17 @@ qint32 Calendar::Save()
         if (m_checkDuplicateDate && hasEntryOnSameDate())
             return m_status = twRecordSuccess;
         KvADO::Database* db = database();
-        storeValue(QStringLiteral("deleted_yn"), IsDeleted());
+        store(column("Deleted"), IsDeleted());
         storeValue(ID() != 0 ? QStringLiteral("modify_date") : QStringLiteral("create_date"),
                    now());
-        const QVariant previousId = value(QStringLiteral("id"));
+        const QVariant previousId = rawValue(column("ID"));
         const QVariant previousParentTable = value(kParentTable);
         const QVariant previousParentId = value(kParentId);
         const bool saved =
             m_useTransaction ? storeInTransaction(db, inserted) : storeEntry(db, inserted);
         if (!saved && m_useTransaction) {
             // Nothing was stored: the entry is as it was, so that a retry stores it.
-            storeValue(QStringLiteral("id"), previousId);
+            store(column("ID"), previousId);
             storeValue(kParentTable, previousParentTable);
             storeValue(kParentId, previousParentId);
         }
@@ -193,13 +163,13 @@ qint32 Calendar::Delete()
     try {
         if (deleteCancelled() || ID() <= 0)
             return m_status = twRecordNotDeleted;
-        const QVariant flagBefore = value(QStringLiteral("deleted_yn"));
-        const QVariant dateBefore = value(QStringLiteral("deleted_date"));
-        storeValue(QStringLiteral("deleted_date"), now());
-        storeValue(QStringLiteral("deleted_yn"), true);
+        const QVariant flagBefore = rawValue(column("Deleted"));
+        const QVariant dateBefore = rawValue(column("DateDeleted"));
+        store(column("DateDeleted"), now());
+        store(column("Deleted"), true);
         if (Save() != twRecordSuccess) {
-            storeValue(QStringLiteral("deleted_yn"), flagBefore);
-            storeValue(QStringLiteral("deleted_date"), dateBefore);
+            store(column("Deleted"), flagBefore);
+            store(column("DateDeleted"), dateBefore);
             return m_status = twRecordNotDeleted;
         }
         database()->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = FALSE AND "

@@ -4,15 +4,31 @@
 
 namespace TW3Lib {
 
+namespace CalendarColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"notes", "Notes", Text, After},
+    {"link_table", "LinkTable", Text, Silent},
+    {"link_id", "LinkID", Long, Silent},
+    {"deleted_date", "DateDeleted", Variant, Silent},
+    {"deleted_yn", "Deleted", Variant, Silent},
+    {"id", "ID", Variant, Silent},
+    {"name", "Name", Variant, Silent},
+    {"date", "EntryDate", Variant, After},
+};
+} // namespace CalendarColumns
+
 // One dated entry of the table "calendar": an occurrence of a recurring record, a preparation
 // reminder, or an entry of its own (which is then its own parent, parent table "calendar").
 class Calendar : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant EntryDate READ EntryDate WRITE setEntryDate)
+    Q_PROPERTY(QVariant EntryDate READ EntryDate WRITE setEntryDate STORED false)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
 
 public:
+    RECORD_COLUMNS(CalendarColumns::table)
+
     explicit Calendar(QObject* parent = nullptr);
 
     // Library-internal: true when the row was found.
@@ -22,8 +38,7 @@ public:
     QVariant EntryDate() const;
     // A date, or a text that reads as one.
     void setEntryDate(const QVariant& date);
-    QString Notes() const;
-    void setNotes(const QString& notes);
+    RECORD_COLUMN(QString, Notes, setNotes)
 
     // 0, -2000 (no name), -2001 (no date), -100001 or -100002; -100099 on a run-time error.
     qint32 Save() override;
@@ -40,10 +55,8 @@ public:
     void setParentTable(const QString& table);
     qint32 ParentID() const;
     void setParentID(qint32 id);
-    QString LinkTable() const;
-    void setLinkTable(const QString& table);
-    qint32 LinkID() const;
-    void setLinkID(qint32 id);
+    RECORD_COLUMN(QString, LinkTable, setLinkTable)
+    RECORD_COLUMN(qint32, LinkID, setLinkID)
 
 protected:
     QString tableName() const override { return QStringLiteral("calendar"); }

@@ -42,26 +42,6 @@ QList<UsageCheck> Category::usageChecks() const
     };
 }
 
-qint32 Category::CategoryType() const
-{
-    return longValue(QStringLiteral("type"));
-}
-
-void Category::setCategoryType(qint32 type)
-{
-    writeProperty(QStringLiteral("type"), type, QStringLiteral("CategoryType"));
-}
-
-qint32 Category::ParentID() const
-{
-    return longValue(QStringLiteral("parent_id"));
-}
-
-void Category::setParentID(qint32 id)
-{
-    storeValue(QStringLiteral("parent_id"), id);
-}
-
 Category* Category::ParentCategory()
 {
     if (!m_parentCategory) {

@@ -28,6 +28,14 @@ enum twCategoryType {
     twCategoryEvent = 16,
 };
 
+namespace CategoryColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"type", "CategoryType", Long, After},
+    {"parent_id", "ParentID", Long, Silent},
+};
+} // namespace CategoryColumns
+
 // A category of recipes, ingredients, suppliers, shopping lists, meal plans and the others; one
 // list of all kinds, each with an optional parent and its wine pairings. A row of the table
 // "categories".
@@ -38,20 +46,21 @@ class Category : public ReferenceRecord
 {
     Q_OBJECT
     Q_PROPERTY(qint32 CategoryType READ CategoryType WRITE setCategoryType)
-    Q_PROPERTY(QObject* ParentCategory READ parentCategoryObject WRITE setParentCategoryObject)
-    Q_PROPERTY(QObject* Pairings READ pairingsObject)
+    Q_PROPERTY(QObject* ParentCategory READ parentCategoryObject WRITE setParentCategoryObject
+                   STORED false)
+    Q_PROPERTY(QObject* Pairings READ pairingsObject STORED false)
 
 public:
+    RECORD_COLUMNS(CategoryColumns::table)
+
     explicit Category(QObject* parent = nullptr);
     ~Category() override;
 
     int Class() const override { return twCategory; }
 
-    qint32 CategoryType() const;
-    void setCategoryType(qint32 type);
+    RECORD_COLUMN(qint32, CategoryType, setCategoryType)
     // Library-internal: the parent's id, 0 for none.
-    qint32 ParentID() const;
-    void setParentID(qint32 id);
+    RECORD_COLUMN(qint32, ParentID, setParentID)
     // The parent category (owned by this one); an empty category for none, never null.
     Category* ParentCategory();
     // Holds the parent and stores its id (0 for none or a parent never saved); no event.

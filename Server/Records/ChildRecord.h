@@ -15,7 +15,7 @@ class RecordCollectionBase;
 class ChildRecord : public Record
 {
     Q_OBJECT
-    Q_PROPERTY(QString Key READ Key)
+    Q_PROPERTY(QString Key READ Key STORED false)
 
 public:
     // Library-internal. Load clears the changed mark when the row was found.
@@ -54,6 +54,9 @@ public:
 
 protected:
     explicit ChildRecord(QObject* parent = nullptr);
+
+    // A declared column written marks the row changed, as writeColumn does.
+    void columnWritten() override { m_changed = true; }
 
     // The owner column; empty for rows that have none.
     virtual QString parentColumn() const { return QString(); }

@@ -4,6 +4,23 @@
 
 namespace TW3Lib {
 
+namespace ConversionColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"abbr", "Abbr", Text, After},
+    {"plural", "Plural", Text, After},
+    {"type", "MeasureSystemType", Long, After},
+    {"measure", "MeasureType", Long, After},
+    {"convert_yn", "IsConvertable", Boolean, After},
+    {"fluid_yn", "IsFluid", Boolean, After},
+    {"abstract_yn", "IsAbstract", Boolean, After},
+    {"metric_id", "MetricUnitID", Long, Silent},
+    {"imperial_id", "ImperialUnitID", Long, Silent},
+    {"us_id", "USUnitID", Long, Silent},
+    {"decimal", "Decimals", Long, Silent},
+};
+} // namespace ConversionColumns
+
 // A unit of measure (a row of the table "units") and the library's unit conversion service:
 // the factor between two units, and a quantity brought into the user's measure system.
 class Conversion : public ReferenceRecord
@@ -18,25 +35,20 @@ class Conversion : public ReferenceRecord
     Q_PROPERTY(bool IsAbstract READ IsAbstract WRITE setIsAbstract)
 
 public:
+    RECORD_COLUMNS(ConversionColumns::table)
+
     explicit Conversion(QObject* parent = nullptr);
 
     int Class() const override { return twConversion; }
 
-    QString Abbr() const;
-    void setAbbr(const QString& abbr);
-    QString Plural() const;
-    void setPlural(const QString& plural);
+    RECORD_COLUMN(QString, Abbr, setAbbr)
+    RECORD_COLUMN(QString, Plural, setPlural)
     // twMeasureSystemType: custom 0, metric 1, imperial 2, US 3.
-    qint32 MeasureSystemType() const;
-    void setMeasureSystemType(qint32 type);
-    qint32 MeasureType() const;
-    void setMeasureType(qint32 type);
-    bool IsConvertable() const;
-    void setIsConvertable(bool convertable);
-    bool IsFluid() const;
-    void setIsFluid(bool fluid);
-    bool IsAbstract() const;
-    void setIsAbstract(bool abstract);
+    RECORD_COLUMN(qint32, MeasureSystemType, setMeasureSystemType)
+    RECORD_COLUMN(qint32, MeasureType, setMeasureType)
+    RECORD_COLUMN(bool, IsConvertable, setIsConvertable)
+    RECORD_COLUMN(bool, IsFluid, setIsFluid)
+    RECORD_COLUMN(bool, IsAbstract, setIsAbstract)
 
     // The number a quantity in FromUnit is multiplied by to give the quantity in ToUnit,
     // rounded to 10 decimals; 1 for the same unit, for a pair without a factor and on failure.
@@ -46,10 +58,10 @@ public:
     // Whether a quantity in FromUnit can be expressed in ToUnit (the same unit or a stored
     // factor), and the factor when it can; GetFactor cannot tell a missing pair from 1.
     bool FactorBetween(qint32 FromUnit, qint32 ToUnit, double& factor);
-    qint32 MetricUnitID() const;
-    qint32 ImperialUnitID() const;
-    qint32 USUnitID() const;
-    quint8 Decimals() const;
+    RECORD_COLUMN_READ(qint32, MetricUnitID)
+    RECORD_COLUMN_READ(qint32, ImperialUnitID)
+    RECORD_COLUMN_READ(qint32, USUnitID)
+    RECORD_COLUMN_READ(quint8, Decimals)
     // Brings a quantity of this unit into the user's measure system: the quantity becomes its
     // decimal value when no conversion applies, else the converted value in the user's quantity
     // form, and the unit id becomes the matching unit of that system when there is one. When

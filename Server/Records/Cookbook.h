@@ -10,6 +10,23 @@ class Nutrients;
 class Recipe;
 class ShoppingList;
 
+namespace CookbookColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"template", "Template", Text, After},
+    {"author", "Author", Text, After},
+    {"publisher", "Publisher", Text, After},
+    {"publish_date", "DatePublished", Variant, After},
+    {"isbn", "ISBN", Text, After},
+    {"source", "Source", Text, After},
+    {"web_site", "WebSite", Text, After},
+    {"picture", "Picture", Text, After},
+    {"rating", "Rating", Long, After},
+    {"notes", "Notes", Text, After},
+    {"favorite_yn", "IsFavorite", Boolean, After},
+};
+} // namespace CookbookColumns
+
 // A cookbook of chapters of recipes, meal plans, wines and texts, with its bibliographic
 // fields and its nutrient values. A row of the table "cookbooks".
 class Cookbook : public MainRecord
@@ -26,13 +43,15 @@ class Cookbook : public MainRecord
     Q_PROPERTY(int Rating READ Rating WRITE setRating)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
     Q_PROPERTY(bool IsFavorite READ IsFavorite WRITE setIsFavorite)
-    Q_PROPERTY(TW3Lib::CookbookChapters* Chapters READ Chapters)
-    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
-    Q_PROPERTY(qint32 TotalItems READ TotalItems)
+    Q_PROPERTY(TW3Lib::CookbookChapters* Chapters READ Chapters STORED false)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients STORED false)
+    Q_PROPERTY(qint32 TotalItems READ TotalItems STORED false)
     Q_MOC_INCLUDE("CookbookChapters.h")
     Q_MOC_INCLUDE("Nutrients.h")
 
 public:
+    RECORD_COLUMNS(CookbookColumns::table)
+
     explicit Cookbook(QObject* parent = nullptr);
     ~Cookbook() override;
 
@@ -53,29 +72,18 @@ public:
     // block. 0, -999900 without a template, or the codes of opening and dispatching it.
     Q_INVOKABLE qint32 PrintTo(int ToWhere);
 
-    QString Template() const;
-    void setTemplate(const QString& value);
-    QString Author() const;
-    void setAuthor(const QString& value);
-    QString Publisher() const;
-    void setPublisher(const QString& value);
-    QVariant DatePublished() const;
-    void setDatePublished(const QVariant& value);
-    QString ISBN() const;
-    void setISBN(const QString& value);
-    QString Source() const;
-    void setSource(const QString& value);
-    QString WebSite() const;
-    void setWebSite(const QString& value);
+    RECORD_COLUMN(QString, Template, setTemplate)
+    RECORD_COLUMN(QString, Author, setAuthor)
+    RECORD_COLUMN(QString, Publisher, setPublisher)
+    RECORD_COLUMN(QVariant, DatePublished, setDatePublished)
+    RECORD_COLUMN(QString, ISBN, setISBN)
+    RECORD_COLUMN(QString, Source, setSource)
+    RECORD_COLUMN(QString, WebSite, setWebSite)
     // The cover picture's file name; the cookbook reads no picture itself.
-    QString Picture() const;
-    void setPicture(const QString& value);
-    int Rating() const;
-    void setRating(int value);
-    QString Notes() const;
-    void setNotes(const QString& value);
-    bool IsFavorite() const;
-    void setIsFavorite(bool value);
+    RECORD_COLUMN(QString, Picture, setPicture)
+    RECORD_COLUMN(int, Rating, setRating)
+    RECORD_COLUMN(QString, Notes, setNotes)
+    RECORD_COLUMN(bool, IsFavorite, setIsFavorite)
 
     // The chapters, made on first read and loaded while the cookbook is stored and has not
     // loaded them yet (a cookbook never stored has none to load). None after an error, and

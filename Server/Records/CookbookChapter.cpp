@@ -48,7 +48,7 @@ void CookbookChapter::setParentChapter(CookbookChapter* parent)
 
 void CookbookChapter::setName(const QString& name)
 {
-    writeColumn(QStringLiteral("name"), name);
+    write(column("Name"), name);
     m_path.clear();
 }
 

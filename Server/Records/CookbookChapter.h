@@ -8,20 +8,30 @@ namespace TW3Lib {
 
 class CookbookItems;
 
+namespace CookbookChapterColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"name", "Name", Variant, Silent},
+};
+} // namespace CookbookChapterColumns
+
 // A chapter of a cookbook (a row of "cookbooks_chapters"): a node of the chapter tree with its
 // name, its parent chapter, its level (1 at the top) and its ordered lines.
 class CookbookChapter : public ChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::CookbookItems* Items READ Items)
-    Q_PROPERTY(TW3Lib::CookbookChapter* ParentChapter READ ParentChapter WRITE setParentChapter)
-    Q_PROPERTY(QString Name READ Name WRITE setName)
-    Q_PROPERTY(int Level READ Level)
-    Q_PROPERTY(QString Path READ Path)
-    Q_PROPERTY(bool ToDelete READ ToDelete)
+    Q_PROPERTY(TW3Lib::CookbookItems* Items READ Items STORED false)
+    Q_PROPERTY(TW3Lib::CookbookChapter* ParentChapter READ ParentChapter WRITE setParentChapter
+                   STORED false)
+    Q_PROPERTY(QString Name READ Name WRITE setName STORED false)
+    Q_PROPERTY(int Level READ Level STORED false)
+    Q_PROPERTY(QString Path READ Path STORED false)
+    Q_PROPERTY(bool ToDelete READ ToDelete STORED false)
     Q_MOC_INCLUDE("CookbookItems.h")
 
 public:
+    RECORD_COLUMNS(CookbookChapterColumns::table)
+
     explicit CookbookChapter(QObject* parent = nullptr);
     ~CookbookChapter() override;
 

@@ -20,13 +20,13 @@ enum twCookbookItemType {
 class CookbookItem : public ChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
-    Q_PROPERTY(bool IsEdible READ IsEdible)
-    Q_PROPERTY(int ItemType READ ItemType)
-    Q_PROPERTY(QObject* Item READ Item)
-    Q_PROPERTY(QString Text READ Text WRITE setText)
-    Q_PROPERTY(qint32 ItemID READ ItemID)
-    Q_PROPERTY(bool ToDelete READ ToDelete)
+    Q_PROPERTY(qint16 Order READ Order WRITE setOrder STORED false)
+    Q_PROPERTY(bool IsEdible READ IsEdible STORED false)
+    Q_PROPERTY(int ItemType READ ItemType STORED false)
+    Q_PROPERTY(QObject* Item READ Item STORED false)
+    Q_PROPERTY(QString Text READ Text WRITE setText STORED false)
+    Q_PROPERTY(qint32 ItemID READ ItemID STORED false)
+    Q_PROPERTY(bool ToDelete READ ToDelete STORED false)
 
 public:
     explicit CookbookItem(QObject* parent = nullptr);

@@ -8,9 +8,4 @@ namespace TW3Lib {
 
 Coupon::Coupon(QObject* parent) : ChildRecord(parent) {}
 
-QString Coupon::Code() const
-{
-    return textValue(QStringLiteral("name"));
-}
-
 } // namespace TW3Lib

@@ -25,12 +25,12 @@ QList<UsageCheck> Course::usageChecks() const
 
 qint16 Course::Order() const
 {
-    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("counter"))));
+    return Vb::CInt(basServer::NzVariant(rawValue(column("Order"))));
 }
 
 void Course::setOrder(qint16 order)
 {
-    storeValue(QStringLiteral("counter"), order);
+    store(column("Order"), order);
 }
 
 } // namespace TW3Lib

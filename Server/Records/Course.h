@@ -4,14 +4,23 @@
 
 namespace TW3Lib {
 
+namespace CourseColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"counter", "Order", Variant, Silent},
+};
+} // namespace CourseColumns
+
 // A course of a meal ("starter", "dessert"). A row of the table "courses".
 class Course : public ReferenceRecord
 {
     Q_OBJECT
-    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(qint16 Order READ Order)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes STORED false)
+    Q_PROPERTY(qint16 Order READ Order STORED false)
 
 public:
+    RECORD_COLUMNS(CourseColumns::table)
+
     explicit Course(QObject* parent = nullptr);
 
     int Class() const override { return twCourse; }

@@ -39,14 +39,4 @@ void Cuisine::setParentCuisine(TW3Lib::Cuisine* parentCuisine)
     setParentID(parentCuisine ? parentCuisine->ID() : 0);
 }
 
-qint32 Cuisine::ParentID() const
-{
-    return longValue(QStringLiteral("parent_id"));
-}
-
-void Cuisine::setParentID(qint32 id)
-{
-    storeValue(QStringLiteral("parent_id"), id);
-}
-
 } // namespace TW3Lib

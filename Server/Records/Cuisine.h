@@ -6,14 +6,24 @@
 
 namespace TW3Lib {
 
+namespace CuisineColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"parent_id", "ParentID", Long, Silent},
+};
+} // namespace CuisineColumns
+
 // A cuisine that recipes are assigned to, possibly grouped under a parent cuisine. A row of
 // the table "cuisine".
 class Cuisine : public ReferenceRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::Cuisine* ParentCuisine READ ParentCuisine WRITE setParentCuisine)
+    Q_PROPERTY(
+        TW3Lib::Cuisine* ParentCuisine READ ParentCuisine WRITE setParentCuisine STORED false)
 
 public:
+    RECORD_COLUMNS(CuisineColumns::table)
+
     explicit Cuisine(QObject* parent = nullptr);
 
     int Class() const override { return twCuisine; }
@@ -24,8 +34,7 @@ public:
     // event.
     void setParentCuisine(TW3Lib::Cuisine* parentCuisine);
     // Library-internal: the parent's id, 0 for none; no event.
-    qint32 ParentID() const;
-    void setParentID(qint32 id);
+    RECORD_COLUMN(qint32, ParentID, setParentID)
 
 protected:
     QString tableName() const override { return QStringLiteral("cuisine"); }

@@ -11,7 +11,7 @@ class DistributionListMembers;
 class DistributionList : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::DistributionListMembers* Members READ Members)
+    Q_PROPERTY(TW3Lib::DistributionListMembers* Members READ Members STORED false)
     Q_MOC_INCLUDE("DistributionListMembers.h")
 
 public:

@@ -8,27 +8,7 @@ DistributionListMember::DistributionListMember(QObject* parent) : ChildRecord(pa
 
 void DistributionListMember::setName(const QString& name)
 {
-    writeColumn(QStringLiteral("name"), name);
-}
-
-QString DistributionListMember::EMail() const
-{
-    return textValue(QStringLiteral("email"));
-}
-
-void DistributionListMember::setEMail(const QString& email)
-{
-    writeColumn(QStringLiteral("email"), email);
-}
-
-bool DistributionListMember::IsSuspended() const
-{
-    return flagValue(QStringLiteral("suspend_yn"));
-}
-
-void DistributionListMember::setIsSuspended(bool suspended)
-{
-    writeColumn(QStringLiteral("suspend_yn"), suspended);
+    write(column("Name"), name);
 }
 
 bool DistributionListMember::Load(qint32 ID)

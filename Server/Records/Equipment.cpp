@@ -50,34 +50,4 @@ void Equipment::setLocation(TW3Lib::Location* location)
     setLocationID(location ? location->ID() : 0);
 }
 
-qint32 Equipment::LocationID() const
-{
-    return longValue(QStringLiteral("location_id"));
-}
-
-void Equipment::setLocationID(qint32 id)
-{
-    storeValue(QStringLiteral("location_id"), id);
-}
-
-bool Equipment::IsResource() const
-{
-    return flagValue(QStringLiteral("resource_yn"));
-}
-
-void Equipment::setIsResource(bool resource)
-{
-    writeProperty(QStringLiteral("resource_yn"), resource, QStringLiteral("IsResource"));
-}
-
-bool Equipment::IsExercise() const
-{
-    return flagValue(QStringLiteral("exercise_yn"));
-}
-
-void Equipment::setIsExercise(bool exercise)
-{
-    writeProperty(QStringLiteral("exercise_yn"), exercise, QStringLiteral("IsExercise"));
-}
-
 } // namespace TW3Lib

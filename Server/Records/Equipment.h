@@ -8,18 +8,29 @@ namespace TW3Lib {
 
 class Location;
 
+namespace EquipmentColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"location_id", "LocationID", Long, Silent},
+    {"resource_yn", "IsResource", Boolean, After},
+    {"exercise_yn", "IsExercise", Boolean, After},
+};
+} // namespace EquipmentColumns
+
 // A piece of kitchen equipment or another resource that recipes list and exercises use. A row
 // of the table "equipment". Deleting it also takes it off the recipes that list it.
 class Equipment : public ReferenceRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation)
-    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
+    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation STORED false)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes STORED false)
     Q_PROPERTY(bool IsResource READ IsResource WRITE setIsResource)
     Q_PROPERTY(bool IsExercise READ IsExercise WRITE setIsExercise)
     Q_MOC_INCLUDE("Location.h")
 
 public:
+    RECORD_COLUMNS(EquipmentColumns::table)
+
     explicit Equipment(QObject* parent = nullptr);
     ~Equipment() override;
 
@@ -30,13 +41,10 @@ public:
     // Keeps the location (a caller's stays the caller's) and stores its id, 0 for none; no
     // event.
     void setLocation(TW3Lib::Location* location);
-    bool IsResource() const;
-    void setIsResource(bool resource);
-    bool IsExercise() const;
-    void setIsExercise(bool exercise);
+    RECORD_COLUMN(bool, IsResource, setIsResource)
+    RECORD_COLUMN(bool, IsExercise, setIsExercise)
     // Library-internal: the location's id, 0 for none; no event.
-    qint32 LocationID() const;
-    void setLocationID(qint32 id);
+    RECORD_COLUMN(qint32, LocationID, setLocationID)
 
 protected:
     QString tableName() const override { return QStringLiteral("equipment"); }

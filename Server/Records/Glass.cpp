@@ -30,7 +30,7 @@ QImage Glass::Picture()
     if (!m_picture.isNull())
         return m_picture;
     try {
-        const QString file = textValue(QStringLiteral("filename")).trimmed();
+        const QString file = read<QString>(column("Picture")).trimmed();
         if (file.isEmpty() || !m_application)
             return {};
         QString folder = m_application->Options()->Path(twPathGlasses);

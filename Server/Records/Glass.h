@@ -6,14 +6,23 @@
 
 namespace TW3Lib {
 
+namespace GlassColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"filename", "Picture", Text, Silent},
+};
+} // namespace GlassColumns
+
 // A serving glass that recipes name. A row of the table "glasses".
 class Glass : public ReferenceRecord
 {
     Q_OBJECT
-    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(QImage Picture READ Picture)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes STORED false)
+    Q_PROPERTY(QImage Picture READ Picture STORED false)
 
 public:
+    RECORD_COLUMNS(GlassColumns::table)
+
     explicit Glass(QObject* parent = nullptr);
 
     int Class() const override { return twGlass; }

@@ -41,61 +41,6 @@ TW3Lib::Category* Glossary::Category()
     return m_category.get();
 }
 
-qint32 Glossary::CategoryID() const
-{
-    return longValue(QStringLiteral("cat_id"));
-}
-
-QString Glossary::Description() const
-{
-    return textValue(QStringLiteral("ing_desc"));
-}
-
-QString Glossary::Percent() const
-{
-    return textValue(QStringLiteral("percent"));
-}
-
-QString Glossary::USProof() const
-{
-    return textValue(QStringLiteral("us_proof"));
-}
-
-QString Glossary::UKProof() const
-{
-    return textValue(QStringLiteral("uk_proof"));
-}
-
-QString Glossary::Flavor() const
-{
-    return textValue(QStringLiteral("flavour"));
-}
-
-QString Glossary::Country() const
-{
-    return textValue(QStringLiteral("country"));
-}
-
-bool Glossary::IsBrand() const
-{
-    return flagValue(QStringLiteral("brand_yn"));
-}
-
-QString Glossary::NDBNo() const
-{
-    return textValue(QStringLiteral("NDB_No"));
-}
-
-bool Glossary::IsResizeable() const
-{
-    return flagValue(QStringLiteral("resize_yn"));
-}
-
-bool Glossary::IsSystem() const
-{
-    return flagValue(QStringLiteral("system_yn"));
-}
-
 // The bytes are read into an image in memory: no temporary file is written.
 QImage Glossary::Picture()
 {
@@ -117,7 +62,8 @@ QImage Glossary::Picture()
         QImage picture;
         if (picture.loadFromData(bytes.toByteArray()))
             m_picture = picture;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Picture"), error);
     }
     return m_picture;
 }

@@ -24,17 +24,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kName = QStringLiteral("name");
-const QString kSoundex = QStringLiteral("soundex");
-const QString kOrigin = QStringLiteral("ndb_origin");
-const QString kNumber = QStringLiteral("ndb_no");
-const QString kServingQuantity = QStringLiteral("serving_qty");
-const QString kReorderQuantity = QStringLiteral("reorder_qty");
-const QString kMinimumQuantity = QStringLiteral("minimum_qty");
-const QString kServingUnit = QStringLiteral("serving_unit_id");
-const QString kReorderUnit = QStringLiteral("reorder_unit_id");
-const QString kMinimumUnit = QStringLiteral("minimum_unit_id");
-
 // The columns of the food exchange groups 1 to 7.
 QString exchangeColumn(qint32 group)
 {
@@ -54,17 +43,17 @@ Ingredient::~Ingredient()
 {
     try {
         ReleaseChildren();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Class_Terminate"), error);
     }
 }
 
 void Ingredient::Init(TW3Lib::Application* application)
 {
     MainRecord::Init(application);
-    const QString dailyValue = QStringLiteral("daily_value");
-    if (hasColumn(dailyValue))
-        storeValue(dailyValue,
-                   static_cast<qint32>(std::lround(application->Options()->DailyValue())));
+    const RecordColumn& dailyValue = column("DailyValue");
+    if (hasColumn(QString::fromLatin1(dailyValue.name)))
+        store(dailyValue, static_cast<qint32>(std::lround(application->Options()->DailyValue())));
     m_proteinFactor = 4;
     m_fatFactor = 9;
     m_carbohydrateFactor = 4;
@@ -104,283 +93,110 @@ void Ingredient::ReleaseChildren()
     m_alternativesLoaded = false;
 }
 
-// --- The let rules ---
+// --- The quantities ---
 
-void Ingredient::letText(const QString& column, const QString& value, const QString& propertyName)
+void Ingredient::letQuantity(const RecordColumn& column, const QVariant& value)
 {
-    if (textValue(column) != value)
-        writeProperty(column, value, propertyName);
-}
-
-void Ingredient::letLong(const QString& column, qint32 value, const QString& propertyName)
-{
-    if (longValue(column) != value)
-        writeProperty(column, value, propertyName);
-}
-
-void Ingredient::letDouble(const QString& column, double value, const QString& propertyName)
-{
-    if (doubleValue(column) != value)
-        writeProperty(column, value, propertyName);
-}
-
-void Ingredient::letFlag(const QString& column, bool value, const QString& propertyName)
-{
-    if (flagValue(column) != value)
-        writeProperty(column, value, propertyName);
-}
-
-void Ingredient::letQuantity(const QString& column, const QVariant& value,
-                             const QString& propertyName)
-{
-    if (basServer::NzString(this->value(column)) != Vb::CStr(value))
-        writeProperty(column, value, propertyName);
-}
-
-void Ingredient::letSummary(const QString& column, double value, const QString& propertyName)
-{
-    if (doubleValue(column) == value)
-        return;
-    writeProperty(column, value, propertyName);
-    Q_EMIT PropertyChange(QStringLiteral("Nutrients"));
+    if (basServer::NzString(rawValue(column)) != Vb::CStr(value))
+        write(column, value);
 }
 
 // --- Texts and flags ---
 
-QString Ingredient::Tag() const
-{
-    return textValue(QStringLiteral("tag"));
-}
-
-void Ingredient::setTag(const QString& tag)
-{
-    letText(QStringLiteral("tag"), tag, QStringLiteral("Tag"));
-}
-
-bool Ingredient::Asked() const
-{
-    return flagValue(QStringLiteral("asked_yn"));
-}
-
-void Ingredient::setAsked(bool asked)
-{
-    letFlag(QStringLiteral("asked_yn"), asked, QStringLiteral("Asked"));
-}
-
-bool Ingredient::IsAlcoholic() const
-{
-    return flagValue(QStringLiteral("alcohol_yn"));
-}
-
-void Ingredient::setIsAlcoholic(bool alcoholic)
-{
-    letFlag(QStringLiteral("alcohol_yn"), alcoholic, QStringLiteral("IsAlcoholic"));
-}
-
-bool Ingredient::IsFavorite() const
-{
-    return flagValue(QStringLiteral("favorite_yn"));
-}
-
-void Ingredient::setIsFavorite(bool favorite)
-{
-    letFlag(QStringLiteral("favorite_yn"), favorite, QStringLiteral("IsFavorite"));
-}
-
-bool Ingredient::IsFluid() const
-{
-    return flagValue(QStringLiteral("fluid_yn"));
-}
-
-void Ingredient::setIsFluid(bool fluid)
-{
-    letFlag(QStringLiteral("fluid_yn"), fluid, QStringLiteral("IsFluid"));
-}
-
-bool Ingredient::IsPerishable() const
-{
-    return flagValue(QStringLiteral("perish_yn"));
-}
-
-void Ingredient::setIsPerishable(bool perishable)
-{
-    letFlag(QStringLiteral("perish_yn"), perishable, QStringLiteral("IsPerishable"));
-}
-
-qint32 Ingredient::Life() const
-{
-    return longValue(QStringLiteral("perish_life"));
-}
-
-void Ingredient::setLife(qint32 days)
-{
-    letLong(QStringLiteral("perish_life"), days, QStringLiteral("Life"));
-}
-
-QString Ingredient::UPCCode() const
-{
-    return textValue(QStringLiteral("upc_code"));
-}
-
-void Ingredient::setUPCCode(const QString& code)
-{
-    letText(QStringLiteral("upc_code"), code, QStringLiteral("UPCCode"));
-}
-
 void Ingredient::setName(const QString& name)
 {
-    if (textValue(kName) == name)
+    if (read<QString>(column("Name")) == name)
         return;
-    storeValue(kName, name);
-    storeValue(kSoundex, basServer::SoundexCode(name));
-    Q_EMIT PropertyChange(QStringLiteral("Name"));
+    store(column("Name"), name);
+    store(column("SoundEx"), basServer::SoundexCode(name));
+    announce(column("Name"));
 }
 
 QString Ingredient::PurchaseAs() const
 {
-    const QString stored = textValue(QStringLiteral("purchase_as"));
+    const QString stored = read<QString>(column("PurchaseAs"));
     return stored.trimmed().isEmpty() ? Name() : stored;
 }
 
 void Ingredient::setPurchaseAs(const QString& name)
 {
-    letText(QStringLiteral("purchase_as"), name, QStringLiteral("PurchaseAs"));
+    write(column("PurchaseAs"), name);
 }
 
 QString Ingredient::Plural() const
 {
-    const QString stored = textValue(QStringLiteral("plural"));
+    const QString stored = read<QString>(column("Plural"));
     return stored.trimmed().isEmpty() ? Name() : stored;
 }
 
 void Ingredient::setPlural(const QString& plural)
 {
-    letText(QStringLiteral("plural"), plural, QStringLiteral("Plural"));
+    write(column("Plural"), plural);
 }
 
 QString Ingredient::SoundEx()
 {
-    if (textValue(kSoundex).isEmpty())
-        storeValue(kSoundex, basServer::SoundexCode(Name()));
-    return textValue(kSoundex);
-}
-
-QString Ingredient::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void Ingredient::setNotes(const QString& notes)
-{
-    letText(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
+    if (read<QString>(column("SoundEx")).isEmpty())
+        store(column("SoundEx"), basServer::SoundexCode(Name()));
+    return read<QString>(column("SoundEx"));
 }
 
 qint32 Ingredient::IngredientType() const
 {
-    return longValue(QStringLiteral("type"));
+    return read<qint32>(column("IngredientType"));
 }
 
 void Ingredient::setIngredientType(qint32 type)
 {
     if (IngredientType() != type)
         Q_EMIT PropertyChange(QStringLiteral("IngredientType"));
-    storeValue(QStringLiteral("type"), type);
+    store(column("IngredientType"), type);
 }
 
 bool Ingredient::IsHealthy() const
 {
-    return flagValue(QStringLiteral("healthy_yn"));
+    return read<bool>(column("IsHealthy"));
 }
 
 void Ingredient::setIsHealthy(bool healthy)
 {
     if (IsHealthy() != healthy)
         Q_EMIT PropertyChange(QStringLiteral("IsHealthy"));
-    storeValue(QStringLiteral("healthy_yn"), healthy);
-}
-
-QString Ingredient::Categories() const
-{
-    return textValue(QStringLiteral("categories"));
-}
-
-void Ingredient::setCategories(const QString& categories)
-{
-    letText(QStringLiteral("categories"), categories, QStringLiteral("Categories"));
+    store(column("IsHealthy"), healthy);
 }
 
 // --- Nutrient source and summary ---
 
 qint32 Ingredient::NutrientOrigin() const
 {
-    return longValue(kOrigin);
+    return read<qint32>(column("NutrientOrigin"));
 }
 
 void Ingredient::setNutrientOrigin(qint32 origin)
 {
-    letLong(kOrigin, origin, QStringLiteral("NutrientOrigin"));
+    write(column("NutrientOrigin"), origin);
     m_forceNutrientSave = true;
 }
 
 QString Ingredient::NutrientNo() const
 {
-    return textValue(kNumber);
+    return read<QString>(column("NutrientNo"));
 }
 
 void Ingredient::setNutrientNo(const QString& number)
 {
-    letText(kNumber, number, QStringLiteral("NutrientNo"));
+    write(column("NutrientNo"), number);
     m_forceNutrientSave = false;
 }
 
 qint32 Ingredient::DailyValue() const
 {
-    return longValue(QStringLiteral("daily_value"));
+    return read<qint32>(column("DailyValue"));
 }
 
 void Ingredient::setDailyValue(qint32 value)
 {
-    letLong(QStringLiteral("daily_value"), value <= 0 ? 1 : value, QStringLiteral("DailyValue"));
-}
-
-double Ingredient::Calories() const
-{
-    return doubleValue(QStringLiteral("calories"));
-}
-
-double Ingredient::Fat() const
-{
-    return doubleValue(QStringLiteral("fat"));
-}
-
-double Ingredient::Carbs() const
-{
-    return doubleValue(QStringLiteral("carbs"));
-}
-
-double Ingredient::Proteins() const
-{
-    return doubleValue(QStringLiteral("proteins"));
-}
-
-void Ingredient::setCalories(double value)
-{
-    letSummary(QStringLiteral("calories"), value, QStringLiteral("Calories"));
-}
-
-void Ingredient::setFat(double value)
-{
-    letSummary(QStringLiteral("fat"), value, QStringLiteral("Fat"));
-}
-
-void Ingredient::setCarbs(double value)
-{
-    letSummary(QStringLiteral("carbs"), value, QStringLiteral("Carbs"));
-}
-
-void Ingredient::setProteins(double value)
-{
-    letSummary(QStringLiteral("proteins"), value, QStringLiteral("Proteins"));
+    write(column("DailyValue"), value <= 0 ? 1 : value);
 }
 
 // --- Diet data ---
@@ -399,49 +215,19 @@ void Ingredient::setFoodExchanges(qint32 eType, double value)
     Q_EMIT PropertyChange(QStringLiteral("FoodExchanges"));
 }
 
-double Ingredient::GlycemicIndex() const
-{
-    return doubleValue(QStringLiteral("gl_index"));
-}
-
-void Ingredient::setGlycemicIndex(double value)
-{
-    letDouble(QStringLiteral("gl_index"), value, QStringLiteral("GlycemicIndex"));
-}
-
-double Ingredient::GlycemicLoad() const
-{
-    return doubleValue(QStringLiteral("gl_load"));
-}
-
-void Ingredient::setGlycemicLoad(double value)
-{
-    letDouble(QStringLiteral("gl_load"), value, QStringLiteral("GlycemicLoad"));
-}
-
-qint32 Ingredient::AllergyType() const
-{
-    return longValue(QStringLiteral("allergy_type"));
-}
-
-void Ingredient::setAllergyType(qint32 type)
-{
-    letLong(QStringLiteral("allergy_type"), type, QStringLiteral("AllergyType"));
-}
-
 // --- Quantities ---
 
-QVariant Ingredient::shownQuantity(const QString& column) const
+QVariant Ingredient::shownQuantity(const RecordColumn& column) const
 {
     // No quantity shows as none, not as 0.
-    if (basServer::NzString(value(column)).trimmed().isEmpty())
+    if (basServer::NzString(rawValue(column)).trimmed().isEmpty())
         return QString();
     const int system =
         m_application ? m_application->Options()->QuantitySystem() : basServer::twQuantityDecimal;
-    return basServer::FormatQuantity(value(column), 2, system);
+    return basServer::FormatQuantity(rawValue(column), 2, system);
 }
 
-QString Ingredient::capacity(const QString& column, TW3Lib::Conversion* unit) const
+QString Ingredient::capacity(const RecordColumn& column, TW3Lib::Conversion* unit) const
 {
     QString shown;
     try {
@@ -454,47 +240,47 @@ QString Ingredient::capacity(const QString& column, TW3Lib::Conversion* unit) co
 
 QVariant Ingredient::ServingQuantity() const
 {
-    return shownQuantity(kServingQuantity);
+    return shownQuantity(column("ServingQuantity"));
 }
 
 void Ingredient::setServingQuantity(const QVariant& quantity)
 {
-    letQuantity(kServingQuantity, quantity, QStringLiteral("ServingQuantity"));
+    letQuantity(column("ServingQuantity"), quantity);
 }
 
 QVariant Ingredient::ReorderQuantity() const
 {
-    return shownQuantity(kReorderQuantity);
+    return shownQuantity(column("ReorderQuantity"));
 }
 
 void Ingredient::setReorderQuantity(const QVariant& quantity)
 {
-    letQuantity(kReorderQuantity, quantity, QStringLiteral("ReorderQuantity"));
+    letQuantity(column("ReorderQuantity"), quantity);
 }
 
 QVariant Ingredient::MinimumQuantity() const
 {
-    return shownQuantity(kMinimumQuantity);
+    return shownQuantity(column("MinimumQuantity"));
 }
 
 void Ingredient::setMinimumQuantity(const QVariant& quantity)
 {
-    letQuantity(kMinimumQuantity, quantity, QStringLiteral("MinimumQuantity"));
+    letQuantity(column("MinimumQuantity"), quantity);
 }
 
 QString Ingredient::ServingCapacity()
 {
-    return capacity(kServingQuantity, ServingUnit());
+    return capacity(column("ServingQuantity"), ServingUnit());
 }
 
 QString Ingredient::ReorderCapacity()
 {
-    return capacity(kReorderQuantity, ReorderUnit());
+    return capacity(column("ReorderQuantity"), ReorderUnit());
 }
 
 QString Ingredient::MinimumCapacity()
 {
-    return capacity(kMinimumQuantity, MinimumUnit());
+    return capacity(column("MinimumQuantity"), MinimumUnit());
 }
 
 // --- Related records ---
@@ -610,82 +396,72 @@ void Ingredient::SetGlossary(qint32 ID)
 
 qint32 Ingredient::ServingUnitID() const
 {
-    return longValue(kServingUnit);
+    return read<qint32>(column("ServingUnitID"));
 }
 
 void Ingredient::setServingUnitID(qint32 id)
 {
-    letLong(kServingUnit, id, QStringLiteral("ServingUnit"));
+    write(column("ServingUnit"), id);
 }
 
 qint32 Ingredient::ReorderUnitID() const
 {
-    return longValue(kReorderUnit);
+    return read<qint32>(column("ReorderUnitID"));
 }
 
 void Ingredient::setReorderUnitID(qint32 id)
 {
     if (id != ReorderUnitID())
         m_reorderUnit.clear();
-    letLong(kReorderUnit, id, QStringLiteral("ReorderUnit"));
+    write(column("ReorderUnit"), id);
 }
 
 qint32 Ingredient::MinimumUnitID() const
 {
-    return longValue(kMinimumUnit);
+    return read<qint32>(column("MinimumUnitID"));
 }
 
 void Ingredient::setMinimumUnitID(qint32 id)
 {
     if (id != MinimumUnitID())
         m_minimumUnit.clear();
-    letLong(kMinimumUnit, id, QStringLiteral("MinimumUnit"));
+    write(column("MinimumUnit"), id);
 }
 
 qint32 Ingredient::LocationID() const
 {
-    return longValue(QStringLiteral("location_id"));
+    return read<qint32>(column("LocationID"));
 }
 
 void Ingredient::setLocationID(qint32 id)
 {
     if (id != LocationID())
         m_location.clear();
-    letLong(QStringLiteral("location_id"), id, QStringLiteral("Location"));
+    write(column("Location"), id);
 }
 
 qint32 Ingredient::AisleID() const
 {
-    return longValue(QStringLiteral("department_id"));
+    return read<qint32>(column("AisleID"));
 }
 
 void Ingredient::setAisleID(qint32 id)
 {
     if (id != AisleID())
         m_aisle.clear();
-    letLong(QStringLiteral("department_id"), id, QStringLiteral("Aisle"));
+    write(column("Aisle"), id);
 }
 
 qint32 Ingredient::CategoryID() const
 {
-    return longValue(QStringLiteral("category_id"));
+    return read<qint32>(column("CategoryID"));
 }
 
 void Ingredient::setCategoryID(qint32 id)
 {
     if (id != CategoryID())
         m_category.clear();
-    letLong(QStringLiteral("category_id"), id, QStringLiteral("Category"));
-}
-
-qint32 Ingredient::GlossaryID() const
-{
-    return longValue(QStringLiteral("glossary_id"));
-}
-
-void Ingredient::setGlossaryID(qint32 id)
-{
-    storeValue(QStringLiteral("glossary_id"), id);
+    write(column("Category"), id);
 }
 
 // --- Children ---

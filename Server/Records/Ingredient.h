@@ -18,6 +18,54 @@ class Nutrients;
 class Pairings;
 class Search;
 
+namespace IngredientColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"tag", "Tag", Text, AfterDifference},
+    {"asked_yn", "Asked", Boolean, AfterDifference},
+    {"alcohol_yn", "IsAlcoholic", Boolean, AfterDifference},
+    {"favorite_yn", "IsFavorite", Boolean, AfterDifference},
+    {"fluid_yn", "IsFluid", Boolean, AfterDifference},
+    {"perish_yn", "IsPerishable", Boolean, AfterDifference},
+    {"perish_life", "Life", Long, AfterDifference},
+    {"upc_code", "UPCCode", Text, AfterDifference},
+    {"notes", "Notes", Text, AfterDifference},
+    {"categories", "Categories", Text, AfterDifference},
+    {"calories", "Calories", Double, AfterDifference, ReadsEmpty, "Nutrients"},
+    {"fat", "Fat", Double, AfterDifference, ReadsEmpty, "Nutrients"},
+    {"carbs", "Carbs", Double, AfterDifference, ReadsEmpty, "Nutrients"},
+    {"proteins", "Proteins", Double, AfterDifference, ReadsEmpty, "Nutrients"},
+    {"gl_index", "GlycemicIndex", Double, AfterDifference},
+    {"gl_load", "GlycemicLoad", Double, AfterDifference},
+    {"allergy_type", "AllergyType", Long, AfterDifference},
+    {"glossary_id", "GlossaryID", Long, Silent},
+    {"category_id", "Category", Long, AfterDifference},
+    {"category_id", "CategoryID", Long, Silent},
+    {"department_id", "Aisle", Long, AfterDifference},
+    {"department_id", "AisleID", Long, Silent},
+    {"location_id", "Location", Long, AfterDifference},
+    {"location_id", "LocationID", Long, Silent},
+    {"minimum_unit_id", "MinimumUnit", Long, AfterDifference},
+    {"minimum_unit_id", "MinimumUnitID", Long, Silent},
+    {"reorder_unit_id", "ReorderUnit", Long, AfterDifference},
+    {"reorder_unit_id", "ReorderUnitID", Long, Silent},
+    {"serving_unit_id", "ServingUnit", Long, AfterDifference},
+    {"serving_unit_id", "ServingUnitID", Long, Silent},
+    {"daily_value", "DailyValue", Long, AfterDifference},
+    {"ndb_no", "NutrientNo", Text, AfterDifference},
+    {"ndb_origin", "NutrientOrigin", Long, AfterDifference},
+    {"healthy_yn", "IsHealthy", Boolean, Silent},
+    {"type", "IngredientType", Long, Silent},
+    {"soundex", "SoundEx", Text, Silent},
+    {"plural", "Plural", Text, AfterDifference},
+    {"purchase_as", "PurchaseAs", Text, AfterDifference},
+    {"name", "Name", Text, After},
+    {"serving_qty", "ServingQuantity", Variant, After},
+    {"reorder_qty", "ReorderQuantity", Variant, After},
+    {"minimum_qty", "MinimumQuantity", Variant, After},
+};
+} // namespace IngredientColumns
+
 // An entry of the ingredient catalogue: a row of the table "ingredients" with its names,
 // classification, flags, pantry levels, serving size, nutrient source and summary, diet data
 // and glossary link. It owns, and makes on first use, its purchase measures, alternatives,
@@ -36,39 +84,39 @@ class Ingredient : public MainRecord
     Q_PROPERTY(bool IsPerishable READ IsPerishable WRITE setIsPerishable)
     Q_PROPERTY(qint32 Life READ Life WRITE setLife)
     Q_PROPERTY(QString UPCCode READ UPCCode WRITE setUPCCode)
-    Q_PROPERTY(QString PurchaseAs READ PurchaseAs WRITE setPurchaseAs)
-    Q_PROPERTY(QString SoundEx READ SoundEx)
-    Q_PROPERTY(QString Plural READ Plural WRITE setPlural)
+    Q_PROPERTY(QString PurchaseAs READ PurchaseAs WRITE setPurchaseAs STORED false)
+    Q_PROPERTY(QString SoundEx READ SoundEx STORED false)
+    Q_PROPERTY(QString Plural READ Plural WRITE setPlural STORED false)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(qint32 NutrientOrigin READ NutrientOrigin WRITE setNutrientOrigin)
-    Q_PROPERTY(QString NutrientNo READ NutrientNo WRITE setNutrientNo)
-    Q_PROPERTY(qint32 DailyValue READ DailyValue WRITE setDailyValue)
-    Q_PROPERTY(QVariant ServingQuantity READ ServingQuantity WRITE setServingQuantity)
-    Q_PROPERTY(QString ServingCapacity READ ServingCapacity)
-    Q_PROPERTY(TW3Lib::Conversion* ServingUnit READ ServingUnit WRITE setServingUnit)
-    Q_PROPERTY(QVariant ReorderQuantity READ ReorderQuantity WRITE setReorderQuantity)
-    Q_PROPERTY(QString ReorderCapacity READ ReorderCapacity)
-    Q_PROPERTY(TW3Lib::Conversion* ReorderUnit READ ReorderUnit WRITE setReorderUnit)
-    Q_PROPERTY(QVariant MinimumQuantity READ MinimumQuantity WRITE setMinimumQuantity)
-    Q_PROPERTY(QString MinimumCapacity READ MinimumCapacity)
-    Q_PROPERTY(TW3Lib::Conversion* MinimumUnit READ MinimumUnit WRITE setMinimumUnit)
-    Q_PROPERTY(TW3Lib::Aisle* Aisle READ Aisle WRITE setAisle)
-    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation)
-    Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory)
+    Q_PROPERTY(qint32 NutrientOrigin READ NutrientOrigin WRITE setNutrientOrigin STORED false)
+    Q_PROPERTY(QString NutrientNo READ NutrientNo WRITE setNutrientNo STORED false)
+    Q_PROPERTY(qint32 DailyValue READ DailyValue WRITE setDailyValue STORED false)
+    Q_PROPERTY(QVariant ServingQuantity READ ServingQuantity WRITE setServingQuantity STORED false)
+    Q_PROPERTY(QString ServingCapacity READ ServingCapacity STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* ServingUnit READ ServingUnit WRITE setServingUnit STORED false)
+    Q_PROPERTY(QVariant ReorderQuantity READ ReorderQuantity WRITE setReorderQuantity STORED false)
+    Q_PROPERTY(QString ReorderCapacity READ ReorderCapacity STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* ReorderUnit READ ReorderUnit WRITE setReorderUnit STORED false)
+    Q_PROPERTY(QVariant MinimumQuantity READ MinimumQuantity WRITE setMinimumQuantity STORED false)
+    Q_PROPERTY(QString MinimumCapacity READ MinimumCapacity STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* MinimumUnit READ MinimumUnit WRITE setMinimumUnit STORED false)
+    Q_PROPERTY(TW3Lib::Aisle* Aisle READ Aisle WRITE setAisle STORED false)
+    Q_PROPERTY(TW3Lib::Location* Location READ Location WRITE setLocation STORED false)
+    Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory STORED false)
     Q_PROPERTY(QString Categories READ Categories WRITE setCategories)
-    Q_PROPERTY(bool IsInCabinet READ IsInCabinet)
-    Q_PROPERTY(bool IsInInventory READ IsInInventory)
-    Q_PROPERTY(bool HasSupplier READ HasSupplier)
-    Q_PROPERTY(bool IsInShoppingList READ IsInShoppingList)
-    Q_PROPERTY(qint32 IngredientType READ IngredientType WRITE setIngredientType)
-    Q_PROPERTY(TW3Lib::Glossary* Glossary READ Glossary)
-    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
-    Q_PROPERTY(TW3Lib::IngredientMeasures* Measures READ Measures)
-    Q_PROPERTY(TW3Lib::IngredientAlternatives* Alternatives READ Alternatives)
-    Q_PROPERTY(TW3Lib::Pairings* Pairings READ Pairings)
-    Q_PROPERTY(double ProFactor READ ProFactor)
-    Q_PROPERTY(double FatFactor READ FatFactor)
-    Q_PROPERTY(double CHOFactor READ CHOFactor)
+    Q_PROPERTY(bool IsInCabinet READ IsInCabinet STORED false)
+    Q_PROPERTY(bool IsInInventory READ IsInInventory STORED false)
+    Q_PROPERTY(bool HasSupplier READ HasSupplier STORED false)
+    Q_PROPERTY(bool IsInShoppingList READ IsInShoppingList STORED false)
+    Q_PROPERTY(qint32 IngredientType READ IngredientType WRITE setIngredientType STORED false)
+    Q_PROPERTY(TW3Lib::Glossary* Glossary READ Glossary STORED false)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients STORED false)
+    Q_PROPERTY(TW3Lib::IngredientMeasures* Measures READ Measures STORED false)
+    Q_PROPERTY(TW3Lib::IngredientAlternatives* Alternatives READ Alternatives STORED false)
+    Q_PROPERTY(TW3Lib::Pairings* Pairings READ Pairings STORED false)
+    Q_PROPERTY(double ProFactor READ ProFactor STORED false)
+    Q_PROPERTY(double FatFactor READ FatFactor STORED false)
+    Q_PROPERTY(double CHOFactor READ CHOFactor STORED false)
     Q_PROPERTY(double GlycemicIndex READ GlycemicIndex WRITE setGlycemicIndex)
     Q_PROPERTY(double GlycemicLoad READ GlycemicLoad WRITE setGlycemicLoad)
     Q_PROPERTY(qint32 AllergyType READ AllergyType WRITE setAllergyType)
@@ -76,8 +124,8 @@ class Ingredient : public MainRecord
     Q_PROPERTY(double Fat READ Fat)
     Q_PROPERTY(double Carbs READ Carbs)
     Q_PROPERTY(double Proteins READ Proteins)
-    Q_PROPERTY(bool IsHealthy READ IsHealthy WRITE setIsHealthy)
-    Q_PROPERTY(bool IsSilent READ IsSilent WRITE setIsSilent)
+    Q_PROPERTY(bool IsHealthy READ IsHealthy WRITE setIsHealthy STORED false)
+    Q_PROPERTY(bool IsSilent READ IsSilent WRITE setIsSilent STORED false)
     Q_MOC_INCLUDE("Aisle.h")
     Q_MOC_INCLUDE("Category.h")
     Q_MOC_INCLUDE("Conversion.h")
@@ -90,6 +138,8 @@ class Ingredient : public MainRecord
     Q_MOC_INCLUDE("Search.h")
 
 public:
+    RECORD_COLUMNS(IngredientColumns::table)
+
     explicit Ingredient(QObject* parent = nullptr);
     ~Ingredient() override;
 
@@ -118,23 +168,15 @@ public:
     Q_INVOKABLE bool HasCustomMeasure(qint32 UnitID);
 
     // --- Texts and flags ---
-    QString Tag() const;
-    void setTag(const QString& tag);
-    bool Asked() const;
-    void setAsked(bool asked);
-    bool IsAlcoholic() const;
-    void setIsAlcoholic(bool alcoholic);
-    bool IsFavorite() const;
-    void setIsFavorite(bool favorite);
-    bool IsFluid() const;
-    void setIsFluid(bool fluid);
-    bool IsPerishable() const;
-    void setIsPerishable(bool perishable);
+    RECORD_COLUMN(QString, Tag, setTag)
+    RECORD_COLUMN(bool, Asked, setAsked)
+    RECORD_COLUMN(bool, IsAlcoholic, setIsAlcoholic)
+    RECORD_COLUMN(bool, IsFavorite, setIsFavorite)
+    RECORD_COLUMN(bool, IsFluid, setIsFluid)
+    RECORD_COLUMN(bool, IsPerishable, setIsPerishable)
     // Shelf life in days.
-    qint32 Life() const;
-    void setLife(qint32 days);
-    QString UPCCode() const;
-    void setUPCCode(const QString& code);
+    RECORD_COLUMN(qint32, Life, setLife)
+    RECORD_COLUMN(QString, UPCCode, setUPCCode)
     // A new name also gets its Soundex code.
     void setName(const QString& name) override;
     // The purchase name and the plural fall back to the name when blank.
@@ -144,15 +186,13 @@ public:
     void setPlural(const QString& plural);
     // The stored code; an empty one is made from the name first (without an event).
     QString SoundEx();
-    QString Notes() const;
-    void setNotes(const QString& notes);
+    RECORD_COLUMN(QString, Notes, setNotes)
     // twIngredientType; the event comes before the write, so a handler sees the old value.
     qint32 IngredientType() const;
     void setIngredientType(qint32 type);
     bool IsHealthy() const;
     void setIsHealthy(bool healthy);
-    QString Categories() const;
-    void setCategories(const QString& categories);
+    RECORD_COLUMN(QString, Categories, setCategories)
     bool IsSilent() const { return m_isSilent; }
     void setIsSilent(bool silent) { m_isSilent = silent; }
 
@@ -167,16 +207,12 @@ public:
     // Never below 1.
     qint32 DailyValue() const;
     void setDailyValue(qint32 value);
-    double Calories() const;
-    double Fat() const;
-    double Carbs() const;
-    double Proteins() const;
+    RECORD_COLUMN(double, Calories, setCalories)
+    RECORD_COLUMN(double, Fat, setFat)
+    RECORD_COLUMN(double, Carbs, setCarbs)
+    RECORD_COLUMN(double, Proteins, setProteins)
     // Library-internal: the summary of the nutrient set, copied on save. A change raises
     // PropertyChange with the name and then "Nutrients".
-    void setCalories(double value);
-    void setFat(double value);
-    void setCarbs(double value);
-    void setProteins(double value);
     // The values by the nutrient source: the ingredient's own values, a USDA food's or a
     // recipe's; read once and reused while the set holds values. None without a source.
     // The ingredient has one set for its whole life: a read that finds the set empty fills
@@ -192,12 +228,9 @@ public:
     // raises "FoodExchanges".
     Q_INVOKABLE double FoodExchanges(qint32 eType) const;
     Q_INVOKABLE void setFoodExchanges(qint32 eType, double value);
-    double GlycemicIndex() const;
-    void setGlycemicIndex(double value);
-    double GlycemicLoad() const;
-    void setGlycemicLoad(double value);
-    qint32 AllergyType() const;
-    void setAllergyType(qint32 type);
+    RECORD_COLUMN(double, GlycemicIndex, setGlycemicIndex)
+    RECORD_COLUMN(double, GlycemicLoad, setGlycemicLoad)
+    RECORD_COLUMN(qint32, AllergyType, setAllergyType)
 
     // --- Quantities: shown in the user's quantity system, stored as entered ---
     QVariant ServingQuantity() const;
@@ -278,8 +311,7 @@ public:
     void setAisleID(qint32 id);
     qint32 CategoryID() const;
     void setCategoryID(qint32 id);
-    qint32 GlossaryID() const;
-    void setGlossaryID(qint32 id);
+    RECORD_COLUMN(qint32, GlossaryID, setGlossaryID)
     // A pantry or supplier line in one of the ingredient's measured units gives it the
     // minimum and reorder levels it has none of yet; true when one was given.
     bool TakeMissingLevels(qint32 unitId, const QVariant& quantity);
@@ -318,17 +350,10 @@ private:
         QList<Value> values;
     };
 
-    // The standard let rule: compare with the stored value (read null-safe), and only when
-    // they differ store and raise PropertyChange.
-    void letText(const QString& column, const QString& value, const QString& propertyName);
-    void letLong(const QString& column, qint32 value, const QString& propertyName);
-    void letDouble(const QString& column, double value, const QString& propertyName);
-    void letFlag(const QString& column, bool value, const QString& propertyName);
-    // Compares as text and stores the value as given.
-    void letQuantity(const QString& column, const QVariant& value, const QString& propertyName);
-    void letSummary(const QString& column, double value, const QString& propertyName);
-    QVariant shownQuantity(const QString& column) const;
-    QString capacity(const QString& column, TW3Lib::Conversion* unit) const;
+    // Compares as text and stores the value as given, announced after storing.
+    void letQuantity(const RecordColumn& column, const QVariant& value);
+    QVariant shownQuantity(const RecordColumn& column) const;
+    QString capacity(const RecordColumn& column, TW3Lib::Conversion* unit) const;
     TW3Lib::Conversion* unit(QPointer<TW3Lib::Conversion>& cache, qint32 id);
     void copyNutrientSummary();
     // The set when it was read since the ingredient was loaded, else none.

@@ -29,36 +29,16 @@ void IngredientAlternative::setAlternativeType(qint32 type)
     writeColumn(kAlternativeType, type);
 }
 
-qint32 IngredientAlternative::Order() const
-{
-    return longValue(QStringLiteral("counter"));
-}
-
-void IngredientAlternative::setOrder(qint32 order)
-{
-    writeColumn(QStringLiteral("counter"), order);
-}
-
-QString IngredientAlternative::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void IngredientAlternative::setNotes(const QString& notes)
-{
-    writeColumn(QStringLiteral("notes"), notes);
-}
-
 QString IngredientAlternative::Name()
 {
     if (AlternativeType() == twAlternativeMultiple)
-        return textValue(QStringLiteral("name"));
+        return read<QString>(column("Name"));
     return Ingredient()->Name();
 }
 
 void IngredientAlternative::setName(const QString& name)
 {
-    writeColumn(QStringLiteral("name"), name);
+    write(column("Name"), name);
 }
 
 TW3Lib::Ingredient* IngredientAlternative::Ingredient()

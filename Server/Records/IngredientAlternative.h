@@ -7,26 +7,37 @@ namespace TW3Lib {
 class Ingredient;
 class IngredientMultiples;
 
+namespace IngredientAlternativeColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"counter", "Order", Long, Silent},
+    {"notes", "Notes", Text, Silent},
+    {"name", "Name", Text, Silent},
+};
+} // namespace IngredientAlternativeColumns
+
 // What may be used in place of an ingredient: another ingredient of the catalogue (a quick
 // alternative, type 1) or a named combination with a quantity, a unit and component
 // ingredients (a multiple alternative, type 2). A row of the table "ingredients_alternatives".
 class IngredientAlternative : public IngredientQuantityRow
 {
     Q_OBJECT
-    Q_PROPERTY(qint32 AlternativeType READ AlternativeType WRITE setAlternativeType)
+    Q_PROPERTY(qint32 AlternativeType READ AlternativeType WRITE setAlternativeType STORED false)
     Q_PROPERTY(qint32 Order READ Order WRITE setOrder)
-    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
-    Q_PROPERTY(QString Capacity READ Capacity)
+    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(QString Name READ Name WRITE setName)
-    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient)
-    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
-    Q_PROPERTY(TW3Lib::IngredientMultiples* Multiples READ Multiples)
+    Q_PROPERTY(QString Name READ Name WRITE setName STORED false)
+    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
+    Q_PROPERTY(TW3Lib::IngredientMultiples* Multiples READ Multiples STORED false)
     Q_MOC_INCLUDE("Ingredient.h")
     Q_MOC_INCLUDE("Conversion.h")
     Q_MOC_INCLUDE("IngredientMultiples.h")
 
 public:
+    RECORD_COLUMNS(IngredientAlternativeColumns::table)
+
     explicit IngredientAlternative(QObject* parent = nullptr);
     ~IngredientAlternative() override;
 
@@ -35,10 +46,8 @@ public:
     // twAlternativeType: quick 1, multiple 2.
     qint32 AlternativeType() const;
     void setAlternativeType(qint32 type);
-    qint32 Order() const;
-    void setOrder(qint32 order);
-    QString Notes() const;
-    void setNotes(const QString& notes);
+    RECORD_COLUMN(qint32, Order, setOrder)
+    RECORD_COLUMN(QString, Notes, setNotes)
     // A multiple alternative's own name; any other shows the name of its ingredient. The let
     // stores the name whatever the type.
     QString Name();

@@ -52,19 +52,9 @@ QString IngredientMeasure::Capacity()
     }
 }
 
-double IngredientMeasure::Cost() const
-{
-    return doubleValue(QStringLiteral("cost"));
-}
-
-void IngredientMeasure::setCost(double cost)
-{
-    writeColumn(QStringLiteral("cost"), cost);
-}
-
 bool IngredientMeasure::IsDefault() const
 {
-    return flagValue(QStringLiteral("default_yn"));
+    return read<bool>(column("IsDefault"));
 }
 
 void IngredientMeasure::setIsDefault(bool isDefault)
@@ -75,7 +65,7 @@ void IngredientMeasure::setIsDefault(bool isDefault)
                 measure->setIsDefault(false);
         }
     }
-    writeColumn(QStringLiteral("default_yn"), isDefault);
+    write(column("IsDefault"), isDefault);
 }
 
 Conversion* IngredientMeasure::cachedUnit(QPointer<Conversion>& cache, qint32 unitId)

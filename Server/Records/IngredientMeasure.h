@@ -8,6 +8,14 @@ namespace TW3Lib {
 
 class Conversion;
 
+namespace IngredientMeasureColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"cost", "Cost", Double, Silent},
+    {"default_yn", "IsDefault", Boolean, Silent},
+};
+} // namespace IngredientMeasureColumns
+
 // How an ingredient is bought or measured in one unit: one Unit holds Weight of the
 // ActualUnit and costs Cost; one measure of an ingredient may be its default. A row of the
 // table "ingredients_measures"; its Parent is its IngredientMeasures.
@@ -18,15 +26,17 @@ class Conversion;
 class IngredientMeasure : public ChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(double Weight READ Weight WRITE setWeight)
-    Q_PROPERTY(QString Capacity READ Capacity)
+    Q_PROPERTY(double Weight READ Weight WRITE setWeight STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
     Q_PROPERTY(double Cost READ Cost WRITE setCost)
-    Q_PROPERTY(bool IsDefault READ IsDefault WRITE setIsDefault)
-    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
-    Q_PROPERTY(TW3Lib::Conversion* ActualUnit READ ActualUnit WRITE setActualUnit)
+    Q_PROPERTY(bool IsDefault READ IsDefault WRITE setIsDefault STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* ActualUnit READ ActualUnit WRITE setActualUnit STORED false)
     Q_MOC_INCLUDE("Conversion.h")
 
 public:
+    RECORD_COLUMNS(IngredientMeasureColumns::table)
+
     explicit IngredientMeasure(QObject* parent = nullptr);
     ~IngredientMeasure() override;
 
@@ -38,8 +48,7 @@ public:
     // The weight in the user's quantity form with the actual unit's plural (above 1) or
     // abbreviation; empty when the unit cannot be read.
     QString Capacity();
-    double Cost() const;
-    void setCost(double cost);
+    RECORD_COLUMN(double, Cost, setCost)
     bool IsDefault() const;
     // True first takes the flag from every measure of the collection.
     void setIsDefault(bool isDefault);

@@ -12,10 +12,10 @@ class Ingredient;
 class IngredientMultiple : public IngredientQuantityRow
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
-    Q_PROPERTY(QString Capacity READ Capacity)
-    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient)
-    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
+    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
+    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
     Q_MOC_INCLUDE("Ingredient.h")
     Q_MOC_INCLUDE("Conversion.h")
 

@@ -27,8 +27,8 @@ twLinkType Link::typeOf(const QString& value)
 void Link::setValue(const QString& value)
 {
     try {
-        writeColumn(QStringLiteral("link"), value);
-        writeColumn(QStringLiteral("type"), static_cast<qint32>(typeOf(value)));
+        write(column("Value"), value);
+        write(column("LinkType"), static_cast<qint32>(typeOf(value)));
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Value_Let"), error);
     }

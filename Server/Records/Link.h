@@ -16,28 +16,38 @@ enum twLinkType {
     twLinkOther = 99,
 };
 
+namespace LinkColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"notes", "Notes", Text, Silent},
+    {"link", "Value", Text, Silent},
+    {"type", "LinkType", Long, Silent},
+};
+} // namespace LinkColumns
+
 // A named web address or file path that the user attached to a record. A row of "links".
 class Link : public AttachedRow
 {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(QString Name READ Name WRITE setName STORED false)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(QString Value READ Value WRITE setValue)
+    Q_PROPERTY(QString Value READ Value WRITE setValue STORED false)
     Q_PROPERTY(qint32 LinkType READ LinkType)
 
 public:
+    RECORD_COLUMNS(LinkColumns::table)
+
     explicit Link(QObject* parent = nullptr);
 
     int Class() const override { return twLink; }
 
-    QString Notes() const { return textValue(QStringLiteral("notes")); }
-    void setNotes(const QString& notes) { writeColumn(QStringLiteral("notes"), notes); }
-    QString Value() const { return textValue(QStringLiteral("link")); }
+    RECORD_COLUMN(QString, Notes, setNotes)
+    RECORD_COLUMN_READ(QString, Value)
     // Stores the value and the kind it tells: an "http" address, else the kind of the
     // extension (from the last full stop), else twLinkOther.
     void setValue(const QString& value);
     // 0 for a link whose value was never set.
-    qint32 LinkType() const { return longValue(QStringLiteral("type")); }
+    RECORD_COLUMN_READ(qint32, LinkType)
 
     static twLinkType typeOf(const QString& value);
 

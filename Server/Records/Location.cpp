@@ -34,7 +34,7 @@ bool Location::IsExercise()
 
 void Location::setIsExercise(bool exercise)
 {
-    writeProperty(QStringLiteral("exercise_yn"), exercise, QStringLiteral("IsExercise"));
+    write(column("IsExercise"), exercise);
 }
 
 } // namespace TW3Lib

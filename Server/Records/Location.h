@@ -4,15 +4,24 @@
 
 namespace TW3Lib {
 
+namespace LocationColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"exercise_yn", "IsExercise", Variant, After},
+};
+} // namespace LocationColumns
+
 // A place where things are stored: pantry items, equipment, cellars. A row of the table
 // "locations".
 class Location : public ReferenceRecord
 {
     Q_OBJECT
-    Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(bool IsExercise READ IsExercise WRITE setIsExercise)
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes STORED false)
+    Q_PROPERTY(bool IsExercise READ IsExercise WRITE setIsExercise STORED false)
 
 public:
+    RECORD_COLUMNS(LocationColumns::table)
+
     explicit Location(QObject* parent = nullptr);
 
     int Class() const override { return twLocation; }

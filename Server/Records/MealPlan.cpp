@@ -71,13 +71,12 @@ TW3Lib::MealPlanItems* MealPlan::Items()
 
 qint16 MealPlan::Servings() const
 {
-    return static_cast<qint16>(longValue(QStringLiteral("servings")));
+    return static_cast<qint16>(read<qint32>(column("Servings")));
 }
 
 void MealPlan::setServings(qint16 servings)
 {
-    writeProperty(QStringLiteral("servings"), servings < 1 ? 1 : servings,
-                  QStringLiteral("Servings"));
+    write(column("Servings"), servings < 1 ? 1 : servings);
 }
 
 bool MealPlan::UpdateCabinet(const QDate& TargetDate)
@@ -125,8 +124,7 @@ bool MealPlan::fillOccurrences(TW3Lib::Scheduler* scheduler)
 {
     if (scheduler->RecurrenceType() != twRecursNone)
         return MainRecord::fillOccurrences(scheduler);
-    scheduler->CreateOneOccurrence(
-        basServer::toDateTime(value(QStringLiteral("plan_date"))).date());
+    scheduler->CreateOneOccurrence(basServer::toDateTime(rawValue(column("PlanDate"))).date());
     return true;
 }
 

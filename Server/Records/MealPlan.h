@@ -8,15 +8,25 @@ namespace TW3Lib {
 
 class MealPlanItems;
 
+namespace MealPlanColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"plan_date", "PlanDate", Variant, Silent},
+    {"servings", "Servings", Long, After},
+};
+} // namespace MealPlanColumns
+
 // A meal plan: a row of the table "mealplans" with its lines.
 class MealPlan : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::MealPlanItems* Items READ Items)
-    Q_PROPERTY(qint16 Servings READ Servings WRITE setServings)
+    Q_PROPERTY(TW3Lib::MealPlanItems* Items READ Items STORED false)
+    Q_PROPERTY(qint16 Servings READ Servings WRITE setServings STORED false)
     Q_MOC_INCLUDE("MealPlanItems.h")
 
 public:
+    RECORD_COLUMNS(MealPlanColumns::table)
+
     explicit MealPlan(QObject* parent = nullptr);
 
     int Class() const override { return twMealPlan; }

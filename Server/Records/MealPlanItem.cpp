@@ -14,12 +14,12 @@ MealPlanItem::~MealPlanItem() = default;
 
 int MealPlanItem::ItemType() const
 {
-    return longValue(QStringLiteral("type"));
+    return read<qint32>(column("ItemType"));
 }
 
 void MealPlanItem::setItemType(int type)
 {
-    writeColumn(QStringLiteral("type"), type);
+    write(column("ItemType"), type);
     m_item.reset();
 }
 
@@ -45,7 +45,7 @@ QObject* MealPlanItem::Item()
 
 QVariant MealPlanItem::Servings() const
 {
-    const QVariant stored = value(QStringLiteral("servings"));
+    const QVariant stored = rawValue(column("Servings"));
     return m_application ? m_application->ConvertToDefault(stored, 2) : stored;
 }
 
@@ -56,17 +56,7 @@ void MealPlanItem::setServings(const QVariant& servings)
         stored = QString();
     else if (Vb::isNumeric(servings) && Vb::CDbl(servings) <= 0)
         stored = 1;
-    writeColumn(QStringLiteral("servings"), stored);
-}
-
-qint16 MealPlanItem::Order() const
-{
-    return static_cast<qint16>(longValue(QStringLiteral("counter")));
-}
-
-void MealPlanItem::setOrder(qint16 order)
-{
-    writeColumn(QStringLiteral("counter"), order);
+    write(column("Servings"), stored);
 }
 
 qint32 MealPlanItem::ItemID() const
@@ -83,97 +73,37 @@ qint32 MealPlanItem::ItemID() const
     }
 }
 
-QString MealPlanItem::DisplayAs() const
-{
-    return textValue(QStringLiteral("display"));
-}
-
-void MealPlanItem::setDisplayAs(const QString& text)
-{
-    writeColumn(QStringLiteral("display"), text);
-}
-
-QString MealPlanItem::Text() const
-{
-    return textValue(QStringLiteral("header"));
-}
-
-void MealPlanItem::setText(const QString& text)
-{
-    writeColumn(QStringLiteral("header"), text);
-}
-
-double MealPlanItem::Cost() const
-{
-    return doubleValue(QStringLiteral("cost"));
-}
-
-void MealPlanItem::setCost(double cost)
-{
-    writeColumn(QStringLiteral("cost"), cost);
-}
-
-qint32 MealPlanItem::MealTypeID() const
-{
-    return longValue(QStringLiteral("mealtype_id"));
-}
-
-void MealPlanItem::setMealTypeID(qint32 id)
-{
-    writeColumn(QStringLiteral("mealtype_id"), id);
-}
-
-qint32 MealPlanItem::CourseID() const
-{
-    return longValue(QStringLiteral("course_id"));
-}
-
-void MealPlanItem::setCourseID(qint32 id)
-{
-    writeColumn(QStringLiteral("course_id"), id);
-}
-
 qint32 MealPlanItem::RecipeID() const
 {
-    return longValue(QStringLiteral("recipe_id"));
+    return read<qint32>(column("RecipeID"));
 }
 
 void MealPlanItem::setRecipeID(qint32 id)
 {
-    writeColumn(QStringLiteral("recipe_id"), id);
+    write(column("RecipeID"), id);
     m_item.reset();
 }
 
 qint32 MealPlanItem::IngredientID() const
 {
-    return longValue(QStringLiteral("ingredient_id"));
+    return read<qint32>(column("IngredientID"));
 }
 
 void MealPlanItem::setIngredientID(qint32 id)
 {
-    writeColumn(QStringLiteral("ingredient_id"), id);
+    write(column("IngredientID"), id);
     m_item.reset();
 }
 
 qint32 MealPlanItem::WineID() const
 {
-    return longValue(QStringLiteral("wine_id"));
+    return read<qint32>(column("WineID"));
 }
 
 void MealPlanItem::setWineID(qint32 id)
 {
-    writeColumn(QStringLiteral("wine_id"), id);
+    write(column("WineID"), id);
     m_item.reset();
-}
-
-qint32 MealPlanItem::UnitID() const
-{
-    return longValue(QStringLiteral("unit_id"));
-}
-
-void MealPlanItem::setUnitID(qint32 id)
-{
-    writeColumn(QStringLiteral("unit_id"), id);
 }
 
 } // namespace TW3Lib

@@ -15,21 +15,41 @@ enum twMealPlanItemType {
     twMealPlanWine = 5,
 };
 
+namespace MealPlanItemColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"counter", "Order", Long, Silent},
+    {"display", "DisplayAs", Text, Silent},
+    {"header", "Text", Text, Silent},
+    {"cost", "Cost", Double, Silent},
+    {"mealtype_id", "MealTypeID", Long, Silent},
+    {"course_id", "CourseID", Long, Silent},
+    {"unit_id", "UnitID", Long, Silent},
+    {"wine_id", "WineID", Long, Silent},
+    {"ingredient_id", "IngredientID", Long, Silent},
+    {"recipe_id", "RecipeID", Long, Silent},
+    {"servings", "Servings", Variant, Silent},
+    {"type", "ItemType", Long, Silent},
+};
+} // namespace MealPlanItemColumns
+
 // One line of a meal plan (a row of "mealplans_items"): a recipe, an ingredient or a wine
 // planned for a meal type and a course, or a header or text line.
 class MealPlanItem : public ChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(int ItemType READ ItemType)
-    Q_PROPERTY(QObject* Item READ Item)
-    Q_PROPERTY(QVariant Servings READ Servings WRITE setServings)
+    Q_PROPERTY(int ItemType READ ItemType STORED false)
+    Q_PROPERTY(QObject* Item READ Item STORED false)
+    Q_PROPERTY(QVariant Servings READ Servings WRITE setServings STORED false)
     Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
-    Q_PROPERTY(qint32 ItemID READ ItemID)
+    Q_PROPERTY(qint32 ItemID READ ItemID STORED false)
     Q_PROPERTY(QString DisplayAs READ DisplayAs WRITE setDisplayAs)
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(double Cost READ Cost WRITE setCost)
 
 public:
+    RECORD_COLUMNS(MealPlanItemColumns::table)
+
     explicit MealPlanItem(QObject* parent = nullptr);
     ~MealPlanItem() override;
 
@@ -42,33 +62,26 @@ public:
     QVariant Servings() const;
     // No value stores an empty value, a value of 0 or less stores 1.
     void setServings(const QVariant& servings);
-    qint16 Order() const;
-    void setOrder(qint16 order);
+    RECORD_COLUMN(qint16, Order, setOrder)
     // The recipe, ingredient or wine id; for header and text lines a number of their own.
     qint32 ItemID() const;
-    QString DisplayAs() const;
-    void setDisplayAs(const QString& text);
+    RECORD_COLUMN(QString, DisplayAs, setDisplayAs)
     // The text of a header or text line.
-    QString Text() const;
-    void setText(const QString& text);
+    RECORD_COLUMN(QString, Text, setText)
     // The cost of the line's servings.
-    double Cost() const;
-    void setCost(double cost);
+    RECORD_COLUMN(double, Cost, setCost)
 
     // Library-internal.
     void setItemType(int type);
-    qint32 MealTypeID() const;
-    void setMealTypeID(qint32 id);
-    qint32 CourseID() const;
-    void setCourseID(qint32 id);
+    RECORD_COLUMN(qint32, MealTypeID, setMealTypeID)
+    RECORD_COLUMN(qint32, CourseID, setCourseID)
     qint32 RecipeID() const;
     void setRecipeID(qint32 id);
     qint32 IngredientID() const;
     void setIngredientID(qint32 id);
     qint32 WineID() const;
     void setWineID(qint32 id);
-    qint32 UnitID() const;
-    void setUnitID(qint32 id);
+    RECORD_COLUMN(qint32, UnitID, setUnitID)
     void setTextItemID(qint32 id) { m_textItemId = id; }
 
 protected:

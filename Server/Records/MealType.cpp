@@ -25,42 +25,12 @@ QList<UsageCheck> MealType::usageChecks() const
 
 qint16 MealType::Order() const
 {
-    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("counter"))));
+    return Vb::CInt(basServer::NzVariant(rawValue(column("Order"))));
 }
 
 void MealType::setOrder(qint16 order)
 {
-    storeValue(QStringLiteral("counter"), order);
-}
-
-bool MealType::IsDefault() const
-{
-    return flagValue(QStringLiteral("default_yn"));
-}
-
-void MealType::setIsDefault(bool isDefault)
-{
-    writeProperty(QStringLiteral("default_yn"), isDefault, QStringLiteral("IsDefault"));
-}
-
-QVariant MealType::TimeFrom() const
-{
-    return value(QStringLiteral("time_from"));
-}
-
-void MealType::setTimeFrom(const QVariant& time)
-{
-    writeProperty(QStringLiteral("time_from"), time, QStringLiteral("TimeFrom"));
-}
-
-QVariant MealType::TimeTo() const
-{
-    return value(QStringLiteral("time_to"));
-}
-
-void MealType::setTimeTo(const QVariant& time)
-{
-    writeProperty(QStringLiteral("time_to"), time, QStringLiteral("TimeTo"));
+    store(column("Order"), order);
 }
 
 } // namespace TW3Lib

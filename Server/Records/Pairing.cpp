@@ -17,36 +17,6 @@ QString Pairing::ownerColumn(const QString& table)
     return QString();
 }
 
-qint32 Pairing::PairingType() const
-{
-    return longValue(QStringLiteral("type"));
-}
-
-void Pairing::setPairingType(qint32 type)
-{
-    writeColumn(QStringLiteral("type"), type);
-}
-
-qint32 Pairing::VarietalID() const
-{
-    return longValue(QStringLiteral("varietal_id"));
-}
-
-void Pairing::setVarietalID(qint32 id)
-{
-    writeColumn(QStringLiteral("varietal_id"), id);
-}
-
-qint32 Pairing::WineID() const
-{
-    return longValue(QStringLiteral("wine_id"));
-}
-
-void Pairing::setWineID(qint32 id)
-{
-    writeColumn(QStringLiteral("wine_id"), id);
-}
-
 qint32 Pairing::ItemID() const
 {
     switch (PairingType()) {

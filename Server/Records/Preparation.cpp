@@ -25,12 +25,12 @@ QList<UsageCheck> Preparation::usageChecks() const
 
 qint16 Preparation::Time() const
 {
-    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("prep_time"))));
+    return Vb::CInt(basServer::NzVariant(rawValue(column("Time"))));
 }
 
 void Preparation::setTime(qint16 time)
 {
-    writeProperty(QStringLiteral("prep_time"), time, QStringLiteral("Time"));
+    write(column("Time"), time);
 }
 
 } // namespace TW3Lib

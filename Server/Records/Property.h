@@ -4,6 +4,13 @@
 
 namespace TW3Lib {
 
+namespace PropertyColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"value", "Value", Variant, Silent},
+};
+} // namespace PropertyColumns
+
 // A name and value that the user or an import attached to a record. A row of "properties",
 // whose value column keeps the value's type.
 class Property : public AttachedRow
@@ -13,13 +20,14 @@ class Property : public AttachedRow
     Q_PROPERTY(QVariant Value READ Value WRITE setValue)
 
 public:
+    RECORD_COLUMNS(PropertyColumns::table)
+
     explicit Property(QObject* parent = nullptr);
 
     int Class() const override { return twProperty; }
 
-    QVariant Value() const { return value(QStringLiteral("value")); }
-    // Stores the value unchanged.
-    void setValue(const QVariant& value) { writeColumn(QStringLiteral("value"), value); }
+    // Stored unchanged.
+    RECORD_COLUMN(QVariant, Value, setValue)
 
 protected:
     QString tableName() const override { return QStringLiteral("properties"); }

@@ -9,12 +9,12 @@ namespace TW3Lib {
 
 qint16 RecipeChildRecord::Order() const
 {
-    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("counter"))));
+    return Vb::CInt(basServer::NzVariant(rawValue(column("Order"))));
 }
 
 void RecipeChildRecord::setOrder(qint16 order)
 {
-    writeColumn(QStringLiteral("counter"), order);
+    write(column("Order"), order);
 }
 
 void RecipeChildRecord::setStartChange(bool starting)

@@ -4,16 +4,25 @@
 
 namespace TW3Lib {
 
+namespace RecipeChildRecordColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"counter", "Order", Variant, Silent},
+};
+} // namespace RecipeChildRecordColumns
+
 // A row that belongs to a recipe (a procedure step, a technique or a piece of equipment): kept
 // in its place by "counter", stored under the recipe's id, and announced through the recipe's
 // events while the user edits it.
 class RecipeChildRecord : public ChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
-    Q_PROPERTY(bool StartChange READ startChangeValue WRITE setStartChange)
+    Q_PROPERTY(qint16 Order READ Order WRITE setOrder STORED false)
+    Q_PROPERTY(bool StartChange READ startChangeValue WRITE setStartChange STORED false)
 
 public:
+    RECORD_COLUMNS(RecipeChildRecordColumns::table)
+
     // The row's place among the recipe's rows, a 16-bit number; a write marks the row changed.
     qint16 Order() const;
     void setOrder(qint16 order);

@@ -63,6 +63,75 @@ enum twStrengthType {
     twStrengthIntense = 3,
 };
 
+namespace RecipeFieldsColumns {
+using namespace ColumnRules;
+// The columns of "recipes" behind the properties; the lookups write their id column again
+// under their own property, announced after every write.
+constexpr RecordColumn table[] = {
+    {"name", "Name", Text, BeforeChange},
+    {"type", "RecipeType", Long, BeforeChange, Raises},
+    {"alcohol_yn", "IsAlcoholic", Boolean, BeforeChange, Raises},
+    {"comment_yn", "IsCommented", Boolean, Silent, Raises},
+    {"published_yn", "IsPublished", Boolean, Silent, Raises},
+    {"pic_index", "LibraryIndex", Long, BeforeChange, Raises},
+    {"tag", "Tag", Text, BeforeChange, Raises},
+    {"explicit_yn", "IsExplicit", Boolean, BeforeChange, Raises},
+    {"favorite_yn", "IsFavorite", Boolean, WhileSet, Raises},
+    {"healthy_yn", "IsHealthy", Boolean, WhileSet, Raises},
+    {"printed_yn", "IsPrinted", Boolean, Silent, Raises},
+    {"recipe_pic", "Filename", Text, BeforeChange, Raises},
+    {"contrib_by", "Author", Text, BeforeChange, Raises},
+    {"contrib_url", "WebSite", Text, BeforeChange, Raises},
+    {"source", "Source", Text, BeforeChange, Raises},
+    {"flag_date", "DateFlagged", Variant, Silent},
+    {"flag", "Flag", Long, BeforeChange, Raises},
+    {"cost", "Cost", Double, BeforeChange, Raises},
+    {"price", "Price", Double, BeforeChange, Raises},
+    {"comments", "Comments", Text, BeforeChange, Raises},
+    {"notes", "Notes", Text, BeforeChange, Raises},
+    {"accompaniments", "Accompaniments", Text, BeforeChange, Raises},
+    {"occasion", "Occasion", Text, BeforeChange, Raises},
+    {"rating", "Rating", Byte, BeforeChange, Raises},
+    {"total_rating", "TotalRating", Integer, Silent, Raises},
+    {"votes", "Votes", Integer, Silent, Raises},
+    {"tried_yn", "Tried", Boolean, BeforeChange, Raises},
+    {"temperature", "Temperature", Long, BeforeChange, Raises},
+    {"season", "Season", Long, BeforeChange, Raises},
+    {"aka", "Aka", Text, BeforeChange, Raises},
+    {"serves", "Serves", Double, BeforeChange, Raises},
+    {"yield", "Yield", Text, BeforeChange, Raises},
+    {"drink_yn", "IsDrink", Boolean, BeforeChange, Raises},
+    {"calendar_yn", "IsInCalendar", Boolean, BeforeChange, Raises},
+    {"prep_time", "PreparationTime", Text, BeforeChange, Raises},
+    {"cook_time", "CookingTime", Text, BeforeChange, Raises},
+    {"effort", "Effort", Long, BeforeChange, Raises},
+    {"flexpoints", "FlexPoints", Double, AfterChange, Raises},
+    {"calories", "Calories", Double, AfterChange, Raises, "Nutrients"},
+    {"fat", "Fat", Double, AfterChange, Raises, "Nutrients"},
+    {"carbs", "Carbs", Double, AfterChange, Raises, "Nutrients"},
+    {"proteins", "Proteins", Double, AfterChange, Raises, "Nutrients"},
+    {"incomplete_yn", "IsIncomplete", Boolean, Silent, Raises},
+    {"template", "Template", Text, BeforeChange, Raises},
+    {"hash", "Hash", Text, Silent, Raises},
+    {"gl_index", "GlycemicIndex", Double, BeforeChange, Raises},
+    {"gl_load", "GlycemicLoad", Double, BeforeChange, Raises},
+    {"ndb_origin", "NutrientOrigin", Long, AfterChange, Raises, "Nutrients"},
+    {"categories", "Categories", Text, BeforeChange, Raises},
+    {"cuisine_id", "CuisineID", Long, Silent},
+    {"cuisine_id", "Cuisine", Long, After},
+    {"course_id", "CourseID", Long, Silent},
+    {"course_id", "Course", Long, After},
+    {"mealtype_id", "MealTypeID", Long, Silent},
+    {"mealtype_id", "MealType", Long, After},
+    {"wine_id", "WineID", Long, Silent},
+    {"wine_id", "Wine", Long, After},
+    {"glass_id", "GlassID", Long, Silent},
+    {"glass_id", "Glass", Long, After},
+    {"category_id", "CategoryID", Long, Silent},
+    {"category_id", "Category", Long, After},
+};
+} // namespace RecipeFieldsColumns
+
 // The fields of a recipe: every property over a column of its row in "recipes", the
 // properties computed from them, the six lookups a recipe points to and the two flags kept only
 // in memory. Recipe builds the record's life (load, save, copy, delete, lines) on it.
@@ -90,7 +159,7 @@ class RecipeFields : public MainRecord
     Q_PROPERTY(bool IsAlcoholic READ IsAlcoholic WRITE setIsAlcoholic)
     Q_PROPERTY(bool IsCommented READ IsCommented WRITE setIsCommented)
     Q_PROPERTY(bool IsPublished READ IsPublished WRITE setIsPublished)
-    Q_PROPERTY(bool IsScaled READ IsScaled)
+    Q_PROPERTY(bool IsScaled READ IsScaled STORED false)
     Q_PROPERTY(qint32 LibraryIndex READ LibraryIndex WRITE setLibraryIndex)
     Q_PROPERTY(QString Tag READ Tag WRITE setTag)
     Q_PROPERTY(bool IsExplicit READ IsExplicit WRITE setIsExplicit)
@@ -155,142 +224,95 @@ class RecipeFields : public MainRecord
     Q_MOC_INCLUDE("Wine.h")
 
 public:
+    RECORD_COLUMNS(RecipeFieldsColumns::table)
+
     ~RecipeFields() override;
 
     // --- Fields of the row ---
     void setName(const QString& name) override;
-    qint32 RecipeType() const;
-    void setRecipeType(qint32 type);
-    bool IsAlcoholic() const;
-    void setIsAlcoholic(bool alcoholic);
-    bool IsCommented() const;
-    void setIsCommented(bool commented);
-    bool IsPublished() const;
-    void setIsPublished(bool published);
+    RECORD_COLUMN(qint32, RecipeType, setRecipeType)
+    RECORD_COLUMN(bool, IsAlcoholic, setIsAlcoholic)
+    RECORD_COLUMN(bool, IsCommented, setIsCommented)
+    RECORD_COLUMN(bool, IsPublished, setIsPublished)
     bool IsScaled() const { return m_isScaled; }
-    qint32 LibraryIndex() const;
-    void setLibraryIndex(qint32 index);
-    QString Tag() const;
-    void setTag(const QString& tag);
-    bool IsExplicit() const;
-    void setIsExplicit(bool isExplicit);
-    bool IsFavorite() const;
-    void setIsFavorite(bool favorite);
-    bool IsHealthy() const;
-    void setIsHealthy(bool healthy);
-    bool IsPrinted() const;
-    QString Filename() const;
-    void setFilename(const QString& filename);
-    QString Author() const;
-    void setAuthor(const QString& author);
-    QString WebSite() const;
-    void setWebSite(const QString& webSite);
-    QString Source() const;
-    void setSource(const QString& source);
+    RECORD_COLUMN(qint32, LibraryIndex, setLibraryIndex)
+    RECORD_COLUMN(QString, Tag, setTag)
+    RECORD_COLUMN(bool, IsExplicit, setIsExplicit)
+    RECORD_COLUMN(bool, IsFavorite, setIsFavorite)
+    RECORD_COLUMN(bool, IsHealthy, setIsHealthy)
+    RECORD_COLUMN(bool, IsPrinted, setIsPrinted)
+    RECORD_COLUMN(QString, Filename, setFilename)
+    RECORD_COLUMN(QString, Author, setAuthor)
+    RECORD_COLUMN(QString, WebSite, setWebSite)
+    RECORD_COLUMN(QString, Source, setSource)
     QVariant DateFlagged() const;
     qint32 Flag() const;
     // Stamps the flag date with every write, also when the flag did not change.
     void setFlag(qint32 flag);
-    double Cost() const;
-    void setCost(double cost);
-    double Price() const;
-    void setPrice(double price);
-    QString Comments() const;
-    void setComments(const QString& comments);
-    QString Notes() const;
-    void setNotes(const QString& notes);
-    QString Accompaniments() const;
-    void setAccompaniments(const QString& accompaniments);
-    QString Occasion() const;
-    void setOccasion(const QString& occasion);
-    quint8 Rating() const;
-    void setRating(quint8 rating);
-    qint16 TotalRating() const;
-    qint16 Votes() const;
-    bool Tried() const;
-    void setTried(bool tried);
-    qint32 Temperature() const;
-    void setTemperature(qint32 temperature);
-    qint32 Season() const;
-    void setSeason(qint32 season);
-    QString Aka() const;
-    void setAka(const QString& aka);
+    RECORD_COLUMN(double, Cost, setCost)
+    RECORD_COLUMN(double, Price, setPrice)
+    RECORD_COLUMN(QString, Comments, setComments)
+    RECORD_COLUMN(QString, Notes, setNotes)
+    RECORD_COLUMN(QString, Accompaniments, setAccompaniments)
+    RECORD_COLUMN(QString, Occasion, setOccasion)
+    RECORD_COLUMN(quint8, Rating, setRating)
+    RECORD_COLUMN_READ(qint16, TotalRating)
+    RECORD_COLUMN_READ(qint16, Votes)
+    RECORD_COLUMN(bool, Tried, setTried)
+    RECORD_COLUMN(qint32, Temperature, setTemperature)
+    RECORD_COLUMN(qint32, Season, setSeason)
+    RECORD_COLUMN(QString, Aka, setAka)
     // A stored 0 (or an empty value) reads as 1 and leaves 1 in the row for the next save.
     double Serves();
     void setServes(double serves);
-    QString Yield() const;
-    void setYield(const QString& yield);
-    bool IsDrink() const;
-    void setIsDrink(bool drink);
+    RECORD_COLUMN(QString, Yield, setYield)
+    RECORD_COLUMN(bool, IsDrink, setIsDrink)
     // The recipe's preparation reminders go on the calendar with a scheduled meal plan.
-    bool IsInCalendar() const;
-    void setIsInCalendar(bool inCalendar);
-    QString PreparationTime() const;
-    void setPreparationTime(const QString& time);
-    QString CookingTime() const;
-    void setCookingTime(const QString& time);
-    qint32 Effort() const;
-    void setEffort(qint32 effort);
-    double FlexPoints() const;
-    void setFlexPoints(double points);
-    double Calories() const;
-    double Fat() const;
-    double Carbs() const;
-    double Proteins() const;
-    bool IsIncomplete() const;
-    QString Template() const;
-    void setTemplate(const QString& templateFile);
-    QString Hash() const;
+    RECORD_COLUMN(bool, IsInCalendar, setIsInCalendar)
+    RECORD_COLUMN(QString, PreparationTime, setPreparationTime)
+    RECORD_COLUMN(QString, CookingTime, setCookingTime)
+    RECORD_COLUMN(qint32, Effort, setEffort)
+    RECORD_COLUMN(double, FlexPoints, setFlexPoints)
+    RECORD_COLUMN(double, Calories, setCalories)
+    RECORD_COLUMN(double, Fat, setFat)
+    RECORD_COLUMN(double, Carbs, setCarbs)
+    RECORD_COLUMN(double, Proteins, setProteins)
+    RECORD_COLUMN(bool, IsIncomplete, setIsIncomplete)
+    RECORD_COLUMN(QString, Template, setTemplate)
+    RECORD_COLUMN(QString, Hash, setHash)
     // twStrengthNone for a taste kind outside twTasteType; a write of one changes nothing.
     Q_INVOKABLE qint32 Taste(qint32 TasteType) const;
     Q_INVOKABLE void setTaste(qint32 TasteType, qint32 strength);
-    double GlycemicIndex() const;
-    void setGlycemicIndex(double index);
-    double GlycemicLoad() const;
-    void setGlycemicLoad(double load);
-    qint32 NutrientOrigin() const;
-    void setNutrientOrigin(qint32 origin);
+    RECORD_COLUMN(double, GlycemicIndex, setGlycemicIndex)
+    RECORD_COLUMN(double, GlycemicLoad, setGlycemicLoad)
+    RECORD_COLUMN(qint32, NutrientOrigin, setNutrientOrigin)
 
     // --- Lookups ---
     TW3Lib::Cuisine* Cuisine();
     void setCuisine(TW3Lib::Cuisine* cuisine);
-    qint32 CuisineID() const;
-    void setCuisineID(qint32 id);
+    RECORD_COLUMN(qint32, CuisineID, setCuisineID)
     TW3Lib::Course* Course();
     void setCourse(TW3Lib::Course* course);
-    qint32 CourseID() const;
-    void setCourseID(qint32 id);
+    RECORD_COLUMN(qint32, CourseID, setCourseID)
     TW3Lib::MealType* MealType();
     void setMealType(TW3Lib::MealType* mealType);
-    qint32 MealTypeID() const;
-    void setMealTypeID(qint32 id);
+    RECORD_COLUMN(qint32, MealTypeID, setMealTypeID)
     TW3Lib::Wine* Wine();
     void setWine(TW3Lib::Wine* wine);
-    qint32 WineID() const;
-    void setWineID(qint32 id);
+    RECORD_COLUMN(qint32, WineID, setWineID)
     TW3Lib::Glass* Glass();
     void setGlass(TW3Lib::Glass* glass);
-    qint32 GlassID() const;
-    void setGlassID(qint32 id);
+    RECORD_COLUMN(qint32, GlassID, setGlassID)
     TW3Lib::Category* Category();
     void setCategory(TW3Lib::Category* category);
-    qint32 CategoryID() const;
-    void setCategoryID(qint32 id);
+    RECORD_COLUMN(qint32, CategoryID, setCategoryID)
     // Further categories as their ids joined by "," ("17,3").
-    QString Categories() const;
-    void setCategories(const QString& categories);
+    RECORD_COLUMN(QString, Categories, setCategories)
     // The names of the further categories, in the order of the cached category list, joined
     // by ", "; empty text (after a trace line) when they cannot be read.
     Q_INVOKABLE QString GetCategoryNames();
 
     // --- Library-internal ---
-    void setIsPrinted(bool printed);
-    void setCalories(double calories);
-    void setFat(double fat);
-    void setCarbs(double carbs);
-    void setProteins(double proteins);
-    void setIsIncomplete(bool incomplete);
-    void setHash(const QString& hash);
     // Set once scaling completed; nothing sets it back.
     void markScaled() { m_isScaled = true; }
     // Set on a recipe that a line of another recipe loaded as its sub-recipe.

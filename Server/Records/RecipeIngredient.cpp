@@ -35,7 +35,8 @@ QString RecipeIngredient::Capacity()
         text = Vb::CStr(Quantity());
         if (TW3Lib::Conversion* unit = Unit())
             return unit->Capacity(text, basServer::ParseQuantity(Quantity(), 2));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        basServer::WriteTrace(-1, QStringLiteral("RecipeIngredient.Capacity()"), error);
     }
     return text.trimmed();
 }

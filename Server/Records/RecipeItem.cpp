@@ -187,14 +187,15 @@ void RecipeItem::setQuantity(const QVariant& quantity)
 
 double RecipeItem::Cost() const
 {
-    return doubleValue(QStringLiteral("cost"));
+    return read<double>(column("Cost"));
 }
 
 void RecipeItem::setCost(double cost)
 {
     try {
-        writeColumn(QStringLiteral("cost"), cost);
-    } catch (const std::exception&) {
+        write(column("Cost"), cost);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Cost"), error);
     }
 }
 
@@ -221,137 +222,7 @@ QString RecipeItem::Capacity()
 
 // --- Planner settings and plain columns ---
 
-quint8 RecipeItem::PreparationDays() const
-{
-    return static_cast<quint8>(longValue(QStringLiteral("prep_days")));
-}
-
-void RecipeItem::setPreparationDays(quint8 days)
-{
-    writeColumn(QStringLiteral("prep_days"), days);
-}
-
-quint8 RecipeItem::PreparationTime() const
-{
-    return static_cast<quint8>(longValue(QStringLiteral("prep_time")));
-}
-
-void RecipeItem::setPreparationTime(quint8 time)
-{
-    writeColumn(QStringLiteral("prep_time"), time);
-}
-
-quint8 RecipeItem::ReadyInTime() const
-{
-    return static_cast<quint8>(longValue(QStringLiteral("ready_time")));
-}
-
-void RecipeItem::setReadyInTime(quint8 time)
-{
-    writeColumn(QStringLiteral("ready_time"), time);
-}
-
-qint32 RecipeItem::StartTimeType() const
-{
-    return longValue(QStringLiteral("start_time_type"));
-}
-
-void RecipeItem::setStartTimeType(qint32 type)
-{
-    writeColumn(QStringLiteral("start_time_type"), type);
-}
-
-QVariant RecipeItem::StartTime() const
-{
-    return value(QStringLiteral("start_time"));
-}
-
-void RecipeItem::setStartTime(const QVariant& time)
-{
-    writeColumn(QStringLiteral("start_time"), time);
-}
-
-qint16 RecipeItem::ReminderTime() const
-{
-    return static_cast<qint16>(longValue(QStringLiteral("reminder_time")));
-}
-
-void RecipeItem::setReminderTime(qint16 time)
-{
-    writeColumn(QStringLiteral("reminder_time"), time);
-}
-
-bool RecipeItem::HasReminder() const
-{
-    return flagValue(QStringLiteral("reminder_yn"));
-}
-
-void RecipeItem::setHasReminder(bool reminder)
-{
-    writeColumn(QStringLiteral("reminder_yn"), reminder);
-}
-
-qint32 RecipeItem::CalendarColor() const
-{
-    return longValue(QStringLiteral("calendar_color"));
-}
-
-void RecipeItem::setCalendarColor(qint32 color)
-{
-    writeColumn(QStringLiteral("calendar_color"), color);
-}
-
-QString RecipeItem::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void RecipeItem::setNotes(const QString& notes)
-{
-    writeColumn(QStringLiteral("notes"), notes);
-}
-
-bool RecipeItem::IsMainIngredient() const
-{
-    return flagValue(QStringLiteral("main_yn"));
-}
-
-void RecipeItem::setIsMainIngredient(bool main)
-{
-    writeColumn(QStringLiteral("main_yn"), main);
-}
-
-bool RecipeItem::ShowInCookingPlanner() const
-{
-    return flagValue(QStringLiteral("show_planner_yn"));
-}
-
-void RecipeItem::setShowInCookingPlanner(bool show)
-{
-    writeColumn(QStringLiteral("show_planner_yn"), show);
-}
-
-double RecipeItem::ScaleTo() const
-{
-    return doubleValue(QStringLiteral("scale_to"));
-}
-
-void RecipeItem::setScaleTo(double value)
-{
-    writeColumn(QStringLiteral("scale_to"), value);
-}
-
 // --- Kind of line and what it names ---
-
-qint32 RecipeItem::ItemType() const
-{
-    return longValue(QStringLiteral("type"));
-}
-
-void RecipeItem::setItemType(qint32 type)
-{
-    writeColumn(QStringLiteral("type"), type);
-}
 
 bool RecipeItem::IsEdible() const
 {
@@ -373,7 +244,7 @@ qint32 RecipeItem::ItemID() const
 
 qint32 RecipeItem::IngredientID() const
 {
-    return longValue(QStringLiteral("ing_id"));
+    return read<qint32>(column("IngredientID"));
 }
 
 void RecipeItem::setIngredientID(qint32 id)
@@ -382,12 +253,12 @@ void RecipeItem::setIngredientID(qint32 id)
         m_ingredient.reset();
         dropRecipeIngredients();
     }
-    writeColumn(QStringLiteral("ing_id"), id);
+    write(column("IngredientID"), id);
 }
 
 qint32 RecipeItem::SubRecipeID() const
 {
-    return longValue(QStringLiteral("rcp_id"));
+    return read<qint32>(column("SubRecipeID"));
 }
 
 void RecipeItem::setSubRecipeID(qint32 id)
@@ -396,12 +267,12 @@ void RecipeItem::setSubRecipeID(qint32 id)
         m_subRecipe.reset();
         dropRecipeIngredients();
     }
-    writeColumn(QStringLiteral("rcp_id"), id);
+    write(column("SubRecipeID"), id);
 }
 
 qint32 RecipeItem::UnitID() const
 {
-    return longValue(QStringLiteral("unit_id"));
+    return read<qint32>(column("UnitID"));
 }
 
 void RecipeItem::setUnitID(qint32 id)
@@ -411,19 +282,19 @@ void RecipeItem::setUnitID(qint32 id)
         dropNutrients();
         dropRecipeIngredients();
     }
-    writeColumn(QStringLiteral("unit_id"), id);
+    write(column("UnitID"), id);
 }
 
 qint32 RecipeItem::PreparationID() const
 {
-    return longValue(QStringLiteral("prep_id"));
+    return read<qint32>(column("PreparationID"));
 }
 
 void RecipeItem::setPreparationID(qint32 id)
 {
     if (idChanged(QStringLiteral("prep_id"), id))
         m_preparation.reset();
-    writeColumn(QStringLiteral("prep_id"), id);
+    write(column("PreparationID"), id);
 }
 
 TW3Lib::Ingredient* RecipeItem::ingredient()
@@ -486,14 +357,14 @@ void RecipeItem::setItem(QObject* item)
 QString RecipeItem::Text()
 {
     if (!IsEdible())
-        return textValue(QStringLiteral("header"));
+        return read<QString>(column("Text"));
     auto* record = qobject_cast<Record*>(Item());
     return record ? record->Name() : QString();
 }
 
 void RecipeItem::setText(const QString& text)
 {
-    writeColumn(QStringLiteral("header"), text);
+    write(column("Text"), text);
 }
 
 TW3Lib::Conversion* RecipeItem::Unit()
@@ -565,22 +436,22 @@ bool RecipeItem::ConvertTo(qint32 vData)
 
 QString RecipeItem::NutrientNo() const
 {
-    return textValue(QStringLiteral("ndb_no"));
+    return read<QString>(column("NutrientNo"));
 }
 
 void RecipeItem::setNutrientNo(const QString& number)
 {
-    const QVariant stored = value(QStringLiteral("ndb_no"));
+    const QVariant stored = rawValue(column("NutrientNo"));
     if (!Vb::isNull(stored) && !Vb::isEmpty(stored) && Vb::CStr(stored) != number) {
         dropNutrients();
         dropRecipeIngredients();
     }
-    writeColumn(QStringLiteral("ndb_no"), number);
+    write(column("NutrientNo"), number);
 }
 
 qint32 RecipeItem::NutrientOrigin() const
 {
-    return longValue(QStringLiteral("ndb_origin"));
+    return read<qint32>(column("NutrientOrigin"));
 }
 
 void RecipeItem::setNutrientOrigin(qint32 origin)
@@ -589,7 +460,7 @@ void RecipeItem::setNutrientOrigin(qint32 origin)
         dropNutrients();
         dropRecipeIngredients();
     }
-    writeColumn(QStringLiteral("ndb_origin"), origin);
+    write(column("NutrientOrigin"), origin);
 }
 
 bool RecipeItem::IsLinked()
@@ -979,8 +850,8 @@ bool RecipeItem::Save()
         if (connection) {
             // The link update looks only at ingredient and sub-recipe lines without an origin.
             // A value left unset keeps what the row held, which is not known here.
-            const QVariant origin = value(QStringLiteral("ndb_origin"));
-            const QVariant type = value(QStringLiteral("type"));
+            const QVariant origin = rawValue(column("NutrientOrigin"));
+            const QVariant type = rawValue(column("ItemType"));
             const auto set = [](const QVariant& column) {
                 return !Vb::isNull(column) && !Vb::isEmpty(column);
             };

@@ -12,6 +12,33 @@ class Nutrients;
 class Preparation;
 class Recipe;
 
+namespace RecipeItemColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"prep_days", "PreparationDays", Long, Silent},
+    {"prep_time", "PreparationTime", Long, Silent},
+    {"ready_time", "ReadyInTime", Long, Silent},
+    {"start_time_type", "StartTimeType", Long, Silent},
+    {"start_time", "StartTime", Variant, Silent},
+    {"reminder_time", "ReminderTime", Long, Silent},
+    {"reminder_yn", "HasReminder", Boolean, Silent},
+    {"calendar_color", "CalendarColor", Long, Silent},
+    {"notes", "Notes", Text, Silent},
+    {"main_yn", "IsMainIngredient", Boolean, Silent},
+    {"show_planner_yn", "ShowInCookingPlanner", Boolean, Silent},
+    {"scale_to", "ScaleTo", Double, Silent},
+    {"type", "ItemType", Long, Silent},
+    {"ndb_origin", "NutrientOrigin", Long, Silent},
+    {"ndb_no", "NutrientNo", Text, Silent},
+    {"header", "Text", Text, Silent},
+    {"prep_id", "PreparationID", Long, Silent},
+    {"unit_id", "UnitID", Long, Silent},
+    {"rcp_id", "SubRecipeID", Long, Silent},
+    {"ing_id", "IngredientID", Long, Silent},
+    {"cost", "Cost", Double, Silent},
+};
+} // namespace RecipeItemColumns
+
 // One line of a recipe's ingredient list, a row of "recipes_items": an ingredient with its
 // quantity, unit and preparation, a sub-recipe, a header or a line of text. Besides what it
 // names it keeps a cost, the cooking planner's settings and the source of its nutrient values,
@@ -19,10 +46,10 @@ class Recipe;
 class RecipeItem : public RecipeChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
-    Q_PROPERTY(double Cost READ Cost WRITE setCost)
-    Q_PROPERTY(double Total READ Total)
-    Q_PROPERTY(QString Capacity READ Capacity)
+    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity STORED false)
+    Q_PROPERTY(double Cost READ Cost WRITE setCost STORED false)
+    Q_PROPERTY(double Total READ Total STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
     Q_PROPERTY(quint8 PreparationDays READ PreparationDays WRITE setPreparationDays)
     Q_PROPERTY(quint8 PreparationTime READ PreparationTime WRITE setPreparationTime)
     Q_PROPERTY(quint8 ReadyInTime READ ReadyInTime WRITE setReadyInTime)
@@ -32,25 +59,27 @@ class RecipeItem : public RecipeChildRecord
     Q_PROPERTY(bool HasReminder READ HasReminder WRITE setHasReminder)
     Q_PROPERTY(qint32 CalendarColor READ CalendarColor WRITE setCalendarColor)
     Q_PROPERTY(qint32 ItemType READ ItemType)
-    Q_PROPERTY(QObject* Item READ Item WRITE setItem)
-    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(QObject* Item READ Item WRITE setItem STORED false)
+    Q_PROPERTY(QString Text READ Text WRITE setText STORED false)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
     Q_PROPERTY(bool IsMainIngredient READ IsMainIngredient WRITE setIsMainIngredient)
-    Q_PROPERTY(bool IsEdible READ IsEdible)
-    Q_PROPERTY(bool IsLinked READ IsLinked)
+    Q_PROPERTY(bool IsEdible READ IsEdible STORED false)
+    Q_PROPERTY(bool IsLinked READ IsLinked STORED false)
     Q_PROPERTY(bool ShowInCookingPlanner READ ShowInCookingPlanner WRITE setShowInCookingPlanner)
-    Q_PROPERTY(QString NutrientNo READ NutrientNo WRITE setNutrientNo)
-    Q_PROPERTY(qint32 NutrientOrigin READ NutrientOrigin WRITE setNutrientOrigin)
-    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients)
-    Q_PROPERTY(qint32 ItemID READ ItemID)
-    Q_PROPERTY(TW3Lib::Preparation* Preparation READ Preparation WRITE setPreparation)
-    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
-    Q_PROPERTY(bool ToDelete READ ToDelete)
+    Q_PROPERTY(QString NutrientNo READ NutrientNo WRITE setNutrientNo STORED false)
+    Q_PROPERTY(qint32 NutrientOrigin READ NutrientOrigin WRITE setNutrientOrigin STORED false)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients STORED false)
+    Q_PROPERTY(qint32 ItemID READ ItemID STORED false)
+    Q_PROPERTY(TW3Lib::Preparation* Preparation READ Preparation WRITE setPreparation STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
+    Q_PROPERTY(bool ToDelete READ ToDelete STORED false)
     Q_MOC_INCLUDE("Conversion.h")
     Q_MOC_INCLUDE("Nutrients.h")
     Q_MOC_INCLUDE("Preparation.h")
 
 public:
+    RECORD_COLUMNS(RecipeItemColumns::table)
+
     // While one lives, the lines loaded convert their amounts through one unit record of
     // the application's cached unit rows instead of making a unit record each; a line makes
     // its own unit when it is asked for it.
@@ -88,23 +117,15 @@ public:
     double Total() const;
     // Quantity and unit as one text; "" for a header or text line.
     QString Capacity();
-    quint8 PreparationDays() const;
-    void setPreparationDays(quint8 days);
-    quint8 PreparationTime() const;
-    void setPreparationTime(quint8 time);
-    quint8 ReadyInTime() const;
-    void setReadyInTime(quint8 time);
-    qint32 StartTimeType() const;
-    void setStartTimeType(qint32 type);
-    QVariant StartTime() const;
-    void setStartTime(const QVariant& time);
-    qint16 ReminderTime() const;
-    void setReminderTime(qint16 time);
-    bool HasReminder() const;
-    void setHasReminder(bool reminder);
-    qint32 CalendarColor() const;
-    void setCalendarColor(qint32 color);
-    qint32 ItemType() const;
+    RECORD_COLUMN(quint8, PreparationDays, setPreparationDays)
+    RECORD_COLUMN(quint8, PreparationTime, setPreparationTime)
+    RECORD_COLUMN(quint8, ReadyInTime, setReadyInTime)
+    RECORD_COLUMN(qint32, StartTimeType, setStartTimeType)
+    RECORD_COLUMN(QVariant, StartTime, setStartTime)
+    RECORD_COLUMN(qint16, ReminderTime, setReminderTime)
+    RECORD_COLUMN(bool, HasReminder, setHasReminder)
+    RECORD_COLUMN(qint32, CalendarColor, setCalendarColor)
+    RECORD_COLUMN(qint32, ItemType, setItemType)
     // The ingredient of an ingredient line or the recipe of a sub-recipe line, loaded on first
     // read (a failed load is tried again next time); none for headers and text lines.
     QObject* Item();
@@ -114,14 +135,11 @@ public:
     // The header of a header or text line, else the name of the line's item.
     QString Text();
     void setText(const QString& text);
-    QString Notes() const;
-    void setNotes(const QString& notes);
-    bool IsMainIngredient() const;
-    void setIsMainIngredient(bool main);
+    RECORD_COLUMN(QString, Notes, setNotes)
+    RECORD_COLUMN(bool, IsMainIngredient, setIsMainIngredient)
     bool IsEdible() const;
     bool IsLinked();
-    bool ShowInCookingPlanner() const;
-    void setShowInCookingPlanner(bool show);
+    RECORD_COLUMN(bool, ShowInCookingPlanner, setShowInCookingPlanner)
     QString NutrientNo() const;
     void setNutrientNo(const QString& number);
     qint32 NutrientOrigin() const;
@@ -142,7 +160,6 @@ public:
     void fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId, const QVariant& quantity,
                  qint32 unitId, qint32 preparationId, qint16 order, qint32 nutrientOrigin,
                  const QString& nutrientNo, const QString& text);
-    void setItemType(qint32 type);
     qint32 IngredientID() const;
     void setIngredientID(qint32 id);
     qint32 SubRecipeID() const;
@@ -151,8 +168,7 @@ public:
     void setUnitID(qint32 id);
     qint32 PreparationID() const;
     void setPreparationID(qint32 id);
-    double ScaleTo() const;
-    void setScaleTo(double value);
+    RECORD_COLUMN(double, ScaleTo, setScaleTo)
     // Reads the row, then brings its quantity into the user's measure system without marking
     // the line changed.
     bool Load(qint32 ID) override;

@@ -4,11 +4,6 @@ namespace TW3Lib {
 
 RecipeProcedure::RecipeProcedure(QObject* parent) : RecipeChildRecord(parent) {}
 
-qint32 RecipeProcedure::ItemType() const
-{
-    return longValue(QStringLiteral("type"));
-}
-
 void RecipeProcedure::fillNew(qint32 itemType, const QString& text, const QString& path,
                               qint16 order)
 {
@@ -20,31 +15,6 @@ void RecipeProcedure::fillNew(qint32 itemType, const QString& text, const QStrin
     writeColumn(columns[1], text);
     writeColumn(columns[2], path);
     writeColumn(columns[3], order);
-}
-
-void RecipeProcedure::setItemType(qint32 itemType)
-{
-    writeColumn(QStringLiteral("type"), itemType);
-}
-
-QString RecipeProcedure::Text() const
-{
-    return textValue(QStringLiteral("text"));
-}
-
-void RecipeProcedure::setText(const QString& text)
-{
-    writeColumn(QStringLiteral("text"), text);
-}
-
-QString RecipeProcedure::Path() const
-{
-    return textValue(QStringLiteral("path"));
-}
-
-void RecipeProcedure::setPath(const QString& path)
-{
-    writeColumn(QStringLiteral("path"), path);
 }
 
 } // namespace TW3Lib

@@ -4,6 +4,15 @@
 
 namespace TW3Lib {
 
+namespace RecipeProcedureColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"type", "ItemType", Long, Silent},
+    {"text", "Text", Text, Silent},
+    {"path", "Path", Text, Silent},
+};
+} // namespace RecipeProcedureColumns
+
 // One procedure step of a recipe: a header (twRecipeHeader) or a text step (twRecipeText) with
 // an optional media path. A row of the table "recipes_procedures".
 class RecipeProcedure : public RecipeChildRecord
@@ -14,17 +23,16 @@ class RecipeProcedure : public RecipeChildRecord
     Q_PROPERTY(QString Path READ Path WRITE setPath)
 
 public:
+    RECORD_COLUMNS(RecipeProcedureColumns::table)
+
     explicit RecipeProcedure(QObject* parent = nullptr);
 
     int Class() const override { return twRecipeProcedure; }
 
     // The step's kind, stored as given.
-    qint32 ItemType() const;
-    void setItemType(qint32 itemType);
-    QString Text() const;
-    void setText(const QString& text);
-    QString Path() const;
-    void setPath(const QString& path);
+    RECORD_COLUMN(qint32, ItemType, setItemType)
+    RECORD_COLUMN(QString, Text, setText)
+    RECORD_COLUMN(QString, Path, setPath)
     // Library-internal: fills a step never stored as the setters of its kind, text, path and
     // place would, in one go.
     void fillNew(qint32 itemType, const QString& text, const QString& path, qint16 order);

@@ -24,27 +24,7 @@ TW3Lib::Equipment* RecipeResource::Resource()
 void RecipeResource::setResource(TW3Lib::Equipment* equipment)
 {
     m_equipment = equipment;
-    writeColumn(QStringLiteral("equipment_id"), equipment ? equipment->ID() : 0);
-}
-
-QString RecipeResource::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void RecipeResource::setNotes(const QString& notes)
-{
-    writeColumn(QStringLiteral("notes"), notes);
-}
-
-qint32 RecipeResource::ResourceID() const
-{
-    return longValue(QStringLiteral("equipment_id"));
-}
-
-void RecipeResource::setResourceID(qint32 equipmentId)
-{
-    writeColumn(QStringLiteral("equipment_id"), equipmentId);
+    write(column("ResourceID"), equipment ? equipment->ID() : 0);
 }
 
 } // namespace TW3Lib

@@ -8,16 +8,26 @@ namespace TW3Lib {
 
 class Equipment;
 
+namespace RecipeResourceColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"notes", "Notes", Text, Silent},
+    {"equipment_id", "ResourceID", Long, Silent},
+};
+} // namespace RecipeResourceColumns
+
 // A piece of equipment a recipe needs, with the recipe's note on it. A row of the table
 // "recipes_equipment".
 class RecipeResource : public RecipeChildRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::Equipment* Resource READ Resource WRITE setResource)
+    Q_PROPERTY(TW3Lib::Equipment* Resource READ Resource WRITE setResource STORED false)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
     Q_MOC_INCLUDE("Equipment.h")
 
 public:
+    RECORD_COLUMNS(RecipeResourceColumns::table)
+
     explicit RecipeResource(QObject* parent = nullptr);
     ~RecipeResource() override;
 
@@ -28,11 +38,9 @@ public:
     TW3Lib::Equipment* Resource();
     // Keeps the equipment (a caller's stays the caller's) and stores its id, 0 for none.
     void setResource(TW3Lib::Equipment* equipment);
-    QString Notes() const;
-    void setNotes(const QString& notes);
+    RECORD_COLUMN(QString, Notes, setNotes)
     // Library-internal: the equipment's id.
-    qint32 ResourceID() const;
-    void setResourceID(qint32 equipmentId);
+    RECORD_COLUMN(qint32, ResourceID, setResourceID)
 
 protected:
     QString tableName() const override { return QStringLiteral("recipes_equipment"); }

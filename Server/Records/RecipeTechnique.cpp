@@ -24,27 +24,7 @@ TW3Lib::Technique* RecipeTechnique::Technique()
 void RecipeTechnique::setTechnique(TW3Lib::Technique* technique)
 {
     m_technique = technique;
-    writeColumn(QStringLiteral("technique_id"), technique ? technique->ID() : 0);
-}
-
-QString RecipeTechnique::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void RecipeTechnique::setNotes(const QString& notes)
-{
-    writeColumn(QStringLiteral("notes"), notes);
-}
-
-qint32 RecipeTechnique::TechniqueID() const
-{
-    return longValue(QStringLiteral("technique_id"));
-}
-
-void RecipeTechnique::setTechniqueID(qint32 techniqueId)
-{
-    writeColumn(QStringLiteral("technique_id"), techniqueId);
+    write(column("TechniqueID"), technique ? technique->ID() : 0);
 }
 
 } // namespace TW3Lib

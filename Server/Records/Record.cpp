@@ -50,7 +50,7 @@ QString Record::className() const
 
 qint32 Record::ID() const
 {
-    const int position = m_row ? m_row->positionOf(QStringLiteral("id")) : -1;
+    const int position = m_row ? m_row->positionOf(QString::fromLatin1(column("ID").name)) : -1;
     if (position < 0)
         return 0;
     return Vb::CLng(basServer::NzVariant(m_row->valueAt(position)));
@@ -58,33 +58,35 @@ qint32 Record::ID() const
 
 void Record::setID(qint32 id)
 {
-    storeValue(QStringLiteral("id"), id);
+    store(column("ID"), id);
 }
 
 QString Record::Name() const
 {
-    return textValue(QStringLiteral("name"));
+    return read<QString>(column("Name"));
 }
 
 void Record::setName(const QString& name)
 {
-    writeProperty(QStringLiteral("name"), name, QStringLiteral("Name"));
+    // Stored as given and announced; a row of a collection is not marked changed by it.
+    store(column("Name"), name);
+    announce(column("Name"));
 }
 
 bool Record::IsSystem()
 {
-    const QString column = QStringLiteral("system_yn");
-    if (!hasColumn(column))
+    const RecordColumn& system = column("IsSystem");
+    if (!hasColumn(QString::fromLatin1(system.name)))
         return false;
-    const QVariant flag = value(column);
+    const QVariant flag = rawValue(system);
     if (Vb::isNull(flag) || Vb::isEmpty(flag))
-        storeValue(column, false);
-    return flagValue(column);
+        store(system, false);
+    return read<bool>(system);
 }
 
 void Record::setIsSystem(bool system)
 {
-    storeValue(QStringLiteral("system_yn"), system);
+    store(column("IsSystem"), system);
 }
 
 bool Record::hasColumn(const QString& column) const
@@ -123,8 +125,19 @@ void Record::write(const RecordColumn& column, const QVariant& value)
     if (column.announcesBefore(stored, input))
         announce(column);
     storeValue(name, input);
+    columnWritten();
     if (column.announcesAfter())
         announce(column);
+}
+
+void Record::store(const RecordColumn& column, const QVariant& value)
+{
+    storeValue(QString::fromLatin1(column.name), value);
+}
+
+QVariant Record::rawValue(const RecordColumn& column) const
+{
+    return value(QString::fromLatin1(column.name));
 }
 
 void Record::announce(const RecordColumn& column)

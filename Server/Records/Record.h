@@ -11,15 +11,56 @@
 #include <QVariant>
 #include <exception>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace KvADO {
 class Database;
 class Fields;
 } // namespace KvADO
 
+// A record class declares its columns once: a constexpr table of RecordColumn rows (in a
+// namespace of its own that uses ColumnRules), named by RECORD_COLUMNS in the class's public
+// section. A column property is then its Q_PROPERTY and one line, RECORD_COLUMN or
+// RECORD_COLUMN_READ, which reads and writes it through the row of the same property name.
+// A property that is no column of the table, or whose accessor does more than the table says
+// (and is hand-written over column()), is marked STORED false: it is computed.
+#define RECORD_COLUMNS(table)                                                                      \
+    static std::span<const ::TW3Lib::RecordColumn> declaredColumns()                               \
+    {                                                                                              \
+        return table;                                                                              \
+    }                                                                                              \
+    static consteval const ::TW3Lib::RecordColumn& column(std::string_view property)               \
+    {                                                                                              \
+        return ::TW3Lib::declaredEntry(table, property);                                           \
+    }
+
+#define RECORD_COLUMN_READ(Type, Property)                                                         \
+    Type Property() const                                                                          \
+    {                                                                                              \
+        return read<Type>(column(#Property));                                                      \
+    }
+
+#define RECORD_COLUMN(Type, Property, Setter)                                                      \
+    RECORD_COLUMN_READ(Type, Property)                                                             \
+    void Setter(::TW3Lib::ColumnArgument<Type> value)                                              \
+    {                                                                                              \
+        write(column(#Property), value);                                                           \
+    }
+
 namespace TW3Lib {
 
 class Application;
+
+namespace RecordColumns {
+using namespace ColumnRules;
+// The columns every record's table may have.
+constexpr RecordColumn table[] = {
+    {"id", "ID", Long, Silent},
+    {"name", "Name", Text, After},
+    {"system_yn", "IsSystem", Boolean, Silent},
+};
+} // namespace RecordColumns
 
 // A delete is refused while a row of `table` names the record in `column`.
 struct UsageCheck
@@ -40,7 +81,7 @@ class Record : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID)
-    Q_PROPERTY(int Class READ Class)
+    Q_PROPERTY(int Class READ Class STORED false)
 
 public:
     ~Record() override;
@@ -53,6 +94,8 @@ public:
     qint32 ID() const;
     void setID(qint32 id);
     virtual int Class() const = 0;
+
+    RECORD_COLUMNS(RecordColumns::table)
 
     // The status of the last Load, Save, SaveAs or Delete.
     qint32 status() const { return m_status; }
@@ -89,6 +132,14 @@ protected:
         return qvariant_cast<T>(column.valueOf(value(QString::fromLatin1(column.name))));
     }
     void write(const RecordColumn& column, const QVariant& value);
+    // Stores a declared column as given: no conversion, no event, no changed mark.
+    void store(const RecordColumn& column, const QVariant& value);
+    // The value as the row holds it, unconverted.
+    QVariant rawValue(const RecordColumn& column) const;
+    // Raises PropertyChange for the column's property (and alsoNotifies).
+    void announce(const RecordColumn& column);
+    // Called by write after a value was stored, before it is announced.
+    virtual void columnWritten() {}
 
     bool hasColumn(const QString& column) const;
     // A column's value as stored in the row; raises KvError 5 for an unknown column.
@@ -147,9 +198,6 @@ protected:
     qint32 m_status = twRecordSuccess;
     std::unique_ptr<KvADO::Fields> m_row;
     QPointer<TW3Lib::Application> m_application;
-
-private:
-    void announce(const RecordColumn& column);
 };
 
 } // namespace TW3Lib

@@ -100,13 +100,16 @@ bool RecordColumn::announcesBefore(const QVariant& stored, const QVariant& value
 
 bool RecordColumn::skips(const QVariant& stored, const QVariant& value) const
 {
+    if (notification == Notification::AfterDifference)
+        return valueOf(stored) == value;
     return notification == Notification::AfterChange &&
            (Vb::isNull(stored) || !differs(stored, value));
 }
 
 bool RecordColumn::announcesAfter() const
 {
-    return notification == Notification::After || notification == Notification::AfterChange;
+    return notification == Notification::After || notification == Notification::AfterChange ||
+           notification == Notification::AfterDifference;
 }
 
 } // namespace TW3Lib

@@ -3,6 +3,7 @@
 #include "DeclaredEntry.h"
 
 #include <QVariant>
+#include <type_traits>
 
 namespace TW3Lib {
 
@@ -17,6 +18,9 @@ enum class Notification {
     BeforeChange, // before storing, when the value changes, so a handler still reads the old value
     AfterChange,  // nothing is stored over Null or an equal value; a change is stored, then raised
     WhileSet,     // before storing, whenever the stored flag was set
+    // nothing is stored over a value that reads the same (Null reads as empty); a change is
+    // stored, then raised
+    AfterDifference,
 };
 
 // What a Null, Empty or empty-text stored value reads as.
@@ -51,5 +55,17 @@ struct RecordColumn
     bool skips(const QVariant& stored, const QVariant& value) const;
     bool announcesAfter() const;
 };
+
+// The enumerators above, for the rows of a record's table of columns: a table is declared in a
+// namespace of its own that uses these, so the short names never meet a record's members.
+namespace ColumnRules {
+using enum ColumnType;
+using enum Notification;
+using enum Missing;
+} // namespace ColumnRules
+
+// How a generated setter takes its value: numbers and flags by value, texts and variants by
+// reference.
+template <class T> using ColumnArgument = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
 } // namespace TW3Lib

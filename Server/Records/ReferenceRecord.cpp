@@ -42,11 +42,11 @@ qint32 ReferenceRecord::Save()
 
 bool ReferenceRecord::saveWithChildRows(bool& inserted)
 {
-    const QVariant idBefore = value(QStringLiteral("id"));
+    const QVariant idBefore = rawValue(Record::column("ID"));
     inserted = ID() <= 0;
     // Nothing of a failed save is kept: the record reads as before, so a retry stores it all.
     const auto undo = [&] {
-        storeValue(QStringLiteral("id"), idBefore);
+        store(Record::column("ID"), idBefore);
         restoreChildRows();
     };
     bool saved = false;
@@ -99,19 +99,9 @@ bool ReferenceRecord::saveChildRows(qint32)
     return true;
 }
 
-QString ReferenceRecord::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void ReferenceRecord::setNotes(const QString& notes)
-{
-    writeProperty(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
-}
-
 bool ReferenceRecord::validateName(qint32 errorCode)
 {
-    return basServer::ValidateField(basServer::valNotBlank, value(QStringLiteral("name")),
+    return basServer::ValidateField(basServer::valNotBlank, rawValue(Record::column("Name")),
                                     errorCode, m_status);
 }
 

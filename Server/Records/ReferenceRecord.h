@@ -4,6 +4,13 @@
 
 namespace TW3Lib {
 
+namespace ReferenceRecordColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"notes", "Notes", Text, After},
+};
+} // namespace ReferenceRecordColumns
+
 // A row of a lookup list (glasses, categories, units, aisles, …): saved in a transaction of its
 // own, deleted for good after the system-row and usage checks, and kept current in the
 // Application's cached list of its search kind after every save and delete.
@@ -18,6 +25,8 @@ class ReferenceRecord : public Record
     Q_PROPERTY(bool IsSystem READ IsSystem)
 
 public:
+    RECORD_COLUMNS(ReferenceRecordColumns::table)
+
     // Library-internal: 0 when the row was found, else -100004 (the row stays empty).
     qint32 Load(qint32 ID);
     // Load from a row of the table already read whole (see loadRowFrom).
@@ -29,8 +38,7 @@ public:
     Q_INVOKABLE virtual qint32 Delete();
 
     // The notes column of the kinds that have one; a write raises PropertyChange("Notes").
-    QString Notes() const;
-    void setNotes(const QString& notes);
+    RECORD_COLUMN(QString, Notes, setNotes)
 
 protected:
     using Record::Record;

@@ -11,26 +11,6 @@ namespace TW3Lib {
 
 ShoppingList::ShoppingList(QObject* parent) : MainRecord(parent) {}
 
-QString ShoppingList::Template() const
-{
-    return textValue(QStringLiteral("template"));
-}
-
-void ShoppingList::setTemplate(const QString& path)
-{
-    storeValue(QStringLiteral("template"), path);
-}
-
-qint32 ShoppingList::CategoryID() const
-{
-    return longValue(QStringLiteral("category_id"));
-}
-
-void ShoppingList::setCategoryID(qint32 id)
-{
-    storeValue(QStringLiteral("category_id"), id);
-}
-
 TW3Lib::ShoppingListIngredients* ShoppingList::Ingredients()
 {
     if (!m_ingredients) {

@@ -7,24 +7,33 @@ namespace TW3Lib {
 class ShoppingListIngredients;
 class ShoppingListRecipes;
 
+namespace ShoppingListColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"template", "Template", Text, Silent},
+    {"category_id", "CategoryID", Long, Silent},
+};
+} // namespace ShoppingListColumns
+
 // A shopping list. A row of the table "shopping" with its lines.
 class ShoppingList : public MainRecord
 {
     Q_OBJECT
     Q_PROPERTY(QString Template READ Template WRITE setTemplate)
-    Q_PROPERTY(TW3Lib::ShoppingListIngredients* Ingredients READ Ingredients)
-    Q_PROPERTY(TW3Lib::ShoppingListRecipes* Recipes READ Recipes)
+    Q_PROPERTY(TW3Lib::ShoppingListIngredients* Ingredients READ Ingredients STORED false)
+    Q_PROPERTY(TW3Lib::ShoppingListRecipes* Recipes READ Recipes STORED false)
     Q_MOC_INCLUDE("ShoppingListIngredients.h")
     Q_MOC_INCLUDE("ShoppingListRecipes.h")
 
 public:
+    RECORD_COLUMNS(ShoppingListColumns::table)
+
     explicit ShoppingList(QObject* parent = nullptr);
 
     int Class() const override { return twShoppingList; }
 
     // The word-processor template the list prints with.
-    QString Template() const;
-    void setTemplate(const QString& path);
+    RECORD_COLUMN(QString, Template, setTemplate)
     // The lines, made on first use and loaded for a stored list; saved with the list.
     TW3Lib::ShoppingListIngredients* Ingredients();
     // The recipes the list was made from, made on first use and loaded for a stored list;
@@ -32,8 +41,7 @@ public:
     TW3Lib::ShoppingListRecipes* Recipes();
 
     // Library-internal.
-    qint32 CategoryID() const;
-    void setCategoryID(qint32 id);
+    RECORD_COLUMN(qint32, CategoryID, setCategoryID)
 
 protected:
     QString tableName() const override { return QStringLiteral("shopping"); }

@@ -14,16 +14,6 @@ void ShoppingListRecipe::rowLoaded()
     m_recipe.clear();
 }
 
-qint16 ShoppingListRecipe::Quantity() const
-{
-    return static_cast<qint16>(longValue(QStringLiteral("qty")));
-}
-
-void ShoppingListRecipe::setQuantity(qint16 quantity)
-{
-    writeColumn(QStringLiteral("qty"), quantity);
-}
-
 qint32 ShoppingListRecipe::Servings()
 {
     try {
@@ -43,27 +33,7 @@ TW3Lib::Recipe* ShoppingListRecipe::Recipe()
 void ShoppingListRecipe::setRecipe(TW3Lib::Recipe* recipe)
 {
     m_recipe.set(recipe);
-    writeColumn(QStringLiteral("recipe_id"), recipe ? recipe->ID() : 0);
-}
-
-qint32 ShoppingListRecipe::RecipeID() const
-{
-    return longValue(QStringLiteral("recipe_id"));
-}
-
-void ShoppingListRecipe::setRecipeID(qint32 id)
-{
-    writeColumn(QStringLiteral("recipe_id"), id);
-}
-
-QString ShoppingListRecipe::Database() const
-{
-    return textValue(QStringLiteral("database"));
-}
-
-void ShoppingListRecipe::setDatabase(const QString& guid)
-{
-    writeColumn(QStringLiteral("database"), guid);
+    write(column("RecipeID"), recipe ? recipe->ID() : 0);
 }
 
 } // namespace TW3Lib

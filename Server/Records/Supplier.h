@@ -13,8 +13,8 @@ class SupplierIngredients;
 class Supplier : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::SupplierIngredients* Ingredients READ Ingredients)
-    Q_PROPERTY(TW3Lib::SupplierAisles* Aisles READ Aisles)
+    Q_PROPERTY(TW3Lib::SupplierIngredients* Ingredients READ Ingredients STORED false)
+    Q_PROPERTY(TW3Lib::SupplierAisles* Aisles READ Aisles STORED false)
     Q_MOC_INCLUDE("Aisle.h")
     Q_MOC_INCLUDE("SupplierAisles.h")
     Q_MOC_INCLUDE("SupplierIngredients.h")

@@ -14,7 +14,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kSupplierQuantity = QStringLiteral("qty");
 const QString kSupplierIngredientColumn = QStringLiteral("ing_id");
 const QString kAisleColumn = QStringLiteral("department_id");
 const QString kSupplierUnitColumn = QStringLiteral("unit_id");
@@ -45,29 +44,19 @@ SupplierIngredient::~SupplierIngredient() = default;
 
 // --- Columns ---
 
-double SupplierIngredient::Cost() const
-{
-    return doubleValue(QStringLiteral("cost"));
-}
-
-void SupplierIngredient::setCost(double cost)
-{
-    writeColumn(QStringLiteral("cost"), cost, QStringLiteral("Cost"));
-}
-
 QVariant SupplierIngredient::Quantity() const
 {
-    const QVariant stored = value(kSupplierQuantity);
+    const QVariant stored = rawValue(column("QuantityAsEntered"));
     return m_application ? m_application->ConvertToDefault(stored, 2) : stored;
 }
 
 void SupplierIngredient::setQuantity(const QVariant& quantity)
 {
     try {
-        storeValue(kSupplierQuantity, quantity);
-        writeColumn(QStringLiteral("qty_dec"), basServer::ParseQuantity(quantity, 2),
-                    QStringLiteral("Quantity"));
-    } catch (const std::exception&) {
+        store(column("QuantityAsEntered"), quantity);
+        write(column("Quantity"), basServer::ParseQuantity(quantity, 2));
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Quantity"), error);
     }
 }
 
@@ -84,7 +73,7 @@ QString SupplierIngredient::Capacity()
 
 bool SupplierIngredient::quantityReads() const
 {
-    const QVariant stored = value(kSupplierQuantity);
+    const QVariant stored = rawValue(column("QuantityAsEntered"));
     return basServer::ParseQuantity(stored, 2) != -1 || Vb::isNumeric(stored);
 }
 
@@ -184,13 +173,14 @@ bool SupplierIngredient::Load(qint32 ID)
 void SupplierIngredient::convertToUsersSystem()
 {
     const qint32 unitId = UnitID();
-    QVariant shown = value(kSupplierQuantity);
+    QVariant shown = rawValue(column("QuantityAsEntered"));
     qint32 target = unitId;
     Conversion* unit = Unit();
     unit->ConvertToDefault(shown, target, false);
     if (target == unitId)
         return;
-    const double stored = basServer::ParseQuantity(value(kSupplierQuantity), kSupplierPrecision);
+    const double stored =
+        basServer::ParseQuantity(rawValue(column("QuantityAsEntered")), kSupplierPrecision);
     setQuantity(stored * unit->GetFactor(unitId, target, false));
     setUnitID(target);
 }
@@ -201,7 +191,7 @@ bool SupplierIngredient::Save()
         if (!quantityReads()) {
             throw KvError(13, className(),
                           QStringLiteral("The quantity \"%1\" is not a number")
-                              .arg(Vb::CStr(value(kSupplierQuantity))));
+                              .arg(Vb::CStr(rawValue(column("QuantityAsEntered")))));
         }
         if (!database()->Save(tableName(), m_row.get(), false))
             return false;
@@ -228,7 +218,7 @@ void SupplierIngredient::giveIngredientDefaults()
                                   ingredient->ReorderQuantity(),
                                   ingredient->AisleID(),
                                   m_saves};
-    bool given = ingredient->TakeMissingLevels(UnitID(), value(kSupplierQuantity));
+    bool given = ingredient->TakeMissingLevels(UnitID(), rawValue(column("QuantityAsEntered")));
     if (ingredient->AisleID() == 0 && AisleID() > 0) {
         ingredient->setAisleID(AisleID());
         given = true;

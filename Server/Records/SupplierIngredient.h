@@ -11,6 +11,16 @@ class Aisle;
 class Conversion;
 class Ingredient;
 
+namespace SupplierIngredientColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"cost", "Cost", Double, After},
+    {"qty_dec", "Quantity", Variant, After},
+    // The quantity as it was given, beside its number.
+    {"qty", "QuantityAsEntered", Variant, Silent},
+};
+} // namespace SupplierIngredientColumns
+
 // One line of a supplier's price list: an ingredient the supplier sells, the aisle of the
 // shop it is found in, and the quantity of a unit it is sold in at a cost. A row of the table
 // "suppliers_ingredients", saved with its supplier.
@@ -22,23 +32,24 @@ class SupplierIngredient : public ChildRecord
 {
     Q_OBJECT
     Q_PROPERTY(double Cost READ Cost WRITE setCost)
-    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
-    Q_PROPERTY(QString Capacity READ Capacity)
-    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient)
-    Q_PROPERTY(TW3Lib::Aisle* Aisle READ Aisle WRITE setAisle)
-    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit)
+    Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
+    Q_PROPERTY(TW3Lib::Ingredient* Ingredient READ Ingredient WRITE setIngredient STORED false)
+    Q_PROPERTY(TW3Lib::Aisle* Aisle READ Aisle WRITE setAisle STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
     Q_MOC_INCLUDE("Aisle.h")
     Q_MOC_INCLUDE("Conversion.h")
     Q_MOC_INCLUDE("Ingredient.h")
 
 public:
+    RECORD_COLUMNS(SupplierIngredientColumns::table)
+
     explicit SupplierIngredient(QObject* parent = nullptr);
     ~SupplierIngredient() override;
 
     int Class() const override { return twSupplierIngredient; }
 
-    double Cost() const;
-    void setCost(double cost);
+    RECORD_COLUMN(double, Cost, setCost)
     // The stored quantity in the user's quantity form. The let keeps the value as entered
     // and its decimal value beside it.
     QVariant Quantity() const;

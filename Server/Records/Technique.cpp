@@ -156,64 +156,14 @@ void Technique::setTemplate(const QString& path)
     writeProperty(kTemplate, path, QStringLiteral("Template"));
 }
 
-QString Technique::Source() const
-{
-    return textValue(QStringLiteral("source"));
-}
-
-void Technique::setSource(const QString& source)
-{
-    writeProperty(QStringLiteral("source"), source, QStringLiteral("Source"));
-}
-
-QString Technique::WebSite() const
-{
-    return textValue(QStringLiteral("website"));
-}
-
-void Technique::setWebSite(const QString& address)
-{
-    writeProperty(QStringLiteral("website"), address, QStringLiteral("WebSite"));
-}
-
-QString Technique::Notes() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void Technique::setNotes(const QString& notes)
-{
-    writeProperty(QStringLiteral("notes"), notes, QStringLiteral("Notes"));
-}
-
 qint16 Technique::PreparationTime() const
 {
-    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("prep_time"))));
+    return Vb::CInt(basServer::NzVariant(rawValue(column("PreparationTime"))));
 }
 
 void Technique::setPreparationTime(qint16 minutes)
 {
-    writeProperty(QStringLiteral("prep_time"), minutes, QStringLiteral("PreparationTime"));
-}
-
-qint32 Technique::Effort() const
-{
-    return longValue(QStringLiteral("effort"));
-}
-
-void Technique::setEffort(qint32 effort)
-{
-    writeProperty(QStringLiteral("effort"), effort, QStringLiteral("Effort"));
-}
-
-qint32 Technique::BulletStyle() const
-{
-    return longValue(QStringLiteral("bullet_style"));
-}
-
-void Technique::setBulletStyle(qint32 style)
-{
-    writeProperty(QStringLiteral("bullet_style"), style, QStringLiteral("BulletStyle"));
+    write(column("PreparationTime"), minutes);
 }
 
 // --- Printing ---
@@ -262,7 +212,8 @@ qint32 Technique::PrintTo(int ToWhere)
     try {
         if (started)
             basServer::QuitWord(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("PrintTo"), error);
     }
     QVariantList after{ToWhere, path, 0, status};
     raise(QStringLiteral("AfterPrint"), after);
@@ -301,7 +252,8 @@ qint32 Technique::printDocument(int ToWhere, const QString& name, QString& path,
     }
     try {
         basServer::CloseWordDocument(document, ToWhere);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("PrintTo"), error);
     }
     return status;
 }

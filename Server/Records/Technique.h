@@ -9,6 +9,18 @@ namespace TW3Lib {
 class Category;
 class TechniqueItems;
 
+namespace TechniqueColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"source", "Source", Text, After},
+    {"website", "WebSite", Text, After},
+    {"notes", "Notes", Text, After},
+    {"effort", "Effort", Long, After},
+    {"bullet_style", "BulletStyle", Long, After},
+    {"prep_time", "PreparationTime", Variant, After},
+};
+} // namespace TechniqueColumns
+
 // A cooking technique: a named record with a category, source, web site, notes, preparation
 // time, effort, a print template and its ordered steps. A row of the table "techniques".
 //
@@ -17,19 +29,21 @@ class TechniqueItems;
 class Technique : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::TechniqueItems* Items READ Items)
-    Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory)
-    Q_PROPERTY(QString Template READ Template WRITE setTemplate)
+    Q_PROPERTY(TW3Lib::TechniqueItems* Items READ Items STORED false)
+    Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory STORED false)
+    Q_PROPERTY(QString Template READ Template WRITE setTemplate STORED false)
     Q_PROPERTY(QString Source READ Source WRITE setSource)
     Q_PROPERTY(QString WebSite READ WebSite WRITE setWebSite)
     Q_PROPERTY(QString Notes READ Notes WRITE setNotes)
-    Q_PROPERTY(qint16 PreparationTime READ PreparationTime WRITE setPreparationTime)
+    Q_PROPERTY(qint16 PreparationTime READ PreparationTime WRITE setPreparationTime STORED false)
     Q_PROPERTY(qint32 Effort READ Effort WRITE setEffort)
     Q_PROPERTY(qint32 BulletStyle READ BulletStyle WRITE setBulletStyle)
     Q_MOC_INCLUDE("Category.h")
     Q_MOC_INCLUDE("TechniqueItems.h")
 
 public:
+    RECORD_COLUMNS(TechniqueColumns::table)
+
     explicit Technique(QObject* parent = nullptr);
     ~Technique() override;
 
@@ -56,20 +70,15 @@ public:
     void setCategory(TW3Lib::Category* category);
     QString Template() const;
     void setTemplate(const QString& path);
-    QString Source() const;
-    void setSource(const QString& source);
-    QString WebSite() const;
-    void setWebSite(const QString& address);
-    QString Notes() const;
-    void setNotes(const QString& notes);
+    RECORD_COLUMN(QString, Source, setSource)
+    RECORD_COLUMN(QString, WebSite, setWebSite)
+    RECORD_COLUMN(QString, Notes, setNotes)
     qint16 PreparationTime() const;
     void setPreparationTime(qint16 minutes);
     // twEffortType: easy 1, medium 2, hard 3.
-    qint32 Effort() const;
-    void setEffort(qint32 effort);
+    RECORD_COLUMN(qint32, Effort, setEffort)
     // twBulletStyle: numbers 0, circles 1; kept for the editor.
-    qint32 BulletStyle() const;
-    void setBulletStyle(qint32 style);
+    RECORD_COLUMN(qint32, BulletStyle, setBulletStyle)
     // Library-internal: the category's id; no event.
     qint32 CategoryID() const;
     void setCategoryID(qint32 id);

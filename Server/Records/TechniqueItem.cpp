@@ -19,22 +19,12 @@ TechniqueItem::TechniqueItem(QObject* parent) : ChildRecord(parent) {}
 
 qint16 TechniqueItem::Order() const
 {
-    return Vb::CInt(basServer::NzVariant(value(QStringLiteral("counter"))));
+    return Vb::CInt(basServer::NzVariant(rawValue(column("Order"))));
 }
 
 void TechniqueItem::setOrder(qint16 order)
 {
-    writeColumn(QStringLiteral("counter"), order);
-}
-
-QString TechniqueItem::Text() const
-{
-    return textValue(QStringLiteral("notes"));
-}
-
-void TechniqueItem::setText(const QString& text)
-{
-    writeColumn(QStringLiteral("notes"), text);
+    write(column("Order"), order);
 }
 
 void TechniqueItem::setLinks(const QStringList& links)

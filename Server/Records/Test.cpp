@@ -23,52 +23,12 @@ Test::~Test() = default;
 
 QString Test::Name() const
 {
-    return textValue(QStringLiteral("test_name"));
+    return read<QString>(column("Name"));
 }
 
 void Test::setName(const QString& name)
 {
-    writeProperty(QStringLiteral("test_name"), name, QStringLiteral("Name"));
-}
-
-int Test::Result() const
-{
-    return longValue(QStringLiteral("test_result"));
-}
-
-void Test::setResult(int result)
-{
-    writeProperty(QStringLiteral("test_result"), result, QStringLiteral("Result"));
-}
-
-QVariant Test::DateTested() const
-{
-    return value(QStringLiteral("test_date"));
-}
-
-void Test::setDateTested(const QVariant& date)
-{
-    writeProperty(QStringLiteral("test_date"), date, QStringLiteral("DateTested"));
-}
-
-int Test::TestType() const
-{
-    return longValue(QStringLiteral("test_type"));
-}
-
-void Test::setTestType(int type)
-{
-    writeProperty(QStringLiteral("test_type"), type, QStringLiteral("TestType"));
-}
-
-qint32 Test::UserID() const
-{
-    return longValue(QStringLiteral("user_id"));
-}
-
-void Test::setUserID(qint32 id)
-{
-    storeValue(QStringLiteral("user_id"), id);
+    write(column("Name"), name);
 }
 
 TW3Lib::User* Test::User()

@@ -22,21 +22,32 @@ enum twTestType {
     twTestPairTheWine = 9,
 };
 
+namespace TestColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"test_result", "Result", Long, After}, {"test_date", "DateTested", Variant, After},
+    {"test_type", "TestType", Long, After}, {"user_id", "UserID", Long, Silent},
+    {"test_name", "Name", Text, After},
+};
+} // namespace TestColumns
+
 // A recipe quiz taken by one user, with its answers. A row of the table "tests". The client
 // that runs the quiz judges the answers and sets the result; the record keeps and prints them.
 class Test : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE setName)
+    Q_PROPERTY(QString Name READ Name WRITE setName STORED false)
     Q_PROPERTY(int Result READ Result WRITE setResult)
     Q_PROPERTY(QVariant DateTested READ DateTested WRITE setDateTested)
     Q_PROPERTY(int TestType READ TestType WRITE setTestType)
-    Q_PROPERTY(TW3Lib::User* User READ User WRITE setUser)
-    Q_PROPERTY(TW3Lib::TestResults* Results READ Results)
+    Q_PROPERTY(TW3Lib::User* User READ User WRITE setUser STORED false)
+    Q_PROPERTY(TW3Lib::TestResults* Results READ Results STORED false)
     Q_MOC_INCLUDE("TestResults.h")
     Q_MOC_INCLUDE("User.h")
 
 public:
+    RECORD_COLUMNS(TestColumns::table)
+
     explicit Test(QObject* parent = nullptr);
     ~Test() override;
 
@@ -48,12 +59,9 @@ public:
 
     QString Name() const;
     void setName(const QString& name) override;
-    int Result() const;
-    void setResult(int result);
-    QVariant DateTested() const;
-    void setDateTested(const QVariant& date);
-    int TestType() const;
-    void setTestType(int type);
+    RECORD_COLUMN(int, Result, setResult)
+    RECORD_COLUMN(QVariant, DateTested, setDateTested)
+    RECORD_COLUMN(int, TestType, setTestType)
     // The user who took the quiz, made on first read and loaded while its id is 0.
     TW3Lib::User* User();
     // Keeps the user (a caller's stays the caller's) and stores its id, 0 for none.
@@ -64,8 +72,7 @@ public:
     TW3Lib::TestResults* Results();
 
     // Library-internal.
-    qint32 UserID() const;
-    void setUserID(qint32 id);
+    RECORD_COLUMN(qint32, UserID, setUserID)
 
 protected:
     QString tableName() const override { return QStringLiteral("tests"); }

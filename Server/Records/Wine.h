@@ -12,7 +12,7 @@ class Supplier;
 class Wine : public MainRecord
 {
     Q_OBJECT
-    Q_PROPERTY(TW3Lib::Supplier* Supplier READ Supplier WRITE setSupplier)
+    Q_PROPERTY(TW3Lib::Supplier* Supplier READ Supplier WRITE setSupplier STORED false)
     Q_MOC_INCLUDE("Supplier.h")
 
 public:

@@ -33,6 +33,7 @@ constexpr RecordColumn kColumns[] = {
     {"favorite_yn", "IsFavorite", Boolean, WhileSet},
     {"rating", "Rating", Byte, Silent, Raises},
     {"category_id", "CategoryID", Long, Silent},
+    {"tag", "Tag", Text, AfterDifference},
 };
 
 consteval const RecordColumn& column(std::string_view property)
@@ -117,6 +118,10 @@ TEST_F(DeclaredTablesTest, AWriteIsAnnouncedByItsColumnsNotificationRule)
         {column("IsFavorite"), true, true, {"IsFavorite=True"}, true},
         {column("IsFavorite"), false, true, {}, true},
         {column("Rating"), 3, quint8(4), {}, 4},
+        // Null reads as empty text: an empty write over it is no change.
+        {column("Tag"), null, QString(), {}, null},
+        {column("Tag"), null, QStringLiteral("New"), {"Tag=New"}, QStringLiteral("New")},
+        {column("Tag"), QStringLiteral("Old"), QStringLiteral("Old"), {}, QStringLiteral("Old")},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(std::string(entry.column.property) + " <- " +
