@@ -12,6 +12,7 @@
 #include "Paths.h"
 #include "Recordset.h"
 #include "Registry.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -311,26 +312,28 @@ QString Options::ChangeCase(const QString& TextToConvert, int CaseType)
 
 void Options::UpdateDBOptions()
 {
-    try {
-        TW3Lib::Application* owner = m_application;
-        Namespace* session = owner ? owner->Session() : nullptr;
-        KvADO::Database* database = session ? session->Database() : nullptr;
-        if (!database)
-            return;
-        // Read first: a setting that does not convert must not leave the table empty.
-        const qint32 measureSystem = MeasureSystem();
-        const qint32 quantitySystem = QuantitySystem();
-        basServer::WriteTrace(
-            0, QStringLiteral("Options.UpdateDBOptions(): Deleting options from the database"));
-        database->ExecuteSQL(QStringLiteral("DELETE FROM options"));
-        basServer::WriteTrace(
-            0, QStringLiteral("Options.UpdateDBOptions(): Inserting new options to the database"));
-        database->ExecuteSQL(
-            QStringLiteral("INSERT INTO options (measure_system, quantity_system) VALUES (?, ?)"),
-            {measureSystem, quantitySystem});
-    } catch (...) {
-        // The mirror is refreshed at the next log-on or change; nothing to report.
-    }
+    Platform::guardLoadStep(
+        "mirror the measure systems in the options table",
+        "the mirror is refreshed at the next log-on or change", [this] {
+            TW3Lib::Application* owner = m_application;
+            Namespace* session = owner ? owner->Session() : nullptr;
+            KvADO::Database* database = session ? session->Database() : nullptr;
+            if (!database)
+                return;
+            // Read first: a setting that does not convert must not leave the table empty.
+            const qint32 measureSystem = MeasureSystem();
+            const qint32 quantitySystem = QuantitySystem();
+            basServer::WriteTrace(
+                0, QStringLiteral("Options.UpdateDBOptions(): Deleting options from the database"));
+            database->ExecuteSQL(QStringLiteral("DELETE FROM options"));
+            basServer::WriteTrace(
+                0,
+                QStringLiteral("Options.UpdateDBOptions(): Inserting new options to the database"));
+            database->ExecuteSQL(
+                QStringLiteral(
+                    "INSERT INTO options (measure_system, quantity_system) VALUES (?, ?)"),
+                {measureSystem, quantitySystem});
+        });
 }
 
 } // namespace TW3Lib

@@ -19,7 +19,6 @@ const QStringList stillBeingConverted = {
     QStringLiteral("Client/Panels/Framework/"),   QStringLiteral("Client/Panels/Recipes/"),
     QStringLiteral("Client/Panels/Ingredients/"), QStringLiteral("Server/Records/"),
     QStringLiteral("Server/Results.cpp"),         QStringLiteral("Server/Search.cpp"),
-    QStringLiteral("Server/Options.cpp"),
 };
 
 bool startsWithAny(const QString& path, const QStringList& prefixes)
