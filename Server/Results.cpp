@@ -4,7 +4,11 @@
 #include "Fields.h"
 #include "Recordset.h"
 #include "Search.h"
+#include "Swallowed.h"
 #include "Variant.h"
+
+#include <QSet>
+#include <utility>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -57,11 +61,10 @@ void Results::setRows(KvADO::Recordset* rows)
 void Results::ClearRecords()
 {
     if (m_rows) {
-        try {
+        Platform::guardLoadStep("closing a list's rows", "the copy is dropped either way", [this] {
             if (m_rows->State() == 1)
                 m_rows->Close();
-        } catch (...) {
-        }
+        });
         m_rows.reset();
     }
     m_hadRecords = false;
@@ -102,13 +105,12 @@ void Results::setFilter(const QString& criteria)
     } catch (...) {
         // The rows refused the criteria and show none: the list keeps its previous filter and
         // row instead.
-        try {
+        Platform::guardCommand("restoring a list's filter", "the list shows what it can", [&] {
             if (previous.isValid())
                 m_rows->setFilter(previous);
             if (position > 0)
                 m_rows->setAbsolutePosition(position);
-        } catch (...) {
-        }
+        });
     }
 }
 
@@ -127,10 +129,8 @@ void Results::setAbsolutePosition(qint32 position)
 {
     if (!m_rows)
         return;
-    try {
-        m_rows->setAbsolutePosition(position);
-    } catch (...) {
-    }
+    Platform::guardCommand("moving in a list", "a position out of range keeps the current row",
+                           [&] { m_rows->setAbsolutePosition(position); });
 }
 
 KvADO::Fields* Results::GetFirst()
@@ -203,20 +203,20 @@ KvADO::Fields* Results::Item(const QVariant& Index)
 
 qint32 Results::PositionOfID(qint32 id)
 {
+    qint32 found = 0;
     if (!m_rows)
-        return 0;
-    try {
+        return found;
+    Platform::guardLoadStep("finding a row by id", "an unreadable list holds no such row", [&] {
         m_rows->MoveFirst();
-        qint32 position = 0;
-        while (!m_rows->isEOF()) {
-            ++position;
-            if (sameId(m_rows->Fields()->Item(1)->Value(), id))
-                return position;
+        for (qint32 position = 1; !m_rows->isEOF(); ++position) {
+            if (sameId(m_rows->Fields()->Item(1)->Value(), id)) {
+                found = position;
+                return;
+            }
             m_rows->MoveNext();
         }
-    } catch (...) {
-    }
-    return 0;
+    });
+    return found;
 }
 
 void Results::Remove(const QVariant& Index)
@@ -226,14 +226,18 @@ void Results::Remove(const QVariant& Index)
         m_isNewRow = true;
         return;
     }
-    try {
-        const qint32 id = Vb::CLng(row->Item(1)->Value());
-        m_rows->Delete();
-        if (m_raiseRemoveEvent)
-            Q_EMIT ItemRemove(QVariant(id));
-        m_isNewRow = false;
-    } catch (...) {
-    }
+    qint32 id = 0;
+    const bool removed =
+        Platform::guardCommand("removing a row from a list",
+                               "the row stays in the list; the stored data is untouched", [&] {
+                                   id = Vb::CLng(row->Item(1)->Value());
+                                   m_rows->Delete();
+                               });
+    if (!removed)
+        return;
+    if (m_raiseRemoveEvent)
+        Q_EMIT ItemRemove(QVariant(id));
+    m_isNewRow = false;
 }
 
 void Results::AddRecord(KvADO::Fields* Item)
@@ -248,17 +252,13 @@ void Results::AddRecord(KvADO::Fields* Item)
         m_rows->Update();
     } catch (...) {
         // A half-copied row must not stay behind.
-        try {
-            m_rows->CancelUpdate();
-        } catch (...) {
-        }
+        Platform::guardCommand("undoing a half-copied row", "the list keeps its other rows",
+                               [this] { m_rows->CancelUpdate(); });
         return;
     }
     if (m_rows->Fields()->find(kNameColumn)) {
-        try {
-            m_rows->setSort(kNameColumn);
-        } catch (...) {
-        }
+        Platform::guardCommand("sorting a list by name", "the new row stays last",
+                               [this] { m_rows->setSort(kNameColumn); });
     }
     if (m_isNewRow) {
         Q_EMIT ItemAdd(Item);
@@ -287,19 +287,59 @@ QString Results::GetValues(int Column, const QString& Delimiter)
     QString gathered;
     if (Count() == 0)
         return gathered;
-    try {
-        m_rows->MoveFirst();
-        while (!m_rows->isEOF()) {
-            const QVariant value = m_rows->Fields()->Item(Column)->Value();
-            if (!Vb::isNull(value))
-                gathered += Vb::CStr(value);
-            gathered += Delimiter;
-            m_rows->MoveNext();
+    const bool read = Platform::guardLoadStep(
+        "gathering a list's column", "an unreadable column gives no values", [&] {
+            m_rows->MoveFirst();
+            while (!m_rows->isEOF()) {
+                const QVariant value = m_rows->Fields()->Item(Column)->Value();
+                if (!Vb::isNull(value))
+                    gathered += Vb::CStr(value);
+                gathered += Delimiter;
+                m_rows->MoveNext();
+            }
+            gathered.chop(Delimiter.size());
+        });
+    return read ? gathered : QString();
+}
+
+QSet<qint32> Results::idsHeld()
+{
+    QSet<qint32> ids;
+    if (!m_rows)
+        return ids;
+    Platform::guardLoadStep("reading a list's ids", "an unreadable list holds no rows", [&] {
+        for (m_rows->MoveFirst(); !m_rows->isEOF(); m_rows->MoveNext()) {
+            const QVariant id = m_rows->Fields()->Item(1)->Value();
+            if (!Vb::isNull(id) && !Vb::isEmpty(id))
+                ids.insert(Vb::CLng(id));
         }
-        gathered.chop(Delimiter.size());
-    } catch (...) {
+    });
+    return ids;
+}
+
+void Results::followRow(qint32 id, KvADO::Fields* stored, bool held)
+{
+    const QString key = QStringLiteral("O") + QString::number(id);
+    if (!stored) {
+        if (!held)
+            return;
+        const bool raising = std::exchange(m_raiseRemoveEvent, true);
+        Remove(key);
+        m_raiseRemoveEvent = raising;
+        return;
     }
-    return gathered;
+    // The row is copied by position: a list of the view's leading columns takes it, one with
+    // more columns than the view cannot.
+    if (!m_rows || stored->Count() < m_rows->Fields()->Count())
+        return;
+    if (held) {
+        const bool raising = std::exchange(m_raiseRemoveEvent, false);
+        Remove(key);
+        m_raiseRemoveEvent = raising;
+    } else {
+        m_isNewRow = true;
+    }
+    AddRecord(stored);
 }
 
 } // namespace TW3Lib

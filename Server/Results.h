@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -78,6 +79,12 @@ public:
     void setHadRecords(bool value) { m_hadRecords = value; }
     bool IsNewRow() const { return m_isNewRow; }
     void setIsNewRow(bool value) { m_isNewRow = value; }
+    // The record ids of the rows the list shows (under its filter, as Remove finds them).
+    QSet<qint32> idsHeld();
+    // Follows one row of a committed change, as read again from the list view (none when the
+    // view no longer shows it or it was removed): a row held is changed (ItemChange) or
+    // removed (ItemRemove), one not held is added (ItemAdd).
+    void followRow(qint32 id, KvADO::Fields* stored, bool held);
 
 Q_SIGNALS:
     void ItemAdd(KvADO::Fields* Item);

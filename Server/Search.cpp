@@ -1,6 +1,7 @@
 #include "Search.h"
 
 #include "Application.h"
+#include "ChangeFeed.h"
 #include "Component.h"
 #include "Database.h"
 #include "Fields.h"
@@ -9,10 +10,12 @@
 #include "OpenRows.h"
 #include "Recordset.h"
 #include "Results.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -91,6 +94,16 @@ Search::~Search() = default;
 void Search::setApplication(TW3Lib::Application* application)
 {
     m_application = application;
+}
+
+QString Search::viewRead(const QString& statement)
+{
+    // Whole rows of one view, at most narrowed and ordered: "SELECT * FROM v [WHERE …]".
+    static const QRegularExpression wholeRows(
+        QStringLiteral(
+            "^\\s*SELECT\\s+\\*\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(?:$|WHERE\\b|ORDER\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return wholeRows.match(statement).captured(1);
 }
 
 QString Search::viewOf(int searchFor)
@@ -194,6 +207,9 @@ void Search::readRows(KvADO::Database* session, const QString& text)
         // Detached, the opened rows themselves become the copy: nothing reaches the database.
         rows->setActiveConnection(nullptr);
         m_results->setRows(opened.release());
+        // Rows of a list view follow the changes later transactions make to them.
+        if (ChangeFeed* feed = ChangeFeed::of(session))
+            feed->watch(m_results, viewRead(text));
     }
     if (m_raiseProgressEvent && rows)
         walkRows(rows, handedOver);
@@ -224,34 +240,41 @@ KvADO::Recordset* Search::openRows(KvADO::Database* session, const QString& text
 
 void Search::walkRows(KvADO::Recordset* rows, bool cached)
 {
-    try {
-        if (!cached) {
-            for (qint32 number = 1; !rows->isEOF(); ++number) {
-                Q_EMIT SearchProgress(QVariant::fromValue(rows->Fields()), &m_stopped, number);
-                if (m_stopped)
-                    break;
-                rows->MoveNext();
-            }
-            return;
+    Platform::guardLoadStep("walking a search's rows", "the rows walked so far stay announced",
+                            [&] {
+                                if (cached)
+                                    walkCachedRows(rows);
+                                else
+                                    walkOpenRows(rows);
+                            });
+}
+
+void Search::walkOpenRows(KvADO::Recordset* rows)
+{
+    for (qint32 number = 1; !rows->isEOF(); ++number) {
+        Q_EMIT SearchProgress(QVariant::fromValue(rows->Fields()), &m_stopped, number);
+        if (m_stopped)
+            break;
+        rows->MoveNext();
+    }
+}
+
+// The copy is the opened rows themselves: the walk counts them, so that handlers may move or
+// change the copy without disturbing it.
+void Search::walkCachedRows(KvADO::Recordset* rows)
+{
+    const qint32 total = rows->RecordCount();
+    for (qint32 number = 1; number <= total; ++number) {
+        const bool withFields = m_progressWithFields && m_results && m_results->Rows() == rows;
+        const QVariant index = withFields ? QVariant::fromValue(rows->Fields()) : QVariant(number);
+        Q_EMIT SearchProgress(index, &m_stopped, number);
+        if (withFields && m_results && m_results->Rows() == rows) {
+            Platform::guardLoadStep("moving to a search's next row",
+                                    "a handler may have moved the rows past their end",
+                                    [rows] { rows->MoveNext(); });
         }
-        // The copy is the opened rows themselves: the walk counts them, so that handlers may
-        // move or change the copy without disturbing it.
-        const qint32 total = rows->RecordCount();
-        for (qint32 number = 1; number <= total; ++number) {
-            const bool withFields = m_progressWithFields && m_results && m_results->Rows() == rows;
-            const QVariant index =
-                withFields ? QVariant::fromValue(rows->Fields()) : QVariant(number);
-            Q_EMIT SearchProgress(index, &m_stopped, number);
-            if (withFields && m_results && m_results->Rows() == rows) {
-                try {
-                    rows->MoveNext();
-                } catch (...) {
-                }
-            }
-            if (m_stopped)
-                break;
-        }
-    } catch (...) {
+        if (m_stopped)
+            break;
     }
 }
 

@@ -80,6 +80,9 @@ public:
     void setProgressWithFields(bool value) { m_progressWithFields = value; }
     // The list view a kind reads; empty for custom searches and unknown kinds.
     static QString viewOf(int searchFor);
+    // The view whose whole rows a statement reads ("SELECT * FROM view", maybe narrowed and
+    // ordered); empty for any other statement.
+    static QString viewRead(const QString& statement);
     // The reports row of a kind's default list report; 0 for none.
     static qint32 DefaultReportID(int searchFor);
 
@@ -100,6 +103,8 @@ private:
     // them and walks them when progress is raised.
     void readRows(KvADO::Database* database, const QString& statement);
     void walkRows(KvADO::Recordset* rows, bool cached);
+    void walkOpenRows(KvADO::Recordset* rows);
+    void walkCachedRows(KvADO::Recordset* rows);
 
     QPointer<TW3Lib::Application> m_application;
     QPointer<TW3Lib::Results> m_results;

@@ -19,10 +19,26 @@ class Database;
 // Outside a transaction it is an ordinary one. A joined part directly inside a contained part
 // takes no savepoint of its own (Connection::beginTransaction): when it fails, its work stays
 // until the contained part ends, whose commit then fails and undoes it all.
+//
+// Observers learn of every guard's part as it begins and how it ends (once per part), so that
+// what a transaction wrote can be kept until its outermost commit and dropped on a rollback.
+// Transactions begun without a guard (Database.SetTransaction) are not told.
 class Transaction
 {
 public:
     enum class Part { Joined, Contained };
+
+    class Observer
+    {
+    public:
+        virtual ~Observer() = default;
+        virtual void partBegan(KvADO::Database* database, const Transaction* part) = 0;
+        // `committed` is false for a part rolled back or whose commit failed.
+        virtual void partEnded(KvADO::Database* database, const Transaction* part,
+                               bool committed) = 0;
+    };
+    static void addObserver(Observer* observer);
+    static void removeObserver(Observer* observer);
 
     explicit Transaction(KvADO::Database* database, Part part = Part::Joined);
     ~Transaction();
@@ -38,10 +54,13 @@ public:
 private:
     // The connection's nesting level once the guard began; 0 when it did not or is done.
     int currentLevel() const;
+    void tellBegan();
+    void tellEnded(bool committed);
 
     QPointer<KvADO::Database> m_database;
     int m_level = 0;
     Part m_part = Part::Joined;
+    bool m_told = false; // the observers heard how the part ended
 };
 
 } // namespace KvADO

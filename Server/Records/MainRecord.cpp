@@ -1,18 +1,17 @@
 #include "MainRecord.h"
 
 #include "Application.h"
+#include "ChangeFeed.h"
 #include "Database.h"
 #include "Options.h"
 #include "RecordCollection.h"
 #include "Results.h"
 #include "Scheduler.h"
-#include "Search.h"
 #include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
 
 #include <QDateTime>
-#include <memory>
 
 namespace TW3Lib {
 
@@ -52,15 +51,15 @@ qint32 MainRecord::Save()
         applyDefaultTemplate();
         stampDate();
         previousId = value(QStringLiteral("id"));
-        storing = true;
-        const bool saved = storeWithChildren(inserted);
-        storing = false;
-        endStore(saved, inserted, previousId);
-        m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
-        if (saved && !IsDeleted()) {
-            refreshResults();
-            if (cachedListKind() != 0 && m_application)
-                m_application->refreshCachedRow(cachedListKind(), ID());
+        {
+            // The lists hear of the committed row once the record is done with its save.
+            const ChangeFeed::Hold lists(ChangeFeed::of(database()));
+            storing = true;
+            const bool saved = storeWithChildren(inserted);
+            storing = false;
+            endStore(saved, inserted, previousId);
+            m_status =
+                saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
         }
         Q_EMIT WriteItem();
         return m_status;
@@ -84,6 +83,9 @@ bool MainRecord::storeWithChildren(bool& inserted)
         saved = saveOccurrences();
     if (saved && IsDeleted())
         saveDeletion(ID());
+    // A deleted row leaves the lists only through Delete, as a removal.
+    if (saved && !IsDeleted())
+        recordChange(inserted ? RowChange::Added : RowChange::Changed, ID());
     return saved && transaction.commit();
 }
 
@@ -134,13 +136,7 @@ qint32 MainRecord::Delete()
             return m_status = twRecordNotDeleted;
         }
         m_status = twRecordSuccess;
-        if (m_results) {
-            m_results->setRaiseRemoveEvent(true);
-            m_results->Remove(QStringLiteral("O") + QString::number(id));
-            m_results->setRaiseRemoveEvent(false);
-        }
-        if (cachedListKind() != 0 && m_application)
-            m_application->removeCachedRow(cachedListKind(), id);
+        recordChange(RowChange::Removed, id);
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
@@ -258,40 +254,10 @@ void MainRecord::endChildSaves(bool committed)
     }
 }
 
-void MainRecord::refreshResults()
+void MainRecord::recordChange(RowChange::Kind kind, qint32 id)
 {
-    if (!m_results || !m_application)
-        return;
-    try {
-        const qint32 id = ID();
-        std::unique_ptr<Search> search(
-            m_application->NewSearch(twSearchCustom,
-                                     QStringLiteral("SELECT * FROM ") + listView() +
-                                         QStringLiteral(" WHERE id = ") + QString::number(id),
-                                     false));
-        if (!search)
-            return;
-        const QPointer<TW3Lib::Results> target = m_results;
-        Search* source = search.get();
-        const QString key = QStringLiteral("O") + QString::number(id);
-        connect(source, &Search::SearchProgress, this,
-                [source, target, key](const QVariant& index, bool*, qint32) {
-                    if (!target)
-                        return;
-                    try {
-                        target->Remove(key);
-                    } catch (const std::exception&) {
-                    }
-                    try {
-                        if (KvADO::Fields* row = source->Results()->Item(index))
-                            target->AddRecord(row);
-                    } catch (const std::exception&) {
-                    }
-                });
-        search->StartSearch(true, true);
-    } catch (const std::exception&) {
-        // Keeping a list current never fails the save.
-    }
+    if (ChangeFeed* feed = ChangeFeed::of(database()))
+        feed->record(RowChange{tableName(), listView(), id, kind, m_results});
 }
 
 // --- Recurrence ---

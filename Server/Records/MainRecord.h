@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Record.h"
+#include "RowChange.h"
 
 namespace TW3Lib {
 
@@ -10,7 +11,8 @@ class Scheduler;
 
 // A record of its own standing (recipe, meal plan, shopping list, wine, …), the kind with
 // deleted_yn: saved with its child collections in one transaction, deleted softly, and kept
-// current in the Results a panel handed it (and in an Application list where it has one).
+// current, once its transaction commits, in the Results a panel handed it and in every list
+// that reads its list view (an Application list among them), through the change feed.
 //
 // A class says what is its own: its table, its validation (validate() runs ValidateField for
 // the required columns in order and leaves the first failing code in m_status), its list view
@@ -74,7 +76,8 @@ protected:
     virtual bool validate();
     // The list view the record's row is read back from ("search_" + kind).
     virtual QString listView() const = 0;
-    // The twSearchFor kind of an Application list the class keeps current; 0 for none.
+    // The twSearchFor kind of the Application list of the class (kept current through the
+    // change feed, as a list of the class's view); 0 for none.
     virtual int cachedListKind() const { return 0; }
     // The item kind and column of the print template taken from the settings when blank;
     // empty for classes without a template.
@@ -94,8 +97,9 @@ protected:
 
     // Validation of the name column with the class's code (the common case).
     bool validateName(qint32 errorCode);
-    // Reads the record's row again into the record's Results.
-    void refreshResults();
+    // Tells the lists of the record's view, once the transaction commits, that its row was
+    // written or removed (the lists read it again themselves, all from one reading).
+    void recordChange(TW3Lib::RowChange::Kind kind, qint32 id);
 
     // Writes the occurrences of a changed pattern (inside the save's transaction); false stops
     // the save. endOccurrenceSave marks them written once the save committed.
