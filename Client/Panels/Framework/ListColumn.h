@@ -5,8 +5,8 @@
 #include <Qt>
 #include <functional>
 
-namespace KvADO {
-class Fields;
+namespace TW3Lib {
+class ListRow;
 }
 
 namespace Panels {
@@ -15,7 +15,8 @@ namespace Panels {
 enum class ListSortType { Text, Number, Date, Rating };
 
 // One column of a list panel's grid, declared in the panel's table of columns. The grid reads
-// every cell from the bound result row, so a column is a field name plus how it shows.
+// every cell from the list's own copy of the row, so a column is a field name plus how it
+// shows.
 struct ListColumn
 {
     QString key;         // the column's key in menus and settings ("Recipe")
@@ -28,7 +29,7 @@ struct ListColumn
     // The cell text of a value; unset shows the value as text.
     std::function<QString(const QVariant&)> text;
     // The icon of a row (an index into the panel's icons), -1 for none; unset shows none.
-    std::function<int(const KvADO::Fields&)> icon;
+    std::function<int(const TW3Lib::ListRow&)> icon;
     // The key of the main window's 16-pixel picture shown in the header; empty for none.
     QString headerIcon;
 };

@@ -1,5 +1,6 @@
 #include "ListPanel.h"
 
+#include "LibraryContext.h"
 #include "ResultsModel.h"
 #include "basMenu.h"
 
@@ -9,21 +10,24 @@
 #include <CommandBarButtons.h>
 #include <CommandBars.h>
 #include <EmptyGrid.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <Hyperlink.h>
+#include <ListRow.h>
+#include <ListRows.h>
 #include <Options.h>
 #include <QuickFind.h>
 #include <Registry.h>
 #include <Results.h>
 #include <Search.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,7 +82,8 @@ QString joinCriteria(const QString& first, const QString& second)
 
 ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent)
     : PanelControl(library, parent), m_declaration(std::move(declaration)),
-      m_listArea(new QWidget(this)), m_viewLine(new kvcmctl1::Hyperlink(m_listArea)),
+      m_settings(m_declaration.settings), m_listArea(new QWidget(this)),
+      m_viewLine(new kvcmctl1::Hyperlink(m_listArea)),
       m_quickFind(new kvcmctl1::QuickFind(m_listArea)), m_grid(new QTableView(m_listArea)),
       m_empty(new EmptyGrid(m_grid)), m_model(new ResultsModel(this)),
       m_sortBy(m_declaration.defaultSortBy)
@@ -100,12 +105,142 @@ ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* 
     m_model->setColumns(m_declaration.columns);
     buildGrid();
     buildQuickFind();
+    buildNavigation();
+}
+
+void ListPanel::buildNavigation()
+{
+    if (!m_declaration.sortMenu.isEmpty()) {
+        QStringList keys;
+        for (const ListColumn& column : m_declaration.columns)
+            keys << column.key;
+        m_commands.addSorts(
+            m_declaration.sortMenu, keys,
+            [this](const QString& by, const QString& order) { SortList(by, order); },
+            [this] { return m_sortBy; });
+    }
+    const ListNavigation& navigation = m_declaration.navigation;
+    if (navigation.toolName.isEmpty())
+        return;
+    m_navigator = new ListNavigator(*this, navigation);
+    m_settings.declare(
+        {QStringLiteral("Filter"), ListSettingKind::Text,
+         navigation.fixedFilters.empty() ? QString() : navigation.fixedFilters.front().name});
+    m_settings.declare(
+        {QStringLiteral("FilterTag"), ListSettingKind::Text, navigation.defaultFilterTag});
+    m_settings.declare({QStringLiteral("FilterAllSQL"), ListSettingKind::Text, QString()});
+    if (!navigation.savedSearchesMenu.isEmpty())
+        m_commands.addPrefix(
+            navigation.savedSearchesMenu + QLatin1Char('_'), [this](CommandBarButton& button) {
+                SetFilter(QString::number(button.ItemData()), button.Caption(), false);
+            });
+}
+
+void ListPanel::addFilterCommand(const QString& key, const QString& filter)
+{
+    m_commands.add(key, [this, filter](CommandBarButton& button) {
+        SetFilter(filter, button.Caption(), false);
+    });
+}
+
+void ListPanel::Refresh(Parameters* parameters)
+{
+    if (m_navigator)
+        m_navigator->refresh(parameters);
+}
+
+void ListPanel::ButtonClick(CommandBarButton* button)
+{
+    if (!button)
+        return;
+    TW3Lib::Application* application = library().application();
+    if (application && m_declaration.commandSound)
+        application->PlaySound(m_declaration.commandSound);
+    Platform::guardCommand("a command of a list panel", "a command ends quietly on an error",
+                           [&] { m_commands.run(*button); });
+}
+
+void ListPanel::SetFilter(const QString& filter, const QString& caption, bool force)
+{
+    if (m_navigator)
+        m_navigator->setFilter(filter, caption, force);
+}
+
+bool ListPanel::RunSavedQuery(const QString& idOrName)
+{
+    return m_navigator && m_navigator->runSavedQuery(idOrName);
+}
+
+void ListPanel::FillSavedSearchesMenu()
+{
+    if (m_navigator)
+        m_navigator->fillSavedSearchesMenu();
+}
+
+QString ListPanel::filter() const
+{
+    return m_navigator ? m_navigator->filter() : QString();
+}
+
+QString ListPanel::filterTag() const
+{
+    return m_navigator ? m_navigator->filterTag() : QString();
+}
+
+QString ListPanel::currentSql() const
+{
+    return m_navigator ? m_navigator->currentSql() : QString();
+}
+
+void ListPanel::SortList(const QString& by, const QString& order)
+{
+    sortList(by, order.isEmpty() ? m_sortOrder : order);
+    // The view line names the sort the rows have now.
+    viewChanged();
+}
+
+void ListPanel::raiseHelp(qint32 context)
+{
+    Q_EMIT Help(library().helpFile, context, nullptr, library().product());
+}
+
+void ListPanel::loadSettings()
+{
+    m_settings.load(listKey());
+    if (m_navigator)
+        m_navigator->restore(m_settings.text(QStringLiteral("Filter")),
+                             m_settings.text(QStringLiteral("FilterTag")),
+                             m_settings.stored(QStringLiteral("FilterAllSQL")));
+    loadListSettings();
+}
+
+void ListPanel::saveSettings()
+{
+    if (m_navigator) {
+        m_settings.setText(QStringLiteral("Filter"), m_navigator->filter());
+        m_settings.setText(QStringLiteral("FilterTag"), m_navigator->filterTag());
+        m_settings.setText(QStringLiteral("FilterAllSQL"), m_navigator->lastSearchSql());
+    }
+    m_settings.save(listKey());
+    saveListSettings();
 }
 
 ListPanel::~ListPanel() = default;
 
 void ListPanel::buildGrid()
 {
+    // The chosen row going leaves no row chosen: connected before the grid's selection, which
+    // would choose a neighbour.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int current = m_grid->currentIndex().row();
+                if (current < first || current > last)
+                    return;
+                QItemSelectionModel* selection = m_grid->selectionModel();
+                const QSignalBlocker quiet(selection);
+                selection->clear();
+                m_grid->viewport()->update();
+            });
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -157,19 +292,12 @@ void ListPanel::buildGrid()
                                  m_declaration.rowMenu);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &ListPanel::updateEmptyNotice);
-    // The Results changed: the order and narrowing are the panel's, so they come back first.
-    connect(m_model, &ResultsModel::rowAdded, this, [this](qint32 id) {
-        rearrange();
-        rowAdded(id);
-    });
-    connect(m_model, &ResultsModel::rowChanged, this, [this](qint32 id) {
-        rearrange();
-        rowChanged(id);
-    });
-    connect(m_model, &ResultsModel::rowRemoved, this, [this](qint32 id) {
-        rearrange();
-        rowRemoved(id);
-    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ListPanel::updateEmptyNotice);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ListPanel::updateEmptyNotice);
+    // The model put the row in its place in the panel's order and narrowing.
+    connect(m_model, &ResultsModel::rowAdded, this, [this](qint32 id) { rowAdded(id); });
+    connect(m_model, &ResultsModel::rowChanged, this, [this](qint32 id) { rowChanged(id); });
+    connect(m_model, &ResultsModel::rowRemoved, this, [this](qint32 id) { rowRemoved(id); });
 }
 
 void ListPanel::buildQuickFind()
@@ -223,6 +351,8 @@ void ListPanel::createContent()
 
 void ListPanel::disposeContent()
 {
+    if (m_navigator)
+        m_navigator->dispose();
     m_model->setResults(nullptr);
     delete m_search.data();
 }
@@ -570,17 +700,17 @@ void ListPanel::fillSavedSearchesMenu(const QString& prefix, const QString& barK
     m_savedSearchEntries = 0;
     CommandBarButton* first = buttons->Item(prefix + QLatin1Char('0'));
     CommandBar* bar = menu->CommandBars()->Item(barKey);
-    const int count = rows ? rows->Count() : 0;
+    TW3Lib::ListRows searches;
+    searches.load(rows);
+    const int count = searches.count();
     if (first && count == 0) {
         first->setCaption(emptyCaption);
         first->setEnabled(false);
         return;
     }
     for (int position = 1; position <= count; ++position) {
-        KvADO::Fields* row = rows->Item(position);
-        if (!row)
-            continue;
-        const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
+        const TW3Lib::ListRow row = searches.row(position - 1);
+        const QString name = Vb::CStr(row.value(QStringLiteral("Name")));
         CommandBarButton* entry = position == 1 ? first : nullptr;
         if (position > 1) {
             entry = buttons->Add(prefix + QString::number(position - 1), -1, name);
@@ -592,7 +722,7 @@ void ListPanel::fillSavedSearchesMenu(const QString& prefix, const QString& barK
             continue;
         entry->setCaption(name);
         entry->setTag(name);
-        entry->setItemData(Vb::CLng(row->Item(QStringLiteral("ID"))->Value()));
+        entry->setItemData(Vb::CLng(row.value(QStringLiteral("ID"))));
         entry->setEnabled(true);
     }
 }

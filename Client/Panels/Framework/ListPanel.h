@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ListColumn.h"
+#include "ListCommands.h"
+#include "ListNavigator.h"
+#include "ListSettings.h"
 #include "PanelControl.h"
 
 #include <QPointer>
@@ -27,12 +30,14 @@ class ResultsModel;
 // The base of every list panel: a grid bound to the Results of the panel's list search,
 // following its ItemAdd, ItemChange and ItemRemove events, with columns declared in a table,
 // a quick-find strip, a saved-search menu, sorting and kept column settings. A list panel
-// declares what it lists (Declaration), runs its statements through runListSearch and adds
-// its own commands; the rows, their order, the quick find and the settings are handled here.
+// declares what it lists (Declaration): its columns, its fixed filters and saved searches
+// (Refresh follows them), its kept settings and its commands by menu key; the rows, their
+// order, the quick find, the navigation and the settings are handled here.
 class ListPanel : public PanelControl
 {
     Q_OBJECT
     Q_PROPERTY(bool HasQuickFind READ HasQuickFind)
+    friend class ListNavigator;
 
 public:
     struct Declaration
@@ -43,12 +48,35 @@ public:
         QString defaultSortBy;  // a column key
         qint32 emptyTextId = 0; // the notice of an empty list
         QString rowMenu;        // the host menu bar shown on a right click of a row
+        // What Refresh shows; without a tool name the panel refreshes itself.
+        ListNavigation navigation;
+        // The panel's own kept values (the filters' values are declared by the kit).
+        std::vector<ListSetting> settings;
+        // The menu whose entries "<menu>_<column key>", "_Asc" and "_Desc" sort the list.
+        QString sortMenu;
+        qint32 commandSound = 0; // played at every command, 0 for none
     };
 
     ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent = nullptr);
     ~ListPanel() override;
 
     bool HasQuickFind() const { return true; }
+    // Follows the navigation declared: the parameters choose the list shown.
+    Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    // Runs the command of the button's key from the commands table.
+    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
+    // Shows a fixed filter, a saved search (by id or name) or the last search ("All").
+    Q_INVOKABLE void SetFilter(const QString& filter, const QString& caption, bool force);
+    Q_INVOKABLE bool RunSavedQuery(const QString& idOrName);
+    Q_INVOKABLE void FillSavedSearchesMenu();
+    // Sorts the rows by a column key in an order ("Asc", "Desc"; the current one when empty).
+    void SortList(const QString& by, const QString& order = QString());
+    QString filter() const;
+    QString filterTag() const;
+    QString currentSql() const;
+    ListCommands& commands() { return m_commands; }
+    ListSettings& settings() { return m_settings; }
+    ListNavigator* navigator() const { return m_navigator; }
     // Shows or hides the quick-find strip and keeps the choice.
     Q_INVOKABLE virtual void ShowQuickFind(bool showHelp = false);
 
@@ -104,6 +132,19 @@ Q_SIGNALS:
     void listFilled();
 
 protected:
+    // A command that shows a filter, with the button's caption in the view line.
+    void addFilterCommand(const QString& key, const QString& filter);
+    // The kept values: the declared ones, the filter's, the sort, quick find and widths.
+    virtual void loadSettings();
+    virtual void saveSettings();
+    // A search of the list starts and ends (for a busy display); the filter is about to
+    // change; what the view line names changed (filter, sort, view).
+    virtual void searchStarting() {}
+    virtual void searchStopped() {}
+    virtual void filterChanging() {}
+    virtual void viewChanged() {}
+    // Shows a help context of the panel's library in the help pane.
+    void raiseHelp(qint32 context);
     void createContent() override;
     void disposeContent() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +174,8 @@ protected:
 private:
     void buildGrid();
     void buildQuickFind();
+    // The sort commands, the navigation and its kept values, as declared.
+    void buildNavigation();
     // Runs a statement as the list's search; the search, nullptr when it could not run or
     // another one replaced it from its own events.
     TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values);
@@ -147,6 +190,9 @@ private:
     void columnResized(int column, int width);
 
     Declaration m_declaration;
+    ListCommands m_commands;
+    ListSettings m_settings;
+    ListNavigator* m_navigator = nullptr;
     QWidget* m_listArea;
     kvcmctl1::Hyperlink* m_viewLine;
     kvcmctl1::QuickFind* m_quickFind;

@@ -1,23 +1,12 @@
 #include "ResultsModel.h"
 
-#include <Field.h>
+// The events of a Results carry the row of its list view.
 #include <Fields.h>
-#include <Recordset.h>
+#include <ListRow.h>
 #include <Results.h>
 #include <Variant.h>
 
 namespace Panels {
-
-namespace {
-
-qint32 idOfRow(KvADO::Fields* fields)
-{
-    if (!fields || fields->Count() < 1)
-        return 0;
-    return Vb::CLng(fields->Item(1)->Value());
-}
-
-} // namespace
 
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -27,7 +16,15 @@ void ResultsModel::setColumns(std::vector<ListColumn> columns)
 {
     beginResetModel();
     m_columns = std::move(columns);
+    findFields();
     endResetModel();
+}
+
+void ResultsModel::findFields()
+{
+    m_fields.clear();
+    for (const ListColumn& column : m_columns)
+        m_fields.push_back(column.field.isEmpty() ? -1 : m_rows.columnOf(column.field));
 }
 
 void ResultsModel::setHeaders(const QStringList& headers)
@@ -44,6 +41,8 @@ void ResultsModel::setResults(TW3Lib::Results* results)
         disconnect(connection);
     m_connections.clear();
     m_results = results;
+    m_rows.load(results);
+    findFields();
     connectResults();
     endResetModel();
 }
@@ -57,29 +56,70 @@ void ResultsModel::connectResults()
 {
     if (!m_results)
         return;
-    // The Results changed its rows before it tells: the view starts afresh on the new ones.
-    const auto reset = [this] {
-        beginResetModel();
-        endResetModel();
-    };
     // A record that saves itself replaces its row without a removal event (that is a change);
     // only a deletion raises one.
     m_connections << connect(m_results, &TW3Lib::Results::ItemAdd, this,
-                             [this, reset](KvADO::Fields* item) {
-                                 reset();
-                                 Q_EMIT rowAdded(idOfRow(item));
+                             [this](KvADO::Fields* item) {
+                                 if (item)
+                                     Q_EMIT rowAdded(put(item));
                              });
     m_connections << connect(m_results, &TW3Lib::Results::ItemChange, this,
-                             [this, reset](KvADO::Fields* item) {
-                                 reset();
-                                 Q_EMIT rowChanged(idOfRow(item));
+                             [this](KvADO::Fields* item) {
+                                 if (item)
+                                     Q_EMIT rowChanged(put(item));
                              });
     m_connections << connect(m_results, &TW3Lib::Results::ItemRemove, this,
-                             [this, reset](const QVariant& id) {
-                                 reset();
+                             [this](const QVariant& id) {
+                                 remove(Vb::CLng(id));
                                  Q_EMIT rowRemoved(Vb::CLng(id));
                              });
-    m_connections << connect(m_results, &QObject::destroyed, this, reset);
+    m_connections << connect(m_results, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    });
+}
+
+qint32 ResultsModel::put(KvADO::Fields* item)
+{
+    const TW3Lib::ListRows::Change change = m_rows.prepareChange(*item);
+    if (m_fields.empty() || m_fields.front() < 0)
+        findFields();
+    place(change);
+    return change.id;
+}
+
+void ResultsModel::remove(qint32 id)
+{
+    place(m_rows.prepareRemoval(id));
+}
+
+// One row moves, appears, goes or changes in its place; the view keeps the others, its
+// selection and its scroll position.
+void ResultsModel::place(const TW3Lib::ListRows::Change& change)
+{
+    const int last = columnCount() - 1;
+    if (change.from >= 0 && change.to == change.from) {
+        m_rows.commit(change);
+        Q_EMIT dataChanged(index(change.to, 0), index(change.to, last));
+    } else if (change.from >= 0 && change.to >= 0) {
+        // The place before which the row goes, counted with the row still in its old place.
+        const int destination = change.to > change.from ? change.to + 1 : change.to;
+        beginMoveRows(QModelIndex(), change.from, change.from, QModelIndex(), destination);
+        m_rows.commit(change);
+        endMoveRows();
+        Q_EMIT dataChanged(index(change.to, 0), index(change.to, last));
+    } else if (change.from >= 0) {
+        beginRemoveRows(QModelIndex(), change.from, change.from);
+        m_rows.commit(change);
+        endRemoveRows();
+    } else if (change.to >= 0) {
+        beginInsertRows(QModelIndex(), change.to, change.to);
+        m_rows.commit(change);
+        endInsertRows();
+    } else {
+        m_rows.commit(change); // a row the filter hides before and after
+    }
 }
 
 int ResultsModel::columnOf(const QString& key) const
@@ -93,88 +133,34 @@ int ResultsModel::columnOf(const QString& key) const
 
 bool ResultsModel::arrange(const QString& sort, const QString& filter)
 {
-    KvADO::Recordset* rows = m_results ? m_results->Rows() : nullptr;
-    if (!rows)
+    if (!m_results)
         return false;
-    bool arranged = true;
+    if (m_rows.arrangedAs(sort, filter))
+        return true;
     beginResetModel();
-    try {
-        // Each of the two orders the whole view again: only what changed is set.
-        const QVariant current = rows->Filter();
-        const QString currentFilter =
-            current.typeId() == QMetaType::QString ? current.toString() : QString();
-        if (currentFilter != filter.trimmed())
-            rows->setFilter(filter);
-        if (rows->Sort() != sort.trimmed())
-            rows->setSort(sort);
-    } catch (const std::exception&) {
-        arranged = false;
-    }
+    const bool arranged = m_rows.arrange(sort, filter);
     endResetModel();
     return arranged;
 }
 
-KvADO::Fields* ResultsModel::fieldsAt(int row) const
-{
-    KvADO::Recordset* rows = m_results ? m_results->Rows() : nullptr;
-    if (!rows || row < 0)
-        return nullptr;
-    try {
-        if (row >= rows->RecordCount())
-            return nullptr;
-        // Drawing reads a row's cells one after another: move only when the row changes.
-        if (rows->AbsolutePosition() != row + 1)
-            rows->setAbsolutePosition(row + 1);
-        return rows->Fields();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 qint32 ResultsModel::idAt(int row) const
 {
-    return idOfRow(fieldsAt(row));
+    return m_rows.idAt(row);
 }
 
 int ResultsModel::rowOfId(qint32 id) const
 {
-    if (id == 0)
-        return -1;
-    // Find reads the id column alone; moving to every row would make each row's every value.
-    KvADO::Recordset* rows = m_results ? m_results->Rows() : nullptr;
-    try {
-        KvADO::Fields* fields = rows && rows->RecordCount() > 0 ? rows->Fields() : nullptr;
-        if (fields && fields->Count() > 0) {
-            rows->Find(fields->Item(1)->Name() + QStringLiteral(" = ") + QString::number(id), 0,
-                       KvADO::Recordset::adSearchForward, KvADO::Recordset::adBookmarkFirst);
-            return rows->isEOF() ? -1 : rows->AbsolutePosition() - 1;
-        }
-    } catch (const std::exception&) {
-    }
-    const int count = rowCount();
-    for (int row = 0; row < count; ++row) {
-        if (idAt(row) == id)
-            return row;
-    }
-    return -1;
+    return m_rows.positionOf(id);
 }
 
 QVariant ResultsModel::valueAt(int row, const QString& field) const
 {
-    KvADO::Fields* fields = fieldsAt(row);
-    KvADO::Field* found = fields ? fields->find(field) : nullptr;
-    return found ? found->Value() : QVariant();
+    return m_rows.value(row, m_rows.columnOf(field));
 }
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_results || !m_results->Rows())
-        return 0;
-    try {
-        return m_results->Rows()->RecordCount();
-    } catch (const std::exception&) {
-        return 0; // a closed recordset: a statement without rows
-    }
+    return parent.isValid() ? 0 : m_rows.count();
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const
@@ -182,38 +168,28 @@ int ResultsModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-QVariant ResultsModel::cellValue(KvADO::Fields* fields, const ListColumn& column) const
-{
-    if (column.field.isEmpty())
-        return QVariant();
-    KvADO::Field* found = fields->find(column.field);
-    return found ? found->Value() : QVariant();
-}
-
 QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.column() >= columnCount())
+    if (!index.isValid() || index.column() >= columnCount() || index.row() >= rowCount())
         return QVariant();
-    const ListColumn& column = m_columns[static_cast<size_t>(index.column())];
+    const auto column = static_cast<size_t>(index.column());
+    const ListColumn& declared = m_columns[column];
     if (role == Qt::TextAlignmentRole)
-        return QVariant(int(column.alignment));
+        return QVariant(int(declared.alignment));
     if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != ValueRole)
         return QVariant();
-    KvADO::Fields* fields = fieldsAt(index.row());
-    if (!fields)
-        return QVariant();
-    // A cell that cannot be read stays empty; the rest of the row shows.
+    // A cell whose value cannot be shown stays empty; the rest of the row shows.
     try {
         if (role == Qt::DecorationRole) {
-            const int icon = column.icon ? column.icon(*fields) : -1;
+            const int icon = declared.icon ? declared.icon(m_rows.row(index.row())) : -1;
             return icon >= 0 && icon < m_icons.size() ? QVariant(m_icons.at(icon)) : QVariant();
         }
-        const QVariant value = cellValue(fields, column);
+        const QVariant value = m_rows.value(index.row(), m_fields[column]);
         if (role == ValueRole)
             return value;
-        if (column.icon || Vb::isNull(value) || !value.isValid())
+        if (declared.icon || Vb::isNull(value) || !value.isValid())
             return QVariant();
-        return column.text ? column.text(value) : Vb::CStr(value);
+        return declared.text ? declared.text(value) : Vb::CStr(value);
     } catch (const std::exception&) {
         return QVariant();
     }

@@ -2,6 +2,8 @@
 
 #include "ListColumn.h"
 
+#include <ListRows.h>
+
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QPointer>
@@ -10,13 +12,16 @@
 namespace TW3Lib {
 class Results;
 }
+namespace KvADO {
+class Fields;
+}
 
 namespace Panels {
 
-// The rows of a search's Results as a table: every cell is read from the cached row when it
-// is drawn, so a list of any length shows at once. Sorting and filtering are the Results'
-// own (in memory); the model only resets around them and around the Results' ItemAdd,
-// ItemChange and ItemRemove events, after which the owner re-applies its order.
+// The rows of a search's Results as a table, read from the model's own copy of them: drawing
+// moves no cursor of the Results that the details panel and the tasks also hold. A row the
+// Results adds, changes or removes (ItemAdd, ItemChange, ItemRemove) is put in its place in
+// the list's order alone, so the view keeps its selection and the rest of the rows.
 class ResultsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,14 +39,14 @@ public:
     // The header pictures by column; a null icon shows none.
     void setHeaderIcons(const QList<QIcon>& icons);
     void setIcons(const QList<QIcon>& icons) { m_icons = icons; }
-    // Binds the rows shown; nullptr shows none.
+    // Binds the rows shown, copying them; nullptr shows none.
     void setResults(TW3Lib::Results* results);
     TW3Lib::Results* results() const;
     // The column's index by key, -1 when none.
     int columnOf(const QString& key) const;
 
     // Orders and narrows the rows: sort text ("Name DESC"), filter criteria ("" for all).
-    // False when the Results refused either; the rows then keep their previous order.
+    // False when either was refused (a refused filter shows no row).
     bool arrange(const QString& sort, const QString& filter);
     // The id (first result column) of a row, 0 when none; the row of an id, -1 when none.
     qint32 idAt(int row) const;
@@ -56,22 +61,27 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 Q_SIGNALS:
-    // A row was added, changed or removed in the Results (the id of the row).
+    // A row was added, changed or removed in the Results (the id of the row), once the model
+    // shows it.
     void rowAdded(qint32 id);
     void rowChanged(qint32 id);
     void rowRemoved(qint32 id);
 
 private:
-    // Moves the Results to a row; the fields of that row, nullptr when none.
-    KvADO::Fields* fieldsAt(int row) const;
-    QVariant cellValue(KvADO::Fields* fields, const ListColumn& column) const;
     void connectResults();
+    // A row of the Results' list view, new or changed: it goes to its place.
+    qint32 put(KvADO::Fields* item);
+    void remove(qint32 id);
+    void place(const TW3Lib::ListRows::Change& change);
+    void findFields();
 
     std::vector<ListColumn> m_columns;
+    std::vector<int> m_fields; // the rows' column of each grid column, -1 for none
     QStringList m_headers;
     QList<QIcon> m_headerIcons;
     QList<QIcon> m_icons;
     QPointer<TW3Lib::Results> m_results;
+    TW3Lib::ListRows m_rows;
     QList<QMetaObject::Connection> m_connections;
 };
 

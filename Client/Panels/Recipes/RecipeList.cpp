@@ -1,6 +1,7 @@
 #include "RecipeList.h"
 
 #include "LibraryContext.h"
+#include "ListChrome.h"
 #include "Parameters.h"
 #include "RecipeListColumns.h"
 #include "RecipeListPreview.h"
@@ -8,19 +9,15 @@
 #include "basMenu.h"
 #include "basPanels.h"
 #include "basRecipes.h"
-#include "basStatements.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Component.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <LifeGuard.h>
 #include <MessageSink.h>
 #include <Options.h>
-#include <Query.h>
 #include <QuickFind.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
@@ -37,13 +34,8 @@
 #include <vbalImageList.h>
 
 #include <Animation.h>
-#include <ExplorerBar.h>
-#include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
-#include <vbalExplorerBarCtl.h>
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -59,50 +51,45 @@ PANTRIO_COMPONENT("pnlRecipes.RecipeList", RecipeList);
 
 namespace {
 
-namespace Statements = Panels::basStatements;
-
-const QString kListPanelName = QStringLiteral("pnlRecipes");
 const QString kFavorites = QStringLiteral("Favorites");
-const QString kSearchesPrefix = QStringLiteral("popRecipeListSearches_");
-constexpr qint32 kRecipeQueries = 3;
-// Statement texts of the list.
-enum StatementText : qint32 {
-    FavoritesList = 40200,
-    HealthyList = 40201,
-    LatestList = 40202,
-    PrintedList = 40203,
-    IdList = 40204,
-    SavedSearches = 40205,
-    DuplicatesList = 40206,
-    SavedSearchByName = 40207
-};
+constexpr qint32 kDuplicatesList = 40206; // the statement of the duplicates command
 
-bool startsWithLow(const QString& text)
+Panels::ListNavigation recipeListNavigation()
 {
-    return text.left(3).compare(QLatin1String("low"), Qt::CaseInsensitive) == 0;
-}
-
-bool startsWithSelect(const QString& text)
-{
-    return text.trimmed().left(6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0;
-}
-
-bool isWholeNumber(const QString& text)
-{
-    bool read = false;
-    text.trimmed().toLongLong(&read);
-    return read;
-}
-
-QString listSwitchText(bool on)
-{
-    return on ? QStringLiteral("-1") : QStringLiteral("0");
+    Panels::ListNavigation navigation;
+    navigation.toolName = QStringLiteral("pnlRecipes.RecipeList");
+    navigation.fixedFilters = {{kFavorites, 40200, 1158},
+                               {QStringLiteral("Healthy"), 40201, 1120},
+                               {QStringLiteral("Latest"), 40202, 2043},
+                               {QStringLiteral("Printed"), 40203, 1120}};
+    navigation.defaultFilterTag = QStringLiteral("Favorite Recipes");
+    navigation.idListStatement = 40204;
+    navigation.savedSearchesStatement = 40205;
+    navigation.savedSearchByNameStatement = 40207;
+    navigation.queryItemType = 3;
+    navigation.savedQueryNamePrefix = QStringLiteral("low");
+    navigation.searchHelpContext = 1120;
+    navigation.savedSearchesMenu = QStringLiteral("popRecipeListSearches");
+    navigation.noSavedSearchesText = 7554;
+    return navigation;
 }
 
 Panels::ListPanel::Declaration recipeListDeclaration()
 {
-    return {QStringLiteral("RecipeList"), RecipeListColumns::table(), QStringLiteral("Recipe"),
-            2409, QStringLiteral("popRecipeList")};
+    Panels::ListPanel::Declaration declaration;
+    declaration.name = QStringLiteral("RecipeList");
+    declaration.columns = RecipeListColumns::table();
+    declaration.defaultSortBy = QStringLiteral("Recipe");
+    declaration.emptyTextId = 2409;
+    declaration.rowMenu = QStringLiteral("popRecipeList");
+    declaration.navigation = recipeListNavigation();
+    declaration.settings = {
+        {QStringLiteral("Show"), Panels::ListSettingKind::Text, QStringLiteral("Details")},
+        {QStringLiteral("Rating"), Panels::ListSettingKind::Switch, {}},
+        {QStringLiteral("ShowDetails"), Panels::ListSettingKind::Flag, {}}};
+    declaration.sortMenu = QStringLiteral("popRecipeListSort");
+    declaration.commandSound = 6;
+    return declaration;
 }
 
 } // namespace
@@ -114,6 +101,7 @@ RecipeList::RecipeList(QWidget* parent)
       m_preview(std::make_unique<RecipeListPreview>(m_grdIngredients, m_grdProcedures))
 {
     buildFrame();
+    declareCommands();
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &RecipeList::GoTo);
     connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &RecipeList::Delete);
     connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, [this] {
@@ -123,9 +111,8 @@ RecipeList::RecipeList(QWidget* parent)
     });
     connect(m_chkDetails, &QCheckBox::clicked, this,
             [this](bool checked) { ShowDetails(checked); });
-    connect(m_lnkTitle, &kvcmctl1::Hyperlink::Click, this, &RecipeList::showTitleMenu);
+    connect(m_chrome->titleLink(), &kvcmctl1::Hyperlink::Click, this, &RecipeList::showTitleMenu);
     connect(viewLine(), &kvcmctl1::Hyperlink::Click, this, &RecipeList::showViewMenu);
-    connect(m_expTasks, &vbalExplorerBarCtl::ItemClick, this, &RecipeList::taskItemClicked);
     connect(m_tabDetails, &QTabWidget::currentChanged, this, [this] {
         // The tab shown paints at once.
         const Platform::LifeGuard guard(this);
@@ -135,6 +122,53 @@ RecipeList::RecipeList(QWidget* parent)
             [this](int row) { previewLineSelected(row); });
     connect(m_grdIngredients, &QTableWidget::cellDoubleClicked, this,
             [this] { OpenPreviewLine(); });
+}
+
+// The menus' commands by key; the sort commands come from the columns, the saved searches'
+// from the navigation.
+void RecipeList::declareCommands()
+{
+    Panels::ListCommands& table = commands();
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"popRecipeListTitle_QuickFind", [this] { ShowQuickFind(true); }},
+        {"popRecipeListAdd_Standard", [this] { NewRecipe(1); }},
+        {"popRecipeListAdd_Scan", [this] { NewRecipe(3); }},
+        {"popRecipeListAdd_Simple", [this] { NewRecipe(2); }},
+        {"popRecipeList_GoTo", [this] { GoTo(); }},
+        {"popRecipeList_Cook", [this] { CookRecipe(); }},
+        {"popRecipeList_Delete", [this] { Delete(); }},
+        {"popRecipeList_Rename", [this] { RenameRecipe(); }},
+        {"popRecipeListClipboard_XML", [this] { CopyToClipboard(1); }},
+        {"popRecipeListClipboard_CEF", [this] { CopyToClipboard(2); }},
+        {"popRecipeListClipboard_HTM", [this] { CopyToClipboard(3); }},
+        {"popRecipeListIngredient_GoTo", [this] { OpenPreviewLine(); }},
+        {"popRecipeListIngredient_Ingredients", [this] { ViewSubRecipeIngredients(); }},
+        {"popRecipeListIngredient_Cabinet", [this] { AddPreviewIngredientToCabinet(); }},
+        {"popRecipeListIngredient_Supplier", [this] { AddPreviewIngredientToSupplier(); }},
+        {"popRecipeListIngredient_Suppliers", [this] { GoToIngredientSupplier(); }},
+        {"popRecipeListMeasure_Metric", [this] { SetMeasureSystem(1); }},
+        {"popRecipeListMeasure_US", [this] { SetMeasureSystem(3); }},
+        {"popRecipeListMeasure_Imperial", [this] { SetMeasureSystem(2); }},
+        {"popRecipeListView_Rating", [this] { ToggleRatingFilter(); }},
+        {"popRecipeListView_Recipes", [this] { SetView(QStringLiteral("Recipes")); }},
+        {"popRecipeListView_Details", [this] { SetView(QStringLiteral("Details")); }},
+        {"popRecipeListView_Nutrition", [this] { SetView(QStringLiteral("Nutrition")); }},
+        {"popRecipeListView_Show", [this] { ShowDetails(!m_chkDetails->isChecked()); }},
+    };
+    for (const auto& [key, action] : actions)
+        table.add(QLatin1String(key), action);
+    const std::pair<const char*, const char*> filters[] = {
+        {"popRecipeListMyRecipes_Favorites", "Favorites"},
+        {"popRecipeListMyRecipes_Latest", "Latest"},
+        {"popRecipeListMyRecipes_Printed", "Printed"},
+        {"popRecipeListHealthy_LowCalorie", "LowCal"},
+        {"popRecipeListHealthy_LowCarb", "LowCarb"},
+        {"popRecipeListHealthy_LowFat", "LowFat"},
+        {"popRecipeListHealthy_LowSodium", "LowSodium"},
+        {"popRecipeListHealthy_All", "Healthy"},
+        {"popRecipeListView_All", "All"}};
+    for (const auto& [key, filter] : filters)
+        addFilterCommand(QLatin1String(key), QLatin1String(filter));
 }
 
 RecipeList::~RecipeList()
@@ -209,7 +243,6 @@ void RecipeList::disposeContent()
 {
     // Released without saving, in the order the panel took them.
     releaseRecipe();
-    delete m_savedSearch.data();
     Panels::ListPanel::disposeContent();
 }
 
@@ -223,6 +256,21 @@ vbalImageList* RecipeList::hostIcons() const
 std::array<qint32, 3> RecipeList::defaultScheme() const
 {
     return {0xCEA694, 0xEEE3DF, 0x975126};
+}
+
+vbalExplorerBarCtl* RecipeList::taskPane() const
+{
+    return m_chrome->taskPane();
+}
+
+kvcmctl1::Hyperlink* RecipeList::titleLink() const
+{
+    return m_chrome->titleLink();
+}
+
+Animation* RecipeList::progress() const
+{
+    return m_chrome->progress();
 }
 
 QObject* RecipeList::ActiveObject() const
@@ -249,11 +297,6 @@ void RecipeList::message(qint32 textId) const
     Platform::MessageSink::show(request);
 }
 
-void RecipeList::raiseHelp(qint32 context)
-{
-    Q_EMIT Help(library().helpFile, context, nullptr, kListPanelName);
-}
-
 bool RecipeList::raiseForm(const QString& name, const QVariant& recordMode)
 {
     bool cancel = true;
@@ -274,29 +317,16 @@ void RecipeList::ShowQuickFind(bool showHelp)
 
 // --- Settings ---
 
-// A value of blanks only counts as missing. A "Rating" that is no whole number ends the load
-// before the preview box and the measure system are applied.
+// A "Rating" that is no whole number ends the load before the preview box and the measure
+// system are applied.
 void RecipeList::loadSettings()
 {
-    const auto read = [this](const char* name, const QString& fallback) {
-        const QString value = readListSetting(QLatin1String(name));
-        return value.trimmed().isEmpty() ? fallback : value;
-    };
-    m_filter = read("Filter", kFavorites);
-    m_filterTag = read("FilterTag", QStringLiteral("Favorite Recipes"));
-    if (m_filter == QLatin1String("All")) {
-        m_filterAllSql = readListSetting(QStringLiteral("FilterAllSQL"));
-        if (m_filterAllSql.trimmed().isEmpty())
-            m_filter = kFavorites;
-    }
-    m_show = read("Show", QStringLiteral("Details"));
-    loadListSettings();
-    const QString rating = readListSetting(QStringLiteral("Rating")).trimmed();
-    bool ratingRead = true;
-    m_ratingFilter = !rating.isEmpty() && rating.toInt(&ratingRead) != 0;
-    if (!ratingRead)
+    Panels::ListPanel::loadSettings();
+    m_show = settings().text(QStringLiteral("Show"));
+    m_ratingFilter = settings().flag(QStringLiteral("Rating"));
+    if (!settings().readable(QStringLiteral("Rating")))
         return;
-    const QString details = readListSetting(QStringLiteral("ShowDetails"));
+    const QString details = settings().stored(QStringLiteral("ShowDetails"));
     const bool detailsShown = Vb::Val(details) != 0;
     if (!details.trimmed().isEmpty() && detailsShown != m_chkDetails->isChecked())
         ShowDetails(detailsShown);
@@ -307,268 +337,19 @@ void RecipeList::loadSettings()
 
 void RecipeList::saveSettings()
 {
-    writeListSetting(QStringLiteral("ShowDetails"),
-                     m_chkDetails->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings().setFlag(QStringLiteral("ShowDetails"), m_chkDetails->isChecked());
+    settings().setText(QStringLiteral("Show"), m_show);
+    settings().setFlag(QStringLiteral("Rating"), m_ratingFilter);
     Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
                               QStringLiteral("Measurements"), QString::number(m_measureSystem));
-    writeListSetting(QStringLiteral("Filter"), m_filter);
-    writeListSetting(QStringLiteral("FilterTag"), m_filterTag);
-    writeListSetting(QStringLiteral("FilterAllSQL"), m_filterAllSql);
-    writeListSetting(QStringLiteral("Show"), m_show);
-    writeListSetting(QStringLiteral("Rating"), listSwitchText(m_ratingFilter));
-    saveListSettings();
-}
-
-// --- Refresh, filters and saved searches ---
-
-void RecipeList::Refresh(Parameters* parameters)
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    Q_EMIT Tool(QStringLiteral("pnlRecipes.RecipeList"));
-    loadSettings();
-    FillSavedSearchesMenu();
-    Parameters* bag = OwnParameters();
-    if (parameters && parameters != bag) {
-        bag->Clear();
-        for (const Parameter& entry : *parameters)
-            bag->Add(entry.Name(), entry.Value());
-    } else if (!parameters) {
-        bag->ClearAndAdd(QStringLiteral("Filter"), m_filter);
-        bag->Add(QStringLiteral("ForceRefresh"), false);
-    }
-    bool force = false;
-    if (bag->contains(QStringLiteral("ForceRefresh"))) {
-        const QVariant value = bag->Item(QStringLiteral("ForceRefresh")).Value();
-        force = value.canConvert<bool>() && Vb::CBool(value);
-    }
-    // A bag that names nothing, or a statement that cannot be chosen, shows the favourites
-    // instead of reaching the host as an error.
-    bool chosen = false;
-    try {
-        if (!chooseStatement(*bag, force))
-            return;
-        chosen = true;
-    } catch (const std::exception&) {
-    }
-    if (!chosen || m_currentSql.trimmed().isEmpty()) {
-        m_currentSql = text(FavoritesList);
-        // The view line names what the list shows: the favourites, not the list asked for.
-        if (m_filter != kFavorites)
-            m_filterTag = QStringLiteral("Favorite Recipes");
-        m_filter = kFavorites;
-    }
-    m_filterAllSql = m_currentSql;
-    if (!listSearch() || force) {
-        searchStarting();
-        // The emptied list and the progress clip show before the search works.
-        if (!guard.yield(QEventLoop::ExcludeUserInputEvents))
-            return;
-        runListSearch(m_currentSql);
-        if (!guard.alive())
-            return;
-        searchStopped();
-    }
-}
-
-bool RecipeList::chooseStatement(Parameters& bag, bool force)
-{
-    if (bag.Count() < 1)
-        throw std::runtime_error("no parameter");
-    const Parameter& first = bag.Item(1);
-    const QString name = first.Name();
-    const QVariant value = first.Value();
-    const auto is = [&name](const char* expected) {
-        return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-    };
-    if (is("SearchResultsIDs") && !Vb::CStr(value).trimmed().isEmpty()) {
-        // Only whole numbers reach the statement; anything else shows the favourites.
-        const QString ids = Statements::idList(Vb::CStr(value));
-        m_currentSql = ids.isEmpty() ? QString() : Statements::fill(text(IdList), {ids});
-        m_filter = QStringLiteral("All");
-        return true;
-    }
-    if (is("SearchResultsSQL") && !Vb::CStr(value).trimmed().isEmpty()) {
-        m_currentSql = Vb::CStr(value);
-        m_filter = QStringLiteral("All");
-        return true;
-    }
-    if (is("SearchResultsSubset")) {
-        auto* search = qobject_cast<TW3Lib::Search*>(value.value<QObject*>());
-        const QString statement = search ? search->SQL().trimmed() : QString();
-        m_currentSql = statement;
-        if (!statement.isEmpty())
-            m_filter = QStringLiteral("All");
-        return true;
-    }
-    return chooseFilterStatement(Vb::CStr(value), force);
-}
-
-bool RecipeList::chooseFilterStatement(const QString& value, bool force)
-{
-    static const QHash<QString, qint32> fixed{{kFavorites, FavoritesList},
-                                              {QStringLiteral("Healthy"), HealthyList},
-                                              {QStringLiteral("Latest"), LatestList},
-                                              {QStringLiteral("Printed"), PrintedList}};
-    const bool numeric = isWholeNumber(value);
-    bool fallBack = false;
-    if (fixed.contains(value)) {
-        m_currentSql = text(fixed.value(value));
-    } else if (startsWithLow(value) || numeric) {
-        const QString saved = numeric ? QString::number(value.trimmed().toLongLong()) : value;
-        if (force) {
-            if (RunSavedQuery(saved))
-                return false;
-            fallBack = true;
-        } else if (startsWithSelect(m_filter)) {
-            m_currentSql = m_filter;
-        } else if (!numeric && startsWithLow(m_filter)) {
-            if (RunSavedQuery(m_filter))
-                return false;
-            fallBack = true;
-        } else {
-            fallBack = true;
-        }
-    }
-    if (!numeric)
-        m_filter = value;
-    if (fallBack)
-        m_currentSql.clear();
-    return true;
-}
-
-bool RecipeList::RunSavedQuery(const QString& idOrName)
-{
-    try {
-        return startSavedQuery(idOrName);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool RecipeList::startSavedQuery(const QString& idOrName)
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return false;
-    QString statement;
-    QVariantList values;
-    if (isWholeNumber(idOrName)) {
-        std::unique_ptr<QObject> query(
-            application->GetItem(TW3Lib::twItemType::Query, idOrName.trimmed().toInt()));
-        if (query) {
-            statement = query->property("Filter").toString();
-            values = query->property("Parameters").toList();
-        }
-    } else {
-        const QString byName =
-            Statements::fill(text(SavedSearchByName),
-                             {QString::number(kRecipeQueries), Statements::quoted(idOrName)});
-        std::unique_ptr<TW3Lib::Search> lookup(
-            application->NewSearch(TW3Lib::twSearchCustom, byName, false));
-        if (lookup) {
-            lookup->StartSearch(true, false);
-            if (KvADO::Fields* row = lookup->Results()->Item(1)) {
-                statement = Vb::CStr(row->Item(QStringLiteral("SQL"))->Value());
-                KvADO::Field* stored = row->find(QStringLiteral("Parameters"));
-                if (stored && !Vb::isNull(stored->Value()))
-                    values = TW3Lib::Query::decodeParameters(Vb::CStr(stored->Value()));
-            }
-        }
-    }
-    if (statement.trimmed().isEmpty())
-        return false;
-    // The stored statement runs only as one statement that only reads (the search refuses
-    // any other); its first column gives the ids the list then shows.
-    if (m_savedSearch) {
-        m_savedSearch->disconnect(this);
-        m_savedSearch->deleteLater();
-    }
-    m_savedSearch = application->NewSearch(TW3Lib::twSearchCustom, statement, false);
-    if (!m_savedSearch)
-        return false;
-    m_savedSearch->setParent(this);
-    m_savedSearch->setParameters(values);
-    TW3Lib::Search* search = m_savedSearch;
-    connect(search, &TW3Lib::Search::PreSearch, this, [this, search] {
-        if (search == m_savedSearch)
-            searchStarting();
-    });
-    connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { savedSearchEnded(search); });
-    search->StartSearch(true, false);
-    return true;
-}
-
-void RecipeList::savedSearchEnded(TW3Lib::Search* search)
-{
-    if (search != m_savedSearch)
-        return;
-    QString ids;
-    try {
-        ids = search->Results()->GetValues(1, QStringLiteral(","));
-    } catch (const std::exception&) {
-    }
-    searchStopped();
-    if (ids.isEmpty()) {
-        // Nothing found: the list stays empty.
-        model()->setResults(nullptr);
-        return;
-    }
-    refreshWith(QStringLiteral("SearchResultsIDs"), ids);
-}
-
-void RecipeList::refreshWith(const QString& name, const QVariant& value)
-{
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(name, value);
-    bag->Add(QStringLiteral("ForceRefresh"), true);
-    Refresh(bag);
+    Panels::ListPanel::saveSettings();
 }
 
 void RecipeList::listEnded()
 {
-    SetFilter(m_filter, QString(), false);
+    SetFilter(filter(), QString(), false);
     selectionChanged(-1);
     searchStopped();
-}
-
-void RecipeList::SetFilter(const QString& filter, const QString& caption, bool force)
-{
-    clearDetails();
-    const bool changed = filter != m_filter;
-    if (changed && (filter == kFavorites || filter == QLatin1String("Latest") ||
-                    filter == QLatin1String("Printed") || filter == QLatin1String("Healthy"))) {
-        raiseHelp(filter == kFavorites ? 1158 : filter == QLatin1String("Latest") ? 2043 : 1120);
-        refreshWith(QStringLiteral("Filter"), filter);
-    } else if (changed && (startsWithLow(filter) || isWholeNumber(filter))) {
-        raiseHelp(1120);
-        RunSavedQuery(filter);
-    } else if ((changed && filter == QLatin1String("All")) || force) {
-        raiseHelp(1120);
-        refreshWith(startsWithSelect(m_filterAllSql) ? QStringLiteral("SearchResultsSQL")
-                                                     : QStringLiteral("SearchResultsIDs"),
-                    m_filterAllSql);
-    }
-    m_filter = filter;
-    if (!caption.isEmpty())
-        m_filterTag = caption;
-    UpdateViewCaption();
-    saveSettings();
-}
-
-void RecipeList::FillSavedSearchesMenu()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application || !hostMenu())
-        return;
-    std::unique_ptr<TW3Lib::Search> searches(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        Statements::fill(text(SavedSearches), {QString::number(kRecipeQueries)}), false));
-    if (searches)
-        searches->StartSearch(true, false);
-    fillSavedSearchesMenu(kSearchesPrefix, QStringLiteral("popRecipeListSearches"),
-                          searches ? searches->Results() : nullptr, text(7554));
 }
 
 // --- Views and the rating filter ---
@@ -602,19 +383,9 @@ void RecipeList::ToggleRatingFilter()
     saveSettings();
 }
 
-void RecipeList::SortList(const QString& by, const QString& order)
-{
-    sortList(by, order.isEmpty() ? sortOrder() : order);
-    // The view line names the sort the rows have now.
-    UpdateViewCaption();
-}
-
 void RecipeList::UpdateViewCaption()
 {
-    if (m_filter.trimmed().isEmpty()) {
-        m_filter = kFavorites;
-        m_filterTag = QStringLiteral("Favorite Recipes");
-    }
+    navigator()->fillBlankFilter();
     if (m_show.isEmpty())
         m_show = QStringLiteral("Details");
     QString showCaption = m_show;
@@ -623,7 +394,7 @@ void RecipeList::UpdateViewCaption()
                 menu->Buttons()->Item(QStringLiteral("popRecipeListView_") + m_show))
             showCaption = button->Caption();
     }
-    QString line = text(9148) + QLatin1Char(' ') + m_filterTag + QStringLiteral(", ") +
+    QString line = text(9148) + QLatin1Char(' ') + filterTag() + QStringLiteral(", ") +
                    showCaption + QStringLiteral(" (") + sortBy() + QStringLiteral(", ") +
                    text(sortOrder() == QLatin1String("Asc") ? 8178 : 8179) + QLatin1Char(')');
     if (line.trimmed().isEmpty())
@@ -675,13 +446,8 @@ void RecipeList::enableCommands()
     const bool selected = m_recipe && grid()->currentIndex().isValid();
     m_cmdGoTo->setEnabledProperty(selected);
     m_cmdDelete->setEnabledProperty(selected);
-    if (ExplorerBar* common = m_expTasks->Bars()->Item(QStringLiteral("barCommon"))) {
-        if (ExplorerBarItem* change = common->Items()->Item(QStringLiteral("itmChange"))) {
-            m_expTasks->setRedraw(false);
-            change->setEnabled(m_recipe != nullptr);
-            m_expTasks->setRedraw(true);
-        }
-    }
+    m_chrome->setTaskEnabled(QStringLiteral("barCommon"), QStringLiteral("itmChange"),
+                             m_recipe != nullptr);
     vbalCommandBar* menu = hostMenu();
     if (!menu)
         return;
@@ -733,16 +499,17 @@ void RecipeList::helpFollowsSelection()
     const int pane = view ? view->property("ActivePane").toInt() : 0;
     QObject* recipe = m_recipe.get();
     if (pane == 3) {
-        Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, recipe, kListPanelName);
+        Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, recipe, library().product());
     } else if (pane == 6) {
         Parameters* bag = OwnParameters();
         bag->Clear();
         if (recipe) {
             bag->Add(QStringLiteral("Recipe"), QVariant::fromValue(recipe));
-            bag->Add(QStringLiteral("Previous"), kListPanelName + QStringLiteral("_RecipeList"));
+            bag->Add(QStringLiteral("Previous"),
+                     library().product() + QStringLiteral("_RecipeList"));
         }
         Q_EMIT Help(QStringLiteral("IngredientGallery"), -1, recipe ? bag : nullptr,
-                    kListPanelName);
+                    library().product());
     }
 }
 
@@ -762,7 +529,7 @@ void RecipeList::prepareViewMenu()
     if (!menu)
         return;
     if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
-        all->setEnabled(!m_filterAllSql.trimmed().isEmpty());
+        all->setEnabled(!navigator()->lastSearchSql().trimmed().isEmpty());
     if (CommandBarButton* shown = menu->Buttons()->Item(QStringLiteral("popRecipeListView_Show")))
         shown->setChecked(m_chkDetails->isChecked());
 }
@@ -788,14 +555,14 @@ void RecipeList::rowActivated(int row)
 void RecipeList::rowAdded(qint32 id)
 {
     Panels::ListPanel::rowAdded(id);
-    SetFilter(m_filter, QString(), false);
+    SetFilter(filter(), QString(), false);
 }
 
 // The previewed recipe is the object the recipe window saved: the preview shows it from
 // memory, without reading it again.
 void RecipeList::rowChanged(qint32 id)
 {
-    SetFilter(m_filter, QString(), false);
+    SetFilter(filter(), QString(), false);
     if (m_recipe && m_recipe->ID() == id)
         fillDetails();
 }
@@ -887,109 +654,6 @@ bool RecipeList::needsRecipe() const
         return true;
     message(7592);
     return false;
-}
-
-void RecipeList::ButtonClick(CommandBarButton* button)
-{
-    if (!button)
-        return;
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(6);
-    using Action = std::function<void(RecipeList&, CommandBarButton&)>;
-    const auto filterTo = [](const char* filter) {
-        return [filter](RecipeList& list, CommandBarButton& b) {
-            list.SetFilter(QLatin1String(filter), b.Caption(), false);
-        };
-    };
-    static const QHash<QString, Action> actions{
-        {QStringLiteral("popRecipeListTitle_QuickFind"),
-         [](RecipeList& list, CommandBarButton&) { list.ShowQuickFind(true); }},
-        {QStringLiteral("popRecipeListAdd_Standard"),
-         [](RecipeList& list, CommandBarButton&) { list.NewRecipe(1); }},
-        {QStringLiteral("popRecipeListAdd_Scan"),
-         [](RecipeList& list, CommandBarButton&) { list.NewRecipe(3); }},
-        {QStringLiteral("popRecipeListAdd_Simple"),
-         [](RecipeList& list, CommandBarButton&) { list.NewRecipe(2); }},
-        {QStringLiteral("popRecipeList_GoTo"),
-         [](RecipeList& list, CommandBarButton&) { list.GoTo(); }},
-        {QStringLiteral("popRecipeList_Cook"),
-         [](RecipeList& list, CommandBarButton&) { list.CookRecipe(); }},
-        {QStringLiteral("popRecipeList_Delete"),
-         [](RecipeList& list, CommandBarButton&) { list.Delete(); }},
-        {QStringLiteral("popRecipeList_Rename"),
-         [](RecipeList& list, CommandBarButton&) { list.RenameRecipe(); }},
-        {QStringLiteral("popRecipeListClipboard_XML"),
-         [](RecipeList& list, CommandBarButton&) { list.CopyToClipboard(1); }},
-        {QStringLiteral("popRecipeListClipboard_CEF"),
-         [](RecipeList& list, CommandBarButton&) { list.CopyToClipboard(2); }},
-        {QStringLiteral("popRecipeListClipboard_HTM"),
-         [](RecipeList& list, CommandBarButton&) { list.CopyToClipboard(3); }},
-        {QStringLiteral("popRecipeListIngredient_GoTo"),
-         [](RecipeList& list, CommandBarButton&) { list.OpenPreviewLine(); }},
-        {QStringLiteral("popRecipeListIngredient_Ingredients"),
-         [](RecipeList& list, CommandBarButton&) { list.ViewSubRecipeIngredients(); }},
-        {QStringLiteral("popRecipeListIngredient_Cabinet"),
-         [](RecipeList& list, CommandBarButton&) { list.AddPreviewIngredientToCabinet(); }},
-        {QStringLiteral("popRecipeListIngredient_Supplier"),
-         [](RecipeList& list, CommandBarButton&) { list.AddPreviewIngredientToSupplier(); }},
-        {QStringLiteral("popRecipeListIngredient_Suppliers"),
-         [](RecipeList& list, CommandBarButton&) { list.GoToIngredientSupplier(); }},
-        {QStringLiteral("popRecipeListMeasure_Metric"),
-         [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(1); }},
-        {QStringLiteral("popRecipeListMeasure_US"),
-         [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(3); }},
-        {QStringLiteral("popRecipeListMeasure_Imperial"),
-         [](RecipeList& list, CommandBarButton&) { list.SetMeasureSystem(2); }},
-        {QStringLiteral("popRecipeListSort_Recipe"),
-         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Recipe")); }},
-        {QStringLiteral("popRecipeListSort_Category"),
-         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Category")); }},
-        {QStringLiteral("popRecipeListSort_Rating"),
-         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Rating")); }},
-        {QStringLiteral("popRecipeListSort_Creation"),
-         [](RecipeList& list, CommandBarButton&) { list.SortList(QStringLiteral("Creation")); }},
-        {QStringLiteral("popRecipeListSort_Asc"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.SortList(list.sortBy(), QStringLiteral("Asc"));
-         }},
-        {QStringLiteral("popRecipeListSort_Desc"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.SortList(list.sortBy(), QStringLiteral("Desc"));
-         }},
-        {QStringLiteral("popRecipeListMyRecipes_Favorites"), filterTo("Favorites")},
-        {QStringLiteral("popRecipeListMyRecipes_Latest"), filterTo("Latest")},
-        {QStringLiteral("popRecipeListMyRecipes_Printed"), filterTo("Printed")},
-        {QStringLiteral("popRecipeListHealthy_LowCalorie"), filterTo("LowCal")},
-        {QStringLiteral("popRecipeListHealthy_LowCarb"), filterTo("LowCarb")},
-        {QStringLiteral("popRecipeListHealthy_LowFat"), filterTo("LowFat")},
-        {QStringLiteral("popRecipeListHealthy_LowSodium"), filterTo("LowSodium")},
-        {QStringLiteral("popRecipeListHealthy_All"), filterTo("Healthy")},
-        {QStringLiteral("popRecipeListView_Rating"),
-         [](RecipeList& list, CommandBarButton&) { list.ToggleRatingFilter(); }},
-        {QStringLiteral("popRecipeListView_All"), filterTo("All")},
-        {QStringLiteral("popRecipeListView_Recipes"),
-         [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Recipes")); }},
-        {QStringLiteral("popRecipeListView_Details"),
-         [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Details")); }},
-        {QStringLiteral("popRecipeListView_Nutrition"),
-         [](RecipeList& list, CommandBarButton&) { list.SetView(QStringLiteral("Nutrition")); }},
-        {QStringLiteral("popRecipeListView_Show"),
-         [](RecipeList& list, CommandBarButton&) {
-             list.ShowDetails(!list.detailsBox()->isChecked());
-         }},
-    };
-    try {
-        const QString key = button->Key();
-        if (key.left(kSearchesPrefix.size()) == kSearchesPrefix) {
-            SetFilter(QString::number(button->ItemData()), button->Caption(), false);
-            return;
-        }
-        const auto found = actions.constFind(key);
-        if (found != actions.constEnd())
-            (*found)(*this, *button);
-    } catch (const std::exception&) {
-        // A command ends silently on an error.
-    }
 }
 
 void RecipeList::NewRecipe(int kind)
@@ -1089,14 +753,14 @@ void RecipeList::ShowFindDialog()
         if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
             all->setChecked(true);
     }
-    m_filterAllSql = Vb::CStr(OwnParameters()->Item(1).Value());
+    navigator()->setLastSearchSql(Vb::CStr(OwnParameters()->Item(1).Value()));
     SetFilter(QStringLiteral("All"), QStringLiteral("All Recipes"), true);
 }
 
 void RecipeList::ShowDuplicates()
 {
     raiseHelp(1159);
-    refreshWith(QStringLiteral("SearchResultsSQL"), text(DuplicatesList));
+    navigator()->refreshWith(QStringLiteral("SearchResultsSQL"), text(kDuplicatesList));
 }
 
 void RecipeList::FindRandomRecipes()
@@ -1108,8 +772,8 @@ void RecipeList::FindRandomRecipes()
     const bool picked = raiseForm(QStringLiteral("FormFindRandomRecipes"), QVariant());
     if (!guard.alive() || !picked || !OwnParameters()->contains(QStringLiteral("IDs")))
         return;
-    refreshWith(QStringLiteral("SearchResultsIDs"),
-                OwnParameters()->Item(QStringLiteral("IDs")).Value());
+    navigator()->refreshWith(QStringLiteral("SearchResultsIDs"),
+                             OwnParameters()->Item(QStringLiteral("IDs")).Value());
 }
 
 void RecipeList::StartRecipeCapture()

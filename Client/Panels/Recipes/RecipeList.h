@@ -7,10 +7,7 @@
 
 class Animation;
 class CommandBarButtons;
-class ExplorerBarItem;
-class Neobar;
 class QCheckBox;
-class QFrame;
 class RecipeListPreview;
 class ScrollBox;
 class QLabel;
@@ -25,8 +22,10 @@ class Hyperlink;
 } // namespace kvcmctl1
 namespace TW3Lib {
 class Recipe;
-class Search;
-} // namespace TW3Lib
+}
+namespace Panels {
+class ListChrome;
+}
 
 // The recipe list: one list of recipes at a time (a fixed filter, a saved search, or what the
 // find, random and duplicate commands found), with a task column, the view line, a quick-find
@@ -51,19 +50,11 @@ public:
     bool IsExportable() const { return true; }
     QString CallStack() const { return QString(); }
 
-    Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
     Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
 
-    Q_INVOKABLE void SetFilter(const QString& filter, const QString& caption, bool force);
-    Q_INVOKABLE bool RunSavedQuery(const QString& idOrName);
-    Q_INVOKABLE void FillSavedSearchesMenu();
     Q_INVOKABLE void SetView(const QString& view);
     Q_INVOKABLE void ToggleRatingFilter();
-    // Sorts the rows by a column ("Recipe", "Category", "Rating", "Creation") in an order
-    // ("Asc", "Desc"; the current one when empty).
-    void SortList(const QString& by, const QString& order = QString());
     Q_INVOKABLE void UpdateViewCaption();
 
     // The commands of the menus and the task column.
@@ -87,9 +78,6 @@ public:
     void AddPreviewIngredientToCabinet();
     void AddPreviewIngredientToSupplier();
 
-    QString filter() const { return m_filter; }
-    QString filterTag() const { return m_filterTag; }
-    QString currentSql() const { return m_currentSql; }
     QString show() const { return m_show; }
     bool ratingFilter() const { return m_ratingFilter; }
     TW3Lib::Recipe* selectedRecipe() const { return m_recipe.get(); }
@@ -101,13 +89,21 @@ public:
     ScrollBox* previewPicture() const { return m_picture; }
     QLabel* previewPictureLabel() const { return m_lblPicture; }
     RecipeListPreview& preview() const { return *m_preview; }
-    vbalExplorerBarCtl* taskPane() const { return m_expTasks; }
-    kvcmctl1::Hyperlink* titleLink() const { return m_lnkTitle; }
-    Animation* progress() const { return m_anmProgress; }
+    vbalExplorerBarCtl* taskPane() const;
+    kvcmctl1::Hyperlink* titleLink() const;
+    Animation* progress() const;
     kvcmctl1::FlatButton* goToButton() const { return m_cmdGoTo; }
     kvcmctl1::FlatButton* deleteButton() const { return m_cmdDelete; }
 
 protected:
+    void loadSettings() override;
+    void saveSettings() override;
+    // A search of the list or of a saved query starts: the preview and the grid empty, the
+    // busy pointer and the progress clip show; its end takes them off again.
+    void searchStarting() override;
+    void searchStopped() override;
+    void filterChanging() override { clearDetails(); }
+    void viewChanged() override { UpdateViewCaption(); }
     void createContent() override;
     void disposeContent() override;
     QString rowFilter() const override;
@@ -124,6 +120,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void declareCommands();
     // The exported file's text onto the clipboard, or the export's error.
     void putExportOnClipboard(QObject& exporter, const QString& folder);
     // The controls at their design places, and how they follow the panel's size.
@@ -132,13 +129,8 @@ private:
     void layOut();
     // The grid's top: under the quick-find strip while it shows, else its design place.
     void placeGrid();
-    void taskItemClicked(ExplorerBarItem* item);
     void showTitleMenu();
     void runWizard(const QString& className);
-    // A search of the list or of a saved query starts: the preview and the grid empty, the
-    // busy pointer and the progress clip show; its end takes them off again.
-    void searchStarting();
-    void searchStopped();
     // The ingredient of the selected preview line changed: its row shows it anew.
     void previewIngredientChanged();
     void watchLineIngredient(QObject* ingredient);
@@ -146,15 +138,6 @@ private:
     void releaseRecipe();
     void addGridIcons();
     vbalImageList* hostIcons() const;
-    void loadSettings();
-    void saveSettings();
-    // The statement of the first parameter and the filter (steps 4 and 5 of Refresh); false
-    // when a saved search was started instead, which refreshes the list when it ends.
-    bool chooseStatement(Parameters& bag, bool force);
-    bool chooseFilterStatement(const QString& value, bool force);
-    bool startSavedQuery(const QString& idOrName);
-    void savedSearchEnded(TW3Lib::Search* search);
-    void refreshWith(const QString& name, const QVariant& value);
     void loadRecipe(qint32 id);
     void enableCommands();
     void enableLineCommands(CommandBarButtons& buttons);
@@ -175,15 +158,10 @@ private:
     bool needsRecipe() const;
     void message(qint32 textId) const;
     QString text(qint32 id) const;
-    void raiseHelp(qint32 context);
     // Raises a dialog through the host; true when it was not cancelled.
     bool raiseForm(const QString& name, const QVariant& recordMode);
 
-    Neobar* m_neoTitle;
-    QLabel* m_lblNeoTitle;
-    vbalExplorerBarCtl* m_expTasks;
-    QFrame* m_linTask;
-    kvcmctl1::Hyperlink* m_lnkTitle;
+    Panels::ListChrome* m_chrome;
     QCheckBox* m_chkDetails;
     QTabWidget* m_tabDetails;
     QTableWidget* m_grdIngredients;
@@ -194,15 +172,8 @@ private:
     kvcmctl1::FlatButton* m_cmdGoTo;
     kvcmctl1::FlatButton* m_cmdNew;
     kvcmctl1::FlatButton* m_cmdDelete;
-    Animation* m_anmProgress;
-    bool m_busy = false;
-    QString m_currentSql;
-    QString m_filter = QStringLiteral("Favorites");
-    QString m_filterTag;
-    QString m_filterAllSql;
     QString m_show = QStringLiteral("Details");
     bool m_ratingFilter = false;
-    QPointer<TW3Lib::Search> m_savedSearch;
     std::unique_ptr<TW3Lib::Recipe> m_recipe;
     std::unique_ptr<RecipeListPreview> m_preview;
     // The row last previewed with the details shown; -1 after a refresh or a hidden preview.

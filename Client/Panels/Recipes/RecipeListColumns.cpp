@@ -1,7 +1,6 @@
 #include "RecipeListColumns.h"
 
-#include <Field.h>
-#include <Fields.h>
+#include <ListRow.h>
 #include <Variant.h>
 
 #include <QDateTime>
@@ -19,24 +18,18 @@ using Panels::ListSortType;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-QVariant fieldValue(const KvADO::Fields& fields, const char* name)
-{
-    const KvADO::Field* field = fields.find(QLatin1String(name));
-    return field ? field->Value() : QVariant();
-}
-
 // An icon shown while a field holds a true value (or a flag other than 0).
-std::function<int(const KvADO::Fields&)> markIcon(const char* field, int icon)
+std::function<int(const TW3Lib::ListRow&)> markIcon(const char* field, int icon)
 {
-    return [field, icon](const KvADO::Fields& fields) {
-        const QVariant value = fieldValue(fields, field);
+    return [field, icon](const TW3Lib::ListRow& row) {
+        const QVariant value = row.value(QLatin1String(field));
         return !Vb::isNull(value) && value.isValid() && Vb::CLng(value) != 0 ? icon : -1;
     };
 }
 
-int ratingIcon(const KvADO::Fields& fields)
+int ratingIcon(const TW3Lib::ListRow& row)
 {
-    const QVariant rating = fieldValue(fields, "Rating");
+    const QVariant rating = row.value(QStringLiteral("Rating"));
     const int stars = Vb::isNull(rating) || !rating.isValid() ? 0 : Vb::CLng(rating);
     return stars >= 1 && stars <= 5 ? Rating1 + stars - 1 : -1;
 }

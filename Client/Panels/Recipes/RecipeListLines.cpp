@@ -11,11 +11,11 @@
 #include <Application.h>
 #include <Cabinet.h>
 #include <CabinetItem.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
 #include <LifeGuard.h>
+#include <ListRow.h>
+#include <ListRows.h>
 #include <Options.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
@@ -130,15 +130,14 @@ void RecipeList::GoToIngredientSupplier()
     if (!search)
         return;
     search->StartSearch(true, true);
-    TW3Lib::Results* found = search->Results();
-    const qint32 count = found ? found->Count() : 0;
+    TW3Lib::ListRows found;
+    found.load(search->Results());
+    const qint32 count = found.count();
     QObject* supplier = nullptr;
     if (count == 1) {
-        KvADO::Fields* row = found->Item(1);
-        KvADO::Field* id = row ? row->Item(QStringLiteral("Supplier_ID")) : nullptr;
-        if (id)
-            m_taskSupplier.reset(
-                application->GetItem(TW3Lib::twItemType::Supplier, id->Value().toInt()));
+        const QVariant id = found.row(0).value(QStringLiteral("Supplier_ID"));
+        if (id.isValid())
+            m_taskSupplier.reset(application->GetItem(TW3Lib::twItemType::Supplier, id.toInt()));
         supplier = m_taskSupplier.get();
     } else if (count > 1) {
         OwnParameters()->ClearAndAdd(QStringLiteral("Ingredient"),

@@ -1,0 +1,335 @@
+#include "ListRows.h"
+
+#include "FilterCriteria.h"
+#include "Recordset.h"
+#include "Results.h"
+#include "RowStore.h"
+
+#include <Swallowed.h>
+
+#include <algorithm>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+namespace TW3Lib {
+
+namespace {
+
+qint32 listIdOf(const QVariant& value)
+{
+    bool read = false;
+    const qlonglong id = value.toLongLong(&read);
+    return read ? static_cast<qint32>(id) : 0;
+}
+
+int listIndexOf(const std::vector<int>& rows, int stored)
+{
+    const auto found = std::find(rows.begin(), rows.end(), stored);
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+} // namespace
+
+struct ListRows::Arrangement
+{
+    QString sortText;
+    QString filterText;
+    KvADO::FilterCriteria filter;
+    bool refused = false;
+    std::vector<SortKey> keys;
+};
+
+ListRows::ListRows()
+    : m_store(std::make_unique<KvADO::RowStore>()), m_arrangement(std::make_unique<Arrangement>())
+{
+}
+
+ListRows::~ListRows() = default;
+
+void ListRows::clear()
+{
+    m_columns.clear();
+    m_columnPositions.clear();
+    m_store->reset(0);
+    m_ids.clear();
+    m_byId.clear();
+    m_all.clear();
+    m_shown.clear();
+    m_arrangement = std::make_unique<Arrangement>();
+}
+
+void ListRows::load(Results* results)
+{
+    clear();
+    KvADO::Recordset* rows = results ? results->Rows() : nullptr;
+    if (!rows || rows->State() != 1)
+        return;
+    const KvADO::Fields* fields = rows->Fields();
+    const int columns = fields->Count();
+    for (int column = 0; column < columns; ++column) {
+        m_columns << fields->nameAt(column);
+        m_columnPositions.insert(fields->nameAt(column).toCaseFolded(), column);
+    }
+    m_store->reset(columns);
+    const int kept = rows->AbsolutePosition();
+    std::vector<QVariant> values(static_cast<size_t>(columns));
+    Platform::guardLoadStep("reading the rows of a list", "the rows read so far show", [&] {
+        rows->MoveFirst();
+        while (!rows->isEOF()) {
+            for (int column = 0; column < columns; ++column)
+                values[static_cast<size_t>(column)] = fields->valueAt(column);
+            const int stored = storeRow(values.data());
+            m_byId.insert(storedId(stored), stored);
+            m_all.push_back(stored);
+            rows->MoveNext();
+        }
+    });
+    // The Results' own row is where its other readers left it.
+    if (kept > 0)
+        Platform::guardLoadStep("putting back the current row of a list", "it was read whole",
+                                [&] { rows->setAbsolutePosition(kept); });
+    m_shown = m_all;
+}
+
+int ListRows::storeRow(const QVariant* values)
+{
+    const int stored = m_store->append(values);
+    if (static_cast<size_t>(stored) >= m_ids.size())
+        m_ids.resize(static_cast<size_t>(stored) + 1, 0);
+    m_ids[static_cast<size_t>(stored)] = m_columns.isEmpty() ? 0 : listIdOf(values[0]);
+    return stored;
+}
+
+int ListRows::columnOf(const QString& name) const
+{
+    return m_columnPositions.value(name.trimmed().toCaseFolded(), -1);
+}
+
+QVariant ListRows::storedValue(int stored, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return QVariant();
+    return m_store->value(stored, column);
+}
+
+QVariant ListRows::value(int position, int column) const
+{
+    if (position < 0 || position >= count())
+        return QVariant();
+    return storedValue(m_shown[static_cast<size_t>(position)], column);
+}
+
+qint32 ListRows::idAt(int position) const
+{
+    if (position < 0 || position >= count())
+        return 0;
+    return storedId(m_shown[static_cast<size_t>(position)]);
+}
+
+int ListRows::positionOf(qint32 id) const
+{
+    const int stored = id == 0 ? -1 : m_byId.value(id, -1);
+    return stored < 0 ? -1 : listIndexOf(m_shown, stored);
+}
+
+bool ListRows::arrangedAs(const QString& sort, const QString& filter) const
+{
+    return sort.trimmed() == m_arrangement->sortText &&
+           filter.trimmed() == m_arrangement->filterText && !m_arrangement->refused;
+}
+
+bool ListRows::arrange(const QString& sort, const QString& filter)
+{
+    if (arrangedAs(sort, filter))
+        return true;
+    const QString sortText = sort.trimmed();
+    const QString filterText = filter.trimmed();
+    auto next = std::make_unique<Arrangement>();
+    next->sortText = sortText;
+    next->filterText = filterText;
+    bool readable = filterText.isEmpty() || next->filter.parse(filterText);
+    for (const QString& column : next->filter.columns())
+        readable = readable && columnOf(column) >= 0;
+    if (!readable)
+        next->filter = KvADO::FilterCriteria();
+    next->refused = !readable;
+    KvADO::SortOrder order;
+    bool ordered = sortText.isEmpty() || order.parse(sortText);
+    for (const KvADO::SortOrder::Key& key : order.keys()) {
+        const int column = columnOf(key.column);
+        ordered = ordered && column >= 0;
+        next->keys.push_back({column, key.descending});
+    }
+    if (!ordered)
+        next->keys = m_arrangement->keys;
+    m_arrangement = std::move(next);
+    m_shown.clear();
+    if (!m_arrangement->refused) {
+        for (const int stored : m_all) {
+            if (passes(stored))
+                m_shown.push_back(stored);
+        }
+        sortShown();
+    }
+    return readable && ordered;
+}
+
+bool ListRows::passes(int stored) const
+{
+    if (m_arrangement->refused)
+        return false;
+    if (m_arrangement->filter.isEmpty())
+        return true;
+    return m_arrangement->filter.matches(
+        [this, stored](const QString& column) { return storedValue(stored, columnOf(column)); });
+}
+
+bool ListRows::before(int left, int right) const
+{
+    for (const SortKey& key : m_arrangement->keys) {
+        const int compared =
+            KvADO::SortValue::compare(KvADO::SortValue(storedValue(left, key.column)),
+                                      KvADO::SortValue(storedValue(right, key.column)));
+        if (compared != 0)
+            return key.descending ? compared > 0 : compared < 0;
+    }
+    return false;
+}
+
+// As a recordset orders its view: each value is read once, rows that tie keep their order,
+// and the first key's text starts decide most comparisons without reaching the values.
+void ListRows::sortShown()
+{
+    const std::vector<SortKey>& keys = m_arrangement->keys;
+    if (keys.empty() || m_shown.size() < 2)
+        return;
+    std::vector<std::vector<KvADO::SortValue>> values;
+    for (const SortKey& key : keys) {
+        std::vector<KvADO::SortValue> column;
+        column.reserve(m_shown.size());
+        for (const int stored : m_shown)
+            column.emplace_back(storedValue(stored, key.column));
+        values.push_back(std::move(column));
+    }
+    const auto ordered = [&keys, &values](int left, int right) {
+        for (size_t key = 0; key < keys.size(); ++key) {
+            const int compared = KvADO::SortValue::compare(values[key][static_cast<size_t>(left)],
+                                                           values[key][static_cast<size_t>(right)]);
+            if (compared != 0)
+                return keys[key].descending ? compared > 0 : compared < 0;
+        }
+        return false;
+    };
+    struct Entry
+    {
+        quint64 start[2];
+        int position;
+        bool hasStart;
+    };
+    const bool descending = keys.front().descending;
+    std::vector<Entry> order;
+    order.reserve(m_shown.size());
+    for (size_t position = 0; position < m_shown.size(); ++position) {
+        const KvADO::SortValue& value = values.front()[position];
+        order.push_back({{value.textStart(0), value.textStart(1)},
+                         static_cast<int>(position),
+                         value.hasTextStart()});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&ordered, descending](const Entry& left, const Entry& right) {
+                         if (left.hasStart && right.hasStart) {
+                             const int part = left.start[0] != right.start[0] ? 0 : 1;
+                             if (left.start[part] != right.start[part])
+                                 return (left.start[part] < right.start[part]) != descending;
+                         }
+                         return ordered(left.position, right.position);
+                     });
+    std::vector<int> sorted;
+    sorted.reserve(m_shown.size());
+    for (const Entry& entry : order)
+        sorted.push_back(m_shown[static_cast<size_t>(entry.position)]);
+    m_shown = std::move(sorted);
+}
+
+int ListRows::placeOf(int stored, int skip) const
+{
+    if (!passes(stored))
+        return -1;
+    const int others = count() - (skip >= 0 ? 1 : 0);
+    // Without an order a changed row keeps its place and a new one comes last.
+    if (m_arrangement->keys.empty())
+        return skip >= 0 ? skip : others;
+    const auto other = [this, skip](int position) {
+        return m_shown[static_cast<size_t>(skip >= 0 && position >= skip ? position + 1
+                                                                         : position)];
+    };
+    // After the rows it ties with, as a row appended and then ordered with the others.
+    int low = 0;
+    int high = others;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (before(stored, other(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+ListRows::Change ListRows::prepareChange(const KvADO::Fields& item)
+{
+    if (m_columns.isEmpty()) {
+        for (int column = 0; column < item.Count(); ++column) {
+            m_columns << item.nameAt(column);
+            m_columnPositions.insert(item.nameAt(column).toCaseFolded(), column);
+        }
+        m_store->reset(static_cast<int>(m_columns.size()));
+        m_ids.clear();
+    }
+    std::vector<QVariant> values(static_cast<size_t>(columnCount()));
+    for (int column = 0; column < columnCount(); ++column) {
+        const int position = item.positionOf(m_columns.at(column));
+        if (position >= 0)
+            values[static_cast<size_t>(column)] = item.valueAt(position);
+    }
+    Change change;
+    change.stored = storeRow(values.data());
+    change.id = storedId(change.stored);
+    change.from = positionOf(change.id);
+    change.to = placeOf(change.stored, change.from);
+    return change;
+}
+
+ListRows::Change ListRows::prepareRemoval(qint32 id)
+{
+    Change change;
+    change.id = id;
+    change.from = positionOf(id);
+    return change;
+}
+
+void ListRows::commit(const Change& change)
+{
+    const int previous = m_byId.value(change.id, -1);
+    if (change.from >= 0)
+        m_shown.erase(m_shown.begin() + change.from);
+    if (change.stored < 0) {
+        m_byId.remove(change.id);
+        if (previous >= 0)
+            m_all.erase(m_all.begin() + listIndexOf(m_all, previous));
+        return;
+    }
+    const int kept = previous >= 0 ? listIndexOf(m_all, previous) : -1;
+    if (kept >= 0)
+        m_all[static_cast<size_t>(kept)] = change.stored;
+    else
+        m_all.push_back(change.stored);
+    m_byId.insert(change.id, change.stored);
+    if (change.to >= 0)
+        m_shown.insert(m_shown.begin() + change.to, change.stored);
+}
+
+} // namespace TW3Lib
+
+#pragma pop_macro("EOF")
