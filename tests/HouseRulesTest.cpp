@@ -16,9 +16,9 @@ namespace {
 // Folders whose conversion is under way on other branches: they are not checked yet. Remove
 // each entry once its branch has merged; the list ends empty.
 const QStringList stillBeingConverted = {
-    QStringLiteral("Client/Panels/Framework/"),   QStringLiteral("Client/Panels/Recipes/"),
-    QStringLiteral("Client/Panels/Ingredients/"), QStringLiteral("Server/Records/"),
-    QStringLiteral("Server/Results.cpp"),         QStringLiteral("Server/Search.cpp"),
+    QStringLiteral("Client/Panels/Framework/"),
+    QStringLiteral("Client/Panels/Recipes/"),
+    QStringLiteral("Client/Panels/Ingredients/"),
 };
 
 bool startsWithAny(const QString& path, const QStringList& prefixes)

@@ -9,6 +9,7 @@
 #include "OpenRows.h"
 #include "Options.h"
 #include "Recordset.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -225,14 +226,19 @@ QString Conversion::Capacity(const QString& quantity, double compared, bool test
                              bool trimmed) const
 {
     QString text;
-    try {
-        if (testAbstract && IsAbstract())
-            return Name().trimmed();
-        text = quantity + QLatin1Char(' ');
-        text += compared > 1 ? Plural() : Abbr();
-    } catch (const std::exception&) {
-        // A unit that cannot be read adds nothing.
-    }
+    bool wholeName = false;
+    Platform::guardLoadStep("name a quantity's unit", "a unit that cannot be read adds nothing",
+                            [&] {
+                                if (testAbstract && IsAbstract()) {
+                                    text = Name().trimmed();
+                                    wholeName = true;
+                                    return;
+                                }
+                                text = quantity + QLatin1Char(' ');
+                                text += compared > 1 ? Plural() : Abbr();
+                            });
+    if (wholeName)
+        return text;
     return trimmed ? text.trimmed() : text;
 }
 

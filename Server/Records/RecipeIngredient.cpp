@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "Preparation.h"
 #include "Recipe.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -43,17 +44,16 @@ QString RecipeIngredient::Capacity()
 
 template <class T> T* RecipeIngredient::related(std::unique_ptr<T>& cached, qint32 id)
 {
-    try {
-        if (!cached) {
-            auto made = std::make_unique<T>();
-            made->Init(m_application);
-            cached = std::move(made);
-        }
-        if (cached->ID() == 0 && id > 0)
-            cached->Load(id);
-    } catch (const std::exception&) {
-        // Without a session there is nothing to make.
-    }
+    Platform::guardLoadStep("load a line's related record",
+                            "without a session there is nothing to make", [&] {
+                                if (!cached) {
+                                    auto made = std::make_unique<T>();
+                                    made->Init(m_application);
+                                    cached = std::move(made);
+                                }
+                                if (cached->ID() == 0 && id > 0)
+                                    cached->Load(id);
+                            });
     return cached.get();
 }
 

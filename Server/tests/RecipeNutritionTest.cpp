@@ -9,6 +9,7 @@
 #include "Namespace.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
+#include "Options.h"
 #include "Recipe.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
