@@ -365,8 +365,15 @@ void frmMainMenu::showNotFoundPage(const QString& className)
     // When the intranet panel itself cannot be shown, nothing more is tried.
     if (className.compare(kIntranetPanel, Qt::CaseInsensitive) == 0 || !m_moParameters)
         return;
+    // The page's "go back" returns to the panel the user came from; the browser's own history
+    // would lead to whatever page it showed last, with the bars still on the panel asked for.
+    const QWidget* from = m_oPanel.data();
+    const QString previous =
+        from && !isBrowserPanel(from->objectName()) ? from->objectName() : QString();
     m_moParameters->Clear();
     m_moParameters->Add(QStringLiteral("Link"), kNotFoundPage);
+    if (!previous.isEmpty())
+        m_moParameters->Add(QStringLiteral("Previous"), previous);
     ShowPanel(kIntranetPanel, m_moParameters.get());
 }
 

@@ -2,6 +2,7 @@
 #include "OnScreen.h"
 #include "UserInput.h"
 
+#include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -374,4 +375,17 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
     EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "whole milk"; }))
         << OnScreen::describe().toStdString();
     picture("ingredient_from_line");
+}
+
+// The "go back" of the page that says a part is not installed returns to the panel the user
+// came from, not to whatever page the browser showed before.
+TEST_F(RecipeJourneys, GoBackFromAPartNotInstalledReturnsToTheRecipeList)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitForText("This item is not installed"));
+    ASSERT_TRUE(click("go back"));
+    EXPECT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe(contentArea()).toStdString();
+    picture(QStringLiteral("back_from_not_installed"));
 }
