@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,14 +11,6 @@
 // over only through Platform::guardCommand or Platform::guardLoadStep.
 
 namespace {
-
-// Folders whose conversion is under way on other branches: they are not checked yet. Remove
-// each entry once its branch has merged; the list ends empty.
-const QStringList stillBeingConverted = {
-    QStringLiteral("Client/Panels/Framework/"),
-    QStringLiteral("Client/Panels/Recipes/"),
-    QStringLiteral("Client/Panels/Ingredients/"),
-};
 
 bool startsWithAny(const QString& path, const QStringList& prefixes)
 {
@@ -53,41 +44,27 @@ QStringList trackedSources()
 
 using Rule = std::function<QList<int>(const SourceScan&)>;
 
-struct Findings
-{
-    QStringList offences;
-    int leftToConvert = 0;
-};
-
 // Applies `rule` to the production files the exemptions leave, naming file and line of each
 // offence.
-Findings findingsOf(const Rule& rule, const QStringList& exempt)
+QStringList offencesOf(const Rule& rule, const QStringList& exempt)
 {
     const QStringList files = trackedSources();
     EXPECT_GT(files.size(), 100) << "git ls-files found no sources";
-    Findings findings;
+    QStringList offences;
     for (const QString& path : files) {
         if (isTestCode(path) || startsWithAny(path, exempt))
             continue;
         QFile file(TestSupport::sourcePath(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QList<int> lines = rule(SourceScan(QString::fromUtf8(file.readAll())));
-        if (startsWithAny(path, stillBeingConverted)) {
-            findings.leftToConvert += int(lines.size());
-            continue;
-        }
-        for (int line : lines)
-            findings.offences.append(path + u':' + QString::number(line));
+        for (int line : rule(SourceScan(QString::fromUtf8(file.readAll()))))
+            offences.append(path + u':' + QString::number(line));
     }
-    return findings;
+    return offences;
 }
 
-void expectNone(const Findings& findings, const char* rule)
+void expectNone(const QStringList& offences, const char* rule)
 {
-    std::printf("%s: %lld outside, %d left in folders still being converted\n", rule,
-                static_cast<long long>(findings.offences.size()), findings.leftToConvert);
-    EXPECT_TRUE(findings.offences.isEmpty()) << rule << ":\n"
-                                             << findings.offences.join(u'\n').toStdString();
+    EXPECT_TRUE(offences.isEmpty()) << rule << ":\n" << offences.join(u'\n').toStdString();
 }
 
 } // namespace
@@ -95,20 +72,20 @@ void expectNone(const Findings& findings, const char* rule)
 TEST(HouseRules, errorsArePassedOverOnlyThroughTheGuards)
 {
     expectNone(
-        findingsOf(&SourceScan::emptyCatches, {QStringLiteral("Platform/Runtime/Swallowed.h")}),
+        offencesOf(&SourceScan::emptyCatches, {QStringLiteral("Platform/Runtime/Swallowed.h")}),
         "empty catch blocks");
 }
 
 TEST(HouseRules, theEventLoopIsServedOnlyThroughLifeGuard)
 {
     expectNone(
-        findingsOf(&SourceScan::eventLoopCalls, {QStringLiteral("Platform/Runtime/LifeGuard.cpp")}),
+        offencesOf(&SourceScan::eventLoopCalls, {QStringLiteral("Platform/Runtime/LifeGuard.cpp")}),
         "raw processEvents calls");
 }
 
 TEST(HouseRules, recordsetsAreHeldByOpenRows)
 {
-    expectNone(findingsOf(&SourceScan::rawRecordsets, {QStringLiteral("Common Files/ADO/"),
+    expectNone(offencesOf(&SourceScan::rawRecordsets, {QStringLiteral("Common Files/ADO/"),
                                                        QStringLiteral("Server/OpenRows.h")}),
                "recordsets held raw");
 }

@@ -3,6 +3,7 @@
 #include "CrashReport.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "basPanels.h"
 
 #include <QApplication>
@@ -82,11 +83,9 @@ void PanelControl::Dispose()
     if (m_disposed)
         return;
     m_disposed = true;
-    try {
-        disposeContent();
-    } catch (const std::exception&) {
-        // a failed save of settings must not stop the release
-    }
+    Platform::guardCommand("save the panel's settings on release",
+                           "a failed save of settings must not stop the release",
+                           [&] { disposeContent(); });
     delete m_parameters.data();
 }
 

@@ -4,6 +4,7 @@
 #include "FlatButton.h"
 #include "Helper.h"
 #include "LibraryContext.h"
+#include "Swallowed.h"
 #include "VbControls.h"
 #include "basPanels.h"
 
@@ -167,15 +168,13 @@ void WizardFrame::setTitles(int titleId, int descriptionId)
 
 void WizardFrame::showIcon(int iconId)
 {
-    try {
+    Platform::guardLoadStep("load the wizard's icon", "a missing icon leaves the place empty", [&] {
         if (Resource::Helper* helper = library().helper()) {
             const QVariant icon = helper->LoadPictureFromDLL(iconId, Resource::Helper::resIcon);
             if (icon.canConvert<QIcon>())
                 m_icon->setPixmap(icon.value<QIcon>().pixmap(kWizardIconSize, kWizardIconSize));
         }
-    } catch (const std::exception&) {
-        // A missing icon leaves the place empty.
-    }
+    });
 }
 
 void WizardFrame::centre()

@@ -5,6 +5,7 @@
 #include "Fields.h"
 #include "Results.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "Variant.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ void FillCombo(QComboBox* combo, TW3Lib::Results* results)
     combo->setUpdatesEnabled(false);
     combo->blockSignals(true);
     combo->clear();
-    try {
+    Platform::guardLoadStep("fill a list box", "the entries added so far stay", [&] {
         for (KvADO::Fields* row = results ? results->GetFirst() : nullptr; row;
              row = results->GetNext()) {
             const QVariant name = column(row, QStringLiteral("Name"));
@@ -71,9 +72,7 @@ void FillCombo(QComboBox* combo, TW3Lib::Results* results)
                 break; // a row without a name ends the list there
             addEntry(combo, Vb::CStr(name), Vb::CLng(id));
         }
-    } catch (const std::exception&) {
-        // the entries added so far stay
-    }
+    });
     combo->blockSignals(false);
     combo->setUpdatesEnabled(updates);
 }

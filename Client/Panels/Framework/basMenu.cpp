@@ -10,6 +10,7 @@
 #include "KvError.h"
 #include "LibraryContext.h"
 #include "Options.h"
+#include "Swallowed.h"
 #include "twEnums.h"
 #include "vbalCommandBar.h"
 #include "vbalImageList.h"
@@ -242,7 +243,7 @@ void LoadMenuFromPath(LibraryContext& library, const QString& path, vbalCommandB
 void LoadMenuFile(const MenuReader& reader, const QString& name, vbalCommandBar* control,
                   vbalImageList* images, bool skipExisting)
 {
-    try {
+    Platform::guardLoadStep("load a menu file", "a menu that cannot be read stays as it was", [&] {
         TW3Lib::Options* options = reader.application ? reader.application->Options() : nullptr;
         if (!options)
             return;
@@ -250,8 +251,7 @@ void LoadMenuFile(const MenuReader& reader, const QString& name, vbalCommandBar*
         LoadMenuFromPath(reader.helper,
                          folder + reader.product + QLatin1Char('_') + name + QStringLiteral(".mnu"),
                          control, images, skipExisting);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void LoadMenuFile(LibraryContext& library, const QString& name, vbalCommandBar* control,
@@ -264,25 +264,25 @@ void LoadMenuFile(LibraryContext& library, const QString& name, vbalCommandBar* 
 void ShowPopupAt(QObject* container, vbalCommandBar* control, double x, double y,
                  const QString& key, QObject* twipsSource)
 {
-    try {
-        if (!container || !control)
-            return;
-        CommandBar* bar = control->CommandBars()->Item(key);
-        if (!bar)
-            return;
-        QObject* source = twipsSource ? twipsSource : container;
-        // A plain widget (a pane, a grid's viewport) has no scale of its own: it counts pixels.
-        const QString scaleMode = QStringLiteral("ScaleMode");
-        const int fromScale = twipsSource ? 1
-                              : Platform::Component::hasProperty(container, scaleMode)
-                                  ? Platform::Component::property(container, scaleMode).toInt()
-                                  : kPixels;
-        int px = static_cast<int>(std::nearbyint(scaled(source, "ScaleX", x, fromScale)));
-        int py = static_cast<int>(std::nearbyint(scaled(source, "ScaleY", y, fromScale)));
-        control->ClientCoordinatesToScreen(px, py, qobject_cast<QWidget*>(container));
-        control->ShowPopupMenu(px, py, bar);
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand(
+        "show a popup menu", "a menu that cannot be shown leaves nothing open", [&] {
+            if (!container || !control)
+                return;
+            CommandBar* bar = control->CommandBars()->Item(key);
+            if (!bar)
+                return;
+            QObject* source = twipsSource ? twipsSource : container;
+            // A plain widget (a pane, a grid's viewport) has no scale of its own: it counts pixels.
+            const QString scaleMode = QStringLiteral("ScaleMode");
+            const int fromScale = twipsSource ? 1
+                                  : Platform::Component::hasProperty(container, scaleMode)
+                                      ? Platform::Component::property(container, scaleMode).toInt()
+                                      : kPixels;
+            int px = static_cast<int>(std::nearbyint(scaled(source, "ScaleX", x, fromScale)));
+            int py = static_cast<int>(std::nearbyint(scaled(source, "ScaleY", y, fromScale)));
+            control->ClientCoordinatesToScreen(px, py, qobject_cast<QWidget*>(container));
+            control->ShowPopupMenu(px, py, bar);
+        });
 }
 
 } // namespace Panels::basMenu

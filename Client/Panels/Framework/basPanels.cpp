@@ -4,8 +4,10 @@
 #include "Component.h"
 #include "DigitsValidator.h"
 #include "LibraryContext.h"
+#include "LifeGuard.h"
 #include "OleColour.h"
 #include "Options.h"
+#include "Swallowed.h"
 #include "VbControls.h"
 #include "twEnums.h"
 #include "vbalGrid.h"
@@ -163,11 +165,9 @@ void ClearPanelControls(const QList<QObject*>& controls, bool redrawGrids, const
     for (QObject* control : controls) {
         if (!control || skip.contains(control->objectName()))
             continue;
-        try {
-            clearControl(control, VbControls::typeName(control), redrawGrids);
-        } catch (const std::exception&) {
-            // one control that refuses does not keep the others filled
-        }
+        Platform::guardLoadStep(
+            "clear a control", "one control that refuses does not keep the others filled",
+            [&] { clearControl(control, VbControls::typeName(control), redrawGrids); });
     }
 }
 
@@ -272,22 +272,21 @@ void ApplyColorScheme(LibraryContext& library, qint32 default0, qint32 default1,
 {
     std::array<qint32, 3>& colours = library.schemeColors;
     colours = {default0, default1, default2};
-    try {
+    Platform::guardLoadStep("read the colour scheme", "unreadable options leave the defaults", [&] {
         TW3Lib::Options* options =
             library.application() ? library.application()->Options() : nullptr;
         if (options && options->ColorSchemeType() != 0) {
             for (int index = 0; index < 3; ++index)
                 colours[index] = options->ColorSchemeColor(index);
         }
-    } catch (const std::exception&) {
-        // unreadable options leave the defaults
-    }
+    });
     if (!panel)
         return;
     colourTitleBar(panel->findChild<QObject*>(QStringLiteral("neoTitle")), colours[0]);
     colourTaskPane(panel->findChild<QObject*>(QStringLiteral("expTasks")), colours[1]);
     colourTitleLink(panel->findChild<QObject*>(QStringLiteral("lnkTitle")), colours[2]);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Lets the new colours paint; nothing of the panel is touched after.
+    (void)Platform::LifeGuard(panel).yield(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool IsURL(const QString& text)
@@ -299,18 +298,19 @@ bool IsURL(const QString& text)
 
 void ShowContextHelp(LibraryContext& library, const QVariant& window, qint32 contextId)
 {
-    try {
-        std::unique_ptr<QObject> cmn(Platform::Component::create(QStringLiteral("kvcmnfnc.Cmn")));
-        TW3Lib::Options* options =
-            library.application() ? library.application()->Options() : nullptr;
-        if (!cmn || !options)
-            return;
-        const QString file =
-            options->Path(TW3Lib::twPathHelp) + library.helpFile + QStringLiteral(">Dialog");
-        Platform::Component::call(cmn.get(), QStringLiteral("HTMLHelp"),
-                                  {window, file, 15, static_cast<qint64>(contextId)});
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand(
+        "show context help", "help that cannot open leaves the window as it was", [&] {
+            std::unique_ptr<QObject> cmn(
+                Platform::Component::create(QStringLiteral("kvcmnfnc.Cmn")));
+            TW3Lib::Options* options =
+                library.application() ? library.application()->Options() : nullptr;
+            if (!cmn || !options)
+                return;
+            const QString file =
+                options->Path(TW3Lib::twPathHelp) + library.helpFile + QStringLiteral(">Dialog");
+            Platform::Component::call(cmn.get(), QStringLiteral("HTMLHelp"),
+                                      {window, file, 15, static_cast<qint64>(contextId)});
+        });
 }
 
 void ApplyLineGridLook(vbalGrid* grid, int rowHeight)

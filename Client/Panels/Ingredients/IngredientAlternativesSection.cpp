@@ -111,11 +111,11 @@ void IngredientAlternativesSection::enableCommands()
     bool up = false;
     bool down = false;
     if (row >= 1) {
-        try {
-            edit =
-                Vb::CLng(grid->CellText(row, kAlternativeOrder)) == TW3Lib::twAlternativeMultiple;
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep("read an alternative's kind", "an unreadable kind is not editable",
+                                [&] {
+                                    edit = Vb::CLng(grid->CellText(row, kAlternativeOrder)) ==
+                                           TW3Lib::twAlternativeMultiple;
+                                });
         const qint32 order = grid->CellItemData(row, kAlternativeOrder);
         up = order > 1;
         down = order < grid->Rows();
@@ -176,16 +176,16 @@ void IngredientAlternativesSection::AddQuickAlternatives()
             return;
         vbalGrid* grid = m_form.grdAlternatives;
         grid->setRedraw(false);
-        try {
-            for (int i = 1; i <= bag->Count(); ++i) {
-                // Only ingredient ids come back; anything else is not the dialog's answer.
-                const QVariant value = bag->Item(i).Value();
-                if (Vb::isNumeric(value) && Vb::CLng(value) > 0)
-                    addQuick(Vb::CLng(value));
-            }
-        } catch (const std::exception&) {
-            // What was added before the failure stays.
-        }
+        Platform::guardCommand("add the chosen alternatives",
+                               "what was added before the failure stays", [&] {
+                                   for (int i = 1; i <= bag->Count(); ++i) {
+                                       // Only ingredient ids come back; anything else is not the
+                                       // dialog's answer.
+                                       const QVariant value = bag->Item(i).Value();
+                                       if (Vb::isNumeric(value) && Vb::CLng(value) > 0)
+                                           addQuick(Vb::CLng(value));
+                                   }
+                               });
         grid->setRedraw(true);
         m_editing.markChanged();
         enableCommands();
@@ -323,31 +323,31 @@ void IngredientAlternativesSection::MoveGridRow(vbalGrid* grid, int step)
         return;
     const bool inside = target >= 1 && target <= grid->Rows();
     grid->setRedraw(false);
-    try {
-        for (int column = 1; inside && column <= grid->ColumnCount(); ++column) {
-            const QVariant text = grid->CellText(row, column);
-            const qint32 itemData = grid->CellItemData(row, column);
-            const int icon = grid->CellIcon(row, column);
-            const QFont font = grid->CellFont(row, column);
-            const int format = grid->CellTextAlign(row, column);
-            grid->setCellText(row, column, grid->CellText(target, column));
-            grid->setCellItemData(row, column, grid->CellItemData(target, column));
-            grid->setCellIcon(row, column, grid->CellIcon(target, column));
-            const QFont targetFont = grid->CellFont(target, column);
-            grid->setCellFont(row, column, &targetFont);
-            grid->setCellTextAlign(row, column, grid->CellTextAlign(target, column));
-            grid->setCellText(target, column, text);
-            grid->setCellItemData(target, column, itemData);
-            grid->setCellIcon(target, column, icon);
-            grid->setCellFont(target, column, &font);
-            grid->setCellTextAlign(target, column, format);
-        }
-        if (inside) {
-            IngredientGrids::FitAlternativeRowHeight(grid, row);
-            IngredientGrids::FitAlternativeRowHeight(grid, target);
-        }
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand(
+        "swap two alternatives' rows", "the order is renumbered from the rows as they stand", [&] {
+            for (int column = 1; inside && column <= grid->ColumnCount(); ++column) {
+                const QVariant text = grid->CellText(row, column);
+                const qint32 itemData = grid->CellItemData(row, column);
+                const int icon = grid->CellIcon(row, column);
+                const QFont font = grid->CellFont(row, column);
+                const int format = grid->CellTextAlign(row, column);
+                grid->setCellText(row, column, grid->CellText(target, column));
+                grid->setCellItemData(row, column, grid->CellItemData(target, column));
+                grid->setCellIcon(row, column, grid->CellIcon(target, column));
+                const QFont targetFont = grid->CellFont(target, column);
+                grid->setCellFont(row, column, &targetFont);
+                grid->setCellTextAlign(row, column, grid->CellTextAlign(target, column));
+                grid->setCellText(target, column, text);
+                grid->setCellItemData(target, column, itemData);
+                grid->setCellIcon(target, column, icon);
+                grid->setCellFont(target, column, &font);
+                grid->setCellTextAlign(target, column, format);
+            }
+            if (inside) {
+                IngredientGrids::FitAlternativeRowHeight(grid, row);
+                IngredientGrids::FitAlternativeRowHeight(grid, target);
+            }
+        });
     if (grid == m_form.grdAlternatives) {
         for (int i = 1; i <= grid->Rows(); ++i) {
             grid->setCellItemData(i, kAlternativeOrder, i);

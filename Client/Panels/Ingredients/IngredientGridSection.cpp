@@ -94,11 +94,11 @@ void IngredientGridSection::enablePopupItems(const QList<std::pair<const char*, 
     if (!buttons)
         return;
     for (const auto& [key, on] : items) {
-        try {
-            if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
-                button->setEnabled(on);
-        } catch (const std::exception&) {
-        }
+        Platform::guardLoadStep(
+            "enable a toolbar button", "a button that cannot be reached keeps its state", [&] {
+                if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
+                    button->setEnabled(on);
+            });
     }
 }
 

@@ -193,48 +193,49 @@ void IngredientTargets::AddIngredientToShoppingList()
     if (!bound || !application)
         return;
     std::unique_ptr<TargetsBusyPointer> busy;
-    try {
-        Parameters* bag = dialogBag(bound);
-        bag->Add(QStringLiteral("MeasureSystem"), application->Options()->MeasureSystem());
-        bag->Add(QStringLiteral("CustomMeasures"), m_editing.customMeasures());
-        bag->Add(QStringLiteral("OverrideInventory"), false);
-        const int aisle = m_form.cboAisles->currentIndex();
-        bag->Add(QStringLiteral("AisleID"),
-                 aisle >= 0 ? QVariant(m_form.cboAisles->itemData(aisle).toInt())
-                            : QVariant::fromValue<qint16>(-1));
-        const bool answered = m_panel.raiseForm(QStringLiteral("FormAddToShoppingList"), 0);
-        if (!guard.alive() || !answered || bag->Count() == 0 || m_editing.ingredient() != bound)
-            return;
-        busy = std::make_unique<TargetsBusyPointer>();
-        m_editing.setCustomMeasures(Vb::CBool(bag->Item(QStringLiteral("CustomMeasures")).Value()));
-        std::vector<std::unique_ptr<QObject>> kept;
-        auto* list = qobject_cast<TW3Lib::ShoppingList*>(
-            answeredRecord(*bag, QStringLiteral("ShoppingList"), kept));
-        QObject* supplier = answeredRecord(*bag, QStringLiteral("Supplier"), kept);
-        QObject* aisleRecord = answeredRecord(*bag, QStringLiteral("Aisle"), kept);
-        if (!list)
-            return;
-        // A quantity may be a fraction as typed ("1/2").
-        const double quantity = application->ConvertToDecimal(dialogAnswer(*bag, "Quantity"), 2);
-        const Weighing weighing = answeredWeighing(*bag);
-        list->Ingredients()->Add(
-            bound, Vb::CDbl(dialogAnswer(*bag, "Cost")), quantity,
-            Vb::CLng(dialogAnswer(*bag, "UnitID")), supplier, aisleRecord,
-            Vb::CStr(dialogAnswer(*bag, "Coupon")),
-            // A dialog that could not read them leaves the weight and its unit out.
-            weighing.weight, weighing.actualUnit,
-            Vb::CBool(dialogAnswer(*bag, "OverrideInventory")), false, nullptr);
-        if (list->Save() != 0) {
-            busy.reset();
-            basIngredients::Services().tell(kListNotSaved, MessageRequest::Icon::Warning);
-            return;
-        }
-        emit m_panel.Stat(m_panel.services().text(kListLineSaved), -1);
-        if (guard.alive())
-            showAgain();
-    } catch (const std::exception&) {
-        // The routine ends without a message; nothing was stored.
-    }
+    Platform::guardCommand(
+        "add the ingredient to a shopping list", "the command ends without a message", [&] {
+            Parameters* bag = dialogBag(bound);
+            bag->Add(QStringLiteral("MeasureSystem"), application->Options()->MeasureSystem());
+            bag->Add(QStringLiteral("CustomMeasures"), m_editing.customMeasures());
+            bag->Add(QStringLiteral("OverrideInventory"), false);
+            const int aisle = m_form.cboAisles->currentIndex();
+            bag->Add(QStringLiteral("AisleID"),
+                     aisle >= 0 ? QVariant(m_form.cboAisles->itemData(aisle).toInt())
+                                : QVariant::fromValue<qint16>(-1));
+            const bool answered = m_panel.raiseForm(QStringLiteral("FormAddToShoppingList"), 0);
+            if (!guard.alive() || !answered || bag->Count() == 0 || m_editing.ingredient() != bound)
+                return;
+            busy = std::make_unique<TargetsBusyPointer>();
+            m_editing.setCustomMeasures(
+                Vb::CBool(bag->Item(QStringLiteral("CustomMeasures")).Value()));
+            std::vector<std::unique_ptr<QObject>> kept;
+            auto* list = qobject_cast<TW3Lib::ShoppingList*>(
+                answeredRecord(*bag, QStringLiteral("ShoppingList"), kept));
+            QObject* supplier = answeredRecord(*bag, QStringLiteral("Supplier"), kept);
+            QObject* aisleRecord = answeredRecord(*bag, QStringLiteral("Aisle"), kept);
+            if (!list)
+                return;
+            // A quantity may be a fraction as typed ("1/2").
+            const double quantity =
+                application->ConvertToDecimal(dialogAnswer(*bag, "Quantity"), 2);
+            const Weighing weighing = answeredWeighing(*bag);
+            list->Ingredients()->Add(
+                bound, Vb::CDbl(dialogAnswer(*bag, "Cost")), quantity,
+                Vb::CLng(dialogAnswer(*bag, "UnitID")), supplier, aisleRecord,
+                Vb::CStr(dialogAnswer(*bag, "Coupon")),
+                // A dialog that could not read them leaves the weight and its unit out.
+                weighing.weight, weighing.actualUnit,
+                Vb::CBool(dialogAnswer(*bag, "OverrideInventory")), false, nullptr);
+            if (list->Save() != 0) {
+                busy.reset();
+                basIngredients::Services().tell(kListNotSaved, MessageRequest::Icon::Warning);
+                return;
+            }
+            emit m_panel.Stat(m_panel.services().text(kListLineSaved), -1);
+            if (guard.alive())
+                showAgain();
+        });
 }
 
 void IngredientTargets::AddIngredientToSupplier()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelServices.h"
+#include "Swallowed.h"
 
 #include <QString>
 #include <QVariant>
@@ -37,10 +38,9 @@ bool RowFlag(KvADO::Fields* row, const char* name);
 // Runs a step whose failure only skips it, leaving what it would have set as it was.
 template <typename Step> void IgnoringErrors(Step&& step)
 {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep("fill a field of an ingredient dialog",
+                            "a field that cannot be read keeps what it showed",
+                            std::forward<Step>(step));
 }
 
 // Readies a quantity and unit entry of the library's dialogs for input, in that measure

@@ -364,7 +364,7 @@ bool frmAddMultiple::ingredientIsFluid(qint32 ingredientId) const
 // A name typed in full chooses its entry; a chosen ingredient offers the units of its kind.
 bool frmAddMultiple::ingredientLeft()
 {
-    try {
+    Platform::guardCommand("take the typed ingredient", "the fields stay as typed", [&] {
         const QString typed = m_cboMIngredients->currentText().trimmed();
         if (!typed.isEmpty() && m_cboMIngredients->shownIndex() < 0)
             m_cboMIngredients->setCurrentIndex(
@@ -374,8 +374,7 @@ bool frmAddMultiple::ingredientLeft()
             FillUnitList(m_cboMUnits, ingredientIsFluid(m_cboMIngredients->ItemData(chosen)),
                          leadingNumber(m_txtMQuantity->text()));
         UpdateButtons();
-    } catch (const std::exception&) {
-    }
+    });
     return true;
 }
 
@@ -414,18 +413,19 @@ void frmAddMultiple::addEntry()
 
 void frmAddMultiple::rowSelected(int row)
 {
-    try {
-        if (row > 0) {
-            const qint32 id = m_grdMultiples->CellItemData(row, kIngredientColumn);
-            m_cboMIngredients->showOnly(Vb::CStr(m_grdMultiples->CellText(row, kIngredientColumn)),
-                                        id);
-            FillUnitList(m_cboMUnits, ingredientIsFluid(id), leadingNumber(m_txtMQuantity->text()));
-            m_txtMQuantity->setText(Vb::CStr(m_grdMultiples->CellText(row, kQuantityColumn)));
-            m_cboMUnits->setCurrentIndex(
-                m_cboMUnits->findData(m_grdMultiples->CellItemData(row, kUnitColumn)));
-        }
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand(
+        "show the chosen row for editing", "the fields keep what they showed", [&] {
+            if (row > 0) {
+                const qint32 id = m_grdMultiples->CellItemData(row, kIngredientColumn);
+                m_cboMIngredients->showOnly(
+                    Vb::CStr(m_grdMultiples->CellText(row, kIngredientColumn)), id);
+                FillUnitList(m_cboMUnits, ingredientIsFluid(id),
+                             leadingNumber(m_txtMQuantity->text()));
+                m_txtMQuantity->setText(Vb::CStr(m_grdMultiples->CellText(row, kQuantityColumn)));
+                m_cboMUnits->setCurrentIndex(
+                    m_cboMUnits->findData(m_grdMultiples->CellItemData(row, kUnitColumn)));
+            }
+        });
     UpdateButtons();
 }
 

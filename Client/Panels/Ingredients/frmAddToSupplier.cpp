@@ -7,6 +7,7 @@
 #include "Parameters.h"
 #include "SearchLists.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "UnitsForm.h"
 #include "Variant.h"
 #include "VbControls.h"
@@ -147,13 +148,12 @@ void frmAddToSupplier::supplierChosen(int index)
 {
     if (index < 0)
         return;
-    try {
+    Platform::guardLoadStep("load the chosen supplier", "the supplier loaded before stays", [&] {
         TW3Lib::Application* application = library().application();
         m_supplier.reset(application ? application->GetItem(TW3Lib::twItemType::Supplier,
                                                             m_cboSuppliers->ItemData(index))
                                      : nullptr);
-    } catch (const std::exception&) {
-    }
+    });
     updateButtons();
 }
 

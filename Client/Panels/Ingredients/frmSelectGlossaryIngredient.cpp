@@ -267,7 +267,8 @@ void frmSelectGlossaryIngredient::preSearch()
     m_tvwGlossary->clear();
     m_nodes.clear();
     m_stopRequested = false;
-    QCoreApplication::processEvents();
+    // Shows the cleared tree before the search fills it; nothing is touched after.
+    (void)Platform::LifeGuard(this).yield();
 }
 
 QTreeWidgetItem* frmSelectGlossaryIngredient::addNode(QTreeWidgetItem* parent, const QString& key,

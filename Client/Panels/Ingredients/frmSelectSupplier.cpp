@@ -3,6 +3,7 @@
 #include "FlatButton.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basIngredients.h"
@@ -85,18 +86,18 @@ void frmSelectSupplier::readInputs()
     });
     connect(search.get(), &TW3Lib::Search::SearchProgress, this,
             [this](const QVariant& index, bool*, qint32) {
-                // A row that cannot be read is left out; the rows before it stay.
-                try {
-                    auto* row = index.value<KvADO::Fields*>();
-                    if (!row)
-                        return;
-                    const int added = m_grid->AddRow();
-                    m_grid->CellDetails(added, kSupplierColumn,
-                                        Vb::CStr(supplierField(row, "supplier_name")),
-                                        kSelectSupplierCellFlags, -1, -1, -1, nullptr, 0, -1,
-                                        Vb::CLng(supplierField(row, "supplier_id")));
-                } catch (const std::exception&) {
-                }
+                Platform::guardLoadStep(
+                    "add a supplier row",
+                    "a row that cannot be read is left out; the rows before it stay", [&] {
+                        auto* row = index.value<KvADO::Fields*>();
+                        if (!row)
+                            return;
+                        const int added = m_grid->AddRow();
+                        m_grid->CellDetails(added, kSupplierColumn,
+                                            Vb::CStr(supplierField(row, "supplier_name")),
+                                            kSelectSupplierCellFlags, -1, -1, -1, nullptr, 0, -1,
+                                            Vb::CLng(supplierField(row, "supplier_id")));
+                    });
             });
     connect(search.get(), &TW3Lib::Search::EndSearch, this, [this] { m_grid->setRedraw(true); });
     search->StartSearch(true, true);

@@ -110,7 +110,7 @@ void IngredientLinesGrid::WriteLine(bool isNew, RecipeItem* line)
     if (!line)
         return;
     const bool redrawByRow = m_rowRedraw;
-    try {
+    Platform::guardLoadStep("rewrite a line's row", "the row keeps the cells written so far", [&] {
         if (redrawByRow)
             m_grid->setRedraw(false);
         const int row = targetRow(isNew);
@@ -126,9 +126,7 @@ void IngredientLinesGrid::WriteLine(bool isNew, RecipeItem* line)
             m_grid->ClearSelection();
             m_grid->setSelectedRow(row);
         }
-    } catch (const std::exception&) {
-        // the row keeps the cells written so far
-    }
+    });
     if (redrawByRow)
         m_grid->setRedraw(true);
     emit rowWritten();

@@ -223,49 +223,49 @@ void RecipeDetails::lineCommand(const QString& key)
 
 void RecipeDetails::flagRecipe(int action)
 {
-    try {
-        Recipe* bound = recipe();
-        if (!bound)
-            return;
-        const Platform::LifeGuard guard(this);
-        // The placeholder names the recipe in the status text only: stored as its name it
-        // would pass the check for a missing name.
-        const QString typed = m_form.txtName->text().trimmed();
-        const QString name = typed.isEmpty() ? services().text(kUnnamed) : typed;
-        bound->setName(typed);
-        bound->setNotes(m_form.txtNotes->toPlainText().trimmed());
-        Parameters* bag = OwnParameters();
-        bag->Clear();
-        bag->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(bound));
-        bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(this));
-        bag->Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
-        const auto named = [&](qint32 id) {
-            return services().text(id).replace(QStringLiteral("%1"), name);
-        };
-        switch (action) {
-        case 0:
-            bound->setFlag(1);
-            emit Stat(named(7111), -1);
-            break;
-        case 3:
-            bound->setFlag(0);
-            emit Stat(named(7113), -1);
-            break;
-        case 1:
-            completeOccurrence(*bound);
-            break;
-        case 2:
-            raiseForm(QStringLiteral("FormAddReminder"));
-            break;
-        default:
-            break;
-        }
-        if (!guard.alive())
-            return;
-        enableCommands();
-        m_isChanged = true;
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand(
+        "flag the recipe", "the command stops where it failed; what was set stays", [&] {
+            Recipe* bound = recipe();
+            if (!bound)
+                return;
+            const Platform::LifeGuard guard(this);
+            // The placeholder names the recipe in the status text only: stored as its name it
+            // would pass the check for a missing name.
+            const QString typed = m_form.txtName->text().trimmed();
+            const QString name = typed.isEmpty() ? services().text(kUnnamed) : typed;
+            bound->setName(typed);
+            bound->setNotes(m_form.txtNotes->toPlainText().trimmed());
+            Parameters* bag = OwnParameters();
+            bag->Clear();
+            bag->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(bound));
+            bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(this));
+            bag->Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
+            const auto named = [&](qint32 id) {
+                return services().text(id).replace(QStringLiteral("%1"), name);
+            };
+            switch (action) {
+            case 0:
+                bound->setFlag(1);
+                emit Stat(named(7111), -1);
+                break;
+            case 3:
+                bound->setFlag(0);
+                emit Stat(named(7113), -1);
+                break;
+            case 1:
+                completeOccurrence(*bound);
+                break;
+            case 2:
+                raiseForm(QStringLiteral("FormAddReminder"));
+                break;
+            default:
+                break;
+            }
+            if (!guard.alive())
+                return;
+            enableCommands();
+            m_isChanged = true;
+        });
 }
 
 // One open occurrence is completed at once; with several the user picks it in the calendar.

@@ -3,6 +3,7 @@
 
 #include "LibraryContext.h"
 #include "RecipeDetailsSteps.h"
+#include "Swallowed.h"
 
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
@@ -92,7 +93,8 @@ void RecipeDetails::showSection(ExplorerBarItem* item)
     const QString name = item ? item->Tag() : QString();
     const SectionSpec* section = sectionNamed(name);
     if (section) {
-        try {
+        // A panel gone with the help returns from the step; the check below then ends here.
+        Platform::guardCommand("show a section", "what was relabelled or shown stays", [&] {
             emit Help(library().helpFile, section->helpContext, nullptr,
                       RecipeDetailsSteps::panelLibrary());
             if (!guard.alive())
@@ -114,9 +116,7 @@ void RecipeDetails::showSection(ExplorerBarItem* item)
                 if (pane != shown)
                     pane->setVisible(false);
             RecipeDetailsSteps::ignoringErrors([&] { sectionFocus(index)->setFocus(); });
-        } catch (const std::exception&) {
-            // what was relabelled or shown stays
-        }
+        });
     }
     if (guard.alive())
         (void)guard.yield();

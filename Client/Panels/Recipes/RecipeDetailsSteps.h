@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "basPanels.h"
 
 #include <QApplication>
@@ -23,10 +24,9 @@ using BusyPointer = Panels::basPanels::BusyPointer;
 // Runs a step whose failure the panel passes over.
 template <typename Step> void ignoringErrors(Step&& step)
 {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand("a step of the recipe panel",
+                           "the step is skipped; what it would have set stays as it was",
+                           std::forward<Step>(step));
 }
 
 // Selects the entry whose item data is the value; none when no entry has it.

@@ -12,6 +12,7 @@
 #include "Parameters.h"
 #include "ParentForms.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basCombos.h"
@@ -99,7 +100,7 @@ void RecipeItemDialog::applyModeTexts(QLabel* heading, int addCaption, int addHe
 
 void RecipeItemDialog::attachFlatLook(QWidget* box, int tipTitle, int tipText)
 {
-    try {
+    Platform::guardLoadStep("give a box the flat look", "the box keeps its own look", [&] {
         TW3Lib::Application* application = library().application();
         if (!application || !application->Options()->PerformanceFlatCombos())
             return;
@@ -108,9 +109,7 @@ void RecipeItemDialog::attachFlatLook(QWidget* box, int tipTitle, int tipText)
         look->Attach(box, tip, tip, tip ? services().text(tipTitle) : QString(),
                      tip ? services().text(tipText) : QString());
         m_flatLooks.push_back(std::move(look));
-    } catch (const std::exception&) {
-        // the box keeps its own look
-    }
+    });
 }
 
 void RecipeItemDialog::warn(int textId)
@@ -129,32 +128,33 @@ bool RecipeItemDialog::addLookupRecord(
     const std::function<void(Parameters&, QObject*)>& fillRequest, int saveFailedText)
 {
     const QPointer<RecipeItemDialog> alive(this);
-    try {
+    bool goOn = true;
+    Platform::guardCommand("add a record from its box", "the check ends without a message", [&] {
         TW3Lib::Application* application = library().application();
         if (!application || !m_parent)
-            return true; // nobody to add it: the check ends quietly
+            return; // nobody to add it: the check ends quietly
         std::unique_ptr<QObject> record(application->CreateItem(itemType));
         if (!record)
-            return true;
+            return;
         ::Parameters request;
         fillRequest(request, record.get());
         const bool cancelled =
             Panels::ParentForms::RaiseForm(m_parent, formName, &request, kAddMode);
-        if (!alive || cancelled)
-            return false;
+        if (!alive || cancelled) {
+            goOn = false;
+            return;
+        }
         qint32 status = -1;
         QMetaObject::invokeMethod(record.get(), "Save", Qt::DirectConnection,
                                   Q_RETURN_ARG(qint32, status));
         if (status != 0) {
             warn(saveFailedText);
-            return true;
+            return;
         }
         const qint32 id = record->property("ID").toInt();
         box->setCurrentIndex(box->AddItem(record->property("Name").toString(), id));
-    } catch (const std::exception&) {
-        // the check ends without a message
-    }
-    return true;
+    });
+    return goOn;
 }
 
 void RecipeItemDialog::loadChosenLine(QComboBox* box, const QString& idName, QPlainTextEdit* notes)
@@ -162,15 +162,13 @@ void RecipeItemDialog::loadChosenLine(QComboBox* box, const QString& idName, QPl
     ::Parameters* bag = parameters();
     if (RecordMode() != kEditMode || !bag)
         return;
-    try {
+    Platform::guardLoadStep("show the line being edited", "the line shows what could be read", [&] {
         box->setCurrentIndex(
             Panels::basCombos::FindComboItem(box, Vb::CLng(bag->valueOr(idName, 0))));
         const QVariant text = bag->valueOr(QStringLiteral("Notes"));
         if (text.isValid())
             notes->setPlainText(Vb::CStr(text));
-    } catch (const std::exception&) {
-        // the line shows what could be read
-    }
+    });
 }
 
 void RecipeItemDialog::focusChosenLine(QWidget* box, QPlainTextEdit* notes)

@@ -13,6 +13,7 @@
 #include "ParentForms.h"
 #include "Preparation.h"
 #include "Results.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTab.h"
 #include "TabControlTabs.h"
@@ -308,11 +309,11 @@ void RecipeLineDialog::done(int result)
 {
     // Every other user of the cached lists sees all their rows again.
     if (TW3Lib::Application* app = application()) {
-        try {
-            app->Ingredients()->setFilter(QString());
-            app->Preparations()->setFilter(QString());
-        } catch (const std::exception&) {
-        }
+        Platform::guardCommand("clear the filters of the cached lists", "the dialog still closes",
+                               [&] {
+                                   app->Ingredients()->setFilter(QString());
+                                   app->Preparations()->setFilter(QString());
+                               });
     }
     Panels::DialogFrame::done(result);
 }

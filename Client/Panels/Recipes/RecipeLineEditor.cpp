@@ -8,6 +8,7 @@
 #include "RecipeListEditor.h"
 #include "RecipeTargets.h"
 #include "RecipeTasks.h"
+#include "Swallowed.h"
 #include "basMenu.h"
 
 #include <Application.h>
@@ -496,10 +497,9 @@ void RecipeLineEditor::updateLine(RecipeItem& line, const RecipeLineValues& valu
 void RecipeLineEditor::writeLineDetails(RecipeItem& line, const RecipeLineValues& values)
 {
     if (line.ItemType() == TW3Lib::twRecipeIngredient) {
-        try {
-            writeLineNutrientLink(line, values.nutrientLink);
-        } catch (const std::exception&) {
-        }
+        Platform::guardCommand("link the line to its nutrients",
+                               "the rest of the line is written without the link",
+                               [&] { writeLineNutrientLink(line, values.nutrientLink); });
     }
     line.setPreparationDays(values.preparationId < 1 ? 0 : static_cast<quint8>(values.days));
     line.setPreparationTime(RecipeRequests::clampedMinutes(values.time, "a preparation time"));
@@ -665,14 +665,11 @@ void RecipeLineEditor::MoveGridRow(vbalGrid* grid, int direction)
     const int target = row + direction;
     if (row <= 0 || target < 1 || target > grid->Rows())
         return;
-    const auto step = [](auto&& work) {
-        try {
-            work();
-        } catch (const std::exception&) {
-        }
+    const auto step = [](const char* what, auto&& work) {
+        Platform::guardCommand(what, "the next step of the move goes on", work);
     };
     grid->setRedraw(false);
-    step([&] {
+    step("swap the rows' cells", [&] {
         for (int column = 1; column <= grid->ColumnCount(); ++column) {
             const QVariant text = grid->CellText(row, column);
             const qint32 data = grid->CellItemData(row, column);
@@ -689,16 +686,16 @@ void RecipeLineEditor::MoveGridRow(vbalGrid* grid, int direction)
             grid->setCellFont(target, column, &font);
         }
     });
-    step([&] {
+    step("size the swapped rows", [&] {
         RecipeGrids::SizeGridRow(grid, row);
         RecipeGrids::SizeGridRow(grid, target);
     });
     grid->setRedraw(true);
-    step([&] { RecipeGrids::RenumberItems(linesOfGrid(grid), grid); });
+    step("renumber the lines", [&] { RecipeGrids::RenumberItems(linesOfGrid(grid), grid); });
     grid->ClearSelection();
     grid->setSelectedRow(target);
     m_panel.markChanged();
-    step([&] { m_tasks->ShowPaneView(m_panel.paneView(), false); });
+    step("show the pane view", [&] { m_tasks->ShowPaneView(m_panel.paneView(), false); });
     EnableCommands();
 }
 

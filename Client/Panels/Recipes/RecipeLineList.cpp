@@ -208,7 +208,7 @@ void RecipeLineList::WriteRow(bool isNew, RecipeChildRecord* line)
         return;
     vbalGrid* listGrid = grid();
     const bool redrawByRow = m_rowRedraw;
-    try {
+    Platform::guardLoadStep("rewrite a line's row", "the row keeps the cells written so far", [&] {
         if (redrawByRow)
             listGrid->setRedraw(false);
         const int row = targetRow(isNew, line->Key());
@@ -222,9 +222,7 @@ void RecipeLineList::WriteRow(bool isNew, RecipeChildRecord* line)
             listGrid->ClearSelection();
             listGrid->setSelectedRow(row);
         }
-    } catch (const std::exception&) {
-        // the row keeps the cells written so far
-    }
+    });
     if (redrawByRow)
         listGrid->setRedraw(true);
 }

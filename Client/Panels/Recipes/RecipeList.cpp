@@ -6,6 +6,7 @@
 #include "RecipeListColumns.h"
 #include "RecipeListPreview.h"
 #include "ResultsModel.h"
+#include "Swallowed.h"
 #include "basMenu.h"
 #include "basPanels.h"
 #include "basRecipes.h"
@@ -184,12 +185,14 @@ QList<QIcon> recipeListIcons(Resource::Helper* helper, const QList<qint32>& pict
     QList<QIcon> icons;
     for (const qint32 picture : pictures) {
         QVariant loaded;
-        try {
-            if (helper)
-                loaded = helper->LoadPictureFromDLL(picture, Resource::Helper::resIcon);
-        } catch (const std::exception&) {
-            // A missing picture leaves its icon empty; the numbers of the others stay.
-        }
+        Platform::guardLoadStep("load a list icon",
+                                "a missing picture leaves its icon empty; the numbers of the "
+                                "others stay",
+                                [&] {
+                                    if (helper)
+                                        loaded = helper->LoadPictureFromDLL(
+                                            picture, Resource::Helper::resIcon);
+                                });
         icons << loaded.value<QIcon>();
     }
     return icons;

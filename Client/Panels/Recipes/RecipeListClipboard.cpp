@@ -1,5 +1,6 @@
 #include "RecipeDetailsSteps.h"
 #include "RecipeList.h"
+#include "Swallowed.h"
 
 #include <Application.h>
 #include <Component.h>
@@ -51,18 +52,17 @@ void RecipeList::CopyToClipboard(int format)
         Q_EMIT Stat(text(kClipboardStarting), kClipboardBusyIcon);
         QTemporaryDir work(Platform::Paths::privateTempFolder() + QStringLiteral("/clip-XXXXXX"));
         std::unique_ptr<QObject> exporter;
-        try {
+        Platform::guardCommand("create the exporter", "a missing exporter is told below", [&] {
             if (work.isValid())
                 exporter.reset(Platform::Component::create(QStringLiteral("kvtwwiex.Export")));
-        } catch (const std::exception&) {
-        }
+        });
         if (!exporter) {
             message(kClipboardNoExport);
         } else {
             const auto set = [&exporter](const char* name, const QVariant& value) {
                 Platform::Component::setProperty(exporter.get(), QString::fromLatin1(name), value);
             };
-            try {
+            Platform::guardCommand("export the recipe", "what the export left is told below", [&] {
                 set("Application", QVariant::fromValue<QObject*>(library().application()));
                 set("Language", QVariant::fromValue<QObject*>(library().helper()));
                 set("FileName", m_recipe->Name());
@@ -72,8 +72,7 @@ void RecipeList::CopyToClipboard(int format)
                 set("CriteriaFrom", m_recipe->ID());
                 Platform::Component::call(exporter.get(), QStringLiteral("Export"),
                                           {kClipboardRecipes, format});
-            } catch (const std::exception&) {
-            }
+            });
             if (!guard.alive())
                 return;
             putExportOnClipboard(*exporter, work.path());

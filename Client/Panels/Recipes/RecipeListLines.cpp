@@ -6,6 +6,7 @@
 
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "Swallowed.h"
 #include "basPanels.h"
 
 #include <Application.h>
@@ -62,13 +63,13 @@ void RecipeList::previewIngredientChanged()
     const int row = m_grdIngredients->currentRow();
     if (row < 0 || !m_recipe)
         return;
-    try {
-        auto* line =
-            qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(m_preview->lineKey(row)));
-        if (line)
-            m_preview->fillIngredientRow(row, *line);
-    } catch (const std::exception&) {
-    }
+    Platform::guardLoadStep(
+        "fill an ingredient row of the preview", "the row keeps what it showed", [&] {
+            auto* line =
+                qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(m_preview->lineKey(row)));
+            if (line)
+                m_preview->fillIngredientRow(row, *line);
+        });
 }
 
 void RecipeList::releaseRecipe()

@@ -7,6 +7,7 @@
 #include "RecipeLineEditor.h"
 #include "RecipeListEditor.h"
 #include "RecipeRequests.h"
+#include "Swallowed.h"
 
 #include <Application.h>
 #include <Component.h>
@@ -238,15 +239,14 @@ void RecipeTasks::FavoritesAddStarted(qint32 itemType, bool*)
 
 void RecipeTasks::FavoritesItemAdded(qint32 itemType, qint32 itemId)
 {
-    try {
-        if (itemType == TW3Lib::twIngredient)
-            addFavoriteIngredient(itemId);
-        else if (itemType == TW3Lib::twRecipe)
-            addFavoriteRecipe(itemId);
-        // other kinds give no line
-    } catch (const std::exception&) {
-        // only this favourite is lost; the list goes on with the next
-    }
+    Platform::guardLoadStep("add a favourite",
+                            "only this favourite is lost; the list goes on with the next", [&] {
+                                if (itemType == TW3Lib::twIngredient)
+                                    addFavoriteIngredient(itemId);
+                                else if (itemType == TW3Lib::twRecipe)
+                                    addFavoriteRecipe(itemId);
+                                // other kinds give no line
+                            });
 }
 
 // An ingredient comes in its default measure (else its first one) with that measure's cost.

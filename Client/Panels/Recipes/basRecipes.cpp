@@ -3,6 +3,7 @@
 #include "LibraryContext.h"
 
 #include "RecipeDetailsSteps.h"
+#include "Swallowed.h"
 #include <Application.h>
 #include <Field.h>
 #include <Fields.h>
@@ -80,7 +81,7 @@ void FillRecipeCategories(QComboBox* combo)
     combo->setUpdatesEnabled(false);
     combo->blockSignals(true);
     combo->clear();
-    try {
+    Platform::guardLoadStep("fill the recipe categories", "the entries added so far stay", [&] {
         TW3Lib::Results* all = application->Categories();
         for (KvADO::Fields* row = all ? all->GetFirst() : nullptr; row; row = all->GetNext()) {
             // Drink (1) and meal (11) categories are the recipe ones.
@@ -91,9 +92,7 @@ void FillRecipeCategories(QComboBox* combo)
             const qint32 id = Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
             RecipeDetailsSteps::addEntry(combo, name, id);
         }
-    } catch (const std::exception&) {
-        // the entries added so far stay
-    }
+    });
     combo->blockSignals(false);
     combo->setUpdatesEnabled(updates);
 }

@@ -6,6 +6,7 @@
 #include "Ingredient.h"
 #include "KvError.h"
 #include "LeaveChecks.h"
+#include "LifeGuard.h"
 #include "LineDialogLayout.h"
 #include "MessageSink.h"
 #include "Nutrients.h"
@@ -15,7 +16,6 @@
 #include "Variant.h"
 #include "twEnums.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -328,11 +328,10 @@ void frmAddIngredient::linkClicked()
     Parameters bag;
     bag.Add(QStringLiteral("Criteria"), QString());
     bag.Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
-    const QPointer<frmAddIngredient> alive(this);
+    const Platform::LifeGuard guard(this);
     const FormAnswer answer =
         raiseForm(QStringLiteral("FormSelectUSDAIngredient"), bag, Vb::empty());
-    QCoreApplication::processEvents();
-    if (!alive || answer != FormAnswer::Confirmed)
+    if (!guard.yield() || answer != FormAnswer::Confirmed)
         return;
     Platform::guardCommand("linkClicked", "the command ends where it failed", [&] {
         showLink(Vb::CStr(bag.valueOr(QStringLiteral("Name"))),

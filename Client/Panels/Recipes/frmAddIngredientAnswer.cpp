@@ -71,19 +71,21 @@ void frmAddIngredient::readInputs()
     Parameters* bag = parameters();
     if (bag)
         setParentPanel(bag->valueOr(QStringLiteral("Parent")).value<QObject*>());
-    try {
+    bool cancelled = false;
+    Platform::guardLoadStep("fill the dialog", "what was filled so far is shown", [&] {
         prepareUnitEntry();
         const bool opened = RecordMode() == 0 ? openAdding() : openEditing();
         if (!opened) {
             library().dialogCancelled = true;
             skipShowing();
+            cancelled = true;
             return;
         }
         if (RecordMode() != 0)
             fillEditedLine();
-    } catch (const std::exception&) {
-        // what was filled so far is shown
-    }
+    });
+    if (cancelled)
+        return;
     Platform::guardCommand("readInputs", "the command ends where it failed",
                            [&] { setUnitValue("IsLoading", false); });
 }
@@ -171,16 +173,14 @@ void frmAddIngredient::storeValues()
     answer.Add(QStringLiteral("UnitID"), QVariant::fromValue<qint32>(unitValue("UnitID").toInt()));
     const QVariant noValue = QVariant::fromValue<qint16>(0);
     answer.Add(QStringLiteral("Cost"), unitValue("Cost"));
-    try {
+    Platform::guardCommand("answer the weight", "the answer goes without a weight", [&] {
         const double weight = Vb::CDbl(unitValue("Weight"));
         answer.Add(QStringLiteral("Weight"), weight != 0 ? QVariant(weight) : noValue);
-    } catch (const std::exception&) {
-    }
-    try {
+    });
+    Platform::guardCommand("answer the actual unit", "the answer goes without an actual unit", [&] {
         answer.Add(QStringLiteral("ActualUnitID"),
                    QVariant::fromValue<qint32>(unitValue("ActualUnitID").toInt()));
-    } catch (const std::exception&) {
-    }
+    });
     answer.Add(QStringLiteral("PreparationID"), preparationAnswer());
     calendarPage()->addAnswer(answer);
     answer.Add(QStringLiteral("NDBNo"), m_linkCode);

@@ -7,6 +7,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "twEnums.h"
@@ -90,11 +91,8 @@ void frmAddTechnique::rowFound(const QVariant&, bool*, qint32 progress)
 void frmAddTechnique::readInputs()
 {
     attachFlatLook(m_techniques);
-    try {
-        loadTechniques();
-    } catch (const std::exception&) {
-        // the entries read so far stay
-    }
+    Platform::guardLoadStep("load the techniques", "the entries read so far stay",
+                            [&] { loadTechniques(); });
     m_techniques->setCurrentIndex(-1);
     applyModeTexts(m_title, kTechniqueAddCaption, kTechniqueAddHeading, kTechniqueEditCaption,
                    kTechniqueEditHeading);

@@ -127,7 +127,7 @@ void frmEditRecipe::fillUnits()
     m_cboUnits->setUpdatesEnabled(false);
     m_cboUnits->clear();
     TW3Lib::Results* units = app->Conversions();
-    try {
+    Platform::guardLoadStep("fill the units", "the units read so far stay", [&] {
         for (KvADO::Fields* row = units->GetFirst(); row; row = units->GetNext()) {
             // "type" holds a unit's measure system; 0 is a unit of every system.
             const qint32 unitSystem = row->Item(QStringLiteral("type"))->Value().toInt();
@@ -137,9 +137,7 @@ void frmEditRecipe::fillUnits()
             m_cboUnits->addItem(row->Item(name)->Value().toString(),
                                 row->Item(QStringLiteral("id"))->Value().toInt());
         }
-    } catch (const std::exception&) {
-        // the units read so far stay
-    }
+    });
     m_cboUnits->setUpdatesEnabled(true);
 }
 

@@ -17,6 +17,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTab.h"
 #include "TabControlTabs.h"
@@ -526,17 +527,16 @@ void frmFind::connectControls()
 void frmFind::readInputs()
 {
     const Panels::basPanels::BusyPointer busy;
-    try {
-        showIcon(kFindTopPicture);
-        loadIcons();
-        setWindowTitle(text(kFindCaption));
-        fillLists();
-        addSections();
-        restoreMatching();
-        ResetCriteria();
-    } catch (const std::exception&) {
-        // The window opens with what was prepared.
-    }
+    Platform::guardLoadStep("prepare the find window", "the window opens with what was prepared",
+                            [&] {
+                                showIcon(kFindTopPicture);
+                                loadIcons();
+                                setWindowTitle(text(kFindCaption));
+                                fillLists();
+                                addSections();
+                                restoreMatching();
+                                ResetCriteria();
+                            });
     m_canFinish = false;
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
@@ -552,11 +552,10 @@ void frmFind::loadIcons()
     const int icons[] = {16006, 16017, 16018, 16019};
     const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
     for (int icon = 0; icon < 4; ++icon) {
-        try {
+        Platform::guardLoadStep("load a flag icon", "a missing icon leaves its place empty", [&] {
             m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
                                        QLatin1String(keys[icon]));
-        } catch (const std::exception&) {
-        }
+        });
     }
 }
 
@@ -724,15 +723,14 @@ void frmFind::LoadNutrients()
         return;
     connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
             [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
-                try {
-                    KvADO::Fields* row = search->Results()->Item(index);
-                    const int level = Vb::CLng(RecipeItemDialog::rowValue(row, "Level"));
-                    box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
-                                     Vb::CStr(RecipeItemDialog::rowValue(row, "Name")),
-                                 Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
-                } catch (const std::exception&) {
-                    // The next rows still come.
-                }
+                Platform::guardLoadStep(
+                    "add a nutrient to the list", "the next rows still come", [&] {
+                        KvADO::Fields* row = search->Results()->Item(index);
+                        const int level = Vb::CLng(RecipeItemDialog::rowValue(row, "Level"));
+                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
+                                         Vb::CStr(RecipeItemDialog::rowValue(row, "Name")),
+                                     Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
+                    });
             });
     box->setUpdatesEnabled(false);
     nutrients->StartSearch(true, true);
@@ -839,10 +837,8 @@ void frmFind::showEvent(QShowEvent* event)
 // Closing by any way keeps the matching choices for the next opening.
 void frmFind::done(int result)
 {
-    try {
-        storeMatching();
-    } catch (const std::exception&) {
-    }
+    Platform::guardCommand("keep the matching choices", "the window still closes",
+                           [&] { storeMatching(); });
     RecipeWizardFrame::done(result);
 }
 

@@ -20,6 +20,7 @@
 #include "Results.h"
 #include "Search.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTab.h"
 #include "Variant.h"
@@ -98,53 +99,52 @@ bool frmFind::advancedChosen() const
 
 void frmFind::clicked(NavButton which)
 {
-    try {
-        if (which != Help && which != Cancel && !m_checks->checkFocused())
-            return;
-        switch (which) {
-        case Help:
-            showHelp(m_helpContext);
-            break;
-        case Cancel:
-            if (m_searching)
-                m_stopRequested = true; // the search stops at its next row; the window stays
-            else
-                reject();
-            break;
-        case Back:
-            if (currentStep() == Finish && (RecordMode() & Panels::RecordListFind))
-                GoToStep(ResultList);
-            else if (currentStep() == Criteria)
-                GoToStep(Choice);
-            else
-                GoToStep(advancedChosen() ? Criteria : Choice);
-            break;
-        case Next:
-            if (currentStep() == Choice && advancedChosen()) {
-                GoToStep(Criteria);
-                ShowCriteriaSummary();
-            } else {
-                const int step = currentStep() == Choice ? Searching : currentStep() + 1;
-                // A Cancel from here on stops the search, also one pressed while the page of
-                // the searching step is painted.
-                if (step == Searching) {
-                    m_stopRequested = false;
-                    m_searching = true;
+    Platform::guardCommand(
+        "a button of the find window", "the handler ends without a message", [&] {
+            if (which != Help && which != Cancel && !m_checks->checkFocused())
+                return;
+            switch (which) {
+            case Help:
+                showHelp(m_helpContext);
+                break;
+            case Cancel:
+                if (m_searching)
+                    m_stopRequested = true; // the search stops at its next row; the window stays
+                else
+                    reject();
+                break;
+            case Back:
+                if (currentStep() == Finish && (RecordMode() & Panels::RecordListFind))
+                    GoToStep(ResultList);
+                else if (currentStep() == Criteria)
+                    GoToStep(Choice);
+                else
+                    GoToStep(advancedChosen() ? Criteria : Choice);
+                break;
+            case Next:
+                if (currentStep() == Choice && advancedChosen()) {
+                    GoToStep(Criteria);
+                    ShowCriteriaSummary();
+                } else {
+                    const int step = currentStep() == Choice ? Searching : currentStep() + 1;
+                    // A Cancel from here on stops the search, also one pressed while the page of
+                    // the searching step is painted.
+                    if (step == Searching) {
+                        m_stopRequested = false;
+                        m_searching = true;
+                    }
+                    GoToStep(step);
+                    if (step == Searching) {
+                        BuildSearch();
+                        m_searching = false;
+                    }
                 }
-                GoToStep(step);
-                if (step == Searching) {
-                    BuildSearch();
-                    m_searching = false;
-                }
+                break;
+            case FinishButton:
+                finish();
+                break;
             }
-            break;
-        case FinishButton:
-            finish();
-            break;
-        }
-    } catch (const std::exception&) {
-        // The handler ends without a message.
-    }
+        });
 }
 
 void frmFind::GoToStep(int step)
@@ -489,11 +489,9 @@ void frmFind::rowFound(const QVariant& index, bool* cancel)
     const Platform::LifeGuard guard(this);
     if (!guard.yield())
         return;
-    try {
-        addFoundRow(index);
-    } catch (const std::exception&) {
-        // A row that cannot be read is left out; the next rows still come.
-    }
+    Platform::guardLoadStep("add a found row",
+                            "a row that cannot be read is left out; the next rows still come",
+                            [&] { addFoundRow(index); });
     if (cancel)
         *cancel = m_stopRequested;
 }

@@ -4,6 +4,7 @@
 #include "LineDialogLayout.h"
 #include "Parameters.h"
 #include "RecipeItemDialog.h"
+#include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTabs.h"
 #include "TypeAheadCombo.h"
@@ -81,11 +82,9 @@ void frmHeader::readInputs()
     }
     if (!bag)
         return;
-    try {
+    Platform::guardLoadStep("show the preparation", "the box stays empty", [&] {
         showPreparation(Vb::CLng(bag->valueOr(QStringLiteral("PreparationID"), 0)));
-    } catch (const std::exception&) {
-        // the box stays empty
-    }
+    });
     calendarPage()->fill(*bag);
 }
 
@@ -94,12 +93,10 @@ void frmHeader::readHeaderFlag()
     Parameters* bag = parameters();
     if (!bag)
         return;
-    try {
+    Platform::guardLoadStep("read the caller's request", "the line is then a text line", [&] {
         setParentPanel(bag->valueOr(QStringLiteral("Parent")).value<QObject*>());
         m_isHeader = Vb::CBool(bag->valueOr(QStringLiteral("Header"), false));
-    } catch (const std::exception&) {
-        // a text line
-    }
+    });
 }
 
 void frmHeader::applyTexts()

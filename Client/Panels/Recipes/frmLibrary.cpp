@@ -183,17 +183,16 @@ void frmLibrary::connectControls()
 void frmLibrary::readInputs()
 {
     const Panels::basPanels::BusyPointer wait;
-    try {
-        showIcon(kLibraryIcon);
-        flattenCombos({m_libraryBox, m_collectionBox});
-        fillLibraries();
-        m_collectionBox->clear();
-        m_grid->AddColumn(kLibraryPictureColumn, text(7008));
-        m_grid->AddColumn(kLibraryFileColumn, QString(), 0, -1, -1, false);
-        m_grid->AddColumn(kLibraryFolderColumn, QString(), 0, -1, -1, false);
-    } catch (const std::exception&) {
-        // The window opens with what was loaded.
-    }
+    Platform::guardLoadStep(
+        "prepare the library window", "the window opens with what was loaded", [&] {
+            showIcon(kLibraryIcon);
+            flattenCombos({m_libraryBox, m_collectionBox});
+            fillLibraries();
+            m_collectionBox->clear();
+            m_grid->AddColumn(kLibraryPictureColumn, text(7008));
+            m_grid->AddColumn(kLibraryFileColumn, QString(), 0, -1, -1, false);
+            m_grid->AddColumn(kLibraryFolderColumn, QString(), 0, -1, -1, false);
+        });
     m_okAllowed = false;
     for (int step = 0; step < 3; ++step)
         stepPanel(step)->hide();
@@ -454,7 +453,7 @@ void frmLibrary::rowSelected(int row)
 {
     if (row <= 0)
         return;
-    try {
+    Platform::guardCommand("preview the chosen picture", "the previous preview stays", [&] {
         TW3Lib::Libraries* libraries = pictureLibraries(library());
         if (!libraries)
             return;
@@ -467,9 +466,7 @@ void frmLibrary::rowSelected(int row)
             m_preview->setPixmap(picture.value<QPixmap>());
         m_okAllowed = true;
         m_buttons[OK]->setEnabledProperty(true);
-    } catch (const std::exception&) {
-        // The previous preview stays.
-    }
+    });
 }
 
 bool frmLibrary::handleKey(int key)

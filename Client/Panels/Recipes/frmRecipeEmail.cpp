@@ -15,6 +15,7 @@
 #include "Paths.h"
 #include "Recipe.h"
 #include "Search.h"
+#include "Swallowed.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basCombos.h"
@@ -174,13 +175,12 @@ void frmRecipeEmail::readInputs()
 {
     // The window does not open without its inputs and lists; the caller hears "cancelled".
     bool ready = false;
-    try {
+    Platform::guardLoadStep("prepare the e-mail window", "a window not ready does not open", [&] {
         showIcon(kEmailIcon);
         flattenCombos({m_to});
         fillRecipients();
         ready = readRecipes();
-    } catch (const std::exception&) {
-    }
+    });
     if (!ready) {
         library().dialogCancelled = true;
         skipShowing();

@@ -5,6 +5,7 @@
 #include "Recipe.h"
 #include "RecipeItem.h"
 #include "RecipeItems.h"
+#include "Swallowed.h"
 #include "basPanels.h"
 #include "twEnums.h"
 
@@ -66,11 +67,9 @@ void frmViewIngredients::addRecipe(TW3Lib::Recipe* recipe, QTreeWidgetItem* pare
     if (m_path.contains(id))
         return;
     m_path.insert(id);
-    try {
-        addLines(recipe, node);
-    } catch (const std::exception&) {
-        // the rest of this recipe's lines stay out; the recipe using it goes on
-    }
+    Platform::guardLoadStep("add a recipe's lines",
+                            "the rest of this recipe's lines stay out; the recipe using it goes on",
+                            [&] { addLines(recipe, node); });
     m_path.remove(id);
     node->setExpanded(true);
 }
