@@ -24,12 +24,12 @@ class MainRecord : public Record
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE setName)
     Q_PROPERTY(bool IsSystem READ IsSystem)
-    Q_PROPERTY(bool IsDeleted READ IsDeleted)
-    Q_PROPERTY(QVariant DateDeleted READ DateDeleted)
-    Q_PROPERTY(QVariant DateModified READ DateModified)
-    Q_PROPERTY(QVariant DateCreated READ DateCreated)
-    Q_PROPERTY(TW3Lib::Results* Results READ Results WRITE setResults)
-    Q_PROPERTY(TW3Lib::Scheduler* Scheduler READ Scheduler)
+    Q_PROPERTY(bool IsDeleted READ IsDeleted STORED false)
+    Q_PROPERTY(QVariant DateDeleted READ DateDeleted STORED false)
+    Q_PROPERTY(QVariant DateModified READ DateModified STORED false)
+    Q_PROPERTY(QVariant DateCreated READ DateCreated STORED false)
+    Q_PROPERTY(TW3Lib::Results* Results READ Results WRITE setResults STORED false)
+    Q_PROPERTY(TW3Lib::Scheduler* Scheduler READ Scheduler STORED false)
     Q_MOC_INCLUDE("Results.h")
     Q_MOC_INCLUDE("Scheduler.h")
 

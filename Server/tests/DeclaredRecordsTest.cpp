@@ -108,12 +108,6 @@ bool declares(std::span<const RecordColumn> columns, const char* property)
 
 // MainRecord's own properties, kept by its save and delete flow, are computed; they are not
 // yet marked so in its header.
-const QStringList kComputedElsewhere{
-    "TW3Lib::MainRecord.IsDeleted",    "TW3Lib::MainRecord.DateDeleted",
-    "TW3Lib::MainRecord.DateModified", "TW3Lib::MainRecord.DateCreated",
-    "TW3Lib::MainRecord.Results",      "TW3Lib::MainRecord.Scheduler",
-};
-
 // The properties a class adds that are stored yet no column of its table nor of a base
 // class's table, as "Class.Property".
 QStringList undeclaredProperties(const DeclaredClass& record,
@@ -133,7 +127,7 @@ QStringList undeclaredProperties(const DeclaredClass& record,
         }
         const QString name = QString::fromLatin1(record.meta->className()) + QLatin1Char('.') +
                              QString::fromLatin1(property.name());
-        if (!declared && !kComputedElsewhere.contains(name))
+        if (!declared)
             found << name;
     }
     return found;
