@@ -29,14 +29,6 @@ constexpr int kClipboardRecipes = 1;
 constexpr int kClipboardCriteria = 31;
 constexpr int kClipboardById = 1;
 
-void showClipboardMessage(const QString& text, Platform::MessageRequest::Icon icon)
-{
-    Platform::MessageRequest request;
-    request.text = text;
-    request.icon = icon;
-    Platform::MessageSink::show(request);
-}
-
 } // namespace
 
 // The export writes the recipe into a work folder of its own in the private temporary folder
@@ -48,7 +40,7 @@ void RecipeList::CopyToClipboard(int format)
     const Platform::LifeGuard guard(this);
     {
         const RecipeDetailsSteps::BusyPointer busy;
-        Q_EMIT Stat(text(kClipboardStarting), kClipboardBusyIcon);
+        Q_EMIT Stat(services().text(kClipboardStarting), kClipboardBusyIcon);
         QTemporaryDir work(Platform::Paths::privateTempFolder() + QStringLiteral("/clip-XXXXXX"));
         std::unique_ptr<QObject> exporter;
         try {
@@ -57,7 +49,7 @@ void RecipeList::CopyToClipboard(int format)
         } catch (const std::exception&) {
         }
         if (!exporter) {
-            message(kClipboardNoExport);
+            services().tell(kClipboardNoExport);
         } else {
             const auto set = [&exporter](const char* name, const QVariant& value) {
                 Platform::Component::setProperty(exporter.get(), QString::fromLatin1(name), value);
@@ -88,8 +80,9 @@ void RecipeList::putExportOnClipboard(QObject& exporter, const QString& folder)
     const QString error =
         Vb::CStr(Platform::Component::property(&exporter, QStringLiteral("Error")));
     if (!error.isEmpty()) {
-        showClipboardMessage(text(kClipboardExportFailed) + QStringLiteral("\n\n") + error,
-                             Platform::MessageRequest::Icon::Warning);
+        services().tellText(services().text(kClipboardExportFailed) + QStringLiteral("\n\n") +
+                                error,
+                            Platform::MessageRequest::Icon::Warning);
         return;
     }
     const QString name =
@@ -99,9 +92,9 @@ void RecipeList::putExportOnClipboard(QObject& exporter, const QString& folder)
     if (!name.isEmpty() && file.open(QIODevice::ReadOnly))
         exported = QString::fromUtf8(file.readAll());
     if (exported.isEmpty()) {
-        message(kClipboardEmpty);
+        services().tell(kClipboardEmpty);
         return;
     }
     QGuiApplication::clipboard()->setText(exported);
-    message(kClipboardCopied);
+    services().tell(kClipboardCopied);
 }
