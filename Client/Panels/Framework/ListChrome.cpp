@@ -101,17 +101,17 @@ ListChrome::~ListChrome()
 void ListChrome::setTasks(const std::vector<ListTaskBar>& bars)
 {
     m_bars = bars;
-    Resource::Helper* helper = m_panel.library().helper();
-    const auto text = [helper](qint32 id) { return helper ? helper->Translate(id) : QString(); };
+    const PanelServices services = m_panel.services();
     m_tasks->setRedraw(false);
     m_tasks->Bars()->Clear();
     for (const ListTaskBar& declared : m_bars) {
-        ExplorerBar* bar = m_tasks->Bars()->Add(declared.key, text(declared.titleId));
+        ExplorerBar* bar = m_tasks->Bars()->Add(declared.key, services.text(declared.titleId));
         if (!bar)
             continue;
         for (const ListTask& task : declared.tasks) {
-            ExplorerBarItem* item = bar->Items()->Add(task.key, text(task.textId), -1, QString(),
-                                                      ExplorerBarItem::Link, kListLinkColour, true);
+            ExplorerBarItem* item =
+                bar->Items()->Add(task.key, services.text(task.textId), -1, QString(),
+                                  ExplorerBarItem::Link, kListLinkColour, true);
             if (item)
                 item->setIsPopup(!task.menu.isEmpty());
         }
@@ -153,7 +153,7 @@ void ListChrome::taskClicked(ExplorerBarItem* item)
                         return;
                     }
                     ExplorerBar* bar = m_tasks->Bars()->Item(declared.key);
-                    vbalCommandBar* menu = m_panel.hostMenu();
+                    vbalCommandBar* menu = m_panel.services().hostMenu();
                     if (!menu)
                         return;
                     const int y = m_tasks->y() + (bar ? bar->Top() : 0) + item->Top() + 18;

@@ -7,7 +7,6 @@
 #include "basStatements.h"
 
 #include <Application.h>
-#include <Helper.h>
 #include <LifeGuard.h>
 #include <ListRow.h>
 #include <ListRows.h>
@@ -54,12 +53,6 @@ ListNavigator::~ListNavigator() = default;
 void ListNavigator::dispose()
 {
     delete m_savedSearch.data();
-}
-
-QString ListNavigator::text(qint32 id) const
-{
-    Resource::Helper* helper = m_panel.library().helper();
-    return helper ? helper->Translate(id) : QString();
 }
 
 const ListFixedFilter* ListNavigator::fixedFilter(const QString& name) const
@@ -137,7 +130,7 @@ void ListNavigator::refresh(Parameters* parameters)
     if (chosen && savedSearchStarted)
         return;
     if (!chosen || m_currentSql.trimmed().isEmpty()) {
-        m_currentSql = text(m_declaration.fixedFilters.front().statementId);
+        m_currentSql = m_panel.services().text(m_declaration.fixedFilters.front().statementId);
         // The view line names what the list shows: the default, not the list asked for.
         if (!isDefault(m_filter))
             m_filterTag = m_declaration.defaultFilterTag;
@@ -169,8 +162,10 @@ bool ListNavigator::chooseStatement(Parameters& bag, bool force)
     if (is("SearchResultsIDs") && !Vb::CStr(value).trimmed().isEmpty()) {
         // Only whole numbers reach the statement; anything else shows the default list.
         const QString ids = Statements::idList(Vb::CStr(value));
-        m_currentSql = ids.isEmpty() ? QString()
-                                     : Statements::fill(text(m_declaration.idListStatement), {ids});
+        m_currentSql =
+            ids.isEmpty()
+                ? QString()
+                : Statements::fill(m_panel.services().text(m_declaration.idListStatement), {ids});
         m_filter = kLastSearchFilter;
         return true;
     }
@@ -197,7 +192,7 @@ bool ListNavigator::chooseFilterStatement(const QString& value, bool force)
     const bool numeric = isWholeNumberText(value);
     bool fallBack = false;
     if (const ListFixedFilter* fixed = fixedFilter(value)) {
-        m_currentSql = text(fixed->statementId);
+        m_currentSql = m_panel.services().text(fixed->statementId);
     } else if (isSavedQueryName(value) || numeric) {
         const QString saved = numeric ? QString::number(value.trimmed().toLongLong()) : value;
         if (force) {
@@ -241,7 +236,7 @@ QString ListNavigator::savedQueryStatement(const QString& idOrName, QVariantList
         return query->property("Filter").toString();
     }
     const QString byName = Statements::fill(
-        text(m_declaration.savedSearchByNameStatement),
+        m_panel.services().text(m_declaration.savedSearchByNameStatement),
         {QString::number(m_declaration.queryItemType), Statements::quoted(idOrName)});
     std::unique_ptr<TW3Lib::Search> lookup(
         application->NewSearch(TW3Lib::twSearchCustom, byName, false));
@@ -337,18 +332,19 @@ void ListNavigator::setFilter(const QString& filter, const QString& caption, boo
 void ListNavigator::fillSavedSearchesMenu()
 {
     TW3Lib::Application* application = m_panel.library().application();
-    if (!application || !m_panel.hostMenu() || m_declaration.savedSearchesMenu.isEmpty())
+    if (!application || !m_panel.services().hostMenu() || m_declaration.savedSearchesMenu.isEmpty())
         return;
-    std::unique_ptr<TW3Lib::Search> searches(
-        application->NewSearch(TW3Lib::twSearchCustom,
-                               Statements::fill(text(m_declaration.savedSearchesStatement),
-                                                {QString::number(m_declaration.queryItemType)}),
-                               false));
+    std::unique_ptr<TW3Lib::Search> searches(application->NewSearch(
+        TW3Lib::twSearchCustom,
+        Statements::fill(m_panel.services().text(m_declaration.savedSearchesStatement),
+                         {QString::number(m_declaration.queryItemType)}),
+        false));
     if (searches)
         searches->StartSearch(true, false);
-    m_panel.fillSavedSearchesMenu(
-        m_declaration.savedSearchesMenu + QLatin1Char('_'), m_declaration.savedSearchesMenu,
-        searches ? searches->Results() : nullptr, text(m_declaration.noSavedSearchesText));
+    m_panel.fillSavedSearchesMenu(m_declaration.savedSearchesMenu + QLatin1Char('_'),
+                                  m_declaration.savedSearchesMenu,
+                                  searches ? searches->Results() : nullptr,
+                                  m_panel.services().text(m_declaration.noSavedSearchesText));
 }
 
 } // namespace Panels

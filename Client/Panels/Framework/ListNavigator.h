@@ -85,7 +85,6 @@ private:
     bool startSavedQuery(const QString& idOrName);
     QString savedQueryStatement(const QString& idOrName, QVariantList& values) const;
     void savedSearchEnded(TW3Lib::Search* search);
-    QString text(qint32 id) const;
 
     ListPanel& m_panel;
     ListNavigation m_declaration;

@@ -286,7 +286,7 @@ void ListPanel::buildGrid()
         const QModelIndex index = m_grid->indexAt(point);
         if (index.isValid())
             m_grid->setCurrentIndex(index);
-        vbalCommandBar* menu = hostMenu();
+        vbalCommandBar* menu = services().hostMenu();
         if (menu && !m_declaration.rowMenu.isEmpty())
             basMenu::ShowPopupAt(m_grid->viewport(), menu, point.x(), point.y(),
                                  m_declaration.rowMenu);
@@ -680,17 +680,10 @@ void ListPanel::saveListSettings()
     writeSetting(key, kWidths, widths.join(QLatin1Char(';')));
 }
 
-vbalCommandBar* ListPanel::hostMenu() const
-{
-    QWidget* host = window();
-    return host && host != this ? host->findChild<vbalCommandBar*>(QStringLiteral("barMenu"))
-                                : nullptr;
-}
-
 void ListPanel::fillSavedSearchesMenu(const QString& prefix, const QString& barKey,
                                       TW3Lib::Results* rows, const QString& emptyCaption)
 {
-    vbalCommandBar* menu = hostMenu();
+    vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     CommandBarButtons* buttons = menu->Buttons();

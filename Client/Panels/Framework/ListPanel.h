@@ -16,7 +16,6 @@ namespace kvcmctl1 {
 class Hyperlink;
 class QuickFind;
 } // namespace kvcmctl1
-class vbalCommandBar;
 class vbalImageList;
 namespace TW3Lib {
 class Results;
@@ -122,8 +121,6 @@ public:
     // added before is removed first. Without rows entry 0 shows `emptyCaption`, disabled.
     void fillSavedSearchesMenu(const QString& prefix, const QString& barKey, TW3Lib::Results* rows,
                                const QString& emptyCaption);
-    // The host window's command bar control, nullptr while the panel stands alone.
-    vbalCommandBar* hostMenu() const;
     // False while a long list shows its first screen and the rest is still to be read.
     Q_INVOKABLE bool listWhole() const { return !m_firstScreenOnly; }
 

@@ -17,7 +17,6 @@ class QMimeData;
 class QTemporaryDir;
 class QTimer;
 class RecipeLineEditor;
-class vbalCommandBar;
 class vbalImageList;
 namespace kvcmctl1 {
 class FlatButton;
@@ -124,8 +123,6 @@ public:
 
     // What the line editor reaches of the panel.
     RecipeLineEditor* lineEditor() const { return m_lineEditor.get(); }
-    // The host's menu bar, for the recipe list's editor.
-    vbalCommandBar* hostMenu() const { return services().hostMenu(); }
     void markChanged() { m_isChanged = true; }
     void setNutrientsReady(bool ready) { m_nutrientsReady = ready; }
     int paneView() const { return m_paneView; }

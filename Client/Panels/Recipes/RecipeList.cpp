@@ -106,7 +106,7 @@ RecipeList::RecipeList(QWidget* parent)
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &RecipeList::GoTo);
     connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &RecipeList::Delete);
     connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, [this] {
-        if (vbalCommandBar* menu = hostMenu())
+        if (vbalCommandBar* menu = services().hostMenu())
             Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(), m_cmdNew->y() - 75,
                                          QStringLiteral("popRecipeListAdd"));
     });
@@ -217,10 +217,10 @@ void RecipeList::createContent()
     m_chkDetails->resize(std::max(m_chkDetails->width(), m_chkDetails->sizeHint().width()),
                          m_chkDetails->height());
     m_tabDetails->clear();
-    m_tabDetails->addTab(m_grdIngredients, text(4087));
-    m_tabDetails->addTab(m_grdProcedures, text(7170));
-    m_tabDetails->addTab(m_txtNotes, text(11040));
-    m_preview->setHeaders(text(4184), text(1016), hostIcons());
+    m_tabDetails->addTab(m_grdIngredients, services().text(4087));
+    m_tabDetails->addTab(m_grdProcedures, services().text(7170));
+    m_tabDetails->addTab(m_txtNotes, services().text(11040));
+    m_preview->setHeaders(services().text(4184), services().text(1016), services().hostIcons());
     addGridIcons();
     m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
     // The clipboard export needs the import and export wizard.
@@ -229,8 +229,9 @@ void RecipeList::createContent()
     Redraw();
     buildTasks();
     if (helper)
-        Panels::basMenu::LoadMenuFile(library(), declaration().name, hostMenu(), hostIcons(), true);
-    showHeaderIcons(hostIcons());
+        Panels::basMenu::LoadMenuFile(library(), declaration().name, services().hostMenu(),
+                                      services().hostIcons(), true);
+    showHeaderIcons(services().hostIcons());
     Panels::ListPanel::createContent();
     loadSettings();
     // Widths the user set are kept; the view's own widths serve the first time.
@@ -247,13 +248,6 @@ void RecipeList::disposeContent()
     // Released without saving, in the order the panel took them.
     releaseRecipe();
     Panels::ListPanel::disposeContent();
-}
-
-vbalImageList* RecipeList::hostIcons() const
-{
-    QWidget* host = window();
-    return host && host != this ? host->findChild<vbalImageList*>(QStringLiteral("imgList16"))
-                                : nullptr;
 }
 
 std::array<qint32, 3> RecipeList::defaultScheme() const
@@ -284,20 +278,6 @@ QObject* RecipeList::ActiveObject() const
 QObject* RecipeList::ActiveListItem() const
 {
     return grid()->currentIndex().isValid() ? m_recipe.get() : nullptr;
-}
-
-QString RecipeList::text(qint32 id) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(id) : QString();
-}
-
-void RecipeList::message(qint32 textId) const
-{
-    Platform::MessageRequest request;
-    request.text = text(textId);
-    request.icon = Platform::MessageRequest::Icon::Information;
-    Platform::MessageSink::show(request);
 }
 
 bool RecipeList::raiseForm(const QString& name, const QVariant& recordMode)
@@ -392,16 +372,17 @@ void RecipeList::UpdateViewCaption()
     if (m_show.isEmpty())
         m_show = QStringLiteral("Details");
     QString showCaption = m_show;
-    if (vbalCommandBar* menu = hostMenu()) {
+    if (vbalCommandBar* menu = services().hostMenu()) {
         if (CommandBarButton* button =
                 menu->Buttons()->Item(QStringLiteral("popRecipeListView_") + m_show))
             showCaption = button->Caption();
     }
-    QString line = text(9148) + QLatin1Char(' ') + filterTag() + QStringLiteral(", ") +
+    QString line = services().text(9148) + QLatin1Char(' ') + filterTag() + QStringLiteral(", ") +
                    showCaption + QStringLiteral(" (") + sortBy() + QStringLiteral(", ") +
-                   text(sortOrder() == QLatin1String("Asc") ? 8178 : 8179) + QLatin1Char(')');
+                   services().text(sortOrder() == QLatin1String("Asc") ? 8178 : 8179) +
+                   QLatin1Char(')');
     if (line.trimmed().isEmpty())
-        line = text(11009);
+        line = services().text(11009);
     line.remove(QLatin1Char('&'));
     viewLine()->setText(line);
     // A line longer than its room (up to the details box beside it, or the panel's edge) is
@@ -451,7 +432,7 @@ void RecipeList::enableCommands()
     m_cmdDelete->setEnabledProperty(selected);
     m_chrome->setTaskEnabled(QStringLiteral("barCommon"), QStringLiteral("itmChange"),
                              m_recipe != nullptr);
-    vbalCommandBar* menu = hostMenu();
+    vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     CommandBarButtons* buttons = menu->Buttons();
@@ -484,7 +465,7 @@ void RecipeList::enableLineCommands(CommandBarButtons& buttons)
     };
     enable("popRecipeListIngredient_GoTo", ingredient || recipe);
     if (CommandBarButton* goTo = buttons.Item(QStringLiteral("popRecipeListIngredient_GoTo")))
-        goTo->setCaption(text(recipe ? 5035 : 1012));
+        goTo->setCaption(services().text(recipe ? 5035 : 1012));
     enable("popRecipeListIngredient_Cabinet",
            ingredient && !ingredient->property("IsInCabinet").toBool());
     enable("popRecipeListIngredient_Supplier", ingredient != nullptr);
@@ -528,7 +509,7 @@ void RecipeList::keyPressEvent(QKeyEvent* event)
 
 void RecipeList::prepareViewMenu()
 {
-    vbalCommandBar* menu = hostMenu();
+    vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
@@ -540,7 +521,7 @@ void RecipeList::prepareViewMenu()
 void RecipeList::showViewMenu()
 {
     prepareViewMenu();
-    if (vbalCommandBar* menu = hostMenu()) {
+    if (vbalCommandBar* menu = services().hostMenu()) {
         const QPoint below = viewLine()->mapTo(this, QPoint(0, viewLine()->height()));
         Panels::basMenu::ShowPopupAt(this, menu, below.x(), below.y(),
                                      QStringLiteral("popRecipeListView"));
@@ -655,7 +636,7 @@ bool RecipeList::needsRecipe() const
 {
     if (m_recipe && grid()->currentIndex().isValid())
         return true;
-    message(7592);
+    services().tell(7592);
     return false;
 }
 
@@ -687,12 +668,9 @@ void RecipeList::Delete()
 {
     if (!needsRecipe())
         return;
-    Platform::MessageRequest question;
-    question.text = text(7110);
-    question.icon = Platform::MessageRequest::Icon::Question;
-    question.buttons = Platform::MessageRequest::Buttons::YesNo;
     const Platform::LifeGuard guard(this);
-    const bool confirmed = Platform::MessageSink::show(question) == Platform::MessageAnswer::Yes;
+    const bool confirmed =
+        services().ask(7110, Panels::PanelServices::Buttons::YesNo) == Platform::MessageAnswer::Yes;
     if (!guard.alive() || !confirmed || !m_recipe)
         return;
     const qint32 id = m_recipe->ID();
@@ -706,12 +684,10 @@ void RecipeList::Delete()
             shown->setRaiseRemoveEvent(false);
         }
     } else if (status == -100097) {
-        Platform::MessageRequest used;
-        used.text = text(7108) + QStringLiteral("\r\n\r\n") + text(7109);
-        used.icon = Platform::MessageRequest::Icon::Information;
-        Platform::MessageSink::show(used);
+        services().tellText(services().text(7108) + QStringLiteral("\r\n\r\n") +
+                            services().text(7109));
     } else {
-        message(7121);
+        services().tell(7121);
     }
     const int count = model()->rowCount();
     if (count > 0)
@@ -752,7 +728,7 @@ void RecipeList::ShowFindDialog()
     FillSavedSearchesMenu();
     if (!found || OwnParameters()->Count() < 1)
         return;
-    if (vbalCommandBar* menu = hostMenu()) {
+    if (vbalCommandBar* menu = services().hostMenu()) {
         if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
             all->setChecked(true);
     }
@@ -763,7 +739,7 @@ void RecipeList::ShowFindDialog()
 void RecipeList::ShowDuplicates()
 {
     raiseHelp(1159);
-    navigator()->refreshWith(QStringLiteral("SearchResultsSQL"), text(kDuplicatesList));
+    navigator()->refreshWith(QStringLiteral("SearchResultsSQL"), services().text(kDuplicatesList));
 }
 
 void RecipeList::FindRandomRecipes()
@@ -810,7 +786,7 @@ void RecipeList::SetMeasureSystem(int system)
 
 void RecipeList::checkMeasureSystem(int system)
 {
-    vbalCommandBar* menu = hostMenu();
+    vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     const std::pair<const char*, int> items[] = {{"popRecipeListMeasure_Metric", 1},

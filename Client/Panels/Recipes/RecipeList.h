@@ -137,7 +137,6 @@ private:
     // Lets go of the previewed recipe; another window may still be in one of its calls.
     void releaseRecipe();
     void addGridIcons();
-    vbalImageList* hostIcons() const;
     void loadRecipe(qint32 id);
     void enableCommands();
     void enableLineCommands(CommandBarButtons& buttons);
@@ -156,8 +155,6 @@ private:
     void pictureChanged();
     void clearPicture();
     bool needsRecipe() const;
-    void message(qint32 textId) const;
-    QString text(qint32 id) const;
     // Raises a dialog through the host; true when it was not cancelled.
     bool raiseForm(const QString& name, const QVariant& recordMode);
 

@@ -30,14 +30,6 @@ constexpr int kClipboardRecipes = 1;
 constexpr int kClipboardCriteria = 31;
 constexpr int kClipboardById = 1;
 
-void showClipboardMessage(const QString& text, Platform::MessageRequest::Icon icon)
-{
-    Platform::MessageRequest request;
-    request.text = text;
-    request.icon = icon;
-    Platform::MessageSink::show(request);
-}
-
 } // namespace
 
 // The export writes the recipe into a work folder of its own in the private temporary folder
@@ -49,7 +41,7 @@ void RecipeList::CopyToClipboard(int format)
     const Platform::LifeGuard guard(this);
     {
         const RecipeDetailsSteps::BusyPointer busy;
-        Q_EMIT Stat(text(kClipboardStarting), kClipboardBusyIcon);
+        Q_EMIT Stat(services().text(kClipboardStarting), kClipboardBusyIcon);
         QTemporaryDir work(Platform::Paths::privateTempFolder() + QStringLiteral("/clip-XXXXXX"));
         std::unique_ptr<QObject> exporter;
         Platform::guardCommand("create the exporter", "a missing exporter is told below", [&] {
@@ -57,7 +49,7 @@ void RecipeList::CopyToClipboard(int format)
                 exporter.reset(Platform::Component::create(QStringLiteral("kvtwwiex.Export")));
         });
         if (!exporter) {
-            message(kClipboardNoExport);
+            services().tell(kClipboardNoExport);
         } else {
             const auto set = [&exporter](const char* name, const QVariant& value) {
                 Platform::Component::setProperty(exporter.get(), QString::fromLatin1(name), value);
@@ -87,8 +79,9 @@ void RecipeList::putExportOnClipboard(QObject& exporter, const QString& folder)
     const QString error =
         Vb::CStr(Platform::Component::property(&exporter, QStringLiteral("Error")));
     if (!error.isEmpty()) {
-        showClipboardMessage(text(kClipboardExportFailed) + QStringLiteral("\n\n") + error,
-                             Platform::MessageRequest::Icon::Warning);
+        services().tellText(services().text(kClipboardExportFailed) + QStringLiteral("\n\n") +
+                                error,
+                            Platform::MessageRequest::Icon::Warning);
         return;
     }
     const QString name =
@@ -98,9 +91,9 @@ void RecipeList::putExportOnClipboard(QObject& exporter, const QString& folder)
     if (!name.isEmpty() && file.open(QIODevice::ReadOnly))
         exported = QString::fromUtf8(file.readAll());
     if (exported.isEmpty()) {
-        message(kClipboardEmpty);
+        services().tell(kClipboardEmpty);
         return;
     }
     QGuiApplication::clipboard()->setText(exported);
-    message(kClipboardCopied);
+    services().tell(kClipboardCopied);
 }

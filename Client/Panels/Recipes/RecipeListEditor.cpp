@@ -125,13 +125,13 @@ void RecipeListEditor::connectButtons(RecipeLineEditor& editor)
 
 void RecipeListEditor::showMenu(RecipeLineList& list, int x, int y)
 {
-    if (vbalCommandBar* bar = m_panel.hostMenu())
+    if (vbalCommandBar* bar = m_panel.services().hostMenu())
         Panels::basMenu::ShowPopupAt(list.grid(), bar, x, y, list.menuName());
 }
 
 void RecipeListEditor::showButtonMenu(RecipeLineList& list, QWidget* button, const QString& menu)
 {
-    if (vbalCommandBar* bar = m_panel.hostMenu())
+    if (vbalCommandBar* bar = m_panel.services().hostMenu())
         Panels::basMenu::ShowPopupAt(list.pane().pane, bar, button->x(),
                                      button->y() + button->height(), menu);
 }
@@ -158,7 +158,7 @@ void RecipeListEditor::bindRecipe(TW3Lib::Recipe* recipe)
 void RecipeListEditor::EnableCommands()
 {
     for (auto& list : m_lists)
-        list->EnableCommands(m_panel.hostMenu());
+        list->EnableCommands(m_panel.services().hostMenu());
 }
 
 TW3Lib::RecordCollectionBase* RecipeListEditor::linesOfGrid(vbalGrid* grid) const

@@ -145,7 +145,7 @@ void RecipeList::runWizard(const QString& className)
 void RecipeList::showTitleMenu()
 {
     kvcmctl1::Hyperlink* title = m_chrome->titleLink();
-    if (vbalCommandBar* menu = hostMenu())
+    if (vbalCommandBar* menu = services().hostMenu())
         Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
                                      QStringLiteral("popRecipeListTitle"));
 }

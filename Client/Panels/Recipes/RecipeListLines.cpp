@@ -110,7 +110,7 @@ void RecipeList::OpenPreviewLine()
 void RecipeList::ViewSubRecipeIngredients()
 {
     if (!previewLineChosen() || !m_lineRecipe) {
-        message(7592);
+        services().tell(7592);
         return;
     }
     OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
