@@ -209,8 +209,7 @@ QString HelpView::settingsKey() const
 
 QString HelpView::text(int id) const
 {
-    Resource::Helper* helper = basCommon::Library().ensureHelper();
-    return helper ? helper->Translate(id) : QString();
+    return services().text(id);
 }
 
 QObject* HelpView::mainWindowProperty(const char* name) const
@@ -635,9 +634,9 @@ void HelpView::initializeHelpView()
         if (!helper)
             return;
         helper->TranslateForm(this);
-        if (vbalCommandBar* bar = mainWindowChild<vbalCommandBar>("barMenu"))
+        if (vbalCommandBar* bar = services().hostMenu())
             Panels::basMenu::LoadMenuFile(basCommon::Library(), QStringLiteral("HelpView"), bar,
-                                          mainWindowChild<vbalImageList>("imgList16"), true);
+                                          services().hostIcons(), true);
         setTitle(helper->Translate(kTitleText));
         m_cmdBack->setToolTip(helper->Translate(30012).remove(QLatin1Char('&')));
         m_cmdNext->setToolTip(helper->Translate(30013).remove(QLatin1Char('&')));
@@ -646,16 +645,10 @@ void HelpView::initializeHelpView()
     });
 }
 
-template <typename Child> Child* HelpView::mainWindowChild(const char* name) const
-{
-    QWidget* host = window();
-    return host && host != this ? host->findChild<Child*>(QString::fromLatin1(name)) : nullptr;
-}
-
 // The title menu opens just below the title.
 void HelpView::showTitleMenu()
 {
-    if (vbalCommandBar* bar = mainWindowChild<vbalCommandBar>("barMenu"))
+    if (vbalCommandBar* bar = services().hostMenu())
         Panels::basMenu::ShowPopupAt(m_header, bar, m_lnkTitle->x(),
                                      m_lnkTitle->y() + m_lnkTitle->height(),
                                      QStringLiteral("popHelpViewTitle"));

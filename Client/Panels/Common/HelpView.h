@@ -122,7 +122,6 @@ private:
     void layoutBackArea();
     QString text(int id) const;
     QObject* mainWindowProperty(const char* name) const;
-    template <typename Child> Child* mainWindowChild(const char* name) const;
 
     QWidget* m_header;
     kvcmctl1::Hyperlink* m_lnkTitle;
