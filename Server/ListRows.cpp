@@ -5,8 +5,6 @@
 #include "Results.h"
 #include "RowStore.h"
 
-#include <Swallowed.h>
-
 #include <algorithm>
 
 #pragma push_macro("EOF")
@@ -72,23 +70,17 @@ void ListRows::load(Results* results)
         m_columnPositions.insert(fields->nameAt(column).toCaseFolded(), column);
     }
     m_store->reset(columns);
-    const int kept = rows->AbsolutePosition();
-    std::vector<QVariant> values(static_cast<size_t>(columns));
-    Platform::guardLoadStep("reading the rows of a list", "the rows read so far show", [&] {
-        rows->MoveFirst();
-        while (!rows->isEOF()) {
-            for (int column = 0; column < columns; ++column)
-                values[static_cast<size_t>(column)] = fields->valueAt(column);
-            const int stored = storeRow(values.data());
-            m_byId.insert(storedId(stored), stored);
-            m_all.push_back(stored);
-            rows->MoveNext();
-        }
-    });
-    // The Results' own row is where its other readers left it.
-    if (kept > 0)
-        Platform::guardLoadStep("putting back the current row of a list", "it was read whole",
-                                [&] { rows->setAbsolutePosition(kept); });
+    // Copied from the recordset's own store: its current row, which others read, stays put.
+    const QList<KvADO::RowStore::Row>& shown = rows->shownRows();
+    m_ids.reserve(static_cast<size_t>(shown.size()));
+    m_all.reserve(static_cast<size_t>(shown.size()));
+    m_byId.reserve(shown.size());
+    for (const KvADO::RowStore::Row row : shown) {
+        const int stored = m_store->appendCopy(rows->rowStore(), row);
+        m_ids.push_back(listIdOf(m_store->value(stored, 0)));
+        m_byId.insert(m_ids.back(), stored);
+        m_all.push_back(stored);
+    }
     m_shown = m_all;
 }
 

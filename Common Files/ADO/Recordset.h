@@ -107,6 +107,11 @@ public:
     int LockType() const { return m_options.lockType; }
     int CursorLocation() const { return m_options.cursorLocation; }
 
+    // The rows shown (filtered and sorted) in the store that holds their values, read without
+    // moving the current row; valid until the next change of the recordset.
+    const RowStore& rowStore() const { return m_store; }
+    const QList<RowStore::Row>& shownRows() const { return m_view; }
+
     Q_INVOKABLE void MoveFirst();
     Q_INVOKABLE void MoveLast();
     Q_INVOKABLE void MoveNext();

@@ -409,9 +409,45 @@ RowStore::Row RowStore::append(const QVariant* values)
 
 RowStore::Row RowStore::appendCopy(const RowStore& from, Row row)
 {
-    std::vector<QVariant> values(static_cast<std::size_t>(m_columns));
-    from.values(row, values.data());
-    return append(values.data());
+    const unsigned char* in = from.bytesOf(row);
+    if (!in) {
+        std::vector<QVariant> values(static_cast<std::size_t>(m_columns));
+        from.values(row, values.data());
+        return append(values.data());
+    }
+    // The bytes carry over as they are, but for the values kept beside the other store's rows.
+    bool keptAside = false;
+    const unsigned char* end = in;
+    for (int column = 0; column < m_columns; ++column) {
+        keptAside = keptAside || *end == TagDate || *end == TagOther;
+        end = endOf(end);
+    }
+    beginRow();
+    if (keptAside) {
+        for (int column = 0; column < m_columns; ++column)
+            copyValue(from, in);
+    } else {
+        const auto size = static_cast<std::size_t>(end - in);
+        unsigned char* out = room(size);
+        std::memcpy(out, in, size);
+        m_out.next = out + size;
+    }
+    m_rowBytes.push_back(endRow());
+    return static_cast<Row>(m_rowBytes.size() - 1);
+}
+
+void RowStore::copyValue(const RowStore& from, const unsigned char*& in)
+{
+    if (*in == TagDate || *in == TagOther) {
+        encode(from.take(in));
+        return;
+    }
+    const unsigned char* start = in;
+    in = endOf(in);
+    const auto size = static_cast<std::size_t>(in - start);
+    unsigned char* out = room(size);
+    std::memcpy(out, start, size);
+    m_out.next = out + size;
 }
 
 QVariant RowStore::stampValue(quint64 number) const

@@ -41,7 +41,8 @@ public:
     Row appendRead(sqlite3_stmt* statement, const ColumnType::Kind* kinds, LocalDates* dates);
     // A row of `values` (one per column).
     Row append(const QVariant* values);
-    // A copy of a row of another store of as many columns.
+    // A copy of a row of another store of as many columns, taken from its bytes: no value is
+    // made on the way but for dates made and values kept as they are.
     Row appendCopy(const RowStore& from, Row row);
 
     QVariant value(Row row, int column) const;
@@ -96,6 +97,8 @@ private:
     unsigned char* grow(std::size_t bytes);
     const unsigned char* endRow();
     void encode(const QVariant& value);
+    // Appends the value at `in` of another store's row, which moves past it.
+    void copyValue(const RowStore& from, const unsigned char*& in);
     // The value at `in`, which moves past it.
     QVariant take(const unsigned char*& in) const;
     QVariant stampValue(quint64 number) const;

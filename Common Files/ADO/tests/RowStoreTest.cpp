@@ -145,6 +145,13 @@ TEST(RowStore, HandsOutWhatReadingTheColumnGives)
         expectSame(store.value(row, column), expected, what);
         expectSame(all.at(column), expected, what + " (whole row)");
     }
+    // A copy from the bytes, dates left in their stored form among them, reads the same.
+    RowStore copy;
+    copy.reset(store.columnCount());
+    const RowStore::Row copied = copy.appendCopy(store, row);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        expectSame(copy.value(copied, static_cast<int>(i)), all.at(static_cast<int>(i)),
+                   std::string(cases[i].declared) + " " + cases[i].value + " (copied)");
     sqlite3_finalize(statement);
     sqlite3_close(database);
 }
@@ -204,6 +211,7 @@ TEST(RowStore, KeepsEveryKindOfValueAsItWasGiven)
     QVariant* edited = store.edit(row);
     edited[2] = QVariant(QStringLiteral("changed"));
     EXPECT_EQ(store.value(row, 2), QVariant(QStringLiteral("changed")));
+    EXPECT_EQ(copy.value(copy.appendCopy(store, row), 2), QVariant(QStringLiteral("changed")));
     edited[2] = values.at(2);
     store.settle(row);
     expectRow(store, row, "settled");
@@ -263,6 +271,27 @@ TEST_F(RecordsetFieldsTest, AMoveShowsTheRowEvenAfterFieldsChangedAside)
     EXPECT_EQ(fields->Item(QStringLiteral("name"))->Value(),
               QVariant(QStringLiteral("Tart tatin")));
     EXPECT_EQ(fields->Item(QStringLiteral("type"))->Value(), QVariant(QStringLiteral("three")));
+}
+
+// The shown rows, read from the store, follow the filter and the sort and leave the current
+// row and its fields where they were.
+TEST_F(RecordsetFieldsTest, TheShownRowsReadWithoutMovingTheCurrentRow)
+{
+    std::unique_ptr<KvADO::Recordset> rows(
+        database->OpenRecordset(QStringLiteral("SELECT * FROM recipes ORDER BY id"), 1, 1));
+    ASSERT_NE(rows, nullptr);
+    rows->setFilter(QStringLiteral("name <> 'Tart'"));
+    rows->setSort(QStringLiteral("name DESC"));
+    rows->MoveNext();
+    RowStore copy;
+    copy.reset(rows->rowStore().columnCount());
+    QStringList names;
+    for (const RowStore::Row row : rows->shownRows())
+        names << copy.value(copy.appendCopy(rows->rowStore(), row), 1).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Pie"), QStringLiteral("Bake")}));
+    EXPECT_EQ(rows->AbsolutePosition(), 2);
+    EXPECT_EQ(rows->Fields()->Item(QStringLiteral("name"))->Value(),
+              QVariant(QStringLiteral("Bake")));
 }
 
 // A sort of many rows orders them as comparing their values one pair at a time does, rows
