@@ -189,58 +189,25 @@ bool ListRows::before(int left, int right) const
     return false;
 }
 
-// As a recordset orders its view: each value is read once, rows that tie keep their order,
-// and the first key's text starts decide most comparisons without reaching the values.
+// As a recordset orders its view (the same ordering routine): each value is read once, rows
+// that tie keep their order.
 void ListRows::sortShown()
 {
     const std::vector<SortKey>& keys = m_arrangement->keys;
     if (keys.empty() || m_shown.size() < 2)
         return;
-    std::vector<std::vector<KvADO::SortValue>> values;
+    std::vector<KvADO::SortColumn> columns;
     for (const SortKey& key : keys) {
-        std::vector<KvADO::SortValue> column;
-        column.reserve(m_shown.size());
+        KvADO::SortColumn values{{}, key.descending};
+        values.values.reserve(m_shown.size());
         for (const int stored : m_shown)
-            column.emplace_back(storedValue(stored, key.column));
-        values.push_back(std::move(column));
+            values.values.emplace_back(storedValue(stored, key.column));
+        columns.push_back(std::move(values));
     }
-    const auto ordered = [&keys, &values](int left, int right) {
-        for (size_t key = 0; key < keys.size(); ++key) {
-            const int compared = KvADO::SortValue::compare(values[key][static_cast<size_t>(left)],
-                                                           values[key][static_cast<size_t>(right)]);
-            if (compared != 0)
-                return keys[key].descending ? compared > 0 : compared < 0;
-        }
-        return false;
-    };
-    struct Entry
-    {
-        quint64 start[2];
-        int position;
-        bool hasStart;
-    };
-    const bool descending = keys.front().descending;
-    std::vector<Entry> order;
-    order.reserve(m_shown.size());
-    for (size_t position = 0; position < m_shown.size(); ++position) {
-        const KvADO::SortValue& value = values.front()[position];
-        order.push_back({{value.textStart(0), value.textStart(1)},
-                         static_cast<int>(position),
-                         value.hasTextStart()});
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&ordered, descending](const Entry& left, const Entry& right) {
-                         if (left.hasStart && right.hasStart) {
-                             const int part = left.start[0] != right.start[0] ? 0 : 1;
-                             if (left.start[part] != right.start[part])
-                                 return (left.start[part] < right.start[part]) != descending;
-                         }
-                         return ordered(left.position, right.position);
-                     });
     std::vector<int> sorted;
     sorted.reserve(m_shown.size());
-    for (const Entry& entry : order)
-        sorted.push_back(m_shown[static_cast<size_t>(entry.position)]);
+    for (const int position : KvADO::sortedPositions(columns))
+        sorted.push_back(m_shown[static_cast<size_t>(position)]);
     m_shown = std::move(sorted);
 }
 

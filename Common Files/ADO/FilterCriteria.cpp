@@ -801,4 +801,46 @@ int SortValue::compare(const SortValue& left, const SortValue& right)
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
+std::vector<int> sortedPositions(const std::vector<SortColumn>& columns)
+{
+    const auto before = [&columns](int left, int right) {
+        for (const SortColumn& column : columns) {
+            const int compared = SortValue::compare(column.values[static_cast<std::size_t>(left)],
+                                                    column.values[static_cast<std::size_t>(right)]);
+            if (compared != 0)
+                return column.descending ? compared > 0 : compared < 0;
+        }
+        return false;
+    };
+    struct Entry
+    {
+        quint64 start[2];
+        int position;
+        bool hasStart;
+    };
+    const SortColumn& first = columns.front();
+    std::vector<Entry> order;
+    order.reserve(first.values.size());
+    for (std::size_t position = 0; position < first.values.size(); ++position) {
+        const SortValue& value = first.values[position];
+        order.push_back({{value.textStart(0), value.textStart(1)},
+                         static_cast<int>(position),
+                         value.hasTextStart()});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&before, &first](const Entry& left, const Entry& right) {
+                         if (left.hasStart && right.hasStart) {
+                             const int part = left.start[0] != right.start[0] ? 0 : 1;
+                             if (left.start[part] != right.start[part])
+                                 return (left.start[part] < right.start[part]) != first.descending;
+                         }
+                         return before(left.position, right.position);
+                     });
+    std::vector<int> positions;
+    positions.reserve(order.size());
+    for (const Entry& entry : order)
+        positions.push_back(entry.position);
+    return positions;
+}
+
 } // namespace KvADO

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace KvADO {
 
@@ -73,6 +74,17 @@ private:
     quint64 m_textStart[2] = {0, 0};
     bool m_textStartKept = false;
 };
+
+// The values of one sort key, one per row, in the rows' order.
+struct SortColumn
+{
+    std::vector<SortValue> values;
+    bool descending = false;
+};
+
+// The rows' positions in sorted order: stable, and the first key's text starts travel with the
+// positions, so that most comparisons are decided without reaching the values.
+std::vector<int> sortedPositions(const std::vector<SortColumn>& columns);
 
 // A sort order "column [ASC|DESC][, column [ASC|DESC] …]".
 class SortOrder

@@ -317,56 +317,19 @@ void Recordset::rebuildView()
 void Recordset::sortView()
 {
     // Each value is read for sorting once, then the rows' positions are sorted by them.
-    struct Key
-    {
-        std::vector<SortValue> values; // by position in the view
-        bool descending;
-    };
-    std::vector<Key> keys;
+    std::vector<SortColumn> columns;
     for (const SortOrder::Key& key : m_criteria->sort.keys()) {
         const int column = columnIndex(key.column);
-        std::vector<SortValue> values;
-        values.reserve(m_view.size());
+        SortColumn values{{}, key.descending};
+        values.values.reserve(m_view.size());
         for (const Row row : std::as_const(m_view))
-            values.emplace_back(m_store.value(row, column));
-        keys.push_back({std::move(values), key.descending});
+            values.values.emplace_back(m_store.value(row, column));
+        columns.push_back(std::move(values));
     }
-    const auto before = [&keys](int left, int right) {
-        for (const Key& key : keys) {
-            const int compared = SortValue::compare(key.values[left], key.values[right]);
-            if (compared != 0)
-                return key.descending ? compared > 0 : compared < 0;
-        }
-        return false;
-    };
-    // The first key's text starts travel with the positions, so that most comparisons are
-    // decided without reaching the values.
-    struct Entry
-    {
-        quint64 start[2];
-        int position;
-        bool hasStart;
-    };
-    const Key& first = keys.front();
-    std::vector<Entry> order;
-    order.reserve(m_view.size());
-    for (int position = 0; position < m_view.size(); ++position) {
-        const SortValue& value = first.values[static_cast<std::size_t>(position)];
-        order.push_back({{value.textStart(0), value.textStart(1)}, position, value.hasTextStart()});
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&before, &first](const Entry& left, const Entry& right) {
-                         if (left.hasStart && right.hasStart) {
-                             const int part = left.start[0] != right.start[0] ? 0 : 1;
-                             if (left.start[part] != right.start[part])
-                                 return (left.start[part] < right.start[part]) != first.descending;
-                         }
-                         return before(left.position, right.position);
-                     });
     QList<Row> sorted;
     sorted.reserve(m_view.size());
-    for (const Entry& entry : order)
-        sorted.append(m_view.at(entry.position));
+    for (const int position : sortedPositions(columns))
+        sorted.append(m_view.at(position));
     m_view = std::move(sorted);
 }
 
