@@ -169,15 +169,10 @@ public:
     // next 30 minutes, when there are any.
     void RaiseDueReminders(const QDateTime& now);
 
-    // Keeps the cached lookup list of a search kind current after a record was saved (its
-    // row is read again from the list view) or deleted (its row is removed). Lists that were
-    // never built are left alone.
-    void refreshCachedRow(int searchKind, qint32 id);
     // The stored row of a unit, read with every other unit by one statement and kept until a
     // unit is saved or deleted (dropStoredUnits); none for an id it does not hold.
     const KvADO::Fields* StoredUnit(qint32 id);
     void dropStoredUnits();
-    void removeCachedRow(int searchKind, qint32 id);
 
     // Deletes the temporary print files and drops every cached list and object read through
     // the session, so that they are read again.

@@ -6,7 +6,6 @@
 #include "Results.h"
 #include "Search.h"
 #include "StoredRows.h"
-#include "Swallowed.h"
 #include "basServer.h"
 
 #include <QHash>
@@ -113,34 +112,6 @@ TW3Lib::Results* Application::cachedList(int searchKind, char rule)
     }
 }
 
-void Application::refreshCachedRow(int searchKind, qint32 id)
-{
-    QPointer<TW3Lib::Results> target = m_lists.value(searchKind);
-    const QString view = TW3Lib::Search::viewOf(searchKind);
-    if (!target || view.isEmpty())
-        return;
-    std::unique_ptr<TW3Lib::Search> search(NewSearch(
-        twSearchCustom, QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE id = ?"),
-        false));
-    if (!search)
-        return;
-    search->setParameters({id});
-    TW3Lib::Search* refresh = search.get();
-    const QString key = QStringLiteral("O") + QString::number(id);
-    connect(refresh, &TW3Lib::Search::SearchProgress, refresh,
-            [target, refresh, key](const QVariant& index, bool*, qint32) {
-                if (!target)
-                    return;
-                Platform::guardLoadStep("refresh a row of a cached list",
-                                        "the list keeps the row as it was until it is loaded again",
-                                        [&] {
-                                            target->Remove(key);
-                                            target->AddRecord(refresh->Results()->Item(index));
-                                        });
-            });
-    search->StartSearch(true, true);
-}
-
 const KvADO::Fields* Application::StoredUnit(qint32 id)
 {
     if (!m_session || !m_session->Database())
@@ -154,16 +125,6 @@ void Application::dropStoredUnits()
 {
     if (m_units)
         m_units->drop();
-}
-
-void Application::removeCachedRow(int searchKind, qint32 id)
-{
-    TW3Lib::Results* list = m_lists.value(searchKind);
-    if (!list)
-        return;
-    list->setRaiseRemoveEvent(true);
-    list->Remove(QStringLiteral("O") + QString::number(id));
-    list->setRaiseRemoveEvent(false);
 }
 
 TW3Lib::Results* Application::Categories()

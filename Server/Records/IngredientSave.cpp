@@ -261,15 +261,8 @@ qint32 Ingredient::Delete()
         database()->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = 0 AND "
                                               "parent_table = ? AND parent_id = ?"),
                                QVariantList{QStringLiteral("ingredients"), id});
-        if (TW3Lib::Results* list = Results()) {
-            list->setRaiseRemoveEvent(true);
-            list->Remove(QStringLiteral("O") + QString::number(id));
-            list->setRaiseRemoveEvent(false);
-        }
-        if (m_application) {
-            m_application->Ingredients();
-            m_application->removeCachedRow(twSearchIngredients, id);
-        }
+        // The handed list and every list of the view hear of it once, through the feed.
+        recordChange(RowChange::Removed, id);
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);

@@ -1,7 +1,9 @@
 #include "ReferenceRecord.h"
 
-#include "Application.h"
+#include "ChangeFeed.h"
 #include "Database.h"
+#include "Results.h"
+#include "Search.h"
 #include "Transaction.h"
 #include "basServer.h"
 
@@ -24,13 +26,20 @@ qint32 ReferenceRecord::Save()
     try {
         if (!validate())
             return m_status;
-        bool inserted = false;
-        const bool saved = hasRowsToSave()
-                               ? saveWithChildRows(inserted)
-                               : database()->Save(tableName(), m_row.get(), true, &inserted);
-        m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
-        if (saved && cachedListKind() != 0 && m_application)
-            m_application->refreshCachedRow(cachedListKind(), ID());
+        {
+            // The lists hear of the committed row once the record is done with its save.
+            const ChangeFeed::Hold lists(ChangeFeed::of(database()));
+            bool inserted = false;
+            const bool saved = hasRowsToSave()
+                                   ? saveWithChildRows(inserted)
+                                   : database()->Save(tableName(), m_row.get(), true, &inserted);
+            m_status =
+                saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
+            // Stored by now: an open transaction around the save keeps the change until it
+            // commits, and drops it when rolled back.
+            if (saved)
+                recordChange(inserted ? RowChange::Added : RowChange::Changed, ID());
+        }
         Q_EMIT WriteItem();
         return m_status;
     } catch (const std::exception& error) {
@@ -84,14 +93,22 @@ qint32 ReferenceRecord::Delete()
         const qint32 id = ID();
         const bool deleted = deleteRowAndChildRows(id);
         m_status = deleted ? twRecordSuccess : twRecordNotDeleted;
-        if (deleted && cachedListKind() != 0 && m_application)
-            m_application->removeCachedRow(cachedListKind(), id);
+        if (deleted)
+            recordChange(RowChange::Removed, id);
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
         m_status = twRecordNotDeleted;
         return m_status;
     }
+}
+
+void ReferenceRecord::recordChange(RowChange::Kind kind, qint32 id)
+{
+    const QString view = Search::viewOf(cachedListKind());
+    ChangeFeed* feed = ChangeFeed::of(database());
+    if (feed && !view.isEmpty())
+        feed->record(RowChange{tableName(), view, id, kind, nullptr});
 }
 
 bool ReferenceRecord::saveChildRows(qint32)

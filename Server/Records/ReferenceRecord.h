@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Record.h"
+#include "RowChange.h"
 
 namespace TW3Lib {
 
@@ -12,8 +13,9 @@ constexpr RecordColumn table[] = {
 } // namespace ReferenceRecordColumns
 
 // A row of a lookup list (glasses, categories, units, aisles, …): saved in a transaction of its
-// own, deleted for good after the system-row and usage checks, and kept current in the
-// Application's cached list of its search kind after every save and delete.
+// own, deleted for good after the system-row and usage checks. Every list reading the view of
+// its search kind (the Application's cached list among them) hears of each committed save and
+// delete through the change feed.
 //
 // A class says what is its own: its table, its validation (validate() runs ValidateField for
 // each required column in order and leaves the first failing code in m_status), the search
@@ -54,7 +56,7 @@ protected:
     // After a rollback: the child rows take back the ids and marks they had before the save.
     virtual void restoreChildRows() {}
     virtual void acceptChildRows() {}
-    // The twSearchFor kind of the Application list this class keeps current; 0 for none.
+    // The twSearchFor kind whose list view shows the rows of this class; 0 for none.
     virtual int cachedListKind() const = 0;
     virtual QList<UsageCheck> usageChecks() const { return {}; }
 
@@ -63,6 +65,8 @@ protected:
 
 private:
     bool saveWithChildRows(bool& inserted);
+    // Recorded with the open transaction, for the lists reading the class's view.
+    void recordChange(RowChange::Kind kind, qint32 id);
     // The row and its child rows in one transaction; false when anything failed.
     bool storeWithChildRows(bool& inserted);
 };

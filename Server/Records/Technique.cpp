@@ -79,11 +79,9 @@ qint32 Technique::Delete()
         const qint32 id = ID();
         const bool deleted = deleteRowAndChildRows(id);
         m_status = deleted ? twRecordSuccess : twRecordNotDeleted;
-        if (deleted && Results()) {
-            Results()->setRaiseRemoveEvent(true);
-            Results()->Remove(QStringLiteral("O") + QString::number(id));
-            Results()->setRaiseRemoveEvent(false);
-        }
+        // The handed list and every list of the view hear of it once, through the feed.
+        if (deleted)
+            recordChange(RowChange::Removed, id);
         return m_status;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "Glass.h"
 #include "Recipe.h"
 #include "RecipeItems.h"
 #include "Results.h"
@@ -202,6 +203,51 @@ TEST_F(ChangeFeedTest, ARowWrittenTwiceInOneTransactionIsAnnouncedOnce)
     EXPECT_EQ(list.added->count(), 1);
     EXPECT_EQ(list.events(), 1);
     EXPECT_EQ(nameOf(list.rows(), tart->ID()), QStringLiteral("Apple tart"));
+}
+
+TEST_F(ChangeFeedTest, ALookupRowReachesTheCachedListAfterCommitFromTheFeedAlone)
+{
+    Results* cached = application().Glasses();
+    const int before = cached->Count();
+    QSignalSpy cachedAdded(cached, &Results::ItemAdd);
+    QSignalSpy cachedRemoved(cached, &Results::ItemRemove);
+    OpenList panel = openList(QStringLiteral("SELECT * FROM search_glasses ORDER BY name"));
+    const auto newGlass = [this](const QString& name) {
+        std::unique_ptr<Glass> glass(
+            qobject_cast<Glass*>(application().CreateItem(twItemType::Glass)));
+        glass->setName(name);
+        return glass;
+    };
+    const auto glassReads = [](const StatementLog& log) {
+        return log.statements().filter(QStringLiteral("search_glasses"), Qt::CaseInsensitive);
+    };
+
+    {
+        KvADO::Transaction abandoned(database());
+        ASSERT_EQ(newGlass(QStringLiteral("Gone"))->Save(), twRecordSuccess);
+    }
+    EXPECT_EQ(cachedAdded.count() + panel.events(), 0);
+    EXPECT_EQ(cached->Count(), before);
+
+    auto flute = newGlass(QStringLiteral("Flute"));
+    {
+        StatementLog log(database());
+        KvADO::Transaction transaction(database());
+        ASSERT_EQ(flute->Save(), twRecordSuccess);
+        EXPECT_EQ(cachedAdded.count() + panel.events(), 0);
+        ASSERT_TRUE(transaction.commit());
+        // One reading of the row serves both lists; no search of its own is run.
+        EXPECT_EQ(glassReads(log).size(), 1)
+            << glassReads(log).join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(cachedAdded.count(), 1);
+    EXPECT_EQ(panel.added->count(), 1);
+    EXPECT_EQ(nameOf(cached, flute->ID()), QStringLiteral("Flute"));
+
+    ASSERT_EQ(flute->Delete(), twRecordSuccess);
+    EXPECT_EQ(cachedRemoved.count(), 1);
+    EXPECT_EQ(panel.removed->count(), 1);
+    EXPECT_EQ(cached->Count(), before);
 }
 
 TEST(SearchViewRead, TellsTheViewWhoseWholeRowsAStatementReads)

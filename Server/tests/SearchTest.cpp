@@ -1,7 +1,9 @@
 #include "Search.h"
+#include "Course.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "Glass.h"
 #include "Namespace.h"
 #include "Recordset.h"
 #include "Results.h"
@@ -472,9 +474,10 @@ TEST_F(CachedListTest, SavesAndDeletesKeepTheListCurrent)
     QSignalSpy removed(list, &Results::ItemRemove);
     const qint32 flute = idOf(QStringLiteral("glasses"), QStringLiteral("Flute"));
 
-    database()->ExecuteSQL(QStringLiteral("UPDATE glasses SET name = 'Zombie' WHERE id = ?"),
-                           {flute});
-    application().refreshCachedRow(twSearchGlasses, flute);
+    std::unique_ptr<Glass> renamed(
+        qobject_cast<Glass*>(application().GetItem(twItemType::Glass, flute)));
+    renamed->setName(QStringLiteral("Zombie"));
+    ASSERT_EQ(renamed->Save(), twRecordSuccess);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(added.size(), 0);
     EXPECT_EQ(removed.size(), 0);
@@ -486,21 +489,26 @@ TEST_F(CachedListTest, SavesAndDeletesKeepTheListCurrent)
               QStringLiteral("Zombie"));
     EXPECT_EQ(list->GetValues(2, QStringLiteral(",")), QStringLiteral("Highball,Zombie"));
 
-    add(QStringLiteral("glasses"), {QStringLiteral("Coupe")});
-    const qint32 coupe = idOf(QStringLiteral("glasses"), QStringLiteral("Coupe"));
-    application().refreshCachedRow(twSearchGlasses, coupe);
+    std::unique_ptr<Glass> newGlass(
+        qobject_cast<Glass*>(application().CreateItem(twItemType::Glass)));
+    newGlass->setName(QStringLiteral("Coupe"));
+    ASSERT_EQ(newGlass->Save(), twRecordSuccess);
+    const qint32 coupe = newGlass->ID();
     EXPECT_EQ(added.size(), 1);
     EXPECT_EQ(list->GetValues(2, QStringLiteral(",")), QStringLiteral("Coupe,Highball,Zombie"));
 
-    application().removeCachedRow(twSearchGlasses, coupe);
+    ASSERT_EQ(newGlass->Delete(), twRecordSuccess);
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed.first().first().toInt(), coupe);
     EXPECT_FALSE(list->RaiseRemoveEvent());
     EXPECT_EQ(list->Count(), 2);
 
     // A list never read is left alone and read whole later.
-    application().refreshCachedRow(twSearchCourses, 1);
-    application().removeCachedRow(twSearchCourses, 1);
+    std::unique_ptr<Course> course(
+        qobject_cast<Course*>(application().CreateItem(twItemType::Course)));
+    course->setName(QStringLiteral("Main"));
+    ASSERT_EQ(course->Save(), twRecordSuccess);
+    ASSERT_EQ(course->Delete(), twRecordSuccess);
     add(QStringLiteral("courses"), {QStringLiteral("Starter")});
     EXPECT_EQ(application().Courses()->Count(), 1);
 }

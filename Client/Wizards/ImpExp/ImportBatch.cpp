@@ -1,6 +1,7 @@
 #include "ImportBatch.h"
 
 #include "Application.h"
+#include "BatchCreations.h"
 #include "Database.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
@@ -35,8 +36,10 @@ ImportBatch::~ImportBatch()
 
 void ImportBatch::begin()
 {
-    if (m_database)
+    if (m_database) {
         m_transaction = std::make_unique<KvADO::Transaction>(m_database.data());
+        BatchCreations::batchBegan();
+    }
     if (TW3Lib::Application* application = state().Application)
         m_settings = std::make_unique<HeldSettings>(application->Options());
     m_age.start();
@@ -57,7 +60,9 @@ bool ImportBatch::commit()
     if (!m_transaction)
         return true;
     std::unique_ptr<KvADO::Transaction> transaction = std::move(m_transaction);
-    return !transaction->began() || transaction->commit();
+    const bool committed = !transaction->began() || transaction->commit();
+    BatchCreations::batchEnded();
+    return committed;
 }
 
 ImportPart::ImportPart()

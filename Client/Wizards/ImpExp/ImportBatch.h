@@ -16,7 +16,9 @@ namespace ImpExp {
 // (the default template, the user's id) are read once per batch: a change made in this process
 // is seen at once, one by another program with the next batch. Each recipe, and each
 // record the run creates, is stored in a part of its own inside the batch (ImportPart), so one
-// that fails is undone alone and never takes the others with it. A cancelled or stopped run
+// that fails is undone alone and never takes the others with it. The cached lists hear of the
+// records a batch made only once it commits; until then the matchers find them through
+// BatchCreations. A cancelled or stopped run
 // keeps what it stored; a crash loses the open batch whole, never a part of a recipe.
 class ImportBatch
 {

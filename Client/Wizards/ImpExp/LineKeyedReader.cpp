@@ -1,6 +1,7 @@
 #include "LineKeyedReader.h"
 
 #include "Application.h"
+#include "BatchCreations.h"
 #include "Component.h"
 #include "Fields.h"
 #include "ImportCaches.h"
@@ -74,19 +75,47 @@ QString ingredientOf(const QString& value)
     return QString::number(id);
 }
 
+// The cached list's first row that passes a test, or a row the open batch made (`made`, named
+// `madeName`) when that one comes first by name, as the list will show it once the batch
+// commits; 0 when neither is found.
+template <typename Test>
+qint32 firstRowWithBatch(TW3Lib::Results* list, Test test, qint32 made, const QString& madeName)
+{
+    for (qint32 position = 1; list && position <= list->Count(); ++position) {
+        const KvADO::Fields* row = list->Item(position);
+        if (!row || !test(*row))
+            continue;
+        const QString name = ImportDatabase::text(*row, QStringLiteral("name"));
+        if (made != 0 && madeName.compare(name, Qt::CaseInsensitive) < 0)
+            return made;
+        return ImportDatabase::integer(*row, QStringLiteral("ID"));
+    }
+    return made;
+}
+
 QString preparationOf(const QString& value)
 {
     TW3Lib::Application* application = state().Application;
     TW3Lib::Results* list = application ? application->Preparations() : nullptr;
-    for (qint32 position = 1; list && position <= list->Count(); ++position) {
-        const KvADO::Fields* row = list->Item(position);
-        if (row && containsText(ImportDatabase::text(*row, QStringLiteral("name")), value))
-            return QString::number(ImportDatabase::integer(*row, QStringLiteral("ID")));
-    }
+    QString madeName;
+    const qint32 made =
+        value.isEmpty()
+            ? 0
+            : BatchCreations::containing(TW3Lib::twItemType::Preparation, value, &madeName);
+    const qint32 found = firstRowWithBatch(
+        list,
+        [&value](const KvADO::Fields& row) {
+            return containsText(ImportDatabase::text(row, QStringLiteral("name")), value);
+        },
+        made, madeName);
+    if (found != 0)
+        return QString::number(found);
     if (state().LearnMode || value.isEmpty())
         return QString();
-    return QString::number(
-        createKeyed(TW3Lib::twItemType::Preparation, {{"Name", value.toLower()}}));
+    const QString name = value.toLower();
+    const qint32 created = createKeyed(TW3Lib::twItemType::Preparation, {{"Name", name}});
+    BatchCreations::add(TW3Lib::twItemType::Preparation, created, {name});
+    return QString::number(created);
 }
 
 // A unit by the format's own column ("contains") or by its name, abbreviation or plural.
@@ -95,28 +124,35 @@ QString unitOf(const QString& text)
     TW3Lib::Application* application = state().Application;
     TW3Lib::Results* list = application ? application->Conversions() : nullptr;
     const QString formatColumn = state().CurrentFormat;
-    for (qint32 position = 1; list && position <= list->Count(); ++position) {
-        const KvADO::Fields* row = list->Item(position);
-        if (!row)
-            continue;
-        const auto equals = [&](const char* column) {
-            return ImportDatabase::text(*row, QString::fromLatin1(column))
-                       .compare(text, Qt::CaseInsensitive) == 0;
-        };
-        if (containsText(ImportDatabase::text(*row, formatColumn), text) || equals("name") ||
-            equals("abbr") || equals("plural"))
-            return QString::number(ImportDatabase::integer(*row, QStringLiteral("ID")));
-    }
+    // A unit the batch made has no format codes: its name, abbreviation or plural is the text.
+    QString madeName;
+    const qint32 made = BatchCreations::named(TW3Lib::twItemType::Conversion, text, &madeName);
+    const qint32 found = firstRowWithBatch(
+        list,
+        [&](const KvADO::Fields& row) {
+            const auto equals = [&](const char* column) {
+                return ImportDatabase::text(row, QString::fromLatin1(column))
+                           .compare(text, Qt::CaseInsensitive) == 0;
+            };
+            return containsText(ImportDatabase::text(row, formatColumn), text) || equals("name") ||
+                   equals("abbr") || equals("plural");
+        },
+        made, madeName);
+    if (found != 0)
+        return QString::number(found);
     if (state().LearnMode)
         return text;
     constexpr qint32 twCustom = 0;
     constexpr qint32 twMeasureMass = 2;
-    return QString::number(
-        createKeyed(TW3Lib::twItemType::Conversion, {{"Name", ImportText::properCase(text)},
+    const QString name = ImportText::properCase(text);
+    const qint32 created =
+        createKeyed(TW3Lib::twItemType::Conversion, {{"Name", name},
                                                      {"Abbr", text},
                                                      {"Plural", text},
                                                      {"MeasureSystemType", twCustom},
-                                                     {"MeasureType", twMeasureMass}}));
+                                                     {"MeasureType", twMeasureMass}});
+    BatchCreations::add(TW3Lib::twItemType::Conversion, created, {name, text});
+    return QString::number(created);
 }
 
 void commitPending(TW3Lib::Recipe& recipe, const PendingLine& line)

@@ -1,6 +1,7 @@
 #include "LookupMatcher.h"
 
 #include "Application.h"
+#include "BatchCreations.h"
 #include "Component.h"
 #include "ImportBatch.h"
 #include "ImportCaches.h"
@@ -299,6 +300,43 @@ qint32 createRecord(int itemType, const QString& name,
     return id;
 }
 
+// The name of a row of a list; empty when the list does not hold it.
+QString nameInList(TW3Lib::Results* list, qint32 id)
+{
+    QString found;
+    TW3Lib::forEachRow(list, QStringLiteral("name"), [&](const QString& name, qint32 row) {
+        if (row == id && found.isNull())
+            found = name;
+    });
+    return found;
+}
+
+// Of the list's first row whose name contains the text and the batch's, the one the list
+// shows first once the batch commits (it is kept in name order).
+qint32 firstContaining(TW3Lib::Results* list, qint32 listed, int itemType, const QString& text)
+{
+    QString madeName;
+    const qint32 made = BatchCreations::containing(itemType, text, &madeName);
+    if (made == 0 || listed == 0)
+        return listed != 0 ? listed : made;
+    return madeName.compare(nameInList(list, listed), Qt::CaseInsensitive) < 0 ? made : listed;
+}
+
+qint32 rowContaining(const ListKind& kind, const QString& name, bool byType)
+{
+    const qint32 listed = firstRow(
+        kind, ContainingSearch, name,
+        [&name](const QString& row) { return row.contains(name, Qt::CaseInsensitive); }, byType);
+    return firstContaining(listOf(kind), listed, kind.itemType, name);
+}
+
+// A record made under a name: found by that name until its batch commits.
+qint32 madeInBatch(int itemType, qint32 id, const QString& name)
+{
+    BatchCreations::add(itemType, id, {name});
+    return id;
+}
+
 qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
 {
     action = twActionNone;
@@ -308,15 +346,15 @@ qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
     if (prepared && name.isEmpty())
         return 0;
     const bool byType = &kind == &categoryKind;
-    qint32 id = firstRow(
-        kind, NamedSearch, name,
-        [&name](const QString& row) { return row.compare(name, Qt::CaseInsensitive) == 0; },
-        byType);
+    // Categories the batch made have the run's category type, the one looked up.
+    qint32 id = BatchCreations::named(kind.itemType, name);
     if (id == 0)
         id = firstRow(
-            kind, ContainingSearch, name,
-            [&name](const QString& row) { return row.contains(name, Qt::CaseInsensitive); },
+            kind, NamedSearch, name,
+            [&name](const QString& row) { return row.compare(name, Qt::CaseInsensitive) == 0; },
             byType);
+    if (id == 0)
+        id = rowContaining(kind, name, byType);
     if (id == 0 && kind.alias) {
         if (const AliasRow* alias = ImportCaches::aliasContaining(*kind.alias, name)) {
             action = alias->action;
@@ -331,11 +369,14 @@ qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
         return 0;
     }
     if (&kind == &preparationKind)
-        return createRecord(kind.itemType, name.toLower());
+        return madeInBatch(kind.itemType, createRecord(kind.itemType, name.toLower()),
+                           name.toLower());
+    const QString proper = ImportText::properCase(name);
     if (byType)
-        return createRecord(kind.itemType, ImportText::properCase(name),
-                            {{"CategoryType", categoryType()}});
-    return createRecord(kind.itemType, ImportText::properCase(name));
+        return madeInBatch(kind.itemType,
+                           createRecord(kind.itemType, proper, {{"CategoryType", categoryType()}}),
+                           proper);
+    return madeInBatch(kind.itemType, createRecord(kind.itemType, proper), proper);
 }
 
 // The unit words of the running import, read again after a unit was created.
@@ -375,6 +416,12 @@ qint32 unitAbbreviated(TW3Lib::Results* units, const QString& text)
     return found;
 }
 
+// A unit the batch made, by its name, abbreviation or plural as unit words compare; 0 for none.
+qint32 unitMadeInBatch(const QString& word)
+{
+    return BatchCreations::named(TW3Lib::twItemType::Conversion, TW3Lib::UnitWords::key(word));
+}
+
 qint32 unitByFormatColumn(const QString& text)
 {
     static const QStringList formats{
@@ -405,6 +452,9 @@ qint32 unitByFormatColumn(const QString& text)
         units ? foundInList(units, typedSearch(UnitSearch, qint32(formatIndex)), text, walk) : 0;
     if (found != 0)
         return found;
+    // A unit the batch made has no format codes: it is found by its words.
+    if (const qint32 made = unitMadeInBatch(text); made != 0)
+        return made;
     // A code the format's column lacks names the unit an earlier line made of it; else the
     // text is a unit word, as a Meal-Master line writes one where its name begins ("tsp.").
     if (mealMaster) {
@@ -429,6 +479,7 @@ void LookupMatcher::reset()
 {
     unitWords().reset();
     foundInLists().clear();
+    BatchCreations::clear();
 }
 
 qint32 LookupMatcher::preparationContaining(const QString& text)
@@ -437,7 +488,7 @@ qint32 LookupMatcher::preparationContaining(const QString& text)
     TW3Lib::Results* list = application ? application->Preparations() : nullptr;
     if (!list)
         return 0;
-    return foundInList(list, PreparationSearch, text, [&] {
+    const qint32 listed = foundInList(list, PreparationSearch, text, [&] {
         qint32 found = 0;
         TW3Lib::forEachRow(list, QStringLiteral("name"), [&](const QString& name, qint32 id) {
             if (found == 0 && name.contains(text, Qt::CaseInsensitive))
@@ -445,6 +496,7 @@ qint32 LookupMatcher::preparationContaining(const QString& text)
         });
         return found;
     });
+    return firstContaining(list, listed, TW3Lib::twItemType::Preparation, text);
 }
 
 qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
@@ -518,6 +570,9 @@ qint32 LookupMatcher::unitBeforeName(const QString& word)
 {
     constexpr qint32 volume = 1;
     constexpr qint32 weight = 2;
+    // A unit the batch made has no Meal-Master code.
+    if (const qint32 made = unitMadeInBatch(word); made != 0)
+        return made;
     const qint32 id = unitOfWord(word);
     TW3Lib::Application* application = state().Application;
     TW3Lib::Results* units = application && id != 0 ? application->Conversions() : nullptr;
@@ -551,9 +606,13 @@ qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)
         return 0;
     }
     const QString plural = text.endsWith(QLatin1Char('s')) ? text : text + QLatin1Char('s');
+    const QString name = ImportText::properCase(text);
     const qint32 created = createRecord(
-        TW3Lib::twItemType::Conversion, ImportText::properCase(text),
+        TW3Lib::twItemType::Conversion, name,
         {{"Abbr", text}, {"Plural", plural}, {"MeasureSystemType", 0}, {"MeasureType", 0}});
+    BatchCreations::add(TW3Lib::twItemType::Conversion, created,
+                        {TW3Lib::UnitWords::key(name), TW3Lib::UnitWords::key(text),
+                         TW3Lib::UnitWords::key(plural)});
     unitWords().reset();
     return created;
 }

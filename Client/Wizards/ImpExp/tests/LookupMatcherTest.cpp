@@ -1,3 +1,4 @@
+#include "ImportBatch.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
 #include "ImportFixture.h"
@@ -157,6 +158,59 @@ TEST_F(LookupMatcherTest, MatchesFollowCategoriesCreatedAndRenamedDuringTheRun)
     const qint32 again = ImpExp::LookupMatcher::matchCategory(QStringLiteral("Brunch"), action);
     EXPECT_GT(again, 0);
     EXPECT_NE(again, brunch);
+}
+
+// The cached lists hear of what a batch made only when it commits: until then a name met
+// again finds the record the batch made, and none is made twice.
+TEST_F(LookupMatcherTest, RecordsMadeInAnOpenBatchAreFoundBeforeItCommits)
+{
+    using ImpExp::LookupMatcher;
+    qint32 action = 0;
+    TW3Lib::Results* units = m_session.application().Conversions();
+    TW3Lib::Results* preparations = m_session.application().Preparations();
+    const qint32 unitsBefore = units->Count();
+    const qint32 preparationsBefore = preparations->Count();
+    ImpExp::ImportBatch batch(ImpExp::ImportDatabase::database());
+
+    ImpExp::state().CurrentFormat = QStringLiteral("mastercook");
+    const qint32 smidgen = LookupMatcher::matchUnit(QStringLiteral("smidgen"), action);
+    ASSERT_GT(smidgen, 0);
+    const qint32 sifted = LookupMatcher::matchPreparation(QStringLiteral("Twice Sifted"), action);
+    ASSERT_GT(sifted, 0);
+    const qint32 brunch = LookupMatcher::matchCategory(QStringLiteral("Brunch Dishes"), action);
+    ASSERT_GT(brunch, 0);
+    EXPECT_EQ(units->Count(), unitsBefore);
+    EXPECT_EQ(preparations->Count(), preparationsBefore);
+
+    const struct
+    {
+        const char* what;
+        qint32 found;
+        qint32 made;
+    } again[] = {
+        {"unit by name", LookupMatcher::matchUnit(QStringLiteral("Smidgen"), action), smidgen},
+        {"unit by plural", LookupMatcher::matchUnit(QStringLiteral("smidgens"), action), smidgen},
+        {"unit word before a name", LookupMatcher::unitBeforeName(QStringLiteral("smidgen")),
+         smidgen},
+        {"preparation by name",
+         LookupMatcher::matchPreparation(QStringLiteral("twice sifted"), action), sifted},
+        {"preparation containing", LookupMatcher::preparationContaining(QStringLiteral("twice")),
+         sifted},
+        {"category containing", LookupMatcher::matchCategory(QStringLiteral("brunch"), action),
+         brunch},
+    };
+    for (const auto& lookup : again)
+        EXPECT_EQ(lookup.found, lookup.made) << lookup.what;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Smidgen'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM preparation WHERE name LIKE 'twice%'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE name LIKE 'brunch%'")),
+              1);
+
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(units->Count(), unitsBefore + 1);
+    EXPECT_EQ(preparations->Count(), preparationsBefore + 1);
+    EXPECT_EQ(LookupMatcher::matchUnit(QStringLiteral("smidgen"), action), smidgen);
 }
 
 TEST_F(LookupMatcherTest, IngredientNamesCompareWithoutCaseAsQtComparesThem)
