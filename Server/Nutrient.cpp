@@ -8,6 +8,7 @@
 #include "Namespace.h"
 #include "Nutrients.h"
 #include "OpenRows.h"
+#include "RecordColumn.h"
 #include "Recordset.h"
 #include "Results.h"
 #include "Variant.h"
@@ -29,6 +30,22 @@ using basServer::WriteTrace;
 namespace {
 
 const QString kDefinitionTable = QStringLiteral("nutrients");
+
+namespace NutrientColumns {
+using namespace ColumnRules;
+// The columns of a value's row; the definition table has a name and no nutrient_id.
+constexpr RecordColumn table[] = {
+    {"id", "ID", Long, Silent},
+    {"nutrient_id", "NutrientID", Long, Silent},
+    {"name", "Name", Text, Silent},
+    {"value", "Value", Double, Silent},
+};
+} // namespace NutrientColumns
+
+consteval const RecordColumn& column(std::string_view property)
+{
+    return declaredEntry(NutrientColumns::table, property);
+}
 
 // Tables whose owners delete all their rows before they save the set again: their values are
 // always written as new rows.
@@ -119,8 +136,8 @@ bool Nutrient::hasColumn(const QString& name) const
 // The definition table has no "nutrient_id": there the nutrient is the row itself.
 QString Nutrient::nutrientColumn() const
 {
-    return hasColumn(QStringLiteral("nutrient_id")) ? QStringLiteral("nutrient_id")
-                                                    : QStringLiteral("id");
+    const QString nutrient = column("NutrientID").columnName();
+    return hasColumn(nutrient) ? nutrient : column("ID").columnName();
 }
 
 void Nutrient::writeColumn(const QString& column, const QVariant& value)
@@ -135,7 +152,7 @@ qint32 Nutrient::ID() const
     if (!m_row)
         return m_id;
     try {
-        const QVariant* id = storedValueOf(m_row.get(), QStringLiteral("id"));
+        const QVariant* id = storedValueOf(m_row.get(), column("ID").columnName());
         return id ? Vb::CLng(basServer::NzVariant(*id)) : 0;
     } catch (const KvError&) {
         return 0;
@@ -147,7 +164,7 @@ void Nutrient::setID(qint32 id)
     if (!m_isNew)
         return;
     if (m_row)
-        writeColumn(QStringLiteral("id"), id);
+        writeColumn(column("ID").columnName(), id);
     else
         m_id = id;
 }
@@ -175,7 +192,7 @@ void Nutrient::setNutrientID(qint32 nutrientId)
 QString Nutrient::Name() const
 {
     if (m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0)
-        return m_row ? textOf(m_row.get(), QStringLiteral("name")) : m_name;
+        return m_row ? textOf(m_row.get(), column("Name").columnName()) : m_name;
     if (!m_application)
         return QString();
     try {
@@ -191,18 +208,20 @@ QString Nutrient::Name() const
 
 void Nutrient::setName(const QString& name)
 {
-    if (hasColumn(QStringLiteral("name")))
-        writeColumn(QStringLiteral("name"), name);
+    const QString nameColumn = column("Name").columnName();
+    if (hasColumn(nameColumn))
+        writeColumn(nameColumn, name);
     else
         m_name = name;
 }
 
 double Nutrient::Value() const
 {
-    if (!hasColumn(QStringLiteral("value")))
+    const QString valueColumn = column("Value").columnName();
+    if (!hasColumn(valueColumn))
         return m_value;
     try {
-        return numberOf(m_row.get(), QStringLiteral("value"));
+        return numberOf(m_row.get(), valueColumn);
     } catch (const KvError&) {
         return 0;
     }
@@ -210,8 +229,9 @@ double Nutrient::Value() const
 
 void Nutrient::setValue(double value)
 {
-    if (hasColumn(QStringLiteral("value")))
-        writeColumn(QStringLiteral("value"), value);
+    const QString valueColumn = column("Value").columnName();
+    if (hasColumn(valueColumn))
+        writeColumn(valueColumn, value);
     else
         m_value = value;
     m_toDelete = value == 0;
@@ -328,10 +348,11 @@ void Nutrient::setTableName(const QString& tableName)
         return;
     }
     if (id > 0)
-        writeColumn(QStringLiteral("id"), id);
+        writeColumn(column("ID").columnName(), id);
     setNutrientID(nutrientId);
-    if (hasColumn(QStringLiteral("value")))
-        writeColumn(QStringLiteral("value"), value);
+    const QString valueColumn = column("Value").columnName();
+    if (hasColumn(valueColumn))
+        writeColumn(valueColumn, value);
     else
         m_value = value;
     m_id = 0;
@@ -396,7 +417,7 @@ bool Nutrient::Delete()
         if (!database()->Delete(m_tableName, id, false))
             return false;
         // The row is gone: a later save stores the value anew.
-        writeColumn(QStringLiteral("id"), 0);
+        writeColumn(column("ID").columnName(), 0);
         return true;
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrient.Delete()"), error.number(), error.description());

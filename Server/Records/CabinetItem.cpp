@@ -30,12 +30,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kIngredientColumn = QStringLiteral("ing_id");
-const QString kUnitColumn = QStringLiteral("unit_id");
-const QString kActualUnitColumn = QStringLiteral("run_unit_id");
-const QString kLocationColumn = QStringLiteral("location_id");
-const QString kShoppingListColumn = QStringLiteral("shop_id");
-
 // A record of the related kind, made and given the application on first use and loaded
 // whenever it is still empty while the item names one.
 template <class T> T* cabinetRelated(std::unique_ptr<T>& cache, Application* application, qint32 id)
@@ -176,72 +170,73 @@ bool CabinetItem::IsInShoppingList() const
 
 qint32 CabinetItem::IngredientID() const
 {
-    return longValue(kIngredientColumn);
+    return longValue(column("IngredientID").columnName());
 }
 
 void CabinetItem::setIngredientID(qint32 id)
 {
-    writeId(kIngredientColumn, id);
+    writeId(column("IngredientID"), id);
 }
 
 qint32 CabinetItem::UnitID() const
 {
-    return longValue(kUnitColumn);
+    return longValue(column("UnitID").columnName());
 }
 
 void CabinetItem::setUnitID(qint32 id)
 {
-    writeId(kUnitColumn, id);
+    writeId(column("UnitID"), id);
 }
 
 qint32 CabinetItem::ActualUnitID() const
 {
-    return longValue(kActualUnitColumn);
+    return longValue(column("ActualUnitID").columnName());
 }
 
 void CabinetItem::setActualUnitID(qint32 id)
 {
-    writeId(kActualUnitColumn, id);
+    writeId(column("ActualUnitID"), id);
 }
 
 qint32 CabinetItem::LocationID() const
 {
-    return longValue(kLocationColumn);
+    return longValue(column("LocationID").columnName());
 }
 
 void CabinetItem::setLocationID(qint32 id)
 {
-    writeId(kLocationColumn, id);
+    writeId(column("LocationID"), id);
 }
 
 qint32 CabinetItem::ShoppingListID() const
 {
-    return longValue(kShoppingListColumn);
+    return longValue(column("ShoppingListID").columnName());
 }
 
 void CabinetItem::setShoppingListID(qint32 id)
 {
-    writeId(kShoppingListColumn, id);
+    writeId(column("ShoppingListID"), id);
 }
 
-void CabinetItem::writeId(const QString& column, qint32 id)
+void CabinetItem::writeId(const RecordColumn& idColumn, qint32 id)
 {
-    if (longValue(column) != id)
-        dropRelated(column);
-    writeColumn(column, id);
+    const QString name = idColumn.columnName();
+    if (longValue(name) != id)
+        dropRelated(idColumn);
+    writeColumn(name, id);
 }
 
-void CabinetItem::dropRelated(const QString& column)
+void CabinetItem::dropRelated(const RecordColumn& idColumn)
 {
-    if (column == kIngredientColumn)
+    if (&idColumn == &column("IngredientID"))
         m_ingredient.reset();
-    else if (column == kUnitColumn)
+    else if (&idColumn == &column("UnitID"))
         m_unit.reset();
-    else if (column == kActualUnitColumn)
+    else if (&idColumn == &column("ActualUnitID"))
         m_actualUnit.reset();
-    else if (column == kLocationColumn)
+    else if (&idColumn == &column("LocationID"))
         m_location.reset();
-    else if (column == kShoppingListColumn)
+    else if (&idColumn == &column("ShoppingListID"))
         m_shoppingList.reset();
 }
 

@@ -23,6 +23,11 @@ constexpr RecordColumn table[] = {
     {"run_qty", "ActualQuantity", Double, Silent},
     {"qty", "Quantity", Variant, Silent},
     {"qty_dec", "Total", Double, Silent},
+    {"ing_id", "IngredientID", Long, Silent},
+    {"unit_id", "UnitID", Long, Silent},
+    {"run_unit_id", "ActualUnitID", Long, Silent},
+    {"location_id", "LocationID", Long, Silent},
+    {"shop_id", "ShoppingListID", Long, Silent},
 };
 } // namespace CabinetItemColumns
 
@@ -144,8 +149,8 @@ private:
                                           double cost);
     // The running stock brought into the actual unit of a measure.
     double runningIn(TW3Lib::IngredientMeasure* measure, double running);
-    void writeId(const QString& column, qint32 id);
-    void dropRelated(const QString& column);
+    void writeId(const TW3Lib::RecordColumn& idColumn, qint32 id);
+    void dropRelated(const TW3Lib::RecordColumn& idColumn);
     void giveIngredientDefaults();
     void putExpiryReminder();
     void announceStock();

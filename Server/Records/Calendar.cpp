@@ -18,9 +18,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kParentTable = QStringLiteral("parent_table");
-const QString kParentId = QStringLiteral("parent_id");
-
 QDateTime now()
 {
     const QDateTime current = QDateTime::currentDateTime();
@@ -56,22 +53,22 @@ void Calendar::setEntryDate(const QVariant& date)
 
 QString Calendar::ParentTable() const
 {
-    return textValue(kParentTable);
+    return textValue(column("ParentTable").columnName());
 }
 
 void Calendar::setParentTable(const QString& table)
 {
-    storeValue(kParentTable, table);
+    store(column("ParentTable"), table);
 }
 
 qint32 Calendar::ParentID() const
 {
-    return longValue(kParentId);
+    return longValue(column("ParentID").columnName());
 }
 
 void Calendar::setParentID(qint32 id)
 {
-    storeValue(kParentId, id);
+    store(column("ParentID"), id);
 }
 
 bool Calendar::validate()
@@ -117,15 +114,15 @@ qint32 Calendar::Save()
         storeValue(ID() != 0 ? QStringLiteral("modify_date") : QStringLiteral("create_date"),
                    now());
         const QVariant previousId = rawValue(column("ID"));
-        const QVariant previousParentTable = value(kParentTable);
-        const QVariant previousParentId = value(kParentId);
+        const QVariant previousParentTable = rawValue(column("ParentTable"));
+        const QVariant previousParentId = rawValue(column("ParentID"));
         const bool saved =
             m_useTransaction ? storeInTransaction(db, inserted) : storeEntry(db, inserted);
         if (!saved && m_useTransaction) {
             // Nothing was stored: the entry is as it was, so that a retry stores it.
             store(column("ID"), previousId);
-            storeValue(kParentTable, previousParentTable);
-            storeValue(kParentId, previousParentId);
+            store(column("ParentTable"), previousParentTable);
+            store(column("ParentID"), previousParentId);
         }
         endOccurrenceSave(saved);
         m_status = saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
@@ -148,8 +145,8 @@ bool Calendar::storeEntry(KvADO::Database* db, bool& inserted)
     bool saved = db->Save(tableName(), m_row.get(), false, &inserted);
     // An entry without an owner is its own parent; it needs its id for that.
     if (ParentTable().isEmpty()) {
-        storeValue(kParentTable, tableName());
-        storeValue(kParentId, ID());
+        store(column("ParentTable"), tableName());
+        store(column("ParentID"), ID());
         saved = db->Save(tableName(), m_row.get(), false);
     }
     // A repeating entry writes the occurrences of its changed pattern.

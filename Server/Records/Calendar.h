@@ -15,6 +15,8 @@ constexpr RecordColumn table[] = {
     {"id", "ID", Variant, Silent},
     {"name", "Name", Variant, Silent},
     {"date", "EntryDate", Variant, After},
+    {"parent_table", "ParentTable", Text, Silent},
+    {"parent_id", "ParentID", Long, Silent},
 };
 } // namespace CalendarColumns
 

@@ -6,13 +6,6 @@
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kParent = QStringLiteral("parent_chapter");
-const QString kLevel = QStringLiteral("level");
-
-} // namespace
-
 CookbookChapter::CookbookChapter(QObject* parent) : ChildRecord(parent) {}
 
 CookbookChapter::~CookbookChapter() = default;
@@ -42,7 +35,7 @@ CookbookItems* CookbookChapter::Items()
 void CookbookChapter::setParentChapter(CookbookChapter* parent)
 {
     m_parentChapter = parent;
-    writeColumn(kParent, parent ? parent->ID() : 0);
+    writeColumn(column("ParentChapterID").columnName(), parent ? parent->ID() : 0);
     m_path.clear();
 }
 
@@ -54,12 +47,12 @@ void CookbookChapter::setName(const QString& name)
 
 int CookbookChapter::Level() const
 {
-    return longValue(kLevel);
+    return longValue(column("Level").columnName());
 }
 
 void CookbookChapter::setLevel(int level)
 {
-    storeValue(kLevel, level);
+    store(column("Level"), level);
 }
 
 QString CookbookChapter::Path()
@@ -72,12 +65,12 @@ QString CookbookChapter::Path()
 
 qint32 CookbookChapter::ParentChapterID() const
 {
-    return longValue(kParent);
+    return longValue(column("ParentChapterID").columnName());
 }
 
 void CookbookChapter::setParentChapterID(qint32 id)
 {
-    writeColumn(kParent, id);
+    writeColumn(column("ParentChapterID").columnName(), id);
     m_path.clear();
 }
 
@@ -91,7 +84,7 @@ bool CookbookChapter::Save()
     try {
         // A parent saved earlier in this save has its id only now.
         if (m_parentChapter)
-            storeValue(kParent, m_parentChapter->ID());
+            store(column("ParentChapterID"), m_parentChapter->ID());
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
         return false;

@@ -12,6 +12,8 @@ namespace CookbookChapterColumns {
 using namespace ColumnRules;
 constexpr RecordColumn table[] = {
     {"name", "Name", Variant, Silent},
+    {"level", "Level", Long, Silent},
+    {"parent_chapter", "ParentChapterID", Long, Silent},
 };
 } // namespace CookbookChapterColumns
 

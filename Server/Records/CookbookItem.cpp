@@ -11,10 +11,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kItemType = QStringLiteral("type");
-const QString kHeader = QStringLiteral("header");
-const QString kCounter = QStringLiteral("counter");
-
 template <class T> std::unique_ptr<MainRecord> emptyRecord(TW3Lib::Application* application)
 {
     auto record = std::make_unique<T>();
@@ -44,11 +40,11 @@ QString CookbookItem::referenceColumn(int type)
 {
     switch (type) {
     case twCookbookRecipe:
-        return QStringLiteral("recipe_id");
+        return column("RecipeID").columnName();
     case twCookbookMealPlan:
-        return QStringLiteral("mealplan_id");
+        return column("MealPlanID").columnName();
     case twCookbookWine:
-        return QStringLiteral("wine_id");
+        return column("WineID").columnName();
     default:
         return QString();
     }
@@ -56,12 +52,12 @@ QString CookbookItem::referenceColumn(int type)
 
 qint16 CookbookItem::Order() const
 {
-    return static_cast<qint16>(longValue(kCounter));
+    return static_cast<qint16>(longValue(column("Order").columnName()));
 }
 
 void CookbookItem::setOrder(qint16 order)
 {
-    writeColumn(kCounter, order);
+    writeColumn(column("Order").columnName(), order);
 }
 
 bool CookbookItem::IsEdible() const
@@ -72,12 +68,12 @@ bool CookbookItem::IsEdible() const
 
 int CookbookItem::ItemType() const
 {
-    return longValue(kItemType);
+    return longValue(column("ItemType").columnName());
 }
 
 void CookbookItem::setItemType(int type)
 {
-    writeColumn(kItemType, type);
+    writeColumn(column("ItemType").columnName(), type);
     m_item.reset();
 }
 
@@ -109,14 +105,14 @@ QObject* CookbookItem::Item()
 QString CookbookItem::Text()
 {
     if (!IsEdible())
-        return textValue(kHeader);
+        return textValue(column("Text").columnName());
     auto* record = qobject_cast<MainRecord*>(Item());
     return record ? record->Name() : QString();
 }
 
 void CookbookItem::setText(const QString& text)
 {
-    writeColumn(kHeader, text);
+    writeColumn(column("Text").columnName(), text);
 }
 
 qint32 CookbookItem::ItemID()

@@ -15,6 +15,19 @@ enum twCookbookItemType {
     twCookbookWine = 5,
 };
 
+namespace CookbookItemColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"type", "ItemType", Long, Silent},
+    {"header", "Text", Text, Silent},
+    {"counter", "Order", Long, Silent},
+    // The item of a food line, by its kind.
+    {"recipe_id", "RecipeID", Long, Silent},
+    {"mealplan_id", "MealPlanID", Long, Silent},
+    {"wine_id", "WineID", Long, Silent},
+};
+} // namespace CookbookItemColumns
+
 // One line of a cookbook chapter (a row of "cookbooks_items"): a recipe, a meal plan or a wine,
 // or a header or text line of its own, with its order number.
 class CookbookItem : public ChildRecord
@@ -29,6 +42,8 @@ class CookbookItem : public ChildRecord
     Q_PROPERTY(bool ToDelete READ ToDelete STORED false)
 
 public:
+    RECORD_COLUMNS(CookbookItemColumns::table)
+
     explicit CookbookItem(QObject* parent = nullptr);
     ~CookbookItem() override;
 

@@ -358,6 +358,8 @@ private:
     void copyNutrientSummary();
     // The set when it was read since the ingredient was loaded, else none.
     TW3Lib::Nutrients* readNutrients() const;
+    // The set's rows are the ingredient's own nutrient values (not a food's).
+    void keepOwnNutrientRows();
     bool saveNutrients(qint32 id);
     bool clearPantryLevelsWithoutMeasure();
     void endSave(bool committed);

@@ -7,26 +7,18 @@
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kAlternativeType = QStringLiteral("type");
-const QString kAlternative = QStringLiteral("alternative_id");
-const QString kOwner = QStringLiteral("ingredient_id");
-
-} // namespace
-
 IngredientAlternative::IngredientAlternative(QObject* parent) : IngredientQuantityRow(parent) {}
 
 IngredientAlternative::~IngredientAlternative() = default;
 
 qint32 IngredientAlternative::AlternativeType() const
 {
-    return longValue(kAlternativeType);
+    return longValue(column("AlternativeType").columnName());
 }
 
 void IngredientAlternative::setAlternativeType(qint32 type)
 {
-    writeColumn(kAlternativeType, type);
+    writeColumn(column("AlternativeType").columnName(), type);
 }
 
 QString IngredientAlternative::Name()
@@ -85,24 +77,24 @@ void IngredientAlternative::dropMultiples()
 
 qint32 IngredientAlternative::IngredientID() const
 {
-    return longValue(kOwner);
+    return longValue(column("IngredientID").columnName());
 }
 
 void IngredientAlternative::setIngredientID(qint32 ingredientId)
 {
-    storeValue(kOwner, ingredientId);
+    store(column("IngredientID"), ingredientId);
 }
 
 qint32 IngredientAlternative::AlternativeIngredientID() const
 {
-    return longValue(kAlternative);
+    return longValue(column("AlternativeIngredientID").columnName());
 }
 
 void IngredientAlternative::setAlternativeIngredientID(qint32 ingredientId)
 {
     if (ingredientId != AlternativeIngredientID())
         m_ingredient.clear();
-    writeColumn(kAlternative, ingredientId);
+    writeColumn(column("AlternativeIngredientID").columnName(), ingredientId);
 }
 
 bool IngredientAlternative::Load(qint32 ID)

@@ -13,6 +13,9 @@ constexpr RecordColumn table[] = {
     {"counter", "Order", Long, Silent},
     {"notes", "Notes", Text, Silent},
     {"name", "Name", Text, Silent},
+    {"type", "AlternativeType", Long, Silent},
+    {"alternative_id", "AlternativeIngredientID", Long, Silent},
+    {"ingredient_id", "IngredientID", Long, Silent},
 };
 } // namespace IngredientAlternativeColumns
 
@@ -78,7 +81,7 @@ public:
 
 protected:
     QString tableName() const override { return QStringLiteral("ingredients_alternatives"); }
-    QString parentColumn() const override { return QStringLiteral("ingredient_id"); }
+    QString parentColumn() const override { return column("IngredientID").columnName(); }
 
 private:
     void dropMultiples();

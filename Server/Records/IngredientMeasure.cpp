@@ -9,10 +9,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kWeight = QStringLiteral("weight");
-const QString kUnit = QStringLiteral("unit_id");
-const QString kActualUnit = QStringLiteral("actualunit_id");
-
 // Read without rounding: a number stays as it is, a legacy text becomes its value.
 constexpr int kFullPrecision = 6;
 
@@ -30,12 +26,12 @@ void IngredientMeasure::Init(Application* application)
 
 double IngredientMeasure::Weight()
 {
-    return basServer::ParseQuantity(value(kWeight), ActualUnit()->Decimals());
+    return basServer::ParseQuantity(rawValue(column("Weight")), ActualUnit()->Decimals());
 }
 
 void IngredientMeasure::setWeight(double weight)
 {
-    writeColumn(kWeight, weight);
+    writeColumn(column("Weight").columnName(), weight);
 }
 
 QString IngredientMeasure::Capacity()
@@ -88,7 +84,7 @@ Conversion* IngredientMeasure::Unit()
 void IngredientMeasure::setUnit(Conversion* unit)
 {
     m_unit = unit;
-    writeColumn(kUnit, unit ? unit->ID() : 0);
+    writeColumn(column("UnitID").columnName(), unit ? unit->ID() : 0);
 }
 
 Conversion* IngredientMeasure::ActualUnit()
@@ -99,31 +95,31 @@ Conversion* IngredientMeasure::ActualUnit()
 void IngredientMeasure::setActualUnit(Conversion* unit)
 {
     m_actualUnit = unit;
-    writeColumn(kActualUnit, unit ? unit->ID() : 0);
+    writeColumn(column("ActualUnitID").columnName(), unit ? unit->ID() : 0);
 }
 
 qint32 IngredientMeasure::UnitID() const
 {
-    return longValue(kUnit);
+    return longValue(column("UnitID").columnName());
 }
 
 void IngredientMeasure::setUnitID(qint32 unitId)
 {
     if (unitId != UnitID())
         m_unit.clear();
-    writeColumn(kUnit, unitId);
+    writeColumn(column("UnitID").columnName(), unitId);
 }
 
 qint32 IngredientMeasure::ActualUnitID() const
 {
-    return longValue(kActualUnit);
+    return longValue(column("ActualUnitID").columnName());
 }
 
 void IngredientMeasure::setActualUnitID(qint32 unitId)
 {
     if (unitId != ActualUnitID())
         m_actualUnit.clear();
-    writeColumn(kActualUnit, unitId);
+    writeColumn(column("ActualUnitID").columnName(), unitId);
 }
 
 bool IngredientMeasure::Load(qint32 ID)
@@ -150,15 +146,15 @@ void IngredientMeasure::convertToUsersSystem()
     const qint32 unitId = ActualUnitID();
     if (unitId <= 0)
         return;
-    const double stored = basServer::ParseQuantity(value(kWeight), kFullPrecision);
-    storeValue(kWeight, stored);
+    const double stored = basServer::ParseQuantity(rawValue(column("Weight")), kFullPrecision);
+    store(column("Weight"), stored);
     QVariant shown = stored;
     qint32 target = unitId;
     Conversion* unit = ActualUnit();
     unit->ConvertToDefault(shown, target, false);
     if (target == unitId)
         return;
-    storeValue(kWeight, stored * unit->GetFactor(unitId, target, false));
+    store(column("Weight"), stored * unit->GetFactor(unitId, target, false));
     setActualUnitID(target);
 }
 

@@ -13,6 +13,9 @@ using namespace ColumnRules;
 constexpr RecordColumn table[] = {
     {"cost", "Cost", Double, Silent},
     {"default_yn", "IsDefault", Boolean, Silent},
+    {"weight", "Weight", Variant, Silent},
+    {"unit_id", "UnitID", Long, Silent},
+    {"actualunit_id", "ActualUnitID", Long, Silent},
 };
 } // namespace IngredientMeasureColumns
 

@@ -6,13 +6,6 @@
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kMultipleAlternative = QStringLiteral("alternative_id");
-const QString kIngredient = QStringLiteral("ingredient_id");
-
-} // namespace
-
 IngredientMultiple::IngredientMultiple(QObject* parent) : IngredientQuantityRow(parent) {}
 
 IngredientMultiple::~IngredientMultiple() = default;
@@ -37,25 +30,25 @@ void IngredientMultiple::setIngredient(TW3Lib::Ingredient* ingredient)
 
 qint32 IngredientMultiple::AlternativeID() const
 {
-    return longValue(kMultipleAlternative);
+    return longValue(column("AlternativeID").columnName());
 }
 
 void IngredientMultiple::setAlternativeID(qint32 alternativeId)
 {
     if (alternativeId != AlternativeID())
-        storeValue(kMultipleAlternative, alternativeId);
+        store(column("AlternativeID"), alternativeId);
 }
 
 qint32 IngredientMultiple::IngredientID() const
 {
-    return longValue(kIngredient);
+    return longValue(column("IngredientID").columnName());
 }
 
 void IngredientMultiple::setIngredientID(qint32 ingredientId)
 {
     if (ingredientId != IngredientID())
         m_ingredient.clear();
-    writeColumn(kIngredient, ingredientId);
+    writeColumn(column("IngredientID").columnName(), ingredientId);
 }
 
 bool IngredientMultiple::Load(qint32 ID)

@@ -6,6 +6,14 @@ namespace TW3Lib {
 
 class Ingredient;
 
+namespace IngredientMultipleColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"alternative_id", "AlternativeID", Long, Silent},
+    {"ingredient_id", "IngredientID", Long, Silent},
+};
+} // namespace IngredientMultipleColumns
+
 // One component of a multiple alternative: an ingredient with its own quantity and unit. A
 // row of the table "ingredients_multiples", whose "alternative_id" is the row id of the
 // owning alternative.
@@ -20,6 +28,8 @@ class IngredientMultiple : public IngredientQuantityRow
     Q_MOC_INCLUDE("Conversion.h")
 
 public:
+    RECORD_COLUMNS(IngredientMultipleColumns::table)
+
     explicit IngredientMultiple(QObject* parent = nullptr);
     ~IngredientMultiple() override;
 

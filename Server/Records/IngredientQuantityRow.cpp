@@ -9,10 +9,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kQuantity = QStringLiteral("qty");
-const QString kDecimal = QStringLiteral("qty_dec");
-const QString kRowUnit = QStringLiteral("unit_id");
-
 // Places above 5 read a quantity without rounding.
 constexpr int kRowPrecision = 6;
 
@@ -26,21 +22,22 @@ QVariant IngredientQuantityRow::Quantity()
 {
     const quint8 places = Unit()->Decimals();
     if (!m_application)
-        return value(kQuantity);
-    return m_application->ConvertToDefault(value(kQuantity), places);
+        return rawValue(column("Quantity"));
+    return m_application->ConvertToDefault(rawValue(column("Quantity")), places);
 }
 
 void IngredientQuantityRow::setQuantity(const QVariant& quantity)
 {
-    writeColumn(kQuantity, quantity);
-    writeColumn(kDecimal, basServer::ParseQuantity(quantity, 2));
+    writeColumn(column("Quantity").columnName(), quantity);
+    writeColumn(column("QuantityDecimal").columnName(), basServer::ParseQuantity(quantity, 2));
 }
 
 QString IngredientQuantityRow::Capacity()
 {
     try {
         Conversion* unit = Unit();
-        return unit->Capacity(Vb::CStr(Quantity()), doubleValue(kDecimal), true, true);
+        return unit->Capacity(Vb::CStr(Quantity()),
+                              doubleValue(column("QuantityDecimal").columnName()), true, true);
     } catch (const std::exception&) {
         return QString();
     }
@@ -61,17 +58,17 @@ Conversion* IngredientQuantityRow::Unit()
 void IngredientQuantityRow::setUnit(Conversion* unit)
 {
     m_unit = unit;
-    writeColumn(kRowUnit, unit ? unit->ID() : 0);
+    writeColumn(column("UnitID").columnName(), unit ? unit->ID() : 0);
 }
 
 qint32 IngredientQuantityRow::UnitID() const
 {
-    return longValue(kRowUnit);
+    return longValue(column("UnitID").columnName());
 }
 
 void IngredientQuantityRow::setUnitID(qint32 unitId)
 {
-    writeColumn(kRowUnit, unitId);
+    writeColumn(column("UnitID").columnName(), unitId);
 }
 
 void IngredientQuantityRow::convertToUsersSystem()
@@ -80,11 +77,11 @@ void IngredientQuantityRow::convertToUsersSystem()
     if (unitId <= 0)
         return;
     Conversion* unit = Unit();
-    QVariant shown = value(kQuantity);
+    QVariant shown = rawValue(column("Quantity"));
     qint32 target = unitId;
     unit->ConvertToDefault(shown, target, false);
     if (target != unitId) {
-        const double stored = basServer::ParseQuantity(value(kQuantity), kRowPrecision);
+        const double stored = basServer::ParseQuantity(rawValue(column("Quantity")), kRowPrecision);
         setQuantity(stored * unit->GetFactor(unitId, target, false));
         setUnitID(target);
     }

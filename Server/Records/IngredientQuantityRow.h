@@ -8,6 +8,16 @@ namespace TW3Lib {
 
 class Conversion;
 
+namespace IngredientQuantityRowColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"qty", "Quantity", Variant, Silent},
+    // The quantity's decimal value, kept beside it.
+    {"qty_dec", "QuantityDecimal", Double, Silent},
+    {"unit_id", "UnitID", Long, Silent},
+};
+} // namespace IngredientQuantityRowColumns
+
 // What an alternative of an ingredient and a component of a multiple alternative share: a
 // quantity stored as entered ("qty", with its decimal value in "qty_dec") in a unit
 // ("unit_id"), shown in the user's quantity system and as a capacity text.
@@ -21,6 +31,8 @@ class IngredientQuantityRow : public ChildRecord
     Q_OBJECT
 
 public:
+    RECORD_COLUMNS(IngredientQuantityRowColumns::table)
+
     ~IngredientQuantityRow() override;
 
     // The stored quantity as the user's quantity system shows it, with the unit's decimals.

@@ -25,15 +25,6 @@
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kReorderQuantityColumn = QStringLiteral("reorder_qty");
-// The table of the ingredient's own nutrient values and its owner column.
-const QString kOwnValues = QStringLiteral("ingredients_nutrients");
-const QString kOwnValuesKey = QStringLiteral("ingredient_id");
-
-} // namespace
-
 TW3Lib::Nutrients* Ingredient::Nutrients()
 {
     try {
@@ -69,8 +60,7 @@ TW3Lib::Nutrients* Ingredient::Nutrients()
         if (origin == twOriginUSDA && !number.isEmpty() && origin != twOriginCustom) {
             m_nutrients->setNutrientNo(number);
         } else {
-            m_nutrients->setTableName(kOwnValues);
-            m_nutrients->setForeignKey(kOwnValuesKey);
+            keepOwnNutrientRows();
         }
         m_nutrientsRead = true;
         KvADO::Database* db = database();
@@ -86,6 +76,12 @@ TW3Lib::Nutrients* Ingredient::Nutrients()
 TW3Lib::Nutrients* Ingredient::readNutrients() const
 {
     return m_nutrientsRead ? m_nutrients.get() : nullptr;
+}
+
+void Ingredient::keepOwnNutrientRows()
+{
+    m_nutrients->setTableName(QStringLiteral("ingredients_nutrients"));
+    m_nutrients->setForeignKey(QStringLiteral("ingredient_id"));
 }
 
 void Ingredient::LoadNutrientsData()
@@ -364,7 +360,7 @@ bool Ingredient::GetStock(double& Quantity, qint32& UnitID, double& Cost, QStrin
             if (!HasCustomMeasure(reorderUnit))
                 return false;
             // The stored level, so that a level shown as a fraction reads as well.
-            const double level = basServer::ParseQuantity(value(kReorderQuantityColumn), 2);
+            const double level = basServer::ParseQuantity(rawValue(column("ReorderQuantity")), 2);
             if (level < 0)
                 return false;
             IngredientMeasure* measure = Measures()->ItemByUnitID(reorderUnit);

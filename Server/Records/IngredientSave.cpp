@@ -19,10 +19,6 @@ namespace TW3Lib {
 
 namespace {
 
-// The table of the ingredient's own nutrient values and its owner column.
-const QString kSavedValues = QStringLiteral("ingredients_nutrients");
-const QString kSavedValuesKey = QStringLiteral("ingredient_id");
-
 // The tables whose rows name an ingredient in use, in the order they are counted.
 const QList<UsageCheck>& ingredientUses()
 {
@@ -111,8 +107,7 @@ bool Ingredient::saveNutrients(qint32 id)
 
     const qint32 origin = NutrientOrigin();
     if (origin != twOriginNone && origin != twOriginUSDA) {
-        m_nutrients->setTableName(kSavedValues);
-        m_nutrients->setForeignKey(kSavedValuesKey);
+        keepOwnNutrientRows();
     }
     if (!m_nutrients->Save(id))
         return false;

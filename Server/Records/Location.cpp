@@ -25,11 +25,11 @@ QList<UsageCheck> Location::usageChecks() const
 
 bool Location::IsExercise()
 {
-    const QString column = QStringLiteral("exercise_yn");
-    const QVariant flag = value(column);
+    const QString flagColumn = column("IsExercise").columnName();
+    const QVariant flag = value(flagColumn);
     if (Vb::isNull(flag) || Vb::isEmpty(flag))
-        storeValue(column, false);
-    return flagValue(column);
+        storeValue(flagColumn, false);
+    return flagValue(flagColumn);
 }
 
 void Location::setIsExercise(bool exercise)

@@ -17,11 +17,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kDeletedFlag = QStringLiteral("deleted_yn");
-const QString kDeletedDate = QStringLiteral("deleted_date");
-const QString kCreated = QStringLiteral("create_date");
-const QString kModified = QStringLiteral("modify_date");
-
 QDateTime stampNow()
 {
     const QDateTime current = QDateTime::currentDateTime();
@@ -46,11 +41,11 @@ qint32 MainRecord::Save()
     try {
         if (!validate())
             return m_status;
-        if (hasColumn(kDeletedFlag))
-            storeValue(kDeletedFlag, IsDeleted());
+        if (hasColumn(column("IsDeleted").columnName()))
+            store(column("IsDeleted"), IsDeleted());
         applyDefaultTemplate();
         stampDate();
-        previousId = value(QStringLiteral("id"));
+        previousId = rawValue(Record::column("ID"));
         {
             // The lists hear of the committed row once the record is done with its save.
             const ChangeFeed::Hold lists(ChangeFeed::of(database()));
@@ -94,7 +89,7 @@ void MainRecord::endStore(bool committed, bool inserted, const QVariant& previou
     endChildSaves(committed);
     // A row whose insert was rolled back is new again, so that a retry inserts it.
     if (!committed && inserted)
-        storeValue(QStringLiteral("id"), previousId);
+        store(Record::column("ID"), previousId);
     endOccurrenceSave(committed);
 }
 
@@ -125,14 +120,14 @@ qint32 MainRecord::Delete()
         if (isInUse(usageChecks()))
             return m_status = twRecordInUse;
         const qint32 id = ID();
-        const QVariant flagBefore = value(kDeletedFlag);
-        const QVariant dateBefore = value(kDeletedDate);
-        storeValue(kDeletedDate, stampNow());
-        storeValue(kDeletedFlag, true);
+        const QVariant flagBefore = rawValue(column("IsDeleted"));
+        const QVariant dateBefore = rawValue(column("DateDeleted"));
+        store(column("DateDeleted"), stampNow());
+        store(column("IsDeleted"), true);
         if (Save() != twRecordSuccess) {
             // The row was not stored as deleted, so the record is not deleted either.
-            storeValue(kDeletedFlag, flagBefore);
-            storeValue(kDeletedDate, dateBefore);
+            store(column("IsDeleted"), flagBefore);
+            store(column("DateDeleted"), dateBefore);
             return m_status = twRecordNotDeleted;
         }
         m_status = twRecordSuccess;
@@ -147,42 +142,46 @@ qint32 MainRecord::Delete()
 
 bool MainRecord::IsDeleted() const
 {
-    return hasColumn(kDeletedFlag) && flagValue(kDeletedFlag);
+    return hasColumn(column("IsDeleted").columnName()) &&
+           flagValue(column("IsDeleted").columnName());
 }
 
 QVariant MainRecord::DateDeleted() const
 {
-    return hasColumn(kDeletedDate) ? value(kDeletedDate) : QVariant();
+    return hasColumn(column("DateDeleted").columnName()) ? rawValue(column("DateDeleted"))
+                                                         : QVariant();
 }
 
 QVariant MainRecord::DateModified() const
 {
-    return hasColumn(kModified) ? value(kModified) : QVariant();
+    return hasColumn(column("DateModified").columnName()) ? rawValue(column("DateModified"))
+                                                          : QVariant();
 }
 
 QVariant MainRecord::DateCreated() const
 {
-    return hasColumn(kCreated) ? value(kCreated) : QVariant();
+    return hasColumn(column("DateCreated").columnName()) ? rawValue(column("DateCreated"))
+                                                         : QVariant();
 }
 
 void MainRecord::setIsDeleted(bool deleted)
 {
-    storeValue(kDeletedFlag, deleted);
+    store(column("IsDeleted"), deleted);
 }
 
 void MainRecord::setDateDeleted(const QVariant& date)
 {
-    storeValue(kDeletedDate, date);
+    store(column("DateDeleted"), date);
 }
 
 void MainRecord::setDateModified(const QVariant& date)
 {
-    storeValue(kModified, date);
+    store(column("DateModified"), date);
 }
 
 void MainRecord::setDateCreated(const QVariant& date)
 {
-    storeValue(kCreated, date);
+    store(column("DateCreated"), date);
 }
 
 TW3Lib::Results* MainRecord::Results() const
@@ -214,7 +213,7 @@ void MainRecord::adoptChildren(RecordCollectionBase* collection)
 
 bool MainRecord::validateName(qint32 errorCode)
 {
-    return basServer::ValidateField(basServer::valNotBlank, value(QStringLiteral("name")),
+    return basServer::ValidateField(basServer::valNotBlank, rawValue(Record::column("Name")),
                                     errorCode, m_status);
 }
 
@@ -230,9 +229,9 @@ void MainRecord::applyDefaultTemplate()
 
 void MainRecord::stampDate()
 {
-    const QString column = ID() > 0 ? kModified : kCreated;
-    if (hasColumn(column))
-        storeValue(column, stampNow());
+    const QString stamp = (ID() > 0 ? column("DateModified") : column("DateCreated")).columnName();
+    if (hasColumn(stamp))
+        storeValue(stamp, stampNow());
 }
 
 bool MainRecord::saveChildren(qint32 id)

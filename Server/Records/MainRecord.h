@@ -9,6 +9,17 @@ class RecordCollectionBase;
 class Results;
 class Scheduler;
 
+namespace MainRecordColumns {
+using namespace ColumnRules;
+// The save and delete flow keeps these; a table without them has no soft delete or stamps.
+constexpr RecordColumn table[] = {
+    {"deleted_yn", "IsDeleted", Boolean, Silent},
+    {"deleted_date", "DateDeleted", Variant, Silent},
+    {"create_date", "DateCreated", Variant, Silent},
+    {"modify_date", "DateModified", Variant, Silent},
+};
+} // namespace MainRecordColumns
+
 // A record of its own standing (recipe, meal plan, shopping list, wine, …), the kind with
 // deleted_yn: saved with its child collections in one transaction, deleted softly, and kept
 // current, once its transaction commits, in the Results a panel handed it and in every list
@@ -34,6 +45,8 @@ class MainRecord : public Record
     Q_MOC_INCLUDE("Scheduler.h")
 
 public:
+    RECORD_COLUMNS(MainRecordColumns::table)
+
     ~MainRecord() override;
 
     // Library-internal: 0 when the row was found, else -100004 (the row stays empty).

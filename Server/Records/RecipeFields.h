@@ -80,6 +80,8 @@ constexpr RecordColumn table[] = {
     {"healthy_yn", "IsHealthy", Boolean, WhileSet, Raises},
     {"printed_yn", "IsPrinted", Boolean, Silent, Raises},
     {"recipe_pic", "Filename", Text, BeforeChange, Raises},
+    // A picture kept in the row itself.
+    {"picture", "PictureData", Variant, Silent},
     {"contrib_by", "Author", Text, BeforeChange, Raises},
     {"contrib_url", "WebSite", Text, BeforeChange, Raises},
     {"source", "Source", Text, BeforeChange, Raises},

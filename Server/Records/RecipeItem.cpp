@@ -29,9 +29,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString qtyColumn = QStringLiteral("qty");
-const QString qtyDecColumn = QStringLiteral("qty_dec");
-
 // What a line stores of a quantity in its two columns: the quantity as given and its value; a
 // line without a quantity stores none, and 0 as its value.
 struct QuantityColumns
@@ -126,7 +123,7 @@ bool RecipeItem::idChanged(const QString& column, qint32 id) const
 
 QVariant RecipeItem::Quantity() const
 {
-    const QVariant stored = value(qtyColumn);
+    const QVariant stored = rawValue(column("Quantity"));
     if (Vb::isNull(stored) || Vb::isEmpty(stored))
         return QString();
     const int system =
@@ -177,12 +174,12 @@ void RecipeItem::fillNew(qint32 type, qint32 ingredientId, qint32 subRecipeId,
 void RecipeItem::setQuantity(const QVariant& quantity)
 {
     const QuantityColumns stored = quantityColumns(quantity);
-    if (stored.value != basServer::ParseQuantity(value(qtyColumn), 2)) {
+    if (stored.value != basServer::ParseQuantity(rawValue(column("Quantity")), 2)) {
         dropRecipeIngredients();
         dropNutrients();
     }
-    writeColumn(qtyColumn, stored.quantity);
-    writeColumn(qtyDecColumn, stored.value);
+    writeColumn(column("Quantity").columnName(), stored.quantity);
+    writeColumn(column("QuantityDecimal").columnName(), stored.value);
 }
 
 double RecipeItem::Cost() const
@@ -201,7 +198,7 @@ void RecipeItem::setCost(double cost)
 
 double RecipeItem::Total() const
 {
-    return doubleValue(qtyDecColumn) * Cost();
+    return doubleValue(column("QuantityDecimal").columnName()) * Cost();
 }
 
 QString RecipeItem::Capacity()
@@ -214,7 +211,7 @@ QString RecipeItem::Capacity()
         TW3Lib::Conversion* unit = Unit();
         if (!unit || unit->ID() <= 0)
             return text;
-        return unit->Capacity(text, doubleValue(qtyDecColumn));
+        return unit->Capacity(text, doubleValue(column("QuantityDecimal").columnName()));
     } catch (const std::exception&) {
         return text;
     }
@@ -647,9 +644,9 @@ void RecipeItem::CalculateNutrients(bool Recalculate)
 
 RecipeItem::Amount RecipeItem::CalculationAmount() const
 {
-    const bool asLoaded =
-        m_stored.unitId > 0 && UnitID() == m_shown.unitId && value(qtyColumn) == m_shown.quantity;
-    return asLoaded ? m_stored : Amount{value(qtyColumn), UnitID()};
+    const bool asLoaded = m_stored.unitId > 0 && UnitID() == m_shown.unitId &&
+                          rawValue(column("Quantity")) == m_shown.quantity;
+    return asLoaded ? m_stored : Amount{rawValue(column("Quantity")), UnitID()};
 }
 
 // --- Load and save ---
@@ -676,7 +673,7 @@ bool RecipeItem::showLoaded(bool found)
         }
         m_stored = m_shown = Amount{};
         if (UnitID() > 0) {
-            QVariant quantity = value(qtyColumn);
+            QVariant quantity = rawValue(column("Quantity"));
             qint32 unitId = UnitID();
             m_stored = Amount{quantity, unitId};
             TW3Lib::Conversion* shared =
@@ -684,7 +681,7 @@ bool RecipeItem::showLoaded(bool found)
             (shared ? shared : Unit())->ConvertToDefault(quantity, unitId, false);
             setQuantity(quantity);
             setUnitID(unitId);
-            m_shown = Amount{value(qtyColumn), UnitID()};
+            m_shown = Amount{rawValue(column("Quantity")), UnitID()};
         }
         if (found)
             m_changed = false;

@@ -36,6 +36,9 @@ constexpr RecordColumn table[] = {
     {"rcp_id", "SubRecipeID", Long, Silent},
     {"ing_id", "IngredientID", Long, Silent},
     {"cost", "Cost", Double, Silent},
+    {"qty", "Quantity", Variant, Silent},
+    // The quantity's decimal value, kept beside it.
+    {"qty_dec", "QuantityDecimal", Double, Silent},
 };
 } // namespace RecipeItemColumns
 

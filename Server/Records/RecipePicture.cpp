@@ -25,9 +25,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kFileColumn = QStringLiteral("recipe_pic");
-const QString kIndexColumn = QStringLiteral("pic_index");
-const QString kBytesColumn = QStringLiteral("picture");
 // What recipe_pic holds for a picture kept in the row: any text but an empty one.
 const QString kEmbeddedMarker = QStringLiteral("(embedded)");
 
@@ -74,7 +71,7 @@ QImage Recipe::readPicture()
         return libraryPicture(recorded, index);
     if (index < 0) {
         QImage embedded;
-        embedded.loadFromData(value(kBytesColumn).toByteArray());
+        embedded.loadFromData(rawValue(column("PictureData")).toByteArray());
         return embedded;
     }
     const QString path = picturePath(recorded);
@@ -139,9 +136,9 @@ qint32 Recipe::SetPicture(const QImage& Picture, QString* Filename)
                 name = picturePath(base + QLatin1Char('_') + QString::number(number));
         }
         m_picture = Picture;
-        storeValue(kFileColumn, name);
-        storeValue(kIndexColumn, 0);
-        storeValue(kBytesColumn, QVariant());
+        store(column("Filename"), name);
+        store(column("LibraryIndex"), 0);
+        store(column("PictureData"), QVariant());
         if (Filename)
             *Filename = name;
         m_pictureChanged = true;
@@ -194,10 +191,10 @@ qint32 Recipe::EmbedPicture(const QVariant& Source, bool RemoveSource)
                 QFile::remove(path);
         }
         m_picture = picture;
-        storeValue(kBytesColumn, bytes);
+        store(column("PictureData"), bytes);
         // Marked so that the stored bytes are found again after a reload.
-        storeValue(kFileColumn, kEmbeddedMarker);
-        storeValue(kIndexColumn, -1);
+        store(column("Filename"), kEmbeddedMarker);
+        store(column("LibraryIndex"), -1);
         // Nothing is left to write to a file.
         m_pictureChanged = false;
         return twRecordSuccess;

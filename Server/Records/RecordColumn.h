@@ -45,6 +45,8 @@ struct RecordColumn
     Missing missing = Missing::ReadsEmpty;
     const char* alsoNotifies = nullptr;
 
+    // The column's name as rows and statements spell it.
+    QString columnName() const { return QString::fromLatin1(name); }
     // The stored value as the property reads it; raises KvError as the conversion does.
     QVariant valueOf(const QVariant& stored) const;
     // A written value as the row keeps it (whole numbers as 32 bits); Null and Empty stay.

@@ -14,10 +14,6 @@ namespace TW3Lib {
 
 namespace {
 
-const QString kSupplierIngredientColumn = QStringLiteral("ing_id");
-const QString kAisleColumn = QStringLiteral("department_id");
-const QString kSupplierUnitColumn = QStringLiteral("unit_id");
-
 // A converted quantity is kept unrounded: only its display is rounded.
 constexpr int kSupplierPrecision = 6;
 
@@ -81,38 +77,38 @@ bool SupplierIngredient::quantityReads() const
 
 qint32 SupplierIngredient::IngredientID() const
 {
-    return longValue(kSupplierIngredientColumn);
+    return longValue(column("IngredientID").columnName());
 }
 
 void SupplierIngredient::setIngredientID(qint32 ingredientId)
 {
     if (ingredientId != IngredientID())
         m_ingredient.clear();
-    writeColumn(kSupplierIngredientColumn, ingredientId);
+    writeColumn(column("IngredientID").columnName(), ingredientId);
 }
 
 qint32 SupplierIngredient::AisleID() const
 {
-    return longValue(kAisleColumn);
+    return longValue(column("AisleID").columnName());
 }
 
 void SupplierIngredient::setAisleID(qint32 aisleId)
 {
     if (aisleId != AisleID())
         m_aisle.clear();
-    writeColumn(kAisleColumn, aisleId);
+    writeColumn(column("AisleID").columnName(), aisleId);
 }
 
 qint32 SupplierIngredient::UnitID() const
 {
-    return longValue(kSupplierUnitColumn);
+    return longValue(column("UnitID").columnName());
 }
 
 void SupplierIngredient::setUnitID(qint32 unitId)
 {
     if (unitId != UnitID())
         m_unit.clear();
-    writeColumn(kSupplierUnitColumn, unitId);
+    writeColumn(column("UnitID").columnName(), unitId);
 }
 
 TW3Lib::Ingredient* SupplierIngredient::Ingredient()

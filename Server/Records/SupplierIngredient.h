@@ -18,6 +18,9 @@ constexpr RecordColumn table[] = {
     {"qty_dec", "Quantity", Variant, After},
     // The quantity as it was given, beside its number.
     {"qty", "QuantityAsEntered", Variant, Silent},
+    {"ing_id", "IngredientID", Long, Silent},
+    {"department_id", "AisleID", Long, Silent},
+    {"unit_id", "UnitID", Long, Silent},
 };
 } // namespace SupplierIngredientColumns
 

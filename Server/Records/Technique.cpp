@@ -17,13 +17,6 @@ TW3LIB_ITEM_KIND(TW3Lib::twItemType::Technique, TW3Lib::Technique);
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kTemplate = QStringLiteral("template");
-const QString kCategory = QStringLiteral("category_id");
-
-} // namespace
-
 Technique::Technique(QObject* parent) : MainRecord(parent) {}
 
 Technique::~Technique() = default;
@@ -32,7 +25,8 @@ bool Technique::validate()
 {
     if (!validateName(twErrTechniqueNoName))
         return false;
-    return basServer::ValidateField(basServer::valNotZero, basServer::NzVariant(value(kCategory)),
+    return basServer::ValidateField(basServer::valNotZero,
+                                    basServer::NzVariant(rawValue(column("CategoryID"))),
                                     twErrTechniqueNoCategory, m_status);
 }
 
@@ -131,27 +125,28 @@ TW3Lib::Category* Technique::Category()
 void Technique::setCategory(TW3Lib::Category* category)
 {
     m_category = category;
-    writeProperty(kCategory, category ? category->ID() : 0, QStringLiteral("Category"));
+    writeProperty(column("CategoryID").columnName(), category ? category->ID() : 0,
+                  QStringLiteral("Category"));
 }
 
 qint32 Technique::CategoryID() const
 {
-    return longValue(kCategory);
+    return longValue(column("CategoryID").columnName());
 }
 
 void Technique::setCategoryID(qint32 id)
 {
-    storeValue(kCategory, id);
+    store(column("CategoryID"), id);
 }
 
 QString Technique::Template() const
 {
-    return textValue(kTemplate);
+    return textValue(column("Template").columnName());
 }
 
 void Technique::setTemplate(const QString& path)
 {
-    writeProperty(kTemplate, path, QStringLiteral("Template"));
+    writeProperty(column("Template").columnName(), path, QStringLiteral("Template"));
 }
 
 qint16 Technique::PreparationTime() const

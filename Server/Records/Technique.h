@@ -18,6 +18,8 @@ constexpr RecordColumn table[] = {
     {"effort", "Effort", Long, After},
     {"bullet_style", "BulletStyle", Long, After},
     {"prep_time", "PreparationTime", Variant, After},
+    {"template", "Template", Text, After},
+    {"category_id", "CategoryID", Long, Silent},
 };
 } // namespace TechniqueColumns
 

@@ -7,12 +7,6 @@ TW3LIB_ITEM_KIND(TW3Lib::twItemType::Wine, TW3Lib::Wine);
 
 namespace TW3Lib {
 
-namespace {
-
-const QString kWineSupplier = QStringLiteral("supplier_id");
-
-} // namespace
-
 Wine::Wine(QObject* parent) : MainRecord(parent) {}
 
 TW3Lib::Supplier* Wine::Supplier()
@@ -31,13 +25,15 @@ void Wine::setSupplier(TW3Lib::Supplier* supplier)
 {
     m_supplier = supplier;
     // A file made before wines kept their supplier has no place for it.
-    if (hasColumn(kWineSupplier))
-        storeValue(kWineSupplier, supplier ? supplier->ID() : 0);
+    const QString supplierColumn = column("SupplierID").columnName();
+    if (hasColumn(supplierColumn))
+        storeValue(supplierColumn, supplier ? supplier->ID() : 0);
 }
 
 qint32 Wine::SupplierID() const
 {
-    return hasColumn(kWineSupplier) ? longValue(kWineSupplier) : 0;
+    const QString supplierColumn = column("SupplierID").columnName();
+    return hasColumn(supplierColumn) ? longValue(supplierColumn) : 0;
 }
 
 bool Wine::validate()

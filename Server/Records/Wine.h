@@ -8,6 +8,13 @@ namespace TW3Lib {
 
 class Supplier;
 
+namespace WineColumns {
+using namespace ColumnRules;
+constexpr RecordColumn table[] = {
+    {"supplier_id", "SupplierID", Long, Silent},
+};
+} // namespace WineColumns
+
 // A wine of the cellar. A row of the table "wines".
 class Wine : public MainRecord
 {
@@ -16,6 +23,8 @@ class Wine : public MainRecord
     Q_MOC_INCLUDE("Supplier.h")
 
 public:
+    RECORD_COLUMNS(WineColumns::table)
+
     explicit Wine(QObject* parent = nullptr);
 
     int Class() const override { return twWine; }
