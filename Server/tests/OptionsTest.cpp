@@ -8,7 +8,7 @@
 #include "Namespace.h"
 #include "Recordset.h"
 #include "Registry.h"
-#include "SessionFixture.h"
+#include "SessionTest.h"
 #include "User.h"
 #include "twEnums.h"
 
@@ -28,11 +28,13 @@ namespace {
 constexpr quint32 HKCU = Options::HKCU;
 constexpr quint32 HKLM = Options::HKLM;
 
-class OptionsTest : public ::testing::Test
+class OptionsTest : public SessionTest
 {
 protected:
-    Options& options() { return *m_fixture.application().Options(); }
-    Application& application() { return m_fixture.application(); }
+    // Settings are read without a session; the cases that need one log on themselves.
+    void SetUp() override {}
+
+    Options& options() { return *application().Options(); }
     QString dataFolder() const { return m_fixture.dataFolder(); }
     bool logon() { return m_fixture.logon(); }
 
@@ -52,9 +54,6 @@ protected:
     {
         return Platform::Registry::valueNames(hive, library().SettingsKey + key);
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 using TestSupport::errorOf;
@@ -598,9 +597,8 @@ TEST_F(OptionsTest, ChangeCase)
 TEST_F(OptionsTest, TheOptionsTableMirrorsTheMeasureAndQuantitySystems)
 {
     ASSERT_TRUE(logon());
-    KvADO::Database* database = application().Session()->Database();
     const auto rows = [&] {
-        std::unique_ptr<KvADO::Recordset> set(database->OpenRecordset(
+        std::unique_ptr<KvADO::Recordset> set(database()->OpenRecordset(
             QStringLiteral("SELECT measure_system, quantity_system FROM options"), QVariantList()));
         QList<QPair<int, int>> result;
         for (; set && !set->isEOF(); set->MoveNext())
@@ -622,11 +620,10 @@ TEST_F(OptionsTest, TheOptionsTableMirrorsTheMeasureAndQuantitySystems)
 TEST_F(OptionsTest, TheDefaultUserIsTheFirstUserOfTheDatabase)
 {
     ASSERT_TRUE(logon());
-    KvADO::Database* database = application().Session()->Database();
-    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("DELETE FROM users")));
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DELETE FROM users")));
     EXPECT_EQ(options().GetDefaultUser(), nullptr);
-    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO users (name) VALUES ('Ann')")));
-    ASSERT_TRUE(database->ExecuteSQL(QStringLiteral("INSERT INTO users (name) VALUES ('Bob')")));
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO users (name) VALUES ('Ann')")));
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO users (name) VALUES ('Bob')")));
     std::unique_ptr<QObject> user(options().GetDefaultUser());
     auto* first = qobject_cast<User*>(user.get());
     ASSERT_TRUE(first);

@@ -9,7 +9,7 @@
 #include "Paths.h"
 #include "Recordset.h"
 #include "Registry.h"
-#include "SessionFixture.h"
+#include "SessionTest.h"
 #include "TestSupport.h"
 #include "twEnums.h"
 
@@ -88,7 +88,7 @@ QStringList column(KvADO::Recordset* rows, const QString& name)
 }
 
 // Registered folders, an application and a recorder of error boxes.
-class PictureLibraries : public ::testing::Test
+class PictureLibraries : public SessionTest
 {
 protected:
     QString folder(const QString& name) const { return m_folders.file(name); }
@@ -105,7 +105,6 @@ protected:
     }
     bool noErrorShown() const { return m_messages.messages().isEmpty(); }
 
-    SessionFixture m_fixture;
     TestSupport::TempFolder m_folders;
     TestSupport::MessageRecorder m_messages;
 };
@@ -123,9 +122,9 @@ TEST_F(PictureLibraries, LoadListsTheRegisteredFoldersWithTheirLibraryFiles)
     writeLibrarySetting(QStringLiteral("3"), drinks + QLatin1Char('/'));
 
     // Setting the edition found no folders; the next read loads them.
-    Libraries* libraries = m_fixture.application().Libraries();
+    Libraries* libraries = application().Libraries();
     ASSERT_EQ(libraries->Count(), 2);
-    EXPECT_EQ(libraries, m_fixture.application().Libraries());
+    EXPECT_EQ(libraries, application().Libraries());
     EXPECT_EQ(libraries->Class(), twLibraries);
 
     Library* first = libraries->Item(1);
@@ -242,6 +241,7 @@ class PictureLibraryFile : public PictureLibraries
 protected:
     void SetUp() override
     {
+        SessionTest::SetUp();
         m_folder = makeFolder(QStringLiteral("Pictures")) + QLatin1Char('/');
         m_path = m_folder + QStringLiteral("Desserts.BIN");
         makeLibraryFile(m_path);

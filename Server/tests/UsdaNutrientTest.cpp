@@ -9,7 +9,7 @@
 #include "Nutrients.h"
 #include "Recordset.h"
 #include "Results.h"
-#include "SessionFixture.h"
+#include "SessionTest.h"
 #include "ShippedRows.h"
 #include "TestSupport.h"
 #include "twEnums.h"
@@ -32,11 +32,11 @@ namespace {
 
 const QString kButter = QStringLiteral("01001"); // "Butter, salted"
 
-class UsdaNutrientTest : public ::testing::Test
+class UsdaNutrientTest : public SessionTest
 {
 protected:
-    Application& application() { return m_fixture.application(); }
-    KvADO::Database* database() { return application().Session()->Database(); }
+    // Each case logs on itself, some after taking the nutrient database away.
+    void SetUp() override {}
     bool logon() { return m_fixture.logon(); }
 
     // The values of a food per 100 g, as a line or an ingredient linked to it holds them.
@@ -56,9 +56,6 @@ protected:
         std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(statement, parameters));
         return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value() : QVariant();
     }
-
-private:
-    SessionFixture m_fixture;
 };
 
 } // namespace
