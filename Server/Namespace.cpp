@@ -80,6 +80,16 @@ Namespace::~Namespace()
         m_database->CloseDatabase();
 }
 
+QString Namespace::DatabaseFile() const
+{
+    return m_database ? m_database->ServerDB() : QString();
+}
+
+int Namespace::DatabaseLocale() const
+{
+    return m_database ? m_database->Locale() : 0;
+}
+
 bool Namespace::GetDatabase(const QString& Source)
 {
     return trapped(QStringLiteral("GetDatabase()"), [&] {

@@ -31,6 +31,10 @@ public:
     ~Namespace() override;
 
     KvADO::Database* Database() const { return m_database; }
+    // The open user database's file and its collating order, as the database tells them; empty
+    // and 0 without a database.
+    QString DatabaseFile() const;
+    int DatabaseLocale() const;
     QString GUID() const { return m_guid; }
     int Class() const { return twNameSpace; }
 

@@ -1,14 +1,18 @@
 #include "SourceScan.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
 // The house rules, checked over every tracked C++ file of the tree: recordsets are held by
-// OpenRows, the event loop is served only through Platform::LifeGuard, and an error is passed
-// over only through Platform::guardCommand or Platform::guardLoadStep.
+// OpenRows, the event loop is served only through Platform::LifeGuard, an error is passed
+// over only through Platform::guardCommand or Platform::guardLoadStep, and panels reach the
+// database only through the business library.
 
 namespace {
 
@@ -42,24 +46,51 @@ QStringList trackedSources()
     return files;
 }
 
-using Rule = std::function<QList<int>(const SourceScan&)>;
+// The lines of one source file's text that break a rule.
+using Rule = std::function<QList<int>(const QString& source)>;
 
-// Applies `rule` to the production files the exemptions leave, naming file and line of each
-// offence.
-QStringList offencesOf(const Rule& rule, const QStringList& exempt)
+Rule scanned(QList<int> (SourceScan::*find)() const)
+{
+    return [find](const QString& source) { return (SourceScan(source).*find)(); };
+}
+
+// Applies `rule` to the production files under `within` (the whole tree when empty) that the
+// exemptions leave, naming file and line of each offence.
+QStringList offencesOf(const Rule& rule, const QStringList& exempt, const QString& within = {})
 {
     const QStringList files = trackedSources();
     EXPECT_GT(files.size(), 100) << "git ls-files found no sources";
     QStringList offences;
     for (const QString& path : files) {
-        if (isTestCode(path) || startsWithAny(path, exempt))
+        if (!path.startsWith(within) || isTestCode(path) || startsWithAny(path, exempt))
             continue;
         QFile file(TestSupport::sourcePath(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (int line : rule(SourceScan(QString::fromUtf8(file.readAll()))))
+        for (int line : rule(QString::fromUtf8(file.readAll())))
             offences.append(path + u':' + QString::number(line));
     }
     return offences;
+}
+
+// Lines that include a header of the database layer, known by its file name.
+QList<int> databaseLayerIncludes(const QString& source)
+{
+    static const QSet<QString> headers = [] {
+        const QDir layer(TestSupport::sourcePath(QStringLiteral("Common Files/ADO")));
+        const QStringList names = layer.entryList({QStringLiteral("*.h")}, QDir::Files);
+        EXPECT_FALSE(names.isEmpty()) << "no headers found in Common Files/ADO";
+        return QSet<QString>(names.begin(), names.end());
+    }();
+    static const QRegularExpression include(
+        QStringLiteral(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])"));
+    QList<int> lines;
+    const QStringList text = source.split(u'\n');
+    for (int line = 0; line < text.size(); ++line) {
+        const QRegularExpressionMatch match = include.match(text.at(line));
+        if (match.hasMatch() && headers.contains(match.captured(1).section(u'/', -1)))
+            lines.append(line + 1);
+    }
+    return lines;
 }
 
 void expectNone(const QStringList& offences, const char* rule)
@@ -71,21 +102,34 @@ void expectNone(const QStringList& offences, const char* rule)
 
 TEST(HouseRules, errorsArePassedOverOnlyThroughTheGuards)
 {
-    expectNone(
-        offencesOf(&SourceScan::emptyCatches, {QStringLiteral("Platform/Runtime/Swallowed.h")}),
-        "empty catch blocks");
+    expectNone(offencesOf(scanned(&SourceScan::emptyCatches),
+                          {QStringLiteral("Platform/Runtime/Swallowed.h")}),
+               "empty catch blocks");
 }
 
 TEST(HouseRules, theEventLoopIsServedOnlyThroughLifeGuard)
 {
-    expectNone(
-        offencesOf(&SourceScan::eventLoopCalls, {QStringLiteral("Platform/Runtime/LifeGuard.cpp")}),
-        "raw processEvents calls");
+    expectNone(offencesOf(scanned(&SourceScan::eventLoopCalls),
+                          {QStringLiteral("Platform/Runtime/LifeGuard.cpp")}),
+               "raw processEvents calls");
 }
 
 TEST(HouseRules, recordsetsAreHeldByOpenRows)
 {
-    expectNone(offencesOf(&SourceScan::rawRecordsets, {QStringLiteral("Common Files/ADO/"),
-                                                       QStringLiteral("Server/OpenRows.h")}),
-               "recordsets held raw");
+    expectNone(
+        offencesOf(scanned(&SourceScan::rawRecordsets),
+                   {QStringLiteral("Common Files/ADO/"), QStringLiteral("Server/OpenRows.h")}),
+        "recordsets held raw");
+}
+
+TEST(HouseRules, panelsIncludeNothingOfTheDatabaseLayer)
+{
+    // Being converted to the business library's rows by other work; their exemption goes
+    // when that lands. The list model's reading is being tuned at the same time.
+    const QStringList beingConverted{
+        QStringLiteral("Client/Panels/Recipes/RecipeLineEditor.cpp"),
+        QStringLiteral("Client/Panels/Recipes/RecipeDetailsCommands.cpp"),
+        QStringLiteral("Client/Panels/Framework/ResultsModel.cpp")};
+    expectNone(offencesOf(&databaseLayerIncludes, beingConverted, QStringLiteral("Client/Panels/")),
+               "panel files including the database layer");
 }

@@ -1,8 +1,14 @@
 #include "DistributionList.h"
 
 #include "Application.h"
+#include "Database.h"
 #include "DistributionListMembers.h"
+#include "Field.h"
+#include "Fields.h"
 #include "ItemFactory.h"
+#include "Namespace.h"
+#include "OpenRows.h"
+#include "Variant.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::DistributionList, TW3Lib::DistributionList);
 
@@ -46,6 +52,20 @@ QString DistributionList::GetRecipients()
         }
     }
     return recipients.join(QLatin1Char(';'));
+}
+
+qint32 DistributionList::IdNamed(TW3Lib::Application* application, const QString& name)
+{
+    TW3Lib::Namespace* session = application ? application->Session() : nullptr;
+    KvADO::Database* database = session ? session->Database() : nullptr;
+    if (!database)
+        return 0;
+    const QString listNamed =
+        QStringLiteral("SELECT id FROM distributionlists WHERE name = ? AND deleted_yn = 0");
+    OpenRows rows(database, database->OpenRecordset(listNamed, {name}));
+    if (!rows || rows->isEOF())
+        return 0;
+    return Vb::CLng(rows->Fields()->Item(1)->Value());
 }
 
 bool DistributionList::validate()

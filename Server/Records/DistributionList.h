@@ -27,6 +27,9 @@ public:
     TW3Lib::DistributionListMembers* Members();
     // The addresses of the members not suspended, in order, joined by ";".
     Q_INVOKABLE QString GetRecipients();
+    // The id of the list of that name that is not deleted (names compare without regard to
+    // case), 0 when there is none or no open database.
+    static qint32 IdNamed(TW3Lib::Application* application, const QString& name);
 
 protected:
     QString tableName() const override { return QStringLiteral("distributionlists"); }

@@ -174,4 +174,22 @@ TEST_F(DistributionListTest, AFailedSaveKeepsEveryMemberForTheRetryAndACopyTakes
     EXPECT_EQ(storedMembers(list->ID()), storedMembers(original));
 }
 
+TEST_F(DistributionListTest, IdNamedFindsAListByItsNameButNoDeletedOne)
+{
+    const auto saved = [this](const QString& name) {
+        auto list = newList(name);
+        list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+        EXPECT_EQ(list->Save(), twRecordSuccess);
+        return list;
+    };
+    auto family = saved(QStringLiteral("Family"));
+    auto old = saved(QStringLiteral("Old Friends"));
+    ASSERT_EQ(old->Delete(), twRecordSuccess);
+
+    EXPECT_EQ(DistributionList::IdNamed(&application(), QStringLiteral("family")), family->ID());
+    EXPECT_EQ(DistributionList::IdNamed(&application(), QStringLiteral("Old Friends")), 0);
+    EXPECT_EQ(DistributionList::IdNamed(&application(), QStringLiteral("Fam")), 0);
+    EXPECT_EQ(DistributionList::IdNamed(nullptr, QStringLiteral("Family")), 0);
+}
+
 #pragma pop_macro("EOF")

@@ -5,6 +5,7 @@
 #include "KvError.h"
 #include "Libraries.h"
 #include "Library.h"
+#include "LibraryPictures.h"
 #include "LibraryState.h"
 #include "Paths.h"
 #include "Recordset.h"
@@ -397,6 +398,38 @@ TEST_F(PictureLibraryFile, AFileWithTheOlderTableNameIsListedButGivesNoPicture)
     QString sourceName;
     EXPECT_FALSE(m_file->GetPicture(id, false, picturePath, sourceName).isValid());
     EXPECT_TRUE(picturePath.isEmpty());
+}
+
+TEST_F(PictureLibraryFile, ForEachPictureHandsOverIdAndNameInOrderUntilTheVisitStops)
+{
+    const qint32 tea = m_file->Add(picture(QStringLiteral("Tea.png")));
+    const qint32 pie = m_file->Add(picture(QStringLiteral("Apple Pie.png")));
+    execute(m_path, QStringLiteral("UPDATE recipe_pictures SET keywords = ? WHERE id = ?"),
+            {QStringLiteral("five o'clock tea"), tea});
+    QList<std::pair<qint32, QString>> seen;
+    const auto collect = [&seen](qint32 id, const QVariant& name) {
+        seen.append({id, name.toString()});
+        return true;
+    };
+
+    EXPECT_TRUE(forEachPicture(m_file, true, QString(), collect));
+    EXPECT_EQ(seen, (QList<std::pair<qint32, QString>>{{pie, QStringLiteral("Apple Pie")},
+                                                       {tea, QStringLiteral("Tea")}}));
+    seen.clear();
+    EXPECT_TRUE(forEachPicture(m_file, false, QStringLiteral("CLOCK"), collect));
+    EXPECT_EQ(seen, (QList<std::pair<qint32, QString>>{{tea, QStringLiteral("Tea")}}));
+    // Blank keywords find nothing, and no file lists nothing.
+    EXPECT_TRUE(forEachPicture(m_file, false, QStringLiteral(" "), collect));
+    EXPECT_TRUE(forEachPicture(nullptr, true, QString(), collect));
+    EXPECT_EQ(seen.size(), 1);
+
+    int visits = 0;
+    EXPECT_FALSE(forEachPicture(m_file, true, QString(), [&visits](qint32, const QVariant&) {
+        ++visits;
+        return false;
+    }));
+    EXPECT_EQ(visits, 1);
+    EXPECT_TRUE(noErrorShown());
 }
 
 TEST(PictureFileBlobs, BlobRoutinesCopyWholeValuesAndSkipEmptyOnes)

@@ -4,11 +4,10 @@
 
 #include "Application.h"
 #include "Conversion.h"
-#include "Field.h"
-#include "Fields.h"
 #include "Ingredient.h"
 #include "IngredientMeasures.h"
 #include "LibraryContext.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "Swallowed.h"
 #include "Variant.h"
@@ -25,27 +24,6 @@ namespace {
 
 constexpr qint32 kVolume = 1;
 constexpr int kConversionItem = 9;
-
-QVariant column(KvADO::Fields* row, const char* name)
-{
-    try {
-        return row->Item(QString::fromLatin1(name))->Value();
-    } catch (const std::exception&) {
-        return QVariant(); // a list without the column counts it as not set
-    }
-}
-
-bool flag(KvADO::Fields* row, const char* name)
-{
-    const QVariant value = column(row, name);
-    return !Vb::isBlank(value) && Vb::CBool(value);
-}
-
-qint32 number(KvADO::Fields* row, const char* name)
-{
-    const QVariant value = column(row, name);
-    return Vb::isBlank(value) ? 0 : Vb::CLng(value);
-}
 
 // Fills a list without running its selection handling and leaves it without a selection.
 class ListRefill
@@ -96,17 +74,18 @@ std::vector<UnitsForm::UnitRow> UnitsForm::readUnitRows(TW3Lib::Results* results
         return rows;
     const auto readRows = [&] {
         rows.reserve(static_cast<size_t>(qMax(0, results->Count())));
-        for (KvADO::Fields* row = results->GetFirst(); row; row = results->GetNext()) {
+        for (auto row = TW3Lib::ResultRow::first(results); row;
+             row = TW3Lib::ResultRow::next(results)) {
             UnitRow unit;
-            unit.id = number(row, "id");
-            unit.abbr = Vb::CStr(column(row, "abbr"));
-            unit.plural = Vb::CStr(column(row, "plural"));
-            unit.system = number(row, "type");
-            unit.kind = number(row, "measure");
-            unit.filtered = flag(row, "filter_yn");
-            unit.included = flag(row, "include_yn");
-            unit.fluid = flag(row, "fluid_yn");
-            unit.abstract = flag(row, "abstract_yn");
+            unit.id = row.number(QStringLiteral("id"));
+            unit.abbr = Vb::CStr(row.valueOrNull(QStringLiteral("abbr")));
+            unit.plural = Vb::CStr(row.valueOrNull(QStringLiteral("plural")));
+            unit.system = row.number(QStringLiteral("type"));
+            unit.kind = row.number(QStringLiteral("measure"));
+            unit.filtered = row.flag(QStringLiteral("filter_yn"));
+            unit.included = row.flag(QStringLiteral("include_yn"));
+            unit.fluid = row.flag(QStringLiteral("fluid_yn"));
+            unit.abstract = row.flag(QStringLiteral("abstract_yn"));
             rows.push_back(unit);
         }
     };

@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "Component.h"
-#include "Database.h"
 #include "FlatButton.h"
 #include "FlatControl.h"
 #include "Helper.h"
@@ -141,9 +140,8 @@ void frmOptionsDatabase::readInputs()
 {
     TW3Lib::Application* application = library().application();
     TW3Lib::Options& options = basSettings::ProgramOptions(library(), kDatabaseSource);
-    KvADO::Database* database =
-        application->Session() ? application->Session()->Database() : nullptr;
-    if (!database)
+    TW3Lib::Namespace* session = application->Session();
+    if (!session || !session->Database())
         throw std::runtime_error("no open database");
     if (options.PerformanceFlatCombos()) {
         m_flatLook = std::make_unique<kvcmctl1::FlatControl>();
@@ -159,8 +157,8 @@ void frmOptionsDatabase::readInputs()
             helper->Translate(kLanguageLine, nullptr, QString(), false, languageName(own)));
     }
     readLocales(options.Path(kUserInterfaceFolder) + QLatin1String(kLocaleFile),
-                database->Locale());
-    m_databasePath = database->ServerDB();
+                session->DatabaseLocale());
+    m_databasePath = session->DatabaseFile();
     const QString support = options.SupportURL();
     m_q1008->setTag(support + QStringLiteral("/kb/common/q1008.htm"));
     m_q1009->setTag(support + QStringLiteral("/kb/common/q1009.htm"));
@@ -192,8 +190,8 @@ void frmOptionsDatabase::compact()
     QString firstCopy;
     QString secondCopy;
     try {
-        KvADO::Database* database = library().application()->Session()->Database();
-        m_rebuilt = compactWith(database->Locale(), firstCopy, secondCopy);
+        TW3Lib::Namespace* session = library().application()->Session();
+        m_rebuilt = compactWith(session->DatabaseLocale(), firstCopy, secondCopy);
     } catch (const std::exception&) {
         m_rebuilt = false;
     }

@@ -2,24 +2,17 @@
 
 #include "Application.h"
 #include "Component.h"
-#include "Database.h"
 #include "DistributionList.h"
-#include "Field.h"
-#include "Fields.h"
 #include "Helper.h"
 #include "KvError.h"
 #include "LibraryContext.h"
 #include "MailAddress.h"
 #include "MailMessage.h"
 #include "MessageSink.h"
-#include "Namespace.h"
-#include "OpenRows.h"
 #include "Options.h"
 #include "Parameters.h"
 #include "Paths.h"
-#include "Recordset.h"
 #include "SmtpSender.h"
-#include "Variant.h"
 #include "twEnums.h"
 
 #include <QComboBox>
@@ -31,9 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <exception>
-
-#pragma push_macro("EOF")
-#undef EOF
 
 namespace Panels {
 
@@ -185,14 +175,11 @@ QStringList MailSending::recipients(const QString& typed) const
         }
         // Any other entry names a distribution list, looked up as typed; an unknown name
         // is dropped.
-        KvADO::Database* database = application->Session()->Database();
-        const QString listNamed =
-            QStringLiteral("SELECT id FROM distributionlists WHERE name = ? AND deleted_yn = 0");
-        TW3Lib::OpenRows rows(database, database->OpenRecordset(listNamed, {entry}));
-        if (!rows || rows->isEOF())
+        const qint32 listId = TW3Lib::DistributionList::IdNamed(application, entry);
+        if (listId == 0)
             continue;
-        std::unique_ptr<QObject> list(application->GetItem(
-            TW3Lib::twItemType::DistributionList, Vb::CLng(rows->Fields()->Item(1)->Value())));
+        std::unique_ptr<QObject> list(
+            application->GetItem(TW3Lib::twItemType::DistributionList, listId));
         if (auto* members = qobject_cast<TW3Lib::DistributionList*>(list.get())) {
             for (const QString& address : members->GetRecipients().split(QLatin1Char(';')))
                 if (!address.trimmed().isEmpty())
@@ -333,5 +320,3 @@ void MailSending::abort()
 }
 
 } // namespace Panels
-
-#pragma pop_macro("EOF")

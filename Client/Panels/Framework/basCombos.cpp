@@ -1,8 +1,7 @@
 #include "basCombos.h"
 
 #include "Component.h"
-#include "Field.h"
-#include "Fields.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "SortedComboBox.h"
 #include "Swallowed.h"
@@ -10,6 +9,7 @@
 
 #include <QComboBox>
 #include <exception>
+#include <stdexcept>
 
 namespace Panels::basCombos {
 
@@ -21,12 +21,6 @@ void addEntry(QComboBox* combo, const QString& text, qint32 id)
         sorted->AddItem(text, id);
     else
         combo->addItem(text, id);
-}
-
-QVariant column(KvADO::Fields* row, const QString& name)
-{
-    KvADO::Field* field = row->Item(name);
-    return field ? field->Value() : QVariant();
 }
 
 int findItemValue(QComboBox* combo, qint32 value, bool ownerDrawn)
@@ -64,10 +58,10 @@ void FillCombo(QComboBox* combo, TW3Lib::Results* results)
     combo->blockSignals(true);
     combo->clear();
     Platform::guardLoadStep("fill a list box", "the entries added so far stay", [&] {
-        for (KvADO::Fields* row = results ? results->GetFirst() : nullptr; row;
-             row = results->GetNext()) {
-            const QVariant name = column(row, QStringLiteral("Name"));
-            const QVariant id = column(row, QStringLiteral("ID"));
+        for (auto row = TW3Lib::ResultRow::first(results); row;
+             row = TW3Lib::ResultRow::next(results)) {
+            const QVariant name = row.value(QStringLiteral("Name"));
+            const QVariant id = row.value(QStringLiteral("ID"));
             if (name.isNull() || !name.isValid())
                 break; // a row without a name ends the list there
             addEntry(combo, Vb::CStr(name), Vb::CLng(id));
@@ -95,7 +89,10 @@ int FindComboItem(QObject* control, const QVariant& value, bool exact)
 
 QVariant RowValue(TW3Lib::Results* results, const QVariant& index, const QString& column)
 {
-    return results->Item(index)->Item(column)->Value();
+    const TW3Lib::ResultRow row = TW3Lib::ResultRow::at(results, index);
+    if (!row)
+        throw std::out_of_range("the list holds no such row");
+    return row.value(column);
 }
 
 } // namespace Panels::basCombos

@@ -17,14 +17,13 @@
 #include <CabinetItem.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Hyperlink.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
 #include <LifeGuard.h>
 #include <Options.h>
 #include <Recipe.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
 #include <ShoppingList.h>
@@ -411,19 +410,13 @@ void IngredientTargets::OpenRelated(Related kind)
             return;
         const QString idColumn = QLatin1String(route.idColumn);
         if (rows->Count() == 1) {
-            KvADO::Fields* row = rows->Item(1);
-            KvADO::Field* id = row ? row->Item(idColumn) : nullptr;
-            if (id)
-                openOne(kind, Vb::CLng(id->Value()));
+            if (const auto row = TW3Lib::ResultRow::at(rows, 1))
+                openOne(kind, Vb::CLng(row.value(idColumn)));
             return;
         }
         QStringList ids;
-        for (KvADO::Fields* row = rows->GetFirst(); row; row = rows->GetNext()) {
-            KvADO::Field* id = row->Item(idColumn);
-            if (!id)
-                return;
-            ids << QString::number(Vb::CLng(id->Value()));
-        }
+        for (auto row = TW3Lib::ResultRow::first(rows); row; row = TW3Lib::ResultRow::next(rows))
+            ids << QString::number(Vb::CLng(row.value(idColumn)));
         bag->Clear();
         bag->Add(QStringLiteral("searchresultsids"), ids.join(QLatin1Char(',')));
         if (kind == Related::Recipes)

@@ -6,9 +6,8 @@
 #include "basIngredients.h"
 
 #include <Application.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
 #include <twEnums.h>
@@ -50,17 +49,15 @@ void Fill(QComboBox* list, TW3Lib::Search* search, const QString& textColumn,
                          if (failed)
                              return;
                          try {
-                             TW3Lib::Results* rows = search->Results();
-                             KvADO::Fields* row = rows ? rows->Item(index) : nullptr;
-                             KvADO::Field* text = row ? row->Item(textColumn) : nullptr;
-                             KvADO::Field* id = row ? row->Item(idColumn) : nullptr;
-                             if (!text || !id)
+                             const auto row = TW3Lib::ResultRow::at(search->Results(), index);
+                             if (!row)
                                  throw std::runtime_error("the row lacks its columns");
-                             const QString shown = Vb::CStr(text->Value());
+                             const QString shown = Vb::CStr(row.value(textColumn));
+                             const qint32 id = Vb::CLng(row.value(idColumn));
                              if (auto* sorted = qobject_cast<SortedComboBox*>(list))
-                                 sorted->AddItem(shown, Vb::CLng(id->Value()));
+                                 sorted->AddItem(shown, id);
                              else
-                                 list->addItem(shown, Vb::CLng(id->Value()));
+                                 list->addItem(shown, id);
                          } catch (const std::exception&) {
                              failed = true;
                              if (cancel)

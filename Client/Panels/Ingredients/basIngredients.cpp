@@ -4,10 +4,6 @@
 #include "SortedComboBox.h"
 #include "UnitsForm.h"
 
-#include <Field.h>
-#include <Fields.h>
-#include <Variant.h>
-
 #include <QComboBox>
 
 namespace basIngredients {
@@ -48,27 +44,6 @@ void FillAllergyCombo(QComboBox* combo)
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
-}
-
-QVariant RowValue(KvADO::Fields* row, const char* name)
-{
-    try {
-        return row->Item(QString::fromLatin1(name))->Value();
-    } catch (const std::exception&) {
-        return QVariant();
-    }
-}
-
-qint32 RowNumber(KvADO::Fields* row, const char* name)
-{
-    const QVariant value = RowValue(row, name);
-    return Vb::isBlank(value) ? 0 : Vb::CLng(value);
-}
-
-bool RowFlag(KvADO::Fields* row, const char* name)
-{
-    const QVariant value = RowValue(row, name);
-    return !Vb::isBlank(value) && Vb::CBool(value);
 }
 
 void PrepareUnitEntry(UnitsForm* units, qint32 measureSystem)

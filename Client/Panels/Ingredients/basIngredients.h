@@ -10,9 +10,6 @@
 class QComboBox;
 class UnitsForm;
 
-namespace KvADO {
-class Fields;
-}
 namespace Panels {
 class LibraryContext;
 }
@@ -28,12 +25,6 @@ void FillAllergyCombo(QComboBox* combo);
 
 // Texts and messages of the library, for its dialogs and helpers without a host.
 Panels::PanelServices Services();
-
-// A column of a row of the cached lists (units, ingredients): Null when the list lacks the
-// column, 0 and false for a blank value.
-QVariant RowValue(KvADO::Fields* row, const char* name);
-qint32 RowNumber(KvADO::Fields* row, const char* name);
-bool RowFlag(KvADO::Fields* row, const char* name);
 
 // Runs a step whose failure only skips it, leaving what it would have set as it was.
 template <typename Step> void IgnoringErrors(Step&& step)

@@ -13,10 +13,9 @@
 #include "basIngredients.h"
 
 #include <Application.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <Options.h>
+#include <ResultRow.h>
 #include <Results.h>
 
 #include <QCheckBox>
@@ -108,22 +107,23 @@ void frmAddCustomMeasure::fillLists(bool fluid, bool customUnits)
     const qint32 system = application->Options()->MeasureSystem();
     m_cboActual->clear();
     m_cboUnits->clear();
-    for (KvADO::Fields* row = units->GetFirst(); row; row = units->GetNext()) {
-        const qint32 unitSystem = basIngredients::RowNumber(row, "type");
-        const qint32 kind = basIngredients::RowNumber(row, "measure");
+    for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(units); row;
+         row = TW3Lib::ResultRow::next(units)) {
+        const qint32 unitSystem = row.number(QStringLiteral("type"));
+        const qint32 kind = row.number(QStringLiteral("measure"));
         const bool volume = kind == kUnitVolume;
         const bool fits = (volume && fluid) || (!volume && !fluid);
         // What one unit of a solid weighs is a mass: a length is no answer to it.
         const bool weighs = fluid ? volume : kind == kUnitMass;
-        const QString abbr = Vb::CStr(basIngredients::RowValue(row, "abbr"));
-        const qint32 id = basIngredients::RowNumber(row, "id");
-        if (unitSystem == system && (basIngredients::RowFlag(row, "include_yn") || weighs))
+        const QString abbr = Vb::CStr(row.valueOrNull(QStringLiteral("abbr")));
+        const qint32 id = row.number(QStringLiteral("id"));
+        if (unitSystem == system && (row.flag(QStringLiteral("include_yn")) || weighs))
             m_cboActual->addItem(abbr, id);
-        const bool plain = !basIngredients::RowFlag(row, "filter_yn") &&
-                           !basIngredients::RowFlag(row, "include_yn") &&
-                           !basIngredients::RowFlag(row, "convert_yn");
+        const bool plain = !row.flag(QStringLiteral("filter_yn")) &&
+                           !row.flag(QStringLiteral("include_yn")) &&
+                           !row.flag(QStringLiteral("convert_yn"));
         if (customUnits && (unitSystem == system || unitSystem == 0) && plain &&
-            (fits || (unitSystem == 0 && basIngredients::RowFlag(row, "fluid_yn"))))
+            (fits || (unitSystem == 0 && row.flag(QStringLiteral("fluid_yn")))))
             m_cboUnits->addItem(abbr, id);
     }
     m_cboActual->setCurrentIndex(-1);

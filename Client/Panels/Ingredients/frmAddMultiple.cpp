@@ -16,14 +16,13 @@
 
 #include <Application.h>
 #include <Conversion.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <Ingredient.h>
 #include <IngredientAlternative.h>
 #include <IngredientMultiple.h>
 #include <IngredientMultiples.h>
 #include <Options.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Swallowed.h>
 #include <twEnums.h>
@@ -290,18 +289,20 @@ void frmAddMultiple::FillUnitList(QComboBox* list, bool fluid, const QVariant& q
     const bool plural = application->ConvertToDecimal(quantity, 2) > 1;
     list->setUpdatesEnabled(false);
     list->clear();
-    for (KvADO::Fields* row = m_units->GetFirst(); row; row = m_units->GetNext()) {
-        const qint32 unitSystem = basIngredients::RowNumber(row, "type");
-        const qint32 kind = basIngredients::RowNumber(row, "measure");
+    for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(m_units); row;
+         row = TW3Lib::ResultRow::next(m_units)) {
+        const qint32 unitSystem = row.number(QStringLiteral("type"));
+        const qint32 kind = row.number(QStringLiteral("measure"));
         if (unitSystem != system && unitSystem != 0)
             continue;
-        const bool taken = basIngredients::RowFlag(row, "include_yn") ||
+        const bool taken = row.flag(QStringLiteral("include_yn")) ||
                            (kind == kVolumeUnits && fluid) || (kind != kVolumeUnits && !fluid) ||
-                           (unitSystem == 0 && basIngredients::RowFlag(row, "fluid_yn"));
+                           (unitSystem == 0 && row.flag(QStringLiteral("fluid_yn")));
         if (!taken)
             continue;
-        list->addItem(Vb::CStr(basIngredients::RowValue(row, plural ? "plural" : "abbr")),
-                      basIngredients::RowNumber(row, "id"));
+        list->addItem(
+            Vb::CStr(row.valueOrNull(plural ? QStringLiteral("plural") : QStringLiteral("abbr"))),
+            row.number(QStringLiteral("id")));
     }
     list->setCurrentIndex(-1);
     list->setUpdatesEnabled(true);

@@ -10,9 +10,8 @@
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <vbalGrid.h>
 
@@ -106,11 +105,11 @@ void frmSelectAlternative::fillLists()
         grid->setRedraw(false);
         grid->Clear();
     }
-    for (KvADO::Fields* row = ingredients->GetFirst(); row; row = ingredients->GetNext()) {
-        const QString name = Vb::CStr(basIngredients::RowValue(row, "Name"));
-        const qint32 id = Vb::CLng(basIngredients::RowValue(row, "ID"));
-        const QVariant rowCategory = basIngredients::RowValue(row, "Category_ID");
-        const qint32 categoryId = Vb::isBlank(rowCategory) ? 0 : Vb::CLng(rowCategory);
+    for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(ingredients); row;
+         row = TW3Lib::ResultRow::next(ingredients)) {
+        const QString name = Vb::CStr(row.valueOrNull(QStringLiteral("Name")));
+        const qint32 id = Vb::CLng(row.valueOrNull(QStringLiteral("ID")));
+        const qint32 categoryId = row.number(QStringLiteral("Category_ID"));
         QList<vbalGrid*> lists{m_grdIngredients};
         if (filtered && Vb::CDbl(category) == categoryId)
             lists << m_grdFilter;

@@ -11,9 +11,9 @@
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
 #include <Swallowed.h>
@@ -47,10 +47,10 @@ constexpr int kNodeTagRole = Qt::UserRole + 1;
 
 QVariant glossaryColumn(TW3Lib::Results* results, const QVariant& index, const char* name)
 {
-    KvADO::Fields* row = results ? results->Item(index) : nullptr;
+    const TW3Lib::ResultRow row = TW3Lib::ResultRow::at(results, index);
     if (!row)
         throw std::runtime_error("no glossary row");
-    return basIngredients::RowValue(row, name);
+    return row.valueOrNull(QString::fromLatin1(name));
 }
 
 } // namespace

@@ -10,10 +10,9 @@
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <Ingredient.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
 #include <twEnums.h>
@@ -31,12 +30,6 @@ constexpr int kSelectSupplierOkText = 5045;
 constexpr int kSelectSupplierCellFlags = 0x40020; // one line, word ellipsis
 constexpr qint32 kSelectSupplierWorkspace = static_cast<qint32>(0x8000000C);
 const QString kSupplierColumn = QStringLiteral("Supplier");
-
-QVariant supplierField(KvADO::Fields* row, const char* name)
-{
-    KvADO::Field* field = row ? row->Item(QString::fromLatin1(name)) : nullptr;
-    return field ? field->Value() : QVariant();
-}
 
 } // namespace
 
@@ -89,14 +82,14 @@ void frmSelectSupplier::readInputs()
                 Platform::guardLoadStep(
                     "add a supplier row",
                     "a row that cannot be read is left out; the rows before it stay", [&] {
-                        auto* row = index.value<KvADO::Fields*>();
+                        const auto row = TW3Lib::ResultRow::ofProgress(index);
                         if (!row)
                             return;
                         const int added = m_grid->AddRow();
                         m_grid->CellDetails(added, kSupplierColumn,
-                                            Vb::CStr(supplierField(row, "supplier_name")),
+                                            Vb::CStr(row.value(QStringLiteral("supplier_name"))),
                                             kSelectSupplierCellFlags, -1, -1, -1, nullptr, 0, -1,
-                                            Vb::CLng(supplierField(row, "supplier_id")));
+                                            Vb::CLng(row.value(QStringLiteral("supplier_id"))));
                     });
             });
     connect(search.get(), &TW3Lib::Search::EndSearch, this, [this] { m_grid->setRedraw(true); });

@@ -1,8 +1,6 @@
 #include "RecipeItemDialog.h"
 
 #include "Application.h"
-#include "Field.h"
-#include "Fields.h"
 #include "FlatButton.h"
 #include "FlatControl.h"
 #include "Helper.h"
@@ -52,12 +50,6 @@ QString RecipeItemDialog::trimBlanks(const QString& text)
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
     return text.mid(first, last - first);
-}
-
-QVariant RecipeItemDialog::rowValue(KvADO::Fields* row, const char* column)
-{
-    KvADO::Field* field = row ? row->Item(QString::fromLatin1(column)) : nullptr;
-    return field ? field->Value() : QVariant();
 }
 
 QRect RecipeItemDialog::twips(int left, int top, int width, int height)

@@ -11,9 +11,6 @@
 namespace kvcmctl1 {
 class FlatControl;
 }
-namespace KvADO {
-class Fields;
-}
 
 class Parameters;
 class QComboBox;
@@ -42,8 +39,6 @@ public:
 
     // The text with its leading and trailing spaces removed; line breaks stay.
     static QString trimBlanks(const QString& text);
-    // A column of a row of a lookup list; Null when the row has no such column.
-    static QVariant rowValue(KvADO::Fields* row, const char* column);
 
 protected:
     // Where the focus goes when the window first shows; later activations, as when a dialog

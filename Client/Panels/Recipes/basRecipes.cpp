@@ -5,9 +5,8 @@
 #include "RecipeDetailsSteps.h"
 #include "Swallowed.h"
 #include <Application.h>
-#include <Field.h>
-#include <Fields.h>
 #include <Helper.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Variant.h>
 
@@ -83,13 +82,13 @@ void FillRecipeCategories(QComboBox* combo)
     combo->clear();
     Platform::guardLoadStep("fill the recipe categories", "the entries added so far stay", [&] {
         TW3Lib::Results* all = application->Categories();
-        for (KvADO::Fields* row = all ? all->GetFirst() : nullptr; row; row = all->GetNext()) {
+        for (auto row = TW3Lib::ResultRow::first(all); row; row = TW3Lib::ResultRow::next(all)) {
             // Drink (1) and meal (11) categories are the recipe ones.
-            const int kind = Vb::CLng(row->Item(QStringLiteral("Type"))->Value());
+            const int kind = Vb::CLng(row.value(QStringLiteral("Type")));
             if (kind != 1 && kind != 11)
                 continue;
-            const QString name = Vb::CStr(row->Item(QStringLiteral("Name"))->Value());
-            const qint32 id = Vb::CLng(row->Item(QStringLiteral("ID"))->Value());
+            const QString name = Vb::CStr(row.value(QStringLiteral("Name")));
+            const qint32 id = Vb::CLng(row.value(QStringLiteral("ID")));
             RecipeDetailsSteps::addEntry(combo, name, id);
         }
     });

@@ -4,6 +4,7 @@
 #include "FlatButton.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "Search.h"
 #include "SortedComboBox.h"
@@ -80,11 +81,12 @@ void frmAddTechnique::searchStarted(qint32)
 void frmAddTechnique::rowFound(const QVariant&, bool*, qint32 progress)
 {
     TW3Lib::Results* rows = m_search ? m_search->Results() : nullptr;
-    KvADO::Fields* row = rows ? rows->Item(progress) : nullptr;
+    const auto row = TW3Lib::ResultRow::at(rows, progress);
     if (!row)
         return;
     const QSignalBlocker quiet(m_techniques); // the first entry is no choice of the user
-    m_techniques->AddItem(Vb::CStr(rowValue(row, "Name")), Vb::CLng(rowValue(row, "ID")));
+    m_techniques->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
+                          Vb::CLng(row.value(QStringLiteral("ID"))));
     m_techniques->setCurrentIndex(-1);
 }
 

@@ -1,14 +1,13 @@
 #include "frmEditRecipe.h"
 
 #include "Application.h"
-#include "Field.h"
-#include "Fields.h"
 #include "FlatButton.h"
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
 #include "LineDialogLayout.h"
 #include "Options.h"
 #include "Parameters.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "TypeAheadCombo.h"
 #include "Variant.h"
@@ -128,14 +127,15 @@ void frmEditRecipe::fillUnits()
     m_cboUnits->clear();
     TW3Lib::Results* units = app->Conversions();
     Platform::guardLoadStep("fill the units", "the units read so far stay", [&] {
-        for (KvADO::Fields* row = units->GetFirst(); row; row = units->GetNext()) {
+        for (auto row = TW3Lib::ResultRow::first(units); row;
+             row = TW3Lib::ResultRow::next(units)) {
             // "type" holds a unit's measure system; 0 is a unit of every system.
-            const qint32 unitSystem = row->Item(QStringLiteral("type"))->Value().toInt();
+            const qint32 unitSystem = row.value(QStringLiteral("type")).toInt();
             if (unitSystem != 0 && unitSystem != system)
                 continue;
             const QString name = plural ? QStringLiteral("plural") : QStringLiteral("abbr");
-            m_cboUnits->addItem(row->Item(name)->Value().toString(),
-                                row->Item(QStringLiteral("id"))->Value().toInt());
+            m_cboUnits->addItem(row.value(name).toString(),
+                                row.value(QStringLiteral("id")).toInt());
         }
     });
     m_cboUnits->setUpdatesEnabled(true);

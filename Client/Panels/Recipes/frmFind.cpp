@@ -14,6 +14,7 @@
 #include "Options.h"
 #include "Query.h"
 #include "RecipeItemDialog.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "Search.h"
 #include "SortedComboBox.h"
@@ -725,11 +726,11 @@ void frmFind::LoadNutrients()
             [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
                 Platform::guardLoadStep(
                     "add a nutrient to the list", "the next rows still come", [&] {
-                        KvADO::Fields* row = search->Results()->Item(index);
-                        const int level = Vb::CLng(RecipeItemDialog::rowValue(row, "Level"));
+                        const auto row = TW3Lib::ResultRow::at(search->Results(), index);
+                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
                         box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
-                                         Vb::CStr(RecipeItemDialog::rowValue(row, "Name")),
-                                     Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
+                                         Vb::CStr(row.value(QStringLiteral("Name"))),
+                                     Vb::CLng(row.value(QStringLiteral("ID"))));
                     });
             });
     box->setUpdatesEnabled(false);
@@ -760,9 +761,9 @@ void frmFind::LoadSavedQueries()
     connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_cboQuery, &QComboBox::clear);
     connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
             [this, search = queries.get()](const QVariant& index, bool*, qint32) {
-                KvADO::Fields* row = search->Results()->Item(index);
-                m_cboQuery->AddItem(Vb::CStr(RecipeItemDialog::rowValue(row, "Name")),
-                                    Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
+                const auto row = TW3Lib::ResultRow::at(search->Results(), index);
+                m_cboQuery->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
+                                    Vb::CLng(row.value(QStringLiteral("ID"))));
             });
     queries->StartSearch(true, true);
     m_cboQuery->setCurrentIndex(m_cboQuery->count() - 1);

@@ -17,6 +17,7 @@
 #include "RecipeItemDialog.h"
 #include "RecipeSearchStatement.h"
 #include "RecordMode.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "Search.h"
 #include "SortedComboBox.h"
@@ -499,26 +500,22 @@ void frmFind::rowFound(const QVariant& index, bool* cancel)
 void frmFind::addFoundRow(const QVariant& index)
 {
     if (!m_stopRequested && m_search) {
-        KvADO::Fields* row = m_search->Results()->Item(index);
+        const auto row = TW3Lib::ResultRow::at(m_search->Results(), index);
         if (row) {
             if (RecordMode() & Panels::RecordListFind) {
                 const int line = m_grdList->AddRow();
-                if (findNumberOf(RecipeItemDialog::rowValue(row, "flag")) > 0)
+                if (findNumberOf(row.value(QStringLiteral("flag"))) > 0)
                     m_grdList->setCellIcon(line, 1, 0);
                 m_grdList->setCellItemData(line, 1, index.toInt());
-                if (findNumberOf(RecipeItemDialog::rowValue(row, "alcohol_yn")) != 0)
+                if (findNumberOf(row.value(QStringLiteral("alcohol_yn"))) != 0)
                     m_grdList->setCellIcon(line, 2, 2);
-                m_grdList->setCellText(line, 3,
-                                       findTextOf(RecipeItemDialog::rowValue(row, "Name")));
-                m_grdList->setCellItemData(line, 3,
-                                           Vb::CLng(RecipeItemDialog::rowValue(row, "ID")));
-                m_grdList->setCellText(line, 4,
-                                       findTextOf(RecipeItemDialog::rowValue(row, "Category")));
-                m_grdList->setCellText(line, 5,
-                                       findTextOf(RecipeItemDialog::rowValue(row, "Glass")));
+                m_grdList->setCellText(line, 3, findTextOf(row.value(QStringLiteral("Name"))));
+                m_grdList->setCellItemData(line, 3, Vb::CLng(row.value(QStringLiteral("ID"))));
+                m_grdList->setCellText(line, 4, findTextOf(row.value(QStringLiteral("Category"))));
+                m_grdList->setCellText(line, 5, findTextOf(row.value(QStringLiteral("Glass"))));
             }
             if (RecordMode() & Panels::RecordReturnIDs)
-                m_foundIds += Vb::CStr(RecipeItemDialog::rowValue(row, "ID")) + QLatin1Char(',');
+                m_foundIds += Vb::CStr(row.value(QStringLiteral("ID"))) + QLatin1Char(',');
         }
     }
 }

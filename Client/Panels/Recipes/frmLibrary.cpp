@@ -3,8 +3,6 @@
 #include "Animation.h"
 #include "Application.h"
 #include "Cmn.h"
-#include "Field.h"
-#include "Fields.h"
 #include "File.h"
 #include "FlatButton.h"
 #include "Helper.h"
@@ -12,10 +10,10 @@
 #include "Libraries.h"
 #include "Library.h"
 #include "LibraryContext.h"
+#include "LibraryPictures.h"
 #include "LifeGuard.h"
 #include "MessageSink.h"
 #include "Parameters.h"
-#include "Recordset.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basPanels.h"
@@ -31,10 +29,6 @@
 #include <QRadioButton>
 #include <Swallowed.h>
 #include <exception>
-#include <memory>
-
-#pragma push_macro("EOF")
-#undef EOF
 
 namespace {
 
@@ -383,12 +377,12 @@ void frmLibrary::searchFile()
             const int collection = m_collectionBox->currentIndex();
             if (collection <= 0) {
                 for (TW3Lib::File* file : libraryObjectsOf<TW3Lib::File>(folder->NewEnum())) {
-                    if (!addPictureRows(path, file->Filename(), file->ListPictures()))
+                    if (!addPictureRows(path, file, true))
                         break;
                 }
             } else {
                 TW3Lib::File* file = folder->File(m_fileNames.at(collection));
-                addPictureRows(path, file->Filename(), file->ListPictures());
+                addPictureRows(path, file, true);
             }
         } else {
             searchEveryLibrary(m_browse->isChecked());
@@ -418,35 +412,29 @@ void frmLibrary::searchEveryLibrary(bool browsing)
     const QString keywords = m_keywords->text();
     for (TW3Lib::Library* folder : libraryObjectsOf<TW3Lib::Library>(libraries->NewEnum())) {
         for (TW3Lib::File* file : libraryObjectsOf<TW3Lib::File>(folder->NewEnum())) {
-            KvADO::Recordset* pictures =
-                browsing ? file->ListPictures() : file->SearchByKeywords(keywords);
-            if (!addPictureRows(folder->Path(), file->Filename(), pictures))
+            if (!addPictureRows(folder->Path(), file, browsing, keywords))
                 return;
         }
     }
 }
 
-bool frmLibrary::addPictureRows(const QString& folder, const QString& fileName,
-                                KvADO::Recordset* pictures)
+bool frmLibrary::addPictureRows(const QString& folder, TW3Lib::File* file, bool browsing,
+                                const QString& keywords)
 {
-    std::unique_ptr<KvADO::Recordset> rows(pictures);
     const Platform::LifeGuard guard(this);
-    if (rows && rows->RecordCount() > 0) {
-        while (!rows->isEOF() && !m_stop) {
-            const int row = m_grid->AddRow();
-            KvADO::Fields* fields = rows->Fields();
-            m_grid->setCellText(row, kLibraryPictureColumn,
-                                fields->Item(QStringLiteral("Name"))->Value());
-            m_grid->setCellItemData(row, kLibraryPictureColumn,
-                                    Vb::CLng(fields->Item(QStringLiteral("ID"))->Value()));
-            m_grid->setCellText(row, kLibraryFileColumn, fileName);
-            m_grid->setCellText(row, kLibraryFolderColumn, folder);
-            rows->MoveNext();
-            if (!guard.yield()) // Cancel and Esc are seen here
-                return false;
-        }
-    }
-    return !m_stop;
+    const QString fileName = file->Filename();
+    const auto addRow = [&](qint32 id, const QVariant& name) {
+        if (m_stop)
+            return false;
+        const int row = m_grid->AddRow();
+        m_grid->setCellText(row, kLibraryPictureColumn, name);
+        m_grid->setCellItemData(row, kLibraryPictureColumn, id);
+        m_grid->setCellText(row, kLibraryFileColumn, fileName);
+        m_grid->setCellText(row, kLibraryFolderColumn, folder);
+        return guard.yield(); // Cancel and Esc are seen here
+    };
+    TW3Lib::forEachPicture(file, browsing, keywords, addRow);
+    return guard.alive() && !m_stop;
 }
 
 void frmLibrary::rowSelected(int row)
@@ -499,5 +487,3 @@ void frmLibrary::closeEvent(QCloseEvent* event)
         m_stop = true; // the search ends before the window goes
     RecipeWizardFrame::closeEvent(event);
 }
-
-#pragma pop_macro("EOF")

@@ -11,8 +11,8 @@ class QLineEdit;
 class QRadioButton;
 class vbalGrid;
 
-namespace KvADO {
-class Recordset;
+namespace TW3Lib {
+class File;
 }
 
 // Picks a recipe picture from the picture libraries in three steps: browse a library and a
@@ -61,8 +61,10 @@ private:
     void confirm();
     void searchFile();
     void searchEveryLibrary(bool browsing);
-    // False once the window is gone or the search was stopped.
-    bool addPictureRows(const QString& folder, const QString& fileName, KvADO::Recordset* pictures);
+    // Lists the file's pictures (every one when browsing, else those matching the keywords);
+    // false once the window is gone or the search was stopped.
+    bool addPictureRows(const QString& folder, TW3Lib::File* file, bool browsing,
+                        const QString& keywords = QString());
     void rowSelected(int row);
     bool handleKey(int key);
 

@@ -5,6 +5,7 @@
 #include "GridSortObject.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "ResultRow.h"
 #include "Results.h"
 #include "Variant.h"
 #include "VbControls.h"
@@ -91,14 +92,15 @@ void frmSelectCategory::fillGrid(qint32 caller, const QVariant& mainCategory,
         throw std::runtime_error("no categories");
     const QList<qint32> types = typesOffered(caller);
     const double main = Vb::CDbl(mainCategory);
-    for (KvADO::Fields* row = categories->GetFirst(); row; row = categories->GetNext()) {
-        if (!types.contains(Vb::CLng(rowValue(row, "Type"))))
+    for (auto row = TW3Lib::ResultRow::first(categories); row;
+         row = TW3Lib::ResultRow::next(categories)) {
+        if (!types.contains(Vb::CLng(row.value(QStringLiteral("Type")))))
             continue;
-        const qint32 id = Vb::CLng(rowValue(row, "ID"));
+        const qint32 id = Vb::CLng(row.value(QStringLiteral("ID")));
         if (id == main)
             continue;
         const int added = m_grid->AddRow();
-        m_grid->CellDetails(added, kCategoryColumn, Vb::CStr(rowValue(row, "Name")),
+        m_grid->CellDetails(added, kCategoryColumn, Vb::CStr(row.value(QStringLiteral("Name"))),
                             kCategoryCellFlags, -1, -1, -1, nullptr, 0, -1, id);
         if (chosen.contains(QString::number(id)))
             m_grid->setCellSelected(added, kCategoryColumn, true);

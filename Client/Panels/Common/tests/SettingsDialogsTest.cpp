@@ -761,7 +761,7 @@ TEST_F(DatabaseMaintenance, anUnlistedLocaleSelectsNothingAndCompactsNothing)
 // the dialog reporting nothing rebuilt.
 TEST_F(DatabaseMaintenance, aFailedCompactionNamesTheCopiesAndEndsCancelled)
 {
-    const QString path = database()->ServerDB();
+    const QString path = session.application().Session()->DatabaseFile();
     sqlite3* other = nullptr;
     EXPECT_TRUE(show<DatabaseWindow>("OptionsDatabase", [&](DatabaseWindow* window) {
         window->compactButton()->Click();
