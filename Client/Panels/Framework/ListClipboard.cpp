@@ -24,21 +24,18 @@ namespace Panels::ListClipboard {
 
 namespace {
 
-constexpr qint32 kNoExport = 7591;
-constexpr qint32 kCopied = 7593;
-constexpr qint32 kEmpty = 7594;
-constexpr qint32 kExportFailed = 9254;
 constexpr qint32 kStarting = 4306;
 constexpr qint16 kBusyIcon = 48;
 constexpr int kById = 1;
 
-void putExportOnClipboard(ListPanel& panel, QObject& exporter, const QString& folder)
+void putExportOnClipboard(ListPanel& panel, const ListClipboardExport& what, QObject& exporter,
+                          const QString& folder)
 {
     const PanelServices services = panel.services();
     const QString error =
         Vb::CStr(Platform::Component::property(&exporter, QStringLiteral("Error")));
     if (!error.isEmpty()) {
-        services.tellText(services.text(kExportFailed) + QStringLiteral("\n\n") + error,
+        services.tellText(services.text(what.texts.failed) + QStringLiteral("\n\n") + error,
                           Platform::MessageRequest::Icon::Warning);
         return;
     }
@@ -49,11 +46,11 @@ void putExportOnClipboard(ListPanel& panel, QObject& exporter, const QString& fo
     if (!name.isEmpty() && file.open(QIODevice::ReadOnly))
         exported = QString::fromUtf8(file.readAll());
     if (exported.isEmpty()) {
-        services.tell(kEmpty);
+        services.tell(what.texts.empty);
         return;
     }
     QGuiApplication::clipboard()->setText(exported);
-    services.tell(kCopied);
+    services.tell(what.texts.copied);
 }
 
 } // namespace
@@ -72,7 +69,7 @@ void copy(ListPanel& panel, const ListClipboardExport& what, const QString& name
                 exporter.reset(Platform::Component::create(QStringLiteral("kvtwwiex.Export")));
         });
         if (!exporter) {
-            panel.services().tell(kNoExport);
+            panel.services().tell(what.texts.noExport);
         } else {
             const auto set = [&exporter](const char* property, const QVariant& value) {
                 Platform::Component::setProperty(exporter.get(), QString::fromLatin1(property),
@@ -91,7 +88,7 @@ void copy(ListPanel& panel, const ListClipboardExport& what, const QString& name
             });
             if (!guard.alive())
                 return;
-            putExportOnClipboard(panel, *exporter, work.path());
+            putExportOnClipboard(panel, what, *exporter, work.path());
         }
     }
     if (guard.alive())

@@ -91,6 +91,7 @@ Panels::ListPanel::Declaration recipeListDeclaration()
     declaration.preview = {7510, 7117, 5035, 11026, 11024, QStringLiteral("popRecipeListAdd")};
     // Categories, ingredients, properties, picture and nutrition of a recipe.
     declaration.clipboard = {1, 31, QStringLiteral("popRecipeListClipboard")};
+    declaration.clipboard.texts = {7591, 7593, 7594, 9254};
     declaration.unansweredFormsCancel = true;
     return declaration;
 }
