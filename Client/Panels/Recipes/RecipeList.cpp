@@ -5,7 +5,6 @@
 #include "RecipeListColumns.h"
 #include "RecipeListPreview.h"
 #include "ResultsModel.h"
-#include "basMenu.h"
 #include "basPanels.h"
 #include "basRecipes.h"
 
