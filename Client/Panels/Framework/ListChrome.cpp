@@ -100,7 +100,12 @@ ListChrome::~ListChrome()
 
 void ListChrome::setTasks(const std::vector<ListTaskBar>& bars)
 {
+    TW3Lib::Application* application = m_panel.library().application();
     m_bars = bars;
+    for (ListTaskBar& bar : m_bars)
+        std::erase_if(bar.tasks, [application](const ListTask& task) {
+            return task.wizard && !(application && application->HasWizard(task.wizard));
+        });
     const PanelServices services = m_panel.services();
     m_tasks->setRedraw(false);
     m_tasks->Bars()->Clear();
@@ -146,22 +151,43 @@ void ListChrome::taskClicked(ExplorerBarItem* item)
         for (const ListTask& task : declared.tasks) {
             if (task.key != item->Key())
                 continue;
-            Platform::guardCommand(
-                "a task of a list panel", "a task ends quietly on an error", [&] {
-                    if (task.action) {
-                        task.action();
-                        return;
-                    }
-                    ExplorerBar* bar = m_tasks->Bars()->Item(declared.key);
-                    vbalCommandBar* menu = m_panel.services().hostMenu();
-                    if (!menu)
-                        return;
-                    const int y = m_tasks->y() + (bar ? bar->Top() : 0) + item->Top() + 18;
-                    basMenu::ShowPopupAt(&m_panel, menu, m_tasks->width(), y, task.menu);
-                });
+            Platform::guardCommand("a task of a list panel", "a task ends quietly on an error",
+                                   [&] { runTask(task, declared.key, *item); });
             return;
         }
     }
+}
+
+void ListChrome::runTask(const ListTask& task, const QString& bar, ExplorerBarItem& item)
+{
+    if (!task.wizardClass.isEmpty()) {
+        m_panel.runWizard(task.wizardClass);
+        return;
+    }
+    if (task.action) {
+        task.action();
+        return;
+    }
+    ExplorerBar* shown = m_tasks->Bars()->Item(bar);
+    vbalCommandBar* menu = m_panel.services().hostMenu();
+    if (!menu)
+        return;
+    const int y = m_tasks->y() + (shown ? shown->Top() : 0) + item.Top() + 18;
+    basMenu::ShowPopupAt(&m_panel, menu, m_tasks->width(), y, task.menu);
+}
+
+void ListChrome::setTitleMenu(const QString& menu)
+{
+    m_titleMenu = menu;
+    connect(m_title, &kvcmctl1::Hyperlink::Click, this, &ListChrome::showTitleMenu,
+            Qt::UniqueConnection);
+}
+
+void ListChrome::showTitleMenu()
+{
+    if (vbalCommandBar* menu = m_panel.services().hostMenu())
+        basMenu::ShowPopupAt(&m_panel, menu, m_title->x(), m_title->y() + m_title->height(),
+                             m_titleMenu);
 }
 
 void ListChrome::placeGrid()

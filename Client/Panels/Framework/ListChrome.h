@@ -20,13 +20,16 @@ namespace Panels {
 
 class ListPanel;
 
-// A link of a list panel's task pane: it runs its action, or shows its menu beside it.
+// A link of a list panel's task pane: it runs its action, or shows its menu beside it. A task
+// of an optional wizard shows only while that wizard is installed, and runs it.
 struct ListTask
 {
     QString key;
     qint32 textId = 0;
     QString menu;
     std::function<void()> action;
+    qint32 wizard = 0;
+    QString wizardClass = QString();
 };
 
 // A bar of the task pane; the first one shows expanded.
@@ -53,6 +56,8 @@ public:
     ~ListChrome() override;
 
     void setTasks(const std::vector<ListTaskBar>& bars);
+    // The title link opens this menu under it.
+    void setTitleMenu(const QString& menu);
     void setTaskEnabled(const QString& bar, const QString& task, bool enabled);
     // The chrome and the list's width follow the panel's size.
     void layOut();
@@ -69,6 +74,8 @@ public:
 
 private:
     void taskClicked(ExplorerBarItem* item);
+    void runTask(const ListTask& task, const QString& bar, ExplorerBarItem& item);
+    void showTitleMenu();
 
     ListPanel& m_panel;
     Neobar* m_titleBar;
@@ -78,6 +85,7 @@ private:
     kvcmctl1::Hyperlink* m_title;
     Animation* m_progress;
     std::vector<ListTaskBar> m_bars;
+    QString m_titleMenu;
     bool m_busy = false;
 };
 

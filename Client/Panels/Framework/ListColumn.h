@@ -34,4 +34,27 @@ struct ListColumn
     QString headerIcon;
 };
 
+// The kinds of column most lists show, as a table of columns declares them.
+namespace ListColumns {
+
+// A column showing its field's value as text, left-aligned.
+ListColumn text(const char* key, const char* field, qint32 headerId);
+// A narrow column showing the icon while its field holds a true value (or a flag other than
+// 0), with a picture of the main window's image list as its header.
+ListColumn mark(const char* key, const char* field, int icon, const char* headerIcon);
+// A centred column of numbers shown by `shown`, sorted as numbers.
+ListColumn number(const char* key, const char* field, qint32 headerId,
+                  QString (*shown)(const QVariant&));
+// A column sorted as dates, showing the date in the short form of the locale.
+ListColumn date(const char* key, const char* field, qint32 headerId);
+// A column showing 1 to 5 stars as the icons from `firstStar` on, sorted as a rating.
+ListColumn rating(const char* key, const char* field, qint32 headerId, int firstStar);
+
+// A whole number in the locale's form, halves to the even one.
+QString wholeNumberText(const QVariant& value);
+// A whole share in percent ("12 %"), halves to the even one.
+QString percentText(const QVariant& value);
+
+} // namespace ListColumns
+
 } // namespace Panels

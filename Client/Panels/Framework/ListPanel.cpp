@@ -106,6 +106,7 @@ ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* 
     buildGrid();
     buildQuickFind();
     buildNavigation();
+    buildFrame();
 }
 
 void ListPanel::buildNavigation()
@@ -212,10 +213,16 @@ void ListPanel::loadSettings()
                              m_settings.text(QStringLiteral("FilterTag")),
                              m_settings.stored(QStringLiteral("FilterAllSQL")));
     loadListSettings();
+    if (m_declaration.views.widths)
+        m_view = m_settings.text(QStringLiteral("Show"));
 }
 
 void ListPanel::saveSettings()
 {
+    if (m_previewPane)
+        m_settings.setFlag(QStringLiteral("ShowDetails"), m_previewPane->shown());
+    if (m_declaration.views.widths)
+        m_settings.setText(QStringLiteral("Show"), m_view);
     if (m_navigator) {
         m_settings.setText(QStringLiteral("Filter"), m_navigator->filter());
         m_settings.setText(QStringLiteral("FilterTag"), m_navigator->filterTag());
@@ -328,12 +335,30 @@ void ListPanel::showHeaderIcons(const vbalImageList* icons)
 
 void ListPanel::createContent()
 {
-    Resource::Helper* helper = library().helper();
+    Resource::Helper* helper = m_chrome ? library().ensureHelper() : library().helper();
+    if (m_chrome && helper)
+        helper->TranslateForm(this);
+    if (m_previewPane)
+        m_previewPane->fitDetailsBox();
+    if (!m_declaration.iconPictures.empty())
+        m_model->setIcons(loadIcons(m_declaration.iconPictures));
+    TW3Lib::Application* application = library().application();
+    // The clipboard copy needs the import and export wizard.
+    if (application && !m_declaration.clipboard.menu.isEmpty())
+        m_clipboardAvailable = application->HasWizard(TW3Lib::twWizardImportExport);
+    contentCreating();
+    if (m_chrome) {
+        Redraw();
+        m_chrome->setTasks(taskBars());
+        if (helper && m_declaration.menuFile)
+            basMenu::LoadMenuFile(library(), m_declaration.name, services().hostMenu(),
+                                  services().hostIcons(), true);
+        showHeaderIcons(services().hostIcons());
+    }
     QStringList headers;
     for (const ListColumn& column : m_declaration.columns)
         headers << (column.headerId && helper ? helper->Translate(column.headerId) : QString());
     m_model->setHeaders(headers);
-    TW3Lib::Application* application = library().application();
     if (m_declaration.emptyTextId) {
         m_empty->setLanguageFile(library().languageFile);
         m_empty->setResourceFile(library().resourceFile);
@@ -347,10 +372,27 @@ void ListPanel::createContent()
     loadListSettings();
     if (m_quickFindShown)
         ShowQuickFind();
+    if (m_chrome)
+        createFrameContent();
+}
+
+// The kept values, the view (its own widths the first time; widths the user set are kept),
+// the grid's place and the empty selection.
+void ListPanel::createFrameContent()
+{
+    loadSettings();
+    if (m_declaration.views.widths && readListSetting(kWidths).isEmpty())
+        SetView(m_view);
+    else
+        UpdateViewCaption();
+    placeGrid();
+    selectionChanged(-1);
 }
 
 void ListPanel::disposeContent()
 {
+    // Released without saving, in the order the panel took them.
+    releaseItem();
     if (m_navigator)
         m_navigator->dispose();
     m_model->setResults(nullptr);
@@ -375,7 +417,10 @@ TW3Lib::Results* ListPanel::results() const
 
 void ListPanel::ShowQuickFind(bool showHelp)
 {
-    Q_UNUSED(showHelp);
+    if (m_chrome && !m_quickFind->isHidden())
+        raiseHelp(m_declaration.helpContext);
+    else if (m_chrome && showHelp)
+        raiseHelp(m_declaration.quickFindHelpContext);
     if (m_quickFind->isVisible()) {
         findRows(QString(), -1);
         m_quickFind->hide();
@@ -393,6 +438,7 @@ void ListPanel::ShowQuickFind(bool showHelp)
     }
     m_quickFindShown = !m_quickFind->isHidden();
     saveListSettings();
+    placeGrid();
 }
 
 void ListPanel::runListSearch(const QString& statement, const QVariantList& values)
@@ -533,14 +579,31 @@ void ListPanel::rowAdded(qint32 id)
     selectId(id);
 }
 
+// The previewed item is the object the other window saved: the preview shows it from memory,
+// without reading it again.
 void ListPanel::rowChanged(qint32 id)
 {
-    Q_UNUSED(id);
+    if (m_item && itemId() == id)
+        refreshPreview();
 }
 
+// The row of a deleted item went: the preview empties, whichever item it showed.
 void ListPanel::rowRemoved(qint32 id)
 {
-    Q_UNUSED(id);
+    if (!m_declaration.itemType)
+        return;
+    clearPreview();
+    if (m_item && itemId() == id) {
+        releaseItem();
+        m_lastPreviewRow = -1;
+    }
+    enableCommands();
+}
+
+void ListPanel::filterChanging()
+{
+    if (m_declaration.itemType)
+        clearPreview();
 }
 
 void ListPanel::updateEmptyNotice()

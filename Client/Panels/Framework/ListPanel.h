@@ -1,18 +1,29 @@
 #pragma once
 
+#include "ListChrome.h"
+#include "ListClipboard.h"
 #include "ListColumn.h"
 #include "ListCommands.h"
 #include "ListNavigator.h"
+#include "ListPreviewPane.h"
 #include "ListSettings.h"
 #include "PanelControl.h"
 
 #include <QPointer>
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
+class Animation;
 class EmptyGrid;
+class QCheckBox;
+class QLabel;
+class QTabWidget;
 class QTableView;
+class ScrollBox;
+class vbalExplorerBarCtl;
 namespace kvcmctl1 {
+class FlatButton;
 class Hyperlink;
 class QuickFind;
 } // namespace kvcmctl1
@@ -36,9 +47,23 @@ class ListPanel : public PanelControl
 {
     Q_OBJECT
     Q_PROPERTY(bool HasQuickFind READ HasQuickFind)
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+    Q_PROPERTY(QObject* ActiveListItem READ ActiveListItem)
     friend class ListNavigator;
 
 public:
+    // The views of a list: the widths of a view's columns (by key) for a grid so wide, empty
+    // for a name that is no view; the menu whose "<menu>_<view>" entries show them and whose
+    // "_Show" entry turns the preview over.
+    struct Views
+    {
+        std::vector<std::pair<QString, int>> (*widths)(const QString& view,
+                                                       int gridWidth) = nullptr;
+        QStringList names;
+        QString fallback;
+        QString menu;
+    };
+
     struct Declaration
     {
         // The panel's name: its settings key, quick-find list and menu file ("RecipeList").
@@ -54,6 +79,25 @@ public:
         // The menu whose entries "<menu>_<column key>", "_Asc" and "_Desc" sort the list.
         QString sortMenu;
         qint32 commandSound = 0; // played at every command, 0 for none
+        // The business item a row stands for (an item type of Application.GetItem), read anew
+        // at every selection; 0 for none. A command that needs one tells `noSelectionText`.
+        qint32 itemType = 0;
+        qint32 noSelectionText = 0;
+        // The pictures of the rows' icons, by the icon numbers of the columns.
+        std::vector<qint32> iconPictures;
+        // The kit's frame round the list (ListChrome), made when a title is declared: its
+        // title menu, the help shown with the panel and the help of the quick-find strip.
+        qint32 titleId = 0;
+        QString titleMenu;
+        qint32 helpContext = 0;
+        qint32 quickFindHelpContext = 0;
+        // The menu file named as the panel is loaded into the host's menu.
+        bool menuFile = false;
+        Views views;
+        ListPreview preview;
+        ListClipboardExport clipboard;
+        // A dialog the host did not answer counts as cancelled (see raiseForm).
+        bool unansweredFormsCancel = false;
     };
 
     ListPanel(LibraryContext& library, Declaration declaration, QWidget* parent = nullptr);
@@ -76,8 +120,29 @@ public:
     ListCommands& commands() { return m_commands; }
     ListSettings& settings() { return m_settings; }
     ListNavigator* navigator() const { return m_navigator; }
-    // Shows or hides the quick-find strip and keeps the choice.
+    // Shows or hides the quick-find strip and keeps the choice; with the kit's frame the grid
+    // follows the strip.
     Q_INVOKABLE virtual void ShowQuickFind(bool showHelp = false);
+    // With the kit's frame: the panel takes its host's width and lays itself out.
+    Q_INVOKABLE void Resize() override;
+    // Shows a declared view (its column widths) and keeps it; the view line names it.
+    Q_INVOKABLE void SetView(const QString& view);
+    // The view line: the filter, the view and the sort, cut to its room.
+    Q_INVOKABLE void UpdateViewCaption();
+    QString view() const { return m_view; }
+    // Shows or hides the preview area and keeps the choice.
+    void ShowDetails(bool shown);
+    // Copies the selected row to the clipboard in a format of the export wizard.
+    void CopyToClipboard(int format);
+    // Runs an optional wizard on the database; the list shows its filter again after.
+    void runWizard(const QString& className);
+    // The grid, and the selected row's item while a row is selected.
+    QObject* ActiveObject() const;
+    QObject* ActiveListItem() const;
+    // The item of the selected row (see Declaration::itemType); nullptr when none.
+    QObject* selectedItem() const { return m_item.get(); }
+    // The icons of the library's pictures; a missing picture leaves its icon empty.
+    QList<QIcon> loadIcons(const std::vector<qint32>& pictures) const;
 
     // Runs a statement (with its bound values) and shows its rows; the previous search is
     // let go once its own events have returned. A list longer than a screen shows its first
@@ -124,6 +189,19 @@ public:
     // False while a long list shows its first screen and the rest is still to be read.
     Q_INVOKABLE bool listWhole() const { return !m_firstScreenOnly; }
 
+    // The kit's frame and preview area; nullptr where the panel declares none.
+    ListChrome* chrome() const { return m_chrome; }
+    ListPreviewPane* previewPane() const { return m_previewPane; }
+    vbalExplorerBarCtl* taskPane() const;
+    kvcmctl1::Hyperlink* titleLink() const;
+    Animation* progress() const;
+    QCheckBox* detailsBox() const;
+    QTabWidget* detailsTabs() const;
+    ScrollBox* previewPicture() const;
+    QLabel* previewPictureLabel() const;
+    kvcmctl1::FlatButton* goToButton() const;
+    kvcmctl1::FlatButton* deleteButton() const;
+
 Q_SIGNALS:
     // The list search ended and its rows are shown.
     void listFilled();
@@ -136,15 +214,47 @@ protected:
     virtual void saveSettings();
     // A search of the list starts and ends (for a busy display); the filter is about to
     // change; what the view line names changed (filter, sort, view).
-    virtual void searchStarting() {}
-    virtual void searchStopped() {}
-    virtual void filterChanging() {}
-    virtual void viewChanged() {}
+    // With the kit's frame a search shows busy and empties the preview.
+    virtual void searchStarting();
+    virtual void searchStopped();
+    // With an item declared, a new filter empties the preview; with the kit's frame the view
+    // line follows the view.
+    virtual void filterChanging();
+    virtual void viewChanged();
     // Shows a help context of the panel's library in the help pane.
     void raiseHelp(qint32 context);
     void createContent() override;
     void disposeContent() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With the kit's frame: the chrome, the preview area and the view follow the panel's size.
+    void layOut();
+    // The grid's top follows the quick-find strip.
+    void placeGrid();
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Escape that no control of the panel took ends the panel's work.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Hooks of the kit's content, in its order: the panel's own controls (after the
+    // translation and the icons), then its task pane.
+    virtual void contentCreating() {}
+    virtual std::vector<ListTaskBar> taskBars() { return {}; }
+    // The selected row's item: read anew (0 lets it go), and let go once the calls that may
+    // still be in it returned; a command that needs one tells the declared text without.
+    void loadItem(qint32 id);
+    void releaseItem();
+    bool needsSelection() const;
+    // The commands follow the selection (the kit's buttons and clipboard entries).
+    virtual void enableCommands();
+    // A new item was selected (before the commands follow and the preview fills).
+    virtual void itemSelected() {}
+    // The preview area: emptied (the picture; a panel empties its tabs too), filled for the
+    // selected item while it shows, and both together.
+    virtual void clearPreview();
+    virtual void fillPreview() {}
+    void refreshPreview();
+    // The preview's box as kept; applied only when stored and different from the box.
+    void restorePreview();
     // Narrowing the panel adds to the quick find (criteria on result columns), "" for none.
     virtual QString rowFilter() const { return QString(); }
     // After every list search; the rows are bound and ordered.
@@ -153,8 +263,9 @@ protected:
     virtual void rowAdded(qint32 id);
     virtual void rowChanged(qint32 id);
     virtual void rowRemoved(qint32 id);
-    // The selection moved (0-based row, -1 for none).
-    virtual void selectionChanged(int row) { Q_UNUSED(row); }
+    // The selection moved (0-based row, -1 for none). With an item declared, the item follows:
+    // read anew for a new row, kept when it only moved, and previewed while the preview shows.
+    virtual void selectionChanged(int row);
     virtual void rowActivated(int row) { Q_UNUSED(row); }
     // Keeps and reads the list settings (sort, quick find, widths) under listKey().
     void loadListSettings();
@@ -169,6 +280,12 @@ protected:
     bool quickFindShown() const { return m_quickFindShown; }
 
 private:
+    void buildFrame();
+    void createFrameContent();
+    void declareViewCommands();
+    void prepareViewMenu();
+    void showViewMenu();
+    qint32 itemId() const;
     void buildGrid();
     void buildQuickFind();
     // The sort commands, the navigation and its kept values, as declared.
@@ -187,6 +304,15 @@ private:
     void columnResized(int column, int width);
 
     Declaration m_declaration;
+    ListChrome* m_chrome = nullptr;
+    ListPreviewPane* m_previewPane = nullptr;
+    QString m_view;
+    // The item of the selected row, and the row last previewed with the preview shown (-1
+    // after a refresh or while the preview is hidden).
+    std::unique_ptr<QObject> m_item;
+    int m_lastPreviewRow = -1;
+    // The export wizard that copies rows to the clipboard is installed.
+    bool m_clipboardAvailable = false;
     ListCommands m_commands;
     ListSettings m_settings;
     ListNavigator* m_navigator = nullptr;

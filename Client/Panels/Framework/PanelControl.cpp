@@ -105,7 +105,7 @@ std::array<qint32, 3> PanelControl::defaultScheme() const
 bool PanelControl::raiseForm(const QString& formName, const QVariant& recordMode)
 {
     QPointer<::Parameters> bag = OwnParameters();
-    bool cancel = false;
+    bool cancel = m_unansweredFormsCancel;
     QVariant mode = recordMode;
     emit Form(formName, bag, &cancel, &mode);
     return bag && !cancel;

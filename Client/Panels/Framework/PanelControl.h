@@ -61,7 +61,8 @@ public:
     // The panel's own bag for the tasks and dialogs it raises.
     ::Parameters* OwnParameters();
     // Raises Form with the panel's bag; true when the dialog answered (not cancelled) and the
-    // bag, holding its results, is still there.
+    // bag, holding its results, is still there. A host that leaves the cancel flag as it found
+    // it (no dialog for the name) answers, unless the panel counts that as cancelled.
     bool raiseForm(const QString& formName, const QVariant& recordMode = QVariant());
 
 Q_SIGNALS:
@@ -86,10 +87,12 @@ protected:
     virtual void disposeContent() {}
     // The default colours of ApplyColorScheme for this panel.
     virtual std::array<qint32, 3> defaultScheme() const;
+    void setUnansweredFormsCancel(bool cancel) { m_unansweredFormsCancel = cancel; }
 
 private:
     bool m_created = false;
     bool m_disposed = false;
+    bool m_unansweredFormsCancel = false;
     QPointer<::Parameters> m_parameters;
 };
 

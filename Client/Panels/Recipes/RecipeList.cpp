@@ -1,13 +1,10 @@
 #include "RecipeList.h"
 
 #include "LibraryContext.h"
-#include "ListChrome.h"
 #include "Parameters.h"
 #include "RecipeListColumns.h"
 #include "RecipeListPreview.h"
 #include "ResultsModel.h"
-#include "Swallowed.h"
-#include "basMenu.h"
 #include "basPanels.h"
 #include "basRecipes.h"
 
@@ -15,33 +12,20 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Component.h>
-#include <Helper.h>
 #include <LifeGuard.h>
 #include <MessageSink.h>
 #include <Options.h>
-#include <QuickFind.h>
 #include <Recipe.h>
-#include <RecipeItem.h>
 #include <RecipeItems.h>
-#include <RecipeProcedure.h>
 #include <RecipeProcedures.h>
 #include <Registry.h>
 #include <Results.h>
-#include <ScrollBox.h>
-#include <Search.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
-#include <vbalImageList.h>
 
-#include <Animation.h>
 #include <FlatButton.h>
-#include <Hyperlink.h>
 
-#include <QCheckBox>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -54,6 +38,9 @@ namespace {
 
 const QString kFavorites = QStringLiteral("Favorites");
 constexpr qint32 kDuplicatesList = 40206; // the statement of the duplicates command
+// The optional wizards the task pane offers when they are installed.
+constexpr int kReplacementWizard = 12;
+constexpr int kDeleteDupeRecipesWizard = 14;
 
 Panels::ListNavigation recipeListNavigation()
 {
@@ -84,12 +71,27 @@ Panels::ListPanel::Declaration recipeListDeclaration()
     declaration.emptyTextId = 2409;
     declaration.rowMenu = QStringLiteral("popRecipeList");
     declaration.navigation = recipeListNavigation();
-    declaration.settings = {
-        {QStringLiteral("Show"), Panels::ListSettingKind::Text, QStringLiteral("Details")},
-        {QStringLiteral("Rating"), Panels::ListSettingKind::Switch, {}},
-        {QStringLiteral("ShowDetails"), Panels::ListSettingKind::Flag, {}}};
+    declaration.settings = {{QStringLiteral("Rating"), Panels::ListSettingKind::Switch, {}}};
     declaration.sortMenu = QStringLiteral("popRecipeListSort");
     declaration.commandSound = 6;
+    declaration.itemType = static_cast<qint32>(TW3Lib::twItemType::Recipe);
+    declaration.noSelectionText = 7592;
+    declaration.iconPictures = RecipeListColumns::iconPictures();
+    declaration.titleId = 4090;
+    declaration.titleMenu = QStringLiteral("popRecipeListTitle");
+    declaration.helpContext = 1120;
+    declaration.quickFindHelpContext = 1011;
+    declaration.menuFile = true;
+    declaration.views = {
+        RecipeListColumns::viewWidths,
+        {QStringLiteral("Recipes"), QStringLiteral("Details"), QStringLiteral("Nutrition")},
+        QStringLiteral("Details"),
+        QStringLiteral("popRecipeListView")};
+    declaration.preview = {7510, 7117, 5035, 11026, 11024, QStringLiteral("popRecipeListAdd")};
+    // Categories, ingredients, properties, picture and nutrition of a recipe.
+    declaration.clipboard = {1, 31, QStringLiteral("popRecipeListClipboard")};
+    declaration.clipboard.texts = {7591, 7593, 7594, 9254};
+    declaration.unansweredFormsCancel = true;
     return declaration;
 }
 
@@ -97,36 +99,26 @@ Panels::ListPanel::Declaration recipeListDeclaration()
 
 RecipeList::RecipeList(QWidget* parent)
     : Panels::ListPanel(basRecipes::Library(), recipeListDeclaration(), parent),
-      m_tabDetails(new QTabWidget(this)), m_grdIngredients(new QTableWidget(m_tabDetails)),
-      m_grdProcedures(new QTableWidget(m_tabDetails)), m_txtNotes(new QTextBrowser(m_tabDetails)),
+      m_grdIngredients(new QTableWidget(detailsTabs())),
+      m_grdProcedures(new QTableWidget(detailsTabs())), m_txtNotes(new QTextBrowser(detailsTabs())),
       m_preview(std::make_unique<RecipeListPreview>(m_grdIngredients, m_grdProcedures))
 {
-    buildFrame();
+    m_grdIngredients->setObjectName(QStringLiteral("grdIngredients"));
+    m_grdProcedures->setObjectName(QStringLiteral("grdProcedures"));
+    m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    m_txtNotes->setReadOnly(true);
+    m_txtNotes->setFrameShape(QFrame::NoFrame);
     declareCommands();
-    connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &RecipeList::GoTo);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &RecipeList::Delete);
-    connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, [this] {
-        if (vbalCommandBar* menu = services().hostMenu())
-            Panels::basMenu::ShowPopupAt(this, menu, m_cmdNew->x(), m_cmdNew->y() - 75,
-                                         QStringLiteral("popRecipeListAdd"));
-    });
-    connect(m_chkDetails, &QCheckBox::clicked, this,
-            [this](bool checked) { ShowDetails(checked); });
-    connect(m_chrome->titleLink(), &kvcmctl1::Hyperlink::Click, this, &RecipeList::showTitleMenu);
-    connect(viewLine(), &kvcmctl1::Hyperlink::Click, this, &RecipeList::showViewMenu);
-    connect(m_tabDetails, &QTabWidget::currentChanged, this, [this] {
-        // The tab shown paints at once.
-        const Platform::LifeGuard guard(this);
-        Q_UNUSED(guard.yield(QEventLoop::ExcludeUserInputEvents));
-    });
+    connect(goToButton(), &kvcmctl1::FlatButton::Click, this, &RecipeList::GoTo);
+    connect(deleteButton(), &kvcmctl1::FlatButton::Click, this, &RecipeList::Delete);
     connect(m_grdIngredients, &QTableWidget::currentCellChanged, this,
             [this](int row) { previewLineSelected(row); });
     connect(m_grdIngredients, &QTableWidget::cellDoubleClicked, this,
             [this] { OpenPreviewLine(); });
 }
 
-// The menus' commands by key; the sort commands come from the columns, the saved searches'
-// from the navigation.
+// The menus' commands by key; the sort, view and clipboard commands come from the
+// declaration, the saved searches' from the navigation.
 void RecipeList::declareCommands()
 {
     Panels::ListCommands& table = commands();
@@ -139,9 +131,6 @@ void RecipeList::declareCommands()
         {"popRecipeList_Cook", [this] { CookRecipe(); }},
         {"popRecipeList_Delete", [this] { Delete(); }},
         {"popRecipeList_Rename", [this] { RenameRecipe(); }},
-        {"popRecipeListClipboard_XML", [this] { CopyToClipboard(1); }},
-        {"popRecipeListClipboard_CEF", [this] { CopyToClipboard(2); }},
-        {"popRecipeListClipboard_HTM", [this] { CopyToClipboard(3); }},
         {"popRecipeListIngredient_GoTo", [this] { OpenPreviewLine(); }},
         {"popRecipeListIngredient_Ingredients", [this] { ViewSubRecipeIngredients(); }},
         {"popRecipeListIngredient_Cabinet", [this] { AddPreviewIngredientToCabinet(); }},
@@ -151,10 +140,6 @@ void RecipeList::declareCommands()
         {"popRecipeListMeasure_US", [this] { SetMeasureSystem(3); }},
         {"popRecipeListMeasure_Imperial", [this] { SetMeasureSystem(2); }},
         {"popRecipeListView_Rating", [this] { ToggleRatingFilter(); }},
-        {"popRecipeListView_Recipes", [this] { SetView(QStringLiteral("Recipes")); }},
-        {"popRecipeListView_Details", [this] { SetView(QStringLiteral("Details")); }},
-        {"popRecipeListView_Nutrition", [this] { SetView(QStringLiteral("Nutrition")); }},
-        {"popRecipeListView_Show", [this] { ShowDetails(!m_chkDetails->isChecked()); }},
     };
     for (const auto& [key, action] : actions)
         table.add(QLatin1String(key), action);
@@ -172,82 +157,54 @@ void RecipeList::declareCommands()
         addFilterCommand(QLatin1String(key), QLatin1String(filter));
 }
 
+std::vector<Panels::ListTaskBar> RecipeList::taskBars()
+{
+    return {{QStringLiteral("barCommon"),
+             4327,
+             {{QStringLiteral("itmAdd"), 4331, QStringLiteral("popRecipeListAdd"), {}},
+              {QStringLiteral("itmCapture"), 7400, {}, [this] { StartRecipeCapture(); }},
+              {QStringLiteral("itmFind"), 4063, {}, [this] { ShowFindDialog(); }},
+              {QStringLiteral("itmChange"), 4333, {}, [this] { GoTo(); }}}},
+            {QStringLiteral("barView"),
+             4329,
+             {{QStringLiteral("itmSystem"), 7158, QStringLiteral("popRecipeListMeasure"), {}},
+              {QStringLiteral("itmSort"), 7154, QStringLiteral("popRecipeListSort"), {}}}},
+            {QStringLiteral("barOther"),
+             4328,
+             {{QStringLiteral("itmDuplicates"), 7512, {}, [this] { ShowDuplicates(); }},
+              {QStringLiteral("itmRandom"), 7288, {}, [this] { FindRandomRecipes(); }}}},
+            {QStringLiteral("barWizards"),
+             13000,
+             {{QStringLiteral("itmDelDupes"),
+               32400,
+               {},
+               {},
+               kDeleteDupeRecipesWizard,
+               QStringLiteral("kvtwwddr.Wizard")},
+              {QStringLiteral("itmReplacement"),
+               32001,
+               {},
+               {},
+               kReplacementWizard,
+               QStringLiteral("kvptwrep.Wizard")}}}};
+}
+
 RecipeList::~RecipeList()
 {
     Dispose();
     searchStopped();
 }
 
-namespace {
-
-QList<QIcon> recipeListIcons(Resource::Helper* helper, const QList<qint32>& pictures)
+void RecipeList::contentCreating()
 {
-    QList<QIcon> icons;
-    for (const qint32 picture : pictures) {
-        QVariant loaded;
-        Platform::guardLoadStep("load a list icon",
-                                "a missing picture leaves its icon empty; the numbers of the "
-                                "others stay",
-                                [&] {
-                                    if (helper)
-                                        loaded = helper->LoadPictureFromDLL(
-                                            picture, Resource::Helper::resIcon);
-                                });
-        icons << loaded.value<QIcon>();
-    }
-    return icons;
-}
-
-} // namespace
-
-void RecipeList::addGridIcons()
-{
-    Resource::Helper* helper = library().helper();
-    const std::vector<qint32>& list = RecipeListColumns::iconPictures();
-    model()->setIcons(recipeListIcons(helper, QList<qint32>(list.begin(), list.end())));
-    m_preview->setIcons(recipeListIcons(helper, RecipeListPreview::iconPictures()));
-}
-
-void RecipeList::createContent()
-{
-    Resource::Helper* helper = library().ensureHelper();
-    if (helper)
-        helper->TranslateForm(this);
-    // The check box keeps its whole caption; the layout aligns its right edge with the list.
-    m_chkDetails->resize(std::max(m_chkDetails->width(), m_chkDetails->sizeHint().width()),
-                         m_chkDetails->height());
-    m_tabDetails->clear();
-    m_tabDetails->addTab(m_grdIngredients, services().text(4087));
-    m_tabDetails->addTab(m_grdProcedures, services().text(7170));
-    m_tabDetails->addTab(m_txtNotes, services().text(11040));
+    detailsTabs()->clear();
+    detailsTabs()->addTab(m_grdIngredients, services().text(4087));
+    detailsTabs()->addTab(m_grdProcedures, services().text(7170));
+    detailsTabs()->addTab(m_txtNotes, services().text(11040));
     m_preview->setHeaders(services().text(4184), services().text(1016), services().hostIcons());
-    addGridIcons();
+    const QList<qint32>& pictures = RecipeListPreview::iconPictures();
+    m_preview->setIcons(loadIcons(std::vector<qint32>(pictures.begin(), pictures.end())));
     m_glossaryAvailable = Platform::Component::canCreate(QStringLiteral("pnlGlossary.Dialog"));
-    // The clipboard export needs the import and export wizard.
-    if (TW3Lib::Application* application = library().application())
-        m_importExportAvailable = application->HasWizard(TW3Lib::twWizardImportExport);
-    Redraw();
-    buildTasks();
-    if (helper)
-        Panels::basMenu::LoadMenuFile(library(), declaration().name, services().hostMenu(),
-                                      services().hostIcons(), true);
-    showHeaderIcons(services().hostIcons());
-    Panels::ListPanel::createContent();
-    loadSettings();
-    // Widths the user set are kept; the view's own widths serve the first time.
-    if (readListSetting(QStringLiteral("ColumnWidths")).isEmpty())
-        SetView(m_show);
-    else
-        UpdateViewCaption();
-    placeGrid();
-    selectionChanged(-1);
-}
-
-void RecipeList::disposeContent()
-{
-    // Released without saving, in the order the panel took them.
-    releaseRecipe();
-    Panels::ListPanel::disposeContent();
 }
 
 std::array<qint32, 3> RecipeList::defaultScheme() const
@@ -255,47 +212,9 @@ std::array<qint32, 3> RecipeList::defaultScheme() const
     return {0xCEA694, 0xEEE3DF, 0x975126};
 }
 
-vbalExplorerBarCtl* RecipeList::taskPane() const
+TW3Lib::Recipe* RecipeList::selectedRecipe() const
 {
-    return m_chrome->taskPane();
-}
-
-kvcmctl1::Hyperlink* RecipeList::titleLink() const
-{
-    return m_chrome->titleLink();
-}
-
-Animation* RecipeList::progress() const
-{
-    return m_chrome->progress();
-}
-
-QObject* RecipeList::ActiveObject() const
-{
-    return grid();
-}
-
-QObject* RecipeList::ActiveListItem() const
-{
-    return grid()->currentIndex().isValid() ? m_recipe.get() : nullptr;
-}
-
-bool RecipeList::raiseForm(const QString& name, const QVariant& recordMode)
-{
-    bool cancel = true;
-    QVariant mode = recordMode;
-    Q_EMIT Form(name, OwnParameters(), &cancel, &mode);
-    return !cancel;
-}
-
-void RecipeList::ShowQuickFind(bool showHelp)
-{
-    if (!quickFind()->isHidden())
-        raiseHelp(1120);
-    else if (showHelp)
-        raiseHelp(1011);
-    Panels::ListPanel::ShowQuickFind(showHelp);
-    placeGrid();
+    return qobject_cast<TW3Lib::Recipe*>(selectedItem());
 }
 
 // --- Settings ---
@@ -305,14 +224,10 @@ void RecipeList::ShowQuickFind(bool showHelp)
 void RecipeList::loadSettings()
 {
     Panels::ListPanel::loadSettings();
-    m_show = settings().text(QStringLiteral("Show"));
     m_ratingFilter = settings().flag(QStringLiteral("Rating"));
     if (!settings().readable(QStringLiteral("Rating")))
         return;
-    const QString details = settings().stored(QStringLiteral("ShowDetails"));
-    const bool detailsShown = Vb::Val(details) != 0;
-    if (!details.trimmed().isEmpty() && detailsShown != m_chkDetails->isChecked())
-        ShowDetails(detailsShown);
+    restorePreview();
     if (TW3Lib::Application* application = library().application())
         m_measureSystem = application->Options()->MeasureSystem();
     checkMeasureSystem(m_measureSystem);
@@ -320,8 +235,6 @@ void RecipeList::loadSettings()
 
 void RecipeList::saveSettings()
 {
-    settings().setFlag(QStringLiteral("ShowDetails"), m_chkDetails->isChecked());
-    settings().setText(QStringLiteral("Show"), m_show);
     settings().setFlag(QStringLiteral("Rating"), m_ratingFilter);
     Platform::Registry::write(Platform::Registry::CurrentUser, library().optionsKey(),
                               QStringLiteral("Measurements"), QString::number(m_measureSystem));
@@ -335,27 +248,11 @@ void RecipeList::listEnded()
     searchStopped();
 }
 
-// --- Views and the rating filter ---
+// --- The rating filter ---
 
 QString RecipeList::rowFilter() const
 {
     return m_ratingFilter ? QStringLiteral("Rating > 3") : QString();
-}
-
-void RecipeList::SetView(const QString& view)
-{
-    if (view.isEmpty())
-        return;
-    const auto widths = RecipeListColumns::viewWidths(view, grid()->width());
-    if (!widths.empty()) {
-        QList<QPair<QString, int>> list;
-        for (const auto& [key, width] : widths)
-            list << qMakePair(key, width);
-        setColumnWidths(list);
-    }
-    m_show = view;
-    UpdateViewCaption();
-    saveSettings();
 }
 
 void RecipeList::ToggleRatingFilter()
@@ -366,72 +263,15 @@ void RecipeList::ToggleRatingFilter()
     saveSettings();
 }
 
-void RecipeList::UpdateViewCaption()
-{
-    navigator()->fillBlankFilter();
-    if (m_show.isEmpty())
-        m_show = QStringLiteral("Details");
-    QString showCaption = m_show;
-    if (vbalCommandBar* menu = services().hostMenu()) {
-        if (CommandBarButton* button =
-                menu->Buttons()->Item(QStringLiteral("popRecipeListView_") + m_show))
-            showCaption = button->Caption();
-    }
-    QString line = services().text(9148) + QLatin1Char(' ') + filterTag() + QStringLiteral(", ") +
-                   showCaption + QStringLiteral(" (") + sortBy() + QStringLiteral(", ") +
-                   services().text(sortOrder() == QLatin1String("Asc") ? 8178 : 8179) +
-                   QLatin1Char(')');
-    if (line.trimmed().isEmpty())
-        line = services().text(11009);
-    line.remove(QLatin1Char('&'));
-    viewLine()->setText(line);
-    // A line longer than its room (up to the details box beside it, or the panel's edge) is
-    // cut to end with "...".
-    const QFontMetrics metrics = viewLine()->fontMetrics();
-    const int chrome = viewLine()->width() - metrics.horizontalAdvance(line);
-    const int limit = m_chkDetails->x() > viewLine()->x() ? m_chkDetails->x() - 4 : width();
-    if (viewLine()->x() + viewLine()->width() > limit && width() > 0) {
-        const int room = limit - viewLine()->x() - chrome - metrics.horizontalAdvance("...");
-        QString cut = line;
-        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > room)
-            cut.chop(1);
-        viewLine()->setText(cut + QStringLiteral("..."));
-    }
-}
-
-// --- Rows and the details pane ---
-
-void RecipeList::selectionChanged(int row)
-{
-    const qint32 id = row >= 0 ? model()->idAt(row) : 0;
-    // The previewed row again changes nothing; a row that now holds another recipe (after a
-    // sort or a refresh) is previewed anew.
-    if (row >= 0 && row == m_lastPreviewRow && m_recipe && m_recipe->ID() == id)
-        return;
-    // The previewed recipe moved to another row (the list was ordered again): it stays.
-    if (row >= 0 && m_lastPreviewRow >= 0 && m_recipe && m_recipe->ID() == id) {
-        m_lastPreviewRow = row;
-        enableCommands();
-        return;
-    }
-    m_lastPreviewRow = row;
-    loadRecipe(id);
-    helpFollowsSelection();
-    enableCommands();
-    if (!m_chkDetails->isChecked()) {
-        m_lastPreviewRow = -1;
-        return;
-    }
-    fillDetails();
-}
+// --- Rows and the preview ---
 
 void RecipeList::enableCommands()
 {
-    const bool selected = m_recipe && grid()->currentIndex().isValid();
-    m_cmdGoTo->setEnabledProperty(selected);
-    m_cmdDelete->setEnabledProperty(selected);
-    m_chrome->setTaskEnabled(QStringLiteral("barCommon"), QStringLiteral("itmChange"),
-                             m_recipe != nullptr);
+    Panels::ListPanel::enableCommands();
+    TW3Lib::Recipe* recipe = selectedRecipe();
+    const bool selected = recipe && grid()->currentIndex().isValid();
+    chrome()->setTaskEnabled(QStringLiteral("barCommon"), QStringLiteral("itmChange"),
+                             recipe != nullptr);
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
@@ -440,16 +280,12 @@ void RecipeList::enableCommands()
         if (CommandBarButton* button = buttons->Item(QLatin1String(key)))
             button->setEnabled(enabled);
     };
-    const bool standard = selected && m_recipe->RecipeType() == TW3Lib::twRecipeStandard;
+    const bool standard = selected && recipe->RecipeType() == TW3Lib::twRecipeStandard;
     enable("popRecipeList_GoTo", selected);
     enable("popRecipeList_Rename", selected);
     enable("popRecipeList_Delete", selected);
     enable("popRecipeList_Cook", standard);
     enable("popRecipeList_Gallery", standard && m_glossaryAvailable);
-    const bool clipboard = m_recipe && grid()->currentIndex().isValid() && m_importExportAvailable;
-    for (const char* key : {"popRecipeList_Clipboard", "popRecipeListClipboard_XML",
-                            "popRecipeListClipboard_CEF", "popRecipeListClipboard_HTM"})
-        enable(key, clipboard);
     enableLineCommands(*buttons);
 }
 
@@ -481,7 +317,7 @@ void RecipeList::helpFollowsSelection()
         host && host != this ? host->property("HelpPanel").value<QObject*>() : nullptr;
     QObject* view = helpPanel ? helpPanel->property("Object").value<QObject*>() : nullptr;
     const int pane = view ? view->property("ActivePane").toInt() : 0;
-    QObject* recipe = m_recipe.get();
+    QObject* recipe = selectedItem();
     if (pane == 3) {
         Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, recipe, library().product());
     } else if (pane == 6) {
@@ -494,37 +330,6 @@ void RecipeList::helpFollowsSelection()
         }
         Q_EMIT Help(QStringLiteral("IngredientGallery"), -1, recipe ? bag : nullptr,
                     library().product());
-    }
-}
-
-// Escape that no control of the panel took ends the panel's work.
-void RecipeList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    Panels::ListPanel::keyPressEvent(event);
-}
-
-void RecipeList::prepareViewMenu()
-{
-    vbalCommandBar* menu = services().hostMenu();
-    if (!menu)
-        return;
-    if (CommandBarButton* all = menu->Buttons()->Item(QStringLiteral("popRecipeListView_All")))
-        all->setEnabled(!navigator()->lastSearchSql().trimmed().isEmpty());
-    if (CommandBarButton* shown = menu->Buttons()->Item(QStringLiteral("popRecipeListView_Show")))
-        shown->setChecked(m_chkDetails->isChecked());
-}
-
-void RecipeList::showViewMenu()
-{
-    prepareViewMenu();
-    if (vbalCommandBar* menu = services().hostMenu()) {
-        const QPoint below = viewLine()->mapTo(this, QPoint(0, viewLine()->height()));
-        Panels::basMenu::ShowPopupAt(this, menu, below.x(), below.y(),
-                                     QStringLiteral("popRecipeListView"));
     }
 }
 
@@ -542,103 +347,32 @@ void RecipeList::rowAdded(qint32 id)
     SetFilter(filter(), QString(), false);
 }
 
-// The previewed recipe is the object the recipe window saved: the preview shows it from
-// memory, without reading it again.
 void RecipeList::rowChanged(qint32 id)
 {
     SetFilter(filter(), QString(), false);
-    if (m_recipe && m_recipe->ID() == id)
-        fillDetails();
+    Panels::ListPanel::rowChanged(id);
 }
 
-// The row of a deleted recipe went: the preview panes empty, whichever recipe they showed.
-void RecipeList::rowRemoved(qint32 id)
-{
-    clearDetails();
-    if (m_recipe && m_recipe->ID() == id) {
-        releaseRecipe();
-        m_lastPreviewRow = -1;
-    }
-    enableCommands();
-}
-
-// Every new selection reads the recipe again, so the preview shows what is stored.
-void RecipeList::loadRecipe(qint32 id)
-{
-    releaseRecipe();
-    TW3Lib::Application* application = library().application();
-    if (id != 0 && application)
-        m_recipe.reset(
-            qobject_cast<TW3Lib::Recipe*>(application->GetItem(TW3Lib::twItemType::Recipe, id)));
-}
-
-void RecipeList::clearDetails()
+void RecipeList::clearPreview()
 {
     m_preview->clear();
     previewLineSelected(-1);
     m_txtNotes->clear();
-    clearPicture();
+    Panels::ListPanel::clearPreview();
 }
 
-// The box says it has no picture only while the details show.
-void RecipeList::pictureChanged()
+void RecipeList::fillPreview()
 {
-    m_lblPicture->resize(m_picture->size());
-    m_lblPicture->setVisible(!m_picture->showsPicture() && m_chkDetails->isChecked());
-    m_lblPicture->raise();
-}
-
-void RecipeList::clearPicture()
-{
-    m_picture->setRedraw(false);
-    m_picture->Clear();
-    m_picture->setRedraw(true);
-    pictureChanged();
-}
-
-void RecipeList::fillDetails()
-{
-    clearDetails();
-    if (!m_recipe || !m_chkDetails->isChecked())
+    TW3Lib::Recipe* recipe = selectedRecipe();
+    if (!recipe)
         return;
-    m_preview->fillIngredients(*m_recipe->Items());
-    m_preview->fillProcedures(*m_recipe->Procedures());
-    m_txtNotes->setPlainText(m_recipe->Notes());
-    const QImage picture = m_recipe->Picture();
-    if (!picture.isNull())
-        m_picture->setPicture(QVariant::fromValue(picture));
-    pictureChanged();
-}
-
-void RecipeList::ShowDetails(bool shown)
-{
-    m_chkDetails->setChecked(shown);
-    m_tabDetails->setVisible(shown);
-    m_picture->setVisible(shown);
-    pictureChanged();
-    layOut();
-    if (shown)
-        fillDetails();
-    if (PanelCreated())
-        saveSettings();
-}
-
-void RecipeList::Resize()
-{
-    if (QWidget* host = parentWidget())
-        resize(host->width(), height());
-    layOut();
+    m_preview->fillIngredients(*recipe->Items());
+    m_preview->fillProcedures(*recipe->Procedures());
+    m_txtNotes->setPlainText(recipe->Notes());
+    previewPane()->showPicture(recipe->Picture());
 }
 
 // --- Commands ---
-
-bool RecipeList::needsRecipe() const
-{
-    if (m_recipe && grid()->currentIndex().isValid())
-        return true;
-    services().tell(7592);
-    return false;
-}
 
 void RecipeList::NewRecipe(int kind)
 {
@@ -655,27 +389,27 @@ void RecipeList::GoTo()
 {
     Parameters* bag = OwnParameters();
     bag->Clear();
-    if (!needsRecipe())
+    if (!needsSelection())
         return;
-    bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(m_recipe.get()));
+    bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(selectedRecipe()));
     bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
-    const QString task = Panels::basPanels::RecipeTask(m_recipe->RecipeType());
+    const QString task = Panels::basPanels::RecipeTask(selectedRecipe()->RecipeType());
     if (!task.isEmpty())
         Q_EMIT Task(task, bag);
 }
 
 void RecipeList::Delete()
 {
-    if (!needsRecipe())
+    if (!needsSelection())
         return;
     const Platform::LifeGuard guard(this);
     const bool confirmed =
         services().ask(7110, Panels::PanelServices::Buttons::YesNo) == Platform::MessageAnswer::Yes;
-    if (!guard.alive() || !confirmed || !m_recipe)
+    if (!guard.alive() || !confirmed || !selectedRecipe())
         return;
-    const qint32 id = m_recipe->ID();
+    const qint32 id = selectedRecipe()->ID();
     const int row = grid()->currentIndex().row();
-    const qint32 status = m_recipe->Delete();
+    const qint32 status = selectedRecipe()->Delete();
     if (status == 0) {
         // The list's own Results lose the row, and the grid with them.
         if (TW3Lib::Results* shown = results()) {
@@ -697,19 +431,19 @@ void RecipeList::Delete()
 
 void RecipeList::CookRecipe()
 {
-    if (!needsRecipe())
+    if (!needsSelection())
         return;
     OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
-                                 QVariant::fromValue<QObject*>(m_recipe.get()));
+                                 QVariant::fromValue<QObject*>(selectedRecipe()));
     Q_EMIT Task(QStringLiteral("TaskRecipeCook"), OwnParameters());
 }
 
 void RecipeList::RenameRecipe()
 {
-    if (!needsRecipe())
+    if (!needsSelection())
         return;
     OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
-                                 QVariant::fromValue<QObject*>(m_recipe.get()));
+                                 QVariant::fromValue<QObject*>(selectedRecipe()));
     const Platform::LifeGuard guard(this);
     const bool renamed = raiseForm(QStringLiteral("FormRenameItem"), QVariant());
     if (!guard.alive() || !renamed || !OwnParameters()->contains(QStringLiteral("Rename")))
@@ -776,12 +510,12 @@ void RecipeList::SetMeasureSystem(int system)
     m_measureSystem = system;
     checkMeasureSystem(system);
     saveSettings();
-    const qint32 id = m_recipe ? m_recipe->ID() : 0;
+    const qint32 id = selectedRecipe() ? selectedRecipe()->ID() : 0;
     if (id <= 0)
         return;
-    loadRecipe(id);
-    if (m_recipe && m_chkDetails->isChecked())
-        m_preview->fillIngredients(*m_recipe->Items());
+    loadItem(id);
+    if (selectedRecipe() && previewPane()->shown())
+        m_preview->fillIngredients(*selectedRecipe()->Items());
 }
 
 void RecipeList::checkMeasureSystem(int system)

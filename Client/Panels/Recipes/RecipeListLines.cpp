@@ -36,9 +36,10 @@ void RecipeList::previewLineSelected(int row)
 {
     m_lineIngredient = nullptr;
     m_lineRecipe = nullptr;
+    TW3Lib::Recipe* recipe = selectedRecipe();
     auto* line =
-        row >= 0 && m_recipe
-            ? qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(m_preview->lineKey(row)))
+        row >= 0 && recipe
+            ? qobject_cast<TW3Lib::RecipeItem*>(recipe->Items()->Item(m_preview->lineKey(row)))
             : nullptr;
     const qint32 kind = line ? m_preview->lineKind(row) : 0;
     if (kind == TW3Lib::twRecipeIngredient)
@@ -61,23 +62,16 @@ void RecipeList::watchLineIngredient(QObject* ingredient)
 void RecipeList::previewIngredientChanged()
 {
     const int row = m_grdIngredients->currentRow();
-    if (row < 0 || !m_recipe)
+    TW3Lib::Recipe* recipe = selectedRecipe();
+    if (row < 0 || !recipe)
         return;
     Platform::guardLoadStep(
         "fill an ingredient row of the preview", "the row keeps what it showed", [&] {
             auto* line =
-                qobject_cast<TW3Lib::RecipeItem*>(m_recipe->Items()->Item(m_preview->lineKey(row)));
+                qobject_cast<TW3Lib::RecipeItem*>(recipe->Items()->Item(m_preview->lineKey(row)));
             if (line)
                 m_preview->fillIngredientRow(row, *line);
         });
-}
-
-void RecipeList::releaseRecipe()
-{
-    // The recipe window may hold this recipe and be in one of its calls (a save or a delete
-    // that told the list); it goes once that call has returned.
-    if (TW3Lib::Recipe* recipe = m_recipe.release())
-        recipe->deleteLater();
 }
 
 bool RecipeList::previewLineChosen() const
@@ -211,8 +205,8 @@ void RecipeList::AddPreviewIngredientToCabinet()
         return;
     if (weighed)
         ingredient->Save();
-    if (m_recipe)
-        m_preview->fillIngredients(*m_recipe->Items());
+    if (TW3Lib::Recipe* recipe = selectedRecipe())
+        m_preview->fillIngredients(*recipe->Items());
 }
 
 void RecipeList::AddPreviewIngredientToSupplier()
@@ -248,6 +242,6 @@ void RecipeList::AddPreviewIngredientToSupplier()
     if (weight != 0 && actualUnit != 0)
         ingredient->Measures()->Add(line->UnitID(), weight, actualUnit, line->Cost());
     ingredient->Save();
-    if (m_recipe)
-        m_preview->fillIngredients(*m_recipe->Items());
+    if (TW3Lib::Recipe* recipe = selectedRecipe())
+        m_preview->fillIngredients(*recipe->Items());
 }

@@ -1,5 +1,7 @@
 #include "RecipeListPreview.h"
 
+#include <ListPreviewPane.h>
+
 #include <Preparation.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
@@ -17,25 +19,7 @@ constexpr int kPreviewQuantityWidth = 110;
 constexpr int kPreviewRowHeight = 17;
 const QString kPreviewSeparator = QStringLiteral(" -- ");
 
-QTableWidgetItem* previewCell(QTableWidget* grid, int row, int column)
-{
-    QTableWidgetItem* cell = grid->item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        grid->setItem(row, column, cell);
-    }
-    return cell;
-}
-
-void setUpPreviewGrid(QTableWidget* grid)
-{
-    grid->verticalHeader()->hide();
-    grid->setShowGrid(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(true);
-}
+using Panels::ListPreviewPane;
 
 } // namespace
 
@@ -54,7 +38,7 @@ RecipeListPreview::RecipeListPreview(QTableWidget* ingredients, QTableWidget* pr
 
 void RecipeListPreview::setUpIngredients()
 {
-    setUpPreviewGrid(m_ingredients);
+    ListPreviewPane::setUpGrid(m_ingredients);
     m_ingredients->setColumnCount(ColumnCount);
     m_ingredients->setWordWrap(false);
     m_ingredients->setTextElideMode(Qt::ElideRight);
@@ -72,7 +56,7 @@ void RecipeListPreview::setUpIngredients()
 
 void RecipeListPreview::setUpProcedures()
 {
-    setUpPreviewGrid(m_procedures);
+    ListPreviewPane::setUpGrid(m_procedures);
     m_procedures->setColumnCount(1);
     m_procedures->horizontalHeader()->hide();
     m_procedures->setWordWrap(true);
@@ -130,7 +114,7 @@ void RecipeListPreview::fillIngredientRow(int row, TW3Lib::RecipeItem& item)
     if (preparation && preparation->ID() > 0)
         name += kPreviewSeparator + preparation->Name();
     setText(row, Ingredient, name, bold);
-    QTableWidgetItem* type = previewCell(m_ingredients, row, Type);
+    QTableWidgetItem* type = ListPreviewPane::cell(m_ingredients, row, Type);
     type->setText(item.Key());
     type->setData(Qt::UserRole, kind);
 }
@@ -142,7 +126,7 @@ void RecipeListPreview::fillProcedures(TW3Lib::RecipeProcedures& procedures)
     for (TW3Lib::RecipeProcedure* step : procedures) {
         const int row = m_procedures->rowCount();
         m_procedures->insertRow(row);
-        QTableWidgetItem* cell = previewCell(m_procedures, row, 0);
+        QTableWidgetItem* cell = ListPreviewPane::cell(m_procedures, row, 0);
         cell->setText(step->Text());
         QFont font = m_procedures->font();
         font.setBold(step->ItemType() == TW3Lib::twRecipeHeader);
@@ -166,14 +150,14 @@ qint32 RecipeListPreview::lineKind(int row) const
 
 void RecipeListPreview::setIcon(int row, Column column, Icon icon)
 {
-    QTableWidgetItem* cell = previewCell(m_ingredients, row, column);
+    QTableWidgetItem* cell = ListPreviewPane::cell(m_ingredients, row, column);
     cell->setData(kIconRole, int(icon));
     cell->setIcon(icon >= 0 && icon < m_icons.size() ? m_icons.at(icon) : QIcon());
 }
 
 void RecipeListPreview::setText(int row, Column column, const QString& text, bool bold)
 {
-    QTableWidgetItem* cell = previewCell(m_ingredients, row, column);
+    QTableWidgetItem* cell = ListPreviewPane::cell(m_ingredients, row, column);
     cell->setText(text);
     cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font = m_ingredients->font();

@@ -7,6 +7,7 @@
 #include <Application.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <Recipe.h>
 #include <Variant.h>
 
 #include <QPointer>

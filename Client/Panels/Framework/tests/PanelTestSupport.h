@@ -16,18 +16,25 @@
 // reading back what a task pane and a grid hold.
 namespace PanelTestSupport {
 
-// Binds the panel as the main window does: its instance name, the edition, the business
-// library, the language and picture files of the program folder and the application key.
-inline void bindAsTheMainWindowDoes(Panels::PanelBinding& panel, const char* name,
-                                    QObject* application, const QString& appKey)
+// Binds the panel to the program folder: the edition, the business library, the language and
+// picture files of the program folder and the application key.
+inline void bindToProgramFolder(Panels::PanelBinding& panel, QObject* application,
+                                const QString& appKey)
 {
     const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-    panel.setObjectName(QLatin1String(name));
     panel.setEdition(4);
     panel.setServer(application);
     panel.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
     panel.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
     panel.setAppKey(appKey);
+}
+
+// Binds the panel as the main window does: its instance name, then the program folder.
+inline void bindAsTheMainWindowDoes(Panels::PanelBinding& panel, const char* name,
+                                    QObject* application, const QString& appKey)
+{
+    panel.setObjectName(QLatin1String(name));
+    bindToProgramFolder(panel, application, appKey);
 }
 
 // The keys of a task pane bar's items, in their order.

@@ -1,15 +1,29 @@
-// The list panel kit on a small list declared here: ten recipes by name and rating, with two
-// fixed filters, the saved searches of recipes and one command of its own.
+// The list panel kit on small lists declared here: ten recipes by name and rating, with two
+// fixed filters, the saved searches of recipes and one command of its own; and a list in the
+// kit's frame with its preview area, views, selected item and clipboard.
 #include "RecipeListFixture.h"
 
 #include "ListPanel.h"
+#include "PanelTestSupport.h"
+#include "StandInRecipeExport.h"
 #include "basRecipes.h"
 
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <FlatButton.h>
+#include <Hyperlink.h>
+#include <MessageSink.h>
+#include <Record.h>
 #include <Results.h>
 #include <Search.h>
+#include <TestSupport.h>
+#include <twEnums.h>
 #include <vbalCommandBar.h>
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLocale>
+#include <QTabWidget>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -61,12 +75,103 @@ private:
     }
 };
 
+// The fixed filters and statements of the recipes' lists.
+Panels::ListNavigation recipesNavigation(const char* toolName)
+{
+    Panels::ListNavigation navigation;
+    navigation.toolName = QLatin1String(toolName);
+    navigation.fixedFilters = {{QStringLiteral("Favorites"), 40200, 1158},
+                               {QStringLiteral("Latest"), 40202, 2043}};
+    navigation.defaultFilterTag = QStringLiteral("Favourites");
+    navigation.idListStatement = 40204;
+    navigation.savedSearchesStatement = 40205;
+    navigation.savedSearchByNameStatement = 40207;
+    navigation.queryItemType = 3;
+    navigation.savedQueryNamePrefix = QStringLiteral("low");
+    return navigation;
+}
+
+// A list in the kit's frame: the recipe of the selected row, previewed by name while the
+// preview shows; two views; a task, and one of a wizard that is not installed.
+class FramedList : public Panels::ListPanel
+{
+public:
+    explicit FramedList(QWidget* parent) : ListPanel(basRecipes::Library(), declaration(), parent)
+    {
+    }
+    ~FramedList() override { Dispose(); }
+
+    int selections = 0;
+    QStringList previewed;
+
+protected:
+    void loadSettings() override
+    {
+        ListPanel::loadSettings();
+        restorePreview();
+    }
+    void itemSelected() override { ++selections; }
+    void fillPreview() override
+    {
+        previewed << qobject_cast<TW3Lib::Record*>(selectedItem())->Name();
+    }
+    std::vector<Panels::ListTaskBar> taskBars() override
+    {
+        return {{QStringLiteral("barKit"),
+                 4327,
+                 {{QStringLiteral("itmFind"), 4063, {}, [] {}},
+                  {QStringLiteral("itmWizard"),
+                   32400,
+                   {},
+                   {},
+                   99,
+                   QStringLiteral("kvtwwddr.Wizard")}}}};
+    }
+
+private:
+    static std::vector<std::pair<QString, int>> widths(const QString& view, int gridWidth)
+    {
+        Q_UNUSED(gridWidth);
+        if (view == QLatin1String("Narrow"))
+            return {{QStringLiteral("Recipe"), 80}, {QStringLiteral("Calories"), 0}};
+        if (view == QLatin1String("Wide"))
+            return {{QStringLiteral("Recipe"), 200}, {QStringLiteral("Calories"), 70}};
+        return {};
+    }
+
+    static Declaration declaration()
+    {
+        using namespace Panels::ListColumns;
+        Declaration declared;
+        declared.name = QStringLiteral("FramedList");
+        declared.columns = {
+            text("Recipe", "Name", 4273), number("Calories", "Calories", 9278, wholeNumberText),
+            number("Fat", "Fat", 9279, percentText), date("Creation", "Create_Date", 7511)};
+        declared.defaultSortBy = QStringLiteral("Recipe");
+        declared.rowMenu = QStringLiteral("popFramed");
+        declared.navigation = recipesNavigation("pnlRecipes.FramedList");
+        declared.itemType = static_cast<qint32>(TW3Lib::twItemType::Recipe);
+        declared.noSelectionText = 7592;
+        declared.titleId = 4090;
+        declared.helpContext = 1120;
+        declared.views = {widths,
+                          {QStringLiteral("Narrow"), QStringLiteral("Wide")},
+                          QStringLiteral("Narrow"),
+                          QStringLiteral("popFramedView")};
+        declared.preview = {7510, 7117, 5035, 11026, 11024, QStringLiteral("popFramedAdd")};
+        declared.clipboard = {1, 7, QStringLiteral("popFramedClipboard")};
+        declared.unansweredFormsCancel = true;
+        return declared;
+    }
+};
+
 class ListKitTest : public RecipeListTest
 {
 protected:
     void TearDown() override
     {
         m_kits.clear();
+        m_framed.clear();
         RecipeListTest::TearDown();
     }
 
@@ -86,13 +191,8 @@ protected:
 
     KitList* makeKit()
     {
-        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
         auto list = std::make_unique<KitList>(m_host.content);
-        list->setEdition(4);
-        list->setServer(&application());
-        list->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-        list->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-        list->setAppKey(kAppKey);
+        PanelTestSupport::bindToProgramFolder(*list, &application(), kAppKey);
         list->resize(m_host.content->size());
         list->CreatePanel();
         m_kits.push_back(std::move(list));
@@ -116,13 +216,32 @@ protected:
             QVariantList{id}));
     }
 
-    void click(KitList& list, const char* key)
+    void click(Panels::ListPanel& list, const char* key)
     {
-        CommandBarButton* button = m_host.menu->Buttons()->Add(QLatin1String(key));
+        CommandBarButton* button = m_host.menu->Buttons()->Item(QLatin1String(key));
+        if (!button)
+            button = m_host.menu->Buttons()->Add(QLatin1String(key));
         list.ButtonClick(button);
     }
 
+    FramedList* makeFramed()
+    {
+        auto list = std::make_unique<FramedList>(m_host.content);
+        PanelTestSupport::bindToProgramFolder(*list, &application(), kAppKey);
+        list->resize(m_host.content->size());
+        list->CreatePanel();
+        m_framed.push_back(std::move(list));
+        return m_framed.back().get();
+    }
+
+    static QString selectedName(Panels::ListPanel& list)
+    {
+        auto* record = qobject_cast<TW3Lib::Record*>(list.ActiveListItem());
+        return record ? record->Name() : QString();
+    }
+
     std::vector<std::unique_ptr<KitList>> m_kits;
+    std::vector<std::unique_ptr<FramedList>> m_framed;
 };
 
 } // namespace
@@ -260,4 +379,113 @@ TEST_F(ListKitTest, CommandsFixedFiltersAndSavedQueriesByNameRunFromTheDeclarati
     QStringList sorted = kitNames(*list);
     sorted.sort();
     EXPECT_EQ(sorted, (QStringList{"Recipe 0", "Recipe 1", "Recipe 5", "Recipe 6"}));
+}
+
+TEST_F(ListKitTest, DeclaredColumnKindsShowTheirValues)
+{
+    store(kSamples);
+    FramedList* list = makeFramed();
+    list->Refresh();
+    Panels::ResultsModel* model = list->model();
+    const int row = 0;
+    ASSERT_EQ(model->valueAt(row, QStringLiteral("Name")).toString(), QStringLiteral("Apple pie"));
+    const auto shown = [&](const char* key) {
+        return model->data(model->index(row, model->columnOf(QLatin1String(key)))).toString();
+    };
+    EXPECT_EQ(shown("Calories"), QLocale().toString(410));
+    EXPECT_EQ(shown("Fat"), QStringLiteral("36 %")) << "35.5 rounds to the even 36";
+    EXPECT_EQ(shown("Creation"), QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat));
+    ASSERT_EQ(model->valueAt(2, QStringLiteral("Name")).toString(), QStringLiteral("Lentil curry"));
+    EXPECT_EQ(model->data(model->index(2, model->columnOf(QStringLiteral("Fat")))).toString(),
+              QStringLiteral("22 %"));
+}
+
+TEST_F(ListKitTest, TheSelectedRowsItemIsReadOnceAndPreviewedWhileThePreviewShows)
+{
+    const QList<qint32> ids = store(kSamples);
+    FramedList* list = makeFramed();
+    list->Refresh();
+    EXPECT_FALSE(list->detailsBox()->isChecked());
+    EXPECT_FALSE(list->goToButton()->Enabled());
+    list->selections = 0;
+
+    ASSERT_TRUE(list->selectId(ids[1]));
+    EXPECT_EQ(selectedName(*list), QStringLiteral("Apple pie"));
+    EXPECT_EQ(list->selections, 1);
+    EXPECT_TRUE(list->previewed.isEmpty()) << "the preview is hidden";
+    EXPECT_TRUE(list->goToButton()->Enabled());
+
+    list->detailsBox()->click();
+    EXPECT_TRUE(list->detailsTabs()->isVisibleTo(list));
+    EXPECT_EQ(list->previewed, QStringList{QStringLiteral("Apple pie")});
+    list->selectId(ids[1]);
+    EXPECT_EQ(list->selections, 1) << "the same row is not read again";
+    list->selectId(ids[0]);
+    EXPECT_EQ(list->previewed, (QStringList{"Apple pie", "Lentil soup"}));
+
+    Q_EMIT list->results()->ItemRemove(ids[0]);
+    EXPECT_EQ(list->selectedItem(), nullptr);
+    EXPECT_FALSE(list->goToButton()->Enabled());
+
+    // The box is kept: a new list shows the preview.
+    FramedList* again = makeFramed();
+    EXPECT_TRUE(again->detailsBox()->isChecked());
+}
+
+TEST_F(ListKitTest, ViewsSetTheirWidthsAndTheViewLineNamesThem)
+{
+    store(kSamples);
+    FramedList* list = makeFramed();
+    list->Refresh();
+    EXPECT_EQ(list->view(), QStringLiteral("Narrow"));
+    const int calories = list->model()->columnOf(QStringLiteral("Calories"));
+    const int recipe = list->model()->columnOf(QStringLiteral("Recipe"));
+    EXPECT_TRUE(list->grid()->isColumnHidden(calories));
+
+    list->SetView(QStringLiteral("Wide"));
+    EXPECT_FALSE(list->grid()->isColumnHidden(calories));
+    EXPECT_EQ(list->grid()->columnWidth(recipe), 200);
+    EXPECT_TRUE(list->viewLine()->Text().contains(QStringLiteral("Favourites, Wide (Recipe")))
+        << list->viewLine()->Text().toStdString();
+    list->SetView(QStringLiteral("Unknown"));
+    EXPECT_EQ(list->grid()->columnWidth(recipe), 200) << "a name that is no view keeps the widths";
+
+    click(*list, "popFramedView_Narrow");
+    EXPECT_EQ(list->view(), QStringLiteral("Narrow"));
+    EXPECT_EQ(list->grid()->columnWidth(recipe), 80);
+    list->SetView(QStringLiteral("Wide"));
+    EXPECT_EQ(makeFramed()->view(), QStringLiteral("Wide")) << "the view is kept";
+}
+
+TEST_F(ListKitTest, TheFramesTasksClipboardEscapeAndUnansweredDialogs)
+{
+    const QList<qint32> ids = store(kSamples);
+    FramedList* list = makeFramed();
+    list->Refresh();
+    EXPECT_EQ(PanelTestSupport::itemKeys(list->taskPane(), "barKit"),
+              QStringList{QStringLiteral("itmFind")})
+        << "the task of a wizard that is not installed is left out";
+
+    {
+        TestSupport::MessageRecorder messages;
+        click(*list, "popFramedClipboard_HTM");
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages().first().text, list->services().text(7592));
+    }
+    ASSERT_TRUE(list->selectId(ids[3]));
+    {
+        TestSupport::MessageRecorder messages;
+        click(*list, "popFramedClipboard_HTM");
+        EXPECT_EQ(StandInRecipeExport::last.criteria, 7);
+        EXPECT_EQ(StandInRecipeExport::last.criteriaFrom, QString::number(ids[3]));
+        EXPECT_EQ(StandInRecipeExport::last.exportKind, 3);
+    }
+
+    QSignalSpy done(list, &Panels::PanelControl::Done);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(done.size(), 1);
+
+    // No host answers the request: the framed list counts it as cancelled, the other as answered.
+    EXPECT_FALSE(list->raiseForm(QStringLiteral("FormNobodyShows")));
+    EXPECT_TRUE(makeKit()->raiseForm(QStringLiteral("FormNobodyShows")));
 }

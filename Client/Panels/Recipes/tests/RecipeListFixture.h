@@ -3,6 +3,7 @@
 #include "RecipeList.h"
 #include "RecipePanelFixture.h"
 
+#include "PanelTestSupport.h"
 #include "Parameters.h"
 #include "ResultsModel.h"
 
@@ -12,7 +13,6 @@
 #include <Namespace.h>
 #include <Recordset.h>
 
-#include <QDir>
 #include <memory>
 #include <vector>
 
@@ -40,15 +40,10 @@ protected:
 
     RecipeList* makeList()
     {
-        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
         auto list = std::make_unique<RecipeList>(m_host.content);
         // The host names its panels so; the settings keep the list's own name.
-        list->setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
-        list->setEdition(4);
-        list->setServer(&application());
-        list->setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-        list->setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-        list->setAppKey(kAppKey);
+        PanelTestSupport::bindAsTheMainWindowDoes(*list, "pnlRecipes_RecipeList", &application(),
+                                                  kAppKey);
         list->resize(m_host.content->size());
         list->CreatePanel();
         m_lists.push_back(std::move(list));
