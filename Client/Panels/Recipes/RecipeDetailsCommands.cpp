@@ -6,6 +6,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
+#include "RecipeLineEditor.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
@@ -22,8 +23,6 @@
 #include <RecipeItem.h>
 #include <RecipeItems.h>
 #include <Scheduler.h>
-// Scheduler.h holds a pointer to a row it only declares.
-#include <Fields.h>
 #include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -264,7 +263,7 @@ void RecipeDetails::flagRecipe(int action)
             if (!guard.alive())
                 return;
             enableCommands();
-            m_isChanged = true;
+            markChanged();
         });
 }
 

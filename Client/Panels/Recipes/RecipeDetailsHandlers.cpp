@@ -90,7 +90,7 @@ const LookupSpec* lookupOf(const QComboBox* combo)
     return nullptr;
 }
 
-qint32 saveRecord(QObject* record)
+qint32 saveLookupRecord(QObject* record)
 {
     qint32 status = TW3Lib::twRecordNotInserted;
     if (record)
@@ -154,7 +154,7 @@ void RecipeDetails::connectHandlers()
     connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this, &RecipeDetails::showTitleMenu);
     connect(m_form.lnkPicture, &kvcmctl1::Hyperlink::Click, this, &RecipeDetails::showPictureMenu);
     connect(m_form.sbxPicture, &ScrollBox::DblClick, this, &RecipeDetails::openPicture);
-    connect(m_form.sbxPicture, &ScrollBox::Change, this, [this] { m_isChanged = true; });
+    connect(m_form.sbxPicture, &ScrollBox::Change, this, [this] { markChanged(); });
     connect(m_form.sbxPicture, &ScrollBox::OLEDragDrop, this,
             [this](const QMimeData* data, qint32*, qint16*, qint16*, float*, float*) {
                 pictureDropped(data);
@@ -250,7 +250,7 @@ void RecipeDetails::calculateEnded(qint32 kind, qint32 status)
             return;
         }
         // Opening the nutrient list after a calculation is the line editor's (ShowNutrients).
-        m_isChanged = true;
+        markChanged();
     });
 }
 
@@ -379,7 +379,7 @@ qint32 RecipeDetails::addLookupRecord(QComboBox* combo, const QString& typed)
         if (!made->parent())
             record.reset(made); // the dialog handed the new glass over
     }
-    const qint32 status = saveRecord(made);
+    const qint32 status = saveLookupRecord(made);
     if (!guard.alive())
         return status;
     if (status != TW3Lib::twRecordSuccess) {
@@ -414,7 +414,7 @@ void RecipeDetails::selectCategories()
         m_form.txtCategories->setText(Vb::CStr(bag->valueOr(QStringLiteral("Names"), QString())));
         m_form.txtCategories->setProperty(
             "Tag", Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString())));
-        m_isChanged = true;
+        markChanged();
     });
 }
 
@@ -613,7 +613,7 @@ void RecipeDetails::choosePicture()
         m_form.sbxPicture->setInfo(chosen);
         m_form.sbxPicture->setItemData(0);
         m_form.lblPicture->hide();
-        m_isChanged = true;
+        markChanged();
     });
 }
 
@@ -629,7 +629,7 @@ void RecipeDetails::pictureDropped(const QMimeData* data)
     m_form.sbxPicture->setItemData(0);
     m_form.sbxPicture->setPicture(QVariant::fromValue(picture));
     m_form.lblPicture->hide();
-    m_isChanged = true;
+    markChanged();
 }
 
 // Save writes a bitmap named after the picture, in the user's pictures folder; Save As asks
@@ -678,7 +678,7 @@ void RecipeDetails::removePicture()
     m_form.sbxPicture->setInfo(QString());
     m_form.sbxPicture->setItemData(0);
     m_form.lblPicture->show();
-    m_isChanged = true;
+    markChanged();
 }
 
 // A picture file of its own opens in the desktop's viewer; any other picture (from a library,
