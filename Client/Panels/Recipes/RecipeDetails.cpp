@@ -7,6 +7,8 @@
 #include "RecipeDetailsSteps.h"
 #include "RecipeGrids.h"
 #include "RecipeLineEditor.h"
+#include "RecipeLookupBoxes.h"
+#include "RecipePicture.h"
 #include "RecipeTaskPane.h"
 #include "RecipeTasks.h"
 #include "basMenu.h"
@@ -35,7 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTemporaryDir>
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeDetails", RecipeDetails);
 
@@ -94,6 +95,9 @@ RecipeDetails::RecipeDetails(QWidget* parent)
     connectLineGrid();
     RecipeEditing& editing = *this;
     m_lineEditor = std::make_unique<RecipeLineEditor>(editing);
+    m_picture = std::make_unique<RecipePicture>(
+        editing, RecipePicture::Controls{m_form.sbxPicture, m_form.lblPicture, m_form.lnkPicture,
+                                         m_form.pbxGeneral});
     connect(m_form.cmdCalculate, &kvcmctl1::FlatButton::Click, this,
             [this] { ShowNutrients(true); });
     m_form.items.pane->installEventFilter(this);

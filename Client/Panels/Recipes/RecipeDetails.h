@@ -15,9 +15,9 @@ class ExplorerBarItem;
 class IngredientLinesGrid;
 class QComboBox;
 class QLineEdit;
-class QMimeData;
-class QTemporaryDir;
 class RecipeLineEditor;
+class RecipeLookupBoxes;
+class RecipePicture;
 class vbalImageList;
 namespace kvcmctl1 {
 class FlatButton;
@@ -183,26 +183,13 @@ private:
     void calculateStarted(qint32 kind);
     void calculateEnded(qint32 kind, qint32 status);
 
-    // Handlers of the fields, lookups, task pane, links and picture.
+    // Handlers of the fields, task pane and title link.
     void connectHandlers();
-    void connectLookup(QComboBox* combo, kvcmctl1::FlatButton* remove);
-    void completeLookup(QComboBox* combo);
-    bool validateLookup(QComboBox* combo);
-    qint32 addLookupRecord(QComboBox* combo, const QString& text);
-    qint32 addLookupEntry(QComboBox* combo, QObject* record);
-    void deselectKeepingText(QComboBox* combo);
-    void lookupChosen(QComboBox* combo);
     void selectCategories();
     void favouriteClicked();
     void showTitleMenu();
-    void showPictureMenu();
     void chooseTemplate();
     void openWebSite();
-    void openPicture();
-    void choosePicture();
-    void removePicture();
-    void savePicture(bool ask);
-    void pictureDropped(const QMimeData* data);
     void completeOccurrence(TW3Lib::Recipe& recipe);
     bool fieldFocusEvent(QObject* watched, QEvent* event);
     void fieldEntered(QWidget* field, QLineEdit* edit);
@@ -220,6 +207,8 @@ private:
     IngredientLinesGrid* m_lines;
     RecipeDetailsSettings m_settings;
     std::unique_ptr<RecipeLineEditor> m_lineEditor;
+    std::unique_ptr<RecipePicture> m_picture;
+    std::unique_ptr<RecipeLookupBoxes> m_lookups;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QObject> m_recipe;
     // A recipe the panel started itself.
@@ -235,8 +224,4 @@ private:
     QString m_storedName;                // the bound recipe's name as it is stored
     std::unique_ptr<TW3Lib::Search> m_wines;
     QPointer<QWidget> m_lastFocused;
-    bool m_skipAutoComplete = false;
-    bool m_inLookupValidation = false;
-    std::unique_ptr<QTemporaryDir> m_pictureCopies; // pictures handed to the desktop's viewer
-    int m_pictureCopyCount = 0;
 };

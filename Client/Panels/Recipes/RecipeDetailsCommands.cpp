@@ -7,6 +7,7 @@
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
 #include "RecipeLineEditor.h"
+#include "RecipePicture.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
@@ -192,13 +193,6 @@ void RecipeDetails::runCommand(const QString& key)
          [](RecipeDetails& panel) {
              emit panel.Task(QStringLiteral("TaskRecipeSimpleChange"), nullptr);
          }},
-        {QStringLiteral("popRecipeDetailsPicture_Open"), &RecipeDetails::choosePicture},
-        {QStringLiteral("popRecipeDetailsPicture_Original"), &RecipeDetails::openPicture},
-        {QStringLiteral("popRecipeDetailsPicture_Remove"), &RecipeDetails::removePicture},
-        {QStringLiteral("popRecipeDetailsPicture_Save"),
-         [](RecipeDetails& panel) { panel.savePicture(false); }},
-        {QStringLiteral("popRecipeDetailsPicture_SaveAs"),
-         [](RecipeDetails& panel) { panel.savePicture(true); }},
         {QStringLiteral("popRecipeDetailsMoreTasksFlag_Flag"),
          [](RecipeDetails& panel) { panel.flagRecipe(0); }},
         {QStringLiteral("popRecipeDetailsMoreTasksFlag_Complete"),
@@ -209,7 +203,7 @@ void RecipeDetails::runCommand(const QString& key)
          [](RecipeDetails& panel) { panel.flagRecipe(3); }}};
     if (const auto command = commands.constFind(key); command != commands.constEnd())
         command.value()(*this);
-    else if (lineCommandKeys().contains(key))
+    else if (!m_picture->run(key) && lineCommandKeys().contains(key))
         lineCommand(key);
 }
 
