@@ -13,16 +13,14 @@
 class CommandBarButton;
 class ExplorerBarItem;
 class IngredientLinesGrid;
-class QComboBox;
 class QLineEdit;
 class RecipeLineEditor;
 class RecipeLookupBoxes;
 class RecipePicture;
 class vbalImageList;
 namespace kvcmctl1 {
-class FlatButton;
 class FlatControl;
-} // namespace kvcmctl1
+}
 namespace TW3Lib {
 class Recipe;
 class RecipeItem;
