@@ -91,6 +91,16 @@ void Scheduler::Init(TW3Lib::Application* application)
 
 // --- The pattern, in the owner's row ---
 
+KvADO::Fields* Scheduler::ParentFields() const
+{
+    return m_parentFields;
+}
+
+void Scheduler::setParentFields(KvADO::Fields* fields)
+{
+    m_parentFields = fields;
+}
+
 KvADO::Fields* Scheduler::requireRow() const
 {
     if (!m_parentFields)

@@ -99,8 +99,9 @@ public:
 
     // Library-internal.
     void Init(TW3Lib::Application* application);
-    KvADO::Fields* ParentFields() const { return m_parentFields; }
-    void setParentFields(KvADO::Fields* fields) { m_parentFields = fields; }
+    // Out of line: a caller need not know the row's class.
+    KvADO::Fields* ParentFields() const;
+    void setParentFields(KvADO::Fields* fields);
     QString ParentTable() const { return m_parentTable; }
     void setParentTable(const QString& table) { m_parentTable = table; }
     qint32 ParentID() const { return m_parentId; }

@@ -83,6 +83,22 @@ public:
             [list, set](Record& record) { std::invoke(set, record, chosenId(list)); });
     }
 
+    // A list of fixed entries whose item data is the value (0 may be an entry of its own): the
+    // entry of the record's value is chosen (none when no entry has it), and the chosen
+    // entry's value goes back; without a choice the record keeps its value.
+    template <class Get, class Set> Field& entry(QComboBox* list, Get get, Set set)
+    {
+        return add(
+            list,
+            [list, get](Record& record) {
+                list->setCurrentIndex(list->findData(int(std::invoke(get, record))));
+            },
+            [list, set](Record& record) {
+                if (list->currentIndex() >= 0)
+                    std::invoke(set, record, list->currentData().toInt());
+            });
+    }
+
     // A number in the user's form, shown shortest; a blank or other text leaves the record's
     // value as it was.
     template <class Get, class Set> Field& number(QLineEdit* box, Get get, Set set)

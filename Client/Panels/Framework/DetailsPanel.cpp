@@ -43,10 +43,14 @@ bool DetailsPanel::showSection(const QString& name)
     }
     if (!shown)
         return false;
+    const Platform::LifeGuard guard(this);
     if (shown->help)
         Platform::guardCommand("section help", "the section shows without its help topic", [&] {
             emit Help(library().helpFile, shown->help, nullptr, library().product());
         });
+    // A handler of the help event may have closed the panel.
+    if (!guard.alive())
+        return false;
     sectionChanging(name);
     for (const Section& section : m_sections)
         section.box->setVisible(section.box == shown->box);
@@ -111,7 +115,7 @@ bool DetailsPanel::offerSave(qint32 question)
     const MessageAnswer answer = services().ask(question, PanelServices::Buttons::YesNoCancel);
     if (!guard.alive() || answer == MessageAnswer::Cancel)
         return false;
-    return answer == MessageAnswer::No || saveRecord(true) == 0;
+    return answer == MessageAnswer::No || (saveRecord(true) == 0 && guard.alive());
 }
 
 void DetailsPanel::fillLookup(QComboBox* list, TW3Lib::Results* entries, const QString& filter)

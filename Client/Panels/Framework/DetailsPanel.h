@@ -46,6 +46,8 @@ public:
 
     bool hasChanged() const;
     void setIsChanged(bool changed) { m_isChanged = changed; }
+    // The panel's own change mark alone, without the controls' marks.
+    bool changeMarked() const { return m_isChanged; }
     void resetChanged();
 
     // A release is waiting for its turn of the event loop after the panel was hidden.

@@ -7,6 +7,8 @@
 #include "RecipeDetailsSteps.h"
 #include "RecipeGrids.h"
 #include "RecipeLineEditor.h"
+#include "RecipeLookupBoxes.h"
+#include "RecipePicture.h"
 #include "RecipeTaskPane.h"
 #include "RecipeTasks.h"
 #include "basMenu.h"
@@ -24,6 +26,7 @@
 #include <Options.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
+#include <Search.h>
 #include <VbControls.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -34,9 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QShortcut>
-#include <QTemporaryDir>
-#include <QTimer>
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeDetails", RecipeDetails);
 
@@ -53,6 +53,7 @@ constexpr int kDesignWidth = 741;
 constexpr int kDesignHeight = 595;
 constexpr qint32 kGeneralHelp = 1122;
 constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
+constexpr qint32 kSaveChangesQuestion = 7103;
 
 // The pictures of the ingredient grid's icons, in the order of their positions.
 constexpr std::pair<qint32, const char*> kGridIcons[] = {
@@ -72,10 +73,17 @@ const QStringList& RecipeDetails::relatedPanels()
 }
 
 RecipeDetails::RecipeDetails(QWidget* parent)
-    : PanelControl(basRecipes::Library(), parent), m_form(this)
+    : DetailsPanel(basRecipes::Library(), parent),
+      m_form(this), m_controls{m_form.items,      m_form.procedures, m_form.equipment,
+                               m_form.techniques, m_form.txtName,    m_form.txtServes,
+                               m_form.txtYield,   m_form.txtCost,    m_form.txtPrice,
+                               m_form.sbxPicture, m_form.lblPicture}
 {
     setObjectName(kControlName);
     resize(kDesignWidth, kDesignHeight);
+    setCompanionPanels(relatedPanels());
+    // Escape and leaving ask the same question.
+    setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
     m_imgList16 = new vbalImageList(this);
     m_imgList16->setImageWidth(16);
     m_imgList16->setImageHeight(16);
@@ -84,21 +92,28 @@ RecipeDetails::RecipeDetails(QWidget* parent)
          {m_form.items.grid, m_form.procedures.grid, m_form.equipment.grid, m_form.techniques.grid})
         RecipeGrids::ApplyLook(grid);
     m_lines = new IngredientLinesGrid(m_form.items.grid, this);
-    connect(m_lines, &IngredientLinesGrid::rowWritten, this, [this] { m_isChanged = true; });
+    connectLineGrid();
+    RecipeEditing& editing = *this;
+    m_lineEditor = std::make_unique<RecipeLineEditor>(editing);
+    m_picture = std::make_unique<RecipePicture>(
+        editing, RecipePicture::Controls{m_form.sbxPicture, m_form.lblPicture, m_form.lnkPicture,
+                                         m_form.pbxGeneral});
+    connect(m_form.cmdCalculate, &kvcmctl1::FlatButton::Click, this,
+            [this] { ShowNutrients(true); });
+    m_form.items.pane->installEventFilter(this);
+    declareSections();
+    declareFields();
+    connectHandlers();
+    OwnParameters();
+}
+
+void RecipeDetails::connectLineGrid()
+{
+    connect(m_lines, &IngredientLinesGrid::rowWritten, this, [this] { markChanged(); });
     connect(m_lines, &IngredientLinesGrid::currentLineChanged, this, &RecipeDetails::lineChosen);
     connect(m_lines, &IngredientLinesGrid::commandsChanged, this, &RecipeDetails::enableCommands);
     connect(m_lines, &IngredientLinesGrid::menuRequested, this, &RecipeDetails::showLineMenu);
     connect(m_lines, &IngredientLinesGrid::lineActivated, this, &RecipeDetails::lineActivated);
-    m_lineEditor = std::make_unique<RecipeLineEditor>(*this);
-    connect(m_form.cmdCalculate, &kvcmctl1::FlatButton::Click, this,
-            [this] { ShowNutrients(true); });
-    m_form.items.pane->installEventFilter(this);
-    connectHandlers();
-    // Escape is the panel's, whichever of its controls has the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &RecipeDetails::escapePressed);
-    OwnParameters();
 }
 
 RecipeDetails::~RecipeDetails()
@@ -196,7 +211,6 @@ void RecipeDetails::loadMenus()
 void RecipeDetails::disposeContent()
 {
     // The settings were written as they changed; what remains is to let go.
-    delete m_releaseTimer.data();
     m_flatCombos.clear();
     m_lines->setRecipe(nullptr);
     m_lineEditor->bindRecipe(nullptr);
@@ -204,11 +218,11 @@ void RecipeDetails::disposeContent()
     m_ownRecipe.reset();
 }
 
-// ---- Showing, hiding and the release timer -------------------------------------------------
+// ---- Showing, hiding and the release ------------------------------------------------------
 
 void RecipeDetails::showEvent(QShowEvent* event)
 {
-    PanelControl::showEvent(event);
+    DetailsPanel::showEvent(event);
     ignoringErrors([this] { emit Help(library().helpFile, kGeneralHelp, nullptr, kPanelName); });
     m_nutrientsReady = true;
     m_form.txtName->setFocus();
@@ -216,7 +230,7 @@ void RecipeDetails::showEvent(QShowEvent* event)
 
 void RecipeDetails::hideEvent(QHideEvent* event)
 {
-    PanelControl::hideEvent(event);
+    DetailsPanel::hideEvent(event);
     ignoringErrors([this] {
         if (m_paneView == 0)
             return;
@@ -224,51 +238,18 @@ void RecipeDetails::hideEvent(QHideEvent* event)
                 Parent() ? Parent()->property("HelpPanel").value<QObject*>() : nullptr)
             QMetaObject::invokeMethod(helpPane, "ShowGenericList", Q_ARG(QObject*, nullptr));
     });
-    startReleaseTimer();
 }
 
-void RecipeDetails::startReleaseTimer()
+void RecipeDetails::releaseControls()
 {
-    delete m_releaseTimer.data();
-    m_releaseTimer = new QTimer(this);
-    m_releaseTimer->setInterval(kReleaseInterval);
-    connect(m_releaseTimer, &QTimer::timeout, this, &RecipeDetails::releaseTick);
-    m_releaseTimer->start();
+    DetailsPanel::releaseControls();
+    markReleased(m_recipe != nullptr);
 }
 
-// While this panel or one that works on its recipe is shown the contents stay; once another
-// panel is active the controls are emptied. The recipe stays bound until the next Refresh.
-void RecipeDetails::releaseTick()
+// A question the user cancelled leaves the focus with the panel, not with a field.
+QWidget* RecipeDetails::firstControl() const
 {
-    QObject* host = Parent();
-    QObject* active = host ? host->property("ActivePanel").value<QObject*>() : nullptr;
-    if (!active)
-        return; // no answer yet: ask again at the next tick
-    if (relatedPanels().contains(active->objectName()))
-        return;
-    delete m_releaseTimer.data();
-    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-}
-
-// ---- Escape ----------------------------------------------------------------------------------
-
-void RecipeDetails::escapePressed()
-{
-    if (!hasChanged()) {
-        emit Done();
-        return;
-    }
-    const Platform::LifeGuard guard(this);
-    const Platform::MessageAnswer answer =
-        services().ask(7103, Platform::MessageRequest::Buttons::YesNoCancel);
-    if (!guard.alive())
-        return;
-    if (answer == Platform::MessageAnswer::Yes)
-        saveRecipe(false);
-    else if (answer == Platform::MessageAnswer::No)
-        emit Done();
-    else
-        setFocus();
+    return const_cast<RecipeDetails*>(this);
 }
 
 // ---- The ingredient grid's events ----------------------------------------------------------
@@ -324,13 +305,13 @@ void RecipeDetails::FavoritesAddEnded(qint32 ItemType)
 
 void RecipeDetails::Resize()
 {
-    PanelControl::Resize();
+    DetailsPanel::Resize();
     RecipeDetailsLayout::Apply(m_form, width(), height());
 }
 
 void RecipeDetails::resizeEvent(QResizeEvent* event)
 {
-    PanelControl::resizeEvent(event);
+    DetailsPanel::resizeEvent(event);
     RecipeDetailsLayout::Apply(m_form, width(), height());
 }
 
@@ -344,5 +325,5 @@ bool RecipeDetails::eventFilter(QObject* watched, QEvent* event)
     } else if (watched != m_form.items.pane && fieldFocusEvent(watched, event)) {
         return true;
     }
-    return PanelControl::eventFilter(watched, event);
+    return DetailsPanel::eventFilter(watched, event);
 }

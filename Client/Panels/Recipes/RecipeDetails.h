@@ -1,8 +1,10 @@
 #pragma once
 
-#include "PanelControl.h"
+#include "DetailsFields.h"
+#include "DetailsPanel.h"
 #include "RecipeDetailsForm.h"
 #include "RecipeDetailsSettings.h"
+#include "RecipeEditing.h"
 
 #include <QPointer>
 #include <memory>
@@ -11,19 +13,13 @@
 class CommandBarButton;
 class ExplorerBarItem;
 class IngredientLinesGrid;
-class QComboBox;
 class QLineEdit;
-class QMimeData;
-class QTemporaryDir;
-class QTimer;
 class RecipeLineEditor;
+class RecipeLookupBoxes;
+class RecipePicture;
 class vbalImageList;
 namespace kvcmctl1 {
-class FlatButton;
 class FlatControl;
-} // namespace kvcmctl1
-namespace Platform {
-enum class MessageAnswer;
 }
 namespace TW3Lib {
 class Recipe;
@@ -34,10 +30,10 @@ class Search;
 
 // The recipe editor: a recipe's general, extra and meal fields and its ingredient, procedure,
 // equipment and technique lines, with a task pane of recipe tasks. The panel is built once
-// (CreatePanel); a recipe given to Refresh is bound and its lines are shown. A while after
-// the user left for an unrelated panel the panel empties its controls, so a hidden panel
-// holds no stale view.
-class RecipeDetails : public Panels::PanelControl
+// (CreatePanel); a recipe given to Refresh is bound and its lines are shown. Once the user has
+// moved on to an unrelated panel the panel empties its controls; the recipe stays bound and is
+// shown again before anything is saved.
+class RecipeDetails : public Panels::DetailsPanel, private RecipeEditing
 {
     Q_OBJECT
     Q_PROPERTY(qint32 DataType READ DataType)
@@ -48,9 +44,8 @@ class RecipeDetails : public Panels::PanelControl
     Q_PROPERTY(bool IsChanged READ isChanged WRITE setIsChanged)
 
 public:
-    // The release timer's interval, and the panels during which the contents are kept: this
-    // one and those that work on its recipe.
-    static constexpr int kReleaseInterval = 100;
+    // The panels during whose visit the edits are kept: this one and those that work on its
+    // recipe.
     static const QStringList& relatedPanels();
 
     explicit RecipeDetails(QWidget* parent = nullptr);
@@ -64,16 +59,14 @@ public:
     // AppKey\Panels\Recipes\RecipeDetails.
     QString panelKey() const;
     const RecipeDetailsForm& form() const { return m_form; }
-    RecipeDetailsSettings& settings() { return m_settings; }
-    IngredientLinesGrid* ingredientLines() const { return m_lines; }
+    RecipeDetailsSettings& settings() override { return m_settings; }
+    IngredientLinesGrid* ingredientLines() const override { return m_lines; }
     vbalImageList* gridIcons() const { return m_imgList16; }
-    TW3Lib::Recipe* recipe() const;
+    TW3Lib::Recipe* recipe() const override;
     int flatComboCount() const { return static_cast<int>(m_flatCombos.size()); }
-    bool releasePending() const { return m_releaseTimer != nullptr; }
-    bool isChanged() const { return m_isChanged; }
+    // The panel's own change mark (a line, a picture, a calculation), beside the controls'.
+    bool isChanged() const { return changeMarked(); }
     bool nutrientsReady() const { return m_nutrientsReady; }
-
-    // ---- The recipe editor: members, commands, loading, sections and saving ----------------
 
     qint32 DataType() const { return 1; } // recipes
     // The bound recipe; none before the first Refresh and after Dispose.
@@ -82,35 +75,27 @@ public:
     bool IsExportable() const;
     bool IsPrintable() const;
     bool IsSendable() const { return IsPrintable(); }
-    void setIsChanged(bool changed) { m_isChanged = changed; }
     // The focused control, or the one last worked in (which takes the focus back) while the
     // focus is outside the panel.
     QObject* ActiveControl() const override;
     // Saves pending edits and hands over the recipe with its template; none without one.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
-    // Asked by the host before it shows another panel: unsaved changes are offered for saving
-    // first; false keeps the panel (Cancel, or a save that failed).
-    Q_INVOKABLE bool QueryLeave();
     Q_INVOKABLE void EventRaise(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
                                 QVariant* RecordMode);
     // Runs the command of a popup-menu button by its key.
     void ButtonClick(CommandBarButton* button) override;
     void runCommand(const QString& key);
 
-    // True when a control holds an edit or the changed flag is set.
-    bool hasChanged() const;
     // Copies the edits into the recipe and stores it: 0, the recipe's refusal, or
     // twRecordNotInserted after an unexpected error. Every refusal is shown to the user.
     // Without `stay` a stored (or unchanged) recipe ends the panel (Done).
-    qint32 saveRecipe(bool stay);
+    qint32 saveRecipe(bool stay) override;
     void saveRecipeAs();
     void newRecipe();
     void deleteRecipe();
     void cookRecipe();
     // Shows the section a navigation item names by its tag and relabels the items.
     void showSection(ExplorerBarItem* item);
-    // Brings the enabled state of the tasks, grid buttons and popup buttons in line.
-    void enableCommands();
     // Opens the e-mail dialog for the stored recipe.
     void emailRecipe();
     // Runs the task of a task pane item by its key.
@@ -121,12 +106,8 @@ public:
     QWidget* visibleSection() const;
     TW3Lib::Results* keptResults() const;
 
-    // What the line editor reaches of the panel.
     RecipeLineEditor* lineEditor() const { return m_lineEditor.get(); }
-    void markChanged() { m_isChanged = true; }
-    void setNutrientsReady(bool ready) { m_nutrientsReady = ready; }
-    int paneView() const { return m_paneView; }
-    void setPaneView(int view) { m_paneView = view; }
+    int paneView() const override { return m_paneView; }
 
     // Called by name: by the help pane's favourites list, and after a nutrient calculation.
     Q_INVOKABLE QVariant ShowNutrients(bool calculate = false);
@@ -137,12 +118,25 @@ public:
 protected:
     void createContent() override;
     void disposeContent() override;
+    qint32 saveRecord(bool stay) override { return saveRecipe(stay); }
+    QWidget* firstControl() const override;
+    void sectionChanging(const QString& section) override;
+    void releaseControls() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the helpers reach.
+    Panels::PanelControl& panel() override { return *this; }
+    const RecipeEditingControls& controls() const override { return m_controls; }
+    bool pendingEdits() const override { return hasChanged(); }
+    void markChanged() override { setIsChanged(true); }
+    void enableCommands() override;
+    void setNutrientsReady(bool ready) override { m_nutrientsReady = ready; }
+    void setPaneView(int view) override { m_paneView = view; }
+
     // The steps of CreatePanel after the texts.
     void addGridIcons();
     void attachFlatCombos();
@@ -150,37 +144,32 @@ private:
     void addGridColumns();
     void loadMenus();
 
-    void startReleaseTimer();
-    void releaseTick();
-    void escapePressed();
-
+    void connectLineGrid();
     void lineChosen(TW3Lib::RecipeItem* line);
     void lineActivated(int row);
     void showLineMenu(int x, int y);
     void showPaneView();
+
+    // The fields, each declared once (RecipeDetailsFields.cpp), and the sections.
+    void declareFields();
+    void declareLookupFields();
+    void declareExtraFields();
+    void declareMealFields();
+    void declareSections();
 
     // Loading (Refresh's steps).
     void fillLookups();
     void startWineSearch();
     void loadGivenRecipe(TW3Lib::Recipe* given, bool force);
     void startNewRecipe();
-    void fillTitleAndGeneral(TW3Lib::Recipe& recipe);
-    void fillExtra(TW3Lib::Recipe& recipe);
-    void fillMeal(TW3Lib::Recipe& recipe);
-    void fillPicture(TW3Lib::Recipe& recipe);
+    void showRecipe(TW3Lib::Recipe& recipe);
     void fillLineGrids(TW3Lib::Recipe& recipe);
     void keepResults(::Parameters* parameters);
     void clearControls();
     void bindRecipe(TW3Lib::Recipe* recipe);
     void connectRecipe(TW3Lib::Recipe* recipe);
 
-    QWidget* sectionPane(int section) const;
-    QWidget* sectionFocus(int section) const;
-
     // Saving.
-    void writeGeneral(TW3Lib::Recipe& recipe);
-    void writeExtra(TW3Lib::Recipe& recipe);
-    void writeMeal(TW3Lib::Recipe& recipe);
     bool nameTaken(TW3Lib::Recipe& recipe, const QString& name) const;
     void showSaveRefusal(qint32 status);
     void saved();
@@ -192,26 +181,13 @@ private:
     void calculateStarted(qint32 kind);
     void calculateEnded(qint32 kind, qint32 status);
 
-    // Handlers of the fields, lookups, task pane, links and picture.
+    // Handlers of the fields, task pane and title link.
     void connectHandlers();
-    void connectLookup(QComboBox* combo, kvcmctl1::FlatButton* remove);
-    void completeLookup(QComboBox* combo);
-    bool validateLookup(QComboBox* combo);
-    qint32 addLookupRecord(QComboBox* combo, const QString& text);
-    qint32 addLookupEntry(QComboBox* combo, QObject* record);
-    void deselectKeepingText(QComboBox* combo);
-    void lookupChosen(QComboBox* combo);
     void selectCategories();
     void favouriteClicked();
     void showTitleMenu();
-    void showPictureMenu();
     void chooseTemplate();
     void openWebSite();
-    void openPicture();
-    void choosePicture();
-    void removePicture();
-    void savePicture(bool ask);
-    void pictureDropped(const QMimeData* data);
     void completeOccurrence(TW3Lib::Recipe& recipe);
     bool fieldFocusEvent(QObject* watched, QEvent* event);
     void fieldEntered(QWidget* field, QLineEdit* edit);
@@ -223,27 +199,27 @@ private:
     void tell(qint32 textId, bool failure, const QString& argument = QString()) const;
 
     RecipeDetailsForm m_form;
+    RecipeEditingControls m_controls;
+    Panels::DetailsFields<TW3Lib::Recipe> m_fields;
     vbalImageList* m_imgList16;
     IngredientLinesGrid* m_lines;
     RecipeDetailsSettings m_settings;
     std::unique_ptr<RecipeLineEditor> m_lineEditor;
+    std::unique_ptr<RecipePicture> m_picture;
+    std::unique_ptr<RecipeLookupBoxes> m_lookups;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
-    QPointer<QTimer> m_releaseTimer;
     QPointer<QObject> m_recipe;
     // A recipe the panel started itself.
     std::unique_ptr<TW3Lib::Recipe> m_ownRecipe;
     bool m_nutrientsReady = false;
-    bool m_isChanged = false;
     // The help-pane view shown last (0: none).
     int m_paneView = 0;
+    // The navigation item whose section shows now; it is relabelled as the section changes.
+    QPointer<ExplorerBarItem> m_sectionItem;
 
     // The recipe editor's state.
     QPointer<TW3Lib::Results> m_results; // the first result set handed over, kept
     QString m_storedName;                // the bound recipe's name as it is stored
     std::unique_ptr<TW3Lib::Search> m_wines;
     QPointer<QWidget> m_lastFocused;
-    bool m_skipAutoComplete = false;
-    bool m_inLookupValidation = false;
-    std::unique_ptr<QTemporaryDir> m_pictureCopies; // pictures handed to the desktop's viewer
-    int m_pictureCopyCount = 0;
 };

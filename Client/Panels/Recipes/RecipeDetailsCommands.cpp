@@ -6,6 +6,8 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
+#include "RecipeLineEditor.h"
+#include "RecipePicture.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
@@ -22,8 +24,6 @@
 #include <RecipeItem.h>
 #include <RecipeItems.h>
 #include <Scheduler.h>
-// Scheduler.h holds a pointer to a row it only declares.
-#include <Fields.h>
 #include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -193,13 +193,6 @@ void RecipeDetails::runCommand(const QString& key)
          [](RecipeDetails& panel) {
              emit panel.Task(QStringLiteral("TaskRecipeSimpleChange"), nullptr);
          }},
-        {QStringLiteral("popRecipeDetailsPicture_Open"), &RecipeDetails::choosePicture},
-        {QStringLiteral("popRecipeDetailsPicture_Original"), &RecipeDetails::openPicture},
-        {QStringLiteral("popRecipeDetailsPicture_Remove"), &RecipeDetails::removePicture},
-        {QStringLiteral("popRecipeDetailsPicture_Save"),
-         [](RecipeDetails& panel) { panel.savePicture(false); }},
-        {QStringLiteral("popRecipeDetailsPicture_SaveAs"),
-         [](RecipeDetails& panel) { panel.savePicture(true); }},
         {QStringLiteral("popRecipeDetailsMoreTasksFlag_Flag"),
          [](RecipeDetails& panel) { panel.flagRecipe(0); }},
         {QStringLiteral("popRecipeDetailsMoreTasksFlag_Complete"),
@@ -210,7 +203,7 @@ void RecipeDetails::runCommand(const QString& key)
          [](RecipeDetails& panel) { panel.flagRecipe(3); }}};
     if (const auto command = commands.constFind(key); command != commands.constEnd())
         command.value()(*this);
-    else if (lineCommandKeys().contains(key))
+    else if (!m_picture->run(key) && lineCommandKeys().contains(key))
         lineCommand(key);
 }
 
@@ -264,7 +257,7 @@ void RecipeDetails::flagRecipe(int action)
             if (!guard.alive())
                 return;
             enableCommands();
-            m_isChanged = true;
+            markChanged();
         });
 }
 

@@ -1,6 +1,7 @@
 #include "RecipeDetailsForm.h"
 
 #include "DesignedControls.h"
+#include "DetailsChrome.h"
 #include "SortedComboBox.h"
 
 #include <FlatButton.h>
@@ -142,24 +143,14 @@ QList<QComboBox*> RecipeDetailsForm::tasteCombos() const
 
 void RecipeDetailsForm::buildFrame(QWidget* panel)
 {
-    neoTitle = place<Neobar>(panel, "neoTitle", QRect(0, 0, 156, 38));
-    neoTitle->setDrawBorderRectangle(false);
-    lblNeoTitle = place<QLabel>(neoTitle, "lblNeoTitle", QRect(40, 12, 113, 17), 4090);
-    QFont bold = lblNeoTitle->font();
-    bold.setBold(true);
-    lblNeoTitle->setFont(bold);
-    lblNeoTitle->setAttribute(Qt::WA_TranslucentBackground);
-    expTasks = place<vbalExplorerBarCtl>(panel, "expTasks", QRect(0, 40, 153, 559));
-    expTasks->setLeftMargin(6);
-    linTask = rule(panel, "LinTask", QRect(156, 0, 1, 604));
-    lnkTitle = place<kvcmctl1::Hyperlink>(panel, "lnkTitle", QRect(163, 4, 99, 25), 4087);
-    QFont titleFont(QStringLiteral("Verdana"));
-    titleFont.setPointSizeF(15.75);
-    lnkTitle->setFontProperty(titleFont);
-    lnkTitle->setShowButton(true);
-    lnkTitle->setShowSeparator(true);
+    const auto chrome = Panels::DetailsChrome::build(panel, 4090, 4087, 559, 604);
+    neoTitle = chrome.neoTitle;
+    lblNeoTitle = chrome.lblNeoTitle;
+    expTasks = chrome.expTasks;
+    linTask = chrome.linTask;
+    lnkTitle = chrome.lnkTitle;
     lblName = place<QLabel>(panel, "Label2_0", QRect(163, 40, 105, 13), 11029);
-    lblName->setFont(bold);
+    lblName->setFont(lblNeoTitle->font());
     txtName = textBox(panel, "txtName", 276, 36, 449);
     cmdOK = button(panel, "cmdOK", 163, 568, 9217);
     cmdCalculate = button(panel, "cmdCalculate", 247, 568, 9237, 153);

@@ -1,6 +1,6 @@
-// The recipe details panel's handlers: the bound recipe's events, the lookup boxes with
-// add-on-the-fly, the general fields, the task pane, the title and picture links, the picture
-// box and the template and web-site buttons.
+// The recipe details panel's handlers: the bound recipe's events, the general fields, the task
+// pane, the title link and the template and web-site buttons. The lookup boxes are
+// RecipeLookupBoxes', the picture RecipePicture's.
 #include "RecipeDetails.h"
 
 #include "CopyOnlyTextDrag.h"
@@ -10,8 +10,8 @@
 #include "Parameters.h"
 #include "RecipeDetailsSettings.h"
 #include "RecipeDetailsSteps.h"
+#include "RecipeLookupBoxes.h"
 #include "ShellOpen.h"
-#include "TypeAheadCombo.h"
 #include "basMenu.h"
 #include "basPanels.h"
 
@@ -23,7 +23,6 @@
 #include <ExplorerBarItem.h>
 #include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <Glass.h>
 #include <Hyperlink.h>
 #include <LifeGuard.h>
 #include <Recipe.h>
@@ -39,18 +38,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QMimeDatabase>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
-#include <cmath>
 
 using RecipeDetailsSteps::ignoringErrors;
 using RecipeDetailsSteps::panelLibrary;
@@ -60,52 +54,6 @@ namespace {
 
 constexpr qint32 kCalculatingStatus = 7267;
 constexpr qint32 kCalculationFailed = 9236;
-constexpr qint32 kLookupCancelled = 1;
-
-// What a lookup box adds on the fly: the record kind, the form, the bag name of the record
-// (none for the category, which the dialog returns as a name and type) and the text shown when
-// the new record cannot be saved.
-struct LookupSpec
-{
-    const char* box;
-    int kind;
-    const char* form;
-    const char* recordName;
-    qint32 failureText;
-};
-
-constexpr LookupSpec kLookups[] = {
-    {"cboCategory", TW3Lib::twItemType::Category, "FormAddCategory", nullptr, 2014},
-    {"cboGlass", TW3Lib::twItemType::Glass, "FormAddGlass", "Glass", 2026},
-    {"cboCuisine", TW3Lib::twItemType::Cuisine, "FormAddCuisine", "Cuisine", 9105},
-    {"cboMealType", TW3Lib::twItemType::MealType, "FormAddMealType", "MealType", 9135},
-    {"cboCourse", TW3Lib::twItemType::Course, "FormAddCourse", "Course", 9126},
-    {"cboWine", TW3Lib::twItemType::Wine, "FormAddWine", "Wine", 45016}};
-
-const LookupSpec* lookupOf(const QComboBox* combo)
-{
-    for (const LookupSpec& spec : kLookups)
-        if (combo->objectName() == QLatin1String(spec.box))
-            return &spec;
-    return nullptr;
-}
-
-qint32 saveRecord(QObject* record)
-{
-    qint32 status = TW3Lib::twRecordNotInserted;
-    if (record)
-        QMetaObject::invokeMethod(record, "Save", Qt::DirectConnection,
-                                  Q_RETURN_ARG(qint32, status));
-    return status;
-}
-
-// Only pictures are handed to the desktop: a path from data could name a program.
-bool isPictureFile(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.isFile() &&
-           QMimeDatabase().mimeTypeForFile(file).name().startsWith(QLatin1String("image/"));
-}
 
 } // namespace
 
@@ -122,12 +70,16 @@ void RecipeDetails::connectHandlers()
             control->installEventFilter(this);
         }
     }
-    connectLookup(m_form.cboCategory, m_form.cmdRemoveCategory);
-    connectLookup(m_form.cboGlass, m_form.cmdRemoveGlass);
-    connectLookup(m_form.cboCuisine, m_form.cmdRemoveCuisine);
-    connectLookup(m_form.cboMealType, m_form.cmdRemoveMealType);
-    connectLookup(m_form.cboCourse, m_form.cmdRemoveCourse);
-    connectLookup(m_form.cboWine, m_form.cmdRemoveWine);
+    RecipeEditing& editing = *this;
+    m_lookups = std::make_unique<RecipeLookupBoxes>(
+        editing,
+        QList<RecipeLookupBoxes::Box>{{m_form.cboCategory, m_form.cmdRemoveCategory},
+                                      {m_form.cboGlass, m_form.cmdRemoveGlass},
+                                      {m_form.cboCuisine, m_form.cmdRemoveCuisine},
+                                      {m_form.cboMealType, m_form.cmdRemoveMealType},
+                                      {m_form.cboCourse, m_form.cmdRemoveCourse},
+                                      {m_form.cboWine, m_form.cmdRemoveWine}},
+        m_form.imgGlass);
     // Their texts name records: a drop elsewhere takes a copy and leaves the choice as it is.
     for (QLineEdit* field : {m_form.cboCategory->lineEdit(), m_form.cboGlass->lineEdit(),
                              static_cast<QLineEdit*>(m_form.txtCategories)})
@@ -152,29 +104,7 @@ void RecipeDetails::connectHandlers()
     connect(m_form.cmdTemplate, &kvcmctl1::FlatButton::Click, this, &RecipeDetails::chooseTemplate);
     connect(m_form.expTasks, &vbalExplorerBarCtl::ItemClick, this, &RecipeDetails::taskClicked);
     connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this, &RecipeDetails::showTitleMenu);
-    connect(m_form.lnkPicture, &kvcmctl1::Hyperlink::Click, this, &RecipeDetails::showPictureMenu);
-    connect(m_form.sbxPicture, &ScrollBox::DblClick, this, &RecipeDetails::openPicture);
-    connect(m_form.sbxPicture, &ScrollBox::Change, this, [this] { m_isChanged = true; });
-    connect(m_form.sbxPicture, &ScrollBox::OLEDragDrop, this,
-            [this](const QMimeData* data, qint32*, qint16*, qint16*, float*, float*) {
-                pictureDropped(data);
-            });
-    connect(m_form.sbxPicture, &ScrollBox::Click, this,
-            [this] { m_form.lblPicture->setVisible(!m_form.sbxPicture->showsPicture()); });
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { saveRecipe(false); });
-}
-
-void RecipeDetails::connectLookup(QComboBox* combo, kvcmctl1::FlatButton* remove)
-{
-    combo->setCompleter(nullptr); // the panel completes by its own rule
-    remove->setEnabledProperty(false);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-            [this, combo] { completeLookup(combo); });
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { lookupChosen(combo); });
-    connect(remove, &kvcmctl1::FlatButton::Click, this, [combo, remove] {
-        combo->setCurrentIndex(-1);
-        remove->setEnabledProperty(false);
-    });
 }
 
 // ---- Events of the bound recipe --------------------------------------------------------------
@@ -250,152 +180,8 @@ void RecipeDetails::calculateEnded(qint32 kind, qint32 status)
             return;
         }
         // Opening the nutrient list after a calculation is the line editor's (ShowNutrients).
-        m_isChanged = true;
+        markChanged();
     });
-}
-
-// ---- Lookup boxes ----------------------------------------------------------------------------
-
-// Typing completes the text to an entry and selects the part added, so that the next
-// character replaces it; text that completes to nothing leaves no entry selected.
-void RecipeDetails::completeLookup(QComboBox* combo)
-{
-    try {
-        QLineEdit* edit = combo->lineEdit();
-        const QString typed = edit->text();
-        if (m_skipAutoComplete) {
-            if (combo->currentIndex() >= 0 &&
-                combo->itemText(combo->currentIndex()).compare(typed, Qt::CaseInsensitive) != 0)
-                deselectKeepingText(combo);
-            return;
-        }
-        combo->setUpdatesEnabled(false);
-        const int caret = edit->cursorPosition();
-        const int found = TypeAheadCombo::completionOf(combo, typed);
-        if (found >= 0) {
-            combo->setCurrentIndex(found);
-            edit->setText(combo->itemText(found));
-            edit->setSelection(edit->text().length(), caret - edit->text().length());
-        } else {
-            deselectKeepingText(combo);
-        }
-        combo->setUpdatesEnabled(true);
-        lookupChosen(combo);
-    } catch (const std::exception&) {
-        combo->setUpdatesEnabled(true);
-    }
-}
-
-void RecipeDetails::deselectKeepingText(QComboBox* combo)
-{
-    QLineEdit* edit = combo->lineEdit();
-    const QString typed = edit->text();
-    const int caret = edit->cursorPosition();
-    const QSignalBlocker quiet(edit);
-    combo->setCurrentIndex(-1);
-    edit->setText(typed);
-    edit->setCursorPosition(caret);
-}
-
-// The Remove button follows the choice; the glass box shows the chosen glass.
-void RecipeDetails::lookupChosen(QComboBox* combo)
-{
-    ignoringErrors([&] {
-        const bool chosen = combo->currentIndex() >= 0;
-        for (auto [box, remove] : {std::pair{m_form.cboCategory, m_form.cmdRemoveCategory},
-                                   {m_form.cboGlass, m_form.cmdRemoveGlass},
-                                   {m_form.cboCuisine, m_form.cmdRemoveCuisine},
-                                   {m_form.cboMealType, m_form.cmdRemoveMealType},
-                                   {m_form.cboCourse, m_form.cmdRemoveCourse},
-                                   {m_form.cboWine, m_form.cmdRemoveWine}})
-            if (box == combo)
-                remove->setEnabledProperty(chosen);
-        if (combo != m_form.cboGlass || !chosen || !library().application())
-            return;
-        std::unique_ptr<QObject> glass(library().application()->GetItem(
-            TW3Lib::twItemType::Glass, combo->currentData().toInt()));
-        auto* shown = qobject_cast<TW3Lib::Glass*>(glass.get());
-        m_form.imgGlass->setPixmap(shown ? QPixmap::fromImage(shown->Picture()) : QPixmap());
-    });
-}
-
-// Leaving a box: an entry of the typed name (in any letter case) is chosen; a name the list
-// lacks is added through the kind's add dialog. False keeps the focus in the box.
-bool RecipeDetails::validateLookup(QComboBox* combo)
-{
-    try {
-        const QString typed = combo->currentText().trimmed();
-        if (typed.isEmpty() || combo->currentIndex() >= 0)
-            return true;
-        for (int position = 0; position < combo->count(); ++position) {
-            if (combo->itemText(position).compare(typed, Qt::CaseInsensitive) == 0) {
-                combo->setCurrentIndex(position);
-                return true;
-            }
-        }
-        return addLookupRecord(combo, typed) == TW3Lib::twRecordSuccess;
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
-qint32 RecipeDetails::addLookupRecord(QComboBox* combo, const QString& typed)
-{
-    const LookupSpec* spec = lookupOf(combo);
-    TW3Lib::Application* application = library().application();
-    if (!spec || !application)
-        return TW3Lib::twRecordNotInserted;
-    const Platform::LifeGuard guard(this);
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    std::unique_ptr<QObject> record;
-    if (spec->kind == TW3Lib::twItemType::Category) {
-        bag->Add(QStringLiteral("Category"), typed);
-        bag->Add(QStringLiteral("Type"), 11);
-    } else if (spec->kind == TW3Lib::twItemType::Glass) {
-        bag->Add(QStringLiteral("Glass"), QVariant::fromValue<QObject*>(nullptr));
-        bag->Add(QStringLiteral("Name"), typed);
-    } else {
-        record.reset(application->CreateItem(spec->kind));
-        if (record)
-            record->setProperty("Name", typed);
-        bag->Add(QLatin1String(spec->recordName), QVariant::fromValue<QObject*>(record.get()));
-    }
-    if (!raiseForm(QLatin1String(spec->form), int(0)) || !guard.alive())
-        return kLookupCancelled;
-    QObject* made = record.get();
-    if (spec->kind == TW3Lib::twItemType::Category) {
-        record.reset(application->CreateItem(spec->kind));
-        made = record.get();
-        if (made) {
-            made->setProperty("Name", bag->valueOr(QStringLiteral("Category"), typed));
-            made->setProperty("CategoryType",
-                              int(std::lround(Vb::CDbl(bag->valueOr(QStringLiteral("Type"), 11)))));
-        }
-    } else if (spec->kind == TW3Lib::twItemType::Glass) {
-        made = bag->valueOr(QStringLiteral("Glass")).value<QObject*>();
-        if (!made)
-            return TW3Lib::twRecordSuccess; // nothing came back: the box keeps its text
-        if (!made->parent())
-            record.reset(made); // the dialog handed the new glass over
-    }
-    const qint32 status = saveRecord(made);
-    if (!guard.alive())
-        return status;
-    if (status != TW3Lib::twRecordSuccess) {
-        tell(spec->failureText, true);
-        return status;
-    }
-    return addLookupEntry(combo, made);
-}
-
-qint32 RecipeDetails::addLookupEntry(QComboBox* combo, QObject* record)
-{
-    const QString name = record->property("Name").toString();
-    const qint32 id = record->property("ID").toInt();
-    RecipeDetailsSteps::addEntry(combo, name, id);
-    combo->setCurrentIndex(combo->findData(id));
-    return TW3Lib::twRecordSuccess;
 }
 
 // ---- General fields --------------------------------------------------------------------------
@@ -414,7 +200,7 @@ void RecipeDetails::selectCategories()
         m_form.txtCategories->setText(Vb::CStr(bag->valueOr(QStringLiteral("Names"), QString())));
         m_form.txtCategories->setProperty(
             "Tag", Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString())));
-        m_isChanged = true;
+        markChanged();
     });
 }
 
@@ -446,35 +232,19 @@ bool RecipeDetails::fieldFocusEvent(QObject* watched, QEvent* event)
     // An editable box's edit field passes its focus and keys to the box.
     auto* box = qobject_cast<QComboBox*>(watched);
     auto* edit = box ? nullptr : qobject_cast<QLineEdit*>(watched);
-    const bool lookup = box && lookupOf(box);
+    const bool lookup = box && m_lookups && m_lookups->isLookup(box);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (lookup) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Backspace || key->text() == QLatin1String("."))
-                m_skipAutoComplete = true;
-            else if (!key->text().isEmpty())
-                m_skipAutoComplete = false;
-        }
+        if (lookup)
+            m_lookups->keyPressed(*static_cast<QKeyEvent*>(event));
         break;
     case QEvent::FocusIn:
         fieldEntered(field, edit);
         break;
     case QEvent::FocusOut:
         fieldLeft(edit);
-        if (lookup && !m_inLookupValidation) {
-            // The add dialog is modal: it runs once the focus has moved on.
-            QPointer<QComboBox> leaving(box);
-            QTimer::singleShot(0, this, [this, leaving] {
-                if (!leaving || m_inLookupValidation)
-                    return;
-                m_inLookupValidation = true;
-                const bool accepted = validateLookup(leaving);
-                m_inLookupValidation = false;
-                if (!accepted && leaving)
-                    leaving->setFocus();
-            });
-        }
+        if (lookup)
+            m_lookups->left(box);
         break;
     default:
         break;
@@ -562,154 +332,7 @@ void RecipeDetails::showTitleMenu()
     });
 }
 
-void RecipeDetails::showPictureMenu()
-{
-    vbalCommandBar* menu = services().hostMenu();
-    if (!menu)
-        return;
-    const bool shown = m_form.sbxPicture->showsPicture();
-    for (const char* key : {"popRecipeDetailsPicture_Original", "popRecipeDetailsPicture_Save",
-                            "popRecipeDetailsPicture_SaveAs", "popRecipeDetailsPicture_Fit",
-                            "popRecipeDetailsPicture_Remove"})
-        ignoringErrors([&] {
-            if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
-                button->setEnabled(shown);
-        });
-    // No scanning library on this system.
-    ignoringErrors([&] {
-        if (CommandBarButton* scan =
-                menu->Buttons()->Item(QStringLiteral("popRecipeDetailsPicture_Scan")))
-            scan->setEnabled(false);
-    });
-    ignoringErrors([&] {
-        Panels::basMenu::ShowPopupAt(this, menu, m_form.pbxGeneral->x() + m_form.lnkPicture->x(),
-                                     m_form.pbxGeneral->y() + m_form.lnkPicture->y() +
-                                         m_form.lnkPicture->height(),
-                                     QStringLiteral("popRecipeDetailsPicture"));
-    });
-}
-
-// ---- Picture, template and web site ----------------------------------------------------------
-
-void RecipeDetails::choosePicture()
-{
-    Platform::guardCommand("choosePicture", "the command ends where it failed", [&] {
-        kvcmnfnc::Dialogs dialogs;
-        dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
-        const QChar nul(0);
-        dialogs.setFilter(QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)") + nul +
-                          QStringLiteral("*.png;*.jpg;*.jpeg;*.bmp;*.gif") + nul);
-        const Platform::LifeGuard guard(this);
-        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(this));
-        if (!guard.alive() || chosen.isEmpty())
-            return;
-        const QImage picture(chosen);
-        if (picture.isNull()) {
-            removePicture();
-            return;
-        }
-        m_form.sbxPicture->setPicture(QVariant::fromValue(picture));
-        m_form.sbxPicture->setTag(chosen);
-        m_form.sbxPicture->setInfo(chosen);
-        m_form.sbxPicture->setItemData(0);
-        m_form.lblPicture->hide();
-        m_isChanged = true;
-    });
-}
-
-// Only a picture is taken; dropped files are not.
-void RecipeDetails::pictureDropped(const QMimeData* data)
-{
-    if (!data || !data->hasImage() || data->hasUrls())
-        return;
-    const QImage picture = qvariant_cast<QImage>(data->imageData());
-    if (picture.isNull())
-        return;
-    m_form.sbxPicture->setTag(QString());
-    m_form.sbxPicture->setItemData(0);
-    m_form.sbxPicture->setPicture(QVariant::fromValue(picture));
-    m_form.lblPicture->hide();
-    m_isChanged = true;
-}
-
-// Save writes a bitmap named after the picture, in the user's pictures folder; Save As asks
-// for the name first. A name from the recipe's data never chooses the folder.
-void RecipeDetails::savePicture(bool ask)
-{
-    Platform::guardCommand("savePicture", "the command ends where it failed", [&] {
-        const QString info = m_form.sbxPicture->Info();
-        QString target = info.isEmpty() ? QString()
-                                        : QDir(RecipeDetailsSettings::userPicturesFolder())
-                                              .filePath(QFileInfo(info).fileName());
-        if (!target.isEmpty() && !target.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-            target += QLatin1String(".bmp");
-        if (ask) {
-            kvcmnfnc::Dialogs dialogs;
-            dialogs.setTitle(services().text(7026));
-            dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
-            dialogs.setFileName(target);
-            const QChar nul(0);
-            dialogs.setFilter(QStringLiteral("Bitmaps (*.bmp)") + nul + QStringLiteral("*.bmp") +
-                              nul + QStringLiteral("All files (*.*)") + nul + QStringLiteral("*") +
-                              nul);
-            const Platform::LifeGuard guard(this);
-            target = dialogs.ShowSave(QVariant::fromValue<QObject*>(this));
-            if (!guard.alive() || target.isEmpty())
-                return;
-            m_form.sbxPicture->setTag(target);
-            m_form.sbxPicture->setInfo(target);
-        }
-        QImage picture = m_form.sbxPicture->Picture().value<QImage>();
-        if (picture.isNull())
-            picture = m_form.sbxPicture->Picture().value<QPixmap>().toImage();
-        if (picture.isNull() || target.isEmpty())
-            return;
-        const QFileInfo file(target);
-        m_settings.setUserPicturesFolder(file.absolutePath());
-        QFile::remove(file.absoluteFilePath());
-        picture.save(file.absoluteFilePath(), "BMP");
-    });
-}
-
-void RecipeDetails::removePicture()
-{
-    m_form.sbxPicture->setPicture(QVariant());
-    m_form.sbxPicture->setTag(QString());
-    m_form.sbxPicture->setInfo(QString());
-    m_form.sbxPicture->setItemData(0);
-    m_form.lblPicture->show();
-    m_isChanged = true;
-}
-
-// A picture file of its own opens in the desktop's viewer; any other picture (from a library,
-// dropped or scanned) is written to a private temporary file first.
-void RecipeDetails::openPicture()
-{
-    Platform::guardCommand("openPicture", "the command ends where it failed", [&] {
-        if (!m_form.sbxPicture->showsPicture())
-            return;
-        const QString own = m_form.sbxPicture->Tag();
-        if (!own.isEmpty() && m_form.sbxPicture->ItemData() == 0 && isPictureFile(own)) {
-            // Its content decides, not its name: a program named like a picture stays shut.
-            if (kvcmnfnc::ShellOpen::open(own) == kvcmnfnc::ShellOpen::AccessDenied)
-                tell(46660, true, own);
-            return;
-        }
-        QImage picture = m_form.sbxPicture->Picture().value<QImage>();
-        if (picture.isNull())
-            picture = m_form.sbxPicture->Picture().value<QPixmap>().toImage();
-        // Copies live in the panel's own private folder, which goes with the panel.
-        if (!m_pictureCopies)
-            m_pictureCopies = std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                                              QStringLiteral("/pantrio-XXXXXX"));
-        if (picture.isNull() || !m_pictureCopies->isValid())
-            return;
-        const QString file =
-            m_pictureCopies->filePath(QStringLiteral("picture-%1.png").arg(++m_pictureCopyCount));
-        if (picture.save(file, "PNG"))
-            kvcmnfnc::ShellOpen::open(file);
-    });
-}
+// ---- Template and web site -----------------------------------------------------------------
 
 void RecipeDetails::chooseTemplate()
 {

@@ -3,9 +3,9 @@
 
 #include "IngredientLinesGrid.h"
 #include "LibraryContext.h"
-#include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
+#include "RecipeLineEditor.h"
 #include "basCombos.h"
 #include "basPanels.h"
 #include "basRecipes.h"
@@ -14,7 +14,6 @@
 #include <ExplorerBar.h>
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
-#include <Glass.h>
 #include <Helper.h>
 #include <LifeGuard.h>
 #include <Recipe.h>
@@ -39,7 +38,6 @@
 
 using RecipeDetailsSteps::ignoringErrors;
 using RecipeDetailsSteps::panelLibrary;
-using RecipeDetailsSteps::selectByItemData;
 using TW3Lib::Recipe;
 
 namespace {
@@ -47,20 +45,12 @@ namespace {
 constexpr qint32 kNewRecipeTitle = 7102;
 constexpr qint32 kNewRecipeYield = 9213;
 
-QString numberText(double value)
-{
-    return Vb::numberText(value);
-}
-
-void setChecked(QCheckBox* box, bool on)
-{
-    box->setChecked(on);
-}
-
 } // namespace
 
 void RecipeDetails::Refresh(Parameters* parameters)
 {
+    // A release decided after this point would empty the recipe about to be shown.
+    keepControls();
     try {
         emit Tool(panelLibrary() + QStringLiteral(".RecipeList"));
         const Platform::LifeGuard guard(this);
@@ -111,10 +101,8 @@ void RecipeDetails::Refresh(Parameters* parameters)
     ignoringErrors([&] { keepResults(parameters); });
     enableCommands();
     ignoringErrors([this] { m_form.txtName->setFocus(); });
-    if (!keepChanged) {
-        Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-        m_isChanged = false;
-    }
+    if (!keepChanged)
+        resetChanged();
     m_lines->setRowRedraw(true);
     emit Help(QStringLiteral("NutritionInfo"), -1, recipe(), panelLibrary());
     emit Stat(QString(), -1);
@@ -126,10 +114,10 @@ void RecipeDetails::fillLookups()
     if (!application)
         return;
     basRecipes::FillRecipeCategories(m_form.cboCategory);
-    Panels::basCombos::FillCombo(m_form.cboGlass, application->Glasses());
-    Panels::basCombos::FillCombo(m_form.cboCuisine, application->Cuisines());
-    Panels::basCombos::FillCombo(m_form.cboMealType, application->MealTypes());
-    Panels::basCombos::FillCombo(m_form.cboCourse, application->Courses());
+    fillLookup(m_form.cboGlass, application->Glasses());
+    fillLookup(m_form.cboCuisine, application->Cuisines());
+    fillLookup(m_form.cboMealType, application->MealTypes());
+    fillLookup(m_form.cboCourse, application->Courses());
 }
 
 // A new search over the wines that are not deleted; its events fill the wine box before
@@ -174,13 +162,15 @@ void RecipeDetails::loadGivenRecipe(Recipe* given, bool force)
         clearControls();
     bindRecipe(given);
     m_storedName = given->ID() > 0 ? given->Name() : QString();
-    // Up to the notes a failure reaches the caller; from the glass picture on each control is
-    // a step of its own.
-    fillTitleAndGeneral(*given);
-    fillExtra(*given);
-    fillMeal(*given);
-    ignoringErrors([&] { fillPicture(*given); });
-    fillLineGrids(*given);
+    showRecipe(*given);
+}
+
+// Every field is a step of its own; then the lines of the grids that are empty.
+void RecipeDetails::showRecipe(Recipe& recipe)
+{
+    markReleased(false);
+    m_fields.fill(recipe);
+    fillLineGrids(recipe);
     // The row selected after the load is the current line, as a click on it would make it.
     ignoringErrors([this] {
         vbalGrid* grid = m_form.items.grid;
@@ -213,82 +203,6 @@ void RecipeDetails::clearControls()
 {
     Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
     m_form.txtCategories->setProperty("Tag", QString());
-}
-
-void RecipeDetails::fillTitleAndGeneral(Recipe& recipe)
-{
-    m_form.txtName->setText(recipe.Name());
-    m_form.lnkTitle->setText(recipe.Name());
-    selectByItemData(m_form.cboCategory, recipe.CategoryID());
-    selectByItemData(m_form.cboGlass, recipe.GlassID());
-    m_form.txtCategories->setText(recipe.GetCategoryNames());
-    m_form.txtCategories->setProperty("Tag", recipe.Categories());
-    setChecked(m_form.chkFavorite, recipe.IsFavorite());
-    setChecked(m_form.chkExplicit, recipe.IsExplicit());
-    setChecked(m_form.chkAlcohol, recipe.IsAlcoholic());
-    m_form.txtAka->setText(recipe.Aka());
-    m_form.txtNotes->setPlainText(recipe.Notes());
-    ignoringErrors([&] {
-        const QImage glass =
-            recipe.GlassID() > 0 && recipe.Glass() ? recipe.Glass()->Picture() : QImage();
-        m_form.imgGlass->setPixmap(QPixmap::fromImage(glass));
-    });
-}
-
-void RecipeDetails::fillExtra(Recipe& recipe)
-{
-    ignoringErrors([&] { m_form.txtAuthor->setText(recipe.Author()); });
-    ignoringErrors([&] { m_form.txtSource->setText(recipe.Source()); });
-    ignoringErrors([&] { m_form.txtWebsite->setText(recipe.WebSite()); });
-    ignoringErrors([&] { m_form.txtTemplate->setText(recipe.Template()); });
-    ignoringErrors([&] { m_form.txtServes->setText(numberText(recipe.Serves())); });
-    ignoringErrors([&] { m_form.txtYield->setText(recipe.Yield()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboRating, recipe.Rating()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboSeason, recipe.Season()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboTemperature, recipe.Temperature()); });
-    ignoringErrors([&] { m_form.txtOccasion->setText(recipe.Occasion()); });
-    ignoringErrors([&] { m_form.txtPrice->setText(LocaleAmounts::currency(recipe.Price())); });
-    ignoringErrors([&] { m_form.txtCost->setText(LocaleAmounts::currency(recipe.Cost())); });
-    ignoringErrors([&] { m_form.txtComments->setPlainText(recipe.Comments()); });
-    // Accompaniments are the recipe's own column too, so they load and save with the rest.
-    ignoringErrors([&] { m_form.txtAccompaniments->setPlainText(recipe.Accompaniments()); });
-    ignoringErrors([&] { setChecked(m_form.chkCalendar, recipe.IsInCalendar()); });
-}
-
-void RecipeDetails::fillMeal(Recipe& recipe)
-{
-    ignoringErrors([&] { selectByItemData(m_form.cboCuisine, recipe.CuisineID()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboMealType, recipe.MealTypeID()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboCourse, recipe.CourseID()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboWine, recipe.WineID()); });
-    ignoringErrors([&] { selectByItemData(m_form.cboEffort, recipe.Effort()); });
-    ignoringErrors([&] { m_form.txtPrepTime->setText(recipe.PreparationTime()); });
-    ignoringErrors([&] { m_form.txtCookTime->setText(recipe.CookingTime()); });
-    ignoringErrors([&] { m_form.txtPoints->setText(numberText(recipe.FlexPoints())); });
-    ignoringErrors([&] { m_form.txtGIndex->setText(numberText(recipe.GlycemicIndex())); });
-    ignoringErrors([&] { m_form.txtGLoad->setText(numberText(recipe.GlycemicLoad())); });
-    ignoringErrors([&] { setChecked(m_form.chkHealthy, recipe.IsHealthy()); });
-    for (int taste = 0; taste < 5; ++taste)
-        ignoringErrors([&] { selectByItemData(m_form.cboTaste[taste], recipe.Taste(taste + 1)); });
-}
-
-// A picture file puts its name into the box's info; a picture of a picture library does not.
-void RecipeDetails::fillPicture(Recipe& recipe)
-{
-    ScrollBox* box = m_form.sbxPicture;
-    const QImage picture = recipe.Picture();
-    if (picture.isNull()) {
-        box->setPicture(QVariant());
-        box->setTag(QString());
-        box->setItemData(0);
-        box->setInfo(QString());
-    } else {
-        box->setPicture(QVariant::fromValue(picture));
-        box->setTag(recipe.Filename());
-        box->setItemData(recipe.LibraryIndex());
-        box->setInfo(recipe.LibraryIndex() != 0 ? QString() : recipe.Filename());
-    }
-    m_form.lblPicture->setVisible(picture.isNull());
 }
 
 // Each empty grid is filled from its collection; a grid with rows keeps them.

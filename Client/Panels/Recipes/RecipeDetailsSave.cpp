@@ -3,36 +3,26 @@
 #include "RecipeDetails.h"
 
 #include "LibraryContext.h"
-#include "LocaleAmounts.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Category.h>
-#include <Course.h>
-#include <Cuisine.h>
-#include <Glass.h>
+#include <Hyperlink.h>
 #include <LifeGuard.h>
-#include <MealType.h>
 #include <MessageSink.h>
 #include <Namespace.h>
 #include <Recipe.h>
-#include <ScrollBox.h>
+#include <Results.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>
-#include <Wine.h>
 #include <twEnums.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 using RecipeDetailsSteps::BusyPointer;
-using RecipeDetailsSteps::selectedData;
 using TW3Lib::Recipe;
 
 namespace {
@@ -42,55 +32,9 @@ constexpr qint32 kSavedStatus = 7133;
 constexpr qint16 kSavingIcon = 16028;
 constexpr qint16 kSavedIcon = 64;
 constexpr qint32 kNotSaved = 7134;
-
-bool ticked(const QCheckBox* box)
-{
-    return box->checkState() == Qt::Checked;
-}
-
-QString trimmed(const QLineEdit* box)
-{
-    return box->text().trimmed();
-}
-
-QString trimmed(const QPlainTextEdit* box)
-{
-    return box->toPlainText().trimmed();
-}
-
-// The record of the selected entry, owned by the recipe that holds it; none without a
-// selection.
-template <class Record>
-Record* selectedRecord(TW3Lib::Application& application, int kind, const QComboBox* combo,
-                       Recipe& owner)
-{
-    if (combo->currentIndex() < 0)
-        return nullptr;
-    auto* record = qobject_cast<Record*>(application.GetItem(kind, combo->currentData().toInt()));
-    if (record)
-        record->setParent(&owner);
-    return record;
-}
-
-// A number field that reads 0 at its start stores 0; otherwise the whole text in the user's
-// locale, which must read.
-double localeNumberUnlessZero(const QLineEdit* box)
-{
-    if (Vb::Val(box->text()) == 0)
-        return 0;
-    double value = 0;
-    if (!LocaleAmounts::readNumber(box->text(), value))
-        throw std::runtime_error("not a number");
-    return value;
-}
+constexpr qint32 kNewRecipeQuestion = 7116;
 
 } // namespace
-
-bool RecipeDetails::hasChanged() const
-{
-    return m_isChanged ||
-           Panels::basPanels::IsDataChanged(VbControls::controls(const_cast<RecipeDetails*>(this)));
-}
 
 qint32 RecipeDetails::saveRecipe(bool stay)
 {
@@ -101,16 +45,19 @@ qint32 RecipeDetails::saveRecipe(bool stay)
     qint32 status = TW3Lib::twRecordSuccess;
     try {
         Recipe* bound = recipe();
+        // Released controls show the recipe again: blanks are never saved.
+        if (controlsReleased() && bound) {
+            showRecipe(*bound);
+            resetChanged();
+        }
         if (hasChanged()) {
             if (!bound)
                 throw std::runtime_error("no recipe is bound");
             emit Stat(services().text(kSavingStatus), kSavingIcon);
-            if (nameTaken(*bound, trimmed(m_form.txtName))) {
+            if (nameTaken(*bound, m_form.txtName->text().trimmed())) {
                 status = TW3Lib::twErrRecipeDuplicateName;
             } else {
-                writeGeneral(*bound);
-                writeExtra(*bound);
-                writeMeal(*bound);
+                m_fields.write(*bound);
                 status = bound->Save();
             }
             if (!guard.alive())
@@ -140,76 +87,6 @@ bool RecipeDetails::nameTaken(Recipe& recipe, const QString& name) const
     if (name.isEmpty() || (recipe.ID() > 0 && name.compare(m_storedName, Qt::CaseInsensitive) == 0))
         return false;
     return recipe.otherRecipesNamed(name) != 0;
-}
-
-void RecipeDetails::writeGeneral(Recipe& recipe)
-{
-    TW3Lib::Application& application = *library().application();
-    recipe.setName(trimmed(m_form.txtName));
-    recipe.setIsFavorite(ticked(m_form.chkFavorite));
-    recipe.setIsAlcoholic(ticked(m_form.chkAlcohol));
-    recipe.setIsExplicit(ticked(m_form.chkExplicit));
-    recipe.setAka(trimmed(m_form.txtAka));
-    recipe.setNotes(trimmed(m_form.txtNotes));
-    recipe.setCategory(selectedRecord<TW3Lib::Category>(application, TW3Lib::twItemType::Category,
-                                                        m_form.cboCategory, recipe));
-    recipe.setCategories(m_form.txtCategories->property("Tag").toString());
-    recipe.setGlass(selectedRecord<TW3Lib::Glass>(application, TW3Lib::twItemType::Glass,
-                                                  m_form.cboGlass, recipe));
-    const bool hasPicture = m_form.sbxPicture->showsPicture();
-    recipe.setFilename(hasPicture ? m_form.sbxPicture->Tag() : QString());
-    recipe.setLibraryIndex(hasPicture ? m_form.sbxPicture->ItemData() : 0);
-}
-
-void RecipeDetails::writeExtra(Recipe& recipe)
-{
-    const int rating = m_form.cboRating->currentIndex();
-    recipe.setRating(rating < 0 ? 0 : quint8(m_form.cboRating->currentData().toInt()));
-    recipe.setTried(rating > 0);
-    recipe.setAuthor(trimmed(m_form.txtAuthor));
-    recipe.setSource(trimmed(m_form.txtSource));
-    recipe.setWebSite(trimmed(m_form.txtWebsite));
-    recipe.setTemplate(trimmed(m_form.txtTemplate));
-    const double serves = Vb::Val(m_form.txtServes->text());
-    recipe.setServes(serves != 0 ? serves : 1);
-    if (m_form.cboSeason->currentIndex() >= 0)
-        recipe.setSeason(m_form.cboSeason->currentData().toInt());
-    if (m_form.cboTemperature->currentIndex() >= 0)
-        recipe.setTemperature(m_form.cboTemperature->currentData().toInt());
-    recipe.setOccasion(trimmed(m_form.txtOccasion));
-    double amount = 0;
-    if (LocaleAmounts::readNumber(m_form.txtPrice->text(), amount))
-        recipe.setPrice(amount);
-    if (LocaleAmounts::readNumber(m_form.txtCost->text(), amount))
-        recipe.setCost(amount);
-    recipe.setComments(trimmed(m_form.txtComments));
-    recipe.setAccompaniments(trimmed(m_form.txtAccompaniments));
-    recipe.setIsInCalendar(ticked(m_form.chkCalendar));
-    recipe.setYield(trimmed(m_form.txtYield));
-}
-
-void RecipeDetails::writeMeal(Recipe& recipe)
-{
-    TW3Lib::Application& application = *library().application();
-    recipe.setCuisine(selectedRecord<TW3Lib::Cuisine>(application, TW3Lib::twItemType::Cuisine,
-                                                      m_form.cboCuisine, recipe));
-    recipe.setMealType(selectedRecord<TW3Lib::MealType>(application, TW3Lib::twItemType::MealType,
-                                                        m_form.cboMealType, recipe));
-    recipe.setCourse(selectedRecord<TW3Lib::Course>(application, TW3Lib::twItemType::Course,
-                                                    m_form.cboCourse, recipe));
-    recipe.setWine(selectedRecord<TW3Lib::Wine>(application, TW3Lib::twItemType::Wine,
-                                                m_form.cboWine, recipe));
-    if (m_form.cboEffort->currentIndex() >= 0)
-        recipe.setEffort(m_form.cboEffort->currentData().toInt());
-    recipe.setPreparationTime(trimmed(m_form.txtPrepTime));
-    recipe.setCookingTime(trimmed(m_form.txtCookTime));
-    recipe.setFlexPoints(localeNumberUnlessZero(m_form.txtPoints));
-    recipe.setGlycemicIndex(localeNumberUnlessZero(m_form.txtGIndex));
-    recipe.setGlycemicLoad(localeNumberUnlessZero(m_form.txtGLoad));
-    recipe.setIsHealthy(ticked(m_form.chkHealthy));
-    for (int taste = 0; taste < 5; ++taste)
-        if (m_form.cboTaste[taste]->currentIndex() >= 0)
-            recipe.setTaste(taste + 1, selectedData(m_form.cboTaste[taste]));
 }
 
 void RecipeDetails::showSaveRefusal(qint32 status)
@@ -245,8 +122,7 @@ void RecipeDetails::saved()
                                   Q_ARG(int, TW3Lib::twRecipe));
     emit Info(0); // saved
     emit Stat(services().text(kSavedStatus), kSavedIcon);
-    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-    m_isChanged = false;
+    resetChanged();
     enableCommands();
 }
 
@@ -287,40 +163,12 @@ void RecipeDetails::saveRecipeAs()
     });
 }
 
-bool RecipeDetails::QueryLeave()
-{
-    constexpr qint32 kSaveChangesText = 7103;
-    try {
-        if (!isVisible() || !hasChanged())
-            return true;
-        const Platform::LifeGuard guard(this);
-        const Platform::MessageAnswer answer =
-            services().ask(kSaveChangesText, Platform::MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive())
-            return true;
-        if (answer == Platform::MessageAnswer::Yes)
-            return saveRecipe(true) == TW3Lib::twRecordSuccess;
-        return answer == Platform::MessageAnswer::No;
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
 void RecipeDetails::newRecipe()
 {
     try {
         const Platform::LifeGuard guard(this);
-        if (!guard.yield())
+        if (!guard.yield() || !offerSave(kNewRecipeQuestion))
             return;
-        if (hasChanged()) {
-            const Platform::MessageAnswer answer =
-                services().ask(7116, Platform::MessageRequest::Buttons::YesNoCancel);
-            if (!guard.alive() || answer == Platform::MessageAnswer::Cancel)
-                return;
-            if (answer == Platform::MessageAnswer::Yes &&
-                (saveRecipe(true) != TW3Lib::twRecordSuccess || !guard.alive()))
-                return;
-        }
         setUpdatesEnabled(false);
         Refresh(nullptr);
         setUpdatesEnabled(true);

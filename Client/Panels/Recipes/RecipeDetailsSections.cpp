@@ -87,56 +87,44 @@ void offerSection(ExplorerBarItem* item, const QString& section, Resource::Helpe
 
 } // namespace
 
-void RecipeDetails::showSection(ExplorerBarItem* item)
-{
-    const Platform::LifeGuard guard(this);
-    const QString name = item ? item->Tag() : QString();
-    const SectionSpec* section = sectionNamed(name);
-    if (section) {
-        // A panel gone with the help returns from the step; the check below then ends here.
-        Platform::guardCommand("show a section", "what was relabelled or shown stays", [&] {
-            emit Help(library().helpFile, section->helpContext, nullptr,
-                      RecipeDetailsSteps::panelLibrary());
-            if (!guard.alive())
-                return;
-            Resource::Helper* helper = library().helper();
-            ExplorerBar* common = m_form.expTasks->Bars()->Item(QStringLiteral("barCommon"));
-            for (const Relabel& relabel : kRelabels) {
-                if (name != QLatin1String(relabel.section))
-                    continue;
-                offerSection(item, QLatin1String(relabel.clickedOffers), helper);
-                for (const auto& [key, offered] : relabel.then)
-                    offerSection(common ? common->Items()->Item(QLatin1String(key)) : nullptr,
-                                 QLatin1String(offered), helper);
-            }
-            const int index = int(section - kSections);
-            QWidget* shown = sectionPane(index);
-            shown->setVisible(true);
-            for (QWidget* pane : m_form.sectionPanes())
-                if (pane != shown)
-                    pane->setVisible(false);
-            RecipeDetailsSteps::ignoringErrors([&] { sectionFocus(index)->setFocus(); });
-        });
-    }
-    if (guard.alive())
-        (void)guard.yield();
-}
-
-// The pane and the first control of a section, in the order of the sections above.
-QWidget* RecipeDetails::sectionPane(int section) const
+void RecipeDetails::declareSections()
 {
     const QList<QWidget*> panes{
         m_form.pbxGeneral,      m_form.pbxExtra,        m_form.pbxMeal,       m_form.items.pane,
         m_form.procedures.pane, m_form.techniques.pane, m_form.equipment.pane};
-    return panes.at(section);
-}
-
-QWidget* RecipeDetails::sectionFocus(int section) const
-{
     const QList<QWidget*> first{
         m_form.cboCategory,     m_form.txtAuthor,       m_form.cboCuisine,    m_form.items.grid,
         m_form.procedures.grid, m_form.techniques.grid, m_form.equipment.grid};
-    return first.at(section);
+    for (int index = 0; index < panes.size(); ++index)
+        addSection(QLatin1String(kSections[index].name), panes[index], kSections[index].helpContext,
+                   first[index]);
+}
+
+void RecipeDetails::showSection(ExplorerBarItem* item)
+{
+    const Platform::LifeGuard guard(this);
+    m_sectionItem = item;
+    if (item)
+        DetailsPanel::showSection(item->Tag());
+    if (guard.alive())
+        (void)guard.yield();
+}
+
+// The clicked item offers the next section, and the other items the sections around it.
+void RecipeDetails::sectionChanging(const QString& section)
+{
+    Platform::guardCommand("relabel the sections", "what was relabelled stays", [&] {
+        Resource::Helper* helper = library().helper();
+        ExplorerBar* common = m_form.expTasks->Bars()->Item(QStringLiteral("barCommon"));
+        for (const Relabel& relabel : kRelabels) {
+            if (section != QLatin1String(relabel.section))
+                continue;
+            offerSection(m_sectionItem, QLatin1String(relabel.clickedOffers), helper);
+            for (const auto& [key, offered] : relabel.then)
+                offerSection(common ? common->Items()->Item(QLatin1String(key)) : nullptr,
+                             QLatin1String(offered), helper);
+        }
+    });
 }
 
 QWidget* RecipeDetails::visibleSection() const

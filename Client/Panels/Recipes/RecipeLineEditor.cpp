@@ -2,8 +2,10 @@
 
 #include "IngredientLinesGrid.h"
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
-#include "RecipeDetails.h"
+#include "RecipeDetailsSettings.h"
+#include "RecipeEditing.h"
 #include "RecipeGrids.h"
 #include "RecipeListEditor.h"
 #include "RecipeTargets.h"
@@ -13,11 +15,10 @@
 
 #include <Application.h>
 #include <Conversion.h>
-#include <Field.h>
-#include <Fields.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
+#include <ListRows.h>
 #include <Nutrients.h>
 #include <Preparation.h>
 #include <Recipe.h>
@@ -133,11 +134,11 @@ void writeLineNutrientLink(RecipeItem& line, const QString& link)
 
 } // namespace
 
-RecipeLineEditor::RecipeLineEditor(RecipeDetails& panel)
-    : m_panel(panel), m_requests(panel),
-      m_lists(std::make_unique<RecipeListEditor>(panel, m_requests)),
-      m_tasks(std::make_unique<RecipeTasks>(panel, m_requests)),
-      m_targets(std::make_unique<RecipeTargets>(panel, m_requests))
+RecipeLineEditor::RecipeLineEditor(RecipeEditing& editing)
+    : m_editing(editing), m_panel(editing.panel()), m_requests(editing),
+      m_lists(std::make_unique<RecipeListEditor>(editing, m_requests)),
+      m_tasks(std::make_unique<RecipeTasks>(editing, m_requests, *this)),
+      m_targets(std::make_unique<RecipeTargets>(editing, m_requests))
 {
     connectButtons();
 }
@@ -146,7 +147,7 @@ RecipeLineEditor::~RecipeLineEditor() = default;
 
 void RecipeLineEditor::connectButtons()
 {
-    const RecipeDetailsForm::ListPane& items = m_panel.form().items;
+    const RecipeDetailsForm::ListPane& items = m_editing.controls().items;
     connect(items.add, &kvcmctl1::FlatButton::Click, this,
             [this, &items] { showPopup(items, items.add, QStringLiteral("popRecipeDetailsAdd")); });
     connect(items.insert, &kvcmctl1::FlatButton::Click, this, [this, &items] {
@@ -182,7 +183,7 @@ void RecipeLineEditor::bindRecipe(TW3Lib::Recipe* recipe)
 
 void RecipeLineEditor::EnableCommands()
 {
-    RecipeLineList::EnableSection(m_panel.form().items, currentLine() != nullptr);
+    RecipeLineList::EnableSection(m_editing.controls().items, currentLine() != nullptr);
     m_lists->EnableCommands();
 }
 
@@ -240,8 +241,8 @@ void RecipeLineEditor::AddIngredientLine(bool insert)
     bag.Add(QStringLiteral("Ingredients"),
             QVariant::fromValue<QObject*>(application ? application->Ingredients() : nullptr));
     bag.Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
-    bag.Add(QStringLiteral("MeasureSystem"), m_panel.settings().measureSystem());
-    bag.Add(QStringLiteral("CustomMeasures"), m_panel.settings().customMeasures());
+    bag.Add(QStringLiteral("MeasureSystem"), m_editing.settings().measureSystem());
+    bag.Add(QStringLiteral("CustomMeasures"), m_editing.settings().customMeasures());
     bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
     const RecipeRequests::Answer answer =
         m_requests.ask(QStringLiteral("FormAddRecipeIngredient"), kLineRecordAdd);
@@ -261,17 +262,17 @@ void RecipeLineEditor::AddIngredientLine(bool insert)
         values.insert = insert;
         readIngredientAnswer(*returned, values);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        vbalGrid* grid = m_panel.form().items.grid;
+        vbalGrid* grid = m_editing.controls().items.grid;
         grid->setRedraw(false);
         SaveRecipeItem(values);
         grid->Refresh();
         grid->setRedraw(true);
         QGuiApplication::restoreOverrideCursor();
         learnMeasure(*returned, ingredient);
-        m_panel.settings().setCustomMeasures(lineFlagOf(*returned, "CustomMeasures"));
+        m_editing.settings().setCustomMeasures(lineFlagOf(*returned, "CustomMeasures"));
         showNutrientsOf(currentLine());
     }
-    m_panel.markChanged();
+    m_editing.markChanged();
     EnableCommands();
 }
 
@@ -320,7 +321,7 @@ void RecipeLineEditor::AddFavoriteLines(bool insert)
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    vbalGrid* grid = m_panel.form().items.grid;
+    vbalGrid* grid = m_editing.controls().items.grid;
     grid->setRedraw(false);
     // The bag is the panel's: each line added may not change it, so the recipes are taken first.
     QList<QObject*> recipes;
@@ -331,7 +332,7 @@ void RecipeLineEditor::AddFavoriteLines(bool insert)
     grid->Refresh();
     grid->setRedraw(true);
     QGuiApplication::restoreOverrideCursor();
-    m_panel.markChanged();
+    m_editing.markChanged();
     EnableCommands();
 }
 
@@ -357,15 +358,17 @@ void RecipeLineEditor::AddOtherRecipeLines(bool insert)
     TW3Lib::Application* application = m_panel.library().application();
     if (results && application) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        vbalGrid* grid = m_panel.form().items.grid;
+        vbalGrid* grid = m_editing.controls().items.grid;
         grid->setRedraw(false);
-        for (int row = 1; row <= results->Count(); ++row) {
-            KvADO::Fields* fields = results->Item(row);
-            KvADO::Field* idField = fields ? fields->Item(QStringLiteral("ID")) : nullptr;
-            if (!idField)
+        // The found rows are read from a copy, so the search's own cursor stays where it was.
+        TW3Lib::ListRows found;
+        found.load(results);
+        for (int position = 0; position < found.count(); ++position) {
+            const QVariant id = found.row(position).value(QStringLiteral("ID"));
+            if (!id.isValid())
                 continue;
-            const qint32 id = Vb::CLng(idField->Value());
-            std::unique_ptr<QObject> recipe(application->GetItem(TW3Lib::twItemType::Recipe, id));
+            std::unique_ptr<QObject> recipe(
+                application->GetItem(TW3Lib::twItemType::Recipe, Vb::CLng(id)));
             if (recipe)
                 addSubRecipeLine(recipe.get(), insert);
         }
@@ -373,7 +376,7 @@ void RecipeLineEditor::AddOtherRecipeLines(bool insert)
         grid->setRedraw(true);
         QGuiApplication::restoreOverrideCursor();
     }
-    m_panel.markChanged();
+    m_editing.markChanged();
     EnableCommands();
 }
 
@@ -433,11 +436,11 @@ bool RecipeLineEditor::editHeaderText(bool header, bool add, bool insert)
     values.insert = insert;
     if (!header)
         readLineTiming(*returned, values);
-    vbalGrid* grid = m_panel.form().items.grid;
+    vbalGrid* grid = m_editing.controls().items.grid;
     grid->setRedraw(false);
     SaveRecipeItem(values);
     grid->setRedraw(true);
-    m_panel.markChanged();
+    m_editing.markChanged();
     EnableCommands();
     return true;
 }
@@ -446,8 +449,8 @@ bool RecipeLineEditor::editHeaderText(bool header, bool add, bool insert)
 
 void RecipeLineEditor::SaveRecipeItem(const RecipeLineValues& values)
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
-    IngredientLinesGrid* lines = m_panel.ingredientLines();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
+    IngredientLinesGrid* lines = m_editing.ingredientLines();
     if (!recipe || !recipe->Items())
         return;
     RecipeItem* line = currentLine();
@@ -463,8 +466,8 @@ void RecipeLineEditor::SaveRecipeItem(const RecipeLineValues& values)
     }
     if (line)
         writeLineDetails(*line, values);
-    m_panel.markChanged();
-    m_tasks->ShowPaneView(m_panel.paneView(), false);
+    m_editing.markChanged();
+    m_tasks->ShowPaneView(m_editing.paneView(), false);
 }
 
 // The line keeps its kind; an ingredient or sub-recipe line keeps its name as its text.
@@ -520,7 +523,7 @@ void RecipeLineEditor::writeLineDetails(RecipeItem& line, const RecipeLineValues
 void RecipeLineEditor::EditIngredientLine()
 {
     RecipeItem* line = currentLine();
-    if (line && m_panel.form().items.grid->SelectedRow() >= 1) {
+    if (line && m_editing.controls().items.grid->SelectedRow() >= 1) {
         bool alive = true;
         switch (line->ItemType()) {
         case TW3Lib::twRecipeRecipe:
@@ -535,7 +538,7 @@ void RecipeLineEditor::EditIngredientLine()
         }
         if (!alive)
             return;
-        m_tasks->ShowPaneView(m_panel.paneView(), false);
+        m_tasks->ShowPaneView(m_editing.paneView(), false);
     }
     (void)m_requests.yield();
 }
@@ -586,8 +589,8 @@ bool RecipeLineEditor::editIngredientLine(RecipeItem& line)
     bag.Add(QStringLiteral("Notes"), line.Notes());
     bag.Add(QStringLiteral("Fluid"), ingredient ? ingredient->IsFluid() : false);
     bag.Add(QStringLiteral("Caller"), QStringLiteral("Recipe"));
-    bag.Add(QStringLiteral("MeasureSystem"), m_panel.settings().measureSystem());
-    bag.Add(QStringLiteral("CustomMeasures"), m_panel.settings().customMeasures());
+    bag.Add(QStringLiteral("MeasureSystem"), m_editing.settings().measureSystem());
+    bag.Add(QStringLiteral("CustomMeasures"), m_editing.settings().customMeasures());
     bag.Add(QStringLiteral("Parent"), linePanelValue(&m_panel));
     QPointer<RecipeItem> edited = &line;
     const RecipeRequests::Answer outcome =
@@ -604,14 +607,14 @@ bool RecipeLineEditor::editIngredientLine(RecipeItem& line)
     readIngredientAnswer(answer, values);
     SaveRecipeItem(values);
     learnMeasure(answer, chosen);
-    m_panel.settings().setCustomMeasures(lineFlagOf(answer, "CustomMeasures"));
+    m_editing.settings().setCustomMeasures(lineFlagOf(answer, "CustomMeasures"));
     showNutrientsOf(edited);
     return true;
 }
 
 void RecipeLineEditor::RemoveIngredientLines()
 {
-    vbalGrid* grid = m_panel.form().items.grid;
+    vbalGrid* grid = m_editing.controls().items.grid;
     RecipeItem* line = currentLine();
     const int selected = grid->SelectionCount();
     bool confirmed = false;
@@ -619,39 +622,39 @@ void RecipeLineEditor::RemoveIngredientLines()
         confirmed = m_requests.confirm(7193, line->Text());
     else
         confirmed = m_requests.confirm(selected == grid->Rows() ? 7195 : 7194);
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!confirmed || !recipe)
         return;
     RecipeLineList::RemoveSelectedRows(grid, recipe->Items());
-    m_panel.ingredientLines()->SelectionChange(0, 0);
-    m_panel.markChanged();
-    m_tasks->ShowPaneView(m_panel.paneView(), false);
+    m_editing.ingredientLines()->SelectionChange(0, 0);
+    m_editing.markChanged();
+    m_tasks->ShowPaneView(m_editing.paneView(), false);
     EnableCommands();
 }
 
 void RecipeLineEditor::RemoveAllIngredientLines()
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!m_requests.confirm(7195) || !recipe)
         return;
-    RecipeLineList::RemoveAllRows(m_panel.form().items.grid, recipe->Items());
-    m_panel.ingredientLines()->SelectionChange(0, 0);
-    m_panel.markChanged();
-    m_tasks->ShowPaneView(m_panel.paneView(), false);
+    RecipeLineList::RemoveAllRows(m_editing.controls().items.grid, recipe->Items());
+    m_editing.ingredientLines()->SelectionChange(0, 0);
+    m_editing.markChanged();
+    m_tasks->ShowPaneView(m_editing.paneView(), false);
     EnableCommands();
 }
 
 void RecipeLineEditor::ConvertTo(qint32 itemType)
 {
     RecipeItem* line = currentLine();
-    if (!line || m_panel.form().items.grid->SelectedRow() < 1)
+    if (!line || m_editing.controls().items.grid->SelectedRow() < 1)
         return;
     if (!line->ConvertTo(itemType)) {
         (void)m_requests.tell(7562, Platform::MessageRequest::Icon::Warning);
         return;
     }
-    m_panel.ingredientLines()->WriteLine(false, line);
-    m_panel.markChanged();
+    m_editing.ingredientLines()->WriteLine(false, line);
+    m_editing.markChanged();
     EnableCommands();
 }
 
@@ -694,17 +697,17 @@ void RecipeLineEditor::MoveGridRow(vbalGrid* grid, int direction)
     step("renumber the lines", [&] { RecipeGrids::RenumberItems(linesOfGrid(grid), grid); });
     grid->ClearSelection();
     grid->setSelectedRow(target);
-    m_panel.markChanged();
-    step("show the pane view", [&] { m_tasks->ShowPaneView(m_panel.paneView(), false); });
+    m_editing.markChanged();
+    step("show the pane view", [&] { m_tasks->ShowPaneView(m_editing.paneView(), false); });
     EnableCommands();
 }
 
 TW3Lib::RecordCollectionBase* RecipeLineEditor::linesOfGrid(vbalGrid* grid) const
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!recipe)
         return nullptr;
-    if (grid == m_panel.form().items.grid)
+    if (grid == m_editing.controls().items.grid)
         return recipe->Items();
     return m_lists->linesOfGrid(grid);
 }
@@ -713,7 +716,7 @@ TW3Lib::RecordCollectionBase* RecipeLineEditor::linesOfGrid(vbalGrid* grid) cons
 
 void RecipeLineEditor::redrawLines()
 {
-    vbalGrid* grid = m_panel.form().items.grid;
+    vbalGrid* grid = m_editing.controls().items.grid;
     grid->setRedraw(false);
     grid->Refresh();
     grid->setRedraw(true);
@@ -728,5 +731,5 @@ void RecipeLineEditor::showNutrientsOf(RecipeItem* line)
 
 RecipeItem* RecipeLineEditor::currentLine() const
 {
-    return m_panel.ingredientLines()->currentLine();
+    return m_editing.ingredientLines()->currentLine();
 }

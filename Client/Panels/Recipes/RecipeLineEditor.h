@@ -8,12 +8,15 @@
 #include <QVariant>
 #include <memory>
 
-class RecipeDetails;
+class RecipeEditing;
 class RecipeListEditor;
 class RecipeTasks;
 class RecipeTargets;
 class vbalGrid;
 
+namespace Panels {
+class PanelControl;
+}
 namespace TW3Lib {
 class Ingredient;
 class Recipe;
@@ -61,7 +64,7 @@ class RecipeLineEditor : public QObject
     Q_OBJECT
 
 public:
-    explicit RecipeLineEditor(RecipeDetails& panel);
+    explicit RecipeLineEditor(RecipeEditing& editing);
     ~RecipeLineEditor() override;
 
     // A recipe as a line of one serving, its preparation and cooking times as the line's timing.
@@ -113,7 +116,8 @@ private:
     TW3Lib::RecordCollectionBase* linesOfGrid(vbalGrid* grid) const;
     TW3Lib::RecipeItem* currentLine() const;
 
-    RecipeDetails& m_panel;
+    RecipeEditing& m_editing;
+    Panels::PanelControl& m_panel;
     RecipeRequests m_requests;
     std::unique_ptr<RecipeListEditor> m_lists;
     std::unique_ptr<RecipeTasks> m_tasks;

@@ -1,8 +1,9 @@
 #include "RecipeListEditor.h"
 
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
-#include "RecipeDetails.h"
+#include "RecipeEditing.h"
 #include "RecipeLineEditor.h"
 #include "RecipeRequests.h"
 #include "basMenu.h"
@@ -45,10 +46,10 @@ QString listTextOf(const Parameters& answer, const char* name)
 
 } // namespace
 
-RecipeListEditor::RecipeListEditor(RecipeDetails& panel, RecipeRequests& requests)
-    : m_panel(panel), m_requests(requests)
+RecipeListEditor::RecipeListEditor(RecipeEditing& editing, RecipeRequests& requests)
+    : m_editing(editing), m_panel(editing.panel()), m_requests(requests)
 {
-    const RecipeDetailsForm& form = panel.form();
+    const RecipeEditingControls& form = editing.controls();
     m_lists[RecipeLineList::Procedures] =
         std::make_unique<RecipeLineList>(RecipeLineList::Procedures, form.procedures, requests);
     m_lists[RecipeLineList::Equipment] =
@@ -65,7 +66,7 @@ void RecipeListEditor::connectList(RecipeLineList& list)
 {
     connect(&list, &RecipeLineList::commandsChanged, this, &RecipeListEditor::EnableCommands);
     connect(&list, &RecipeLineList::changed, this, [this] {
-        m_panel.markChanged();
+        m_editing.markChanged();
         EnableCommands();
     });
     connect(&list, &RecipeLineList::menuRequested, this,
@@ -232,7 +233,7 @@ void RecipeListEditor::EditRecipeResource(bool add, bool insert)
     const Parameters& returned = *m_requests.bag();
     const qint32 equipmentId = listWholeOf(returned, "EquipmentID");
     const QString notes = listTextOf(returned, "Notes");
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (add && recipe) {
         equipment.setInsertPending(insert);
         equipment.setCurrentLine(recipe->Resources()->Add(equipmentId, notes));
@@ -273,7 +274,7 @@ void RecipeListEditor::EditRecipeTechnique(bool add, bool insert)
     const Parameters& returned = *m_requests.bag();
     const qint32 techniqueId = listWholeOf(returned, "TechniqueID");
     const QString notes = listTextOf(returned, "Notes");
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (isListedTechnique(techniqueId, !add)) {
         if (!m_requests.tell(kTechniqueListed, Platform::MessageRequest::Icon::Information))
             return;
@@ -338,7 +339,7 @@ void RecipeListEditor::EditRecipeProcedure(bool add, bool header, bool insert)
     if (answer != RecipeRequests::Answer::Confirmed || !m_requests.bag())
         return;
     const QString text = listTextOf(*m_requests.bag(), "Text");
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (add && recipe) {
         procedures.setInsertPending(insert);
         procedures.setCurrentLine(recipe->Procedures()->Add(
@@ -353,6 +354,6 @@ void RecipeListEditor::EditRecipeProcedure(bool add, bool header, bool insert)
 
 void RecipeListEditor::finishEdit()
 {
-    m_panel.markChanged();
-    m_panel.enableCommands();
+    m_editing.markChanged();
+    m_editing.enableCommands();
 }

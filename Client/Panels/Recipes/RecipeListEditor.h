@@ -6,11 +6,14 @@
 #include <array>
 #include <memory>
 
-class RecipeDetails;
+class RecipeEditing;
 class RecipeLineEditor;
 class RecipeRequests;
 class vbalGrid;
 
+namespace Panels {
+class PanelControl;
+}
 namespace TW3Lib {
 class Recipe;
 class RecordCollectionBase;
@@ -23,7 +26,7 @@ class RecipeListEditor : public QObject
     Q_OBJECT
 
 public:
-    RecipeListEditor(RecipeDetails& panel, RecipeRequests& requests);
+    RecipeListEditor(RecipeEditing& editing, RecipeRequests& requests);
     ~RecipeListEditor() override;
 
     RecipeLineList& list(RecipeLineList::Kind kind) { return *m_lists[kind]; }
@@ -53,7 +56,8 @@ private:
     // The technique is already listed in another row.
     bool isListedTechnique(qint32 techniqueId, bool editing) const;
 
-    RecipeDetails& m_panel;
+    RecipeEditing& m_editing;
+    Panels::PanelControl& m_panel;
     RecipeRequests& m_requests;
     std::array<std::unique_ptr<RecipeLineList>, 3> m_lists;
 };

@@ -1,8 +1,9 @@
 #include "RecipeRequests.h"
 
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
-#include "RecipeDetails.h"
+#include "RecipeEditing.h"
 
 #include <Application.h>
 #include <Helper.h>
@@ -14,7 +15,10 @@
 #include <QtDebug>
 #include <cmath>
 
-RecipeRequests::RecipeRequests(RecipeDetails& panel) : m_panel(panel) {}
+RecipeRequests::RecipeRequests(RecipeEditing& editing)
+    : m_editing(editing), m_panel(editing.panel())
+{
+}
 
 Parameters& RecipeRequests::clearedBag()
 {
@@ -69,18 +73,18 @@ bool RecipeRequests::tell(qint32 id, Platform::MessageRequest::Icon icon) const
 
 TW3Lib::Recipe* RecipeRequests::storedRecipe(qint32 notStoredText, qint32 saveQuestion)
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!recipe || recipe->ID() <= 0) {
         message(notStoredText, Platform::MessageRequest::Icon::Information);
         return nullptr;
     }
-    if (!m_panel.hasChanged())
+    if (!m_editing.pendingEdits())
         return recipe;
     if (!confirm(saveQuestion))
         return nullptr;
     const Platform::LifeGuard guard(&m_panel);
-    const qint32 status = m_panel.saveRecipe(true);
-    return guard.alive() && status == 0 ? m_panel.recipe() : nullptr;
+    const qint32 status = m_editing.saveRecipe(true);
+    return guard.alive() && status == 0 ? m_editing.recipe() : nullptr;
 }
 
 bool RecipeRequests::confirm(qint32 id, const QVariant& first, const QVariant& second) const

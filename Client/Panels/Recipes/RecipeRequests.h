@@ -6,7 +6,10 @@
 #include <QVariant>
 
 class Parameters;
-class RecipeDetails;
+class RecipeEditing;
+namespace Panels {
+class PanelControl;
+}
 
 namespace TW3Lib {
 class Recipe;
@@ -21,7 +24,7 @@ class RecipeRequests
 public:
     enum class Answer { Confirmed, Cancelled, Gone };
 
-    explicit RecipeRequests(RecipeDetails& panel);
+    explicit RecipeRequests(RecipeEditing& editing);
 
     // The panel's bag, emptied.
     Parameters& clearedBag();
@@ -58,5 +61,6 @@ public:
     static quint8 clampedMinutes(int minutes, const char* what);
 
 private:
-    RecipeDetails& m_panel;
+    RecipeEditing& m_editing;
+    Panels::PanelControl& m_panel;
 };

@@ -1,9 +1,10 @@
 #include "RecipeTargets.h"
 
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
-#include "RecipeDetails.h"
 #include "RecipeDetailsSteps.h"
+#include "RecipeEditing.h"
 #include "RecipeRequests.h"
 
 #include <Aisle.h>
@@ -56,8 +57,8 @@ constexpr int kDetailsCheapest = 1;
 
 } // namespace
 
-RecipeTargets::RecipeTargets(RecipeDetails& panel, RecipeRequests& requests)
-    : m_panel(panel), m_requests(requests)
+RecipeTargets::RecipeTargets(RecipeEditing& editing, RecipeRequests& requests)
+    : m_editing(editing), m_panel(editing.panel()), m_requests(requests)
 {
 }
 
@@ -275,7 +276,7 @@ void RecipeTargets::AddRecipeToCookbook()
         Component::setProperty(wizard, QStringLiteral("Language"),
                                QVariant::fromValue<QObject*>(m_panel.library().helper()));
         Component::setProperty(wizard, QStringLiteral("Item"),
-                               QVariant::fromValue<QObject*>(m_panel.recipe()));
+                               QVariant::fromValue<QObject*>(m_editing.recipe()));
         Component::call(wizard, QStringLiteral("LoadMe"));
     } catch (const std::exception&) {
         m_requests.message(kTargetsWizardFailed, Icon::Warning);

@@ -4,9 +4,12 @@
 #include <memory>
 
 class QObject;
-class RecipeDetails;
+class RecipeEditing;
 class RecipeRequests;
 
+namespace Panels {
+class PanelControl;
+}
 namespace TW3Lib {
 class BarMenu;
 class MealPlan;
@@ -22,7 +25,7 @@ class ShoppingListIngredients;
 class RecipeTargets
 {
 public:
-    RecipeTargets(RecipeDetails& panel, RecipeRequests& requests);
+    RecipeTargets(RecipeEditing& editing, RecipeRequests& requests);
 
     // Runs a Work menu key; false for any other key.
     bool run(const QString& key);
@@ -44,6 +47,7 @@ private:
     qint32 addToMealPlan(TW3Lib::MealPlan& plan, qint32 recipeId);
     void reportSaved(qint32 status, qint32 savedText, qint32 failedText);
 
-    RecipeDetails& m_panel;
+    RecipeEditing& m_editing;
+    Panels::PanelControl& m_panel;
     RecipeRequests& m_requests;
 };

@@ -2,8 +2,10 @@
 
 #include "IngredientLinesGrid.h"
 #include "LibraryContext.h"
+#include "PanelControl.h"
 #include "Parameters.h"
-#include "RecipeDetails.h"
+#include "RecipeDetailsSettings.h"
+#include "RecipeEditing.h"
 #include "RecipeLineEditor.h"
 #include "RecipeListEditor.h"
 #include "RecipeRequests.h"
@@ -73,8 +75,8 @@ QString taskCurrencyText(double amount)
 
 } // namespace
 
-RecipeTasks::RecipeTasks(RecipeDetails& panel, RecipeRequests& requests)
-    : m_panel(panel), m_requests(requests)
+RecipeTasks::RecipeTasks(RecipeEditing& editing, RecipeRequests& requests, RecipeLineEditor& editor)
+    : m_editing(editing), m_panel(editing.panel()), m_editor(editor), m_requests(requests)
 {
 }
 
@@ -122,7 +124,7 @@ QVariant RecipeTasks::previous() const
 
 void RecipeTasks::OpenIngredientGallery()
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!recipe) {
         m_requests.message(7592, Icon::Information);
         return;
@@ -135,16 +137,16 @@ void RecipeTasks::OpenIngredientGallery()
 
 QVariant RecipeTasks::ShowNutrients(bool calculate)
 {
-    m_panel.setNutrientsReady(false);
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    m_editing.setNutrientsReady(false);
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!recipe)
         return QVariant();
     try {
-        recipe->setName(m_panel.form().txtName->text().trimmed());
-        recipe->setServes(Vb::Val(m_panel.form().txtServes->text()));
+        recipe->setName(m_editing.controls().name->text().trimmed());
+        recipe->setServes(Vb::Val(m_editing.controls().serves->text()));
         if (calculate || recipe->Items()->IsChanged()) {
             bool recalculate = true;
-            RecipeDetailsSettings& settings = m_panel.settings();
+            RecipeDetailsSettings& settings = m_editing.settings();
             if (recipe->NutrientOrigin() == TW3Lib::twOriginCustom &&
                 settings.isOn(RecipeDetailsSettings::NutrientsWarning) &&
                 !recipe->Nutrients()->IsZero()) {
@@ -161,7 +163,7 @@ QVariant RecipeTasks::ShowNutrients(bool calculate)
                 recipe->setNutrientOrigin(TW3Lib::twOriginNone);
                 recipe->CalculateNutrients();
                 recipe->Nutrients()->setIsSilent(false);
-                m_panel.markChanged();
+                m_editing.markChanged();
             }
         }
         Parameters& bag = m_requests.clearedBag();
@@ -179,7 +181,7 @@ QVariant RecipeTasks::ShowNutrients(bool calculate)
     } catch (const std::exception&) {
         return QVariant();
     }
-    m_panel.setNutrientsReady(true);
+    m_editing.setNutrientsReady(true);
     return true;
 }
 
@@ -196,10 +198,10 @@ void RecipeTasks::ShowLinks()
 // The user properties and links panels take the recipe with the name typed so far.
 void RecipeTasks::showRecordTask(const QString& task)
 {
-    TW3Lib::Recipe* recipe = m_panel.recipe();
+    TW3Lib::Recipe* recipe = m_editing.recipe();
     if (!recipe)
         return;
-    recipe->setName(m_panel.form().txtName->text().trimmed());
+    recipe->setName(m_editing.controls().name->text().trimmed());
     Parameters& bag = m_requests.clearedBag();
     bag.Add(QStringLiteral("Object"), taskObjectValue(recipe));
     bag.Add(QStringLiteral("Caller"), static_cast<int>(TW3Lib::twItemType::Recipe));
@@ -234,7 +236,7 @@ RecipeTasks::Prompt RecipeTasks::askWithCheckBox(qint32 caption, qint32 title, q
 void RecipeTasks::FavoritesAddStarted(qint32 itemType, bool*)
 {
     emit m_panel.Stat(m_requests.text(itemType == TW3Lib::twIngredient ? 8153 : 8155), kTaskNoIcon);
-    m_panel.form().items.grid->setRedraw(false);
+    m_editing.controls().items.grid->setRedraw(false);
 }
 
 void RecipeTasks::FavoritesItemAdded(qint32 itemType, qint32 itemId)
@@ -275,7 +277,7 @@ void RecipeTasks::addFavoriteIngredient(qint32 itemId)
     }
     values.nutrientLink = ingredient->NutrientNo();
     values.showInCookingPlanner = true;
-    m_panel.lineEditor()->SaveRecipeItem(values);
+    m_editor.SaveRecipeItem(values);
 }
 
 void RecipeTasks::addFavoriteRecipe(qint32 itemId)
@@ -288,16 +290,16 @@ void RecipeTasks::addFavoriteRecipe(qint32 itemId)
         return;
     RecipeLineValues values = RecipeLineEditor::subRecipeLine(*recipe);
     values.showInCookingPlanner = true; // a dropped favourite shows in the cooking planner
-    m_panel.lineEditor()->SaveRecipeItem(values);
+    m_editor.SaveRecipeItem(values);
 }
 
 void RecipeTasks::FavoritesAddEnded(qint32 itemType)
 {
-    vbalGrid* grid = m_panel.form().items.grid;
+    vbalGrid* grid = m_editing.controls().items.grid;
     grid->Refresh();
     grid->setRedraw(true);
     emit m_panel.Stat(m_requests.text(itemType == TW3Lib::twIngredient ? 8154 : 8156), kTaskNoIcon);
-    m_panel.markChanged();
+    m_editing.markChanged();
 }
 
 // ---- Cost and price --------------------------------------------------------------------------
@@ -308,8 +310,8 @@ void RecipeTasks::CalculateRecipeCost()
     if (!recipe)
         return;
     recipe->setCost(recipe->CalculateCost());
-    m_panel.form().txtCost->setText(taskCurrencyText(recipe->Cost()));
-    RecipeDetailsSettings& settings = m_panel.settings();
+    m_editing.controls().cost->setText(taskCurrencyText(recipe->Cost()));
+    RecipeDetailsSettings& settings = m_editing.settings();
     bool ticked = false;
     if (recipe->Cost() != 0) {
         if (settings.isOn(RecipeDetailsSettings::CalcPriceWarning)) {
@@ -347,7 +349,7 @@ void RecipeTasks::CalculateRecipePrice()
     if (Vb::isBlank(profit))
         return;
     priced->setPrice(Vb::CDbl(profit));
-    m_panel.form().txtPrice->setText(taskCurrencyText(priced->Price()));
+    m_editing.controls().price->setText(taskCurrencyText(priced->Price()));
 }
 
 // ---- Go-to tasks -------------------------------------------------------------------------
@@ -355,7 +357,7 @@ void RecipeTasks::CalculateRecipePrice()
 void RecipeTasks::OpenTechnique()
 {
     Parameters& bag = m_requests.clearedBag();
-    RecipeLineList& techniques = m_panel.lineEditor()->lists().list(RecipeLineList::Techniques);
+    RecipeLineList& techniques = m_editor.lists().list(RecipeLineList::Techniques);
     auto* line = qobject_cast<TW3Lib::RecipeTechnique*>(techniques.currentLine());
     if (techniques.grid()->SelectedRow() < 1 || !line)
         return;
@@ -366,11 +368,11 @@ void RecipeTasks::OpenTechnique()
 void RecipeTasks::OpenItemDetails()
 {
     Parameters& bag = m_requests.clearedBag();
-    TW3Lib::RecipeItem* line = m_panel.ingredientLines()->currentLine();
-    if (m_panel.form().items.grid->SelectedRow() < 1 || !line)
+    TW3Lib::RecipeItem* line = m_editing.ingredientLines()->currentLine();
+    if (m_editing.controls().items.grid->SelectedRow() < 1 || !line)
         return;
     if (line->ItemType() == TW3Lib::twRecipeRecipe) {
-        if (m_panel.hasChanged() && !m_requests.confirm(7196, line->Text()))
+        if (m_editing.pendingEdits() && !m_requests.confirm(7196, line->Text()))
             return;
         auto* subRecipe = qobject_cast<TW3Lib::Record*>(line->Item());
         if (subRecipe)
@@ -401,8 +403,8 @@ void RecipeTasks::showRecipe(qint32 recipeId)
 void RecipeTasks::ViewSubRecipeIngredients()
 {
     m_requests.clearedBag();
-    TW3Lib::RecipeItem* line = m_panel.ingredientLines()->currentLine();
-    if (m_panel.form().items.grid->SelectedRow() < 1 || !line ||
+    TW3Lib::RecipeItem* line = m_editing.ingredientLines()->currentLine();
+    if (m_editing.controls().items.grid->SelectedRow() < 1 || !line ||
         line->ItemType() != TW3Lib::twRecipeRecipe)
         return;
     m_requests.bag()->Add(QStringLiteral("Recipe"), taskObjectValue(line->Item()));
@@ -411,18 +413,18 @@ void RecipeTasks::ViewSubRecipeIngredients()
 
 void RecipeTasks::ShowPaneView(int view, bool toggle)
 {
-    TW3Lib::RecipeItem* line = m_panel.ingredientLines()->currentLine();
-    const bool lineSelected = m_panel.form().items.grid->SelectedRow() > 0 && line;
-    m_panel.setPaneView(view);
+    TW3Lib::RecipeItem* line = m_editing.ingredientLines()->currentLine();
+    const bool lineSelected = m_editing.controls().items.grid->SelectedRow() > 0 && line;
+    m_editing.setPaneView(view);
     switch (view) {
     case 1:
-        emit m_panel.Help(kTaskGenericList, -1, m_panel.form().items.grid, kTaskLibrary);
+        emit m_panel.Help(kTaskGenericList, -1, m_editing.controls().items.grid, kTaskLibrary);
         break;
     case 2:
         emit m_panel.Help(kTaskGenericList, -1, line, kTaskLibrary);
         break;
     case 3: {
-        TW3Lib::Recipe* recipe = m_panel.recipe();
+        TW3Lib::Recipe* recipe = m_editing.recipe();
         QObject* nutrients =
             lineSelected ? line->Nutrients() : (recipe ? recipe->Nutrients() : nullptr);
         emit m_panel.Help(kTaskNutrition, toggle ? -2 : -1, nutrients, kTaskLibrary);
@@ -439,7 +441,7 @@ void RecipeTasks::SelectLibraryPicture()
     const RecipeRequests::Answer answer = m_requests.ask(QStringLiteral("FormRecipeLibrary"));
     if (answer == RecipeRequests::Answer::Gone)
         return;
-    ScrollBox* picture = m_panel.form().sbxPicture;
+    ScrollBox* picture = m_editing.controls().picture;
     if (answer == RecipeRequests::Answer::Confirmed) {
         const Parameters& returned = *m_requests.bag();
         const QString file = Vb::CStr(returned.valueOr(QStringLiteral("Library"), QString())) +
@@ -455,7 +457,7 @@ void RecipeTasks::SelectLibraryPicture()
         picture->setPicture(library ? library->GetPicture(index, true) : QVariant());
         picture->setInfo(Vb::CStr(returned.valueOr(QStringLiteral("Name"), QString())));
     }
-    m_panel.form().lblPicture->setVisible(!holdsPicture(picture->Picture()));
+    m_editing.controls().pictureHint->setVisible(!holdsPicture(picture->Picture()));
 }
 
 void RecipeTasks::ScaleRecipe()
@@ -464,12 +466,12 @@ void RecipeTasks::ScaleRecipe()
     TW3Lib::Application* application = m_panel.library().application();
     if (!recipe || !application)
         return;
-    m_panel.setNutrientsReady(false);
-    recipe->setServes(Vb::Val(m_panel.form().txtServes->text()));
-    recipe->setYield(m_panel.form().txtYield->text());
+    m_editing.setNutrientsReady(false);
+    recipe->setServes(Vb::Val(m_editing.controls().serves->text()));
+    recipe->setYield(m_editing.controls().yield->text());
     if (!application->HasWizard(kScaleWizard)) {
         if (m_requests.tell(4361, Icon::Information))
-            m_panel.setNutrientsReady(true);
+            m_editing.setNutrientsReady(true);
         return;
     }
     const Platform::LifeGuard guard(&m_panel);
@@ -490,9 +492,9 @@ void RecipeTasks::ScaleRecipe()
         return;
     if (shownId < 1) {
         scaled->Refresh(TW3Lib::twRecipeItems);
-        m_panel.form().txtServes->setText(Vb::numberText(scaled->Serves()));
+        m_editing.controls().serves->setText(Vb::numberText(scaled->Serves()));
     } else {
         showRecipe(shownId);
     }
-    m_panel.setNutrientsReady(true);
+    m_editing.setNutrientsReady(true);
 }

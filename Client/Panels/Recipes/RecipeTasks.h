@@ -5,7 +5,11 @@
 #include <QVariant>
 #include <memory>
 
-class RecipeDetails;
+class RecipeEditing;
+class RecipeLineEditor;
+namespace Panels {
+class PanelControl;
+}
 class RecipeRequests;
 
 // The recipe tasks around the lines of the recipe details panel: the nutrition views, user
@@ -16,7 +20,8 @@ class RecipeTasks : public QObject
     Q_OBJECT
 
 public:
-    RecipeTasks(RecipeDetails& panel, RecipeRequests& requests);
+    // The line editor adds the favourites dropped on the panel.
+    RecipeTasks(RecipeEditing& editing, RecipeRequests& requests, RecipeLineEditor& editor);
 
     // Runs a task's menu key or task item; false for any other key.
     bool run(const QString& key);
@@ -56,7 +61,9 @@ private:
     void addFavoriteRecipe(qint32 itemId);
     void showRecipe(qint32 recipeId);
 
-    RecipeDetails& m_panel;
+    RecipeEditing& m_editing;
+    Panels::PanelControl& m_panel;
+    RecipeLineEditor& m_editor;
     RecipeRequests& m_requests;
     // A recipe these tasks opened in the panel.
     std::unique_ptr<QObject> m_shownRecipe;

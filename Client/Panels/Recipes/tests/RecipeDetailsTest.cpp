@@ -11,7 +11,7 @@
 #include <ExplorerBars.h>
 #include <FlatButton.h>
 #include <Options.h>
-#include <QTimer>
+#include <Recipe.h>
 #include <Registry.h>
 #include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
@@ -169,7 +169,7 @@ TEST_F(RecipePanelTest, ClosingThePanelKeepsOptionsChangedMeanwhileElsewhere)
               QStringLiteral("/templates/recipes/"));
 }
 
-TEST_F(RecipePanelTest, ReleaseTimerEmptiesTheControlsOnlyOnceAnUnrelatedPanelIsShown)
+TEST_F(RecipePanelTest, TheControlsAreEmptiedOnlyOnceTheHostAnnouncesAnUnrelatedPanel)
 {
     RecipeDetails* panel = makePanel();
     QWidget properties;
@@ -181,26 +181,45 @@ TEST_F(RecipePanelTest, ReleaseTimerEmptiesTheControlsOnlyOnceAnUnrelatedPanelIs
     panel->show();
     panel->form().txtName->setText(QStringLiteral("Pancakes"));
 
-    // Back to this panel within the interval, and on to a related panel: the fields stay.
+    // Back to this panel before the decision, and on to a related panel: the fields stay.
     panel->hide();
     panel->show();
     panel->hide();
     m_host.active = &properties;
     ASSERT_TRUE(panel->releasePending());
-    QTimer* release = nullptr;
-    for (QTimer* timer : panel->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
-        if (timer->isActive() && timer->interval() == RecipeDetails::kReleaseInterval)
-            release = timer;
-    ASSERT_NE(release, nullptr);
-    QSignalSpy ticks(release, &QTimer::timeout);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->releasePending(); }, 2000));
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Pancakes"));
-    EXPECT_TRUE(panel->releasePending());
 
     m_host.active = &other;
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->form().txtName->text().isEmpty(); }, 2000));
     EXPECT_FALSE(panel->releasePending());
     EXPECT_EQ(panel->form().cboSeason->currentIndex(), -1);
+}
+
+TEST_F(RecipePanelTest, ASaveAfterTheReleaseShowsTheRecipeAgainAndWritesNoBlanks)
+{
+    std::unique_ptr<TW3Lib::Recipe> pancakes = storedRecipe(QStringLiteral("Pancakes"));
+    RecipeDetails* panel = makePanel();
+    QWidget other;
+    other.setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+    m_host.show();
+    panel->show();
+    show(*panel, *pancakes);
+    panel->setIsChanged(true); // a line changed in memory
+
+    panel->hide();
+    m_host.active = &other;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->controlsReleased(); }, 2000));
+    EXPECT_TRUE(panel->form().txtName->text().isEmpty());
+
+    m_host.active = panel;
+    panel->show();
+    EXPECT_EQ(panel->saveRecipe(true), TW3Lib::twRecordSuccess);
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Pancakes"));
+    std::unique_ptr<QObject> stored(
+        application().GetItem(TW3Lib::twItemType::Recipe, pancakes->ID()));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->property("Name").toString(), QStringLiteral("Pancakes"));
 }
 
 TEST_F(RecipePanelTest, EscapeIsDoneAtOnceWithoutChangesAndAsksWithThem)
