@@ -124,12 +124,8 @@ TEST(HouseRules, recordsetsAreHeldByOpenRows)
 
 TEST(HouseRules, panelsIncludeNothingOfTheDatabaseLayer)
 {
-    // Being converted to the business library's rows by other work; their exemption goes
-    // when that lands. The list model's reading is being tuned at the same time.
-    const QStringList beingConverted{
-        QStringLiteral("Client/Panels/Recipes/RecipeLineEditor.cpp"),
-        QStringLiteral("Client/Panels/Recipes/RecipeDetailsCommands.cpp"),
-        QStringLiteral("Client/Panels/Framework/ResultsModel.cpp")};
+    // The list model's reading is being tuned; its exemption goes when that lands.
+    const QStringList beingConverted{QStringLiteral("Client/Panels/Framework/ResultsModel.cpp")};
     expectNone(offencesOf(&databaseLayerIncludes, beingConverted, QStringLiteral("Client/Panels/")),
                "panel files including the database layer");
 }
