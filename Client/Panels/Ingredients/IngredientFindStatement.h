@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SearchStatement.h>
+
+#include <QString>
+#include <QVariantList>
+
+// What the ingredient find dialog asks for, and the statement it becomes. The statement's
+// pieces are texts of the language file; what the user typed reaches it only as bound values.
+namespace IngredientFindStatement {
+
+// How a typed name matches: the whole text, or a pattern at the start, anywhere or at the end.
+enum class Match { Whole = 0, Start = 1, Anywhere = 2, End = 3 };
+
+// The fields of the simple search, by the item data of its field list.
+enum SimpleField {
+    AnyField = 1,
+    NameField,
+    AisleField,
+    LocationField,
+    CategoryField,
+    AllergyField,
+    ProductCodeField,
+    NotesField
+};
+
+struct Criteria
+{
+    // The simple search: one text in one field (0 for the advanced search).
+    int simpleField = 0;
+    QString simpleText;
+    // The advanced search; empty texts and 0 choices add nothing.
+    QString name;
+    QString category;
+    QString location;
+    QString aisle;
+    int alcohol = 0; // 1 alcoholic, 2 not, 3 either
+    int fluid = 0;
+    int perishable = 0;
+    int allergy = 0; // 1 to 25
+    QString productCode;
+    Match match = Match::Whole;
+};
+
+// The statement of the criteria, with its bound values.
+Panels::SearchStatement build(const Criteria& criteria,
+                              const Panels::SearchStatement::TextSource& text);
+
+} // namespace IngredientFindStatement

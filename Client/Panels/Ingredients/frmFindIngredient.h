@@ -1,0 +1,123 @@
+#pragma once
+
+#include "IngredientFindStatement.h"
+
+#include <WizardFrame.h>
+
+#include <QVariantList>
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class Animation;
+class SortedComboBox;
+namespace kvcmctl1 {
+class FlatButton;
+}
+namespace TW3Lib {
+class Query;
+class Search;
+} // namespace TW3Lib
+
+// The ingredient find dialog: a saved, a simple or an advanced search chosen in five steps
+// (the choice, the criteria, the running search, the ingredients found and the name to save
+// the search under). What the user typed reaches the statement only as bound values; the
+// dialog hands back the ids found, or the search itself, as its record mode asks.
+class frmFindIngredient : public Panels::WizardFrame
+{
+    Q_OBJECT
+
+public:
+    enum Step { Choice = 0, Criteria = 1, Searching = 2, ResultList = 3, Finish = 4 };
+    enum NavButton { Help = 0, Cancel = 1, Back = 2, Next = 3, FinishButton = 4 };
+    enum Kind { SavedSearch = 0, SimpleSearch = 1, AdvancedSearch = 2 };
+
+    explicit frmFindIngredient(QWidget* parent = nullptr);
+    ~frmFindIngredient() override;
+
+    kvcmctl1::FlatButton* navButton(NavButton which) const { return m_nav.at(which); }
+    QRadioButton* kindOption(Kind kind) const { return m_optFind.at(kind); }
+    QString statement() const { return m_statement; }
+    QVariantList statementValues() const { return m_values; }
+    QString foundIds() const { return m_foundIds; }
+    QString criteriaSummary() const;
+    // What the criteria pages and the simple search hold now.
+    IngredientFindStatement::Criteria criteria() const;
+
+protected:
+    void readInputs() override;
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void buildChoiceStep();
+    void buildCriteriaStep();
+    QWidget* buildIngredientPage();
+    QWidget* buildExtraPage();
+    QWidget* buildOptionsPage();
+    void buildSearchingStep();
+    void buildResultStep();
+    void buildFinishStep();
+    void connectControls();
+
+    void fillLists();
+    void loadQueries();
+    void restoreMatching();
+    void storeMatching();
+
+    void kindChosen(Kind kind);
+    void queryChosen();
+    void deleteQuery();
+    void simpleChanged();
+    void updateCriteriaSummary();
+    void clicked(NavButton which);
+    void showStep(int step);
+    void enableNavigation(int step);
+    void runSearch();
+    void showFound();
+    void finish();
+    void saveQuery();
+    Kind kind() const;
+
+    std::array<kvcmctl1::FlatButton*, 5> m_nav{};
+    std::array<QRadioButton*, 3> m_optFind{};
+    SortedComboBox* m_cboQuery = nullptr;
+    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
+    QLineEdit* m_txtText = nullptr;
+    SortedComboBox* m_cboIn = nullptr;
+    QTabWidget* m_tabAdvanced = nullptr;
+    QLabel* m_lblCriteria = nullptr;
+    QLineEdit* m_txtName = nullptr;
+    SortedComboBox* m_cboCategory = nullptr;
+    SortedComboBox* m_cboLocation = nullptr;
+    SortedComboBox* m_cboAlcohol = nullptr;
+    SortedComboBox* m_cboFluid = nullptr;
+    SortedComboBox* m_cboPerishable = nullptr;
+    SortedComboBox* m_cboAisle = nullptr;
+    SortedComboBox* m_cboAllergy = nullptr;
+    QLineEdit* m_txtUPC = nullptr;
+    QRadioButton* m_optWhole = nullptr;
+    QRadioButton* m_optPattern = nullptr;
+    std::array<QRadioButton*, 3> m_optPatternAt{}; // start, anywhere, end
+    Animation* m_anmFind = nullptr;
+    QTableWidget* m_grdList = nullptr;
+    QWidget* m_pbxFound = nullptr;
+    QWidget* m_pbxNotFound = nullptr;
+    QLineEdit* m_txtQuery = nullptr;
+
+    std::unique_ptr<TW3Lib::Query> m_query;
+    TW3Lib::Search* m_search = nullptr;
+    QString m_statement;
+    QVariantList m_values;
+    QString m_foundIds;
+    int m_step = Choice;
+    bool m_canFinish = false;
+    bool m_shown = false;
+    // The search went to the caller's bag, which owns it now.
+    bool m_handedBack = false;
+};

@@ -1,0 +1,195 @@
+// The ingredient find dialog: the statement its criteria make, and its way from the choice to
+// the ids it hands back.
+#include "FlatButton.h"
+#include "IngredientDialogFixture.h"
+#include "IngredientFindStatement.h"
+#include "RecordMode.h"
+#include "basIngredients.h"
+#include "frmFindIngredient.h"
+
+#include <Application.h>
+#include <Database.h>
+#include <Ingredient.h>
+#include <ListRow.h>
+#include <ListRows.h>
+#include <Namespace.h>
+#include <Query.h>
+#include <Results.h>
+#include <Search.h>
+#include <twEnums.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using IngredientFindStatement::Criteria;
+using IngredientFindStatement::Match;
+
+class FindIngredientDialog : public IngredientDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        IngredientDialogTest::SetUp();
+        execute(QStringLiteral("INSERT INTO departments (name) VALUES ('Cook''s corner')"));
+        execute(QStringLiteral("INSERT INTO ingredients (name, alcohol_yn, allergy_type, "
+                               "department_id, upc_code) VALUES ('Kirsch 50%_off', 1, 5, "
+                               "(SELECT MAX(id) FROM departments), '4006381333931')"));
+        execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Kirschwasser')"));
+    }
+
+    // The names the statement of the criteria finds.
+    QStringList found(const Criteria& criteria)
+    {
+        const Panels::SearchStatement built = IngredientFindStatement::build(
+            criteria, [](int id) { return basIngredients::Services().text(id); });
+        std::unique_ptr<TW3Lib::Search> search(
+            application().NewSearch(TW3Lib::twSearchCustom, built.sql(), false));
+        search->setParameters(built.parameters());
+        search->StartSearch(true, false);
+        TW3Lib::ListRows rows;
+        rows.load(search->Results());
+        QStringList names;
+        for (int row = 0; row < rows.count(); ++row)
+            names << rows.row(row).value(QStringLiteral("Name")).toString();
+        names.sort();
+        return names;
+    }
+};
+
+Criteria named(const QString& name, Match match)
+{
+    Criteria criteria;
+    criteria.name = name;
+    criteria.match = match;
+    return criteria;
+}
+
+Criteria simple(int field, const QString& text)
+{
+    Criteria criteria;
+    criteria.simpleField = field;
+    criteria.simpleText = text;
+    return criteria;
+}
+
+} // namespace
+
+// Each criterion finds what it says, and typed text is matched as it is: wildcards, quotes
+// and SQL words in it change nothing of the statement.
+TEST_F(FindIngredientDialog, EachCriterionFindsWhatItSaysWhateverTheTextHolds)
+{
+    const QStringList kirsch{QStringLiteral("Kirsch 50%_off")};
+    const QStringList both{QStringLiteral("Kirsch 50%_off"), QStringLiteral("Kirschwasser")};
+    Criteria alcoholic;
+    alcoholic.alcohol = 1;
+    alcoholic.name = QStringLiteral("Kirsch");
+    alcoholic.match = Match::Start;
+    Criteria either = alcoholic;
+    either.alcohol = 3;
+    Criteria allergy;
+    allergy.allergy = 5;
+    allergy.name = QStringLiteral("Kir");
+    allergy.match = Match::Start;
+    Criteria aisle;
+    aisle.aisle = QStringLiteral("Cook's corner");
+    const struct
+    {
+        const char* what;
+        Criteria criteria;
+        QStringList expected;
+    } cases[] = {
+        {"whole name",
+         named(QStringLiteral("Kirschwasser"), Match::Whole),
+         {QStringLiteral("Kirschwasser")}},
+        {"start", named(QStringLiteral("Kirsch"), Match::Start), both},
+        {"end", named(QStringLiteral("wasser"), Match::End), {QStringLiteral("Kirschwasser")}},
+        {"wildcards are letters", named(QStringLiteral("50%_"), Match::Anywhere), kirsch},
+        {"a percent matches only itself", named(QStringLiteral("h%w"), Match::Anywhere), {}},
+        {"quote and SQL words", named(QStringLiteral("x') OR (1=1"), Match::Anywhere), {}},
+        {"alcoholic", alcoholic, kirsch},
+        {"alcohol either way", either, both},
+        {"allergy", allergy, kirsch},
+        {"aisle with a quote", aisle, kirsch},
+        {"simple, product code",
+         simple(IngredientFindStatement::ProductCodeField, QStringLiteral("4006381333931")),
+         kirsch},
+        {"simple, any field", simple(IngredientFindStatement::AnyField, QStringLiteral("cook's")),
+         kirsch},
+        {"simple, allergy as words",
+         simple(IngredientFindStatement::AllergyField, QStringLiteral("5 OR 1=1")),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(found(c.criteria), c.expected);
+    }
+}
+
+// From the main window's menu: a simple search, saved under a name, answers with the ids.
+TEST_F(FindIngredientDialog, ASimpleSearchAnswersWithTheIdsFoundAndIsSavedUnderItsName)
+{
+    dialog.setRecordMode(Panels::RecordReturnIDs);
+    const bool cancelled = show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        w->kindOption(frmFindIngredient::SimpleSearch)->setChecked(true);
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtText")),
+                         QStringLiteral("wasser"));
+        auto* field = w->findChild<QComboBox*>(QStringLiteral("cboIn"));
+        field->setCurrentIndex(field->findText(QStringLiteral("Ingredient")));
+        ASSERT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        ASSERT_EQ(w->currentStep(), frmFindIngredient::Finish);
+        TestSupport::savePicture(*w, QStringLiteral("h6_find_ingredients_finish.png"));
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtQuery")),
+                         QStringLiteral("Cherry spirits"));
+        emit w->navButton(frmFindIngredient::FinishButton)->Click();
+    });
+    ASSERT_FALSE(cancelled);
+    ASSERT_GE(bag.Count(), 1);
+    EXPECT_EQ(bag.Item(1).Name(), QStringLiteral("SearchResultsIDs"));
+    EXPECT_EQ(bag.Item(1).Value().toString(),
+              QString::number(idOf("ingredients", QStringLiteral("Kirschwasser"))));
+    const qint32 saved = idOf("queries", QStringLiteral("Cherry spirits"));
+    ASSERT_GT(saved, 0);
+    std::unique_ptr<TW3Lib::Query> query(
+        qobject_cast<TW3Lib::Query*>(application().GetItem(TW3Lib::twItemType::Query, saved)));
+    EXPECT_EQ(query->QueryType(), TW3Lib::twItemType::Ingredient);
+    EXPECT_EQ(query->Parameters(), (QVariantList{QStringLiteral("%wasser%")}));
+}
+
+// The advanced search needs a criterion before Next; the saved search then runs again.
+TEST_F(FindIngredientDialog, AdvancedCriteriaEnableNextAndASavedSearchRunsAgain)
+{
+    dialog.setRecordMode(Panels::RecordReturnIDs);
+    ASSERT_FALSE(show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        w->kindOption(frmFindIngredient::AdvancedSearch)->setChecked(true);
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        ASSERT_EQ(w->currentStep(), frmFindIngredient::Criteria);
+        EXPECT_FALSE(w->navButton(frmFindIngredient::Next)->Enabled());
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtName")),
+                         QStringLiteral("Kirsch 50%_off"));
+        EXPECT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
+        EXPECT_TRUE(w->criteriaSummary().contains(QStringLiteral("Ingredient")))
+            << w->criteriaSummary().toStdString();
+        TestSupport::savePicture(*w, QStringLiteral("h6_find_ingredients_criteria.png"));
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtQuery")),
+                         QStringLiteral("Kirsch only"));
+        emit w->navButton(frmFindIngredient::FinishButton)->Click();
+    }));
+    const QString kirsch = QString::number(idOf("ingredients", QStringLiteral("Kirsch 50%_off")));
+    EXPECT_EQ(bag.Item(1).Value().toString(), kirsch);
+
+    bag.Clear();
+    ASSERT_FALSE(show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        auto* saved = w->findChild<QComboBox*>(QStringLiteral("cboQuery"));
+        EXPECT_TRUE(w->kindOption(frmFindIngredient::SavedSearch)->isChecked());
+        saved->setCurrentIndex(saved->findText(QStringLiteral("Kirsch only")));
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        emit w->navButton(frmFindIngredient::FinishButton)->Click();
+    }));
+    EXPECT_EQ(bag.Item(1).Value().toString(), kirsch);
+}
