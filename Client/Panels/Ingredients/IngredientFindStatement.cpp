@@ -17,6 +17,10 @@ constexpr int kPerishable = 40617;
 constexpr int kNotes = 40622;
 constexpr int kAllergy = 40631;
 constexpr int kProductCode = 40632;
+constexpr int kNutrientAmount = 40627;
+constexpr int kNutrientAmountRow = 40628;
+constexpr int kNutrientShare = 40629;
+constexpr int kNutrientShareRow = 40630;
 constexpr int kAnywhere = static_cast<int>(Match::Anywhere);
 
 Panels::SearchStatement::Frame frame()
@@ -72,6 +76,21 @@ void addSimple(Panels::SearchStatement& built, const Criteria& criteria)
     }
 }
 
+// The nutrient rows: one condition, or a group of them joined as the rows say. The operator
+// is a word of the fixed list; the nutrient and the number are bound.
+void addNutrients(Panels::SearchStatement& built, const Criteria& criteria)
+{
+    QList<Panels::SearchStatement::Row> rows;
+    for (const NutrientRow& row : criteria.nutrients)
+        rows.append(
+            {{row.nutrient, Panels::SearchStatement::operatorSymbol(row.comparison), row.value},
+             row.connector});
+    if (criteria.percentage)
+        built.addRows(kNutrientShare, kNutrientShareRow, rows);
+    else
+        built.addRows(kNutrientAmount, kNutrientAmountRow, rows);
+}
+
 void addAdvanced(Panels::SearchStatement& built, const Criteria& criteria)
 {
     addText(built, kName, criteria.name, criteria.match);
@@ -85,6 +104,7 @@ void addAdvanced(Panels::SearchStatement& built, const Criteria& criteria)
         built.addCondition(kAllergy, {QString::number(criteria.allergy)});
     if (!criteria.productCode.trimmed().isEmpty())
         built.addCondition(kProductCode, {criteria.productCode});
+    addNutrients(built, criteria);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <SearchStatement.h>
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -24,6 +25,17 @@ enum SimpleField {
     NotesField
 };
 
+// One row of the nutrient criteria: a nutrient (its id, or 9901 to 9904 for the calories and
+// the fat, carbohydrate and protein shares), a comparison code 1 to 6, a number, and how the
+// row joins the next one ("AND", "OR", "" on the last row).
+struct NutrientRow
+{
+    int nutrient = 0;
+    int comparison = 0;
+    double value = 0;
+    QString connector;
+};
+
 struct Criteria
 {
     // The simple search: one text in one field (0 for the advanced search).
@@ -39,6 +51,8 @@ struct Criteria
     int perishable = 0;
     int allergy = 0; // 1 to 25
     QString productCode;
+    QList<NutrientRow> nutrients;
+    bool percentage = false; // the nutrients as shares of the daily intake
     Match match = Match::Whole;
 };
 

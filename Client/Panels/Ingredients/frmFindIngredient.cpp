@@ -23,9 +23,11 @@
 #include <Variant.h>
 #include <twEnums.h>
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -123,6 +125,7 @@ void frmFindIngredient::buildCriteriaStep()
     m_tabAdvanced = place<QTabWidget>(step, "tabAdvanced", QRect(8, 4, 476, 226));
     m_tabAdvanced->addTab(buildIngredientPage(), QString());
     m_tabAdvanced->addTab(buildExtraPage(), QString());
+    m_tabAdvanced->addTab(buildNutrientsPage(), QString());
     m_tabAdvanced->addTab(buildOptionsPage(), QString());
     m_lblCriteria = place<QLabel>(step, "lblCriteria", QRect(8, 236, 476, 20));
 }
@@ -231,10 +234,28 @@ void frmFindIngredient::connectControls()
                                 m_cboPerishable, m_cboAisle, m_cboAllergy})
         connect(box, &QComboBox::currentIndexChanged, this,
                 &frmFindIngredient::updateCriteriaSummary);
+    connect(m_cboNutrients, &QComboBox::currentIndexChanged, this,
+            &frmFindIngredient::followNutrientInput);
+    connect(m_txtValue, &QLineEdit::textChanged, this, &frmFindIngredient::followNutrientInput);
+    connect(m_cmdNutrientAdd, &kvcmctl1::FlatButton::Click, this,
+            &frmFindIngredient::addNutrientRow);
+    connect(m_cmdNutrientRemove, &kvcmctl1::FlatButton::Click, this,
+            [this] { removeNutrientRows(false); });
+    connect(m_cmdNutrientRemoveAll, &kvcmctl1::FlatButton::Click, this,
+            [this] { removeNutrientRows(true); });
+    connect(m_grdNutrients, &QTableWidget::itemSelectionChanged, this,
+            &frmFindIngredient::followNutrientRows);
+    connect(m_chkPercentage, &QCheckBox::toggled, this, &frmFindIngredient::updateCriteriaSummary);
     connect(m_optPattern, &QRadioButton::toggled, this, [this](bool pattern) {
         for (QRadioButton* at : m_optPatternAt)
             at->setEnabled(pattern);
     });
+    for (QRadioButton* option :
+         {m_optWhole, m_optPattern, m_optPatternAt[0], m_optPatternAt[1], m_optPatternAt[2]})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            m_matchingChosen = true;
+            updateCriteriaSummary();
+        });
     for (int which = Help; which <= FinishButton; ++which)
         connect(m_nav[which], &kvcmctl1::FlatButton::Click, this,
                 [this, which] { clicked(static_cast<NavButton>(which)); });
@@ -250,11 +271,13 @@ void frmFindIngredient::readInputs()
                                 setWindowTitle(text(kFindCaption));
                                 fillLists();
                                 loadQueries();
+                                loadNutrients();
                                 restoreMatching();
                             });
     m_tabAdvanced->setTabText(0, text(1016).remove(QLatin1Char('&')));
     m_tabAdvanced->setTabText(1, text(3095).remove(QLatin1Char('&')));
-    m_tabAdvanced->setTabText(2, text(4076).remove(QLatin1Char('&')));
+    m_tabAdvanced->setTabText(2, text(2814).remove(QLatin1Char('&')));
+    m_tabAdvanced->setTabText(3, text(4076).remove(QLatin1Char('&')));
     updateCriteriaSummary();
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
@@ -286,6 +309,13 @@ void frmFindIngredient::fillLists()
     if (none >= 0)
         m_cboAllergy->removeItem(none);
     m_cboAllergy->setCurrentIndex(-1);
+    const int comparisons[] = {2680, 2681, 2682, 2683, 2691, 2692};
+    for (int code = 0; code < 6; ++code)
+        m_cboValues->AddItem(texts.text(comparisons[code]), code + 1);
+    m_cboValues->setCurrentIndex(0);
+    m_cboNutrientsOperators->AddItem(texts.text(3024), 1);
+    m_cboNutrientsOperators->AddItem(texts.text(3025), 2);
+    m_cboNutrientsOperators->setCurrentIndex(1);
     const int fields[] = {3081, 1016, 2601, 1201, 2000, 3257, 3258, 11040};
     for (int field = 0; field < 8; ++field)
         m_cboIn->AddItem(texts.text(fields[field]), field + 1);
@@ -455,6 +485,12 @@ IngredientFindStatement::Criteria frmFindIngredient::criteria() const
     chosen.perishable = chosenData(m_cboPerishable);
     chosen.allergy = chosenData(m_cboAllergy);
     chosen.productCode = m_txtUPC->text();
+    chosen.percentage = m_chkPercentage->isChecked();
+    for (int row = 0; row < m_grdNutrients->rowCount(); ++row)
+        chosen.nutrients.append({m_grdNutrients->item(row, 0)->data(Qt::UserRole).toInt(),
+                                 m_grdNutrients->item(row, 1)->data(Qt::UserRole).toInt(),
+                                 QLocale().toDouble(m_grdNutrients->item(row, 2)->text()),
+                                 m_grdNutrients->item(row, 3)->text()});
     using IngredientFindStatement::Match;
     if (m_optPattern->isChecked())
         chosen.match = m_optPatternAt[0]->isChecked()   ? Match::Start
@@ -482,6 +518,10 @@ void frmFindIngredient::updateCriteriaSummary()
         pages << text(1016);
     if (extra)
         pages << text(3095);
+    if (m_grdNutrients->rowCount() > 0)
+        pages << text(2814);
+    if (m_matchingChosen)
+        pages << text(4076);
     QString summary = text(3082) + QLatin1Char(' ');
     if (pages.isEmpty())
         summary += text(3083);

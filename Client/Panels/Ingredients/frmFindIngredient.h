@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,7 @@ private:
     void buildCriteriaStep();
     QWidget* buildIngredientPage();
     QWidget* buildExtraPage();
+    QWidget* buildNutrientsPage();
     QWidget* buildOptionsPage();
     void buildSearchingStep();
     void buildResultStep();
@@ -67,6 +69,7 @@ private:
 
     void fillLists();
     void loadQueries();
+    void loadNutrients();
     void restoreMatching();
     void storeMatching();
 
@@ -75,6 +78,12 @@ private:
     void deleteQuery();
     void simpleChanged();
     void updateCriteriaSummary();
+    // The nutrient rows: Add while a nutrient and a number are given, Remove the selected
+    // rows, Remove All; the last row joins nothing.
+    void followNutrientInput();
+    void addNutrientRow();
+    void removeNutrientRows(bool all);
+    void followNutrientRows();
     void clicked(NavButton which);
     void showStep(int step);
     void enableNavigation(int step);
@@ -101,6 +110,15 @@ private:
     SortedComboBox* m_cboAisle = nullptr;
     SortedComboBox* m_cboAllergy = nullptr;
     QLineEdit* m_txtUPC = nullptr;
+    SortedComboBox* m_cboNutrients = nullptr;
+    SortedComboBox* m_cboValues = nullptr;
+    QLineEdit* m_txtValue = nullptr;
+    SortedComboBox* m_cboNutrientsOperators = nullptr;
+    kvcmctl1::FlatButton* m_cmdNutrientAdd = nullptr;
+    kvcmctl1::FlatButton* m_cmdNutrientRemove = nullptr;
+    kvcmctl1::FlatButton* m_cmdNutrientRemoveAll = nullptr;
+    QTableWidget* m_grdNutrients = nullptr;
+    QCheckBox* m_chkPercentage = nullptr;
     QRadioButton* m_optWhole = nullptr;
     QRadioButton* m_optPattern = nullptr;
     std::array<QRadioButton*, 3> m_optPatternAt{}; // start, anywhere, end
@@ -117,6 +135,8 @@ private:
     QString m_foundIds;
     int m_step = Choice;
     bool m_canFinish = false;
+    // The user chose how texts match: the options page counts as a criterion.
+    bool m_matchingChosen = false;
     bool m_shown = false;
     // The search went to the caller's bag, which owns it now.
     bool m_handedBack = false;

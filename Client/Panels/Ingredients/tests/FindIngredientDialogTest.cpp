@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -39,6 +40,8 @@ protected:
                                "department_id, upc_code) VALUES ('Kirsch 50%_off', 1, 5, "
                                "(SELECT MAX(id) FROM departments), '4006381333931')"));
         execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Kirschwasser')"));
+        execute(
+            QStringLiteral("UPDATE ingredients SET calories = 250 WHERE name LIKE 'Kirsch 5%'"));
     }
 
     // The names the statement of the criteria finds.
@@ -96,6 +99,15 @@ TEST_F(FindIngredientDialog, EachCriterionFindsWhatItSaysWhateverTheTextHolds)
     allergy.match = Match::Start;
     Criteria aisle;
     aisle.aisle = QStringLiteral("Cook's corner");
+    Criteria caloric;
+    caloric.nutrients = {{9901, 4, 200, QString()}};
+    Criteria caloricOrNone;
+    caloricOrNone.nutrients = {{9901, 4, 200, QStringLiteral("OR")}, {9901, 1, 0, QString()}};
+    Criteria caloricAndNone = caloricOrNone;
+    caloricAndNone.nutrients[0].connector = QStringLiteral("AND");
+    Criteria share;
+    share.percentage = true;
+    share.nutrients = {{9901, 6, 12.5, QString()}};
     const struct
     {
         const char* what;
@@ -114,6 +126,10 @@ TEST_F(FindIngredientDialog, EachCriterionFindsWhatItSaysWhateverTheTextHolds)
         {"alcohol either way", either, both},
         {"allergy", allergy, kirsch},
         {"aisle with a quote", aisle, kirsch},
+        {"calories", caloric, kirsch},
+        {"calories, or none", caloricOrNone, both},
+        {"calories, and none", caloricAndNone, {}},
+        {"calories as a share of the day", share, kirsch},
         {"simple, product code",
          simple(IngredientFindStatement::ProductCodeField, QStringLiteral("4006381333931")),
          kirsch},
@@ -169,6 +185,10 @@ TEST_F(FindIngredientDialog, AdvancedCriteriaEnableNextAndASavedSearchRunsAgain)
         emit w->navButton(frmFindIngredient::Next)->Click();
         ASSERT_EQ(w->currentStep(), frmFindIngredient::Criteria);
         EXPECT_FALSE(w->navButton(frmFindIngredient::Next)->Enabled());
+        // Choosing how texts match counts as a criterion of its own.
+        w->findChild<QRadioButton*>(QStringLiteral("optPattern"))->click();
+        EXPECT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
+        w->findChild<QRadioButton*>(QStringLiteral("optWhole"))->click();
         QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtName")),
                          QStringLiteral("Kirsch 50%_off"));
         EXPECT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
@@ -192,4 +212,33 @@ TEST_F(FindIngredientDialog, AdvancedCriteriaEnableNextAndASavedSearchRunsAgain)
         emit w->navButton(frmFindIngredient::FinishButton)->Click();
     }));
     EXPECT_EQ(bag.Item(1).Value().toString(), kirsch);
+}
+
+// A nutrient row is added from the nutrient, comparison and number chosen, and counts as a
+// criterion.
+TEST_F(FindIngredientDialog, ANutrientRowIsACriterion)
+{
+    dialog.setRecordMode(Panels::RecordReturnIDs);
+    ASSERT_FALSE(show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        w->kindOption(frmFindIngredient::AdvancedSearch)->setChecked(true);
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        auto* nutrients = w->findChild<QComboBox*>(QStringLiteral("cboNutrients"));
+        nutrients->setCurrentIndex(0); // calories
+        auto* comparison = w->findChild<QComboBox*>(QStringLiteral("cboValues"));
+        comparison->setCurrentIndex(3); // more than
+        auto* add = w->findChild<kvcmctl1::FlatButton*>(QStringLiteral("cmdNutrientAdd"));
+        EXPECT_FALSE(add->Enabled());
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtValue")),
+                         QStringLiteral("200"));
+        ASSERT_TRUE(add->Enabled());
+        emit add->Click();
+        EXPECT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
+        ASSERT_EQ(w->criteria().nutrients.size(), 1);
+        w->findChild<QTabWidget*>()->setCurrentIndex(2);
+        TestSupport::savePicture(*w, QStringLiteral("h6_find_ingredients_nutrients.png"));
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        emit w->navButton(frmFindIngredient::FinishButton)->Click();
+    }));
+    EXPECT_EQ(bag.Item(1).Value().toString(),
+              QString::number(idOf("ingredients", QStringLiteral("Kirsch 50%_off"))));
 }
