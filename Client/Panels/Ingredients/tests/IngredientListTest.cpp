@@ -331,3 +331,32 @@ TEST_F(IngredientListTest, ASavedSearchRunsByItsNameWhateverItHolds)
         return names(*list) == QStringList{QStringLiteral("Tarragon")};
     })) << names(*list).join(',').toStdString();
 }
+
+// The quick find looks in the column chosen over the rows of the list type; Clear shows the
+// rows of the list type again, and the strip stays open at the next start.
+TEST_F(IngredientListTest, TheQuickFindNarrowsTheListTypeAndClearShowsItAgain)
+{
+    storedIngredient(QStringLiteral("Gin"), 1, true);
+    storedIngredient(QStringLiteral("Ginger"), 2);
+    storedIngredient(QStringLiteral("Tonic"), 1);
+    IngredientList* list = makeList();
+    refresh(*list);
+    list->ShowListType(IngredientList::Drinks);
+    list->ShowQuickFind(true);
+    kvcmctl1::QuickFind* strip = list->quickFind();
+    ASSERT_FALSE(strip->isHidden());
+    strip->searchInBox()->setCurrentIndex(
+        strip->searchInBox()->findText(QStringLiteral("Ingredient")));
+    strip->lookForBox()->setEditText(QStringLiteral("GIN"));
+    QTest::keyClick(strip->lookForBox(), Qt::Key_Return);
+    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Gin")});
+    TestSupport::savePicture(*list, QStringLiteral("h6_ingredient_list_quick_find.png"));
+
+    emit strip->Clear();
+    EXPECT_EQ(names(*list), (QStringList{QStringLiteral("Gin"), QStringLiteral("Tonic")}));
+
+    IngredientList* again = makeList();
+    refresh(*again);
+    EXPECT_FALSE(again->quickFind()->isHidden());
+    EXPECT_EQ(again->listType(), IngredientList::Drinks);
+}
