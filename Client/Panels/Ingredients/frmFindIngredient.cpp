@@ -340,7 +340,10 @@ void frmFindIngredient::loadQueries()
     for (int row = 0; row < rows.count(); ++row)
         m_cboQuery->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
                             Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
+    // The first saved search is offered at once; the list may be empty.
     m_cboQuery->setCurrentIndex(-1);
+    if (m_cboQuery->count() > 0)
+        m_cboQuery->setCurrentIndex(0);
 }
 
 void frmFindIngredient::restoreMatching()

@@ -207,6 +207,8 @@ TEST_F(FindIngredientDialog, AdvancedCriteriaEnableNextAndASavedSearchRunsAgain)
     ASSERT_FALSE(show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
         auto* saved = w->findChild<QComboBox*>(QStringLiteral("cboQuery"));
         EXPECT_TRUE(w->kindOption(frmFindIngredient::SavedSearch)->isChecked());
+        // The first saved search is chosen already.
+        EXPECT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
         saved->setCurrentIndex(saved->findText(QStringLiteral("Kirsch only")));
         emit w->navButton(frmFindIngredient::Next)->Click();
         emit w->navButton(frmFindIngredient::FinishButton)->Click();
