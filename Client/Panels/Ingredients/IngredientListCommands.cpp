@@ -64,8 +64,10 @@ bool IngredientList::storeAnswer(TW3Lib::Ingredient& ingredient)
     return saved;
 }
 
+// The dialog and the save serve the event loop: the panel may be gone after either.
 void IngredientList::NewIngredient()
 {
+    const Platform::LifeGuard panel(this);
     OwnParameters()->ClearAndAdd(QStringLiteral("Ingredient"), QString());
     if (askForValues(Panels::RecordAdd)) {
         TW3Lib::Application* application = library().application();
@@ -84,11 +86,13 @@ void IngredientList::NewIngredient()
                 m_ingredient = std::move(made);
         }
     }
-    enableCommands();
+    if (panel.alive())
+        enableCommands();
 }
 
 void IngredientList::EditIngredient()
 {
+    const Platform::LifeGuard panel(this);
     if (m_ingredient && grid()->currentIndex().isValid()) {
         Parameters* bag = OwnParameters();
         bag->Clear();
@@ -99,10 +103,16 @@ void IngredientList::EditIngredient()
         bag->Add(QStringLiteral("Aisle"), m_ingredient->AisleID());
         bag->Add(QStringLiteral("Location"), m_ingredient->LocationID());
         bag->Add(QStringLiteral("Category"), m_ingredient->CategoryID());
-        if (askForValues(Panels::RecordEdit) && m_ingredient)
-            storeAnswer(*m_ingredient);
+        if (askForValues(Panels::RecordEdit) && m_ingredient) {
+            // Held here through the save: the list's events during it may choose anew.
+            std::unique_ptr<TW3Lib::Ingredient> edited = std::move(m_ingredient);
+            storeAnswer(*edited);
+            if (panel.alive() && edited->ID() == selectedId())
+                m_ingredient = std::move(edited);
+        }
     }
-    enableCommands();
+    if (panel.alive())
+        enableCommands();
 }
 
 void IngredientList::DeleteIngredient()
@@ -117,8 +127,12 @@ void IngredientList::DeleteIngredient()
         return;
     const int row = grid()->currentIndex().row();
     const int rowsBefore = model()->rowCount();
-    const qint32 id = m_ingredient->ID();
-    const qint32 status = m_ingredient->Delete();
+    // Held here through the delete: the list's events during it may choose anew.
+    const std::unique_ptr<TW3Lib::Ingredient> deleting = std::move(m_ingredient);
+    const qint32 id = deleting->ID();
+    const qint32 status = deleting->Delete();
+    if (!guard.alive())
+        return;
     if (status == TW3Lib::twRecordSuccess) {
         // The list's own Results lose the row (when the change feed has not taken it yet).
         if (TW3Lib::Results* shown = results(); shown && model()->rowOfId(id) >= 0) {
@@ -128,9 +142,9 @@ void IngredientList::DeleteIngredient()
         }
     } else if (status == TW3Lib::twRecordInUse) {
         services().tell(2506, Panels::PanelServices::Icon::Information);
+        if (!guard.alive())
+            return;
     }
-    if (!guard.alive())
-        return;
     selectAfterDelete(row, rowsBefore);
 }
 
