@@ -21,6 +21,8 @@ constexpr int kNutrientAmount = 40627;
 constexpr int kNutrientAmountRow = 40628;
 constexpr int kNutrientShare = 40629;
 constexpr int kNutrientShareRow = 40630;
+constexpr int kCreatedBetween = 40619;
+constexpr int kChangedBetween = 40620;
 constexpr int kAnywhere = static_cast<int>(Match::Anywhere);
 
 Panels::SearchStatement::Frame frame()
@@ -105,6 +107,13 @@ void addAdvanced(Panels::SearchStatement& built, const Criteria& criteria)
     if (!criteria.productCode.trimmed().isEmpty())
         built.addCondition(kProductCode, {criteria.productCode});
     addNutrients(built, criteria);
+    // Dates are stored as "YYYY-MM-DD HH:MM:SS" text, which orders as the dates do.
+    if ((criteria.dateKind == 1 || criteria.dateKind == 2) && criteria.from.isValid() &&
+        criteria.to.isValid()) {
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        built.addCondition(criteria.dateKind == 1 ? kCreatedBetween : kChangedBetween,
+                           {criteria.from.toString(format), criteria.to.toString(format)});
+    }
 }
 
 } // namespace

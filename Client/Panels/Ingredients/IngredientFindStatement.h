@@ -2,6 +2,7 @@
 
 #include <SearchStatement.h>
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -52,6 +53,11 @@ struct Criteria
     int allergy = 0; // 1 to 25
     QString productCode;
     QList<NutrientRow> nutrients;
+    // The date the ingredient was created (1) or last changed (2) lies in this range, both
+    // ends included; 0 for any date.
+    int dateKind = 0;
+    QDateTime from;
+    QDateTime to;
     bool percentage = false; // the nutrients as shares of the daily intake
     Match match = Match::Whole;
 };

@@ -126,6 +126,7 @@ void frmFindIngredient::buildCriteriaStep()
     m_tabAdvanced->addTab(buildIngredientPage(), QString());
     m_tabAdvanced->addTab(buildExtraPage(), QString());
     m_tabAdvanced->addTab(buildNutrientsPage(), QString());
+    m_tabAdvanced->addTab(buildModifiedPage(), QString());
     m_tabAdvanced->addTab(buildOptionsPage(), QString());
     m_lblCriteria = place<QLabel>(step, "lblCriteria", QRect(8, 236, 476, 20));
 }
@@ -277,7 +278,8 @@ void frmFindIngredient::readInputs()
     m_tabAdvanced->setTabText(0, text(1016).remove(QLatin1Char('&')));
     m_tabAdvanced->setTabText(1, text(3095).remove(QLatin1Char('&')));
     m_tabAdvanced->setTabText(2, text(2814).remove(QLatin1Char('&')));
-    m_tabAdvanced->setTabText(3, text(4076).remove(QLatin1Char('&')));
+    m_tabAdvanced->setTabText(3, text(4275).remove(QLatin1Char('&')));
+    m_tabAdvanced->setTabText(4, text(4076).remove(QLatin1Char('&')));
     updateCriteriaSummary();
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
@@ -309,6 +311,9 @@ void frmFindIngredient::fillLists()
     if (none >= 0)
         m_cboAllergy->removeItem(none);
     m_cboAllergy->setCurrentIndex(-1);
+    m_cboModify->AddItem(texts.text(3052), 1);
+    m_cboModify->AddItem(texts.text(3053), 2);
+    m_cboModify->setCurrentIndex(1);
     const int comparisons[] = {2680, 2681, 2682, 2683, 2691, 2692};
     for (int code = 0; code < 6; ++code)
         m_cboValues->AddItem(texts.text(comparisons[code]), code + 1);
@@ -489,6 +494,7 @@ IngredientFindStatement::Criteria frmFindIngredient::criteria() const
     chosen.allergy = chosenData(m_cboAllergy);
     chosen.productCode = m_txtUPC->text();
     chosen.percentage = m_chkPercentage->isChecked();
+    addDateCriteria(chosen);
     for (int row = 0; row < m_grdNutrients->rowCount(); ++row)
         chosen.nutrients.append({m_grdNutrients->item(row, 0)->data(Qt::UserRole).toInt(),
                                  m_grdNutrients->item(row, 1)->data(Qt::UserRole).toInt(),
@@ -523,6 +529,8 @@ void frmFindIngredient::updateCriteriaSummary()
         pages << text(3095);
     if (m_grdNutrients->rowCount() > 0)
         pages << text(2814);
+    if (m_optFiles->isChecked())
+        pages << text(4275);
     if (m_matchingChosen)
         pages << text(4076);
     QString summary = text(3082) + QLatin1Char(' ');

@@ -18,8 +18,9 @@ class QTableWidget;
 class Animation;
 class SortedComboBox;
 namespace kvcmctl1 {
+class DateBox;
 class FlatButton;
-}
+} // namespace kvcmctl1
 namespace TW3Lib {
 class Query;
 class Search;
@@ -61,6 +62,7 @@ private:
     QWidget* buildIngredientPage();
     QWidget* buildExtraPage();
     QWidget* buildNutrientsPage();
+    QWidget* buildModifiedPage();
     QWidget* buildOptionsPage();
     void buildSearchingStep();
     void buildResultStep();
@@ -84,6 +86,9 @@ private:
     void addNutrientRow();
     void removeNutrientRows(bool all);
     void followNutrientRows();
+    // The date choices are enabled while a date restricts the search, each with its option.
+    void followDateOptions();
+    void addDateCriteria(IngredientFindStatement::Criteria& chosen) const;
     void clicked(NavButton which);
     void showStep(int step);
     void enableNavigation(int step);
@@ -119,6 +124,16 @@ private:
     kvcmctl1::FlatButton* m_cmdNutrientRemoveAll = nullptr;
     QTableWidget* m_grdNutrients = nullptr;
     QCheckBox* m_chkPercentage = nullptr;
+    QRadioButton* m_optAll = nullptr;
+    QRadioButton* m_optFiles = nullptr;
+    SortedComboBox* m_cboModify = nullptr;
+    QRadioButton* m_optBetween = nullptr;
+    QRadioButton* m_optMonth = nullptr;
+    QRadioButton* m_optDay = nullptr;
+    kvcmctl1::DateBox* m_dtpFrom = nullptr;
+    kvcmctl1::DateBox* m_dtpTo = nullptr;
+    QLineEdit* m_txtMonth = nullptr;
+    QLineEdit* m_txtDay = nullptr;
     QRadioButton* m_optWhole = nullptr;
     QRadioButton* m_optPattern = nullptr;
     std::array<QRadioButton*, 3> m_optPatternAt{}; // start, anywhere, end

@@ -40,8 +40,8 @@ protected:
                                "department_id, upc_code) VALUES ('Kirsch 50%_off', 1, 5, "
                                "(SELECT MAX(id) FROM departments), '4006381333931')"));
         execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Kirschwasser')"));
-        execute(
-            QStringLiteral("UPDATE ingredients SET calories = 250 WHERE name LIKE 'Kirsch 5%'"));
+        execute(QStringLiteral("UPDATE ingredients SET calories = 250, create_date = "
+                               "'2020-05-04 10:00:00' WHERE name LIKE 'Kirsch 5%'"));
     }
 
     // The names the statement of the criteria finds.
@@ -105,6 +105,15 @@ TEST_F(FindIngredientDialog, EachCriterionFindsWhatItSaysWhateverTheTextHolds)
     caloricOrNone.nutrients = {{9901, 4, 200, QStringLiteral("OR")}, {9901, 1, 0, QString()}};
     Criteria caloricAndNone = caloricOrNone;
     caloricAndNone.nutrients[0].connector = QStringLiteral("AND");
+    Criteria createdThatDay;
+    createdThatDay.dateKind = 1;
+    createdThatDay.from = QDateTime(QDate(2020, 5, 4), QTime(0, 0));
+    createdThatDay.to = QDateTime(QDate(2020, 5, 4), QTime(23, 59, 59));
+    Criteria changedThatDay = createdThatDay;
+    changedThatDay.dateKind = 2;
+    Criteria createdNextDay = createdThatDay;
+    createdNextDay.from = createdNextDay.from.addDays(1);
+    createdNextDay.to = createdNextDay.to.addDays(1);
     Criteria share;
     share.percentage = true;
     share.nutrients = {{9901, 6, 12.5, QString()}};
@@ -130,6 +139,9 @@ TEST_F(FindIngredientDialog, EachCriterionFindsWhatItSaysWhateverTheTextHolds)
         {"calories, or none", caloricOrNone, both},
         {"calories, and none", caloricAndNone, {}},
         {"calories as a share of the day", share, kirsch},
+        {"created that day", createdThatDay, kirsch},
+        {"created the next day", createdNextDay, {}},
+        {"changed that day", changedThatDay, {}},
         {"simple, product code",
          simple(IngredientFindStatement::ProductCodeField, QStringLiteral("4006381333931")),
          kirsch},
@@ -243,4 +255,31 @@ TEST_F(FindIngredientDialog, ANutrientRowIsACriterion)
     }));
     EXPECT_EQ(bag.Item(1).Value().toString(),
               QString::number(idOf("ingredients", QStringLiteral("Kirsch 50%_off"))));
+}
+
+// A date restricts the search once "Only ingredients that were" is chosen: last changed by
+// default, between yesterday and today, or within the last days.
+TEST_F(FindIngredientDialog, TheModifiedPageRestrictsByADateRange)
+{
+    dialog.setRecordMode(Panels::RecordReturnIDs);
+    show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        w->kindOption(frmFindIngredient::AdvancedSearch)->setChecked(true);
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        EXPECT_EQ(w->criteria().dateKind, 0);
+        w->findChild<QRadioButton*>(QStringLiteral("optFiles"))->click();
+        EXPECT_TRUE(w->navButton(frmFindIngredient::Next)->Enabled());
+        IngredientFindStatement::Criteria chosen = w->criteria();
+        EXPECT_EQ(chosen.dateKind, 2);
+        EXPECT_EQ(chosen.from.date(), QDate::currentDate().addDays(-1));
+        EXPECT_EQ(chosen.to, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+        w->findChild<QRadioButton*>(QStringLiteral("optDay"))->click();
+        auto* days = w->findChild<QLineEdit*>(QStringLiteral("txtDay"));
+        EXPECT_TRUE(days->isEnabled());
+        days->setText(QStringLiteral("3"));
+        chosen = w->criteria();
+        EXPECT_EQ(chosen.from.date(), QDate::currentDate().addDays(-3));
+        w->findChild<QTabWidget*>()->setCurrentIndex(3);
+        TestSupport::savePicture(*w, QStringLiteral("h6_find_ingredients_modified.png"));
+        emit w->navButton(frmFindIngredient::Cancel)->Click();
+    });
 }
