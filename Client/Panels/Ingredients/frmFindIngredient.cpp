@@ -280,6 +280,7 @@ void frmFindIngredient::readInputs()
     m_tabAdvanced->setTabText(2, text(2814).remove(QLatin1Char('&')));
     m_tabAdvanced->setTabText(3, text(4275).remove(QLatin1Char('&')));
     m_tabAdvanced->setTabText(4, text(4076).remove(QLatin1Char('&')));
+    showChosenPages();
     updateCriteriaSummary();
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
@@ -349,6 +350,18 @@ void frmFindIngredient::loadQueries()
     m_cboQuery->setCurrentIndex(-1);
     if (m_cboQuery->count() > 0)
         m_cboQuery->setCurrentIndex(0);
+}
+
+// A page shows only while its section is on in the settings (all are, unless switched off).
+void frmFindIngredient::showChosenPages()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const int sections[] = {1, 2, 3, 6, 7};
+    for (int page = 0; page < 5; ++page)
+        m_tabAdvanced->setTabVisible(page,
+                                     application->Options()->FindIngredientsPanel(sections[page]));
 }
 
 void frmFindIngredient::restoreMatching()

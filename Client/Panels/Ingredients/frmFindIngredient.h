@@ -72,6 +72,7 @@ private:
     void fillLists();
     void loadQueries();
     void loadNutrients();
+    void showChosenPages();
     void restoreMatching();
     void storeMatching();
 

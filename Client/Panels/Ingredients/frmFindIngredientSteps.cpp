@@ -40,7 +40,8 @@ void frmFindIngredient::clicked(NavButton which)
 {
     switch (which) {
     case Help:
-        showHelp(kStepHelp[m_step]);
+        // On the criteria step, the help of the page shown.
+        showHelp(m_step == Criteria ? 2395 + m_tabAdvanced->currentIndex() : kStepHelp[m_step]);
         break;
     case Cancel:
         reject();

@@ -13,6 +13,7 @@
 #include <ListRow.h>
 #include <ListRows.h>
 #include <Namespace.h>
+#include <Options.h>
 #include <Query.h>
 #include <Results.h>
 #include <Search.h>
@@ -282,4 +283,22 @@ TEST_F(FindIngredientDialog, TheModifiedPageRestrictsByADateRange)
         TestSupport::savePicture(*w, QStringLiteral("h6_find_ingredients_modified.png"));
         emit w->navButton(frmFindIngredient::Cancel)->Click();
     });
+}
+
+// A criteria page switched off in the settings shows no tab.
+TEST_F(FindIngredientDialog, APageSwitchedOffInTheSettingsShowsNoTab)
+{
+    application().Options()->setFindIngredientsPanel(3, false);
+    show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        auto* tabs = w->findChild<QTabWidget*>();
+        QStringList shown;
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->isTabVisible(page))
+                shown << tabs->tabText(page);
+        }
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Ingredient"), QStringLiteral("Extra"),
+                                      QStringLiteral("Modified"), QStringLiteral("Options")}));
+        emit w->navButton(frmFindIngredient::Cancel)->Click();
+    });
+    application().Options()->setFindIngredientsPanel(3, true);
 }
