@@ -34,6 +34,12 @@ constexpr int kStepTitle[][2] = {
     {3085, 3086}, {3079, 3087}, {3089, 3251}, {3091, 3092}, {3043, 3041}};
 constexpr int kStepsCaption = 3250;
 
+// A found row's value as the results show it: a missing category or location is blank.
+QString cellText(const QVariant& value)
+{
+    return value.isValid() && !Vb::isNull(value) ? Vb::CStr(value) : QString();
+}
+
 } // namespace
 
 void frmFindIngredient::clicked(NavButton which)
@@ -169,7 +175,7 @@ void frmFindIngredient::showFound()
         for (int column = 0; column < 3; ++column)
             m_grdList->setItem(
                 row, column,
-                new QTableWidgetItem(Vb::CStr(found.value(QLatin1String(fields[column])))));
+                new QTableWidgetItem(cellText(found.value(QLatin1String(fields[column])))));
     }
     m_foundIds = ids.join(QLatin1Char(','));
     m_pbxFound->setVisible(!m_foundIds.isEmpty());

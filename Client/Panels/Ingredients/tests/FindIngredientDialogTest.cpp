@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -301,4 +302,32 @@ TEST_F(FindIngredientDialog, APageSwitchedOffInTheSettingsShowsNoTab)
         emit w->navButton(frmFindIngredient::Cancel)->Click();
     });
     application().Options()->setFindIngredientsPanel(3, true);
+}
+
+// Asked for a subset, the dialog lists what it found; Finish hands back the search cut to
+// the rows chosen.
+TEST_F(FindIngredientDialog, TheRowsChosenAmongThoseFoundAreTheSubsetHandedBack)
+{
+    dialog.setRecordMode(Panels::ListFindReturnSubset);
+    ASSERT_FALSE(show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        w->kindOption(frmFindIngredient::SimpleSearch)->setChecked(true);
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtText")),
+                         QStringLiteral("Kirsch"));
+        auto* field = w->findChild<QComboBox*>(QStringLiteral("cboIn"));
+        field->setCurrentIndex(field->findText(QStringLiteral("Ingredient")));
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        ASSERT_EQ(w->currentStep(), frmFindIngredient::ResultList);
+        auto* found = w->findChild<QTableWidget*>(QStringLiteral("grdList"));
+        ASSERT_EQ(found->rowCount(), 2);
+        EXPECT_TRUE(w->navButton(frmFindIngredient::FinishButton)->Enabled());
+        found->selectRow(1);
+        emit w->navButton(frmFindIngredient::FinishButton)->Click();
+    }));
+    ASSERT_EQ(bag.Item(1).Name(), QStringLiteral("SearchResultsSubset"));
+    auto* search = qobject_cast<TW3Lib::Search*>(bag.Item(1).Value().value<QObject*>());
+    ASSERT_NE(search, nullptr);
+    TW3Lib::ListRows rows;
+    rows.load(search->Results());
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.row(0).value(QStringLiteral("Name")).toString(), QStringLiteral("Kirschwasser"));
 }
