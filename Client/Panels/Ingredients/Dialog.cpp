@@ -7,6 +7,7 @@
 #include "frmAddMultiple.h"
 #include "frmAddToShoppingList.h"
 #include "frmAddToSupplier.h"
+#include "frmFindIngredient.h"
 #include "frmSelectAlternative.h"
 #include "frmSelectGlossaryIngredient.h"
 #include "frmSelectSupplier.h"
@@ -40,6 +41,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddToShoppingList>;
     if (name == QLatin1String("SelectSupplier"))
         return make<frmSelectSupplier>;
+    if (name == QLatin1String("FindIngredients"))
+        return make<frmFindIngredient>;
     return nullptr;
 }
 

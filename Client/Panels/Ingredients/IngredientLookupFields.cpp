@@ -10,12 +10,14 @@
 #include "basCombos.h"
 #include "basIngredients.h"
 
+#include <Aisle.h>
 #include <Application.h>
 #include <Cabinet.h>
 #include <CabinetItem.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <LifeGuard.h>
+#include <Location.h>
 #include <Options.h>
 #include <Search.h>
 #include <Swallowed.h>

@@ -383,7 +383,7 @@ TEST_F(RecipeJourneys, GoBackFromAPartNotInstalledReturnsToTheRecipeList)
 {
     ASSERT_TRUE(startProgram());
     openRecipeList();
-    ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Cookbooks", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitForText("This item is not installed"));
     ASSERT_TRUE(click("go back"));
     EXPECT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe(contentArea()).toStdString();

@@ -228,7 +228,22 @@ CREATE INDEX cabinet_history_ingredient ON cabinet_history (ing_id);
 CREATE INDEX cabinet_history_unit ON cabinet_history (unit_id);
 CREATE INDEX cabinet_history_run_unit ON cabinet_history (run_unit_id);
 
-CREATE VIEW search_ingredients AS SELECT id, name, "type", soundex, category_id FROM ingredients WHERE deleted_yn = 0;
+-- The ingredient lists' rows: the record's own columns with the names of its aisle, category
+-- and storage location.
+CREATE VIEW search_ingredients AS
+    SELECT i.id AS id, i.name AS name, i."type" AS "type", i.soundex AS soundex,
+           i.category_id AS category_id, c.name AS "Category", i.department_id AS department_id,
+           d.name AS "Aisle", i.alcohol_yn AS alcohol_yn, i.favorite_yn AS favorite_yn,
+           i.healthy_yn AS healthy_yn, i.calories AS "Calories", i.fat AS "Fat",
+           i.carbs AS "Carbs", i.proteins AS "Proteins", i.create_date AS create_date,
+           i.modify_date AS modify_date, i.location_id AS location_id, l.name AS "Location",
+           i.fluid_yn AS fluid_yn, i.perish_yn AS perish_yn, i.allergy_type AS allergy_type,
+           i.upc_code AS upc_code
+    FROM ingredients i
+    LEFT JOIN categories c ON c.id = i.category_id
+    LEFT JOIN departments d ON d.id = i.department_id
+    LEFT JOIN locations l ON l.id = i.location_id
+    WHERE i.deleted_yn = 0;
 
 CREATE VIEW search_units AS
     SELECT id, name, abbr, plural, "type", measure, convert_yn, fluid_yn, abstract_yn, filter_yn,

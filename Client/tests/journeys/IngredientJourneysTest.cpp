@@ -1,0 +1,91 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+
+#include <FlatButton.h>
+#include <Toolbar.h>
+#include <vbalExplorerBarCtl.h>
+
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace UserInput;
+
+// A cook's ways through the ingredient catalogue: listing it, adding to it, finding in it.
+class IngredientJourneys : public JourneyWindow
+{
+protected:
+    // The toolbar's Recipes tab, then its Ingredients item.
+    static void openIngredientList()
+    {
+        ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
+    }
+
+    static bool listShows(const QString& name)
+    {
+        return waitFor(
+            [name] { return OnScreen::find(name, OnScreen::first<QTableView>()).isValid(); });
+    }
+};
+
+// New... in the list opens the add-ingredient dialog; the ingredient typed there joins the
+// list, and Go to Ingredient opens it in the ingredient editor.
+TEST_F(IngredientJourneys, AnIngredientAddedInTheListOpensInTheEditor)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    picture(QStringLiteral("ingredient_list"));
+    whenWindowShows("New Ingredient", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "Juniper berries"));
+        picture(QStringLiteral("ingredient_list_new"), dialog);
+        EXPECT_TRUE(click("Add", dialog) || click("Modify", dialog) || click("OK", dialog));
+    });
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(listShows("Juniper berries")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Go to Ingredient"));
+    EXPECT_TRUE(waitFor([] {
+        auto* field = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
+        return field && field->text() == QLatin1String("Juniper berries");
+    })) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("ingredient_list_to_editor"));
+}
+
+// The list's Drinks task narrows it to drinks and its title says so.
+TEST_F(IngredientJourneys, TheDrinksTaskListsTheDrinks)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    ASSERT_TRUE(click("Drinks", OnScreen::first<vbalExplorerBarCtl>()));
+    EXPECT_TRUE(waitForText("Drink Ingredients")) << OnScreen::describe().toStdString();
+}
+
+// Tools › Find › Ingredients: a simple search; its answer is what the list then shows.
+TEST_F(IngredientJourneys, FindIngredientsShowsWhatItFoundInTheList)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    whenWindowShows("New Ingredient", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "Sloe berries"));
+        EXPECT_TRUE(click("Add", dialog) || click("Modify", dialog) || click("OK", dialog));
+    });
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(listShows("Sloe berries"));
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(click("Search for a word", find));
+        EXPECT_TRUE(fill("Look for:", "Sloe"));
+        EXPECT_TRUE(pick("Look in:", "All fields"));
+        EXPECT_TRUE(click("Next", find));
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        picture(QStringLiteral("find_ingredients"), find);
+        EXPECT_TRUE(click("OK", find));
+    });
+    ASSERT_TRUE(choose({"Tools", "Find", "Ingredients..."}));
+    ASSERT_TRUE(listShows("Sloe berries"));
+    auto* grid = OnScreen::first<QTableView>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 1) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("find_ingredients_list"));
+}
