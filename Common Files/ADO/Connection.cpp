@@ -5,8 +5,8 @@
 #include "KvError.h"
 #include "LinkPolicy.h"
 #include "Paths.h"
-#include "SchemaIndexes.h"
 #include "Swallowed.h"
+#include "UserSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +98,7 @@ const QList<SchemaIndex>& schemaIndexes()
             R"(CREATE\s+(?:UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+))"));
         QList<SchemaIndex> list;
         const QStringList statements =
-            QString::fromUtf8(SchemaIndexes::statements).split(QLatin1Char(';'));
+            QString::fromUtf8(UserSchema::indexes).split(QLatin1Char(';'));
         for (const QString& statement : statements) {
             const QRegularExpressionMatch match = pattern.match(statement);
             if (match.hasMatch())
@@ -108,6 +108,31 @@ const QList<SchemaIndex>& schemaIndexes()
         return list;
     }();
     return indexes;
+}
+
+// One view of the user schema: its name and the statement that makes it.
+struct SchemaView
+{
+    QString name;
+    QString sql;
+};
+
+const QList<SchemaView>& schemaViews()
+{
+    static const QList<SchemaView> views = [] {
+        static const QRegularExpression pattern(
+            QStringLiteral(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"));
+        QList<SchemaView> list;
+        const QStringList statements = QString::fromUtf8(UserSchema::views).split(QLatin1Char(';'));
+        for (const QString& statement : statements) {
+            const QString sql = statement.trimmed();
+            const QRegularExpressionMatch match = pattern.match(sql);
+            if (match.hasMatch())
+                list.append({match.captured(1).toCaseFolded(), sql});
+        }
+        return list;
+    }();
+    return views;
 }
 
 } // namespace
@@ -437,6 +462,7 @@ void Connection::Open(const QString& connectionString)
     }
     registerFile(m_fileName);
     addMissingIndexes();
+    replaceChangedViews();
     attachLinks();
 }
 
@@ -472,6 +498,69 @@ void Connection::addMissingIndexes()
         Platform::guardLoadStep("add a missing index",
                                 "an index that cannot be made is left for the next open",
                                 [&] { execute(index.sql, {}, false, Dialect::Native); });
+    }
+    m_errors = errors;
+}
+
+// The file's identity row, which the program writes into every file it makes.
+bool Connection::madeByTheProgram()
+{
+    Statement table = prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = "
+                                             "'table' AND name = 'id' COLLATE NOCASE"),
+                              false, Check::None, Dialect::Native);
+    if (step(table.get()) != SQLITE_ROW)
+        return false;
+    Statement row = prepare(QStringLiteral("SELECT 1 FROM main.id WHERE guid <> '' AND "
+                                           "version <> ''"),
+                            false, Check::None, Dialect::Native);
+    return step(row.get()) == SQLITE_ROW;
+}
+
+// A view of the user schema that a file made by an older build holds in another form is made
+// again as this build knows it, so that lists reading columns added since find them. Views hold
+// no data; views the file lacks are left alone, since their tables may be missing too. One that
+// cannot be made keeps the file's own form (the drop is undone with it). Only files the program
+// made (their identity row names a guid and a version) are touched: a scratch file's views of the
+// same names are its own.
+void Connection::replaceChangedViews()
+{
+    if (sqlite3_db_readonly(m_database, "main") != 0)
+        return;
+    const QList<ProviderError> errors = m_errors;
+    QHash<QString, QString> fileViews;
+    const auto readViews = [&] {
+        if (!madeByTheProgram())
+            return;
+        Statement names =
+            prepare(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'view'"),
+                    false, Check::None, Dialect::Native);
+        while (step(names.get()) == SQLITE_ROW)
+            fileViews.insert(
+                ColumnType::read(names.get(), 0, ColumnType::Text).toString().toCaseFolded(),
+                ColumnType::read(names.get(), 1, ColumnType::Text).toString().trimmed());
+    };
+    Platform::guardLoadStep("read the file's views",
+                            "without them no view is made again; the file opens as it is",
+                            readViews);
+    for (const SchemaView& view : schemaViews()) {
+        const auto found = fileViews.constFind(view.name);
+        if (found == fileViews.constEnd() || *found == view.sql)
+            continue;
+        Platform::guardLoadStep(
+            "make a changed view again", "a view that cannot be made keeps the file's own form",
+            [&] {
+                execute(QStringLiteral("SAVEPOINT pantrio_view"), {}, false, Dialect::Native);
+                try {
+                    execute(QStringLiteral("DROP VIEW main.\"%1\"").arg(view.name), {}, false,
+                            Dialect::Native);
+                    execute(view.sql, {}, false, Dialect::Native);
+                } catch (...) {
+                    execute(QStringLiteral("ROLLBACK TO pantrio_view"), {}, false, Dialect::Native);
+                    execute(QStringLiteral("RELEASE pantrio_view"), {}, false, Dialect::Native);
+                    throw;
+                }
+                execute(QStringLiteral("RELEASE pantrio_view"), {}, false, Dialect::Native);
+            });
     }
     m_errors = errors;
 }

@@ -244,6 +244,8 @@ public:
 private:
     struct StatementCache;
     void addMissingIndexes();
+    void replaceChangedViews();
+    bool madeByTheProgram();
     void attachLinks();
     void detachLinks();
     void recreateViewsReadingLinks();

@@ -393,6 +393,42 @@ TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasIndexesWhenOpened)
               "recipes_items_subrecipe,recipes_name");
 }
 
+// A user database made before a list view gained columns gets the view as this build knows it,
+// so the list reads the new columns; a view of its own, or one this build does not know, stays.
+TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasChangedViewsWhenOpened)
+{
+    const QString older = createDatabase(
+        QStringLiteral("older-views.box"),
+        QStringLiteral("CREATE TABLE id (id INTEGER PRIMARY KEY, guid TEXT, version TEXT);"
+                       "INSERT INTO id (guid, version) VALUES ('{G}', '4.0');"
+                       "CREATE TABLE units (id INTEGER PRIMARY KEY, name TEXT);"
+                       "INSERT INTO units (name) VALUES ('cup');"
+                       "CREATE VIEW search_units AS SELECT id, name FROM units;"
+                       "CREATE VIEW my_units AS SELECT name FROM units;"));
+    const auto viewText = [&](const char* name) {
+        return scalar(older, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
+                                 .arg(QLatin1String(name)))
+            .toString();
+    };
+    auto database = openDatabase(older);
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    const QString units = viewText("search_units");
+    EXPECT_TRUE(units.contains(QStringLiteral("abbr, plural"))) << units.toStdString();
+    EXPECT_EQ(viewText("my_units"),
+              QStringLiteral("CREATE VIEW my_units AS SELECT name FROM units"));
+    EXPECT_TRUE(viewText("search_recipes").isEmpty()) << "a view the file lacks is not made";
+
+    // A scratch file without the program's identity row keeps its views as they are.
+    const QString scratch =
+        createDatabase(QStringLiteral("scratch.box"),
+                       QStringLiteral("CREATE TABLE units (id INTEGER PRIMARY KEY, name TEXT);"
+                                      "CREATE VIEW search_units AS SELECT id, name FROM units;"));
+    openDatabase(scratch);
+    EXPECT_EQ(scalar(scratch, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view'"))
+                  .toString(),
+              QStringLiteral("CREATE VIEW search_units AS SELECT id, name FROM units"));
+}
+
 TEST_F(ConnectionTest, IsCreatedByItsComponentName)
 {
     std::unique_ptr<QObject> object(Platform::Component::create(QStringLiteral("KvADO.Database")));
