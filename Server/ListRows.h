@@ -3,8 +3,11 @@
 #include "ListRow.h"
 
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +69,13 @@ public:
     Change prepareRemoval(qint32 id);
     void commit(const Change& change);
 
+    // What a Results raised about one of its rows.
+    enum class Event { Added, Changed, Removed };
+    using Place = std::function<void(Event event, const Change& change)>;
+    // Follows the row events of a Results (ItemAdd, ItemChange, ItemRemove) while `context`
+    // lives: each row becomes a change prepared here, handed to `place`, which commits it.
+    QList<QMetaObject::Connection> follow(Results* results, QObject* context, const Place& place);
+
     // Library-internal, for ListRow.
     QVariant storedValue(int stored, int column) const;
     qint32 storedId(int stored) const { return m_ids.at(static_cast<size_t>(stored)); }
@@ -82,6 +92,7 @@ private:
     bool passes(int stored) const;
     // Whether stored row `left` comes before `right` in the list's order.
     bool before(int left, int right) const;
+    bool shownInOrder() const;
     void sortShown();
     // The place a stored row takes among the shown rows, leaving out the one at `skip`.
     int placeOf(int stored, int skip) const;

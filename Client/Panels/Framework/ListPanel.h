@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class EmptyGrid;
@@ -177,6 +178,8 @@ private:
     // another one replaced it from its own events.
     TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values);
     void searchEnded(TW3Lib::Search* search);
+    // The rest of a long list, read once after its first screen (nothing when none waits).
+    void readWholeList();
     // Rows that fill the grid's height, at least 50.
     int screenRows() const;
     QString sortText() const;
@@ -198,6 +201,7 @@ private:
     ResultsModel* m_model;
     QPointer<TW3Lib::Search> m_search;
     bool m_firstScreenOnly = false;
+    std::function<void()> m_readWhole; // the read of the rest, while it waits
     QString m_sortBy;
     QString m_sortOrder = QStringLiteral("Asc");
     QString m_lookFor;
