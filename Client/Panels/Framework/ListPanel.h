@@ -82,7 +82,8 @@ public:
 
     // Runs a statement (with its bound values) and shows its rows; the previous search is
     // let go once its own events have returned. A list longer than a screen shows its first
-    // screen at once and its whole rows from the next turn of the event loop.
+    // screen at once and its whole rows once that screen is drawn (at once when the grid is
+    // not shown).
     void runListSearch(const QString& statement, const QVariantList& values = {});
     // Orders the rows by a column key, "Asc" or "Desc"; an empty key or order does nothing.
     void sortList(const QString& by, const QString& order);
