@@ -52,7 +52,6 @@ void ListRows::clear()
     m_columnPositions.clear();
     m_store->reset(0);
     m_ids.clear();
-    m_byId.clear();
     m_all.clear();
     m_shown.clear();
     m_arrangement = std::make_unique<Arrangement>();
@@ -76,11 +75,9 @@ void ListRows::load(Results* results)
     const QList<KvADO::RowStore::Row>& shown = rows->shownRows();
     m_ids.reserve(static_cast<size_t>(shown.size()));
     m_all.reserve(static_cast<size_t>(shown.size()));
-    m_byId.reserve(shown.size());
     for (const KvADO::RowStore::Row row : shown) {
         const int stored = m_store->appendShared(rows->rowStore(), row);
         m_ids.push_back(listIdOf(m_store->value(stored, 0)));
-        m_byId.insert(m_ids.back(), stored);
         m_all.push_back(stored);
     }
     m_shown = m_all;
@@ -123,8 +120,8 @@ qint32 ListRows::idAt(int position) const
 
 int ListRows::positionOf(qint32 id) const
 {
-    const int stored = id == 0 ? -1 : m_byId.value(id, -1);
-    return stored < 0 ? -1 : listIndexOf(m_shown, stored);
+    const int live = id == 0 ? -1 : liveIndexOf(id);
+    return live < 0 ? -1 : listIndexOf(m_shown, m_all[static_cast<size_t>(live)]);
 }
 
 bool ListRows::arrangedAs(const QString& sort, const QString& filter) const
@@ -311,23 +308,31 @@ QList<QMetaObject::Connection> ListRows::follow(Results* results, QObject* conte
     return connections;
 }
 
+// A look through the live rows, the last read first, as a table by id would give the row read
+// last: a list changes a row at a time, and a table of every id would cost a long list's memory.
+int ListRows::liveIndexOf(qint32 id) const
+{
+    for (size_t index = m_all.size(); index-- > 0;) {
+        if (m_ids[static_cast<size_t>(m_all[index])] == id)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 void ListRows::commit(const Change& change)
 {
-    const int previous = m_byId.value(change.id, -1);
+    const int kept = liveIndexOf(change.id);
     if (change.from >= 0)
         m_shown.erase(m_shown.begin() + change.from);
     if (change.stored < 0) {
-        m_byId.remove(change.id);
-        if (previous >= 0)
-            m_all.erase(m_all.begin() + listIndexOf(m_all, previous));
+        if (kept >= 0)
+            m_all.erase(m_all.begin() + kept);
         return;
     }
-    const int kept = previous >= 0 ? listIndexOf(m_all, previous) : -1;
     if (kept >= 0)
         m_all[static_cast<size_t>(kept)] = change.stored;
     else
         m_all.push_back(change.stored);
-    m_byId.insert(change.id, change.stored);
     if (change.to >= 0)
         m_shown.insert(m_shown.begin() + change.to, change.stored);
 }

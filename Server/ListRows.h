@@ -94,6 +94,8 @@ private:
     bool before(int left, int right) const;
     bool shownInOrder() const;
     void sortShown();
+    // The place in m_all of the live row of an id, -1 when none.
+    int liveIndexOf(qint32 id) const;
     // The place a stored row takes among the shown rows, leaving out the one at `skip`.
     int placeOf(int stored, int skip) const;
 
@@ -101,7 +103,6 @@ private:
     QHash<QString, int> m_columnPositions; // by folded name
     std::unique_ptr<KvADO::RowStore> m_store;
     std::vector<qint32> m_ids; // by stored row
-    QHash<qint32, int> m_byId; // the live stored row of each id
     std::vector<int> m_all;    // live stored rows, in the order read
     std::vector<int> m_shown;  // stored rows passing the filter, in the list's order
     std::unique_ptr<Arrangement> m_arrangement;
