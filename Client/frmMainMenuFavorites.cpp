@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <stdexcept>
 
@@ -67,6 +68,21 @@ QString translate(int id)
     return helper->Translate(id);
 }
 
+// The bar shows the first entries, and a "more" entry when there are others: a statement
+// "SELECT …" reads no more rows than that ("SELECT TOP n …"). Reading every favourite of a large
+// collection only to show ten of them slowed the start.
+QString firstEntriesOf(const QString& statement)
+{
+    static const QRegularExpression plainSelect(
+        QStringLiteral("^\\s*SELECT\\s+(?!TOP\\b|DISTINCT\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = plainSelect.match(statement);
+    if (!found.hasMatch())
+        return statement;
+    return QStringLiteral("SELECT TOP %1 ").arg(kShownEntries + 1) +
+           statement.mid(found.capturedEnd());
+}
+
 // Runs one step of a rebuild; a step that fails is passed over and the next one runs.
 template <typename Step> void skipOnFailure(const Step& step)
 {
@@ -108,7 +124,8 @@ void frmMainMenu::GetTop10Items(int ItemType)
         auto* app = basMain::Globals().Application.data();
         if (!app)
             return;
-        search.reset(app->NewSearch(TW3Lib::twSearchCustom, translate(kind->queryText), true));
+        search.reset(app->NewSearch(TW3Lib::twSearchCustom,
+                                    firstEntriesOf(translate(kind->queryText)), true));
         if (!search)
             return;
         search->StartSearch(true, true);

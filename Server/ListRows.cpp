@@ -4,6 +4,7 @@
 #include "Recordset.h"
 #include "Results.h"
 #include "RowStore.h"
+#include "Variant.h"
 
 #include <algorithm>
 
@@ -51,7 +52,6 @@ void ListRows::clear()
     m_columnPositions.clear();
     m_store->reset(0);
     m_ids.clear();
-    m_byId.clear();
     m_all.clear();
     m_shown.clear();
     m_arrangement = std::make_unique<Arrangement>();
@@ -70,15 +70,14 @@ void ListRows::load(Results* results)
         m_columnPositions.insert(fields->nameAt(column).toCaseFolded(), column);
     }
     m_store->reset(columns);
-    // Copied from the recordset's own store: its current row, which others read, stays put.
+    // The recordset's own rows, shared rather than copied: its current row, which others read,
+    // stays put, and the rows are held once in memory.
     const QList<KvADO::RowStore::Row>& shown = rows->shownRows();
     m_ids.reserve(static_cast<size_t>(shown.size()));
     m_all.reserve(static_cast<size_t>(shown.size()));
-    m_byId.reserve(shown.size());
     for (const KvADO::RowStore::Row row : shown) {
-        const int stored = m_store->appendCopy(rows->rowStore(), row);
+        const int stored = m_store->appendShared(rows->rowStore(), row);
         m_ids.push_back(listIdOf(m_store->value(stored, 0)));
-        m_byId.insert(m_ids.back(), stored);
         m_all.push_back(stored);
     }
     m_shown = m_all;
@@ -121,8 +120,8 @@ qint32 ListRows::idAt(int position) const
 
 int ListRows::positionOf(qint32 id) const
 {
-    const int stored = id == 0 ? -1 : m_byId.value(id, -1);
-    return stored < 0 ? -1 : listIndexOf(m_shown, stored);
+    const int live = id == 0 ? -1 : liveIndexOf(id);
+    return live < 0 ? -1 : listIndexOf(m_shown, m_all[static_cast<size_t>(live)]);
 }
 
 bool ListRows::arrangedAs(const QString& sort, const QString& filter) const
@@ -189,12 +188,31 @@ bool ListRows::before(int left, int right) const
     return false;
 }
 
+// Whether the shown rows stand in the list's order already, as a statement's ORDER BY gives
+// them: each row is compared with the one before it, making one value of the first key per row
+// and holding none, where a sort would hold values of every key for every row.
+bool ListRows::shownInOrder() const
+{
+    const SortKey& first = m_arrangement->keys.front();
+    KvADO::SortValue previous(storedValue(m_shown.front(), first.column));
+    for (size_t position = 1; position < m_shown.size(); ++position) {
+        KvADO::SortValue current(storedValue(m_shown[position], first.column));
+        const int compared = KvADO::SortValue::compare(previous, current);
+        if (first.descending ? compared < 0 : compared > 0)
+            return false;
+        if (compared == 0 && before(m_shown[position], m_shown[position - 1]))
+            return false;
+        previous = std::move(current);
+    }
+    return true;
+}
+
 // As a recordset orders its view (the same ordering routine): each value is read once, rows
 // that tie keep their order.
 void ListRows::sortShown()
 {
     const std::vector<SortKey>& keys = m_arrangement->keys;
-    if (keys.empty() || m_shown.size() < 2)
+    if (keys.empty() || m_shown.size() < 2 || shownInOrder())
         return;
     std::vector<KvADO::SortColumn> columns;
     for (const SortKey& key : keys) {
@@ -268,23 +286,53 @@ ListRows::Change ListRows::prepareRemoval(qint32 id)
     return change;
 }
 
+QList<QMetaObject::Connection> ListRows::follow(Results* results, QObject* context,
+                                                const Place& place)
+{
+    QList<QMetaObject::Connection> connections;
+    if (!results)
+        return connections;
+    connections << QObject::connect(results, &Results::ItemAdd, context,
+                                    [this, place](KvADO::Fields* item) {
+                                        if (item)
+                                            place(Event::Added, prepareChange(*item));
+                                    });
+    connections << QObject::connect(results, &Results::ItemChange, context,
+                                    [this, place](KvADO::Fields* item) {
+                                        if (item)
+                                            place(Event::Changed, prepareChange(*item));
+                                    });
+    connections << QObject::connect(
+        results, &Results::ItemRemove, context,
+        [this, place](const QVariant& id) { place(Event::Removed, prepareRemoval(Vb::CLng(id))); });
+    return connections;
+}
+
+// A look through the live rows, the last read first, as a table by id would give the row read
+// last: a list changes a row at a time, and a table of every id would cost a long list's memory.
+int ListRows::liveIndexOf(qint32 id) const
+{
+    for (size_t index = m_all.size(); index-- > 0;) {
+        if (m_ids[static_cast<size_t>(m_all[index])] == id)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
 void ListRows::commit(const Change& change)
 {
-    const int previous = m_byId.value(change.id, -1);
+    const int kept = liveIndexOf(change.id);
     if (change.from >= 0)
         m_shown.erase(m_shown.begin() + change.from);
     if (change.stored < 0) {
-        m_byId.remove(change.id);
-        if (previous >= 0)
-            m_all.erase(m_all.begin() + listIndexOf(m_all, previous));
+        if (kept >= 0)
+            m_all.erase(m_all.begin() + kept);
         return;
     }
-    const int kept = previous >= 0 ? listIndexOf(m_all, previous) : -1;
     if (kept >= 0)
         m_all[static_cast<size_t>(kept)] = change.stored;
     else
         m_all.push_back(change.stored);
-    m_byId.insert(change.id, change.stored);
     if (change.to >= 0)
         m_shown.insert(m_shown.begin() + change.to, change.stored);
 }

@@ -3,8 +3,11 @@
 #include "ListRow.h"
 
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +69,13 @@ public:
     Change prepareRemoval(qint32 id);
     void commit(const Change& change);
 
+    // What a Results raised about one of its rows.
+    enum class Event { Added, Changed, Removed };
+    using Place = std::function<void(Event event, const Change& change)>;
+    // Follows the row events of a Results (ItemAdd, ItemChange, ItemRemove) while `context`
+    // lives: each row becomes a change prepared here, handed to `place`, which commits it.
+    QList<QMetaObject::Connection> follow(Results* results, QObject* context, const Place& place);
+
     // Library-internal, for ListRow.
     QVariant storedValue(int stored, int column) const;
     qint32 storedId(int stored) const { return m_ids.at(static_cast<size_t>(stored)); }
@@ -82,7 +92,10 @@ private:
     bool passes(int stored) const;
     // Whether stored row `left` comes before `right` in the list's order.
     bool before(int left, int right) const;
+    bool shownInOrder() const;
     void sortShown();
+    // The place in m_all of the live row of an id, -1 when none.
+    int liveIndexOf(qint32 id) const;
     // The place a stored row takes among the shown rows, leaving out the one at `skip`.
     int placeOf(int stored, int skip) const;
 
@@ -90,7 +103,6 @@ private:
     QHash<QString, int> m_columnPositions; // by folded name
     std::unique_ptr<KvADO::RowStore> m_store;
     std::vector<qint32> m_ids; // by stored row
-    QHash<qint32, int> m_byId; // the live stored row of each id
     std::vector<int> m_all;    // live stored rows, in the order read
     std::vector<int> m_shown;  // stored rows passing the filter, in the list's order
     std::unique_ptr<Arrangement> m_arrangement;

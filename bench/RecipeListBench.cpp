@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLayout>
 #include <QTableView>
@@ -160,7 +161,7 @@ private:
             return firstRowsDrawn();
         };
         // The rest of the list is read once the first rows are drawn: untimed here.
-        layer.finish = [] { QCoreApplication::processEvents(); };
+        layer.finish = [this] { waitForWholeList(); };
         Side raw;
         // The first screen in the grid's order: by name, rows of one name by id.
         raw.work = [this] {
@@ -177,7 +178,7 @@ private:
         Side layer;
         layer.work = [this] {
             refreshEveryRecipe();
-            QCoreApplication::processEvents();
+            waitForWholeList();
             Ids ids = firstRowsDrawn();
             ids.push_back(m_list.model()->rowCount());
             return ids;
@@ -190,6 +191,19 @@ private:
         };
         PairedRun(line("recipe list: refresh of every recipe until every row is read", "< 200 ms"))
             .run(layer, raw);
+    }
+
+    // The panel reads the rest of a long list once its first screen is drawn, which may take
+    // more than one turn of the event loop.
+    void waitForWholeList()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_list.listWhole()) {
+            if (waited.elapsed() > 60000)
+                fail("the recipe list was not read whole within a minute");
+            QCoreApplication::processEvents();
+        }
     }
 
     void refreshEveryRecipe()

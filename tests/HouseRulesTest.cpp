@@ -124,8 +124,6 @@ TEST(HouseRules, recordsetsAreHeldByOpenRows)
 
 TEST(HouseRules, panelsIncludeNothingOfTheDatabaseLayer)
 {
-    // The list model's reading is being tuned; its exemption goes when that lands.
-    const QStringList beingConverted{QStringLiteral("Client/Panels/Framework/ResultsModel.cpp")};
-    expectNone(offencesOf(&databaseLayerIncludes, beingConverted, QStringLiteral("Client/Panels/")),
+    expectNone(offencesOf(&databaseLayerIncludes, {}, QStringLiteral("Client/Panels/")),
                "panel files including the database layer");
 }

@@ -25,10 +25,13 @@ namespace KvADO {
 namespace {
 
 constexpr int busyTimeoutMilliseconds = 2000;
-// A page cache and a memory map large enough to hold a collection of 100,000 recipes, so
-// that a search reads the file from memory instead of asking the kernel for every page.
-constexpr int pageCacheKibibytes = 64 * 1024;
-constexpr qint64 memoryMapBytes = 256 * 1024 * 1024;
+// A page cache that holds most of what the recipe list of a collection of 100,000 recipes
+// reads (a smaller one reads its pages again on every refresh; a larger one only holds more
+// memory). The file is not memory-mapped: the kernel maps the pages around each one read as
+// well, so a search over one table of a large file made most of the file part of the
+// program's memory.
+constexpr int pageCacheKibibytes = 16 * 1024;
+constexpr qint64 memoryMapBytes = 0;
 constexpr int statementCacheLimit = 256;
 
 QMutex& filesMutex()

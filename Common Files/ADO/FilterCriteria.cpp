@@ -755,6 +755,9 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         m_stamp =
             date->date().toJulianDay() * qint64(86400000) + date->time().msecsSinceStartOfDay();
     }
+    // A number is never compared by its text: numbers come before text, or go by their value.
+    if (m_number)
+        return;
     // Folded once: compared exactly, the folded texts order as the texts do without case.
     m_foldedText = caseFolded(textOf(value));
     const qsizetype units = std::min<qsizetype>(m_foldedText.size(), 16);
@@ -827,15 +830,18 @@ std::vector<int> sortedPositions(const std::vector<SortColumn>& columns)
                          static_cast<int>(position),
                          value.hasTextStart()});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&before, &first](const Entry& left, const Entry& right) {
-                         if (left.hasStart && right.hasStart) {
-                             const int part = left.start[0] != right.start[0] ? 0 : 1;
-                             if (left.start[part] != right.start[part])
-                                 return (left.start[part] < right.start[part]) != first.descending;
-                         }
-                         return before(left.position, right.position);
-                     });
+    const auto entryBefore = [&before, &first](const Entry& left, const Entry& right) {
+        if (left.hasStart && right.hasStart) {
+            const int part = left.start[0] != right.start[0] ? 0 : 1;
+            if (left.start[part] != right.start[part])
+                return (left.start[part] < right.start[part]) != first.descending;
+        }
+        return before(left.position, right.position);
+    };
+    // Rows often come in the order asked for already (a statement's ORDER BY): one look at
+    // each neighbour spares the sort, whose result would be the same.
+    if (!std::is_sorted(order.begin(), order.end(), entryBefore))
+        std::stable_sort(order.begin(), order.end(), entryBefore);
     std::vector<int> positions;
     positions.reserve(order.size());
     for (const Entry& entry : order)

@@ -298,16 +298,18 @@ void Recordset::rebuildView()
     if (m_criteria->refused)
         return;
     const bool filtered = !m_criteria->filter.isEmpty();
-    for (const Row row : std::as_const(m_rows)) {
-        if (filtered) {
+    if (filtered) {
+        for (const Row row : std::as_const(m_rows)) {
             const auto valueOf = [this, row](const QString& column) {
                 const int index = columnIndex(column);
                 return index < 0 ? QVariant() : m_store.value(row, index);
             };
-            if (!m_criteria->filter.matches(valueOf))
-                continue;
+            if (m_criteria->filter.matches(valueOf))
+                m_view.append(row);
         }
-        m_view.append(row);
+    } else {
+        // Every row: the list is shared until one of the two changes.
+        m_view = m_rows;
     }
     if (!m_criteria->sorted)
         return;
@@ -452,17 +454,26 @@ void Recordset::Update()
     if (m_editMode == adEditNone)
         return;
     const Row row = m_view.at(m_position);
+    QVariant* values = m_store.edit(row);
     if (!m_detached) {
         if (m_editMode == adEditAdd)
-            writer().insert(*writableConnection(), m_store.edit(row));
+            writer().insert(*writableConnection(), values);
         else
-            writer().update(*writableConnection(), m_store.edit(row), m_editOriginal.constData());
+            writer().update(*writableConnection(), values, m_editOriginal.constData());
+    }
+    // An update stores what the fields were given, so they hold the row as it now stands; a new
+    // row shows what the table made of it, handed over as the values to be stored rather than
+    // read back from them (they read back the same).
+    if (m_editMode == adEditAdd) {
+        m_handedValid = -1;
+        for (int column = 0; column < m_columns.size(); ++column) {
+            m_fields->setValueQuietly(column, values[column]);
+            if (m_handedValid < 0 && values[column].isValid())
+                m_handedValid = column;
+        }
     }
     m_store.settle(row);
-    // An update stores what the fields were given, so they hold the row as it now stands; a new
-    // row shows what the table made of it.
-    if (m_editMode == adEditInProgress)
-        m_handed = m_store.bytesOf(row);
+    m_handed = m_store.bytesOf(row);
     m_editMode = adEditNone;
     m_editOriginal.clear();
     refreshFields();
@@ -572,7 +583,7 @@ Recordset* Recordset::Clone()
         ordered = visible + ordered;
     }
     for (const Row row : std::as_const(ordered))
-        copy->m_rows.append(copy->m_store.appendCopy(m_store, row));
+        copy->m_rows.append(copy->m_store.appendShared(m_store, row));
     copy->m_open = true;
     copy->rebuildView();
     copy->moveTo(0);

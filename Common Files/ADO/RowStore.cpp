@@ -3,6 +3,7 @@
 #include "Variant.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -180,9 +181,15 @@ const QVariant& emptyValue()
     return empty;
 }
 
+quint64 nextIdentity()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 } // namespace
 
-RowStore::RowStore() = default;
+RowStore::RowStore() : m_identity(nextIdentity()) {}
 
 RowStore::~RowStore() = default;
 
@@ -191,6 +198,10 @@ void RowStore::reset(int columns)
     m_columns = columns;
     m_rowBytes.clear();
     m_blocks.clear();
+    m_heldBlocks.clear();
+    m_heldFrom = 0;
+    m_heldFromBlocks = 0;
+    m_identity = nextIdentity();
     m_out = Output();
     m_blockSize = 0;
     m_dates.clear();
@@ -208,7 +219,7 @@ unsigned char* RowStore::grow(std::size_t bytes)
     m_blockSize =
         m_blocks.empty() ? kFirstBlockBytes : std::min(m_blockSize * 2, kLargestBlockBytes);
     m_blockSize = std::max(m_blockSize, written + bytes);
-    m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(m_blockSize));
+    m_blocks.push_back(Block(new unsigned char[m_blockSize]));
     unsigned char* block = m_blocks.back().get();
     if (written > 0)
         std::memcpy(block, m_out.start, written);
@@ -434,6 +445,29 @@ RowStore::Row RowStore::appendCopy(const RowStore& from, Row row)
     }
     m_rowBytes.push_back(endRow());
     return static_cast<Row>(m_rowBytes.size() - 1);
+}
+
+RowStore::Row RowStore::appendShared(const RowStore& from, Row row)
+{
+    const unsigned char* bytes = from.bytesOf(row);
+    // Only a store that keeps no value aside has rows whose bytes stand on their own.
+    if (!bytes || !from.m_dates.empty() || !from.m_others.empty())
+        return appendCopy(from, row);
+    holdBlocksOf(from);
+    m_rowBytes.push_back(bytes);
+    return static_cast<Row>(m_rowBytes.size() - 1);
+}
+
+void RowStore::holdBlocksOf(const RowStore& from)
+{
+    const std::size_t blocks = from.m_blocks.size() + from.m_heldBlocks.size();
+    if (m_heldFrom == from.m_identity && m_heldFromBlocks == blocks)
+        return;
+    // Holding a block twice costs a pointer; missing one would free rows shown here.
+    m_heldBlocks.insert(m_heldBlocks.end(), from.m_blocks.begin(), from.m_blocks.end());
+    m_heldBlocks.insert(m_heldBlocks.end(), from.m_heldBlocks.begin(), from.m_heldBlocks.end());
+    m_heldFrom = from.m_identity;
+    m_heldFromBlocks = blocks;
 }
 
 void RowStore::copyValue(const RowStore& from, const unsigned char*& in)

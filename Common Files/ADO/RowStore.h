@@ -44,6 +44,11 @@ public:
     // A copy of a row of another store of as many columns, taken from its bytes: no value is
     // made on the way but for dates made and values kept as they are.
     Row appendCopy(const RowStore& from, Row row);
+    // The same row of another store of as many columns, its bytes shared rather than copied: a
+    // row's bytes never change once written, so this store only keeps the other's blocks alive.
+    // A row whose values are kept beside the other store's rows, or that is being edited there,
+    // is copied.
+    Row appendShared(const RowStore& from, Row row);
 
     QVariant value(Row row, int column) const;
     // Every value of the row into `values` (one per column).
@@ -105,10 +110,20 @@ private:
     const QVariant* editedValues(Row row) const;
     QVariant* startEdit(Row row);
     void finishEdit(std::size_t index);
+    // Keeps the blocks of a store whose rows are shared here.
+    void holdBlocksOf(const RowStore& from);
+
+    using Block = std::shared_ptr<unsigned char[]>; // shared by the stores that share its rows
 
     int m_columns = 0;
     std::vector<const unsigned char*> m_rowBytes; // nullptr while the row is edited
-    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    std::vector<Block> m_blocks;
+    std::vector<Block> m_heldBlocks; // of other stores whose rows are shared here
+    // The store whose blocks were held last, by the number it got at its last reset, and the
+    // blocks it had then: a store's rows shared one after another hold its blocks once.
+    quint64 m_heldFrom = 0;
+    std::size_t m_heldFromBlocks = 0;
+    quint64 m_identity = 0; // new at every reset
     Output m_out;
     std::size_t m_blockSize = 0;
     std::vector<QDateTime> m_dates;

@@ -63,6 +63,8 @@ RowWriter::~RowWriter() = default;
 
 QString RowWriter::baseTable() const
 {
+    if (!m_baseTable.isEmpty())
+        return m_baseTable;
     QString database;
     QString table;
     for (const SourceColumn& column : m_columns) {
@@ -75,7 +77,8 @@ QString RowWriter::baseTable() const
     }
     if (table.isEmpty())
         throw insufficientKeyInformation();
-    return quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(table);
+    m_baseTable = quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(table);
+    return m_baseTable;
 }
 
 namespace {

@@ -57,6 +57,7 @@ private:
     void readBack(Connection& connection, QVariant* row, const QBitArray& columns, qint64 rowId);
 
     QList<SourceColumn> m_columns;
+    mutable QString m_baseTable; // quoted, once known
     std::unique_ptr<TableFacts> m_facts;
     Statements m_inserts;
     Statements m_updates;

@@ -3,6 +3,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "FilterCriteria.h"
+#include "ListRows.h"
 #include "Namespace.h"
 #include "Recordset.h"
 #include "Search.h"
@@ -378,4 +379,41 @@ TEST(Results, ASortOfManyMixedValuesFollowsTheComparisonOfEachPair)
                 << "at " << position << (descending ? " descending" : "");
         }
     }
+}
+
+// A list whose rows come in its order already (a statement's ORDER BY) keeps them so; a look
+// at each row's neighbour must still see a tie out of order on the next key, or one row out of
+// place, and order the rows.
+TEST(Results, ListRowsOrderRowsThatComeInOrderOrNearlySo)
+{
+    GlassRows glasses({});
+    ASSERT_TRUE(glasses.ready);
+    const auto arranged = [&glasses](const char* statement, const char* sort) {
+        std::unique_ptr<Search> search(glasses.fixture.application().NewSearch(
+            twSearchCustom, QString::fromLatin1(statement), false));
+        search->StartSearch(true, false);
+        ListRows rows;
+        rows.load(search->Results());
+        EXPECT_TRUE(rows.arrange(QString::fromLatin1(sort), QString()));
+        QList<qint32> ids;
+        for (int position = 0; position < rows.count(); ++position)
+            ids.append(rows.idAt(position));
+        return ids;
+    };
+    const char* ordered = "SELECT 1 AS id, 'apple' AS v UNION ALL SELECT 2, 'Banana' "
+                          "UNION ALL SELECT 3, 'cherry'";
+    EXPECT_EQ(arranged(ordered, "v, id"), (QList<qint32>{1, 2, 3}));
+    EXPECT_EQ(arranged(ordered, "v DESC, id"), (QList<qint32>{3, 2, 1}));
+    EXPECT_EQ(arranged("SELECT 2 AS id, 'apple' AS v UNION ALL SELECT 1, 'APPLE' "
+                       "UNION ALL SELECT 3, 'cherry'",
+                       "v, id"),
+              (QList<qint32>{1, 2, 3}));
+    EXPECT_EQ(arranged("SELECT 1 AS id, 'apple' AS v UNION ALL SELECT 2, 'banana' "
+                       "UNION ALL SELECT 3, 'Aardvark'",
+                       "v, id"),
+              (QList<qint32>{3, 1, 2}));
+    EXPECT_EQ(arranged("SELECT 1 AS id, 'cherry' AS v UNION ALL SELECT 3, 'apple' "
+                       "UNION ALL SELECT 2, 'Apple'",
+                       "v DESC, id"),
+              (QList<qint32>{1, 2, 3}));
 }

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vbalCommandBar.h>
 #include <vbalImageList.h>
 
@@ -448,6 +449,7 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     const QString order = sortText();
     const int screen = screenRows();
     m_firstScreenOnly = false;
+    m_readWhole = nullptr;
     if (!order.isEmpty()) {
         m_firstScreenOnly = true;
         TW3Lib::Search* first = startSearch(QStringLiteral("SELECT * FROM (") + statement +
@@ -459,18 +461,28 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
         if (count > 0 && count < screen)
             return;
         if (count == screen) {
-            QTimer::singleShot(0, this, [this, first, statement, values] {
+            m_readWhole = [this, first, statement, values] {
                 // Only while no other list was asked for meanwhile.
                 if (first != m_search)
                     return;
                 m_firstScreenOnly = false;
                 startSearch(statement, values);
-            });
+            };
+            // Once the first screen is drawn (eventFilter), so that it shows before the long
+            // read; a grid not shown has nothing to draw first.
+            if (!m_grid->isVisible())
+                QTimer::singleShot(0, this, [this] { readWholeList(); });
             return;
         }
     }
     // Without rows (or a statement that cannot stand inside another) the list is read whole.
     startSearch(statement, values);
+}
+
+void ListPanel::readWholeList()
+{
+    if (const std::function<void()> read = std::exchange(m_readWhole, nullptr))
+        read();
 }
 
 int ListPanel::screenRows() const
@@ -671,6 +683,8 @@ void ListPanel::stretchLastColumn()
 // follows then.
 bool ListPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Paint && m_readWhole)
+        QTimer::singleShot(0, this, [this] { readWholeList(); });
     if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
         const bool applying = m_applyingWidths;
         m_applyingWidths = true;

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,7 +147,8 @@ public:
 
     // Runs a statement (with its bound values) and shows its rows; the previous search is
     // let go once its own events have returned. A list longer than a screen shows its first
-    // screen at once and its whole rows from the next turn of the event loop.
+    // screen at once and its whole rows once that screen is drawn (at once when the grid is
+    // not shown).
     void runListSearch(const QString& statement, const QVariantList& values = {});
     // Orders the rows by a column key, "Asc" or "Desc"; an empty key or order does nothing.
     void sortList(const QString& by, const QString& order);
@@ -294,6 +296,8 @@ private:
     // another one replaced it from its own events.
     TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values);
     void searchEnded(TW3Lib::Search* search);
+    // The rest of a long list, read once after its first screen (nothing when none waits).
+    void readWholeList();
     // Rows that fill the grid's height, at least 50.
     int screenRows() const;
     QString sortText() const;
@@ -324,6 +328,7 @@ private:
     ResultsModel* m_model;
     QPointer<TW3Lib::Search> m_search;
     bool m_firstScreenOnly = false;
+    std::function<void()> m_readWhole; // the read of the rest, while it waits
     QString m_sortBy;
     QString m_sortOrder = QStringLiteral("Asc");
     QString m_lookFor;

@@ -1,7 +1,5 @@
 #include "ResultsModel.h"
 
-// The events of a Results carry the row of its list view.
-#include <Fields.h>
 #include <ListRow.h>
 #include <Results.h>
 #include <Variant.h>
@@ -58,21 +56,11 @@ void ResultsModel::connectResults()
         return;
     // A record that saves itself replaces its row without a removal event (that is a change);
     // only a deletion raises one.
-    m_connections << connect(m_results, &TW3Lib::Results::ItemAdd, this,
-                             [this](KvADO::Fields* item) {
-                                 if (item)
-                                     Q_EMIT rowAdded(put(item));
-                             });
-    m_connections << connect(m_results, &TW3Lib::Results::ItemChange, this,
-                             [this](KvADO::Fields* item) {
-                                 if (item)
-                                     Q_EMIT rowChanged(put(item));
-                             });
-    m_connections << connect(m_results, &TW3Lib::Results::ItemRemove, this,
-                             [this](const QVariant& id) {
-                                 remove(Vb::CLng(id));
-                                 Q_EMIT rowRemoved(Vb::CLng(id));
-                             });
+    m_connections << m_rows.follow(
+        m_results, this,
+        [this](TW3Lib::ListRows::Event event, const TW3Lib::ListRows::Change& change) {
+            follow(event, change);
+        });
     m_connections << connect(m_results, &QObject::destroyed, this, [this] {
         beginResetModel();
         m_rows.clear();
@@ -80,18 +68,24 @@ void ResultsModel::connectResults()
     });
 }
 
-qint32 ResultsModel::put(KvADO::Fields* item)
+void ResultsModel::follow(TW3Lib::ListRows::Event event, const TW3Lib::ListRows::Change& change)
 {
-    const TW3Lib::ListRows::Change change = m_rows.prepareChange(*item);
-    if (m_fields.empty() || m_fields.front() < 0)
+    using Event = TW3Lib::ListRows::Event;
+    // The first row of a list that had none names its columns.
+    if (event != Event::Removed && (m_fields.empty() || m_fields.front() < 0))
         findFields();
     place(change);
-    return change.id;
-}
-
-void ResultsModel::remove(qint32 id)
-{
-    place(m_rows.prepareRemoval(id));
+    switch (event) {
+    case Event::Added:
+        Q_EMIT rowAdded(change.id);
+        break;
+    case Event::Changed:
+        Q_EMIT rowChanged(change.id);
+        break;
+    case Event::Removed:
+        Q_EMIT rowRemoved(change.id);
+        break;
+    }
 }
 
 // One row moves, appears, goes or changes in its place; the view keeps the others, its

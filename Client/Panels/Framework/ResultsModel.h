@@ -12,9 +12,6 @@
 namespace TW3Lib {
 class Results;
 }
-namespace KvADO {
-class Fields;
-}
 
 namespace Panels {
 
@@ -69,9 +66,8 @@ Q_SIGNALS:
 
 private:
     void connectResults();
-    // A row of the Results' list view, new or changed: it goes to its place.
-    qint32 put(KvADO::Fields* item);
-    void remove(qint32 id);
+    // A row of the Results' list view, new, changed or removed: it goes to its place.
+    void follow(TW3Lib::ListRows::Event event, const TW3Lib::ListRows::Change& change);
     void place(const TW3Lib::ListRows::Change& change);
     void findFields();
 

@@ -152,6 +152,15 @@ TEST(RowStore, HandsOutWhatReadingTheColumnGives)
     for (std::size_t i = 0; i < std::size(cases); ++i)
         expectSame(copy.value(copied, static_cast<int>(i)), all.at(static_cast<int>(i)),
                    std::string(cases[i].declared) + " " + cases[i].value + " (copied)");
+    // A row shared from the store reads the same, and goes on doing so once that store has let
+    // its rows go.
+    RowStore shared;
+    shared.reset(store.columnCount());
+    const RowStore::Row kept = shared.appendShared(store, row);
+    store.reset(0);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        expectSame(shared.value(kept, static_cast<int>(i)), all.at(static_cast<int>(i)),
+                   std::string(cases[i].declared) + " " + cases[i].value + " (shared)");
     sqlite3_finalize(statement);
     sqlite3_close(database);
 }
@@ -206,12 +215,18 @@ TEST(RowStore, KeepsEveryKindOfValueAsItWasGiven)
     RowStore copy;
     copy.reset(count);
     expectRow(copy, copy.appendCopy(store, row), "copied");
+    // Values kept beside the rows (dates made, lists) are not the other store's to share.
+    RowStore shared;
+    shared.reset(count);
+    const RowStore::Row sharedRow = shared.appendShared(store, row);
+    expectRow(shared, sharedRow, "shared");
 
     // An edit stays as given until settled, and settles into the same values.
     QVariant* edited = store.edit(row);
     edited[2] = QVariant(QStringLiteral("changed"));
     EXPECT_EQ(store.value(row, 2), QVariant(QStringLiteral("changed")));
     EXPECT_EQ(copy.value(copy.appendCopy(store, row), 2), QVariant(QStringLiteral("changed")));
+    EXPECT_EQ(shared.value(sharedRow, 2), values.at(2)) << "a shared row is not edited";
     edited[2] = values.at(2);
     store.settle(row);
     expectRow(store, row, "settled");
