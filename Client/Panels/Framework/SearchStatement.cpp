@@ -109,6 +109,12 @@ void SearchStatement::addRows(int oneRow, int row, const QList<Row>& rows)
     m_conditions += m_text(m_frame.groupClosing);
 }
 
+void SearchStatement::addBoundCondition(const QString& condition, const QVariantList& values)
+{
+    m_conditions += condition;
+    m_parameters += values;
+}
+
 QString SearchStatement::sql() const
 {
     QString statement = m_text(m_frame.selectPrefix) + QLatin1Char(' ') +

@@ -57,6 +57,10 @@ public:
     // Comparison symbols of the numeric criteria, by code 1..6; empty for other codes.
     static QString operatorSymbol(int code);
 
+protected:
+    // A condition of the caller's own, its "?" places taking the values in order.
+    void addBoundCondition(const QString& condition, const QVariantList& values);
+
 private:
     // The template with its places made "?" (values added to the parameters) or, for
     // operators and connectors, the word itself.
