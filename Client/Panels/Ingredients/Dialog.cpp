@@ -2,7 +2,10 @@
 
 #include "Component.h"
 #include "basIngredients.h"
+#include "frmAddAisle.h"
+#include "frmAddCategory.h"
 #include "frmAddCustomMeasure.h"
+#include "frmAddGlass.h"
 #include "frmAddIngredient.h"
 #include "frmAddMultiple.h"
 #include "frmAddToShoppingList.h"
@@ -43,6 +46,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmSelectSupplier>;
     if (name == QLatin1String("FindIngredients"))
         return make<frmFindIngredient>;
+    if (name == QLatin1String("AddCategory"))
+        return make<frmAddCategory>;
+    if (name == QLatin1String("AddGlass"))
+        return make<frmAddGlass>;
+    if (name == QLatin1String("AddAisle"))
+        return make<frmAddAisle>;
     return nullptr;
 }
 

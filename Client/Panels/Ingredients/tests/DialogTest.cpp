@@ -23,7 +23,7 @@ TEST_F(IngredientPanelTest, DialogAnswersCancelledForFormsWithoutAWindowAndUnkno
     dialog->setServer(&application());
     Parameters bag;
     bag.Add(QStringLiteral("Aisle"), QStringLiteral("kept"));
-    for (const char* form : {"AddAisle", "addaisle", "NoSuchForm"}) {
+    for (const char* form : {"AddConversion", "addaisle", "NoSuchForm"}) {
         EXPECT_TRUE(dialog->Show(QLatin1String(form), &bag)) << form;
         EXPECT_EQ(bag.Item(1).Value().toString(), QStringLiteral("kept"));
     }
