@@ -18,7 +18,8 @@ CategoryPairingsPage::CategoryPairingsPage(QWidget* parent)
       m_cmdRemoveAll(
           place<kvcmctl1::FlatButton>(this, "cmdRemoveAll", QRect(420, 96, 77, 21), 1033))
 {
-    place<QLabel>(this, "lblVarietal", QRect(8, 20, 405, 13), 1016);
+    // Its own caption: the shared "Ingredient" text names the wrong thing here.
+    place<QLabel>(this, "lblVarietal", QRect(8, 20, 405, 13), 2015);
     m_cboVarietals->setEditable(true);
     m_cboVarietals->setInsertPolicy(QComboBox::InsertAlphabetically);
     m_grdPairings->setSelectionMode(QAbstractItemView::ExtendedSelection);

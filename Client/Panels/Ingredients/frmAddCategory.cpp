@@ -39,6 +39,12 @@ QWidget* categoryPage(QWidget* parent, const char* name)
     return place<QWidget>(parent, name, QRect(0, 64, 505, 252));
 }
 
+// The page titles and descriptions that Next and Previous show.
+constexpr int kDetailsTitle = 2016;
+constexpr int kDetailsText = 2017;
+constexpr int kPairingsTitle = 2018;
+constexpr int kPairingsText = 2019;
+
 } // namespace
 
 frmAddCategory::frmAddCategory(QWidget* parent)
@@ -173,7 +179,8 @@ void frmAddCategory::showPage(bool pairings)
     (pairings ? static_cast<QWidget*>(m_pbxPairings) : m_pbxDetails)->raise();
     m_cmdNext->setEnabledProperty(!pairings);
     m_cmdPrevious->setEnabledProperty(pairings);
-    m_lblTitle->setText(services().text(pairings ? 2707 : 2706));
-    m_lblTitleDesc->setText(services().text(pairings ? 2702 : 2701));
+    // Texts of this dialog's own: the shared ids hold the alternative dialog's wording.
+    m_lblTitle->setText(services().text(pairings ? kPairingsTitle : kDetailsTitle));
+    m_lblTitleDesc->setText(services().text(pairings ? kPairingsText : kDetailsText));
     (pairings ? static_cast<QWidget*>(m_pbxPairings->varietalList()) : m_txtName)->setFocus();
 }

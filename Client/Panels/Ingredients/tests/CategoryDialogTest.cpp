@@ -120,8 +120,14 @@ TEST_F(CategoryDialog, ThePairingPageListsAVarietalOnceAndReturnsNothingOfIt)
     ask(QStringLiteral("Red meat"), 9);
     EXPECT_FALSE(show(0, [](frmAddCategory* window) {
         CategoryPairingsPage* page = window->pairingsPage();
+        const auto* title = window->findChild<QLabel*>(QStringLiteral("lblTitle"));
+        ASSERT_NE(title, nullptr);
         window->nextButton()->Click();
         EXPECT_TRUE(page->isVisible());
+        // The page's own heading, not the alternative dialog's wording behind the shared ids.
+        EXPECT_EQ(title->text(), QStringLiteral("Wine Pairings"));
+        EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lblVarietal"))->text(),
+                  QStringLiteral("Varietal"));
         EXPECT_TRUE(window->previousButton()->Enabled());
         EXPECT_FALSE(window->nextButton()->Enabled());
         EXPECT_TRUE(page->varietalList()->hasFocus());
@@ -143,6 +149,7 @@ TEST_F(CategoryDialog, ThePairingPageListsAVarietalOnceAndReturnsNothingOfIt)
         EXPECT_FALSE(page->removeAllButton()->Enabled());
         window->previousButton()->Click();
         EXPECT_TRUE(window->nameBox()->hasFocus());
+        EXPECT_EQ(title->text(), QStringLiteral("Category"));
         window->okButton()->Click();
     }));
     EXPECT_EQ(bag.Count(), 2);
