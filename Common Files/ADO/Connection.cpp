@@ -113,6 +113,34 @@ const QList<SchemaIndex>& schemaIndexes()
     return indexes;
 }
 
+// One column added to a table of the user schema since the first files were made.
+struct SchemaColumn
+{
+    QString table;
+    QString column;
+    QString sql;
+};
+
+const QList<SchemaColumn>& schemaColumns()
+{
+    static const QList<SchemaColumn> columns = [] {
+        static const QRegularExpression pattern(
+            QStringLiteral(R"(^ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+(\w+))"));
+        QList<SchemaColumn> list;
+        const QStringList statements =
+            QString::fromUtf8(UserSchema::columns).split(QLatin1Char(';'));
+        for (const QString& statement : statements) {
+            const QString sql = statement.trimmed();
+            const QRegularExpressionMatch match = pattern.match(sql);
+            if (match.hasMatch())
+                list.append(
+                    {match.captured(1).toCaseFolded(), match.captured(2).toCaseFolded(), sql});
+        }
+        return list;
+    }();
+    return columns;
+}
+
 // One view of the user schema: its name and the statement that makes it.
 struct SchemaView
 {
@@ -464,6 +492,7 @@ void Connection::Open(const QString& connectionString)
         throw;
     }
     registerFile(m_fileName);
+    addMissingColumns();
     addMissingIndexes();
     replaceChangedViews();
     attachLinks();
@@ -502,6 +531,36 @@ void Connection::addMissingIndexes()
                                 "an index that cannot be made is left for the next open",
                                 [&] { execute(index.sql, {}, false, Dialect::Native); });
     }
+    m_errors = errors;
+}
+
+// Columns added to the user schema since a file was made are added to the file's tables when it
+// is opened writable, before the indexes and views that may name them; only in files the program
+// made. A column that cannot be added is left for the next open.
+void Connection::addMissingColumns()
+{
+    if (schemaColumns().isEmpty() || sqlite3_db_readonly(m_database, "main") != 0)
+        return;
+    const QList<ProviderError> errors = m_errors;
+    Platform::guardLoadStep(
+        "add the columns a file made by an older build lacks",
+        "a column that cannot be added is left for the next open; the file opens as it is", [&] {
+            if (!madeByTheProgram())
+                return;
+            for (const SchemaColumn& column : schemaColumns()) {
+                Statement names =
+                    prepare(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, 'main')"),
+                            false, Check::None, Dialect::Native);
+                const QByteArray table = column.table.toUtf8();
+                sqlite3_bind_text(names.get(), 1, table.constData(), table.size(),
+                                  SQLITE_TRANSIENT);
+                QSet<QString> present;
+                while (step(names.get()) == SQLITE_ROW)
+                    present.insert(ColumnType::read(names.get(), 0, ColumnType::Text).toString());
+                if (!present.isEmpty() && !present.contains(column.column))
+                    execute(column.sql, {}, false, Dialect::Native);
+            }
+        });
     m_errors = errors;
 }
 

@@ -243,6 +243,7 @@ public:
 
 private:
     struct StatementCache;
+    void addMissingColumns();
     void addMissingIndexes();
     void replaceChangedViews();
     bool madeByTheProgram();

@@ -9,6 +9,7 @@ namespace TW3Lib {
 class Aisle : public ReferenceRecord
 {
     Q_OBJECT
+    Q_PROPERTY(QString Notes READ Notes WRITE setNotes STORED false)
 
 public:
     explicit Aisle(QObject* parent = nullptr);

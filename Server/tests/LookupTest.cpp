@@ -1,3 +1,4 @@
+#include "Aisle.h"
 #include "Application.h"
 #include "Category.h"
 #include "Course.h"
@@ -400,6 +401,14 @@ TEST_F(LookupTest, TheKindsOwnColumns)
     auto loadedCourse = get<Course>(twItemType::Course, course->ID());
     EXPECT_EQ(loadedCourse->Order(), 3);
     EXPECT_EQ(loadedCourse->Notes(), QStringLiteral("First"));
+
+    // The aisle dialog writes the notes by property name: they must reach the table.
+    auto aisle = create<Aisle>(twItemType::Aisle);
+    aisle->setName(QStringLiteral("Bakery"));
+    ASSERT_TRUE(aisle->setProperty("Notes", QStringLiteral("Back of the shop")));
+    ASSERT_EQ(aisle->Save(), twRecordSuccess);
+    EXPECT_EQ(get<Aisle>(twItemType::Aisle, aisle->ID())->property("Notes").toString(),
+              QStringLiteral("Back of the shop"));
 
     auto breakfast = create<MealType>(twItemType::MealType);
     EXPECT_FALSE(breakfast->IsDefault());

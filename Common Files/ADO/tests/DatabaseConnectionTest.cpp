@@ -429,6 +429,32 @@ TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasChangedViewsWhenOpened)
               QStringLiteral("CREATE VIEW search_units AS SELECT id, name FROM units"));
 }
 
+// A user database made before a column joined the schema gets it at the next open, so that the
+// record's value is stored; a scratch file's table of the same name is left as it is.
+TEST_F(ConnectionTest, AnOlderDatabaseGetsTheColumnsAddedSinceWhenOpened)
+{
+    const auto columns = [&](const QString& file) {
+        return scalar(file, QStringLiteral("SELECT group_concat(name, ',') FROM "
+                                           "pragma_table_info('departments')"))
+            .toString();
+    };
+    const QString older = createDatabase(
+        QStringLiteral("older-columns.box"),
+        QStringLiteral("CREATE TABLE id (id INTEGER PRIMARY KEY, guid TEXT, version TEXT);"
+                       "INSERT INTO id (guid, version) VALUES ('{G}', '4.0');"
+                       "CREATE TABLE departments (id INTEGER PRIMARY KEY, name TEXT);"));
+    openDatabase(older);
+    EXPECT_EQ(columns(older), QStringLiteral("id,name,notes"));
+    openDatabase(older);
+    EXPECT_EQ(columns(older), QStringLiteral("id,name,notes")) << "added once";
+
+    const QString scratch = createDatabase(
+        QStringLiteral("scratch-columns.box"),
+        QStringLiteral("CREATE TABLE departments (id INTEGER PRIMARY KEY, name TEXT);"));
+    openDatabase(scratch);
+    EXPECT_EQ(columns(scratch), QStringLiteral("id,name"));
+}
+
 TEST_F(ConnectionTest, IsCreatedByItsComponentName)
 {
     std::unique_ptr<QObject> object(Platform::Component::create(QStringLiteral("KvADO.Database")));

@@ -7,6 +7,8 @@ CREATE TABLE departments (
     create_date DATETIME,
     modify_date DATETIME
 );
+-- Added after the first databases were made: older files get the column when they are opened.
+ALTER TABLE departments ADD COLUMN notes TEXT COLLATE JET;
 
 CREATE TABLE suppliers (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
