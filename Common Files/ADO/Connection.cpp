@@ -86,6 +86,25 @@ bool changesSchema(const char* sql)
     return false;
 }
 
+// The statements of `text` (separated by ";") that `pattern` matches, trimmed, each with the
+// names its groups capture, folded.
+QList<std::pair<QStringList, QString>> matchingStatements(const char* text, const char* pattern)
+{
+    const QRegularExpression expression(QString::fromLatin1(pattern));
+    QList<std::pair<QStringList, QString>> list;
+    for (const QString& statement : QString::fromUtf8(text).split(QLatin1Char(';'))) {
+        const QString sql = statement.trimmed();
+        const QRegularExpressionMatch match = expression.match(sql);
+        if (!match.hasMatch())
+            continue;
+        QStringList names;
+        for (int group = 1; group <= expression.captureCount(); ++group)
+            names.append(match.captured(group).toCaseFolded());
+        list.append({names, sql});
+    }
+    return list;
+}
+
 // One index of the user schema: its name, its table and the statement that makes it.
 struct SchemaIndex
 {
@@ -97,17 +116,11 @@ struct SchemaIndex
 const QList<SchemaIndex>& schemaIndexes()
 {
     static const QList<SchemaIndex> indexes = [] {
-        static const QRegularExpression pattern(QStringLiteral(
-            R"(CREATE\s+(?:UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+))"));
         QList<SchemaIndex> list;
-        const QStringList statements =
-            QString::fromUtf8(UserSchema::indexes).split(QLatin1Char(';'));
-        for (const QString& statement : statements) {
-            const QRegularExpressionMatch match = pattern.match(statement);
-            if (match.hasMatch())
-                list.append({match.captured(1).toCaseFolded(), match.captured(2).toCaseFolded(),
-                             statement.trimmed()});
-        }
+        for (const auto& [names, sql] : matchingStatements(
+                 UserSchema::indexes,
+                 R"(CREATE\s+(?:UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+))"))
+            list.append({names.at(0), names.at(1), sql});
         return list;
     }();
     return indexes;
@@ -124,18 +137,10 @@ struct SchemaColumn
 const QList<SchemaColumn>& schemaColumns()
 {
     static const QList<SchemaColumn> columns = [] {
-        static const QRegularExpression pattern(
-            QStringLiteral(R"(^ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+(\w+))"));
         QList<SchemaColumn> list;
-        const QStringList statements =
-            QString::fromUtf8(UserSchema::columns).split(QLatin1Char(';'));
-        for (const QString& statement : statements) {
-            const QString sql = statement.trimmed();
-            const QRegularExpressionMatch match = pattern.match(sql);
-            if (match.hasMatch())
-                list.append(
-                    {match.captured(1).toCaseFolded(), match.captured(2).toCaseFolded(), sql});
-        }
+        for (const auto& [names, sql] : matchingStatements(
+                 UserSchema::columns, R"(^ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+(\w+))"))
+            list.append({names.at(0), names.at(1), sql});
         return list;
     }();
     return columns;
@@ -151,16 +156,10 @@ struct SchemaView
 const QList<SchemaView>& schemaViews()
 {
     static const QList<SchemaView> views = [] {
-        static const QRegularExpression pattern(
-            QStringLiteral(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"));
         QList<SchemaView> list;
-        const QStringList statements = QString::fromUtf8(UserSchema::views).split(QLatin1Char(';'));
-        for (const QString& statement : statements) {
-            const QString sql = statement.trimmed();
-            const QRegularExpressionMatch match = pattern.match(sql);
-            if (match.hasMatch())
-                list.append({match.captured(1).toCaseFolded(), sql});
-        }
+        for (const auto& [names, sql] : matchingStatements(
+                 UserSchema::views, R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"))
+            list.append({names.at(0), sql});
         return list;
     }();
     return views;
@@ -492,9 +491,12 @@ void Connection::Open(const QString& connectionString)
         throw;
     }
     registerFile(m_fileName);
-    addMissingColumns();
+    const bool madeByTheProgram = writableFileOfTheProgram();
+    if (madeByTheProgram)
+        addMissingColumns();
     addMissingIndexes();
-    replaceChangedViews();
+    if (madeByTheProgram)
+        replaceChangedViews();
     attachLinks();
 }
 
@@ -534,20 +536,16 @@ void Connection::addMissingIndexes()
     m_errors = errors;
 }
 
-// Columns added to the user schema since a file was made are added to the file's tables when it
-// is opened writable, before the indexes and views that may name them; only in files the program
-// made. A column that cannot be added is left for the next open.
+// Columns added to the user schema since a file was made are added to the file's tables, before
+// the indexes and views that may name them. A column that cannot be added is left for the next
+// open.
 void Connection::addMissingColumns()
 {
-    if (schemaColumns().isEmpty() || sqlite3_db_readonly(m_database, "main") != 0)
-        return;
     const QList<ProviderError> errors = m_errors;
-    Platform::guardLoadStep(
-        "add the columns a file made by an older build lacks",
-        "a column that cannot be added is left for the next open; the file opens as it is", [&] {
-            if (!madeByTheProgram())
-                return;
-            for (const SchemaColumn& column : schemaColumns()) {
+    for (const SchemaColumn& column : schemaColumns()) {
+        Platform::guardLoadStep(
+            "add a column a file made by an older build lacks",
+            "a column that cannot be added is left for the next open", [&] {
                 Statement names =
                     prepare(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, 'main')"),
                             false, Check::None, Dialect::Native);
@@ -559,40 +557,47 @@ void Connection::addMissingColumns()
                     present.insert(ColumnType::read(names.get(), 0, ColumnType::Text).toString());
                 if (!present.isEmpty() && !present.contains(column.column))
                     execute(column.sql, {}, false, Dialect::Native);
-            }
-        });
+            });
+    }
     m_errors = errors;
 }
 
-// The file's identity row, which the program writes into every file it makes.
-bool Connection::madeByTheProgram()
+// A file opened writable whose identity row names a guid and a version: the program made it, so
+// its tables and views are the schema's and may be brought up to this build's. A scratch file's
+// tables and views of the same names are its own.
+bool Connection::writableFileOfTheProgram()
 {
-    Statement table = prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = "
-                                             "'table' AND name = 'id' COLLATE NOCASE"),
-                              false, Check::None, Dialect::Native);
-    if (step(table.get()) != SQLITE_ROW)
+    if (sqlite3_db_readonly(m_database, "main") != 0)
         return false;
-    Statement row = prepare(QStringLiteral("SELECT 1 FROM main.id WHERE guid <> '' AND "
-                                           "version <> ''"),
-                            false, Check::None, Dialect::Native);
-    return step(row.get()) == SQLITE_ROW;
+    const QList<ProviderError> errors = m_errors;
+    bool found = false;
+    Platform::guardLoadStep(
+        "read the file's identity row",
+        "a file whose identity cannot be read keeps its columns and views as they are", [&] {
+            Statement table = prepare(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE "
+                                                     "type = 'table' AND name = 'id' COLLATE "
+                                                     "NOCASE"),
+                                      false, Check::None, Dialect::Native);
+            if (step(table.get()) != SQLITE_ROW)
+                return;
+            Statement row = prepare(QStringLiteral("SELECT 1 FROM main.id WHERE guid <> '' AND "
+                                                   "version <> ''"),
+                                    false, Check::None, Dialect::Native);
+            found = step(row.get()) == SQLITE_ROW;
+        });
+    m_errors = errors;
+    return found;
 }
 
 // A view of the user schema that a file made by an older build holds in another form is made
 // again as this build knows it, so that lists reading columns added since find them. Views hold
 // no data; views the file lacks are left alone, since their tables may be missing too. One that
-// cannot be made keeps the file's own form (the drop is undone with it). Only files the program
-// made (their identity row names a guid and a version) are touched: a scratch file's views of the
-// same names are its own.
+// cannot be made keeps the file's own form (the drop is undone with it).
 void Connection::replaceChangedViews()
 {
-    if (sqlite3_db_readonly(m_database, "main") != 0)
-        return;
     const QList<ProviderError> errors = m_errors;
     QHash<QString, QString> fileViews;
     const auto readViews = [&] {
-        if (!madeByTheProgram())
-            return;
         Statement names =
             prepare(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'view'"),
                     false, Check::None, Dialect::Native);

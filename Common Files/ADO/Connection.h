@@ -246,7 +246,7 @@ private:
     void addMissingColumns();
     void addMissingIndexes();
     void replaceChangedViews();
-    bool madeByTheProgram();
+    bool writableFileOfTheProgram();
     void attachLinks();
     void detachLinks();
     void recreateViewsReadingLinks();
