@@ -8,12 +8,15 @@
 #include "frmAddGlass.h"
 #include "frmAddIngredient.h"
 #include "frmAddMultiple.h"
+#include "frmAddNutrient.h"
 #include "frmAddToShoppingList.h"
 #include "frmAddToSupplier.h"
+#include "frmChangeDV.h"
 #include "frmFindIngredient.h"
 #include "frmSelectAlternative.h"
 #include "frmSelectGlossaryIngredient.h"
 #include "frmSelectSupplier.h"
+#include "frmSelectUSDAIngredient.h"
 
 PANTRIO_COMPONENT("pnlIngredients.Dialog", pnlIngredients::Dialog);
 
@@ -52,6 +55,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddGlass>;
     if (name == QLatin1String("AddAisle"))
         return make<frmAddAisle>;
+    if (name == QLatin1String("ChangeDV"))
+        return make<frmChangeDV>;
+    if (name == QLatin1String("AddNutrient"))
+        return make<frmAddNutrient>;
+    if (name == QLatin1String("SelectUSDAIngredient"))
+        return make<frmSelectUSDAIngredient>;
     return nullptr;
 }
 
