@@ -1,9 +1,11 @@
 #include "CookingPlan.h"
 #include "Application.h"
+#include "Category.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
 #include "Namespace.h"
+#include "Options.h"
 #include "Recipe.h"
 #include "Results.h"
 #include "Scheduler.h"
@@ -13,6 +15,7 @@
 #include "basServer.h"
 #include "twEnums.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -256,6 +259,64 @@ TEST_F(CookingPlanTest, SaveAsCopiesASavedPlanUnderANewName)
     EXPECT_EQ(copy->XMLData(), QStringLiteral("<plan steps=\"3\"/>"));
     EXPECT_EQ(basServer::toDateTime(copy->DatePlanned()).date(), day(5, 14));
     EXPECT_EQ(copy->PrintTo(0), twErrSuccess);
+}
+
+TEST_F(CookingPlanTest, WritesAreAnnouncedByTheirMembersName)
+{
+    auto made = plan(QStringLiteral("Tapas"));
+    QSignalSpy changes(made.get(), &Record::PropertyChange);
+    const struct
+    {
+        const char* property;
+        QVariant value;
+    } writes[] = {
+        {"Categories", QStringLiteral("3,7")},
+        {"Rating", 4},
+        {"IsFavorite", true},
+        {"IsRecurring", true},
+        {"Name", QStringLiteral("Tapas night")},
+        {"DatePlanned", day(6, 1)},
+        {"Template", QStringLiteral("Plan.html")},
+        {"Author", QStringLiteral("Ana")},
+        {"Source", QStringLiteral("Family")},
+        {"WebSite", QStringLiteral("https://example.org")},
+        {"Notes", QStringLiteral("Start early")},
+        {"Tips", QStringLiteral("Warm the plates")},
+        {"XMLData", QStringLiteral("<steps/>")},
+    };
+    for (const auto& write : writes) {
+        changes.clear();
+        ASSERT_TRUE(made->setProperty(write.property, write.value)) << write.property;
+        ASSERT_EQ(changes.count(), 1) << write.property;
+        EXPECT_EQ(changes.first().first().toString(), QString::fromLatin1(write.property));
+        EXPECT_EQ(made->property(write.property), write.value) << write.property;
+    }
+
+    // The category is kept and its id written; the source record and the flag raise nothing.
+    const qint32 categoryId =
+        Vb::CLng(application().Categories()->GetFirst()->Item(QStringLiteral("id"))->Value());
+    std::unique_ptr<QObject> category(application().GetItem(twItemType::Category, categoryId));
+    changes.clear();
+    made->setCategory(qobject_cast<Category*>(category.get()));
+    made->setParentRecord(category.get());
+    made->setIgnoreDateConflict(true);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.first().first().toString(), QStringLiteral("Category"));
+    EXPECT_EQ(made->ParentSource(), twCookingPlanSourceNone);
+    ASSERT_EQ(made->Save(), twRecordSuccess);
+    EXPECT_EQ(load(made->ID())->Category()->ID(), categoryId);
+}
+
+TEST_F(CookingPlanTest, ABlankTemplateTakesTheDefaultWhenItsFileExists)
+{
+    const QString present = m_fixture.dataFolder() + QStringLiteral("/Cooking plan.html");
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    application().Options()->setDefaultTemplate(twItemType::CookingPlan, present);
+    auto made = plan(QStringLiteral("Tapas"));
+    ASSERT_EQ(made->Save(), twRecordSuccess);
+    EXPECT_EQ(load(made->ID())->Template(), present);
 }
 
 } // namespace
