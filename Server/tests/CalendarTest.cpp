@@ -182,6 +182,11 @@ TEST_F(CalendarTest, AnEntryBelongsToARecipeButNotToOtherRecords)
     auto forList = entry(QStringLiteral("Market"), QDate(2024, 6, 1));
     forList->setParentRecord(list.get());
     forList->setParentRecord(nullptr);
+    // Something that is no record is passed over with a trace.
+    ErrorTraces traces;
+    QObject notARecord;
+    forList->setParentRecord(&notARecord);
+    EXPECT_TRUE(traces.mention(QStringLiteral("Calendar.Parent()")));
     ASSERT_EQ(forList->Save(), twRecordSuccess);
     EXPECT_EQ(forList->ParentTable(), QStringLiteral("calendar"));
     EXPECT_EQ(forList->ParentID(), forList->ID());
