@@ -4,6 +4,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "ItemFactory.h"
+#include "KvError.h"
 #include "OpenRows.h"
 #include "Recordset.h"
 #include "Transaction.h"
@@ -22,6 +23,15 @@ QDateTime now()
 {
     const QDateTime current = QDateTime::currentDateTime();
     return current.addMSecs(-current.time().msec());
+}
+
+// The time of day a stored or written time holds; midnight for none.
+QTime timeOfDay(const QVariant& time)
+{
+    if (time.typeId() == QMetaType::QTime)
+        return time.toTime();
+    const QDateTime stamp = basServer::toDateTime(time);
+    return stamp.isValid() ? stamp.time() : QTime(0, 0);
 }
 
 } // namespace
@@ -134,6 +144,14 @@ qint32 Calendar::Save()
     }
 }
 
+QDateTime Calendar::dueMoment() const
+{
+    const QDateTime date = basServer::toDateTime(EntryDate());
+    if (!date.isValid())
+        return {};
+    return QDateTime(date.date(), timeOfDay(EntryTime()));
+}
+
 bool Calendar::storeInTransaction(KvADO::Database* db, bool& inserted)
 {
     KvADO::Transaction transaction(db);
@@ -142,6 +160,9 @@ bool Calendar::storeInTransaction(KvADO::Database* db, bool& inserted)
 
 bool Calendar::storeEntry(KvADO::Database* db, bool& inserted)
 {
+    // A snoozed reminder falls due at its new time, not the old one.
+    const QDateTime due = dueMoment();
+    store(column("ReminderDue"), due.isValid() ? QVariant(due) : Vb::null());
     bool saved = db->Save(tableName(), m_row.get(), false, &inserted);
     // An entry without an owner is its own parent; it needs its id for that.
     if (ParentTable().isEmpty()) {
@@ -176,6 +197,56 @@ qint32 Calendar::Delete()
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Delete"), error);
         return m_status = twRecordNotDeleted;
+    }
+}
+
+qint32 Calendar::Snooze(qint32 MinutesToSnooze)
+{
+    return snoozeFrom(QDateTime::currentDateTime(), MinutesToSnooze);
+}
+
+qint32 Calendar::snoozeFrom(const QDateTime& now, qint32 minutes)
+{
+    try {
+        const QDateTime until = now.addSecs(qint64(minutes) * 60);
+        setEntryDate(until.date());
+        setEntryTime(QTime(until.time().hour(), until.time().minute()));
+        return Save() == twRecordSuccess ? twErrSuccess : twErrCalendarNotSnoozed;
+    } catch (const std::exception&) {
+        return twErrCalendarNotSnoozed;
+    }
+}
+
+qint32 Calendar::Dismiss()
+{
+    try {
+        setIsDismissed(true);
+        setHasReminder(false);
+        // Null, not Empty: the stored time must go too.
+        setEntryTime(Vb::null());
+        return Save() == twRecordSuccess ? twErrSuccess : twErrCalendarNotDismissed;
+    } catch (const std::exception&) {
+        return twErrCalendarNotDismissed;
+    }
+}
+
+void Calendar::setParentRecord(QObject* Parent)
+{
+    try {
+        if (!Parent)
+            return;
+        // Read by name: any record may be handed in.
+        const QVariant kind = Parent->property("Class");
+        const QVariant id = Parent->property("ID");
+        if (!kind.isValid() || !id.isValid())
+            throw KvError(438, QStringLiteral("Calendar"),
+                          QStringLiteral("Object doesn't support this property or method"));
+        if (Vb::CLng(kind) != twRecipe)
+            return;
+        setParentTable(QStringLiteral("recipes"));
+        setParentID(Vb::CLng(id));
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Parent"), error);
     }
 }
 

@@ -87,6 +87,24 @@ CREATE TABLE cookingplans (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+-- What a cooking plan holds besides its name and pattern: the planned day (and the first one),
+-- the record it was made from (parent_type is that record's item kind), its categories and the
+-- texts of the plan.
+ALTER TABLE cookingplans ADD COLUMN plan_date DATETIME;
+ALTER TABLE cookingplans ADD COLUMN original_date DATETIME;
+ALTER TABLE cookingplans ADD COLUMN parent_type LONG DEFAULT 0;
+ALTER TABLE cookingplans ADD COLUMN parent_id LONG DEFAULT 0;
+ALTER TABLE cookingplans ADD COLUMN category_id LONG REFERENCES categories (id);
+ALTER TABLE cookingplans ADD COLUMN categories TEXT COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN rating BYTE DEFAULT 0;
+ALTER TABLE cookingplans ADD COLUMN favorite_yn YESNO DEFAULT 0;
+ALTER TABLE cookingplans ADD COLUMN template TEXT COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN author TEXT COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN source TEXT COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN web_site TEXT COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN notes MEMO COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN tips MEMO COLLATE JET;
+ALTER TABLE cookingplans ADD COLUMN xml_data MEMO COLLATE JET;
 
 CREATE TABLE distributionlists (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -177,7 +195,7 @@ CREATE VIEW search_events AS SELECT id, name FROM events WHERE deleted_yn = 0;
 
 CREATE VIEW search_attendees AS SELECT id, name, event_id FROM attendees;
 
-CREATE VIEW search_cookingplans AS SELECT id, name FROM cookingplans WHERE deleted_yn = 0;
+CREATE VIEW search_cookingplans AS SELECT id, name, plan_date, original_date, parent_type, parent_id, category_id, categories, rating, favorite_yn, freq_setup_yn, template, author, source, web_site FROM cookingplans WHERE deleted_yn = 0;
 
 CREATE VIEW search_distributionlists AS SELECT id, name FROM distributionlists WHERE deleted_yn = 0;
 
