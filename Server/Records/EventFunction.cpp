@@ -16,7 +16,7 @@ namespace TW3Lib {
 
 namespace {
 
-template <class T> T* related(QPointer<T>& cache, QObject* owner, Application* app, qint32 id)
+template <class T> T* cachedRecord(QPointer<T>& cache, QObject* owner, Application* app, qint32 id)
 {
     if (!cache) {
         auto* record = new T(owner);
@@ -133,7 +133,7 @@ TW3Lib::EventItems* EventFunction::Items()
 
 TW3Lib::Category* EventFunction::Category()
 {
-    return related(m_category, this, m_application, CategoryID());
+    return cachedRecord(m_category, this, m_application, CategoryID());
 }
 
 void EventFunction::setCategory(TW3Lib::Category* category)
@@ -144,7 +144,7 @@ void EventFunction::setCategory(TW3Lib::Category* category)
 
 TW3Lib::Supplier* EventFunction::Supplier()
 {
-    return related(m_supplier, this, m_application, SupplierID());
+    return cachedRecord(m_supplier, this, m_application, SupplierID());
 }
 
 void EventFunction::setSupplier(TW3Lib::Supplier* supplier)

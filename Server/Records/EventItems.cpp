@@ -6,7 +6,7 @@ namespace TW3Lib {
 
 namespace {
 
-QString keyLetter(int type)
+QString eventKeyLetter(int type)
 {
     switch (type) {
     case twEventIngredient:
@@ -35,13 +35,13 @@ QString EventItems::keyOfLoaded(ChildRecord* item) const
 {
     auto* line = static_cast<EventItem*>(item);
     if (line->RecipeID() > 0)
-        return QString::number(line->RecipeID()) + keyLetter(twEventRecipe);
+        return QString::number(line->RecipeID()) + eventKeyLetter(twEventRecipe);
     if (line->IngredientID() > 0)
-        return QString::number(line->IngredientID()) + keyLetter(twEventIngredient);
+        return QString::number(line->IngredientID()) + eventKeyLetter(twEventIngredient);
     if (line->WineID() > 0)
-        return QString::number(line->WineID()) + keyLetter(twEventWine);
+        return QString::number(line->WineID()) + eventKeyLetter(twEventWine);
     line->setTempID(line->ID());
-    return QString::number(line->ItemID()) + keyLetter(twEventHeader);
+    return QString::number(line->ItemID()) + eventKeyLetter(twEventHeader);
 }
 
 void EventItems::Clear()
@@ -88,7 +88,7 @@ EventItem* EventItems::Add(int ItemType, qint32 ItemID, const QString& Header, q
             return line;
         QString key = sKey ? *sKey : QString();
         if (key.isEmpty())
-            key = QString::number(line->ItemID()) + keyLetter(ItemType);
+            key = QString::number(line->ItemID()) + eventKeyLetter(ItemType);
         if (!appendNew(created.release(), &key))
             return nullptr;
         if (sKey)
