@@ -20,7 +20,9 @@
 #include "DistributionList.h"
 #include "DistributionListMember.h"
 #include "Equipment.h"
+#include "EventAttendee.h"
 #include "EventFunction.h"
+#include "EventItem.h"
 #include "Glass.h"
 #include "Glossary.h"
 #include "Ingredient.h"
@@ -87,13 +89,13 @@ const std::vector<DeclaredClass>& recordClasses()
         Record, ReferenceRecord, MainRecord, ChildRecord, AttachedRow, RecipeChildRecord,
         RecipeFields, Aisle, Appellation, Attendee, BarMenu, BarMenuItem, CabinetItem, Calendar,
         Category, Classification, Conversion, Cookbook, CookbookChapter, CookbookItem, CookingPlan,
-        Coupon, Course, Cuisine, DistributionList, DistributionListMember, Equipment, EventFunction,
-        Glass, Glossary, Ingredient, IngredientAlternative, IngredientMeasure, IngredientMultiple,
-        IngredientQuantityRow, Link, Location, MealPlan, MealPlanItem, MealType, Outlet, Pairing,
-        Preparation, Property, Query, Recipe, RecipeItem, RecipeProcedure, RecipeResource,
-        RecipeTechnique, Region, Report, ShoppingList, ShoppingListIngredient, ShoppingListRecipe,
-        Supplier, SupplierAisle, SupplierIngredient, Technique, TechniqueItem, Test, TestResult,
-        User, Varietal, Wine, WineList>();
+        Coupon, Course, Cuisine, DistributionList, DistributionListMember, Equipment, EventAttendee,
+        EventFunction, EventItem, Glass, Glossary, Ingredient, IngredientAlternative,
+        IngredientMeasure, IngredientMultiple, IngredientQuantityRow, Link, Location, MealPlan,
+        MealPlanItem, MealType, Outlet, Pairing, Preparation, Property, Query, Recipe, RecipeItem,
+        RecipeProcedure, RecipeResource, RecipeTechnique, Region, Report, ShoppingList,
+        ShoppingListIngredient, ShoppingListRecipe, Supplier, SupplierAisle, SupplierIngredient,
+        Technique, TechniqueItem, Test, TestResult, User, Varietal, Wine, WineList>();
     return classes;
 }
 

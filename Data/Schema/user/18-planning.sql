@@ -58,6 +58,24 @@ CREATE TABLE events (
     freq_range_noend_yn YESNO DEFAULT 0
 );
 
+ALTER TABLE events ADD COLUMN event_date DATETIME;
+ALTER TABLE events ADD COLUMN template TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN notes TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN occasion TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN theme TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN email TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN telephone TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN country TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN postcode TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN address1 TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN address2 TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN address3 TEXT COLLATE JET;
+ALTER TABLE events ADD COLUMN category_id LONG REFERENCES categories (id);
+ALTER TABLE events ADD COLUMN supp_id LONG REFERENCES suppliers (id);
+ALTER TABLE events ADD COLUMN favorite_yn YESNO DEFAULT 0;
+CREATE INDEX events_category ON events (category_id);
+CREATE INDEX events_supplier ON events (supp_id);
+
 CREATE TABLE attendees (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
@@ -66,6 +84,42 @@ CREATE TABLE attendees (
     modify_date DATETIME,
     event_id LONG REFERENCES events (id)
 );
+
+ALTER TABLE attendees ADD COLUMN contact TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN address1 TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN address2 TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN address3 TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN postcode TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN country TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN telephone TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN email TEXT COLLATE JET;
+ALTER TABLE attendees ADD COLUMN notes TEXT COLLATE JET;
+
+-- The menu of an event: ingredients (type 1), recipes (2), wines (3), headers (4) and texts (5).
+CREATE TABLE events_items (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    event_id LONG REFERENCES events (id),
+    "type" LONG DEFAULT 0,
+    counter LONG DEFAULT 0,
+    ingredient_id LONG REFERENCES ingredients (id),
+    recipe_id LONG REFERENCES recipes (id),
+    wine_id LONG REFERENCES wines (id),
+    header TEXT COLLATE JET
+);
+CREATE INDEX events_items_event ON events_items (event_id);
+CREATE INDEX events_items_ingredient ON events_items (ingredient_id);
+CREATE INDEX events_items_recipe ON events_items (recipe_id);
+CREATE INDEX events_items_wine ON events_items (wine_id);
+
+-- The guests of an event.
+CREATE TABLE events_attendees (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    event_id LONG REFERENCES events (id),
+    attendee_id LONG REFERENCES attendees (id),
+    counter LONG DEFAULT 0
+);
+CREATE INDEX events_attendees_event ON events_attendees (event_id);
+CREATE INDEX events_attendees_attendee ON events_attendees (attendee_id);
 
 CREATE TABLE cookingplans (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -191,9 +245,9 @@ CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE delete
 
 CREATE VIEW search_mealplans AS SELECT id, name, plan_date, deleted_yn AS "mealplans.deleted_yn" FROM mealplans WHERE deleted_yn = 0;
 
-CREATE VIEW search_events AS SELECT id, name FROM events WHERE deleted_yn = 0;
+CREATE VIEW search_events AS SELECT id, name, event_date, occasion, theme, favorite_yn, category_id FROM events WHERE deleted_yn = 0;
 
-CREATE VIEW search_attendees AS SELECT id, name, event_id FROM attendees;
+CREATE VIEW search_attendees AS SELECT id, name, contact, address1, address2, address3, postcode, country, telephone, email, event_id FROM attendees;
 
 CREATE VIEW search_cookingplans AS SELECT id, name, plan_date, original_date, parent_type, parent_id, category_id, categories, rating, favorite_yn, freq_setup_yn, template, author, source, web_site FROM cookingplans WHERE deleted_yn = 0;
 
