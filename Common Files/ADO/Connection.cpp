@@ -105,6 +105,25 @@ QList<std::pair<QStringList, QString>> matchingStatements(const char* text, cons
     return list;
 }
 
+// One table of the user schema: its name and the statement that makes it.
+struct SchemaTable
+{
+    QString name;
+    QString sql;
+};
+
+const QList<SchemaTable>& schemaTables()
+{
+    static const QList<SchemaTable> tables = [] {
+        QList<SchemaTable> list;
+        for (const auto& [names, sql] : matchingStatements(
+                 UserSchema::tables, R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"))
+            list.append({names.at(0), sql});
+        return list;
+    }();
+    return tables;
+}
+
 // One index of the user schema: its name, its table and the statement that makes it.
 struct SchemaIndex
 {
@@ -492,11 +511,17 @@ void Connection::Open(const QString& connectionString)
     }
     registerFile(m_fileName);
     const bool madeByTheProgram = writableFileOfTheProgram();
+    // The program's other files (common, glossary, standard) have schemas of their own: only a
+    // user database, which holds the recipes, gets the user schema's new tables and views.
+    const bool userDatabase =
+        madeByTheProgram && namesInFile("table").contains(QStringLiteral("recipes"));
+    if (userDatabase)
+        addMissingTables();
     if (madeByTheProgram)
         addMissingColumns();
     addMissingIndexes();
     if (madeByTheProgram)
-        replaceChangedViews();
+        replaceChangedViews(userDatabase);
     attachLinks();
 }
 
@@ -508,30 +533,50 @@ void Connection::addMissingIndexes()
     if (sqlite3_db_readonly(m_database, "main") != 0)
         return;
     const QList<ProviderError> errors = m_errors;
-    QSet<QString> indexes;
-    QSet<QString> tables;
-    const auto readNames = [&] {
-        Statement names = prepare(QStringLiteral("SELECT type, name FROM main.sqlite_master "
-                                                 "WHERE type IN ('index', 'table')"),
-                                  false, Check::None, Dialect::Native);
-        while (step(names.get()) == SQLITE_ROW) {
-            const QString name =
-                ColumnType::read(names.get(), 1, ColumnType::Text).toString().toCaseFolded();
-            if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0)),
-                        "index") == 0)
-                indexes.insert(name);
-            else
-                tables.insert(name);
-        }
-    };
-    Platform::guardLoadStep("read the names of the file's tables and indexes",
-                            "without them no index is added; the file opens as it is", readNames);
+    const QSet<QString> indexes = namesInFile("index");
+    const QSet<QString> tables = namesInFile("table");
     for (const SchemaIndex& index : schemaIndexes()) {
         if (indexes.contains(index.name) || !tables.contains(index.table))
             continue;
         Platform::guardLoadStep("add a missing index",
                                 "an index that cannot be made is left for the next open",
                                 [&] { execute(index.sql, {}, false, Dialect::Native); });
+    }
+    m_errors = errors;
+}
+
+// The folded names of the file's tables or indexes (`type`); none when they cannot be read.
+QSet<QString> Connection::namesInFile(const char* type)
+{
+    const QList<ProviderError> errors = m_errors;
+    QSet<QString> names;
+    Platform::guardLoadStep(
+        "read the names of the file's tables or indexes",
+        "without them nothing is added to the file; it opens as it is", [&] {
+            Statement read =
+                prepare(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = '%1'")
+                            .arg(QLatin1String(type)),
+                        false, Check::None, Dialect::Native);
+            while (step(read.get()) == SQLITE_ROW)
+                names.insert(
+                    ColumnType::read(read.get(), 0, ColumnType::Text).toString().toCaseFolded());
+        });
+    m_errors = errors;
+    return names;
+}
+
+// Tables added to the user schema since a file was made are made in it, empty, before the
+// columns, indexes and views that name them. One that cannot be made is left for the next open.
+void Connection::addMissingTables()
+{
+    const QList<ProviderError> errors = m_errors;
+    const QSet<QString> tables = namesInFile("table");
+    for (const SchemaTable& table : schemaTables()) {
+        if (tables.contains(table.name))
+            continue;
+        Platform::guardLoadStep("add a table a file made by an older build lacks",
+                                "a table that cannot be made is left for the next open",
+                                [&] { execute(table.sql, {}, false, Dialect::Native); });
     }
     m_errors = errors;
 }
@@ -590,10 +635,11 @@ bool Connection::writableFileOfTheProgram()
 }
 
 // A view of the user schema that a file made by an older build holds in another form is made
-// again as this build knows it, so that lists reading columns added since find them. Views hold
-// no data; views the file lacks are left alone, since their tables may be missing too. One that
-// cannot be made keeps the file's own form (the drop is undone with it).
-void Connection::replaceChangedViews()
+// again as this build knows it, so that lists reading columns added since find them; with
+// `makeMissing` (a user database, whose tables are the schema's) a view it lacks is made too.
+// Views hold no data. One that cannot be made keeps the file's own form (the drop is undone with
+// it).
+void Connection::replaceChangedViews(bool makeMissing)
 {
     const QList<ProviderError> errors = m_errors;
     QHash<QString, QString> fileViews;
@@ -611,15 +657,16 @@ void Connection::replaceChangedViews()
                             readViews);
     for (const SchemaView& view : schemaViews()) {
         const auto found = fileViews.constFind(view.name);
-        if (found == fileViews.constEnd() || *found == view.sql)
+        if (found == fileViews.constEnd() ? !makeMissing : *found == view.sql)
             continue;
         Platform::guardLoadStep(
-            "make a changed view again", "a view that cannot be made keeps the file's own form",
-            [&] {
+            "make a view as this build knows it",
+            "a view that cannot be made keeps the file's own form", [&] {
                 execute(QStringLiteral("SAVEPOINT pantrio_view"), {}, false, Dialect::Native);
                 try {
-                    execute(QStringLiteral("DROP VIEW main.\"%1\"").arg(view.name), {}, false,
-                            Dialect::Native);
+                    if (found != fileViews.constEnd())
+                        execute(QStringLiteral("DROP VIEW main.\"%1\"").arg(view.name), {}, false,
+                                Dialect::Native);
                     execute(view.sql, {}, false, Dialect::Native);
                 } catch (...) {
                     execute(QStringLiteral("ROLLBACK TO pantrio_view"), {}, false, Dialect::Native);

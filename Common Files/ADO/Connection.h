@@ -243,9 +243,11 @@ public:
 
 private:
     struct StatementCache;
+    QSet<QString> namesInFile(const char* type);
+    void addMissingTables();
     void addMissingColumns();
     void addMissingIndexes();
-    void replaceChangedViews();
+    void replaceChangedViews(bool makeMissing);
     bool writableFileOfTheProgram();
     void attachLinks();
     void detachLinks();

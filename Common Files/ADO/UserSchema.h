@@ -2,10 +2,12 @@
 
 namespace KvADO {
 
-// The indexes, views and added columns of the user database's schema, so that a file made by an
-// older build is brought up to them when it is opened (see Connection::Open).
+// The tables, indexes, views and added columns of the user database's schema, so that a file made
+// by an older build is brought up to them when it is opened (see Connection::Open).
 struct UserSchema
 {
+    // The CREATE TABLE statements, separated by ";".
+    static const char* const tables;
     // The CREATE INDEX statements, separated by ";".
     static const char* const indexes;
     // The CREATE VIEW statements, separated by ";".

@@ -429,6 +429,45 @@ TEST_F(ConnectionTest, AnOlderDatabaseGetsTheSchemasChangedViewsWhenOpened)
               QStringLiteral("CREATE VIEW search_units AS SELECT id, name FROM units"));
 }
 
+// A user database made before a table joined the schema gets it, empty, at the next open, with
+// the views over it; the program's other files (no recipes) keep their own tables.
+TEST_F(ConnectionTest, AnOlderUserDatabaseGetsTheTablesAndViewsAddedSinceWhenOpened)
+{
+    const auto count = [&](const QString& file, const char* type, const char* name) {
+        return scalar(file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = '%1' "
+                                           "AND name = '%2'")
+                                .arg(QLatin1String(type), QLatin1String(name)))
+            .toInt();
+    };
+    const char* const identity = "CREATE TABLE id (id INTEGER PRIMARY KEY, guid TEXT, version "
+                                 "TEXT); INSERT INTO id (guid, version) VALUES ('{G}', '4.0');";
+    const QString older = createDatabase(
+        QStringLiteral("older-tables.box"),
+        QLatin1String(identity) +
+            QStringLiteral("CREATE TABLE recipes (id INTEGER PRIMARY KEY, name TEXT);"
+                           "INSERT INTO recipes (name) VALUES ('Tea');"));
+    auto database = openDatabase(older);
+    EXPECT_EQ(database->ErrorNumber(), 0);
+    database.reset();
+    for (const char* table : {"events", "events_items", "mealplans", "calendar"})
+        EXPECT_EQ(count(older, "table", table), 1) << table;
+    EXPECT_EQ(count(older, "view", "search_events"), 1);
+    EXPECT_EQ(scalar(older, QStringLiteral("SELECT count(*) FROM events")).toInt(), 0);
+    EXPECT_EQ(scalar(older, QStringLiteral("SELECT name FROM recipes")).toString(),
+              QStringLiteral("Tea"))
+        << "the file's own rows stay";
+    database = openDatabase(older);
+    EXPECT_EQ(database->ErrorNumber(), 0) << "made once";
+    database.reset();
+
+    const QString common = createDatabase(
+        QStringLiteral("common.box"),
+        QLatin1String(identity) + QStringLiteral("CREATE TABLE units (id INTEGER PRIMARY KEY);"));
+    openDatabase(common);
+    EXPECT_EQ(count(common, "table", "events"), 0);
+    EXPECT_EQ(count(common, "view", "search_events"), 0);
+}
+
 // A user database made before a column joined the schema gets it at the next open, so that the
 // record's value is stored; a scratch file's table of the same name is left as it is.
 TEST_F(ConnectionTest, AnOlderDatabaseGetsTheColumnsAddedSinceWhenOpened)
