@@ -479,6 +479,30 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     startSearch(statement, values);
 }
 
+void ListPanel::showList(TW3Lib::Results* rows)
+{
+    m_firstScreenOnly = false;
+    m_readWhole = nullptr;
+    // The old search may be the one whose event is running this call.
+    if (m_search) {
+        m_search->disconnect(this);
+        m_search->deleteLater();
+        m_search = nullptr;
+    }
+    m_model->setResults(rows);
+    rearrange();
+    listEnded();
+    Q_EMIT listFilled();
+}
+
+void ListPanel::clearSelectedRow()
+{
+    m_selectedId = 0;
+    // The current row goes too: a grid draws its current row as chosen.
+    m_grid->selectionModel()->clear();
+    m_grid->viewport()->update();
+}
+
 void ListPanel::readWholeList()
 {
     if (const std::function<void()> read = std::exchange(m_readWhole, nullptr))

@@ -4,6 +4,7 @@
 #include "basIngredients.h"
 #include "frmAddAisle.h"
 #include "frmAddCategory.h"
+#include "frmAddConversion.h"
 #include "frmAddCustomMeasure.h"
 #include "frmAddGlass.h"
 #include "frmAddIngredient.h"
@@ -52,6 +53,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddGlass>;
     if (name == QLatin1String("AddAisle"))
         return make<frmAddAisle>;
+    if (name == QLatin1String("AddConversion"))
+        return make<frmAddConversion>;
     return nullptr;
 }
 
