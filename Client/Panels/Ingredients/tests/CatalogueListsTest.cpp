@@ -16,17 +16,21 @@
 
 #include <Application.h>
 #include <Category.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Conversion.h>
 #include <Database.h>
 #include <ExplorerBarItem.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
 #include <Namespace.h>
+#include <QuickFind.h>
 #include <ReferenceRecord.h>
 #include <Registry.h>
 #include <Results.h>
 #include <TestSupport.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 
 #include <QCheckBox>
@@ -328,6 +332,39 @@ TEST_F(CatalogueListsTest, CategoriesShowByKindAndAnEditKeepsAKindTheDialogLacks
     });
     QTest::mouseClick(list->editButton(), Qt::LeftButton);
     EXPECT_EQ(stored("SELECT type FROM categories WHERE name = 'Sous-vide'").toInt(), 10);
+}
+
+// The menu files give each list its row and title menus: the row menu's entries follow what
+// the list allows, and the title menu's Quick Find narrows the rows by a column.
+TEST_F(CatalogueListsTest, TheMenusCommandsFollowTheListAndRun)
+{
+    storedUnit(QStringLiteral("Thimble"), UnitList::Custom);
+    UnitList* list = makeList<UnitList>("pnlIngredients_UnitList");
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    for (const char* key :
+         {"popUnit_Add", "popUnit_Edit", "popUnit_Delete", "popUnitListTitle_QuickFind"})
+        ASSERT_NE(buttons->Item(QLatin1String(key)), nullptr) << key;
+    EXPECT_FALSE(buttons->Item(QStringLiteral("popUnit_Add"))->isEnabled()) << "the metric view";
+    clickTask(*list, "itmCustom");
+    EXPECT_TRUE(buttons->Item(QStringLiteral("popUnit_Add"))->isEnabled());
+    EXPECT_FALSE(buttons->Item(QStringLiteral("popUnit_Edit"))->isEnabled()) << "no unit chosen";
+
+    list->ButtonClick(buttons->Item(QStringLiteral("popUnitListTitle_QuickFind")));
+    kvcmctl1::QuickFind* strip = list->quickFind();
+    ASSERT_FALSE(strip->isHidden());
+    EXPECT_GT(list->grid()->y(), strip->y()) << "the list moves under the strip";
+    strip->lookForBox()->setEditText(QStringLiteral("THIM"));
+    QTest::keyClick(strip->lookForBox(), Qt::Key_Return);
+    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Thimble")});
+    emit strip->Clear();
+    EXPECT_GT(list->model()->rowCount(), 1);
+
+    select(*list, QStringLiteral("Thimble"));
+    TestSupport::MessageRecorder messages(Platform::MessageAnswer::No);
+    list->ButtonClick(buttons->Item(QStringLiteral("popUnit_Delete")));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().front().text, QStringLiteral("Delete this unit?"));
+    EXPECT_TRUE(names(*list).contains(QStringLiteral("Thimble")));
 }
 
 // The unit dialog's answers and refusals.
