@@ -563,9 +563,20 @@ QString ListPanel::quickFindFilter() const
 {
     if (m_lookFor.isEmpty() || m_lookIn < 0 || m_lookIn >= m_model->columnCount())
         return QString();
-    const QString field = m_model->columns()[static_cast<size_t>(m_lookIn)].field;
-    return field.isEmpty() ? QString()
-                           : field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
+    const ListColumn& column = m_model->columns()[static_cast<size_t>(m_lookIn)];
+    const QString& field = column.field;
+    if (field.isEmpty())
+        return QString();
+    if (!column.text || column.namedValues.isEmpty())
+        return field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
+    // The values whose names hold the text; none matches no row.
+    QStringList named;
+    for (const qint32 value : column.namedValues) {
+        if (column.text(value).contains(m_lookFor, Qt::CaseInsensitive))
+            named << field + QStringLiteral(" = ") + QString::number(value);
+    }
+    return named.isEmpty() ? field + QStringLiteral(" < 0 AND ") + field + QStringLiteral(" > 0")
+                           : named.join(QStringLiteral(" OR "));
 }
 
 void ListPanel::rearrange()

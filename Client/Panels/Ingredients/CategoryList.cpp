@@ -77,6 +77,8 @@ void CategoryList::createContent()
         m_typeNames << services().text(id);
     std::vector<Panels::ListColumn> columns = declaration().columns;
     columns[1].text = [this](const QVariant& value) { return typeName(Vb::CLng(value)); };
+    for (qint32 kind = 1; kind <= m_typeNames.size(); ++kind)
+        columns[1].namedValues << kind;
     model()->setColumns(columns);
     Panels::CatalogueList::createContent();
 }

@@ -80,6 +80,7 @@ void UnitList::createContent()
     columns[2].text = [this](const QVariant& value) {
         return m_systemNames.value(Vb::CLng(value));
     };
+    columns[1].namedValues = columns[2].namedValues = {0, 1, 2, 3};
     model()->setColumns(columns);
     Panels::CatalogueList::createContent();
 }

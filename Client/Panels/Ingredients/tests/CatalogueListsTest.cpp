@@ -323,6 +323,15 @@ TEST_F(CatalogueListsTest, CategoriesShowByKindAndAnEditKeepsAKindTheDialogLacks
     EXPECT_EQ(list->currentType(), 0) << "all kinds stay all kinds";
     EXPECT_TRUE(names(*list).contains(QStringLiteral("Sous vide")));
 
+    // The quick find finds a kind by the name the list shows for it.
+    list->ShowQuickFind(true);
+    kvcmctl1::QuickFind* strip = list->quickFind();
+    strip->searchInBox()->setCurrentIndex(strip->searchInBox()->findText(QStringLiteral("Type")));
+    strip->lookForBox()->setEditText(QStringLiteral("techn"));
+    QTest::keyClick(strip->lookForBox(), Qt::Key_Return);
+    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Sous vide")});
+    emit strip->Clear();
+
     select(*list, QStringLiteral("Sous vide"));
     whenShownActive<QDialog>([](QDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtName"));
