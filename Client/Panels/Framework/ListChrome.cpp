@@ -193,8 +193,17 @@ void ListChrome::showTitleMenu()
 void ListChrome::placeGrid()
 {
     kvcmctl1::QuickFind* strip = m_panel.quickFind();
-    const int top = strip->isHidden() ? kGridTop : strip->y() + strip->height() + 4;
+    const int top = strip->isHidden() ? m_listTop : strip->y() + strip->height() + 4;
     m_panel.grid()->move(m_panel.grid()->x(), top);
+}
+
+void ListChrome::setListTop(int top)
+{
+    m_listTop = top;
+    m_panel.viewLine()->hide();
+    kvcmctl1::QuickFind* strip = m_panel.quickFind();
+    strip->move(strip->x(), top - 1);
+    placeGrid();
 }
 
 void ListChrome::layOut()

@@ -63,6 +63,8 @@ public:
     void layOut();
     // The grid's top: under the quick-find strip while it shows, else its design place.
     void placeGrid();
+    // A list without a view line: the strip and the grid start higher, at `top`.
+    void setListTop(int top);
     void paintFrame(QPainter& painter) const;
     // A search runs: the list empties, the busy pointer and the progress clip show.
     void showBusy();
@@ -86,6 +88,7 @@ private:
     Animation* m_progress;
     std::vector<ListTaskBar> m_bars;
     QString m_titleMenu;
+    int m_listTop = kGridTop;
     bool m_busy = false;
 };
 

@@ -28,6 +28,9 @@ struct ListColumn
     ListSortType sortType = ListSortType::Text;
     // The cell text of a value; unset shows the value as text.
     std::function<QString(const QVariant&)> text;
+    // The whole-number values a column with `text` shows by name (the kinds of a category):
+    // the quick find finds the rows by the names shown. Empty searches the values themselves.
+    QList<qint32> namedValues;
     // The icon of a row (an index into the panel's icons), -1 for none; unset shows none.
     std::function<int(const TW3Lib::ListRow&)> icon;
     // The key of the main window's 16-pixel picture shown in the header; empty for none.

@@ -479,6 +479,30 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     startSearch(statement, values);
 }
 
+void ListPanel::showList(TW3Lib::Results* rows)
+{
+    m_firstScreenOnly = false;
+    m_readWhole = nullptr;
+    // The old search may be the one whose event is running this call.
+    if (m_search) {
+        m_search->disconnect(this);
+        m_search->deleteLater();
+        m_search = nullptr;
+    }
+    m_model->setResults(rows);
+    rearrange();
+    listEnded();
+    Q_EMIT listFilled();
+}
+
+void ListPanel::clearSelectedRow()
+{
+    m_selectedId = 0;
+    // The current row goes too: a grid draws its current row as chosen.
+    m_grid->selectionModel()->clear();
+    m_grid->viewport()->update();
+}
+
 void ListPanel::readWholeList()
 {
     if (const std::function<void()> read = std::exchange(m_readWhole, nullptr))
@@ -539,9 +563,20 @@ QString ListPanel::quickFindFilter() const
 {
     if (m_lookFor.isEmpty() || m_lookIn < 0 || m_lookIn >= m_model->columnCount())
         return QString();
-    const QString field = m_model->columns()[static_cast<size_t>(m_lookIn)].field;
-    return field.isEmpty() ? QString()
-                           : field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
+    const ListColumn& column = m_model->columns()[static_cast<size_t>(m_lookIn)];
+    const QString& field = column.field;
+    if (field.isEmpty())
+        return QString();
+    if (!column.text || column.namedValues.isEmpty())
+        return field + QStringLiteral(" LIKE ") + containsPattern(m_lookFor);
+    // The values whose names hold the text; none matches no row.
+    QStringList named;
+    for (const qint32 value : column.namedValues) {
+        if (column.text(value).contains(m_lookFor, Qt::CaseInsensitive))
+            named << field + QStringLiteral(" = ") + QString::number(value);
+    }
+    return named.isEmpty() ? field + QStringLiteral(" < 0 AND ") + field + QStringLiteral(" > 0")
+                           : named.join(QStringLiteral(" OR "));
 }
 
 void ListPanel::rearrange()

@@ -150,6 +150,12 @@ public:
     // screen at once and its whole rows once that screen is drawn (at once when the grid is
     // not shown).
     void runListSearch(const QString& statement, const QVariantList& values = {});
+    // Shows rows the panel does not own, one of the application's shared lists: the list
+    // follows their changes, and orders and narrows its own copy of them, never the shared
+    // list. A search of the panel's own is let go.
+    void showList(TW3Lib::Results* rows);
+    // Leaves no row chosen, on screen too, and none is chosen again when the rows change.
+    void clearSelectedRow();
     // Orders the rows by a column key, "Asc" or "Desc"; an empty key or order does nothing.
     void sortList(const QString& by, const QString& order);
     // Shows only the rows whose column (by index) contains the text, ignoring case; an empty

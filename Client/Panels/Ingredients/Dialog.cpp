@@ -4,6 +4,7 @@
 #include "basIngredients.h"
 #include "frmAddAisle.h"
 #include "frmAddCategory.h"
+#include "frmAddConversion.h"
 #include "frmAddCustomMeasure.h"
 #include "frmAddGlass.h"
 #include "frmAddIngredient.h"
@@ -61,6 +62,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddNutrient>;
     if (name == QLatin1String("SelectUSDAIngredient"))
         return make<frmSelectUSDAIngredient>;
+    if (name == QLatin1String("AddConversion"))
+        return make<frmAddConversion>;
     return nullptr;
 }
 

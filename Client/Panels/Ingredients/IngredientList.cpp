@@ -244,6 +244,9 @@ void IngredientList::saveSettings()
 void IngredientList::listEnded()
 {
     SetFilter(filter(), QString(), false);
+    // No row is chosen on screen either: the row chosen before the list was read again would
+    // show chosen while no ingredient is.
+    clearSelectedRow();
     selectionChanged(-1);
     searchStopped();
 }

@@ -13,7 +13,7 @@ namespace {
 using Panels::ListColumn;
 using Panels::ListSortType;
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
 bool readable(const QVariant& value)
 {
@@ -54,8 +54,8 @@ ListColumn column(const char* key, const char* field, qint32 header)
 ListColumn numberColumn(const char* key, qint32 header, QString (*text)(const QVariant&))
 {
     ListColumn made = column(key, key, header);
-    made.alignment = kRight;
-    made.headerAlignment = kRight;
+    made.alignment = kRightAligned;
+    made.headerAlignment = kRightAligned;
     made.sortType = ListSortType::Number;
     made.text = text;
     return made;

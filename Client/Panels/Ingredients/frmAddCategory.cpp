@@ -40,7 +40,7 @@ QWidget* categoryPage(QWidget* parent, const char* name)
 }
 
 // The page titles and descriptions that Next and Previous show.
-constexpr int kDetailsTitle = 2016;
+constexpr int kCategoryDetailsTitle = 2016;
 constexpr int kDetailsText = 2017;
 constexpr int kPairingsTitle = 2018;
 constexpr int kPairingsText = 2019;
@@ -180,7 +180,7 @@ void frmAddCategory::showPage(bool pairings)
     m_cmdNext->setEnabledProperty(!pairings);
     m_cmdPrevious->setEnabledProperty(pairings);
     // Texts of this dialog's own: the shared ids hold the alternative dialog's wording.
-    m_lblTitle->setText(services().text(pairings ? kPairingsTitle : kDetailsTitle));
+    m_lblTitle->setText(services().text(pairings ? kPairingsTitle : kCategoryDetailsTitle));
     m_lblTitleDesc->setText(services().text(pairings ? kPairingsText : kDetailsText));
     (pairings ? static_cast<QWidget*>(m_pbxPairings->varietalList()) : m_txtName)->setFocus();
 }

@@ -375,6 +375,28 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCatalogueListsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const std::pair<const char*, const char*> lists[] = {{"Glasses", "Glass list"},
+                                                         {"Units of measure", "Unit list"},
+                                                         {"Categories", "Category list"},
+                                                         {"Store aisles", "Aisle list"}};
+    QList<Item> items;
+    for (const auto& [link, surface] : lists) {
+        const QString linkText = QLatin1String(link);
+        // From the home page's link, as a person opens the list.
+        const auto open = [this, linkText] {
+            click(OnScreen::find("Home", part("barMain")));
+            waitForText("Pantrio Home");
+            click(linkText);
+            waitForText("New...");
+        };
+        items << areaItems(QLatin1String(surface), open, content);
+    }
+    census(items);
+}
+
 TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

@@ -284,6 +284,35 @@ TEST_F(IngredientListTest, TheFoundIdsAreExactlyWhatTheListShows)
     EXPECT_EQ(list->filter(), QStringLiteral("All"));
 }
 
+// After a find no row is chosen, and none is drawn chosen: the row the user had chosen before
+// is among the found ones, yet its highlight does not come back.
+TEST_F(IngredientListTest, AfterAFindNoRowIsDrawnChosen)
+{
+    const qint32 found = storedIngredient(QStringLiteral("Galangal"), 2);
+    IngredientList* list = makeList();
+    refresh(*list);
+    select(*list, QStringLiteral("Galangal"));
+    const QColor highlight(0xFF, 0xF3, 0xC6);
+    const auto drawnChosen = [list, &highlight] {
+        const QImage drawn = list->grid()->viewport()->grab().toImage();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(drawnChosen()) << "the chosen row shows in the highlight colour";
+    Parameters bag;
+    bag.Add(QStringLiteral("SearchResultsIDs"), QString::number(found));
+    bag.Add(QStringLiteral("Force"), true);
+    bag.Add(QStringLiteral("ForceRefresh"), true);
+    refresh(*list, &bag);
+    ASSERT_EQ(names(*list), QStringList{QStringLiteral("Galangal")});
+    EXPECT_EQ(list->selectedIngredient(), nullptr);
+    EXPECT_FALSE(list->editButton()->isEnabled());
+    EXPECT_FALSE(drawnChosen());
+}
+
 // Every list the menus offer reads its statement; the healthy and low-nutrient lists are not
 // kept for the next start.
 TEST_F(IngredientListTest, EveryListOfTheMenusRunsAndOnlySomeAreKept)
