@@ -155,6 +155,11 @@ void DistributionList::setCategory(TW3Lib::Category* category)
     Q_EMIT PropertyChange(QStringLiteral("Category"));
 }
 
+void DistributionList::rowLoaded()
+{
+    m_category.clear();
+}
+
 bool DistributionList::validate()
 {
     if (!validateName(twErrDistributionListNoName))

@@ -75,6 +75,8 @@ protected:
     QString tableName() const override { return QStringLiteral("distributionlists"); }
     QString listView() const override { return QStringLiteral("search_distributionlists"); }
     bool validate() override;
+    // The category of another row is read afresh.
+    void rowLoaded() override;
 
 private:
     static qint32 firstIdNamed(TW3Lib::Application* application, const QString& name,

@@ -137,6 +137,25 @@ TEST_F(ShoppingLineTest, AFractionQuantityGivesANumericTotalAndTheCapacityNamesT
     EXPECT_DOUBLE_EQ(line->Total(), 12);
 }
 
+TEST_F(ShoppingLineTest, ALineOfAnotherMeasureSystemLoadsInTheUsersCounterpart)
+{
+    const qint32 pound = unit(QStringLiteral("pound"), 3, true);
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("UPDATE units SET metric_id = ? WHERE id = ?"), {kilogram, pound}));
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO units_conversions (from_id, "
+                                                      "to_id, factor, inverse) VALUES (?, ?, "
+                                                      "0.5, 2)"),
+                                       {pound, kilogram}));
+    const qint32 beef = ingredient(QStringLiteral("Beef"));
+    auto list = storedList(beef, 3, pound, 2);
+    ShoppingListIngredient* line = list->Ingredients()->item(1);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->UnitID(), kilogram);
+    EXPECT_DOUBLE_EQ(basServer::ParseQuantity(line->Quantity(), 2), 1.5);
+    EXPECT_DOUBLE_EQ(line->Total(), 3);
+    EXPECT_EQ(line->ActualUnitID(), 0); // the actual unit is not converted
+}
+
 TEST_F(ShoppingLineTest, ALineIsValidOnlyWhenItsUnitRelatesToTheIngredient)
 {
     const qint32 oats = ingredient(QStringLiteral("Oats"));
@@ -265,6 +284,34 @@ TEST_F(ShoppingLineTest, ReconcileBooksThePurchaseIntoAFreshPantryItemAndTeaches
                      {milk})
                   .toString(),
               QStringLiteral("5"));
+}
+
+TEST_F(ShoppingLineTest, ReconcileRestocksAnItemThePantryHoldsOnThePurchaseDay)
+{
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    insert(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, "
+                          "run_qty, cost, date_expires) VALUES (?, 1, 1, ?, ?, 1000, 2, "
+                          "'2020-01-01 00:00:00')"),
+           {flour, kilogram, gram}, QStringLiteral("cabinet"));
+    auto list = storedList(flour, 1, kilogram, 2);
+    ShoppingListIngredient* line = list->Ingredients()->item(1);
+    const int history =
+        count(QStringLiteral("cabinet_history"), QStringLiteral("ing_id = ?"), {flour});
+
+    const QDate bought(2024, 3, 4);
+    ASSERT_EQ(line->Reconcile(2, kilogram, 1.5, 1000, gram, QDateTime(bought, QTime(9, 0))), 0);
+    CabinetItem* stock = cabinet()->Item(flour);
+    ASSERT_TRUE(stock);
+    EXPECT_EQ(basServer::toDateTime(stock->DatePurchased()).date(), bought);
+    EXPECT_FALSE(basServer::toDateTime(stock->DateExpires()).isValid()); // not perishable
+    EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {flour}), 1);
+    EXPECT_DOUBLE_EQ(
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
+        3);
+    EXPECT_EQ(count(QStringLiteral("cabinet_history"),
+                    QStringLiteral("ing_id = ? AND status = 'R'"), {flour}),
+              history + 1);
 }
 
 TEST_F(ShoppingLineTest, AnEstimateTellsTheResultAndWritesNothing)
