@@ -1,6 +1,7 @@
 #include "DistributionList.h"
 
 #include "Application.h"
+#include "Category.h"
 #include "Database.h"
 #include "DistributionListMembers.h"
 #include "Field.h"
@@ -8,13 +9,19 @@
 #include "ItemFactory.h"
 #include "Namespace.h"
 #include "OpenRows.h"
+#include "Results.h"
 #include "Variant.h"
+#include "basServer.h"
+
+#include <memory>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::DistributionList, TW3Lib::DistributionList);
 
 namespace TW3Lib {
 
 DistributionList::DistributionList(QObject* parent) : MainRecord(parent) {}
+
+DistributionList::~DistributionList() = default;
 
 bool DistributionList::Load(qint32 ID)
 {
@@ -56,16 +63,101 @@ QString DistributionList::GetRecipients()
 
 qint32 DistributionList::IdNamed(TW3Lib::Application* application, const QString& name)
 {
+    return firstIdNamed(application, name, false);
+}
+
+qint32 DistributionList::firstIdNamed(TW3Lib::Application* application, const QString& name,
+                                      bool withDeleted)
+{
     TW3Lib::Namespace* session = application ? application->Session() : nullptr;
     KvADO::Database* database = session ? session->Database() : nullptr;
     if (!database)
         return 0;
     const QString listNamed =
-        QStringLiteral("SELECT id FROM distributionlists WHERE name = ? AND deleted_yn = 0");
+        withDeleted
+            ? QStringLiteral("SELECT id FROM distributionlists WHERE name = ?")
+            : QStringLiteral("SELECT id FROM distributionlists WHERE name = ? AND deleted_yn = 0");
     OpenRows rows(database, database->OpenRecordset(listNamed, {name}));
     if (!rows || rows->isEOF())
         return 0;
     return Vb::CLng(rows->Fields()->Item(1)->Value());
+}
+
+TW3Lib::DistributionList* DistributionList::GetByName(const QString& sName)
+{
+    try {
+        const qint32 id = firstIdNamed(m_application, sName, true);
+        if (id <= 0)
+            return nullptr;
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::DistributionList));
+        auto* list = qobject_cast<DistributionList*>(made.get());
+        if (!list)
+            return nullptr;
+        list->Load(id);
+        made.release();
+        return list;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetByName"), error);
+        return nullptr;
+    }
+}
+
+// The members are read first, so that the copy takes every one of them.
+qint32 DistributionList::SaveAs(const QString& NewName)
+{
+    try {
+        if (ID() > 0 && NewName != Name() && !Members())
+            return m_status = twRecordNotInserted;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveAs"), error);
+        return m_status = twRecordNotInserted;
+    }
+    return MainRecord::SaveAs(NewName);
+}
+
+QString DistributionList::GetCategoryNames()
+{
+    try {
+        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
+        if (ids.isEmpty() || !list)
+            return QString();
+        QString names;
+        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
+            const qint32 rowId =
+                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
+            for (const QString& id : ids) {
+                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
+                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
+                             QStringLiteral(", ");
+                    break;
+                }
+            }
+        }
+        if (names.size() > 2)
+            names.chop(2);
+        return names;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetCategoryNames"), error);
+        return QString();
+    }
+}
+
+TW3Lib::Category* DistributionList::Category()
+{
+    return m_category.get(m_application, CategoryID());
+}
+
+void DistributionList::setCategory(TW3Lib::Category* category)
+{
+    m_category.set(category);
+    store(column("CategoryID"), category ? category->ID() : 0);
+    Q_EMIT PropertyChange(QStringLiteral("Category"));
+}
+
+void DistributionList::rowLoaded()
+{
+    m_category.clear();
 }
 
 bool DistributionList::validate()

@@ -1,25 +1,484 @@
 #include "ShoppingListIngredient.h"
 
+#include "Aisle.h"
+#include "Application.h"
+#include "Cabinet.h"
+#include "CabinetItem.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "Ingredient.h"
+#include "IngredientMeasures.h"
+#include "KvError.h"
+#include "OpenRows.h"
 #include "Quantities.h"
+#include "Supplier.h"
+#include "SupplierIngredients.h"
+#include "Swallowed.h"
+#include "Transaction.h"
+#include "Variant.h"
+#include "basServer.h"
+
+#include <QDateTime>
+#include <memory>
 
 namespace TW3Lib {
 
+namespace {
+
+constexpr qint32 kUnitKind = 9; // twItemType Conversion
+
+QDateTime stampNow()
+{
+    const QDateTime current = QDateTime::currentDateTime();
+    return current.addMSecs(-current.time().msec());
+}
+
+// The record of a related kind the line holds, made on first read and loaded while it is
+// empty and the line names one.
+template <class T>
+T* relatedRecord(QPointer<QObject>& held, QObject* owner, Application* application, qint32 id)
+{
+    auto* record = qobject_cast<T*>(held.data());
+    if (!record) {
+        record = new T(owner);
+        record->Init(application);
+        held = record;
+    }
+    if (record->ID() == 0 && id > 0)
+        record->Load(id);
+    return record;
+}
+
+qint32 idOf(const QObject* record)
+{
+    const auto* known = qobject_cast<const Record*>(record);
+    return known ? known->ID() : 0;
+}
+
+} // namespace
+
 ShoppingListIngredient::ShoppingListIngredient(QObject* parent) : ChildRecord(parent) {}
 
-double ShoppingListIngredient::Quantity() const
+ShoppingListIngredient::~ShoppingListIngredient() = default;
+
+// --- Quantity, cost and total ---
+
+QVariant ShoppingListIngredient::Quantity() const
 {
-    return read<double>(column("Quantity"));
+    const QVariant stored = rawValue(column("Quantity"));
+    return m_application ? m_application->ConvertToDefault(stored, 2) : stored;
 }
 
-void ShoppingListIngredient::setQuantity(double quantity)
+// Each step is tried even when an earlier one failed.
+void ShoppingListIngredient::setQuantity(const QVariant& quantity)
 {
-    store(column("QuantityAsEntered"), quantity);
-    write(column("Quantity"), basServer::ParseQuantity(quantity, 2));
+    Platform::guardCommand("keep a shopping line's quantity", "the other steps still run",
+                           [&] { write(column("Quantity"), quantity); });
+    Platform::guardCommand("keep a shopping line's quantity number", "the other steps still run",
+                           [&] {
+                               write(column("QuantityDecimal"),
+                                     basServer::ParseQuantity(rawValue(column("Quantity")), 2));
+                           });
+    Platform::guardCommand("keep a shopping line's total", "the total stays as it was",
+                           [&] { write(column("Total"), QuantityDecimal() * Cost()); });
 }
 
-void ShoppingListIngredient::setOrder(qint32 order)
+void ShoppingListIngredient::setCost(double cost)
 {
-    write(column("Order"), order);
+    Platform::guardCommand("keep a shopping line's cost", "the total is still kept",
+                           [&] { write(column("Cost"), cost); });
+    Platform::guardCommand("keep a shopping line's total", "the total stays as it was", [&] {
+        write(column("Total"), cost * basServer::ParseQuantity(Quantity(), 2));
+    });
+}
+
+double ShoppingListIngredient::Total() const
+{
+    return Cost() * basServer::ParseQuantity(Quantity(), 2);
+}
+
+QString ShoppingListIngredient::Capacity()
+{
+    QString capacity;
+    Platform::guardCommand("show a shopping line's capacity", "what was built is shown", [&] {
+        const QVariant shown = Quantity();
+        const QString text = Vb::isNull(shown) ? QString() : Vb::CStr(shown).trimmed();
+        capacity = Unit()->Capacity(text, basServer::ParseQuantity(shown, 2));
+    });
+    return capacity;
+}
+
+bool ShoppingListIngredient::IsValid()
+{
+    try {
+        const bool measured =
+            Ingredient()->Measures() && Ingredient()->Measures()->ItemByUnitID(UnitID()) != nullptr;
+        if (ActualUnitID() <= 0 && UnitID() <= 0)
+            return false;
+        Conversion* deciding = ActualUnitID() > 0 ? ActualUnit() : Unit();
+        return measured || (deciding->IsConvertable() && !deciding->IsAbstract());
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("IsValid"), error);
+        return false;
+    }
+}
+
+// --- Ids and related records ---
+
+void ShoppingListIngredient::writeId(const RecordColumn& idColumn, qint32 id,
+                                     QPointer<QObject>& held)
+{
+    if (longValue(idColumn.columnName()) != id)
+        held.clear();
+    write(idColumn, id);
+}
+
+qint32 ShoppingListIngredient::IngredientID() const
+{
+    return read<qint32>(column("IngredientID"));
+}
+
+void ShoppingListIngredient::setIngredientID(qint32 id)
+{
+    writeId(column("IngredientID"), id, m_ingredient);
+}
+
+qint32 ShoppingListIngredient::UnitID() const
+{
+    return read<qint32>(column("UnitID"));
+}
+
+void ShoppingListIngredient::setUnitID(qint32 id)
+{
+    writeId(column("UnitID"), id, m_unit);
+}
+
+qint32 ShoppingListIngredient::AisleID() const
+{
+    return read<qint32>(column("AisleID"));
+}
+
+void ShoppingListIngredient::setAisleID(qint32 id)
+{
+    writeId(column("AisleID"), id, m_aisle);
+}
+
+qint32 ShoppingListIngredient::SupplierID() const
+{
+    return read<qint32>(column("SupplierID"));
+}
+
+void ShoppingListIngredient::setSupplierID(qint32 id)
+{
+    writeId(column("SupplierID"), id, m_supplier);
+}
+
+qint32 ShoppingListIngredient::ActualUnitID() const
+{
+    return read<qint32>(column("ActualUnitID"));
+}
+
+void ShoppingListIngredient::setActualUnitID(qint32 id)
+{
+    writeId(column("ActualUnitID"), id, m_actualUnit);
+}
+
+TW3Lib::Ingredient* ShoppingListIngredient::Ingredient()
+{
+    return relatedRecord<TW3Lib::Ingredient>(m_ingredient, this, m_application, IngredientID());
+}
+
+void ShoppingListIngredient::setIngredient(TW3Lib::Ingredient* ingredient)
+{
+    m_ingredient = ingredient;
+    setIngredientID(idOf(ingredient));
+}
+
+TW3Lib::Conversion* ShoppingListIngredient::Unit()
+{
+    return relatedRecord<Conversion>(m_unit, this, m_application, UnitID());
+}
+
+void ShoppingListIngredient::setUnit(TW3Lib::Conversion* unit)
+{
+    m_unit = unit;
+    setUnitID(idOf(unit));
+}
+
+TW3Lib::Aisle* ShoppingListIngredient::Aisle()
+{
+    return relatedRecord<TW3Lib::Aisle>(m_aisle, this, m_application, AisleID());
+}
+
+void ShoppingListIngredient::setAisle(TW3Lib::Aisle* aisle)
+{
+    m_aisle = aisle;
+    setAisleID(idOf(aisle));
+}
+
+TW3Lib::Supplier* ShoppingListIngredient::Supplier()
+{
+    return relatedRecord<TW3Lib::Supplier>(m_supplier, this, m_application, SupplierID());
+}
+
+void ShoppingListIngredient::setSupplier(TW3Lib::Supplier* supplier)
+{
+    m_supplier = supplier;
+    setSupplierID(idOf(supplier));
+}
+
+TW3Lib::Conversion* ShoppingListIngredient::ActualUnit()
+{
+    return relatedRecord<Conversion>(m_actualUnit, this, m_application, ActualUnitID());
+}
+
+void ShoppingListIngredient::setActualUnit(TW3Lib::Conversion* unit)
+{
+    m_actualUnit = unit;
+    setActualUnitID(idOf(unit));
+}
+
+// --- Storage ---
+
+bool ShoppingListIngredient::Load(qint32 ID)
+{
+    bool found = false;
+    try {
+        found = loadRow(ID);
+        if (found && UnitID() > 0)
+            convertToUsersSystem();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        found = false;
+    }
+    if (found)
+        m_changed = false;
+    return found;
+}
+
+void ShoppingListIngredient::convertToUsersSystem()
+{
+    QVariant quantity = rawValue(column("Quantity"));
+    qint32 unitId = UnitID();
+    Unit()->ConvertToDefault(quantity, unitId, false);
+    setQuantity(quantity);
+    setUnitID(unitId);
+}
+
+bool ShoppingListIngredient::Save()
+{
+    if (!ChildRecord::Save())
+        return false;
+    try {
+        giveIngredientTheAisle();
+        pointPantryAtList();
+        if (!Coupon().isEmpty())
+            fileCouponUnderList();
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+}
+
+void ShoppingListIngredient::giveIngredientTheAisle()
+{
+    TW3Lib::Ingredient* ingredient = Ingredient();
+    if (ingredient->AisleID() != 0 || AisleID() <= 0)
+        return;
+    ingredient->setAisleID(AisleID());
+    ingredient->Save();
+}
+
+// The pantry item of the ingredient points at this list, unless it is on another list still
+// kept; the cached item follows the table.
+void ShoppingListIngredient::pointPantryAtList()
+{
+    KvADO::Database* db = database();
+    const qint32 listId = ShoppingListID();
+    db->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = ? WHERE ing_id = ? AND NOT EXISTS "
+                                  "(SELECT 1 FROM shopping WHERE shopping.id = cabinet.shop_id "
+                                  "AND shopping.id <> ? AND shopping.deleted_yn = 0)"),
+                   QVariantList{listId, IngredientID(), listId});
+    Platform::guardCommand(
+        "point the cached pantry item at its shopping list",
+        "the pantry reads the table again when it is next loaded", [&] {
+            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            CabinetItem* item = pantry ? pantry->Item(IngredientID()) : nullptr;
+            if (!item)
+                return;
+            OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT shop_id FROM cabinet "
+                                                               "WHERE ing_id = ?"),
+                                                QVariantList{IngredientID()}));
+            if (rows && !rows->isEOF())
+                item->setShoppingListID(
+                    Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())));
+        });
+}
+
+// The coupon's code reaches the statements as a bound value.
+bool ShoppingListIngredient::fileCouponUnderList()
+{
+    return database()->ExecuteSQL(
+        QStringLiteral("UPDATE suppliers_coupons SET shopping_id = ? WHERE name = ?"),
+        QVariantList{ShoppingListID(), Coupon()});
+}
+
+bool ShoppingListIngredient::markCouponUsed()
+{
+    return database()->ExecuteSQL(
+        QStringLiteral("UPDATE suppliers_coupons SET used_yn = 1 WHERE shopping_id = ? AND "
+                       "name = ?"),
+        QVariantList{ShoppingListID(), Coupon()});
+}
+
+// --- Reconcile ---
+
+qint32 ShoppingListIngredient::Reconcile(double Quantity, qint32 UnitID, double Cost, double Weight,
+                                         qint32 ActualUnitID, const QVariant& PurchaseDate,
+                                         bool GetEstimate, QString* EstimateCapacity,
+                                         double* EstimateTotal)
+{
+    // Read back after a failure, the pantry may hold other items.
+    QPointer<CabinetItem> estimated;
+    bool reconciled = false;
+    try {
+        auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+        estimated = pantry ? pantry->Item(IngredientID()) : nullptr;
+        reconciled = reconcile(Quantity, UnitID, Cost, Weight, ActualUnitID, PurchaseDate,
+                               GetEstimate, EstimateCapacity, EstimateTotal);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Reconcile"), error);
+        reconciled = false;
+    }
+    // An estimate leaves the pantry item as it computes for real again.
+    if (estimated)
+        estimated->setEstimateOnly(false);
+    return reconciled ? twErrSuccess : twErrShoppingNotReconciled;
+}
+
+bool ShoppingListIngredient::reconcile(double quantity, qint32 unitId, double cost, double weight,
+                                       qint32 actualUnitId, const QVariant& purchaseDate,
+                                       bool estimate, QString* estimateCapacity,
+                                       double* estimateTotal)
+{
+    TW3Lib::Ingredient* ingredient = Ingredient();
+    const bool dated = !Vb::isNull(purchaseDate) && !Vb::isEmpty(purchaseDate);
+    const QDateTime purchased(
+        (dated ? basServer::toDateTime(purchaseDate) : QDateTime::currentDateTime()).date(),
+        QTime(0, 0));
+    const QVariant expires =
+        ingredient->IsPerishable() ? QVariant(purchased.addDays(ingredient->Life())) : QVariant();
+    auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+    if (!pantry)
+        throw KvError(91, className(), QStringLiteral("The pantry is not available"));
+    CabinetItem* item = pantry->Item(ingredient->ID());
+    double shownQuantity = quantity;
+    qint32 shownUnit = unitId;
+    double shownCost = cost * quantity;
+    if (item) {
+        item->setEstimateOnly(estimate);
+        item->Increase(shownQuantity, shownUnit, weight, actualUnitId, shownCost);
+        if (item->UnitID() != unitId) {
+            if (estimate)
+                shownUnit = actualUnitId;
+            else
+                item->setUnitID(actualUnitId);
+        }
+        if (!estimate) {
+            item->setDatePurchased(purchased);
+            item->setDateExpires(expires);
+            item->setHistoryStatus(QStringLiteral("R"));
+        }
+    } else if (!estimate) {
+        CabinetItem* added = pantry->Add(ingredient->ID(), cost * quantity, quantity, unitId,
+                                         stampNow(), expires, ingredient->LocationID());
+        if (added)
+            added->setHistoryStatus(QStringLiteral("R"));
+    }
+    if (estimate) {
+        Platform::guardCommand("describe a reconcile estimate", "the capacity stays empty", [&] {
+            std::unique_ptr<QObject> made(m_application->GetItem(kUnitKind, shownUnit));
+            auto* unit = qobject_cast<Conversion*>(made.get());
+            if (estimateCapacity && unit)
+                *estimateCapacity = Vb::CStr(shownQuantity) + QLatin1Char(' ') +
+                                    (shownQuantity == 1 ? unit->Abbr() : unit->Plural());
+        });
+        if (estimateTotal)
+            *estimateTotal = shownCost;
+        return true;
+    }
+    if (!ingredient->Measures()->ItemByUnitID(unitId))
+        ingredient->Measures()->Add(unitId, weight, actualUnitId, cost, false);
+    if (IsValid() && ingredient->ReorderUnitID() == 0) {
+        ingredient->setReorderQuantity(quantity);
+        ingredient->setReorderUnitID(unitId);
+        if (ingredient->MinimumUnitID() == 0) {
+            ingredient->setMinimumQuantity(quantity);
+            ingredient->setMinimumUnitID(unitId);
+        }
+    }
+    // Only a supplier and an aisle the line was given or showed learn of the purchase.
+    auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.data());
+    auto* aisle = qobject_cast<TW3Lib::Aisle*>(m_aisle.data());
+    if (supplier && aisle)
+        supplier->Ingredients()->Add(ingredient->ID(), aisle->ID(), cost * quantity, quantity,
+                                     unitId);
+    setQuantity(quantity);
+    setUnitID(unitId);
+    setLastReconcileDate(stampNow());
+    return storeReconciled();
+}
+
+// The ingredient, the pantry, the supplier, the line and the coupon are stored together or not
+// at all: a pantry that was not booked is never reported as reconciled.
+bool ShoppingListIngredient::storeReconciled()
+{
+    const qint32 lineId = ID();
+    bool stored = false;
+    {
+        KvADO::Transaction transaction(database());
+        auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+        auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.data());
+        stored = transaction.began() && pantry && Ingredient()->Save() == twRecordSuccess &&
+                 pantry->Save(0) == twRecordSuccess &&
+                 (!supplier || supplier->Save() == twRecordSuccess) && Save() &&
+                 (Coupon().isEmpty() || markCouponUsed()) && transaction.commit();
+    }
+    if (!stored) {
+        // The line is stored by its list's next save, as before the reconcile.
+        setID(lineId);
+        m_changed = true;
+        forgetUnstored();
+    }
+    return stored;
+}
+
+// After a rollback the ingredient, the supplier and the pantry read back what the database
+// holds, so that no cached object keeps an id or a mark of a row that was never stored. The
+// pantry is read last: its read serves the event loop, and nothing of the line is touched
+// after it.
+void ShoppingListIngredient::forgetUnstored()
+{
+    QPointer<Cabinet> pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+    Platform::guardCommand("read back the ingredient a failed reconcile changed",
+                           "the ingredient keeps what it was given", [&] {
+                               TW3Lib::Ingredient* ingredient = Ingredient();
+                               ingredient->Load(ingredient->ID());
+                           });
+    Platform::guardCommand("read back the supplier a failed reconcile changed",
+                           "the supplier keeps what it was given", [&] {
+                               if (auto* supplier =
+                                       qobject_cast<TW3Lib::Supplier*>(m_supplier.data()))
+                                   supplier->Load(supplier->ID());
+                           });
+    Platform::guardCommand("read back the pantry a failed reconcile changed",
+                           "the pantry keeps what it was given", [&] {
+                               if (pantry)
+                                   pantry->Load();
+                           });
 }
 
 } // namespace TW3Lib

@@ -41,7 +41,7 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
             if (line->ToDelete() || line->IngredientID() != ingredientId ||
                 line->UnitID() != UnitID)
                 continue;
-            line->setQuantity(Replace ? Quantity : line->Quantity() + Quantity);
+            line->setQuantity(Replace ? Quantity : line->QuantityDecimal() + Quantity);
             line->setCost(Replace ? Cost : line->Cost() + Cost);
             return line;
         }
@@ -60,7 +60,7 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
         } else {
             line->setCoupon(Coupon.toString().trimmed());
         }
-        line->setActualWeight(ActualWeight);
+        line->setWeight(ActualWeight);
         line->setActualUnitID(ActualUnitID);
         line->setOverride(Override);
         line->setOrder(Count() + 1);

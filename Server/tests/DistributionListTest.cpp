@@ -6,10 +6,12 @@
 #include "Fields.h"
 #include "Namespace.h"
 #include "Recordset.h"
+#include "Results.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "twEnums.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -190,6 +192,94 @@ TEST_F(DistributionListTest, IdNamedFindsAListByItsNameButNoDeletedOne)
     EXPECT_EQ(DistributionList::IdNamed(&application(), QStringLiteral("Old Friends")), 0);
     EXPECT_EQ(DistributionList::IdNamed(&application(), QStringLiteral("Fam")), 0);
     EXPECT_EQ(DistributionList::IdNamed(nullptr, QStringLiteral("Family")), 0);
+}
+
+TEST_F(DistributionListTest, ABlankNameOrNoMemberIsRefusedBeforeAnythingIsWritten)
+{
+    auto list = newList(QStringLiteral("   "));
+    QSignalSpy written(list.get(), &DistributionList::WriteItem);
+    list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    EXPECT_EQ(list->Save(), twErrDistributionListNoName);
+    list->setName(QStringLiteral("Club"));
+    list->Members()->Remove(1);
+    EXPECT_EQ(list->Save(), twErrDistributionListNoMembers);
+    EXPECT_EQ(written.count(), 0);
+    EXPECT_EQ(list->ID(), 0);
+
+    // A stored list that lost its members cannot even be deleted: the delete saves it.
+    list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    execute(QStringLiteral("DELETE FROM distributionlists_members"));
+    auto loaded = loadList(list->ID());
+    EXPECT_EQ(loaded->Delete(), twRecordNotDeleted);
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT deleted_yn FROM distributionlists WHERE id = ?"),
+                     {list->ID()})
+                  .toInt(),
+              0);
+}
+
+TEST_F(DistributionListTest, ListsKeepNotesFavouriteAndCategoriesAndAreFoundByNameEvenDeleted)
+{
+    Results* categories = application().Categories();
+    ASSERT_TRUE(categories);
+    KvADO::Fields* first = categories->GetFirst();
+    ASSERT_TRUE(first);
+    const QString firstId = first->Item(QStringLiteral("ID"))->Value().toString();
+    const QString firstName = first->Item(QStringLiteral("Name"))->Value().toString();
+    KvADO::Fields* second = categories->GetNext();
+    ASSERT_TRUE(second);
+    const QString secondId = second->Item(QStringLiteral("ID"))->Value().toString();
+    const QString secondName = second->Item(QStringLiteral("Name"))->Value().toString();
+
+    auto list = newList(QStringLiteral("Supper Club"));
+    QSignalSpy changes(list.get(), &DistributionList::PropertyChange);
+    list->setNotes(QStringLiteral("Second Fridays"));
+    list->setIsFavorite(true);
+    list->setCategories(secondId + QLatin1Char(',') + firstId + QLatin1Char(',') + secondId +
+                        QStringLiteral(",999999"));
+    EXPECT_EQ(changes.count(), 3);
+    list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    list->Members()
+        ->Add(QStringLiteral("bob@example.org"), QStringLiteral("Bob"))
+        ->setIsSuspended(true);
+    list->Members()->Add(QStringLiteral("cy@example.org"), QStringLiteral("Cy"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    ASSERT_EQ(list->Delete(), twRecordSuccess);
+
+    // Deleted lists are found by name too; the name is a bound value.
+    EXPECT_EQ(list->GetByName(QStringLiteral("x' OR '1'='1")), nullptr);
+    std::unique_ptr<DistributionList> found(list->GetByName(QStringLiteral("supper club")));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->ID(), list->ID());
+    EXPECT_TRUE(found->IsDeleted());
+    EXPECT_EQ(found->Notes(), QStringLiteral("Second Fridays"));
+    EXPECT_TRUE(found->IsFavorite());
+    EXPECT_EQ(found->GetRecipients(), QStringLiteral("ann@example.org;cy@example.org"));
+    // In the order of the category list, each once; an unknown id is skipped.
+    EXPECT_EQ(found->GetCategoryNames(), firstName + QStringLiteral(", ") + secondName);
+
+    for (int position = 1; position <= found->Members()->Count(); ++position)
+        found->Members()->item(position)->setIsSuspended(true);
+    EXPECT_EQ(found->GetRecipients(), QString());
+}
+
+TEST_F(DistributionListTest, SaveAsCopiesMembersNeverReadAndRefusesTheSameName)
+{
+    auto list = newList(QStringLiteral("Team"));
+    list->Members()->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    list->Members()->Add(QStringLiteral("bob@example.org"), QStringLiteral("Bob"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    const qint32 original = list->ID();
+
+    auto loaded = loadList(original);
+    EXPECT_EQ(loaded->SaveAs(QStringLiteral("Team")), twRecordNotInserted);
+    EXPECT_EQ(loaded->ID(), original);
+    ASSERT_EQ(loaded->SaveAs(QStringLiteral("TEAM")), twRecordSuccess);
+    EXPECT_NE(loaded->ID(), original);
+    EXPECT_EQ(storedMembers(loaded->ID()), storedMembers(original));
+    EXPECT_EQ(storedMembers(original).size(), 2);
+    EXPECT_EQ(newList(QString())->SaveAs(QStringLiteral("Never stored")), twRecordNotInserted);
 }
 
 #pragma pop_macro("EOF")

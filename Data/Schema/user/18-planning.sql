@@ -169,6 +169,12 @@ CREATE TABLE distributionlists (
     create_date DATETIME,
     modify_date DATETIME
 );
+-- Added after the first databases were made: the list's notes, favourite flag and categories.
+ALTER TABLE distributionlists ADD COLUMN notes TEXT COLLATE JET;
+ALTER TABLE distributionlists ADD COLUMN favorite_yn YESNO DEFAULT 0;
+ALTER TABLE distributionlists ADD COLUMN categories TEXT COLLATE JET;
+ALTER TABLE distributionlists ADD COLUMN category_id LONG REFERENCES categories (id);
+CREATE INDEX distributionlists_category ON distributionlists (category_id);
 
 -- The recipients of a distribution list.
 CREATE TABLE distributionlists_members (

@@ -93,6 +93,13 @@ CREATE TABLE shopping_ingredients (
     actual_unit_id LONG DEFAULT 0,
     override_yn YESNO DEFAULT 0
 );
+-- Added after the first databases were made: the line's total, whether its cost is an
+-- estimate, the quantity in the actual unit and when it was reconciled into the pantry.
+ALTER TABLE shopping_ingredients ADD COLUMN total DOUBLE DEFAULT 0;
+ALTER TABLE shopping_ingredients ADD COLUMN estimate_yn YESNO DEFAULT 0;
+ALTER TABLE shopping_ingredients ADD COLUMN actual_qty DOUBLE DEFAULT 0;
+ALTER TABLE shopping_ingredients ADD COLUMN last_reconcile_date DATETIME;
+ALTER TABLE shopping_ingredients ADD COLUMN next_reconcile_date DATETIME;
 CREATE INDEX shopping_ingredients_list ON shopping_ingredients (shopping_id);
 CREATE INDEX shopping_ingredients_ingredient ON shopping_ingredients (ing_id);
 CREATE INDEX shopping_ingredients_unit ON shopping_ingredients (unit_id);

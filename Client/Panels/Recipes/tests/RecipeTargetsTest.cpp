@@ -244,7 +244,7 @@ TEST_F(RecipeTargetsTest, PickedRecordsStoreTheRecipe)
         ASSERT_EQ(stored->Ingredients()->Count(), 2);
         EXPECT_EQ(stored->Ingredients()->item(1)->IngredientID(), milk);
         // In the unit the recipe shows it in (the user's measure system).
-        EXPECT_GT(stored->Ingredients()->item(1)->Quantity(), 0);
+        EXPECT_GT(stored->Ingredients()->item(1)->QuantityDecimal(), 0);
         EXPECT_GT(stored->Ingredients()->item(1)->UnitID(), 0);
         EXPECT_EQ(stored->Ingredients()->item(2)->IngredientID(), egg);
     }

@@ -1,0 +1,7 @@
+#include "UserGroups.h"
+
+namespace TW3Lib {
+
+UserGroups::UserGroups(QObject* parent) : QObject(parent) {}
+
+} // namespace TW3Lib
