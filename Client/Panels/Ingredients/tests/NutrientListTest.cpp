@@ -596,4 +596,72 @@ TEST_F(NutrientListTest, ARecipeChosenAfterAFoodReplacesIt)
     EXPECT_EQ(again->NutrientNo(), QString::number(recipeId));
 }
 
+// The value editor walks the nutrient rows: Enter on an unchanged value and Down open the
+// next nutrient row (past a heading), Up the one before; nothing is marked changed.
+TEST_F(NutrientListTest, TheValueEditorMovesOverTheNutrientRows)
+{
+    NutrientList* panel = makePanel();
+    auto butter = storedIngredient(QStringLiteral("Butter"), kButter);
+    open(*butter);
+    vbalGrid* grid = panel->form().grdList;
+    QList<int> nutrientRows;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (!grid->RowIsGroup(row))
+            nutrientRows << row;
+    }
+    ASSERT_GE(nutrientRows.size(), 3);
+    // The second nutrient row opens a new group: a heading lies between the two.
+    ASSERT_TRUE(grid->RowIsGroup(nutrientRows.at(1) - 1));
+    const int first = nutrientRows.at(0);
+    typeValue(first, Vb::CStr(grid->CellText(first, QStringLiteral("Value"))));
+    QLineEdit* editor = panel->form().txtEdit;
+    EXPECT_EQ(grid->SelectedRow(), nutrientRows.at(1));
+    EXPECT_TRUE(editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_EQ(grid->SelectedRow(), nutrientRows.at(2));
+    EXPECT_TRUE(editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_EQ(grid->SelectedRow(), nutrientRows.at(1));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(panel->isChanged());
+}
+
+// Calculate over typed values asks first; confirmed with its box ticked, the next Calculate
+// goes ahead without asking. Either way the shown values count as the recipe's own.
+TEST_F(NutrientListTest, CalculateOverTypedValuesAsksOnceWhenTicked)
+{
+    NutrientList* panel = makePanel();
+    std::unique_ptr<TW3Lib::Recipe> recipe(
+        qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
+    recipe->setName(QStringLiteral("Porridge"));
+    recipe->setRecipeType(1);
+    const qint32 nutrientId =
+        Vb::CLng(application().Nutrients()->Item(1)->Item(QStringLiteral("id"))->Value());
+    recipe->Nutrients()->Add(nutrientId, 5);
+    recipe->setNutrientOrigin(TW3Lib::twOriginCustom);
+    CallingPanel caller;
+    Parameters bag;
+    bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(recipe.get()));
+    bag.Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(&caller));
+    bag.Add(QStringLiteral("Previous"), QStringLiteral("pnlRecipes_RecipeDetails"));
+    bag.Add(QStringLiteral("View"), 4);
+    panel->Refresh(&bag);
+    m_answer = [](const QString& form, Parameters& answer) {
+        EXPECT_EQ(form, QStringLiteral("FormMsgBoxCheck"));
+        EXPECT_EQ(answer.Item(QStringLiteral("Value")).Value().toInt(), 1);
+        answer.Clear();
+        answer.Add(QStringLiteral("Value"), 1);
+        return true;
+    };
+    QTest::mouseClick(panel->form().cmdCalculate, Qt::LeftButton);
+    EXPECT_EQ(m_forms.size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("NutrientsWarning")), QStringLiteral("0"));
+    EXPECT_EQ(panel->linkStatus(), NutrientList::StatusCustom);
+    EXPECT_TRUE(panel->isChanged());
+    recipe->setNutrientOrigin(TW3Lib::twOriginCustom);
+    recipe->Nutrients()->Add(nutrientId, 5);
+    QTest::mouseClick(panel->form().cmdCalculate, Qt::LeftButton);
+    EXPECT_EQ(m_forms.size(), 1);
+}
+
 #include "NutrientListTest.moc"
