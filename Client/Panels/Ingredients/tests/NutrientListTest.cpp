@@ -10,6 +10,7 @@
 #include <CommandBarButtons.h>
 #include <Conversion.h>
 #include <Database.h>
+#include <EmptyGrid.h>
 #include <Field.h>
 #include <Fields.h>
 #include <FlatButton.h>
@@ -276,6 +277,7 @@ TEST_F(NutrientListTest, AFoodChosenThroughSearchBecomesTheIngredientsSource)
     open(*cream);
     EXPECT_EQ(firstNutrientRow(), 0);
     EXPECT_EQ(panel->grid().shown, NutrientListGrid::ShowCommon);
+    EXPECT_TRUE(panel->form().pnlEmptyGrid->isVisible());
     m_answer = [](const QString& form, Parameters& bag) {
         EXPECT_EQ(form, QStringLiteral("FormSelectUSDAIngredient"));
         EXPECT_EQ(bag.Item(QStringLiteral("Criteria")).Value().toString(), QStringLiteral("butt"));
@@ -296,6 +298,7 @@ TEST_F(NutrientListTest, AFoodChosenThroughSearchBecomesTheIngredientsSource)
     EXPECT_EQ(panel->grid().shown, NutrientListGrid::ShowUsed);
     EXPECT_GT(firstNutrientRow(), 0);
     EXPECT_GT(panel->workingSet()->Calories(), 700);
+    EXPECT_FALSE(panel->form().pnlEmptyGrid->isVisible());
 
     panel->Done();
     auto again = reload(cream->ID());
