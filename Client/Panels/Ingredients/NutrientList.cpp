@@ -330,6 +330,7 @@ void NutrientList::Refresh(Parameters* parameters)
         return;
     takeParameters(parameters);
     m_linkStatus = StatusNone;
+    m_showing = true;
     if (m_parent) {
         Platform::guardLoadStep("nutrient list buttons", "the buttons stay",
                                 [this] { showOwnerButtons(); });
@@ -343,6 +344,7 @@ void NutrientList::Refresh(Parameters* parameters)
         Platform::guardLoadStep("nutrient list values", "the values stay",
                                 [this] { copyOwnerValues(); });
     }
+    m_showing = false;
     m_grid->canFill = true;
     m_grid->fill();
     m_form.grdList->setRedraw(true);
@@ -461,10 +463,13 @@ TW3Lib::Nutrients* NutrientList::ownerNutrients() const
 
 // ---- State ------------------------------------------------------------------------------------
 
+// Only a change reaches the calling panel: clearing its mark would make it forget values an
+// earlier Done wrote into its record, and showing the values is no change of them.
 void NutrientList::setChanged(bool changed)
 {
     m_changed = changed;
-    if (m_parentCtl && Platform::Component::hasProperty(m_parentCtl, "IsChanged"))
+    if (changed && !m_showing && m_parentCtl &&
+        Platform::Component::hasProperty(m_parentCtl, "IsChanged"))
         Platform::guardCommand(
             "tell the calling panel", "a panel without the mark keeps none",
             [&] { Platform::Component::setProperty(m_parentCtl, "IsChanged", changed); });

@@ -152,5 +152,7 @@ private:
     bool m_changed = false;
     bool m_deleteWarning = true;
     bool m_servingBusy = false;
+    // True while Refresh shows the owner's values.
+    bool m_showing = false;
     LinkStatus m_linkStatus = StatusNone;
 };

@@ -419,7 +419,11 @@ TEST_F(NutrientListTest, ARecipesValuesGoBackToTheCallingPanel)
         panel->Refresh(&bag);
     };
     QSignalSpy help(panel, &Panels::PanelControl::Help);
+    // Showing the values keeps what the calling panel knows of earlier changes.
+    caller.changed = true;
     openRecipe(2);
+    EXPECT_TRUE(caller.changed);
+    caller.changed = false;
     EXPECT_FALSE(panel->form().cmdCalculate->isVisible());
     openRecipe(1);
     EXPECT_TRUE(panel->form().cmdCalculate->isVisible());
