@@ -63,7 +63,7 @@ QFont arial(bool bold)
 
 } // namespace
 
-NutrientListForm::NutrientListForm(QWidget* panel) : panel(panel)
+NutrientListForm::NutrientListForm(QWidget* panel)
 {
     const Panels::DetailsChrome chrome =
         Panels::DetailsChrome::build(panel, 7271, 2814, 437, kFormDesignHeight + 6);

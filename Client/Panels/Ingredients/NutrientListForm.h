@@ -26,7 +26,6 @@ public:
     // negative width on a very small panel) is passed over.
     void arrange(int width, int height, bool compact);
 
-    QWidget* panel;
     Neobar* neoTitle;
     QLabel* lblNeoTitle;
     vbalExplorerBarCtl* expTasks;
