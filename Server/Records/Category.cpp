@@ -2,8 +2,14 @@
 
 #include "Application.h"
 #include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "ItemFactory.h"
+#include "KvError.h"
 #include "Pairings.h"
+#include "Results.h"
+#include "Variant.h"
+#include "basServer.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Category, TW3Lib::Category);
 
@@ -111,6 +117,32 @@ bool Category::deleteChildRows(qint32 id)
 {
     return database()->ExecuteSQL(
         QStringLiteral("DELETE FROM categories_pairings WHERE category_id = ?"), {id});
+}
+
+QString Category::NamesOf(Application* application, const QString& ids, IdsRead read)
+{
+    const bool asText = read == IdsRead::AsText;
+    const QStringList entries = asText
+                                    ? (ids.isEmpty() ? QStringList() : ids.split(QLatin1Char(',')))
+                                    : ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    TW3Lib::Results* list = application ? application->Categories() : nullptr;
+    if (!list && asText)
+        throw KvError(91, QStringLiteral("Category"),
+                      QStringLiteral("Object variable or With block variable not set"));
+    if (!list || entries.isEmpty())
+        return QString();
+    QList<qint32> numbers;
+    for (const QString& entry : entries)
+        numbers.append(Vb::CLng(Vb::Val(entry.trimmed())));
+    QStringList names;
+    for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
+        const QVariant id = row->Item(QStringLiteral("ID"))->Value();
+        const bool listed = asText ? entries.contains(Vb::CStr(id))
+                                   : numbers.contains(Vb::CLng(basServer::NzVariant(id)));
+        if (listed)
+            names.append(basServer::NzString(row->Item(QStringLiteral("Name"))->Value()));
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace TW3Lib

@@ -68,6 +68,16 @@ public:
     // The pairings, read again while the collection is empty.
     TW3Lib::Pairings* Pairings();
 
+    // How a record's list of category ids (comma-separated) is matched with the categories.
+    enum class IdsRead {
+        AsText,    // each entry as written: " 7" is no id; without the cached list, an error
+        AsNumbers, // each entry as a number: " 7" is 7; without the cached list, no names
+    };
+    // The names of the categories `ids` lists, in the order of the application's cached list,
+    // joined by ", " (an id named twice counts once). Throws KvError 91 for `AsText` without
+    // the list.
+    static QString NamesOf(Application* application, const QString& ids, IdsRead read);
+
 protected:
     QString tableName() const override { return QStringLiteral("categories"); }
     bool validate() override;

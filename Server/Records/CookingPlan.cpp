@@ -155,20 +155,7 @@ qint32 CookingPlan::PrintTo(int)
 QString CookingPlan::GetCategoryNames()
 {
     try {
-        const QString categories = Categories();
-        const QStringList ids = categories.isEmpty() ? QStringList() : categories.split(',');
-        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
-        if (!list)
-            throw KvError(91, className(),
-                          QStringLiteral("Object variable or With block variable not set"));
-        // Compared as texts: " 7" is not 7.
-        QString names;
-        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
-            if (ids.contains(Vb::CStr(row->Item(QStringLiteral("id"))->Value())))
-                names +=
-                    Vb::CStr(row->Item(QStringLiteral("name"))->Value()) + QStringLiteral(", ");
-        }
-        return names.size() > 2 ? names.chopped(2) : QString();
+        return Category::NamesOf(m_application, Categories(), Category::IdsRead::AsText);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetCategoryNames"), error);
         return QString();

@@ -118,25 +118,7 @@ qint32 DistributionList::SaveAs(const QString& NewName)
 QString DistributionList::GetCategoryNames()
 {
     try {
-        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
-        if (ids.isEmpty() || !list)
-            return QString();
-        QString names;
-        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
-            const qint32 rowId =
-                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
-            for (const QString& id : ids) {
-                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
-                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
-                             QStringLiteral(", ");
-                    break;
-                }
-            }
-        }
-        if (names.size() > 2)
-            names.chop(2);
-        return names;
+        return Category::NamesOf(m_application, Categories(), Category::IdsRead::AsNumbers);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetCategoryNames"), error);
         return QString();

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Cabinet.h"
 #include "CabinetItem.h"
+#include "Category.h"
 #include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
@@ -220,25 +221,7 @@ void Ingredient::IsInShoppingListChanged()
 QString Ingredient::GetCategoryNames()
 {
     try {
-        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
-        if (ids.isEmpty() || !list)
-            return QString();
-        QString names;
-        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
-            const qint32 rowId =
-                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
-            for (const QString& id : ids) {
-                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
-                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
-                             QStringLiteral(", ");
-                    break;
-                }
-            }
-        }
-        if (names.size() > 2)
-            names.chop(2);
-        return names;
+        return Category::NamesOf(m_application, Categories(), Category::IdsRead::AsNumbers);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetCategoryNames"), error);
         return QString();

@@ -190,20 +190,7 @@ void RecipeFields::setCategory(TW3Lib::Category* category)
 QString RecipeFields::GetCategoryNames()
 {
     try {
-        const QString categories = Categories();
-        const QStringList ids = categories.isEmpty() ? QStringList() : categories.split(',');
-        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
-        if (!list)
-            throw KvError(91, className(),
-                          QStringLiteral("Object variable or With block variable not set"));
-        // The names come in the order of the cached list; an id named twice counts once.
-        QString names;
-        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
-            if (ids.contains(Vb::CStr(row->Item(QStringLiteral("id"))->Value())))
-                names +=
-                    Vb::CStr(row->Item(QStringLiteral("name"))->Value()) + QStringLiteral(", ");
-        }
-        return names.size() > 2 ? names.chopped(2) : QString();
+        return Category::NamesOf(m_application, Categories(), Category::IdsRead::AsText);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetCategoryNames"), error);
         return QString();
