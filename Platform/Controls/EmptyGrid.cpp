@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,6 +37,13 @@ EmptyGrid::EmptyGrid(QWidget* parent) : QFrame(parent), m_label(new QLabel(this)
     m_label->setTextFormat(Qt::RichText);
     m_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_label, &QLabel::linkActivated, this, [this]() { openHelp(); });
+}
+
+void EmptyGrid::placeCentred(int gridWidth, int top)
+{
+    const int width = std::clamp(gridWidth - 20, 217, 320);
+    const int height = hasHeightForWidth() ? heightForWidth(width) : 45;
+    setGeometry((gridWidth - width) / 2, top, width, std::max(45, height));
 }
 
 void EmptyGrid::Initialize()

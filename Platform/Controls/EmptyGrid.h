@@ -31,6 +31,9 @@ public:
     // empty.
     Q_INVOKABLE void Initialize();
     QString text() const { return m_text; }
+    // Places the notice `top` below the top of a grid `gridWidth` wide, in its middle, as wide
+    // as the grid allows (217 to 320) and tall enough for its whole text.
+    void placeCentred(int gridWidth, int top);
     QLabel* label() const { return m_label; }
 
 private:

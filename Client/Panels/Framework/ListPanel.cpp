@@ -658,10 +658,8 @@ void ListPanel::updateEmptyNotice()
     const bool empty = m_model->rowCount() == 0;
     m_empty->setVisible(empty && m_declaration.emptyTextId);
     if (empty) {
-        // Below the header, in the middle of the grid, tall enough for its whole text.
-        const int width = std::clamp(m_grid->width() - 20, 217, 320);
-        const int height = m_empty->hasHeightForWidth() ? m_empty->heightForWidth(width) : 45;
-        m_empty->setGeometry((m_grid->width() - width) / 2, 24, width, std::max(45, height));
+        // Below the header.
+        m_empty->placeCentred(m_grid->width(), 24);
         m_empty->raise();
     }
 }

@@ -392,6 +392,8 @@ void NutrientListGrid::showEmptyNotice(bool redraw)
 {
     EmptyGrid* notice = m_form.pnlEmptyGrid;
     notice->setVisible(redraw && m_form.grdList->Rows() == 0);
+    if (notice->isVisible())
+        notice->placeCentred(m_form.grdList->width(), notice->y());
     m_form.grdList->setEmptyState(notice->isVisible());
 }
 
