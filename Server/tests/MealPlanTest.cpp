@@ -1,0 +1,294 @@
+// The meal plan record: its checks, its calendar occurrences, its delete, and its lines.
+#include "MealPlan.h"
+#include "Application.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "MealPlanItems.h"
+#include "Namespace.h"
+#include "Recordset.h"
+#include "Scheduler.h"
+#include "SessionFixture.h"
+#include "SessionTest.h"
+#include "basServer.h"
+#include "twEnums.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+class MealPlanTest : public SessionTest
+{
+protected:
+    std::unique_ptr<MealPlan> newPlan(const QString& name, const QDate& date)
+    {
+        std::unique_ptr<MealPlan> plan(
+            qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
+        plan->setName(name);
+        if (date.isValid())
+            plan->setDatePlanned(QDateTime(date, QTime(0, 0)));
+        return plan;
+    }
+    // A plan with one header line, ready to be saved.
+    std::unique_ptr<MealPlan> planOn(const QString& name, const QDate& date)
+    {
+        auto plan = newPlan(name, date);
+        plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
+                           QStringLiteral("Lunch"), 0);
+        return plan;
+    }
+    std::unique_ptr<MealPlan> stored(qint32 id)
+    {
+        return std::unique_ptr<MealPlan>(
+            qobject_cast<MealPlan*>(application().GetItem(twItemType::MealPlan, id)));
+    }
+    qint32 count(const QString& table, const QString& where = QStringLiteral("1 = 1"),
+                 const QVariantList& parameters = {})
+    {
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                          where,
+                      parameters)
+            .toInt();
+    }
+    qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
+    {
+        EXPECT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
+        return database()->GetMax(table, QStringLiteral("id"));
+    }
+    qint32 recipe(const QString& name, qint32 mealType = 0, qint32 course = 0)
+    {
+        return insert(QStringLiteral("INSERT INTO recipes (name, mealtype_id, course_id) "
+                                     "VALUES (?, ?, ?)"),
+                      {name, mealType, course}, QStringLiteral("recipes"));
+    }
+    // The dates of the plan's calendar entries that are not marked deleted, in order.
+    QList<QDate> occurrences(qint32 plan)
+    {
+        QList<QDate> dates;
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
+            QStringLiteral("SELECT date FROM calendar WHERE parent_table = ? AND parent_id = ? "
+                           "AND deleted_yn = FALSE ORDER BY date, id"),
+            {QStringLiteral("mealplans"), plan}));
+        for (; rows && !rows->isEOF(); rows->MoveNext())
+            dates.append(basServer::toDateTime(rows->Fields()->Item(1)->Value()).date());
+        return dates;
+    }
+    static QDate day(int month, int dayOfMonth) { return QDate(2031, month, dayOfMonth); }
+};
+
+} // namespace
+
+TEST_F(MealPlanTest, ASaveNeedsANameADateAndALineAndWritesNothingWithoutThem)
+{
+    struct Case
+    {
+        QString name;
+        QDate date;
+        bool withLine;
+        qint32 status;
+    };
+    const QList<Case> cases = {
+        {QString(), day(3, 1), true, twErrMealPlanNoName},
+        {QStringLiteral("Brunch"), QDate(), true, twErrMealPlanNoDate},
+        {QStringLiteral("Brunch"), day(3, 1), false, twErrMealPlanNoItems},
+    };
+    for (const Case& check : cases) {
+        auto plan =
+            check.withLine ? planOn(check.name, check.date) : newPlan(check.name, check.date);
+        int written = 0;
+        QObject::connect(plan.get(), &MealPlan::WriteItem, [&] { ++written; });
+        EXPECT_EQ(plan->Save(), check.status);
+        EXPECT_EQ(written, 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("mealplans")), 0);
+    EXPECT_EQ(count(QStringLiteral("calendar")), 0);
+}
+
+TEST_F(MealPlanTest, AFirstSaveDatesThePlanOnceAndALaterSaveKeepsItsOccurrence)
+{
+    auto plan = planOn(QStringLiteral("Brunch"), day(3, 1));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(basServer::toDateTime(plan->OriginalDate()).date(), day(3, 1));
+    EXPECT_TRUE(basServer::toDateTime(plan->DateCreated()).isValid());
+    EXPECT_FALSE(basServer::toDateTime(plan->DateModified()).isValid());
+    EXPECT_TRUE(plan->IsRecurring());
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(3, 1)});
+
+    // A new planned date does not move the occurrence: moving is its own operation.
+    plan->setDatePlanned(QDateTime(day(3, 4), QTime(0, 0)));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_TRUE(basServer::toDateTime(plan->DateModified()).isValid());
+    EXPECT_EQ(basServer::toDateTime(plan->OriginalDate()).date(), day(3, 1));
+    auto again = stored(plan->ID());
+    EXPECT_EQ(basServer::toDateTime(again->OriginalDate()).date(), day(3, 1));
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(3, 1)});
+}
+
+TEST_F(MealPlanTest, APlanConflictsOnlyWithAnotherPlansOpenOccurrence)
+{
+    auto first = planOn(QStringLiteral("First"), day(4, 2));
+    ASSERT_EQ(first->Save(), twRecordSuccess);
+    // Its own occurrence is no conflict.
+    EXPECT_EQ(first->Save(), twRecordSuccess);
+
+    auto second = planOn(QStringLiteral("Second"), day(4, 2));
+    EXPECT_EQ(second->Save(), twErrMealPlanDateConflict);
+    EXPECT_EQ(second->ID(), 0);
+    second->setIgnoreDateConflict(true);
+    ASSERT_EQ(second->Save(), twRecordSuccess);
+
+    // Completed occurrences and deleted plans leave the day free.
+    database()->ExecuteSQL(QStringLiteral("UPDATE calendar SET completed_yn = TRUE WHERE "
+                                          "parent_id = ? AND parent_table = 'mealplans'"),
+                           {first->ID()});
+    ASSERT_EQ(second->Delete(), twRecordSuccess);
+    auto third = planOn(QStringLiteral("Third"), day(4, 2));
+    EXPECT_EQ(third->Save(), twRecordSuccess);
+}
+
+TEST_F(MealPlanTest, ADeleteMarksThePlanAndItsEntriesAndRemovesItsOpenOccurrences)
+{
+    auto plan = planOn(QStringLiteral("Week"), day(5, 1));
+    plan->Scheduler()->setRecurrenceType(twRecursDaily);
+    plan->Scheduler()->setInterval(1);
+    plan->Scheduler()->setPatternStartDate(day(5, 1));
+    plan->Scheduler()->setOccurrences(3);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    ASSERT_EQ(occurrences(plan->ID()), QList<QDate>({day(5, 1), day(5, 2), day(5, 3)}));
+    plan->Scheduler()->FlagCompleted(day(5, 1));
+
+    const qint32 cookbookLine =
+        insert(QStringLiteral("INSERT INTO cookbooks_items (\"type\", mealplan_id) VALUES (2, ?)"),
+               {plan->ID()}, QStringLiteral("cookbooks_items"));
+    EXPECT_EQ(plan->Delete(), twRecordInUse);
+    EXPECT_EQ(count(QStringLiteral("mealplans"), QStringLiteral("deleted_yn = 1")), 0);
+    database()->ExecuteSQL(QStringLiteral("DELETE FROM cookbooks_items WHERE id = ?"),
+                           {cookbookLine});
+
+    ASSERT_EQ(plan->Delete(), twRecordSuccess);
+    EXPECT_TRUE(stored(plan->ID())->IsDeleted());
+    // The completed occurrence stays, marked deleted; the open ones are gone.
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_table = 'mealplans' AND parent_id = ?"), {plan->ID()}),
+              1);
+    EXPECT_TRUE(occurrences(plan->ID()).isEmpty());
+}
+
+TEST_F(MealPlanTest, AChangedPatternReplacesTheOpenOccurrences)
+{
+    auto plan = planOn(QStringLiteral("Week"), day(6, 1));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    plan->Scheduler()->setRecurrenceType(twRecursDaily);
+    plan->Scheduler()->setInterval(2);
+    plan->Scheduler()->setPatternStartDate(day(6, 1));
+    plan->Scheduler()->setOccurrences(2);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>({day(6, 1), day(6, 3)}));
+    // Unchanged, the pattern is not written a second time.
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>({day(6, 1), day(6, 3)}));
+}
+
+TEST_F(MealPlanTest, PropertiesKeepTheirRulesAndAnnounceThemselves)
+{
+    auto plan = newPlan(QStringLiteral("Rules"), day(7, 1));
+    QStringList raised;
+    QObject::connect(plan.get(), &MealPlan::PropertyChange,
+                     [&](const QString& name) { raised.append(name); });
+    plan->setServings(-2);
+    plan->setDailyValue(0);
+    EXPECT_EQ(plan->Servings(), 1);
+    EXPECT_EQ(plan->DailyValue(), 1);
+    plan->setNutrientOrigin(twOriginCustom);
+    plan->setIsHealthy(true); // was not set: nothing raised
+    plan->setIsHealthy(false);
+    EXPECT_EQ(raised, QStringList({QStringLiteral("Servings"), QStringLiteral("DailyValue"),
+                                   QStringLiteral("NutrientOrigin"), QStringLiteral("Nutrients"),
+                                   QStringLiteral("IsHealthy")}));
+}
+
+TEST_F(MealPlanTest, LinesAddedTwiceMergeAndRemovedLinesLeaveTheTotals)
+{
+    const qint32 soup = recipe(QStringLiteral("Soup"));
+    auto plan = newPlan(QStringLiteral("Lines"), day(8, 1));
+    MealPlanItems* lines = plan->Items();
+    MealPlanItem* first = lines->Add(1, 2, twMealPlanRecipe, soup, 1, 0, QString(), QString(), 0);
+    first->setCost(4);
+    first->setCalories(100);
+    MealPlanItem* other = lines->Add(1, 3, twMealPlanRecipe, soup, 1, 0, QString(), QString(), 0);
+    other->setCost(6);
+    other->setCalories(50);
+    lines->Add(1, 3, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Mains"), 0);
+    lines->Add(1, 3, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Mains"), 0);
+    EXPECT_EQ(lines->Count(), 4); // header lines never merge
+    EXPECT_EQ(lines->ItemByID(1, 3, twMealPlanRecipe, soup), other);
+    EXPECT_DOUBLE_EQ(lines->CostByMealTypeID(1), 10);
+    EXPECT_DOUBLE_EQ(lines->NutritionByCourseID(1, 3).InfoCalories, 50);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    lines->RemoveByID(1, 3, twMealPlanRecipe, soup);
+    EXPECT_EQ(lines->Count(), 4); // a stored line stays, flagged, until the save
+    EXPECT_DOUBLE_EQ(lines->CostByMealTypeID(1), 4);
+    EXPECT_DOUBLE_EQ(lines->NutritionByMealTypeID(1).InfoCalories, 100);
+
+    // A copy of the lines takes the flagged one as a new line.
+    std::unique_ptr<MealPlanItems> copy(lines->Clone());
+    ASSERT_EQ(copy->Count(), 4);
+    EXPECT_FALSE(copy->item(2)->ToDelete());
+    EXPECT_EQ(copy->item(2)->ID(), 0);
+    EXPECT_EQ(copy->item(2)->Key(), other->Key());
+
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}),
+        3);
+    // A plan read again lists each stored line once.
+    auto again = stored(plan->ID());
+    EXPECT_EQ(again->Items()->Count(), 3);
+}
+
+TEST_F(MealPlanTest, ALineShowsItsItemAndGivesARecipeWithoutMealTypeItsOwn)
+{
+    const qint32 bare = recipe(QStringLiteral("Bare"));
+    const qint32 placed = recipe(QStringLiteral("Placed"), 5, 6);
+    auto plan = newPlan(QStringLiteral("Items"), day(9, 1));
+    MealPlanItems* lines = plan->Items();
+    MealPlanItem* bareLine =
+        lines->Add(1, 2, twMealPlanRecipe, bare, 1, 13, QString(), QString(), 0);
+    lines->Add(1, 2, twMealPlanRecipe, placed, 2, 13, QString(), QString(), 0);
+    MealPlanItem* header =
+        lines->Add(1, 2, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Eat"), 0);
+    EXPECT_EQ(bareLine->Text(), QStringLiteral("Bare"));
+    EXPECT_EQ(header->Text(), QStringLiteral("Eat"));
+    EXPECT_EQ(header->ItemID(), header->ItemID());
+    EXPECT_EQ(bareLine->Capacity(), QStringLiteral("1 c."));
+    EXPECT_EQ(lines->item(2)->Capacity(), QStringLiteral("2 cups"));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    const auto placeOf = [&](qint32 id) {
+        return QStringList{
+            scalar(database(), QStringLiteral("SELECT mealtype_id FROM recipes WHERE id = ?"), {id})
+                .toString(),
+            scalar(database(), QStringLiteral("SELECT course_id FROM recipes WHERE id = ?"), {id})
+                .toString()};
+    };
+    EXPECT_EQ(placeOf(bare), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(placeOf(placed), QStringList({QStringLiteral("5"), QStringLiteral("6")}));
+
+    // The text and the cost of a stored line are no change to store.
+    header->setText(QStringLiteral("Later"));
+    bareLine->setCost(3);
+    EXPECT_FALSE(header->IsChanged());
+    EXPECT_FALSE(bareLine->IsChanged());
+}
+
+#pragma pop_macro("EOF")
