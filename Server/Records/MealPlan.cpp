@@ -7,15 +7,22 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "MealPlanItems.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
 #include "OpenRows.h"
+#include "Quantities.h"
 #include "Recipe.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
 #include "Recordset.h"
 #include "Scheduler.h"
+#include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
 
@@ -72,7 +79,14 @@ qint32 MealPlan::Save()
         return m_status = twRecordNotUpdated;
     }
     // The base save validates once more; the checks only read.
-    return MainRecord::Save();
+    m_nutrientIdsBeforeSave.clear();
+    const qint32 status = MainRecord::Save();
+    if (status == twRecordSuccess && !m_nutrientIdsBeforeSave.isEmpty())
+        m_nutrientsCalculated = false;
+    else if (status != twRecordSuccess)
+        restoreNutrientIds();
+    m_nutrientIdsBeforeSave.clear();
+    return status;
 }
 
 bool MealPlan::validate()
@@ -183,6 +197,283 @@ qint16 MealPlan::Servings() const
 void MealPlan::setServings(qint16 servings)
 {
     write(column("Servings"), servings < 1 ? 1 : servings);
+}
+
+// --- Nutrients ---
+
+namespace {
+
+// Lets a value of a set take a row id (0: inserted again by the next save).
+void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
+{
+    const bool wasNew = nutrient->IsNew();
+    nutrient->setIsNew(true);
+    nutrient->setID(id);
+    nutrient->setIsNew(wasNew);
+}
+
+void scaleValues(TW3Lib::Nutrients& values, double factor)
+{
+    for (int position = 1; position <= values.Count(); ++position) {
+        TW3Lib::Nutrient* nutrient = values.Item(position);
+        if (nutrient->Value() != 0)
+            nutrient->setValue(nutrient->Value() * factor);
+    }
+}
+
+} // namespace
+
+TW3Lib::Nutrients* MealPlan::Nutrients()
+{
+    try {
+        if (!m_nutrients) {
+            TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
+            if (!values)
+                return nullptr;
+            values->setParent(this);
+            values->SetParent(this);
+            values->setTableName(QStringLiteral("mealplans_nutrients"));
+            values->setForeignKey(QStringLiteral("mealplan_id"));
+            values->setIsSilent(true);
+            m_nutrients = values;
+            // Made for a new plan, the set holds all there is.
+            m_nutrientsLoaded = ID() <= 0;
+        }
+        if (!m_nutrientsLoaded && !loadRows(m_nutrients, m_nutrientsLoaded))
+            return nullptr;
+        return m_nutrients;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Nutrients_Get"), error);
+        return nullptr;
+    }
+}
+
+qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
+{
+    Q_EMIT CalculateStarted();
+    qint32 status = twErrSuccess;
+    try {
+        TW3Lib::Nutrients* values = Nutrients();
+        if (!values)
+            throw KvError(91, className(), QStringLiteral("No nutrient values"));
+        // Values typed by the user stay as typed: dividing them again with every calculation
+        // would shrink them each time.
+        const bool typedByUser = NutrientOrigin() == twOriginCustom;
+        if (!typedByUser) {
+            values->Clear();
+            values->Reset(true);
+            values->setIsCumulative(true);
+            addLineNutrients(*values);
+        }
+        values->setIsCumulative(false);
+        values->Recalculate(true);
+        if (!typedByUser && Servings() != 1) {
+            scaleValues(*values, 1.0 / Servings());
+            values->Recalculate(true);
+        }
+        setCalories(values->Calories());
+        setFat(values->Fat(twAmountPercentage));
+        setCarbs(values->Carbs(twAmountPercentage));
+        setProteins(values->Proteins(twAmountPercentage));
+        m_nutrientsCalculated = true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CalculateNutrients"), error);
+        if (m_nutrients)
+            m_nutrients->setIsCumulative(false);
+        status = twErrMealPlanCalcNutrients;
+    }
+    Q_EMIT CalculateEnded(status);
+    return status;
+}
+
+// The lines as the plan holds them: lines never read are not loaded for this.
+void MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
+{
+    if (!m_items)
+        return;
+    const Platform::LifeGuard self(this);
+    for (MealPlanItem* line : *m_items) {
+        if (line->ToDelete() ||
+            (line->ItemType() != twMealPlanIngredient && line->ItemType() != twMealPlanRecipe))
+            continue;
+        bool cancel = false;
+        Q_EMIT CalculateProgress(line, &cancel);
+        if (!self.alive())
+            return;
+        if (cancel)
+            break;
+        std::unique_ptr<TW3Lib::Nutrients> lineValues = lineNutrients(*line);
+        if (!lineValues)
+            continue;
+        for (int position = 1; position <= lineValues->Count(); ++position)
+            values.Copy(lineValues->Item(position));
+        line->setCalories(lineValues->Calories());
+        line->setFat(lineValues->Fat(twAmountTotal));
+        line->setCarbs(lineValues->Carbs(twAmountTotal));
+        line->setProteins(lineValues->Proteins(twAmountTotal));
+    }
+}
+
+// A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
+// with a unit it has a measure of, for one such measure; the line's quantity counts those.
+std::unique_ptr<TW3Lib::Nutrients> MealPlan::lineNutrients(MealPlanItem& line)
+{
+    TW3Lib::Nutrients* source = nullptr;
+    TW3Lib::IngredientMeasure* measure = nullptr;
+    TW3Lib::Ingredient* ingredient = nullptr;
+    if (line.ItemType() == twMealPlanIngredient) {
+        ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
+        source = ingredient ? ingredient->Nutrients() : nullptr;
+        if (source && line.UnitID() != 0)
+            measure = ingredient->Measures()->ItemByUnitID(line.UnitID());
+    } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
+        if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
+            // Calculated once: the recipe keeps its values from now on.
+            recipe->setNutrientOrigin(twOriginCustom);
+            recipe->Save();
+        }
+        source = recipe->Nutrients();
+    }
+    if (!source || source->IsZero())
+        return nullptr;
+    std::unique_ptr<TW3Lib::Nutrients> scaled(source->Clone(QString(), QString()));
+    if (!scaled)
+        return nullptr;
+    if (measure)
+        scaled->Servings(scaled->ServingQuantity(), measure->Weight(), measure->ActualUnitID(),
+                         ingredient->IsFluid());
+    const double quantity = basServer::ParseQuantity(line.Servings(), 2);
+    if (quantity != 1)
+        scaleValues(*scaled, quantity);
+    scaled->Recalculate(true);
+    return scaled;
+}
+
+bool MealPlan::saveValueSets(qint32 id)
+{
+    if (!m_nutrients || !(m_nutrients->IsChanged() || m_nutrientsCalculated))
+        return true;
+    if (!database()->ExecuteSQL(
+            QStringLiteral("DELETE FROM mealplans_nutrients WHERE mealplan_id = ?"), {id}))
+        return false;
+    for (int position = 1; position <= m_nutrients->Count(); ++position) {
+        TW3Lib::Nutrient* nutrient = m_nutrients->Item(position);
+        m_nutrientIdsBeforeSave.append({nutrient, nutrient->ID()});
+        setNutrientRowId(nutrient, 0);
+    }
+    // Marks the set as written by this save, even when it holds nothing.
+    m_nutrientIdsBeforeSave.append({nullptr, 0});
+    return m_nutrients->Save(id);
+}
+
+void MealPlan::restoreNutrientIds()
+{
+    for (const auto& [nutrient, id] : std::as_const(m_nutrientIdsBeforeSave)) {
+        if (nutrient)
+            setNutrientRowId(nutrient, id);
+    }
+}
+
+// --- Copies and moves ---
+
+MealPlan* MealPlan::Clone()
+{
+    try {
+        std::unique_ptr<MealPlan> copy(
+            qobject_cast<MealPlan*>(m_application->CreateItem(twItemType::MealPlan)));
+        TW3Lib::MealPlanItems* lines = Items();
+        TW3Lib::Nutrients* values = Nutrients();
+        if (!copy || !lines || !values)
+            throw KvError(91, className(),
+                          QStringLiteral("Object variable or With block variable not set"));
+        copy->m_row.reset(m_row->Clone(true));
+        copy->store(Record::column("ID"), 0);
+        TW3Lib::MealPlanItems* copiedLines = lines->Clone();
+        if (!copiedLines)
+            return nullptr;
+        copy->adoptChildren(copiedLines);
+        copy->m_items = copiedLines;
+        copy->m_itemsLoaded = true;
+        TW3Lib::Nutrients* copiedValues =
+            values->Clone(QStringLiteral("mealplans_nutrients"), QStringLiteral("mealplan_id"));
+        if (copiedValues) {
+            copiedValues->setParent(copy.get());
+            copiedValues->SetParent(copy.get());
+            copy->m_nutrients = copiedValues;
+            copy->m_nutrientsLoaded = true;
+            copy->m_nutrientsCalculated = true;
+        }
+        return copy.release();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Clone"), error);
+        return nullptr;
+    }
+}
+
+qint32 MealPlan::CopyTo(const QString& NewName, const QDate& PlannedDate,
+                        TW3Lib::MealPlan** NewMealPlan)
+{
+    try {
+        std::unique_ptr<MealPlan> copy(Clone());
+        if (!copy)
+            return twErrMealPlanNotCopied;
+        MealPlan* handedOut = NewMealPlan ? copy.release() : copy.get();
+        if (NewMealPlan)
+            *NewMealPlan = handedOut;
+        handedOut->setName(NewName);
+        handedOut->setDatePlanned(QDateTime(PlannedDate, QTime(0, 0)));
+        if (handedOut->IsRecurring()) {
+            // The pattern starts again on the new date; an end date keeps its distance from
+            // the start, or a one-off copied to a later day would have no occurrence.
+            TW3Lib::Scheduler* scheduler = handedOut->Scheduler();
+            const QDate oldStart = scheduler->PatternStartDate();
+            const QDate oldEnd = scheduler->PatternEndDate();
+            scheduler->setPatternStartDate(PlannedDate);
+            scheduler->setDayOfMonth(PlannedDate.day());
+            scheduler->setMonthOfYear(PlannedDate.month());
+            if (oldStart.isValid() && oldEnd.isValid() && oldEnd >= oldStart)
+                scheduler->setPatternEndDate(PlannedDate.addDays(oldStart.daysTo(oldEnd)));
+        }
+        handedOut->setIgnoreDateConflict(m_ignoreDateConflict);
+        return handedOut->Save();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CopyTo"), error);
+        return twErrMealPlanNotCopied;
+    }
+}
+
+qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
+{
+    try {
+        KvADO::Database* db = database();
+        const QDateTime from(FromDate, QTime(0, 0));
+        const QDateTime to(ToDate, QTime(0, 0));
+        qint32 taken = 0;
+        {
+            OpenRows rows(
+                db, db->OpenRecordset(QStringLiteral("SELECT COUNT(id) FROM calendar WHERE "
+                                                     "parent_table = 'mealplans' AND date = ? AND "
+                                                     "deleted_yn = FALSE"),
+                                      QVariantList{to}));
+            if (rows)
+                taken = Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value()));
+        }
+        if (taken > 0 && !m_ignoreDateConflict)
+            return twErrMealPlanDateConflict;
+        KvADO::Transaction transaction(db);
+        const bool moved =
+            transaction.began() &&
+            db->ExecuteSQL(QStringLiteral("UPDATE calendar SET calendar.date = ? WHERE "
+                                          "parent_table = 'mealplans' AND parent_id = ? AND "
+                                          "date = ?"),
+                           {to, ID(), from}) &&
+            db->ExecuteSQL(QStringLiteral("UPDATE mealplans SET plan_date = ? WHERE id = ?"),
+                           {to, ID()});
+        return moved && transaction.commit() ? twErrSuccess : twErrMealPlanNotMoved;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("MoveTo"), error);
+        return twErrMealPlanNotMoved;
+    }
 }
 
 bool MealPlan::UpdateCabinet(const QDate& TargetDate)

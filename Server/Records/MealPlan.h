@@ -8,7 +8,10 @@
 namespace TW3Lib {
 
 class Category;
+class MealPlanItem;
 class MealPlanItems;
+class Nutrient;
+class Nutrients;
 
 namespace MealPlanColumns {
 using namespace ColumnRules;
@@ -45,6 +48,7 @@ class MealPlan : public MainRecord
 {
     Q_OBJECT
     Q_PROPERTY(TW3Lib::MealPlanItems* Items READ Items STORED false)
+    Q_PROPERTY(TW3Lib::Nutrients* Nutrients READ Nutrients STORED false)
     Q_PROPERTY(QString Categories READ Categories WRITE setCategories)
     Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory STORED false)
     Q_PROPERTY(qint16 DailyValue READ DailyValue WRITE setDailyValue STORED false)
@@ -73,6 +77,7 @@ class MealPlan : public MainRecord
         bool IgnoreDateConflict READ IgnoreDateConflict WRITE setIgnoreDateConflict STORED false)
     Q_MOC_INCLUDE("Category.h")
     Q_MOC_INCLUDE("MealPlanItems.h")
+    Q_MOC_INCLUDE("Nutrients.h")
 
 public:
     RECORD_COLUMNS(MealPlanColumns::table)
@@ -129,6 +134,29 @@ public:
     bool IgnoreDateConflict() const { return m_ignoreDateConflict; }
     void setIgnoreDateConflict(bool ignore) { m_ignoreDateConflict = ignore; }
 
+    // The plan's nutrient values per serving of the plan, loaded on first read; none after an
+    // error.
+    TW3Lib::Nutrients* Nutrients();
+    // Sums the nutrients of the recipe and ingredient lines held in memory, each scaled by the
+    // line's quantity, and divides the sum by the plan's servings; values typed by the user
+    // (NutrientOrigin custom) are kept as they are. Writes the plan's and the lines' totals;
+    // the next Save stores the values. The arguments narrow nothing: the whole plan is
+    // calculated. 0 or twErrMealPlanCalcNutrients.
+    Q_INVOKABLE qint32 CalculateNutrients(int CalculationType = 1, qint32 MealTypeID = 0,
+                                          qint32 CourseID = 0, int ItemType = 0, qint32 ItemID = 0);
+
+    // An unsaved copy with the same values, lines and nutrients; none after an error.
+    Q_INVOKABLE TW3Lib::MealPlan* Clone();
+    // Saves a copy under a new name on another date (a recurrence restarts there); the copy
+    // is handed out through NewMealPlan (the caller then owns it) whether its save succeeds
+    // or not. The copy's Save code, or twErrMealPlanNotCopied after an error.
+    qint32 CopyTo(const QString& NewName, const QDate& PlannedDate,
+                  TW3Lib::MealPlan** NewMealPlan = nullptr);
+    // Moves the stored occurrence of FromDate and the plan's date to ToDate: 0,
+    // twErrMealPlanDateConflict when any plan has an entry on ToDate (unless conflicts are
+    // ignored) or twErrMealPlanNotMoved. The object's own row is not changed.
+    Q_INVOKABLE qint32 MoveTo(const QDate& FromDate, const QDate& ToDate);
+
     // Books the plan against the pantry for a date: the pantry stock of every ingredient the
     // plan's ingredient lines and recipes use goes down, and the plan's calendar entries of
     // that date are marked as booked. True when at least one pantry item was decreased.
@@ -144,6 +172,11 @@ public:
     void setCarbs(double value) { write(column("Carbs"), value); }
     void setProteins(double value) { write(column("Proteins"), value); }
 
+Q_SIGNALS:
+    void CalculateStarted();
+    void CalculateProgress(TW3Lib::MealPlanItem* MealPlanItem, bool* Cancel);
+    void CalculateEnded(qint32 Status);
+
 protected:
     QString tableName() const override { return QStringLiteral("mealplans"); }
     QString listView() const override { return QStringLiteral("search_mealplans"); }
@@ -156,13 +189,25 @@ protected:
     bool fillOccurrences(TW3Lib::Scheduler* scheduler) override;
     // A deleted plan's calendar entries are marked deleted and its open occurrences go.
     void saveDeletion(qint32 id) override;
+    // A calculated or changed nutrient set replaces the plan's stored values.
+    bool saveValueSets(qint32 id) override;
 
 private:
     bool hasDateConflict();
     // A plan saved for the first time gets its first occurrence and its original date.
     void prepareFirstSave();
 
+    // The line's nutrients scaled to its quantity; none when it has none or they are all 0.
+    std::unique_ptr<TW3Lib::Nutrients> lineNutrients(TW3Lib::MealPlanItem& line);
+    void addLineNutrients(TW3Lib::Nutrients& values);
+    void restoreNutrientIds();
+
     TW3Lib::MealPlanItems* m_items = nullptr;
+    TW3Lib::Nutrients* m_nutrients = nullptr;
+    bool m_nutrientsLoaded = false;
+    bool m_nutrientsCalculated = false;
+    // The row ids of the values a save is writing, given back when it rolls back.
+    QList<QPair<TW3Lib::Nutrient*, qint32>> m_nutrientIdsBeforeSave;
     bool m_itemsLoaded = false;
     std::unique_ptr<TW3Lib::Category> m_category;
     bool m_ignoreDateConflict = false;

@@ -4,12 +4,16 @@
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
+#include "Ingredient.h"
 #include "MealPlanItems.h"
 #include "Namespace.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
 #include "Recordset.h"
 #include "Scheduler.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
+#include "ShippedRows.h"
 #include "basServer.h"
 #include "twEnums.h"
 
@@ -289,6 +293,102 @@ TEST_F(MealPlanTest, ALineShowsItsItemAndGivesARecipeWithoutMealTypeItsOwn)
     bareLine->setCost(3);
     EXPECT_FALSE(header->IsChanged());
     EXPECT_FALSE(bareLine->IsChanged());
+}
+
+namespace {
+
+double valueOf(Nutrients* values, qint32 nutrient)
+{
+    Nutrient* found = values ? values->ItemByNutrient(nutrient) : nullptr;
+    return found ? found->Value() : 0;
+}
+
+} // namespace
+
+TEST_F(MealPlanTest, NutrientsAddUpTheLinesByTheirQuantityAndGivePerServingValues)
+{
+    auto oats = std::unique_ptr<Ingredient>(
+        qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+    oats->setName(QStringLiteral("Oats"));
+    oats->setNutrientOrigin(twOriginCustom);
+    oats->Nutrients()->Add(ShippedRows::Protein, 10);
+    ASSERT_EQ(oats->Save(), twRecordSuccess);
+
+    auto plan = newPlan(QStringLiteral("Porridge week"), day(10, 1));
+    plan->setServings(2);
+    MealPlanItem* line =
+        plan->Items()->Add(1, 1, twMealPlanIngredient, oats->ID(), 3, 0, QString(), QString(), 0);
+    plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
+                       QStringLiteral("Breakfast"), 0);
+    QStringList events;
+    QObject::connect(plan.get(), &MealPlan::CalculateProgress,
+                     [&](MealPlanItem* item, bool*) { events.append(item->Text()); });
+    QObject::connect(plan.get(), &MealPlan::CalculateEnded,
+                     [&](qint32 status) { events.append(QString::number(status)); });
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_EQ(events, QStringList({QStringLiteral("Oats"), QStringLiteral("0")}));
+    // Three servings of 100 g for two people.
+    EXPECT_DOUBLE_EQ(valueOf(plan->Nutrients(), ShippedRows::Protein), 15);
+    // The line keeps the energy of its 30 g of protein.
+    EXPECT_DOUBLE_EQ(line->Proteins(), 120);
+    EXPECT_GT(plan->Calories(), 0);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    // Calculated again and saved again, the values stay and are stored once.
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(stored(plan->ID())->Nutrients(), ShippedRows::Protein), 15);
+
+    // Values typed by the user are kept and not divided again.
+    plan->setNutrientOrigin(twOriginCustom);
+    plan->Nutrients()->Add(ShippedRows::Protein, 12);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+        ASSERT_EQ(plan->Save(), twRecordSuccess);
+    }
+    EXPECT_DOUBLE_EQ(valueOf(stored(plan->ID())->Nutrients(), ShippedRows::Protein), 12);
+
+    // Cancelled at the first line, the calculation leaves an empty set.
+    plan->setNutrientOrigin(twOriginNone);
+    QObject::connect(plan.get(), &MealPlan::CalculateProgress,
+                     [](MealPlanItem*, bool* cancel) { *cancel = true; });
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(plan->Nutrients(), ShippedRows::Protein), 0);
+    EXPECT_DOUBLE_EQ(plan->Calories(), 0);
+}
+
+TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
+{
+    auto plan = planOn(QStringLiteral("Picnic"), day(11, 1));
+    plan->Items()->Add(1, 2, twMealPlanRecipe, recipe(QStringLiteral("Pie")), 2, 0, QString(),
+                       QString(), 0);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    auto other = planOn(QStringLiteral("Feast"), day(11, 5));
+    ASSERT_EQ(other->Save(), twRecordSuccess);
+
+    ASSERT_EQ(plan->MoveTo(day(11, 1), day(11, 2)), twErrSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+    EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(11, 2));
+    EXPECT_EQ(plan->MoveTo(day(11, 2), day(11, 5)), twErrMealPlanDateConflict);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+    // Without an occurrence on the first day only the plan's date moves.
+    ASSERT_EQ(plan->MoveTo(day(11, 20), day(11, 21)), twErrSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+
+    MealPlan* copy = nullptr;
+    EXPECT_EQ(plan->CopyTo(QStringLiteral("Second feast"), day(11, 5), &copy),
+              twErrMealPlanDateConflict);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->ID(), 0);
+    delete copy;
+
+    // A plan read again copies all its stored lines, though they were never read.
+    auto source = stored(plan->ID());
+    ASSERT_EQ(source->CopyTo(QStringLiteral("Picnic again"), day(12, 1), &copy), twErrSuccess);
+    std::unique_ptr<MealPlan> kept(copy);
+    EXPECT_NE(kept->ID(), plan->ID());
+    EXPECT_EQ(occurrences(kept->ID()), QList<QDate>{day(12, 1)});
+    EXPECT_EQ(stored(kept->ID())->Items()->Count(), 2);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
 }
 
 #pragma pop_macro("EOF")
