@@ -1,6 +1,9 @@
 #include "MealPlan.h"
 
 #include "Application.h"
+#include "BarMenu.h"
+#include "BarMenuItem.h"
+#include "BarMenuItems.h"
 #include "Cabinet.h"
 #include "CabinetItem.h"
 #include "Category.h"
@@ -16,12 +19,16 @@
 #include "Nutrient.h"
 #include "Nutrients.h"
 #include "OpenRows.h"
+#include "Options.h"
 #include "Quantities.h"
 #include "Recipe.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
 #include "Recordset.h"
+#include "Results.h"
 #include "Scheduler.h"
+#include "ShoppingList.h"
+#include "ShoppingListFill.h"
 #include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -476,6 +483,113 @@ qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
     }
 }
 
+// --- Records made from the plan ---
+
+namespace {
+
+// Lists made from meal plans are filed under this shopping list category.
+constexpr qint32 kMealPlanListCategory = 124;
+
+int menuLineKind(int planLineKind)
+{
+    switch (planLineKind) {
+    case twMealPlanRecipe:
+        return twBarMenuRecipe;
+    case twMealPlanWine:
+        return twBarMenuWine;
+    case twMealPlanHeader:
+        return twBarMenuHeader;
+    default:
+        return twBarMenuText;
+    }
+}
+
+} // namespace
+
+TW3Lib::ShoppingList* MealPlan::CreateShoppingList(const QString& Name, const QVariant& StartDate)
+{
+    try {
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::ShoppingList));
+        auto* list = qobject_cast<TW3Lib::ShoppingList*>(made.get());
+        if (!list)
+            return nullptr;
+        list->setName(Name);
+        list->setTemplate(m_application->Options()->Path(twPathTemplates) +
+                          QStringLiteral("Shopping Lists/A4 Standard.dot"));
+        list->setCategoryID(kMealPlanListCategory);
+        if (!Vb::isNull(StartDate) && !Vb::isEmpty(StartDate) && list->Scheduler())
+            list->Scheduler()->CreateOneOccurrence(basServer::toDateTime(StartDate).date());
+        // A list that holds nothing is not stored.
+        if (!ShoppingListFill::addMealPlanLines(list, this) || list->Save() != twRecordSuccess)
+            return nullptr;
+        made.release();
+        return list;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CreateShoppingList"), error);
+        return nullptr;
+    }
+}
+
+TW3Lib::BarMenu* MealPlan::CreateMenu(const QString& Name)
+{
+    try {
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::BarMenu));
+        auto* menu = qobject_cast<TW3Lib::BarMenu*>(made.get());
+        TW3Lib::MealPlanItems* lines = Items();
+        if (!menu || !lines || lines->Count() == 0)
+            return nullptr;
+        // Bar menus keep no print template of their own yet.
+        menu->setName(Name);
+        for (MealPlanItem* line : *lines) {
+            const int kind = line->ItemType();
+            const bool food = kind == twMealPlanRecipe || kind == twMealPlanWine;
+            QObject* item = food ? line->Item() : nullptr;
+            const double price = item ? Vb::CDbl(item->property("Price")) : 0;
+            const QString text = food ? QString() : line->Text();
+            const auto servings =
+                food ? static_cast<qint32>(Vb::CLng(basServer::ParseQuantity(line->Servings(), 2)))
+                     : 0;
+            menu->Items()->Add(menuLineKind(kind), text, food ? line->ItemID() : 0, price, 0,
+                               servings);
+        }
+        if (menu->Save() != twRecordSuccess)
+            return nullptr;
+        made.release();
+        return menu;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CreateMenu"), error);
+        return nullptr;
+    }
+}
+
+QString MealPlan::GetCategoryNames()
+{
+    try {
+        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
+        if (ids.isEmpty() || !list)
+            return QString();
+        QString names;
+        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
+            const qint32 rowId =
+                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
+            for (const QString& id : ids) {
+                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
+                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
+                             QStringLiteral(", ");
+                    break;
+                }
+            }
+        }
+        if (names.size() > 2)
+            names.chop(2);
+        return names;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetCategoryNames"), error);
+        return QString();
+    }
+}
+
 bool MealPlan::UpdateCabinet(const QDate& TargetDate)
 {
     try {
@@ -493,9 +607,8 @@ bool MealPlan::UpdateCabinet(const QDate& TargetDate)
                 TW3Lib::RecipeIngredients* uses = recipe ? recipe->Ingredients() : nullptr;
                 if (!uses)
                     continue;
-                // The recipe's cost comes with its cost calculation; until then its share
-                // of each ingredient is nothing.
-                const double costShare = 0;
+                // Each ingredient carries an even share of the recipe's cost.
+                const double costShare = uses->Count() > 0 ? recipe->Cost() / uses->Count() : 0;
                 for (const auto& use : *uses) {
                     decreased |= decreaseStock(cabinet, use->IngredientID(), use->Quantity(),
                                                use->UnitID(), costShare);

@@ -7,11 +7,13 @@
 
 namespace TW3Lib {
 
+class BarMenu;
 class Category;
 class MealPlanItem;
 class MealPlanItems;
 class Nutrient;
 class Nutrients;
+class ShoppingList;
 
 namespace MealPlanColumns {
 using namespace ColumnRules;
@@ -156,6 +158,18 @@ public:
     // twErrMealPlanDateConflict when any plan has an entry on ToDate (unless conflicts are
     // ignored) or twErrMealPlanNotMoved. The object's own row is not changed.
     Q_INVOKABLE qint32 MoveTo(const QDate& FromDate, const QDate& ToDate);
+
+    // A saved shopping list of what the plan's recipes and ingredients need (in the
+    // quantities written), with one occurrence on StartDate when one is given; none when the
+    // plan needs nothing, when the list's save fails or after an error. The caller owns it.
+    Q_INVOKABLE TW3Lib::ShoppingList* CreateShoppingList(const QString& Name,
+                                                         const QVariant& StartDate = QVariant());
+    // A saved bar menu of the plan's lines; none for a plan without lines, when the menu's
+    // save fails or after an error. The caller owns it.
+    Q_INVOKABLE TW3Lib::BarMenu* CreateMenu(const QString& Name);
+    // The names of the plan's categories, in the order of the cached category list, joined
+    // by ", "; empty when none is found.
+    Q_INVOKABLE QString GetCategoryNames();
 
     // Books the plan against the pantry for a date: the pantry stock of every ingredient the
     // plan's ingredient lines and recipes use goes down, and the plan's calendar entries of

@@ -1,6 +1,8 @@
 // The meal plan record: its checks, its calendar occurrences, its delete, and its lines.
 #include "MealPlan.h"
 #include "Application.h"
+#include "BarMenu.h"
+#include "BarMenuItems.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -14,6 +16,9 @@
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShippedRows.h"
+#include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
+#include "ShoppingListRecipes.h"
 #include "basServer.h"
 #include "twEnums.h"
 
@@ -389,6 +394,55 @@ TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
     EXPECT_EQ(occurrences(kept->ID()), QList<QDate>{day(12, 1)});
     EXPECT_EQ(stored(kept->ID())->Items()->Count(), 2);
     EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+}
+
+TEST_F(MealPlanTest, APlanMakesAShoppingListOfWhatItNeedsAndAMenuOfAllItsLines)
+{
+    const qint32 flour = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')"),
+                                {}, QStringLiteral("ingredients"));
+    const qint32 bread = recipe(QStringLiteral("Bread"));
+    insert(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                          "unit_id) VALUES (?, 1, 1, ?, '500', 71)"),
+           {bread, flour}, QStringLiteral("recipes_items"));
+    const qint32 empty = recipe(QStringLiteral("Nothing in it"));
+
+    auto bare = planOn(QStringLiteral("Only words"), day(2, 1));
+    bare->Items()->Add(1, 1, twMealPlanText, 0, QVariant(), 0, QString(),
+                       QStringLiteral("Bring plates"), 0);
+    bare->Items()->Add(1, 1, twMealPlanRecipe, empty, 1, 0, QString(), QString(), 0);
+    EXPECT_EQ(bare->CreateShoppingList(QStringLiteral("Nothing")), nullptr);
+    std::unique_ptr<BarMenu> words(bare->CreateMenu(QStringLiteral("Words")));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->Items()->Count(), 3);
+
+    auto plan = planOn(QStringLiteral("Baking"), day(2, 2));
+    plan->Items()->Add(1, 1, twMealPlanRecipe, bread, 2, 0, QString(), QString(), 0);
+    plan->Items()->Add(1, 1, twMealPlanIngredient, flour, 3, 71, QString(), QString(), 0);
+    std::unique_ptr<ShoppingList> list(
+        plan->CreateShoppingList(QStringLiteral("Baking list"), QDateTime(day(2, 1), QTime())));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->ID(), 0);
+    // The recipe's 500 g and the line's 3 g go on one line of flour in grams.
+    ASSERT_EQ(list->Ingredients()->Count(), 1);
+    EXPECT_DOUBLE_EQ(list->Ingredients()->item(1)->Quantity(), 503);
+    ASSERT_EQ(list->Recipes()->Count(), 1);
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_table = 'shopping' AND parent_id = ?"), {list->ID()}),
+              1);
+}
+
+TEST_F(MealPlanTest, CategoryNamesFollowTheCachedListAndSkipUnknownIds)
+{
+    const qint32 first = insert(QStringLiteral("INSERT INTO categories (name) VALUES ('Aaa')"), {},
+                                QStringLiteral("categories"));
+    const qint32 second = insert(QStringLiteral("INSERT INTO categories (name) VALUES ('Bbb')"), {},
+                                 QStringLiteral("categories"));
+    auto plan = newPlan(QStringLiteral("Sorted"), day(3, 3));
+    plan->setCategories(QString::number(second) + QStringLiteral(",99999,") +
+                        QString::number(first));
+    const QStringList names = plan->GetCategoryNames().split(QStringLiteral(", "));
+    EXPECT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.contains(QStringLiteral("Aaa")) && names.contains(QStringLiteral("Bbb")));
 }
 
 #pragma pop_macro("EOF")
