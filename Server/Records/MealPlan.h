@@ -9,6 +9,7 @@ namespace TW3Lib {
 
 class BarMenu;
 class Category;
+class DocumentPrint;
 class MealPlanItem;
 class MealPlanItems;
 class Nutrient;
@@ -171,6 +172,11 @@ public:
     // by ", "; empty when none is found.
     Q_INVOKABLE QString GetCategoryNames();
 
+    // Prints the stored plan through its template: its header and details, then its lines by
+    // meal type and course (a recipe line with the whole recipe). 0 (also when cancelled),
+    // twErrPrintNoTemplate, or the codes of the print.
+    Q_INVOKABLE qint32 PrintTo(int ToWhere);
+
     // Books the plan against the pantry for a date: the pantry stock of every ingredient the
     // plan's ingredient lines and recipes use goes down, and the plan's calendar entries of
     // that date are marked as booked. True when at least one pantry item was decreased.
@@ -215,6 +221,7 @@ private:
     std::unique_ptr<TW3Lib::Nutrients> lineNutrients(TW3Lib::MealPlanItem& line);
     void addLineNutrients(TW3Lib::Nutrients& values);
     void restoreNutrientIds();
+    void printLines(TW3Lib::DocumentPrint& print, qint32 id);
 
     TW3Lib::MealPlanItems* m_items = nullptr;
     TW3Lib::Nutrients* m_nutrients = nullptr;
