@@ -88,6 +88,12 @@ TEST_F(MealPlanPrintingTest, APlanPrintsItsLinesByMealTypeAndCourseWithTheirHead
                QStringLiteral("Light things"), 0);
     lines->Add(lunch, starter, twMealPlanText, 0, QVariant(), 0, QString(),
                QStringLiteral("Bread on the side"), 0);
+    const qint32 soup = insert(QStringLiteral("INSERT INTO recipes (name) VALUES ('Pumpkin soup')"),
+                               QStringLiteral("recipes"));
+    lines->Add(dinner, starter, twMealPlanRecipe, soup, 2, 0, QString(), QString(), 0);
+    const qint32 wine = insert(QStringLiteral("INSERT INTO wines (name) VALUES ('Cellar red')"),
+                               QStringLiteral("wines"));
+    lines->Add(dinner, starter, twMealPlanWine, wine, 1, 0, QString(), QString(), 0);
     plan->setTemplate(TestSupport::sourcePath(QStringLiteral("Data/Templates/MealPlan.dot")));
     ASSERT_EQ(plan->Save(), twRecordSuccess);
 
@@ -106,11 +112,15 @@ TEST_F(MealPlanPrintingTest, APlanPrintsItsLinesByMealTypeAndCourseWithTheirHead
     for (const QString& part :
          {QStringLiteral("Harvest supper"), QStringLiteral("Lunch"), QStringLiteral("Starter"),
           QStringLiteral("Light things"), QStringLiteral("Bread on the side"),
-          QStringLiteral("Dinner"), QStringLiteral("Starter"), QStringLiteral("Candles on")}) {
+          QStringLiteral("Dinner"), QStringLiteral("Starter"), QStringLiteral("Candles on"),
+          QStringLiteral("Pumpkin soup"), QStringLiteral("Cellar red")}) {
         const qsizetype at = text.indexOf(part, from);
         EXPECT_GE(at, 0) << part.toStdString() << " missing or out of order";
         if (at >= 0)
             from = at + part.size();
     }
-    EXPECT_EQ(text.count(QStringLiteral("Starter")), 2);
+    // The second line of lunch's starters brings no second heading.
+    const qsizetype light = text.indexOf(QStringLiteral("Light things"));
+    EXPECT_FALSE(text.mid(light, text.indexOf(QStringLiteral("Bread on the side")) - light)
+                     .contains(QStringLiteral("Starter")));
 }
