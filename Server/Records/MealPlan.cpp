@@ -96,6 +96,18 @@ qint32 MealPlan::Save()
     return status;
 }
 
+qint32 MealPlan::SaveAs(const QString& NewName)
+{
+    try {
+        if (ID() > 0 && NewName != Name())
+            Items();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveAs"), error);
+        return m_status = twRecordNotInserted;
+    }
+    return MainRecord::SaveAs(NewName);
+}
+
 bool MealPlan::validate()
 {
     m_status = twRecordSuccess;

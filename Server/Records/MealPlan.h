@@ -97,6 +97,8 @@ public:
     // one transaction: one occurrence on the planned date until a recurrence is set up, the
     // pattern's occurrences (replacing the open ones) when the pattern changed.
     qint32 Save() override;
+    // The copy takes every line along, so lines never read are read first.
+    qint32 SaveAs(const QString& NewName) override;
 
     // The plan's lines, loaded on first read (and read again after a failed load); none when
     // they cannot be made.

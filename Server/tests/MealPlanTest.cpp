@@ -263,6 +263,14 @@ TEST_F(MealPlanTest, LinesAddedTwiceMergeAndRemovedLinesLeaveTheTotals)
     // A plan read again lists each stored line once.
     auto again = stored(plan->ID());
     EXPECT_EQ(again->Items()->Count(), 3);
+
+    // Saved under a new name, a plan read again takes all its stored lines along.
+    again->setIgnoreDateConflict(true);
+    ASSERT_EQ(again->SaveAs(QStringLiteral("Lines again")), twRecordSuccess);
+    EXPECT_NE(again->ID(), plan->ID());
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {again->ID()}),
+        3);
 }
 
 TEST_F(MealPlanTest, ALineShowsItsItemAndGivesARecipeWithoutMealTypeItsOwn)
