@@ -282,7 +282,9 @@ qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
             values->Clear();
             values->Reset(true);
             values->setIsCumulative(true);
-            addLineNutrients(*values);
+            // A handler of the progress event may have let the plan go.
+            if (!addLineNutrients(*values))
+                return twErrMealPlanCalcNutrients;
         }
         values->setIsCumulative(false);
         values->Recalculate(true);
@@ -306,10 +308,10 @@ qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
 }
 
 // The lines as the plan holds them: lines never read are not loaded for this.
-void MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
+bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
 {
     if (!m_items)
-        return;
+        return true;
     const Platform::LifeGuard self(this);
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() ||
@@ -318,10 +320,13 @@ void MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         bool cancel = false;
         Q_EMIT CalculateProgress(line, &cancel);
         if (!self.alive())
-            return;
+            return false;
         if (cancel)
             break;
+        // Reading an item's values serves the event loop.
         std::unique_ptr<TW3Lib::Nutrients> lineValues = lineNutrients(*line);
+        if (!self.alive())
+            return false;
         if (!lineValues)
             continue;
         for (int position = 1; position <= lineValues->Count(); ++position)
@@ -331,6 +336,7 @@ void MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         line->setCarbs(lineValues->Carbs(twAmountTotal));
         line->setProteins(lineValues->Proteins(twAmountTotal));
     }
+    return true;
 }
 
 // A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,

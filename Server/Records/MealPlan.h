@@ -221,7 +221,8 @@ private:
 
     // The line's nutrients scaled to its quantity; none when it has none or they are all 0.
     std::unique_ptr<TW3Lib::Nutrients> lineNutrients(TW3Lib::MealPlanItem& line);
-    void addLineNutrients(TW3Lib::Nutrients& values);
+    // False when the plan did not live through a handler of the progress event.
+    bool addLineNutrients(TW3Lib::Nutrients& values);
     void restoreNutrientIds();
     void printLines(TW3Lib::DocumentPrint& print, qint32 id);
 

@@ -129,8 +129,9 @@ QString MealPlanItem::Capacity()
         const QString servings = Vb::CStr(Servings());
         const bool one = basServer::ParseQuantity(servings, 2) == 1;
         return (servings + QLatin1Char(' ') + (one ? unit->Abbr() : unit->Plural())).trimmed();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Capacity only shows: a unit that cannot be read shows nothing.
+        traceError(QStringLiteral("Capacity"), error);
         return QString();
     }
 }
