@@ -106,9 +106,6 @@ protected:
 private:
     // The lines of one cookbook line; true when an ingredient was added.
     bool addShoppingLines(TW3Lib::ShoppingList* list, QObject* record, int itemType);
-    bool addRecipeIngredients(TW3Lib::ShoppingList* list, TW3Lib::Recipe* recipe);
-    bool addIngredient(TW3Lib::ShoppingList* list, TW3Lib::Ingredient* ingredient, qint32 unitId,
-                       double quantity);
 
     TW3Lib::CookbookChapters* m_chapters = nullptr;
     bool m_chaptersLoaded = false;

@@ -1,16 +1,36 @@
 #include "MealPlan.h"
 
 #include "Application.h"
+#include "BarMenu.h"
+#include "BarMenuItem.h"
+#include "BarMenuItems.h"
 #include "Cabinet.h"
 #include "CabinetItem.h"
+#include "Category.h"
 #include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "MealPlanItems.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
+#include "OpenRows.h"
+#include "Options.h"
+#include "Quantities.h"
 #include "Recipe.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
+#include "Recordset.h"
+#include "Results.h"
 #include "Scheduler.h"
+#include "ShoppingList.h"
+#include "ShoppingListFill.h"
+#include "Transaction.h"
+#include "Variant.h"
 #include "basServer.h"
 
 #include <QDateTime>
@@ -43,9 +63,98 @@ bool decreaseStock(TW3Lib::Cabinet* cabinet, qint32 ingredientId, const QVariant
 
 MealPlan::MealPlan(QObject* parent) : MainRecord(parent) {}
 
+MealPlan::~MealPlan() = default;
+
+void MealPlan::Init(TW3Lib::Application* application)
+{
+    MainRecord::Init(application);
+    if (Vb::isNull(rawValue(column("Servings"))) || Vb::isEmpty(rawValue(column("Servings"))))
+        store(column("Servings"), 1);
+}
+
+qint32 MealPlan::Save()
+{
+    try {
+        // A delete stores the plan as it is: no checks, no occurrences.
+        if (!IsDeleted()) {
+            if (!validate())
+                return m_status;
+            prepareFirstSave();
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return m_status = twRecordNotUpdated;
+    }
+    // The base save validates once more; the checks only read.
+    m_nutrientIdsBeforeSave.clear();
+    const qint32 status = MainRecord::Save();
+    if (status == twRecordSuccess && !m_nutrientIdsBeforeSave.isEmpty())
+        m_nutrientsCalculated = false;
+    else if (status != twRecordSuccess)
+        restoreNutrientIds();
+    m_nutrientIdsBeforeSave.clear();
+    return status;
+}
+
+qint32 MealPlan::SaveAs(const QString& NewName)
+{
+    try {
+        if (ID() > 0 && NewName != Name())
+            Items();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveAs"), error);
+        return m_status = twRecordNotInserted;
+    }
+    return MainRecord::SaveAs(NewName);
+}
+
 bool MealPlan::validate()
 {
-    return validateName(twErrMealPlanNoName);
+    m_status = twRecordSuccess;
+    if (IsDeleted())
+        return true;
+    if (!validateName(twErrMealPlanNoName))
+        return false;
+    if (!basServer::ValidateField(basServer::valNotBlank, rawValue(column("DatePlanned")),
+                                  twErrMealPlanNoDate, m_status))
+        return false;
+    if (!basServer::ValidateField(basServer::valNotBlank, rawValue(column("Servings")),
+                                  twErrMealPlanNoServings, m_status))
+        return false;
+    TW3Lib::MealPlanItems* lines = Items();
+    if (!basServer::ValidateField(basServer::valPositive, lines ? lines->Count() : 0,
+                                  twErrMealPlanNoItems, m_status))
+        return false;
+    if (!m_ignoreDateConflict && hasDateConflict()) {
+        m_status = twErrMealPlanDateConflict;
+        return false;
+    }
+    return true;
+}
+
+// Another plan's open occurrence on the planned date; the plan's own never conflict.
+bool MealPlan::hasDateConflict()
+{
+    KvADO::Database* db = database();
+    const QDate planned = basServer::toDateTime(DatePlanned()).date();
+    OpenRows rows(db, db->OpenRecordset(
+                          QStringLiteral("SELECT COUNT(id) AS Total FROM search_mealplans WHERE "
+                                         "mealplans.deleted_yn = FALSE AND calendar.deleted_yn = "
+                                         "FALSE AND completed_yn = FALSE AND date = ? AND id <> ?"),
+                          QVariantList{QDateTime(planned, QTime(0, 0)), ID()}));
+    // A count that cannot be read is no conflict.
+    if (!rows)
+        return false;
+    return Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())) > 0;
+}
+
+void MealPlan::prepareFirstSave()
+{
+    if (!IsRecurring())
+        Scheduler()->CreateOneOccurrence(basServer::toDateTime(DatePlanned()).date());
+    store(column("IsRecurring"), true);
+    if (ID() == 0)
+        store(column("OriginalDate"), rawValue(column("DatePlanned")));
 }
 
 QList<UsageCheck> MealPlan::usageChecks() const
@@ -63,10 +172,40 @@ TW3Lib::MealPlanItems* MealPlan::Items()
         items->Init(m_application);
         adoptChildren(items);
         m_items = items;
-        if (ID() > 0)
-            m_items->Load(ID());
+        // Made for a new plan, the collection holds all there is.
+        m_itemsLoaded = ID() <= 0;
     }
+    if (ID() > 0 && !m_itemsLoaded && !loadRows(m_items, m_itemsLoaded))
+        return nullptr;
     return m_items;
+}
+
+TW3Lib::Category* MealPlan::Category()
+{
+    if (!m_category) {
+        m_category = std::make_unique<TW3Lib::Category>();
+        m_category->Init(m_application);
+    }
+    if (m_category->ID() == 0 && CategoryID() > 0)
+        m_category->Load(CategoryID());
+    return m_category.get();
+}
+
+void MealPlan::setCategory(TW3Lib::Category* category)
+{
+    store(column("CategoryID"), category ? category->ID() : 0);
+    m_category.reset();
+    Q_EMIT PropertyChange(QStringLiteral("Category"));
+}
+
+qint16 MealPlan::DailyValue() const
+{
+    return static_cast<qint16>(read<qint32>(column("DailyValue")));
+}
+
+void MealPlan::setDailyValue(qint16 value)
+{
+    write(column("DailyValue"), value < 1 ? 1 : value);
 }
 
 qint16 MealPlan::Servings() const
@@ -77,6 +216,396 @@ qint16 MealPlan::Servings() const
 void MealPlan::setServings(qint16 servings)
 {
     write(column("Servings"), servings < 1 ? 1 : servings);
+}
+
+// --- Nutrients ---
+
+namespace {
+
+// Lets a value of a set take a row id (0: inserted again by the next save).
+void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
+{
+    const bool wasNew = nutrient->IsNew();
+    nutrient->setIsNew(true);
+    nutrient->setID(id);
+    nutrient->setIsNew(wasNew);
+}
+
+void scaleValues(TW3Lib::Nutrients& values, double factor)
+{
+    for (int position = 1; position <= values.Count(); ++position) {
+        TW3Lib::Nutrient* nutrient = values.Item(position);
+        if (nutrient->Value() != 0)
+            nutrient->setValue(nutrient->Value() * factor);
+    }
+}
+
+} // namespace
+
+TW3Lib::Nutrients* MealPlan::Nutrients()
+{
+    try {
+        if (!m_nutrients) {
+            TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
+            if (!values)
+                return nullptr;
+            values->setParent(this);
+            values->SetParent(this);
+            values->setTableName(QStringLiteral("mealplans_nutrients"));
+            values->setForeignKey(QStringLiteral("mealplan_id"));
+            values->setIsSilent(true);
+            m_nutrients = values;
+            // Made for a new plan, the set holds all there is.
+            m_nutrientsLoaded = ID() <= 0;
+        }
+        if (!m_nutrientsLoaded && !loadRows(m_nutrients, m_nutrientsLoaded))
+            return nullptr;
+        return m_nutrients;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Nutrients_Get"), error);
+        return nullptr;
+    }
+}
+
+qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
+{
+    Q_EMIT CalculateStarted();
+    qint32 status = twErrSuccess;
+    try {
+        TW3Lib::Nutrients* values = Nutrients();
+        if (!values)
+            throw KvError(91, className(), QStringLiteral("No nutrient values"));
+        // Values typed by the user stay as typed: dividing them again with every calculation
+        // would shrink them each time.
+        const bool typedByUser = NutrientOrigin() == twOriginCustom;
+        if (!typedByUser) {
+            values->Clear();
+            values->Reset(true);
+            values->setIsCumulative(true);
+            // A handler of the progress event may have let the plan go.
+            if (!addLineNutrients(*values))
+                return twErrMealPlanCalcNutrients;
+        }
+        values->setIsCumulative(false);
+        values->Recalculate(true);
+        if (!typedByUser && Servings() != 1) {
+            scaleValues(*values, 1.0 / Servings());
+            values->Recalculate(true);
+        }
+        setCalories(values->Calories());
+        setFat(values->Fat(twAmountPercentage));
+        setCarbs(values->Carbs(twAmountPercentage));
+        setProteins(values->Proteins(twAmountPercentage));
+        m_nutrientsCalculated = true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CalculateNutrients"), error);
+        if (m_nutrients)
+            m_nutrients->setIsCumulative(false);
+        status = twErrMealPlanCalcNutrients;
+    }
+    Q_EMIT CalculateEnded(status);
+    return status;
+}
+
+// The lines as the plan holds them: lines never read are not loaded for this.
+bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
+{
+    if (!m_items)
+        return true;
+    const Platform::LifeGuard self(this);
+    for (MealPlanItem* line : *m_items) {
+        if (line->ToDelete() ||
+            (line->ItemType() != twMealPlanIngredient && line->ItemType() != twMealPlanRecipe))
+            continue;
+        bool cancel = false;
+        Q_EMIT CalculateProgress(line, &cancel);
+        if (!self.alive())
+            return false;
+        if (cancel)
+            break;
+        // Reading an item's values serves the event loop.
+        std::unique_ptr<TW3Lib::Nutrients> lineValues = lineNutrients(*line);
+        if (!self.alive())
+            return false;
+        if (!lineValues)
+            continue;
+        for (int position = 1; position <= lineValues->Count(); ++position)
+            values.Copy(lineValues->Item(position));
+        line->setCalories(lineValues->Calories());
+        line->setFat(lineValues->Fat(twAmountTotal));
+        line->setCarbs(lineValues->Carbs(twAmountTotal));
+        line->setProteins(lineValues->Proteins(twAmountTotal));
+    }
+    return true;
+}
+
+// A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
+// with a unit it has a measure of, for one such measure; the line's quantity counts those.
+std::unique_ptr<TW3Lib::Nutrients> MealPlan::lineNutrients(MealPlanItem& line)
+{
+    TW3Lib::Nutrients* source = nullptr;
+    TW3Lib::IngredientMeasure* measure = nullptr;
+    TW3Lib::Ingredient* ingredient = nullptr;
+    if (line.ItemType() == twMealPlanIngredient) {
+        ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
+        source = ingredient ? ingredient->Nutrients() : nullptr;
+        if (source && line.UnitID() != 0)
+            measure = ingredient->Measures()->ItemByUnitID(line.UnitID());
+    } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
+        if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
+            // Calculated once: the recipe keeps its values from now on.
+            recipe->setNutrientOrigin(twOriginCustom);
+            recipe->Save();
+        }
+        source = recipe->Nutrients();
+    }
+    if (!source || source->IsZero())
+        return nullptr;
+    std::unique_ptr<TW3Lib::Nutrients> scaled(source->Clone(QString(), QString()));
+    if (!scaled)
+        return nullptr;
+    if (measure)
+        scaled->Servings(scaled->ServingQuantity(), measure->Weight(), measure->ActualUnitID(),
+                         ingredient->IsFluid());
+    const double quantity = basServer::ParseQuantity(line.Servings(), 2);
+    if (quantity != 1)
+        scaleValues(*scaled, quantity);
+    scaled->Recalculate(true);
+    return scaled;
+}
+
+bool MealPlan::saveValueSets(qint32 id)
+{
+    if (!m_nutrients || !(m_nutrients->IsChanged() || m_nutrientsCalculated))
+        return true;
+    if (!database()->ExecuteSQL(
+            QStringLiteral("DELETE FROM mealplans_nutrients WHERE mealplan_id = ?"), {id}))
+        return false;
+    for (int position = 1; position <= m_nutrients->Count(); ++position) {
+        TW3Lib::Nutrient* nutrient = m_nutrients->Item(position);
+        m_nutrientIdsBeforeSave.append({nutrient, nutrient->ID()});
+        setNutrientRowId(nutrient, 0);
+    }
+    // Marks the set as written by this save, even when it holds nothing.
+    m_nutrientIdsBeforeSave.append({nullptr, 0});
+    return m_nutrients->Save(id);
+}
+
+void MealPlan::restoreNutrientIds()
+{
+    for (const auto& [nutrient, id] : std::as_const(m_nutrientIdsBeforeSave)) {
+        if (nutrient)
+            setNutrientRowId(nutrient, id);
+    }
+}
+
+// --- Copies and moves ---
+
+MealPlan* MealPlan::Clone()
+{
+    try {
+        std::unique_ptr<MealPlan> copy(
+            qobject_cast<MealPlan*>(m_application->CreateItem(twItemType::MealPlan)));
+        TW3Lib::MealPlanItems* lines = Items();
+        TW3Lib::Nutrients* values = Nutrients();
+        if (!copy || !lines || !values)
+            throw KvError(91, className(),
+                          QStringLiteral("Object variable or With block variable not set"));
+        copy->m_row.reset(m_row->Clone(true));
+        copy->store(Record::column("ID"), 0);
+        TW3Lib::MealPlanItems* copiedLines = lines->Clone();
+        if (!copiedLines)
+            return nullptr;
+        copy->adoptChildren(copiedLines);
+        copy->m_items = copiedLines;
+        copy->m_itemsLoaded = true;
+        TW3Lib::Nutrients* copiedValues =
+            values->Clone(QStringLiteral("mealplans_nutrients"), QStringLiteral("mealplan_id"));
+        if (copiedValues) {
+            copiedValues->setParent(copy.get());
+            copiedValues->SetParent(copy.get());
+            copy->m_nutrients = copiedValues;
+            copy->m_nutrientsLoaded = true;
+            copy->m_nutrientsCalculated = true;
+        }
+        return copy.release();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Clone"), error);
+        return nullptr;
+    }
+}
+
+qint32 MealPlan::CopyTo(const QString& NewName, const QDate& PlannedDate,
+                        TW3Lib::MealPlan** NewMealPlan)
+{
+    try {
+        std::unique_ptr<MealPlan> copy(Clone());
+        if (!copy)
+            return twErrMealPlanNotCopied;
+        MealPlan* handedOut = NewMealPlan ? copy.release() : copy.get();
+        if (NewMealPlan)
+            *NewMealPlan = handedOut;
+        handedOut->setName(NewName);
+        handedOut->setDatePlanned(QDateTime(PlannedDate, QTime(0, 0)));
+        if (handedOut->IsRecurring()) {
+            // The pattern starts again on the new date; an end date keeps its distance from
+            // the start, or a one-off copied to a later day would have no occurrence.
+            TW3Lib::Scheduler* scheduler = handedOut->Scheduler();
+            const QDate oldStart = scheduler->PatternStartDate();
+            const QDate oldEnd = scheduler->PatternEndDate();
+            scheduler->setPatternStartDate(PlannedDate);
+            scheduler->setDayOfMonth(PlannedDate.day());
+            scheduler->setMonthOfYear(PlannedDate.month());
+            if (oldStart.isValid() && oldEnd.isValid() && oldEnd >= oldStart)
+                scheduler->setPatternEndDate(PlannedDate.addDays(oldStart.daysTo(oldEnd)));
+        }
+        handedOut->setIgnoreDateConflict(m_ignoreDateConflict);
+        return handedOut->Save();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CopyTo"), error);
+        return twErrMealPlanNotCopied;
+    }
+}
+
+qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
+{
+    try {
+        KvADO::Database* db = database();
+        const QDateTime from(FromDate, QTime(0, 0));
+        const QDateTime to(ToDate, QTime(0, 0));
+        qint32 taken = 0;
+        {
+            OpenRows rows(
+                db, db->OpenRecordset(QStringLiteral("SELECT COUNT(id) FROM calendar WHERE "
+                                                     "parent_table = 'mealplans' AND date = ? AND "
+                                                     "deleted_yn = FALSE"),
+                                      QVariantList{to}));
+            if (rows)
+                taken = Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value()));
+        }
+        if (taken > 0 && !m_ignoreDateConflict)
+            return twErrMealPlanDateConflict;
+        KvADO::Transaction transaction(db);
+        const bool moved =
+            transaction.began() &&
+            db->ExecuteSQL(QStringLiteral("UPDATE calendar SET calendar.date = ? WHERE "
+                                          "parent_table = 'mealplans' AND parent_id = ? AND "
+                                          "date = ?"),
+                           {to, ID(), from}) &&
+            db->ExecuteSQL(QStringLiteral("UPDATE mealplans SET plan_date = ? WHERE id = ?"),
+                           {to, ID()});
+        return moved && transaction.commit() ? twErrSuccess : twErrMealPlanNotMoved;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("MoveTo"), error);
+        return twErrMealPlanNotMoved;
+    }
+}
+
+// --- Records made from the plan ---
+
+namespace {
+
+// Lists made from meal plans are filed under this shopping list category.
+constexpr qint32 kMealPlanListCategory = 124;
+
+int menuLineKind(int planLineKind)
+{
+    switch (planLineKind) {
+    case twMealPlanRecipe:
+        return twBarMenuRecipe;
+    case twMealPlanWine:
+        return twBarMenuWine;
+    case twMealPlanHeader:
+        return twBarMenuHeader;
+    default:
+        return twBarMenuText;
+    }
+}
+
+} // namespace
+
+TW3Lib::ShoppingList* MealPlan::CreateShoppingList(const QString& Name, const QVariant& StartDate)
+{
+    try {
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::ShoppingList));
+        auto* list = qobject_cast<TW3Lib::ShoppingList*>(made.get());
+        if (!list)
+            return nullptr;
+        list->setName(Name);
+        list->setTemplate(m_application->Options()->Path(twPathTemplates) +
+                          QStringLiteral("Shopping Lists/A4 Standard.dot"));
+        list->setCategoryID(kMealPlanListCategory);
+        if (!Vb::isNull(StartDate) && !Vb::isEmpty(StartDate) && list->Scheduler())
+            list->Scheduler()->CreateOneOccurrence(basServer::toDateTime(StartDate).date());
+        // A list that holds nothing is not stored.
+        if (!ShoppingListFill::addMealPlanLines(list, this) || list->Save() != twRecordSuccess)
+            return nullptr;
+        made.release();
+        return list;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CreateShoppingList"), error);
+        return nullptr;
+    }
+}
+
+TW3Lib::BarMenu* MealPlan::CreateMenu(const QString& Name)
+{
+    try {
+        std::unique_ptr<QObject> made(m_application->CreateItem(twItemType::BarMenu));
+        auto* menu = qobject_cast<TW3Lib::BarMenu*>(made.get());
+        TW3Lib::MealPlanItems* lines = Items();
+        if (!menu || !lines || lines->Count() == 0)
+            return nullptr;
+        // Bar menus keep no print template of their own yet.
+        menu->setName(Name);
+        for (MealPlanItem* line : *lines) {
+            const int kind = line->ItemType();
+            const bool food = kind == twMealPlanRecipe || kind == twMealPlanWine;
+            QObject* item = food ? line->Item() : nullptr;
+            const double price = item ? Vb::CDbl(item->property("Price")) : 0;
+            const QString text = food ? QString() : line->Text();
+            const auto servings =
+                food ? static_cast<qint32>(Vb::CLng(basServer::ParseQuantity(line->Servings(), 2)))
+                     : 0;
+            menu->Items()->Add(menuLineKind(kind), text, food ? line->ItemID() : 0, price, 0,
+                               servings);
+        }
+        if (menu->Save() != twRecordSuccess)
+            return nullptr;
+        made.release();
+        return menu;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("CreateMenu"), error);
+        return nullptr;
+    }
+}
+
+QString MealPlan::GetCategoryNames()
+{
+    try {
+        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
+        if (ids.isEmpty() || !list)
+            return QString();
+        QString names;
+        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
+            const qint32 rowId =
+                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
+            for (const QString& id : ids) {
+                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
+                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
+                             QStringLiteral(", ");
+                    break;
+                }
+            }
+        }
+        if (names.size() > 2)
+            names.chop(2);
+        return names;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("GetCategoryNames"), error);
+        return QString();
+    }
 }
 
 bool MealPlan::UpdateCabinet(const QDate& TargetDate)
@@ -96,9 +625,8 @@ bool MealPlan::UpdateCabinet(const QDate& TargetDate)
                 TW3Lib::RecipeIngredients* uses = recipe ? recipe->Ingredients() : nullptr;
                 if (!uses)
                     continue;
-                // The recipe's cost comes with its cost calculation; until then its share
-                // of each ingredient is nothing.
-                const double costShare = 0;
+                // Each ingredient carries an even share of the recipe's cost.
+                const double costShare = uses->Count() > 0 ? recipe->Cost() / uses->Count() : 0;
                 for (const auto& use : *uses) {
                     decreased |= decreaseStock(cabinet, use->IngredientID(), use->Quantity(),
                                                use->UnitID(), costShare);
@@ -122,10 +650,30 @@ bool MealPlan::UpdateCabinet(const QDate& TargetDate)
 
 bool MealPlan::fillOccurrences(TW3Lib::Scheduler* scheduler)
 {
+    // Open occurrences of the old pattern and the entries linked to the plan (preparation
+    // reminders) make way for the new ones; a series that is only continued keeps them.
+    if (scheduler->DoStart())
+        database()->ExecuteSQL(
+            QStringLiteral("DELETE FROM calendar WHERE (completed_yn = FALSE AND parent_table = "
+                           "'mealplans' AND parent_id = ?) OR (link_table = 'mealplans' AND "
+                           "link_id = ?)"),
+            {ID(), ID()});
     if (scheduler->RecurrenceType() != twRecursNone)
         return MainRecord::fillOccurrences(scheduler);
-    scheduler->CreateOneOccurrence(basServer::toDateTime(rawValue(column("PlanDate"))).date());
+    scheduler->CreateOneOccurrence(basServer::toDateTime(DatePlanned()).date());
     return true;
+}
+
+void MealPlan::saveDeletion(qint32 id)
+{
+    KvADO::Database* db = database();
+    db->ExecuteSQL(QStringLiteral("UPDATE calendar SET deleted_yn = TRUE, deleted_date = Now() "
+                                  "WHERE (parent_table = 'mealplans' AND parent_id = ?) OR "
+                                  "(link_table = 'mealplans' AND link_id = ?)"),
+                   {id, id});
+    db->ExecuteSQL(QStringLiteral("DELETE FROM calendar WHERE completed_yn = FALSE AND "
+                                  "parent_table = 'mealplans' AND parent_id = ?"),
+                   {id});
 }
 
 } // namespace TW3Lib

@@ -1,16 +1,50 @@
 #include "MealPlanItem.h"
 
 #include "Application.h"
+#include "Conversion.h"
+#include "Course.h"
+#include "Database.h"
+#include "Fields.h"
 #include "Ingredient.h"
+#include "KvError.h"
+#include "MealType.h"
+#include "Quantities.h"
 #include "Recipe.h"
 #include "Variant.h"
 #include "Wine.h"
 
+#include <QDateTime>
+
 namespace TW3Lib {
+
+namespace {
+
+// A lookup record of a line (course, meal type, unit), made on first read and loaded by the
+// line's id of it when it has none of its own yet.
+template <class T> T* cachedLookup(std::unique_ptr<T>& cached, Application* application, qint32 id)
+{
+    if (!cached) {
+        cached = std::make_unique<T>();
+        cached->Init(application);
+    }
+    if (cached->ID() == 0 && id > 0)
+        cached->Load(id);
+    return cached.get();
+}
+
+} // namespace
 
 MealPlanItem::MealPlanItem(QObject* parent) : ChildRecord(parent) {}
 
 MealPlanItem::~MealPlanItem() = default;
+
+qint32 MealPlanItem::nextTickID()
+{
+    static qint32 last = 0;
+    const auto tick = static_cast<qint32>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
+    last = std::max(tick, last + 1);
+    return last;
+}
 
 int MealPlanItem::ItemType() const
 {
@@ -27,20 +61,47 @@ QObject* MealPlanItem::Item()
 {
     if (m_item)
         return m_item.get();
-    switch (ItemType()) {
-    case twMealPlanRecipe:
-        m_item = loadedItem<Recipe>(RecipeID());
-        break;
-    case twMealPlanIngredient:
-        m_item = loadedItem<Ingredient>(IngredientID());
-        break;
-    case twMealPlanWine:
-        m_item = loadedItem<Wine>(WineID());
-        break;
-    default:
-        break;
+    try {
+        switch (ItemType()) {
+        case twMealPlanRecipe:
+            m_item = loadedItem<Recipe>(RecipeID());
+            break;
+        case twMealPlanIngredient:
+            m_item = loadedItem<Ingredient>(IngredientID());
+            break;
+        case twMealPlanWine:
+            m_item = loadedItem<Wine>(WineID());
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Item_Get"), error);
+        m_item.reset();
     }
     return m_item.get();
+}
+
+QString MealPlanItem::Text()
+{
+    const int kind = ItemType();
+    if (kind == twMealPlanText || kind == twMealPlanHeader)
+        return read<QString>(column("Text"));
+    QObject* item = Item();
+    if (!item)
+        throw KvError(91, className(),
+                      QStringLiteral("Object variable or With block variable not set"));
+    return item->property("Name").toString();
+}
+
+void MealPlanItem::setText(const QString& text)
+{
+    store(column("Text"), text);
+}
+
+void MealPlanItem::setCost(double cost)
+{
+    store(column("Cost"), cost);
 }
 
 QVariant MealPlanItem::Servings() const
@@ -59,6 +120,22 @@ void MealPlanItem::setServings(const QVariant& servings)
     write(column("Servings"), stored);
 }
 
+QString MealPlanItem::Capacity()
+{
+    try {
+        Conversion* unit = Unit();
+        if (unit->IsAbstract())
+            return unit->Name().trimmed();
+        const QString servings = Vb::CStr(Servings());
+        const bool one = basServer::ParseQuantity(servings, 2) == 1;
+        return (servings + QLatin1Char(' ') + (one ? unit->Abbr() : unit->Plural())).trimmed();
+    } catch (const std::exception& error) {
+        // Capacity only shows: a unit that cannot be read shows nothing.
+        traceError(QStringLiteral("Capacity"), error);
+        return QString();
+    }
+}
+
 qint32 MealPlanItem::ItemID() const
 {
     switch (ItemType()) {
@@ -69,8 +146,43 @@ qint32 MealPlanItem::ItemID() const
     case twMealPlanWine:
         return WineID();
     default:
+        if (m_textItemId == 0)
+            m_textItemId = nextTickID();
         return m_textItemId;
     }
+}
+
+TW3Lib::Course* MealPlanItem::Course()
+{
+    return cachedLookup(m_course, m_application, CourseID());
+}
+
+void MealPlanItem::setCourse(TW3Lib::Course* course)
+{
+    setCourseID(course ? course->ID() : 0);
+    m_course.reset();
+}
+
+TW3Lib::MealType* MealPlanItem::MealType()
+{
+    return cachedLookup(m_mealType, m_application, MealTypeID());
+}
+
+void MealPlanItem::setMealType(TW3Lib::MealType* mealType)
+{
+    setMealTypeID(mealType ? mealType->ID() : 0);
+    m_mealType.reset();
+}
+
+TW3Lib::Conversion* MealPlanItem::Unit()
+{
+    return cachedLookup(m_unit, m_application, UnitID());
+}
+
+void MealPlanItem::setUnit(TW3Lib::Conversion* unit)
+{
+    setUnitID(unit ? unit->ID() : 0);
+    m_unit.reset();
 }
 
 qint32 MealPlanItem::RecipeID() const
@@ -104,6 +216,73 @@ void MealPlanItem::setWineID(qint32 id)
 {
     write(column("WineID"), id);
     m_item.reset();
+}
+
+bool MealPlanItem::Load(qint32 ID)
+{
+    try {
+        const bool found = loadRow(ID);
+        if (UnitID() > 0) {
+            QVariant quantity = rawValue(column("Servings"));
+            qint32 unitId = UnitID();
+            Unit()->ConvertToDefault(quantity, unitId, false);
+            store(column("Servings"), quantity);
+            store(column("UnitID"), unitId);
+            // The unit shown follows the converted id.
+            m_unit.reset();
+        }
+        if (found)
+            m_changed = false;
+        return found;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        return false;
+    }
+}
+
+bool MealPlanItem::Save()
+{
+    try {
+        if (!ChildRecord::Save())
+            return false;
+        if (ItemType() == twMealPlanRecipe && !giveRecipeMealTypeAndCourse()) {
+            m_changed = true;
+            return false;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+}
+
+// A recipe planned for a meal type and course takes them where it has none of its own.
+bool MealPlanItem::giveRecipeMealTypeAndCourse()
+{
+    KvADO::Database* db = database();
+    return db->ExecuteSQL(QStringLiteral("UPDATE recipes SET mealtype_id = ? WHERE (mealtype_id "
+                                         "= 0 OR mealtype_id IS NULL) AND id = ?"),
+                          {MealTypeID(), RecipeID()}) &&
+           db->ExecuteSQL(QStringLiteral("UPDATE recipes SET course_id = ? WHERE (course_id = 0 "
+                                         "OR course_id IS NULL) AND id = ?"),
+                          {CourseID(), RecipeID()});
+}
+
+MealPlanItem* MealPlanItem::Clone() const
+{
+    try {
+        auto copy = std::make_unique<MealPlanItem>();
+        copy->Init(m_application);
+        copy->m_row.reset(m_row->Clone(true));
+        copy->store(Record::column("ID"), 0);
+        copy->setKey(Key());
+        copy->m_textItemId = m_textItemId;
+        copy->setIsChanged(true);
+        return copy.release();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Clone"), error);
+        return nullptr;
+    }
 }
 
 } // namespace TW3Lib

@@ -6,6 +6,10 @@
 
 namespace TW3Lib {
 
+class Conversion;
+class Course;
+class MealType;
+
 // The kinds of meal plan lines.
 enum twMealPlanItemType {
     twMealPlanIngredient = 1,
@@ -17,6 +21,8 @@ enum twMealPlanItemType {
 
 namespace MealPlanItemColumns {
 using namespace ColumnRules;
+// Every write marks the line changed except those of the header text and the cost, which the
+// line stores without a mark (see MealPlanItem::setText and setCost).
 constexpr RecordColumn table[] = {
     {"counter", "Order", Long, Silent},
     {"display", "DisplayAs", Text, Silent},
@@ -30,6 +36,11 @@ constexpr RecordColumn table[] = {
     {"recipe_id", "RecipeID", Long, Silent},
     {"servings", "Servings", Variant, Silent},
     {"type", "ItemType", Long, Silent},
+    {"show_planner_yn", "ShowInCookingPlanner", Boolean, Silent},
+    {"calories", "Calories", Double, Silent},
+    {"fat", "Fat", Double, Silent},
+    {"carbs", "Carbs", Double, Silent},
+    {"proteins", "Proteins", Double, Silent},
 };
 } // namespace MealPlanItemColumns
 
@@ -38,14 +49,26 @@ constexpr RecordColumn table[] = {
 class MealPlanItem : public ChildRecord
 {
     Q_OBJECT
+    Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
+    Q_PROPERTY(QVariant Servings READ Servings WRITE setServings STORED false)
+    Q_PROPERTY(QString Capacity READ Capacity STORED false)
     Q_PROPERTY(int ItemType READ ItemType STORED false)
     Q_PROPERTY(QObject* Item READ Item STORED false)
-    Q_PROPERTY(QVariant Servings READ Servings WRITE setServings STORED false)
-    Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
+    Q_PROPERTY(QString Text READ Text WRITE setText STORED false)
+    Q_PROPERTY(bool ShowInCookingPlanner READ ShowInCookingPlanner WRITE setShowInCookingPlanner)
     Q_PROPERTY(qint32 ItemID READ ItemID STORED false)
+    Q_PROPERTY(TW3Lib::Course* Course READ Course WRITE setCourse STORED false)
+    Q_PROPERTY(TW3Lib::MealType* MealType READ MealType WRITE setMealType STORED false)
+    Q_PROPERTY(TW3Lib::Conversion* Unit READ Unit WRITE setUnit STORED false)
     Q_PROPERTY(QString DisplayAs READ DisplayAs WRITE setDisplayAs)
-    Q_PROPERTY(QString Text READ Text WRITE setText)
-    Q_PROPERTY(double Cost READ Cost WRITE setCost)
+    Q_PROPERTY(double Calories READ Calories)
+    Q_PROPERTY(double Fat READ Fat)
+    Q_PROPERTY(double Carbs READ Carbs)
+    Q_PROPERTY(double Proteins READ Proteins)
+    Q_PROPERTY(double Cost READ Cost WRITE setCost STORED false)
+    Q_MOC_INCLUDE("Conversion.h")
+    Q_MOC_INCLUDE("Course.h")
+    Q_MOC_INCLUDE("MealType.h")
 
 public:
     RECORD_COLUMNS(MealPlanItemColumns::table)
@@ -54,24 +77,48 @@ public:
     ~MealPlanItem() override;
 
     int Class() const override { return twMealPlanItem; }
-    int ItemType() const;
-    // The line's record: a Recipe, an Ingredient or a Wine, made and loaded on first read;
-    // none for header and text lines.
-    QObject* Item();
+    RECORD_COLUMN(qint16, Order, setOrder)
     // The servings in the user's quantity system.
     QVariant Servings() const;
     // No value stores an empty value, a value of 0 or less stores 1.
     void setServings(const QVariant& servings);
-    RECORD_COLUMN(qint16, Order, setOrder)
-    // The recipe, ingredient or wine id; for header and text lines a number of their own.
+    // The servings with the unit: its abbreviation for one, its plural otherwise, its name
+    // alone for an abstract unit. Never fails.
+    QString Capacity();
+    int ItemType() const;
+    // The line's record: a Recipe, an Ingredient or a Wine, made and loaded on first read;
+    // none for header and text lines.
+    QObject* Item();
+    // The header text of header and text lines, the item's name on the others.
+    QString Text();
+    // Stores the header text without marking the line changed.
+    void setText(const QString& text);
+    RECORD_COLUMN(bool, ShowInCookingPlanner, setShowInCookingPlanner)
+    // The recipe, ingredient or wine id; for header and text lines a number of their own,
+    // stamped on first read when the line has none yet.
     qint32 ItemID() const;
+    TW3Lib::Course* Course();
+    void setCourse(TW3Lib::Course* course);
+    TW3Lib::MealType* MealType();
+    void setMealType(TW3Lib::MealType* mealType);
+    TW3Lib::Conversion* Unit();
+    void setUnit(TW3Lib::Conversion* unit);
     RECORD_COLUMN(QString, DisplayAs, setDisplayAs)
-    // The text of a header or text line.
-    RECORD_COLUMN(QString, Text, setText)
-    // The cost of the line's servings.
-    RECORD_COLUMN(double, Cost, setCost)
+    RECORD_COLUMN_READ(double, Calories)
+    RECORD_COLUMN_READ(double, Fat)
+    RECORD_COLUMN_READ(double, Carbs)
+    RECORD_COLUMN_READ(double, Proteins)
+    // The cost of the line's servings; stored without marking the line changed.
+    RECORD_COLUMN_READ(double, Cost)
+    void setCost(double cost);
 
     // Library-internal.
+    // Loads the row and brings its servings and unit into the user's measure system.
+    bool Load(qint32 ID) override;
+    // A recipe line also gives its recipe the line's meal type and course where it has none.
+    bool Save() override;
+    // A copy with id 0, the same key, marked changed; the cached records are not copied.
+    TW3Lib::MealPlanItem* Clone() const;
     void setItemType(int type);
     RECORD_COLUMN(qint32, MealTypeID, setMealTypeID)
     RECORD_COLUMN(qint32, CourseID, setCourseID)
@@ -83,6 +130,14 @@ public:
     void setWineID(qint32 id);
     RECORD_COLUMN(qint32, UnitID, setUnitID)
     void setTextItemID(qint32 id) { m_textItemId = id; }
+    void setCalories(double value) { write(column("Calories"), value); }
+    void setFat(double value) { write(column("Fat"), value); }
+    void setCarbs(double value) { write(column("Carbs"), value); }
+    void setProteins(double value) { write(column("Proteins"), value); }
+
+    // A number for a header or text line: the millisecond tick, raised past the last one
+    // handed out so that two lines added in the same millisecond never share it.
+    static qint32 nextTickID();
 
 protected:
     QString tableName() const override { return QStringLiteral("mealplans_items"); }
@@ -90,8 +145,13 @@ protected:
     void rowLoaded() override { m_item.reset(); }
 
 private:
+    bool giveRecipeMealTypeAndCourse();
+
     std::unique_ptr<QObject> m_item;
-    qint32 m_textItemId = 0;
+    std::unique_ptr<TW3Lib::Course> m_course;
+    std::unique_ptr<TW3Lib::MealType> m_mealType;
+    std::unique_ptr<TW3Lib::Conversion> m_unit;
+    mutable qint32 m_textItemId = 0;
 };
 
 } // namespace TW3Lib

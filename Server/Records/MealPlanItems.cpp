@@ -9,7 +9,6 @@
 #include "Recipe.h"
 #include "Variant.h"
 
-#include <QDateTime>
 #include <memory>
 
 namespace TW3Lib {
@@ -23,6 +22,8 @@ QString MealPlanItems::loadStatement() const
 
 int MealPlanItems::FindIndex(qint32 MealTypeID, qint32 CourseID, int ItemType, qint32 ItemID) const
 {
+    if (ItemType == twMealPlanHeader || ItemType == twMealPlanText)
+        return 0;
     for (int position = 1; position <= Count(); ++position) {
         const MealPlanItem* line = item(position);
         if (line->MealTypeID() == MealTypeID && line->CourseID() == CourseID &&
@@ -61,8 +62,7 @@ MealPlanItem* MealPlanItems::Add(qint32 MealTypeID, qint32 CourseID, int ItemTyp
         line->setWineID(ItemType == twMealPlanWine ? ItemID : 0);
         line->setText(isItem ? QString() : Header);
         if (!isItem)
-            line->setTextItemID(
-                static_cast<qint32>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
+            line->setTextItemID(MealPlanItem::nextTickID());
         setItemCost(*line, ItemType, ItemID, Servings, UnitID);
         if (created) {
             QString key = sKey ? sKey->trimmed() : QString();
@@ -111,6 +111,118 @@ void MealPlanItems::setItemCost(MealPlanItem& line, int ItemType, qint32 ItemID,
         const QVariant price = record->property("Price");
         if (price.isValid())
             line.setCost(servings * Vb::CDbl(price));
+    }
+}
+
+template <class Matches> double MealPlanItems::costOf(Matches matches) const
+{
+    double total = 0;
+    for (const MealPlanItem* line : *this) {
+        if (!line->ToDelete() && matches(*line))
+            total += line->Cost();
+    }
+    return total;
+}
+
+template <class Matches> NutritionInformation MealPlanItems::nutritionOf(Matches matches) const
+{
+    NutritionInformation total;
+    for (const MealPlanItem* line : *this) {
+        const int kind = line->ItemType();
+        if (line->ToDelete() || (kind != twMealPlanRecipe && kind != twMealPlanIngredient) ||
+            !matches(*line))
+            continue;
+        total.InfoCalories += line->Calories();
+        total.InfoCarbs += line->Carbs();
+        total.InfoFat += line->Fat();
+        total.InfoProteins += line->Proteins();
+    }
+    return total;
+}
+
+template <class Matches> void MealPlanItems::removeWhere(Matches matches)
+{
+    for (int position = Count(); position >= 1; --position) {
+        if (matches(*item(position)))
+            Remove(position);
+    }
+}
+
+double MealPlanItems::CostByMealTypeID(qint32 MealTypeID) const
+{
+    return costOf([&](const MealPlanItem& line) { return line.MealTypeID() == MealTypeID; });
+}
+
+double MealPlanItems::CostByCourseID(qint32 MealTypeID, qint32 CourseID) const
+{
+    return costOf([&](const MealPlanItem& line) {
+        return line.MealTypeID() == MealTypeID && line.CourseID() == CourseID;
+    });
+}
+
+NutritionInformation MealPlanItems::NutritionByMealTypeID(qint32 MealTypeID) const
+{
+    return nutritionOf([&](const MealPlanItem& line) { return line.MealTypeID() == MealTypeID; });
+}
+
+NutritionInformation MealPlanItems::NutritionByCourseID(qint32 MealTypeID, qint32 CourseID) const
+{
+    return nutritionOf([&](const MealPlanItem& line) {
+        return line.MealTypeID() == MealTypeID && line.CourseID() == CourseID;
+    });
+}
+
+void MealPlanItems::RemoveByMealTypeID(qint32 MealTypeID)
+{
+    removeWhere([&](const MealPlanItem& line) { return line.MealTypeID() == MealTypeID; });
+}
+
+void MealPlanItems::RemoveByCourseID(qint32 MealTypeID, qint32 CourseID)
+{
+    removeWhere([&](const MealPlanItem& line) {
+        return line.MealTypeID() == MealTypeID && line.CourseID() == CourseID;
+    });
+}
+
+void MealPlanItems::RemoveByID(qint32 MealTypeID, qint32 CourseID, int ItemType, qint32 ItemID)
+{
+    const int position = FindIndex(MealTypeID, CourseID, ItemType, ItemID);
+    if (position > 0)
+        Remove(position);
+}
+
+QObject* MealPlanItems::ItemByID(qint32 MealTypeID, qint32 CourseID, int ItemType,
+                                 qint32 ItemID) const
+{
+    const int position = FindIndex(MealTypeID, CourseID, ItemType, ItemID);
+    return position > 0 ? item(position) : nullptr;
+}
+
+void MealPlanItems::Clear()
+{
+    try {
+        releaseAll();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Clear"), error);
+    }
+}
+
+MealPlanItems* MealPlanItems::Clone() const
+{
+    try {
+        auto copy = std::make_unique<MealPlanItems>();
+        copy->Init(m_application);
+        for (const MealPlanItem* line : *this) {
+            std::unique_ptr<MealPlanItem> lineCopy(line->Clone());
+            if (!lineCopy)
+                return nullptr;
+            copy->AddItem(lineCopy.get(), lineCopy->Key());
+            lineCopy.release();
+        }
+        return copy.release();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Clone"), error);
+        return nullptr;
     }
 }
 

@@ -495,6 +495,7 @@ TEST_F(PantryStockTest, AFailedBookingOfMealPlansLosesNoStockChange)
     auto plan = std::unique_ptr<MealPlan>(
         qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
     plan->setName(QStringLiteral("Baking day"));
+    plan->setDatePlanned(QDateTime(QDate(2099, 1, 1), QTime(0, 0)));
     auto* line = new MealPlanItem();
     line->Init(&application());
     line->setItemType(twMealPlanIngredient);

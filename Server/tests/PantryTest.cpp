@@ -136,6 +136,7 @@ TEST_F(PantryTest, AMealPlanBooksItsIngredientsAgainstThePantry)
     auto plan = std::unique_ptr<MealPlan>(
         qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
     plan->setName(QStringLiteral("Baking day"));
+    plan->setDatePlanned(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
     for (const auto& [kind, id] :
          {std::pair{twMealPlanIngredient, flour}, std::pair{twMealPlanRecipe, bread}}) {
         auto* item = new MealPlanItem();
@@ -181,6 +182,7 @@ TEST_F(PantryTest, AMealPlanBooksItsIngredientsAgainstThePantry)
     auto bare = std::unique_ptr<MealPlan>(
         qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
     bare->setName(QStringLiteral("Salt only"));
+    bare->setDatePlanned(QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
     auto* item = new MealPlanItem();
     item->Init(&application());
     item->setItemType(twMealPlanIngredient);

@@ -13,6 +13,7 @@
 #include "ShoppingListRecipes.h"
 #include "twEnums.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -143,6 +144,7 @@ TEST_F(PlannedLinesTest, MealPlanItemsCostTheirServingsAndMergeRepeats)
 {
     const qint32 roast = recipe(QStringLiteral("Roast"), 0, 10, 4);
     auto plan = created<MealPlan>(twItemType::MealPlan, QStringLiteral("Sunday"));
+    plan->setDatePlanned(QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     plan->setServings(0);
     EXPECT_EQ(plan->Servings(), 1);
     MealPlanItems* items = plan->Items();

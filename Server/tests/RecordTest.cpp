@@ -17,6 +17,7 @@
 #include "basServer.h"
 #include "twEnums.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -218,6 +219,7 @@ TEST_F(RecordTest, SaveAsNeedsAStoredRecordAndAnotherName)
 {
     auto plan = create<MealPlan>(twItemType::MealPlan);
     plan->setName(QStringLiteral("Week"));
+    plan->setDatePlanned(QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     EXPECT_EQ(plan->SaveAs(QStringLiteral("Copy")), twRecordNotInserted);
     addLine(*plan, QStringLiteral("Monday"));
     addLine(*plan, QStringLiteral("Tuesday"));
@@ -225,6 +227,8 @@ TEST_F(RecordTest, SaveAsNeedsAStoredRecordAndAnotherName)
     const qint32 original = plan->ID();
     EXPECT_EQ(plan->SaveAs(QStringLiteral("Week")), twRecordNotInserted);
     EXPECT_EQ(plan->ID(), original);
+    // The copy is planned on the same day as the original.
+    plan->setIgnoreDateConflict(true);
 
     ASSERT_EQ(plan->SaveAs(QStringLiteral("week")), twRecordSuccess);
     EXPECT_NE(plan->ID(), original);
@@ -240,6 +244,7 @@ TEST_F(RecordTest, ARolledBackSaveLeavesTheCollectionReadyToBeStoredAgain)
 {
     auto plan = create<MealPlan>(twItemType::MealPlan);
     plan->setName(QStringLiteral("Week"));
+    plan->setDatePlanned(QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     MealPlanItem* monday = addLine(*plan, QStringLiteral("Monday"));
     addLine(*plan, QStringLiteral("Tuesday"));
     ASSERT_EQ(plan->Save(), twRecordSuccess);
@@ -279,6 +284,7 @@ TEST_F(RecordTest, AFailedFirstSaveLeavesTheRecordNew)
 {
     auto plan = create<MealPlan>(twItemType::MealPlan);
     plan->setName(QStringLiteral("Week"));
+    plan->setDatePlanned(QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     addLine(*plan, QStringLiteral("refused"));
     refuseMarkedLines();
     EXPECT_EQ(plan->Save(), twRecordNotInserted);

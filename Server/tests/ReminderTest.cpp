@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 #include <ostream>
 
@@ -99,6 +100,8 @@ protected:
         owner->setName(name);
         if (owner->fields()->find(QStringLiteral("plan_date")))
             owner->fields()->Item(QStringLiteral("plan_date"))->setValue(QDateTime(start, QTime()));
+        if constexpr (std::is_same_v<T, MealPlan>)
+            addHeader(*owner);
         Scheduler* scheduler = owner->Scheduler();
         scheduler->setRecurrenceType(twRecursDaily);
         scheduler->setInterval(1);
@@ -108,6 +111,12 @@ protected:
         for (int done = 0; done < completed; ++done)
             scheduler->FlagCompleted(start.addDays(done));
         return owner;
+    }
+    // A plan is stored with at least one line.
+    static void addHeader(MealPlan& plan)
+    {
+        plan.Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
+                          QStringLiteral("Meal"), 0);
     }
     static QList<QDate> days(const QDate& first, int count)
     {
@@ -140,6 +149,8 @@ protected:
         auto plan = std::unique_ptr<MealPlan>(
             qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
         plan->setName(name);
+        // Planned far ahead, each on a day of its own: its own entry never falls due here.
+        plan->setDatePlanned(QDateTime(QDate(2099, 1, 1).addDays(m_plans++), QTime(0, 0)));
         auto* line = new MealPlanItem();
         line->Init(&application());
         line->setItemType(twMealPlanIngredient);
@@ -153,6 +164,7 @@ protected:
 
     QList<QStringList> m_raised;
     qint32 m_unit = 0;
+    int m_plans = 0;
 };
 
 } // namespace
@@ -302,6 +314,7 @@ TEST_F(ReminderTest, AOneOffPlanHasNothingToContinueAndIsNoFailure)
     const QDate party(2024, 6, 9);
     plan->fields()->Item(QStringLiteral("plan_date"))->setValue(QDateTime(party, QTime()));
     plan->Scheduler()->setRecurrenceType(twRecursNone);
+    addHeader(*plan);
     ASSERT_EQ(plan->Save(), twRecordSuccess);
     ASSERT_EQ(entryDates(QStringLiteral("mealplans"), plan->ID()), QList<QDate>{party});
 
@@ -384,6 +397,7 @@ TEST_F(ReminderTest, EachRecurringPlanMovesToItsOwnNextOpenEntry)
         qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
     oneOff->setName(QStringLiteral("one-off"));
     oneOff->fields()->Item(QStringLiteral("plan_date"))->setValue(QDateTime(start, QTime()));
+    addHeader(*oneOff);
     ASSERT_EQ(oneOff->Save(), twRecordSuccess);
     // The first plan's next entry is skipped, so its next open one is the day after.
     first->Scheduler()->SkipOccurrence(twSkipOne, start.addDays(2));

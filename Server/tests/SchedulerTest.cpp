@@ -54,6 +54,9 @@ protected:
         auto plan = create<MealPlan>(twItemType::MealPlan);
         plan->setName(name);
         plan->fields()->Item(QStringLiteral("plan_date"))->setValue(QDateTime(planDate, QTime()));
+        // A plan is stored with at least one line.
+        plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
+                           QStringLiteral("Meal"), 0);
         return plan;
     }
     static void weekly(Scheduler* scheduler, const QDate& start, int days, int occurrences)

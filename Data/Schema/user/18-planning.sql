@@ -36,6 +36,27 @@ CREATE TABLE mealplans (
     freq_range_noend_yn YESNO DEFAULT 0
 );
 CREATE INDEX mealplans_category ON mealplans (category_id);
+ALTER TABLE mealplans ADD COLUMN original_date DATETIME;
+ALTER TABLE mealplans ADD COLUMN "template" TEXT COLLATE JET;
+ALTER TABLE mealplans ADD COLUMN author TEXT COLLATE JET;
+ALTER TABLE mealplans ADD COLUMN "source" TEXT COLLATE JET;
+ALTER TABLE mealplans ADD COLUMN web_site TEXT COLLATE JET;
+ALTER TABLE mealplans ADD COLUMN notes MEMO COLLATE JET;
+ALTER TABLE mealplans ADD COLUMN tips MEMO COLLATE JET;
+ALTER TABLE mealplans ADD COLUMN rating BYTE DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN cost DOUBLE DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN calories DOUBLE DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN fat DOUBLE DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN carbs DOUBLE DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN proteins DOUBLE DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN daily_value SHORT DEFAULT 2000;
+ALTER TABLE mealplans ADD COLUMN ndb_origin LONG DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN favorite_yn YESNO DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN update_yn YESNO DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN update_days SHORT DEFAULT 0;
+ALTER TABLE mealplans ADD COLUMN healthy_yn YESNO DEFAULT 0;
+-- Category ids separated by ",".
+ALTER TABLE mealplans ADD COLUMN categories TEXT COLLATE JET;
 
 CREATE TABLE events (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -249,7 +270,9 @@ CREATE INDEX dietplans_phases_mealplan ON dietplans_phases (mealplan_id);
 
 CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE deleted_yn = 0;
 
-CREATE VIEW search_mealplans AS SELECT id, name, plan_date, deleted_yn AS "mealplans.deleted_yn" FROM mealplans WHERE deleted_yn = 0;
+-- A plan with each of its calendar occurrences (a plan without any has one row of Nulls for
+-- them); the date conflict test reads the two deleted flags by their qualified names.
+CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn" FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id WHERE mealplans.deleted_yn = 0;
 
 CREATE VIEW search_events AS SELECT id, name, event_date, occasion, theme, favorite_yn, category_id FROM events WHERE deleted_yn = 0;
 

@@ -18,6 +18,7 @@
 #include <TestSupport.h>
 #include <twEnums.h>
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -251,6 +252,12 @@ TEST_F(RecipeTargetsTest, PickedRecordsStoreTheRecipe)
 
     auto plan = storedTarget<TW3Lib::MealPlan>(TW3Lib::twItemType::MealPlan, "Sunday lunch");
     plan->setServings(6);
+    plan->setDatePlanned(QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
+    // A plan is first stored with a line; the next save takes the line away again.
+    plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
+                       QStringLiteral("Lunch"), 0);
+    plan->Save();
+    plan->Items()->Remove(1);
     ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess);
     host.answer = [&](Parameters& bag) {
         bag.Add(QStringLiteral("MealPlanID"), plan->ID());

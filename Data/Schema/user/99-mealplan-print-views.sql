@@ -1,0 +1,26 @@
+-- The print views of meal plans: each fills one template section (named in template_views),
+-- once per row of its key. Column names are the bookmarks they fill.
+
+CREATE VIEW template_mealplans AS
+    SELECT id AS "MealPlanID", name AS "Name", plan_date AS "DatePlanned",
+           servings AS "Servings", author AS "Author", source AS "Source", web_site AS "WebSite",
+           notes AS "Notes", tips AS "Tips", cost AS "Cost", calories AS "Calories"
+    FROM mealplans;
+
+-- One row per line, in the order of its meal type, course and place; header and text lines
+-- show their own text, the others the name of their item.
+CREATE VIEW template_mealplans_items AS
+    SELECT l.mealplan_id AS "MealPlanID", l.id AS "MealPlanItemID",
+           l."type" AS "MealPlanItemType", l.mealtype_id AS "MealTypeID",
+           l.course_id AS "CourseID", COALESCE(m.counter, 0) AS "MealTypeOrder",
+           COALESCE(c.counter, 0) AS "CourseOrder", l.counter AS "MealPlanItemOrder",
+           l.recipe_id AS "MealPlanItemRecipeID", l.wine_id AS "MealPlanItemWineID",
+           m.name AS "MealType", c.name AS "Course",
+           COALESCE(r.name, i.name, w.name, l.header, '') AS "Item", l.servings AS "Servings",
+           l.display AS "DisplayAs"
+    FROM mealplans_items l
+    LEFT JOIN meal_types m ON m.id = l.mealtype_id
+    LEFT JOIN courses c ON c.id = l.course_id
+    LEFT JOIN recipes r ON r.id = l.recipe_id AND l."type" = 2
+    LEFT JOIN ingredients i ON i.id = l.ingredient_id AND l."type" = 1
+    LEFT JOIN wines w ON w.id = l.wine_id AND l."type" = 5;

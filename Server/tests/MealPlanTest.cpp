@@ -1,0 +1,456 @@
+// The meal plan record: its checks, its calendar occurrences, its delete, and its lines.
+#include "MealPlan.h"
+#include "Application.h"
+#include "BarMenu.h"
+#include "BarMenuItems.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
+#include "Ingredient.h"
+#include "MealPlanItems.h"
+#include "Namespace.h"
+#include "Nutrient.h"
+#include "Nutrients.h"
+#include "Recordset.h"
+#include "Scheduler.h"
+#include "SessionFixture.h"
+#include "SessionTest.h"
+#include "ShippedRows.h"
+#include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
+#include "ShoppingListRecipes.h"
+#include "basServer.h"
+#include "twEnums.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+#pragma push_macro("EOF")
+#undef EOF
+
+using namespace TW3Lib;
+
+namespace {
+
+class MealPlanTest : public SessionTest
+{
+protected:
+    std::unique_ptr<MealPlan> newPlan(const QString& name, const QDate& date)
+    {
+        std::unique_ptr<MealPlan> plan(
+            qobject_cast<MealPlan*>(application().CreateItem(twItemType::MealPlan)));
+        plan->setName(name);
+        if (date.isValid())
+            plan->setDatePlanned(QDateTime(date, QTime(0, 0)));
+        return plan;
+    }
+    // A plan with one header line, ready to be saved.
+    std::unique_ptr<MealPlan> planOn(const QString& name, const QDate& date)
+    {
+        auto plan = newPlan(name, date);
+        plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
+                           QStringLiteral("Lunch"), 0);
+        return plan;
+    }
+    std::unique_ptr<MealPlan> stored(qint32 id)
+    {
+        return std::unique_ptr<MealPlan>(
+            qobject_cast<MealPlan*>(application().GetItem(twItemType::MealPlan, id)));
+    }
+    qint32 count(const QString& table, const QString& where = QStringLiteral("1 = 1"),
+                 const QVariantList& parameters = {})
+    {
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                          where,
+                      parameters)
+            .toInt();
+    }
+    qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
+    {
+        EXPECT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
+        return database()->GetMax(table, QStringLiteral("id"));
+    }
+    qint32 recipe(const QString& name, qint32 mealType = 0, qint32 course = 0)
+    {
+        return insert(QStringLiteral("INSERT INTO recipes (name, mealtype_id, course_id) "
+                                     "VALUES (?, ?, ?)"),
+                      {name, mealType, course}, QStringLiteral("recipes"));
+    }
+    // The dates of the plan's calendar entries that are not marked deleted, in order.
+    QList<QDate> occurrences(qint32 plan)
+    {
+        QList<QDate> dates;
+        std::unique_ptr<KvADO::Recordset> rows(database()->OpenRecordset(
+            QStringLiteral("SELECT date FROM calendar WHERE parent_table = ? AND parent_id = ? "
+                           "AND deleted_yn = FALSE ORDER BY date, id"),
+            {QStringLiteral("mealplans"), plan}));
+        for (; rows && !rows->isEOF(); rows->MoveNext())
+            dates.append(basServer::toDateTime(rows->Fields()->Item(1)->Value()).date());
+        return dates;
+    }
+    static QDate day(int month, int dayOfMonth) { return QDate(2031, month, dayOfMonth); }
+};
+
+} // namespace
+
+TEST_F(MealPlanTest, ASaveNeedsANameADateAndALineAndWritesNothingWithoutThem)
+{
+    struct Case
+    {
+        QString name;
+        QDate date;
+        bool withLine;
+        qint32 status;
+    };
+    const QList<Case> cases = {
+        {QString(), day(3, 1), true, twErrMealPlanNoName},
+        {QStringLiteral("Brunch"), QDate(), true, twErrMealPlanNoDate},
+        {QStringLiteral("Brunch"), day(3, 1), false, twErrMealPlanNoItems},
+    };
+    for (const Case& check : cases) {
+        auto plan =
+            check.withLine ? planOn(check.name, check.date) : newPlan(check.name, check.date);
+        int written = 0;
+        QObject::connect(plan.get(), &MealPlan::WriteItem, [&] { ++written; });
+        EXPECT_EQ(plan->Save(), check.status);
+        EXPECT_EQ(written, 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("mealplans")), 0);
+    EXPECT_EQ(count(QStringLiteral("calendar")), 0);
+}
+
+TEST_F(MealPlanTest, AFirstSaveDatesThePlanOnceAndALaterSaveKeepsItsOccurrence)
+{
+    auto plan = planOn(QStringLiteral("Brunch"), day(3, 1));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(basServer::toDateTime(plan->OriginalDate()).date(), day(3, 1));
+    EXPECT_TRUE(basServer::toDateTime(plan->DateCreated()).isValid());
+    EXPECT_FALSE(basServer::toDateTime(plan->DateModified()).isValid());
+    EXPECT_TRUE(plan->IsRecurring());
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(3, 1)});
+
+    // A new planned date does not move the occurrence: moving is its own operation.
+    plan->setDatePlanned(QDateTime(day(3, 4), QTime(0, 0)));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_TRUE(basServer::toDateTime(plan->DateModified()).isValid());
+    EXPECT_EQ(basServer::toDateTime(plan->OriginalDate()).date(), day(3, 1));
+    auto again = stored(plan->ID());
+    EXPECT_EQ(basServer::toDateTime(again->OriginalDate()).date(), day(3, 1));
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(3, 1)});
+}
+
+TEST_F(MealPlanTest, APlanConflictsOnlyWithAnotherPlansOpenOccurrence)
+{
+    auto first = planOn(QStringLiteral("First"), day(4, 2));
+    ASSERT_EQ(first->Save(), twRecordSuccess);
+    // Its own occurrence is no conflict.
+    EXPECT_EQ(first->Save(), twRecordSuccess);
+
+    auto second = planOn(QStringLiteral("Second"), day(4, 2));
+    EXPECT_EQ(second->Save(), twErrMealPlanDateConflict);
+    EXPECT_EQ(second->ID(), 0);
+    second->setIgnoreDateConflict(true);
+    ASSERT_EQ(second->Save(), twRecordSuccess);
+
+    // Completed occurrences and deleted plans leave the day free.
+    database()->ExecuteSQL(QStringLiteral("UPDATE calendar SET completed_yn = TRUE WHERE "
+                                          "parent_id = ? AND parent_table = 'mealplans'"),
+                           {first->ID()});
+    ASSERT_EQ(second->Delete(), twRecordSuccess);
+    auto third = planOn(QStringLiteral("Third"), day(4, 2));
+    EXPECT_EQ(third->Save(), twRecordSuccess);
+}
+
+TEST_F(MealPlanTest, ADeleteMarksThePlanAndItsEntriesAndRemovesItsOpenOccurrences)
+{
+    auto plan = planOn(QStringLiteral("Week"), day(5, 1));
+    plan->Scheduler()->setRecurrenceType(twRecursDaily);
+    plan->Scheduler()->setInterval(1);
+    plan->Scheduler()->setPatternStartDate(day(5, 1));
+    plan->Scheduler()->setOccurrences(3);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    ASSERT_EQ(occurrences(plan->ID()), QList<QDate>({day(5, 1), day(5, 2), day(5, 3)}));
+    plan->Scheduler()->FlagCompleted(day(5, 1));
+
+    const qint32 cookbookLine =
+        insert(QStringLiteral("INSERT INTO cookbooks_items (\"type\", mealplan_id) VALUES (2, ?)"),
+               {plan->ID()}, QStringLiteral("cookbooks_items"));
+    EXPECT_EQ(plan->Delete(), twRecordInUse);
+    EXPECT_EQ(count(QStringLiteral("mealplans"), QStringLiteral("deleted_yn = 1")), 0);
+    database()->ExecuteSQL(QStringLiteral("DELETE FROM cookbooks_items WHERE id = ?"),
+                           {cookbookLine});
+
+    ASSERT_EQ(plan->Delete(), twRecordSuccess);
+    EXPECT_TRUE(stored(plan->ID())->IsDeleted());
+    // The completed occurrence stays, marked deleted; the open ones are gone.
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_table = 'mealplans' AND parent_id = ?"), {plan->ID()}),
+              1);
+    EXPECT_TRUE(occurrences(plan->ID()).isEmpty());
+}
+
+TEST_F(MealPlanTest, AChangedPatternReplacesTheOpenOccurrences)
+{
+    auto plan = planOn(QStringLiteral("Week"), day(6, 1));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    plan->Scheduler()->setRecurrenceType(twRecursDaily);
+    plan->Scheduler()->setInterval(2);
+    plan->Scheduler()->setPatternStartDate(day(6, 1));
+    plan->Scheduler()->setOccurrences(2);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>({day(6, 1), day(6, 3)}));
+    // Unchanged, the pattern is not written a second time.
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>({day(6, 1), day(6, 3)}));
+}
+
+TEST_F(MealPlanTest, PropertiesKeepTheirRulesAndAnnounceThemselves)
+{
+    auto plan = newPlan(QStringLiteral("Rules"), day(7, 1));
+    QStringList raised;
+    QObject::connect(plan.get(), &MealPlan::PropertyChange,
+                     [&](const QString& name) { raised.append(name); });
+    plan->setServings(-2);
+    plan->setDailyValue(0);
+    EXPECT_EQ(plan->Servings(), 1);
+    EXPECT_EQ(plan->DailyValue(), 1);
+    plan->setNutrientOrigin(twOriginCustom);
+    plan->setIsHealthy(true); // was not set: nothing raised
+    plan->setIsHealthy(false);
+    EXPECT_EQ(raised, QStringList({QStringLiteral("Servings"), QStringLiteral("DailyValue"),
+                                   QStringLiteral("NutrientOrigin"), QStringLiteral("Nutrients"),
+                                   QStringLiteral("IsHealthy")}));
+}
+
+TEST_F(MealPlanTest, LinesAddedTwiceMergeAndRemovedLinesLeaveTheTotals)
+{
+    const qint32 soup = recipe(QStringLiteral("Soup"));
+    auto plan = newPlan(QStringLiteral("Lines"), day(8, 1));
+    MealPlanItems* lines = plan->Items();
+    MealPlanItem* first = lines->Add(1, 2, twMealPlanRecipe, soup, 1, 0, QString(), QString(), 0);
+    first->setCost(4);
+    first->setCalories(100);
+    MealPlanItem* other = lines->Add(1, 3, twMealPlanRecipe, soup, 1, 0, QString(), QString(), 0);
+    other->setCost(6);
+    other->setCalories(50);
+    lines->Add(1, 3, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Mains"), 0);
+    lines->Add(1, 3, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Mains"), 0);
+    EXPECT_EQ(lines->Count(), 4); // header lines never merge
+    EXPECT_EQ(lines->ItemByID(1, 3, twMealPlanRecipe, soup), other);
+    EXPECT_DOUBLE_EQ(lines->CostByMealTypeID(1), 10);
+    EXPECT_DOUBLE_EQ(lines->NutritionByCourseID(1, 3).InfoCalories, 50);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    lines->RemoveByID(1, 3, twMealPlanRecipe, soup);
+    EXPECT_EQ(lines->Count(), 4); // a stored line stays, flagged, until the save
+    EXPECT_DOUBLE_EQ(lines->CostByMealTypeID(1), 4);
+    EXPECT_DOUBLE_EQ(lines->NutritionByMealTypeID(1).InfoCalories, 100);
+
+    // A copy of the lines takes the flagged one as a new line.
+    std::unique_ptr<MealPlanItems> copy(lines->Clone());
+    ASSERT_EQ(copy->Count(), 4);
+    EXPECT_FALSE(copy->item(2)->ToDelete());
+    EXPECT_EQ(copy->item(2)->ID(), 0);
+    EXPECT_EQ(copy->item(2)->Key(), other->Key());
+
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {plan->ID()}),
+        3);
+    // A plan read again lists each stored line once.
+    auto again = stored(plan->ID());
+    EXPECT_EQ(again->Items()->Count(), 3);
+
+    // Saved under a new name, a plan read again takes all its stored lines along.
+    again->setIgnoreDateConflict(true);
+    ASSERT_EQ(again->SaveAs(QStringLiteral("Lines again")), twRecordSuccess);
+    EXPECT_NE(again->ID(), plan->ID());
+    EXPECT_EQ(
+        count(QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id = ?"), {again->ID()}),
+        3);
+}
+
+TEST_F(MealPlanTest, ALineShowsItsItemAndGivesARecipeWithoutMealTypeItsOwn)
+{
+    const qint32 bare = recipe(QStringLiteral("Bare"));
+    const qint32 placed = recipe(QStringLiteral("Placed"), 5, 6);
+    auto plan = newPlan(QStringLiteral("Items"), day(9, 1));
+    MealPlanItems* lines = plan->Items();
+    MealPlanItem* bareLine =
+        lines->Add(1, 2, twMealPlanRecipe, bare, 1, 13, QString(), QString(), 0);
+    lines->Add(1, 2, twMealPlanRecipe, placed, 2, 13, QString(), QString(), 0);
+    MealPlanItem* header =
+        lines->Add(1, 2, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Eat"), 0);
+    EXPECT_EQ(bareLine->Text(), QStringLiteral("Bare"));
+    EXPECT_EQ(header->Text(), QStringLiteral("Eat"));
+    EXPECT_EQ(header->ItemID(), header->ItemID());
+    EXPECT_EQ(bareLine->Capacity(), QStringLiteral("1 c."));
+    EXPECT_EQ(lines->item(2)->Capacity(), QStringLiteral("2 cups"));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    const auto placeOf = [&](qint32 id) {
+        return QStringList{
+            scalar(database(), QStringLiteral("SELECT mealtype_id FROM recipes WHERE id = ?"), {id})
+                .toString(),
+            scalar(database(), QStringLiteral("SELECT course_id FROM recipes WHERE id = ?"), {id})
+                .toString()};
+    };
+    EXPECT_EQ(placeOf(bare), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(placeOf(placed), QStringList({QStringLiteral("5"), QStringLiteral("6")}));
+
+    // The text and the cost of a stored line are no change to store.
+    header->setText(QStringLiteral("Later"));
+    bareLine->setCost(3);
+    EXPECT_FALSE(header->IsChanged());
+    EXPECT_FALSE(bareLine->IsChanged());
+}
+
+namespace {
+
+double valueOf(Nutrients* values, qint32 nutrient)
+{
+    Nutrient* found = values ? values->ItemByNutrient(nutrient) : nullptr;
+    return found ? found->Value() : 0;
+}
+
+} // namespace
+
+TEST_F(MealPlanTest, NutrientsAddUpTheLinesByTheirQuantityAndGivePerServingValues)
+{
+    auto oats = std::unique_ptr<Ingredient>(
+        qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+    oats->setName(QStringLiteral("Oats"));
+    oats->setNutrientOrigin(twOriginCustom);
+    oats->Nutrients()->Add(ShippedRows::Protein, 10);
+    ASSERT_EQ(oats->Save(), twRecordSuccess);
+
+    auto plan = newPlan(QStringLiteral("Porridge week"), day(10, 1));
+    plan->setServings(2);
+    MealPlanItem* line =
+        plan->Items()->Add(1, 1, twMealPlanIngredient, oats->ID(), 3, 0, QString(), QString(), 0);
+    plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
+                       QStringLiteral("Breakfast"), 0);
+    QStringList events;
+    QObject::connect(plan.get(), &MealPlan::CalculateProgress,
+                     [&](MealPlanItem* item, bool*) { events.append(item->Text()); });
+    QObject::connect(plan.get(), &MealPlan::CalculateEnded,
+                     [&](qint32 status) { events.append(QString::number(status)); });
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_EQ(events, QStringList({QStringLiteral("Oats"), QStringLiteral("0")}));
+    // Three servings of 100 g for two people.
+    EXPECT_DOUBLE_EQ(valueOf(plan->Nutrients(), ShippedRows::Protein), 15);
+    // The line keeps the energy of its 30 g of protein.
+    EXPECT_DOUBLE_EQ(line->Proteins(), 120);
+    EXPECT_GT(plan->Calories(), 0);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    // Calculated again and saved again, the values stay and are stored once.
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(stored(plan->ID())->Nutrients(), ShippedRows::Protein), 15);
+
+    // Values typed by the user are kept and not divided again.
+    plan->setNutrientOrigin(twOriginCustom);
+    plan->Nutrients()->Add(ShippedRows::Protein, 12);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+        ASSERT_EQ(plan->Save(), twRecordSuccess);
+    }
+    EXPECT_DOUBLE_EQ(valueOf(stored(plan->ID())->Nutrients(), ShippedRows::Protein), 12);
+
+    // Cancelled at the first line, the calculation leaves an empty set.
+    plan->setNutrientOrigin(twOriginNone);
+    QObject::connect(plan.get(), &MealPlan::CalculateProgress,
+                     [](MealPlanItem*, bool* cancel) { *cancel = true; });
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(plan->Nutrients(), ShippedRows::Protein), 0);
+    EXPECT_DOUBLE_EQ(plan->Calories(), 0);
+}
+
+TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
+{
+    auto plan = planOn(QStringLiteral("Picnic"), day(11, 1));
+    plan->Items()->Add(1, 2, twMealPlanRecipe, recipe(QStringLiteral("Pie")), 2, 0, QString(),
+                       QString(), 0);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    auto other = planOn(QStringLiteral("Feast"), day(11, 5));
+    ASSERT_EQ(other->Save(), twRecordSuccess);
+
+    ASSERT_EQ(plan->MoveTo(day(11, 1), day(11, 2)), twErrSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+    EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(11, 2));
+    EXPECT_EQ(plan->MoveTo(day(11, 2), day(11, 5)), twErrMealPlanDateConflict);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+    // Without an occurrence on the first day only the plan's date moves.
+    ASSERT_EQ(plan->MoveTo(day(11, 20), day(11, 21)), twErrSuccess);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+
+    MealPlan* copy = nullptr;
+    EXPECT_EQ(plan->CopyTo(QStringLiteral("Second feast"), day(11, 5), &copy),
+              twErrMealPlanDateConflict);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->ID(), 0);
+    delete copy;
+
+    // A plan read again copies all its stored lines, though they were never read.
+    auto source = stored(plan->ID());
+    ASSERT_EQ(source->CopyTo(QStringLiteral("Picnic again"), day(12, 1), &copy), twErrSuccess);
+    std::unique_ptr<MealPlan> kept(copy);
+    EXPECT_NE(kept->ID(), plan->ID());
+    EXPECT_EQ(occurrences(kept->ID()), QList<QDate>{day(12, 1)});
+    EXPECT_EQ(stored(kept->ID())->Items()->Count(), 2);
+    EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+}
+
+TEST_F(MealPlanTest, APlanMakesAShoppingListOfWhatItNeedsAndAMenuOfAllItsLines)
+{
+    const qint32 flour = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')"),
+                                {}, QStringLiteral("ingredients"));
+    const qint32 bread = recipe(QStringLiteral("Bread"));
+    insert(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                          "unit_id) VALUES (?, 1, 1, ?, '500', 71)"),
+           {bread, flour}, QStringLiteral("recipes_items"));
+    const qint32 empty = recipe(QStringLiteral("Nothing in it"));
+
+    auto bare = planOn(QStringLiteral("Only words"), day(2, 1));
+    bare->Items()->Add(1, 1, twMealPlanText, 0, QVariant(), 0, QString(),
+                       QStringLiteral("Bring plates"), 0);
+    bare->Items()->Add(1, 1, twMealPlanRecipe, empty, 1, 0, QString(), QString(), 0);
+    EXPECT_EQ(bare->CreateShoppingList(QStringLiteral("Nothing")), nullptr);
+    std::unique_ptr<BarMenu> words(bare->CreateMenu(QStringLiteral("Words")));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->Items()->Count(), 3);
+
+    auto plan = planOn(QStringLiteral("Baking"), day(2, 2));
+    plan->Items()->Add(1, 1, twMealPlanRecipe, bread, 2, 0, QString(), QString(), 0);
+    plan->Items()->Add(1, 1, twMealPlanIngredient, flour, 3, 71, QString(), QString(), 0);
+    std::unique_ptr<ShoppingList> list(
+        plan->CreateShoppingList(QStringLiteral("Baking list"), QDateTime(day(2, 1), QTime())));
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->ID(), 0);
+    // The recipe's 500 g and the line's 3 g go on one line of flour in grams.
+    ASSERT_EQ(list->Ingredients()->Count(), 1);
+    EXPECT_DOUBLE_EQ(list->Ingredients()->item(1)->Quantity(), 503);
+    ASSERT_EQ(list->Recipes()->Count(), 1);
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_table = 'shopping' AND parent_id = ?"), {list->ID()}),
+              1);
+}
+
+TEST_F(MealPlanTest, CategoryNamesFollowTheCachedListAndSkipUnknownIds)
+{
+    const qint32 first = insert(QStringLiteral("INSERT INTO categories (name) VALUES ('Aaa')"), {},
+                                QStringLiteral("categories"));
+    const qint32 second = insert(QStringLiteral("INSERT INTO categories (name) VALUES ('Bbb')"), {},
+                                 QStringLiteral("categories"));
+    auto plan = newPlan(QStringLiteral("Sorted"), day(3, 3));
+    plan->setCategories(QString::number(second) + QStringLiteral(",99999,") +
+                        QString::number(first));
+    const QStringList names = plan->GetCategoryNames().split(QStringLiteral(", "));
+    EXPECT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.contains(QStringLiteral("Aaa")) && names.contains(QStringLiteral("Bbb")));
+}
+
+#pragma pop_macro("EOF")
