@@ -112,6 +112,15 @@ public:
     void setToDelete(bool value) { m_toDelete = value; }
     bool IsNew() const { return m_isNew; }
     void setIsNew(bool value) { m_isNew = value; }
+    // Takes a row id whether or not it is new (setID takes one only while it is new); 0 makes
+    // the next save insert the value again.
+    void takeRowId(qint32 id)
+    {
+        const bool wasNew = m_isNew;
+        m_isNew = true;
+        setID(id);
+        m_isNew = wasNew;
+    }
     // The letter of the table a copied row came from: "I", "R" or "M"; only while new.
     QString Origin() const { return m_origin; }
     void setOrigin(const QString& origin);

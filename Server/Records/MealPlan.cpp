@@ -222,15 +222,6 @@ void MealPlan::setServings(qint16 servings)
 
 namespace {
 
-// Lets a value of a set take a row id (0: inserted again by the next save).
-void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
-{
-    const bool wasNew = nutrient->IsNew();
-    nutrient->setIsNew(true);
-    nutrient->setID(id);
-    nutrient->setIsNew(wasNew);
-}
-
 void scaleValues(TW3Lib::Nutrients& values, double factor)
 {
     for (int position = 1; position <= values.Count(); ++position) {
@@ -384,7 +375,7 @@ bool MealPlan::saveValueSets(qint32 id)
     for (int position = 1; position <= m_nutrients->Count(); ++position) {
         TW3Lib::Nutrient* nutrient = m_nutrients->Item(position);
         m_nutrientIdsBeforeSave.append({nutrient, nutrient->ID()});
-        setNutrientRowId(nutrient, 0);
+        nutrient->takeRowId(0);
     }
     // Marks the set as written by this save, even when it holds nothing.
     m_nutrientIdsBeforeSave.append({nullptr, 0});
@@ -395,7 +386,7 @@ void MealPlan::restoreNutrientIds()
 {
     for (const auto& [nutrient, id] : std::as_const(m_nutrientIdsBeforeSave)) {
         if (nutrient)
-            setNutrientRowId(nutrient, id);
+            nutrient->takeRowId(id);
     }
 }
 
@@ -583,25 +574,7 @@ TW3Lib::BarMenu* MealPlan::CreateMenu(const QString& Name)
 QString MealPlan::GetCategoryNames()
 {
     try {
-        const QStringList ids = Categories().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        TW3Lib::Results* list = m_application ? m_application->Categories() : nullptr;
-        if (ids.isEmpty() || !list)
-            return QString();
-        QString names;
-        for (KvADO::Fields* row = list->GetFirst(); row; row = list->GetNext()) {
-            const qint32 rowId =
-                Vb::CLng(basServer::NzVariant(row->Item(QStringLiteral("ID"))->Value()));
-            for (const QString& id : ids) {
-                if (Vb::CLng(Vb::Val(id.trimmed())) == rowId) {
-                    names += basServer::NzString(row->Item(QStringLiteral("Name"))->Value()) +
-                             QStringLiteral(", ");
-                    break;
-                }
-            }
-        }
-        if (names.size() > 2)
-            names.chop(2);
-        return names;
+        return Category::NamesOf(m_application, Categories(), Category::IdsRead::AsNumbers);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("GetCategoryNames"), error);
         return QString();

@@ -43,15 +43,6 @@ namespace TW3Lib {
 
 namespace {
 
-// A nutrient takes another row id only while it is marked new.
-void setNutrientRowId(TW3Lib::Nutrient* nutrient, qint32 id)
-{
-    const bool wasNew = nutrient->IsNew();
-    nutrient->setIsNew(true);
-    nutrient->setID(id);
-    nutrient->setIsNew(wasNew);
-}
-
 // The unit whose quantity counts servings of a sub-recipe.
 constexpr qint32 kServingUnitId = 118;
 
@@ -177,7 +168,7 @@ void Recipe::restoreNutrientIds()
         TW3Lib::Nutrient* nutrient = m_nutrients->Item(position);
         for (const auto& [saved, id] : std::as_const(m_nutrientIdsBeforeSave)) {
             if (saved == nutrient)
-                setNutrientRowId(nutrient, id);
+                nutrient->takeRowId(id);
         }
     }
 }
@@ -730,7 +721,7 @@ qint32 Recipe::SaveAs(const QString& NewName)
             // The copy's nutrient rows are written as new rows of its own.
             if (TW3Lib::Nutrients* values = Nutrients()) {
                 for (int position = 1; position <= values->Count(); ++position)
-                    setNutrientRowId(values->Item(position), 0);
+                    values->Item(position)->takeRowId(0);
                 m_nutrientsToSave = true;
             }
             // The copy has not been printed yet.

@@ -432,7 +432,7 @@ TEST_F(MealPlanTest, APlanMakesAShoppingListOfWhatItNeedsAndAMenuOfAllItsLines)
     EXPECT_GT(list->ID(), 0);
     // The recipe's 500 g and the line's 3 g go on one line of flour in grams.
     ASSERT_EQ(list->Ingredients()->Count(), 1);
-    EXPECT_DOUBLE_EQ(list->Ingredients()->item(1)->Quantity(), 503);
+    EXPECT_DOUBLE_EQ(list->Ingredients()->item(1)->QuantityDecimal(), 503);
     ASSERT_EQ(list->Recipes()->Count(), 1);
     EXPECT_EQ(count(QStringLiteral("calendar"),
                     QStringLiteral("parent_table = 'shopping' AND parent_id = ?"), {list->ID()}),
