@@ -538,7 +538,7 @@ TEST_F(ContactsTest, LargeContactFilesAreReadOneCardAtATime)
     timer.start();
     const qint64 peak =
         peakMemoryOf([&] { imported = m_import->Import(ImpExp::twImportFileOutlookContact); });
-    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_LT(timer.elapsed(), 20000 * kInstrumentedSlowdown);
     ASSERT_TRUE(imported) << m_import->Error().toStdString();
     ASSERT_EQ(m_grid.Rows(), 1);
     EXPECT_EQ(cell(1, ContactsImport::colName), QStringLiteral("Last Farm"));

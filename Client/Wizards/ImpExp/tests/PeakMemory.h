@@ -12,6 +12,14 @@
 #endif
 #endif
 
+// How many times longer a time bound of a test may take: the address sanitizer slows the code
+// it measures several times over.
+#ifdef PANTRIO_MEMORY_INSTRUMENTED
+constexpr int kInstrumentedSlowdown = 4;
+#else
+constexpr int kInstrumentedSlowdown = 1;
+#endif
+
 // The resident memory a call adds at its peak, in bytes; -1 where the kernel cannot be asked
 // to forget the process's earlier peak, or where the address sanitizer keeps freed memory and
 // guard zones (then nothing the program itself takes can be measured).
