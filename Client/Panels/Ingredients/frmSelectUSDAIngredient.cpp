@@ -1,32 +1,18 @@
 #include "frmSelectUSDAIngredient.h"
 
-#include "Animation.h"
 #include "DesignedControls.h"
 #include "FlatButton.h"
-#include "LibraryContext.h"
 #include "Parameters.h"
 #include "Variant.h"
-#include "VbControls.h"
 #include "basIngredients.h"
-#include "basPanels.h"
 
-#include <Application.h>
-#include <Helper.h>
-#include <LifeGuard.h>
 #include <ResultRow.h>
-#include <Results.h>
-#include <Search.h>
 #include <Swallowed.h>
-#include <twEnums.h>
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeWidget>
-#include <stdexcept>
 
 using Panels::DesignedControls::place;
 
@@ -69,18 +55,13 @@ QString usdaColumnText(const TW3Lib::ResultRow& row, const char* column)
 } // namespace
 
 frmSelectUSDAIngredient::frmSelectUSDAIngredient(QWidget* parent)
-    : Panels::WizardFrame(basIngredients::Library(), 3, kUsdaWindowSize, parent)
+    : Panels::PickerWizard(basIngredients::Library(), kUsdaWindowSize, kUsdaCaption,
+                           kUsdaHelpContext, parent)
 {
     setObjectName(QStringLiteral("frmSelectUSDAIngredient"));
-    VbControls::setTag(this, QString::number(kUsdaCaption));
-    m_buttons = addSearchButtons();
-    m_buttons[Back]->setArrowDirection(kvcmctl1::FlatButton::DirectionLeft);
-    m_buttons[Back]->setArrowPosition(kvcmctl1::FlatButton::PositionLeft);
-    m_buttons[Next]->setArrowDirection(kvcmctl1::FlatButton::DirectionRight);
     buildOptionsStep();
-    buildSearchingStep();
-    buildResultsStep();
-    connectControls();
+    buildSearchSteps(kUsdaSearchingFoods, 470, "tvwUSDA", QRect(12, 8, 481, 228));
+    connectOptions();
 
     useOwnHelpFile(QStringLiteral("Wizard_Zavazadiz_"));
     showIcon(kUsdaHeaderIcon);
@@ -124,28 +105,8 @@ void frmSelectUSDAIngredient::buildOptionsStep()
     m_txtRecipes->setEnabled(false);
 }
 
-void frmSelectUSDAIngredient::buildSearchingStep()
+void frmSelectUSDAIngredient::connectOptions()
 {
-    QWidget* step = stepPanel(1);
-    m_lblFind = place<QLabel>(step, "lblFind", QRect(16, 16, 470, 20), kUsdaSearchingFoods);
-    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 470, 120));
-    m_anmFind->setAlignment(Qt::AlignCenter);
-}
-
-void frmSelectUSDAIngredient::buildResultsStep()
-{
-    m_tvwUSDA = place<QTreeWidget>(stepPanel(2), "tvwUSDA", QRect(12, 8, 481, 228));
-    m_tvwUSDA->setHeaderHidden(true);
-    m_tvwUSDA->setColumnCount(1);
-    m_tvwUSDA->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tvwUSDA->setSortingEnabled(false); // groups and items stay in the order they came
-}
-
-void frmSelectUSDAIngredient::connectControls()
-{
-    for (int which = Help; which <= Finish; ++which)
-        connect(m_buttons.at(which), &kvcmctl1::FlatButton::Click, this,
-                [this, which] { clicked(Button(which)); });
     for (int which = SearchIngredients; which <= BrowseRecipes; ++which)
         connect(m_optFind.at(which), &QRadioButton::clicked, this,
                 [this, which] { optionChosen(which); });
@@ -153,14 +114,6 @@ void frmSelectUSDAIngredient::connectControls()
             [this] { searchTextChanged(m_txtIngredients); });
     connect(m_txtRecipes, &QLineEdit::textChanged, this,
             [this] { searchTextChanged(m_txtRecipes); });
-    connect(m_tvwUSDA, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { nodeClicked(item); });
-    connect(m_tvwUSDA, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { nodeClicked(item); });
-    connect(m_tvwUSDA, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (item && item == m_tvwUSDA->currentItem() && item->childCount() == 0)
-            clicked(Finish);
-    });
 }
 
 QString frmSelectUSDAIngredient::tagOf(const QTreeWidgetItem* node)
@@ -168,21 +121,15 @@ QString frmSelectUSDAIngredient::tagOf(const QTreeWidgetItem* node)
     return node ? node->data(0, kUsdaTagRole).toString() : QString();
 }
 
-// ---- Steps -----------------------------------------------------------------------------------
-
-void frmSelectUSDAIngredient::showEvent(QShowEvent* event)
-{
-    Panels::WizardFrame::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    centreAndWatchKeys();
-    Platform::guardLoadStep("read the criteria of the USDA search",
-                            "the search boxes stay as they are", [this] { readCriteria(); });
-    ShowStep(0);
-}
+// ---- The options -----------------------------------------------------------------------------
 
 void frmSelectUSDAIngredient::readCriteria()
+{
+    Platform::guardLoadStep("read the criteria of the USDA search",
+                            "the search boxes stay as they are", [this] { readBagCriteria(); });
+}
+
+void frmSelectUSDAIngredient::readBagCriteria()
 {
     ::Parameters* bag = parameters();
     if (!bag || !bag->contains(QStringLiteral("Criteria")))
@@ -194,39 +141,21 @@ void frmSelectUSDAIngredient::readCriteria()
     m_optFind[recipe ? SearchRecipes : SearchIngredients]->setChecked(true);
 }
 
-void frmSelectUSDAIngredient::ShowStep(int step)
+std::pair<qint32, qint32> frmSelectUSDAIngredient::stepTitles(int step) const
 {
-    m_canFinish = step == 2 && m_tvwUSDA->currentItem() && m_tvwUSDA->currentItem()->isSelected();
-    m_helpContext = kUsdaHelpContext + step;
-    showStepPanel(step);
-    SetStepTexts(step);
-    SetNavButtons(step);
-}
-
-void frmSelectUSDAIngredient::SetStepTexts(int step)
-{
-    if (step == 0) {
-        setTitles(kUsdaOptionsTitle, kUsdaOptionsDescription);
-    } else if (step == 1) {
-        m_lblFind->setText(text(findsIngredients() ? kUsdaSearchingFoods : kUsdaSearchingRecipes));
-        return;
-    } else {
-        setTitles(kUsdaResultsTitle, findsIngredients() ? kUsdaFoodsFound : kUsdaRecipesFound);
-    }
-    if (m_buttons[Next]->Enabled())
-        m_buttons[Next]->setFocus();
-}
-
-void frmSelectUSDAIngredient::SetNavButtons(int step)
-{
-    m_buttons[Back]->setEnabledProperty(step != 0);
-    if (step == 1)
-        m_buttons[Next]->setEnabledProperty(true);
-    else if (step == 2)
-        m_buttons[Next]->setEnabledProperty(false);
-    m_buttons[Finish]->setEnabledProperty(m_canFinish);
     if (step == 0)
-        optionChosen(chosenOption());
+        return {kUsdaOptionsTitle, kUsdaOptionsDescription};
+    return {kUsdaResultsTitle, findsIngredients() ? kUsdaFoodsFound : kUsdaRecipesFound};
+}
+
+qint32 frmSelectUSDAIngredient::searchingText() const
+{
+    return findsIngredients() ? kUsdaSearchingFoods : kUsdaSearchingRecipes;
+}
+
+void frmSelectUSDAIngredient::refreshCriteria()
+{
+    optionChosen(chosenOption());
 }
 
 int frmSelectUSDAIngredient::chosenOption() const
@@ -260,55 +189,24 @@ void frmSelectUSDAIngredient::optionChosen(int option)
     if (option == SearchIngredients || option == SearchRecipes) {
         QLineEdit* box = option == SearchIngredients ? m_txtIngredients : m_txtRecipes;
         box->setFocus();
-        m_buttons[Next]->setEnabledProperty(!box->text().trimmed().isEmpty());
+        button(Next)->setEnabledProperty(!box->text().trimmed().isEmpty());
     } else {
-        m_buttons[Next]->setEnabledProperty(true);
-        m_buttons[Next]->setFocus();
+        button(Next)->setEnabledProperty(true);
+        button(Next)->setFocus();
     }
 }
 
 void frmSelectUSDAIngredient::searchTextChanged(QLineEdit* box)
 {
     if (currentStep() == 0 && box->isEnabled())
-        m_buttons[Next]->setEnabledProperty(!box->text().trimmed().isEmpty());
+        button(Next)->setEnabledProperty(!box->text().trimmed().isEmpty());
 }
 
-void frmSelectUSDAIngredient::clicked(Button which)
-{
-    Platform::guardCommand("clicked", "the command ends where it failed", [&] {
-        switch (which) {
-        case Help:
-            showHelp(m_helpContext);
-            break;
-        case Cancel:
-            if (currentStep() == 1)
-                m_stopRequested = true; // the search stops at its next row and shows its finds
-            else
-                reject();
-            break;
-        case Back:
-            ShowStep(0);
-            break;
-        case Next:
-            ShowStep(1);
-            RunSearch();
-            break;
-        case Finish:
-            finish();
-            break;
-        }
-    });
-}
+// ---- The search and the answer ---------------------------------------------------------------
 
-// ---- The search ------------------------------------------------------------------------------
-
-// The search text reaches the statement only as its bound value, exactly as typed.
-void frmSelectUSDAIngredient::RunSearch()
+// The search text goes exactly as typed.
+Panels::PickerWizard::SearchRequest frmSelectUSDAIngredient::searchRequest() const
 {
-    TW3Lib::Application* application = library().application();
-    Resource::Helper* helper = library().helper();
-    if (!application || !helper)
-        return;
     const int option = chosenOption();
     QString searchText;
     if (option == SearchIngredients)
@@ -319,113 +217,20 @@ void frmSelectUSDAIngredient::RunSearch()
     const qint32 query = searchText.isEmpty()
                              ? (ingredients ? kUsdaAllFoods : kUsdaAllRecipes)
                              : (ingredients ? kUsdaFoodsMatching : kUsdaRecipesMatching);
-    m_usda.reset(application->NewSearch(TW3Lib::twSearchCustom, helper->Translate(query), false));
-    if (!m_usda)
-        return;
-    if (!searchText.isEmpty())
-        m_usda->setParameters({searchText});
-    connect(m_usda.get(), &TW3Lib::Search::PreSearch, this, &frmSelectUSDAIngredient::startSearch);
-    connect(m_usda.get(), &TW3Lib::Search::SearchProgress, this,
-            [this](const QVariant& index, bool* cancel, qint32) { searchProgress(index, cancel); });
-    connect(m_usda.get(), &TW3Lib::Search::EndSearch, this, &frmSelectUSDAIngredient::endSearch);
-    const Platform::LifeGuard guard(this);
-    const Panels::basPanels::BusyPointer busy(Qt::BusyCursor);
-    m_searching = true;
-    m_usda->StartSearch(true, true);
-    if (guard.alive())
-        m_searching = false;
-}
-
-void frmSelectUSDAIngredient::startSearch()
-{
-    m_clipPlaying = playSearchClip(m_anmFind);
-    m_buttons[Back]->setEnabledProperty(false);
-    m_buttons[Next]->setEnabledProperty(false);
-    m_tvwUSDA->clear();
-    m_nodes.clear();
-    m_stopRequested = false;
-    // Shows the emptied tree before the search fills it; nothing is touched after.
-    (void)Platform::LifeGuard(this).yield();
-}
-
-void frmSelectUSDAIngredient::searchProgress(const QVariant& index, bool* cancel)
-{
-    // Cancel and Help are served here, once per row.
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    if (!m_stopRequested) {
-        try {
-            addRow(index);
-        } catch (const std::exception&) {
-            m_stopRequested = true; // the nodes added so far stay
-        }
-    }
-    *cancel = m_stopRequested;
+    return {query, searchText};
 }
 
 // The row's group node (added on its first row) and its item node under it.
-void frmSelectUSDAIngredient::addRow(const QVariant& index)
+void frmSelectUSDAIngredient::addRow(const TW3Lib::ResultRow& row)
 {
-    const TW3Lib::ResultRow row =
-        TW3Lib::ResultRow::at(m_usda ? m_usda->Results() : nullptr, index);
-    if (!row)
-        throw std::runtime_error("no row at that place");
-    const QString groupKey = QStringLiteral("G") + usdaColumnText(row, "Group_ID");
-    QTreeWidgetItem* group = m_nodes.value(groupKey);
-    if (!group) {
-        group = addNode(nullptr, groupKey, usdaColumnText(row, "Group_Name"));
-        QFont bold = group->font(0);
-        bold.setBold(true);
-        group->setFont(0, bold);
-    }
+    QTreeWidgetItem* group = groupNode(QStringLiteral("G") + usdaColumnText(row, "Group_ID"),
+                                       usdaColumnText(row, "Group_Name"));
     QStringList tag;
     for (const char* column : kUsdaTagColumns)
         tag << usdaColumnText(row, column);
     QTreeWidgetItem* item = addNode(group, QStringLiteral("I") + usdaColumnText(row, "ID"),
                                     usdaColumnText(row, "Name"));
     item->setData(0, kUsdaTagRole, tag.join(QLatin1Char('|')));
-}
-
-// A key given twice fails, as a second node of one key cannot be added.
-QTreeWidgetItem* frmSelectUSDAIngredient::addNode(QTreeWidgetItem* parent, const QString& key,
-                                                  const QString& text)
-{
-    if (m_nodes.contains(key))
-        throw std::runtime_error("a node of that key is in the tree already");
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tvwUSDA);
-    item->setText(0, text);
-    m_nodes.insert(key, item);
-    return item;
-}
-
-void frmSelectUSDAIngredient::endSearch()
-{
-    if (m_clipPlaying)
-        m_anmFind->Stop();
-    m_clipPlaying = false;
-    for (int top = 0; top < m_tvwUSDA->topLevelItemCount(); ++top) {
-        QTreeWidgetItem* group = m_tvwUSDA->topLevelItem(top);
-        if (group->childCount() > 0)
-            group->setText(0, group->text(0) + QStringLiteral(" (%1)").arg(group->childCount()));
-    }
-    if (QTreeWidgetItem* first = m_tvwUSDA->topLevelItem(0)) {
-        first->setExpanded(true);
-        m_tvwUSDA->scrollToItem(first);
-    }
-    ShowStep(currentStep() + 1);
-    if (m_closeRequested)
-        QTimer::singleShot(0, this, &QDialog::reject); // the close waited for the search
-}
-
-// ---- The tree and the answer -----------------------------------------------------------------
-
-void frmSelectUSDAIngredient::nodeClicked(QTreeWidgetItem* item)
-{
-    if (currentStep() != 2)
-        return;
-    m_canFinish = item && item->childCount() == 0;
-    m_buttons[Finish]->setEnabledProperty(m_canFinish);
 }
 
 // A group node carries no values: the bag is emptied and the window stays open.
@@ -435,8 +240,8 @@ void frmSelectUSDAIngredient::finish()
     if (!bag)
         return;
     bag->Clear();
-    QTreeWidgetItem* chosen = m_tvwUSDA->currentItem();
-    if (!chosen || !chosen->isSelected()) {
+    QTreeWidgetItem* chosen = chosenNode();
+    if (!chosen) {
         reject();
         return;
     }
@@ -453,40 +258,8 @@ void frmSelectUSDAIngredient::finish()
     accept();
 }
 
-bool frmSelectUSDAIngredient::handleKey(QObject* watched, int key)
+// Enter in a search box is swallowed.
+bool frmSelectUSDAIngredient::isSearchBox(QObject* watched) const
 {
-    if (key == Qt::Key_Escape) {
-        if (m_buttons[Cancel]->Enabled())
-            clicked(Cancel);
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (m_buttons[Next]->Enabled()) {
-            clicked(Next);
-            return true;
-        }
-        // Enter in a search box is swallowed.
-        return watched == m_txtIngredients || watched == m_txtRecipes;
-    }
-    return false;
-}
-
-bool frmSelectUSDAIngredient::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress &&
-        handleKey(watched, static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    return Panels::WizardFrame::eventFilter(watched, event);
-}
-
-// The close box during a search stops it first; the window goes once the search has ended.
-void frmSelectUSDAIngredient::closeEvent(QCloseEvent* event)
-{
-    if (m_searching && m_buttons[Cancel]->Enabled()) {
-        m_stopRequested = true;
-        m_closeRequested = true;
-        event->ignore();
-        return;
-    }
-    Panels::WizardFrame::closeEvent(event);
+    return watched == m_txtIngredients || watched == m_txtRecipes;
 }
