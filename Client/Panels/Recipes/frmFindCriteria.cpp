@@ -92,7 +92,7 @@ void frmFind::ShowCriteriaSummary()
         summary = text(kFindSummaryOpening) + QLatin1Char(' ') + text(kFindSummaryNone);
     }
     m_lblCriteria->setText(summary);
-    m_nav[Next]->setEnabledProperty(any);
+    navButton(Next)->setEnabledProperty(any);
 }
 
 void frmFind::ResetCriteria()
@@ -117,7 +117,7 @@ void frmFind::ResetCriteria()
     m_frame2->setEnabled(false);
     m_flags.fill(false);
     ShowCriteriaSummary();
-    m_nav[Next]->setEnabledProperty(false);
+    navButton(Next)->setEnabledProperty(false);
 }
 
 void frmFind::modifiedChosen(bool files)
