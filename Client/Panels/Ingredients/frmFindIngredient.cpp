@@ -90,12 +90,7 @@ frmFindIngredient::~frmFindIngredient()
 
 void frmFindIngredient::buildChoiceStep()
 {
-    const ChoiceStep choice = FindDialogFrame::buildChoiceStep();
-    m_optFind = choice.options;
-    m_cboQuery = choice.queries;
-    m_cmdDelete = choice.deleteQuery;
-    m_txtText = choice.text;
-    m_cboIn = choice.fields;
+    m_choice = FindDialogFrame::buildChoiceStep();
 }
 
 void frmFindIngredient::buildCriteriaStep()
@@ -197,14 +192,17 @@ void frmFindIngredient::buildFinishStep()
 void frmFindIngredient::connectControls()
 {
     for (int option = 0; option < 3; ++option)
-        connect(m_optFind[option], &QRadioButton::toggled, this, [this, option](bool on) {
+        connect(m_choice.options[option], &QRadioButton::toggled, this, [this, option](bool on) {
             if (on)
                 kindChosen(static_cast<Kind>(option));
         });
-    connect(m_cboQuery, &QComboBox::currentIndexChanged, this, &frmFindIngredient::queryChosen);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &frmFindIngredient::deleteQuery);
-    connect(m_txtText, &QLineEdit::textChanged, this, &frmFindIngredient::simpleChanged);
-    connect(m_cboIn, &QComboBox::currentIndexChanged, this, &frmFindIngredient::simpleChanged);
+    connect(m_choice.queries, &QComboBox::currentIndexChanged, this,
+            &frmFindIngredient::queryChosen);
+    connect(m_choice.deleteQuery, &kvcmctl1::FlatButton::Click, this,
+            &frmFindIngredient::deleteQuery);
+    connect(m_choice.text, &QLineEdit::textChanged, this, &frmFindIngredient::simpleChanged);
+    connect(m_choice.fields, &QComboBox::currentIndexChanged, this,
+            &frmFindIngredient::simpleChanged);
     for (QLineEdit* box : {m_txtName, m_txtUPC})
         connect(box, &QLineEdit::textChanged, this, &frmFindIngredient::updateCriteriaSummary);
     for (SortedComboBox* box : {m_cboCategory, m_cboLocation, m_cboAlcohol, m_cboFluid,
@@ -300,8 +298,8 @@ void frmFindIngredient::fillLists()
     m_cboNutrientsOperators->setCurrentIndex(1);
     const int fields[] = {3081, 1016, 2601, 1201, 2000, 3257, 3258, 11040};
     for (int field = 0; field < 8; ++field)
-        m_cboIn->AddItem(texts.text(fields[field]), field + 1);
-    m_cboIn->setCurrentIndex(-1);
+        m_choice.fields->AddItem(texts.text(fields[field]), field + 1);
+    m_choice.fields->setCurrentIndex(-1);
 }
 
 void frmFindIngredient::loadQueries()
@@ -318,14 +316,14 @@ void frmFindIngredient::loadQueries()
     queries->StartSearch(true, false);
     TW3Lib::ListRows rows;
     rows.load(queries->Results());
-    m_cboQuery->clear();
+    m_choice.queries->clear();
     for (int row = 0; row < rows.count(); ++row)
-        m_cboQuery->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
-                            Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
+        m_choice.queries->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
+                                  Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
     // The first saved search is offered at once; the list may be empty.
-    m_cboQuery->setCurrentIndex(-1);
-    if (m_cboQuery->count() > 0)
-        m_cboQuery->setCurrentIndex(0);
+    m_choice.queries->setCurrentIndex(-1);
+    if (m_choice.queries->count() > 0)
+        m_choice.queries->setCurrentIndex(0);
 }
 
 // A page shows only while its section is on in the settings (all are, unless switched off).
@@ -374,7 +372,7 @@ void frmFindIngredient::showEvent(QShowEvent* event)
     m_shown = true;
     centreAndWatchKeys();
     // The saved searches when there are any, else the simple search.
-    m_optFind[m_cboQuery->count() == 0 ? SimpleSearch : SavedSearch]->setChecked(true);
+    m_choice.options[m_choice.queries->count() == 0 ? SimpleSearch : SavedSearch]->setChecked(true);
     showStep(Choice);
 }
 
@@ -391,7 +389,7 @@ void frmFindIngredient::done(int result)
 frmFindIngredient::Kind frmFindIngredient::kind() const
 {
     for (int option = 0; option < 3; ++option) {
-        if (m_optFind[option]->isChecked())
+        if (m_choice.options[option]->isChecked())
             return static_cast<Kind>(option);
     }
     return AdvancedSearch;
@@ -399,16 +397,18 @@ frmFindIngredient::Kind frmFindIngredient::kind() const
 
 void frmFindIngredient::kindChosen(Kind chosen)
 {
-    m_cboQuery->setEnabled(chosen == SavedSearch);
-    m_cmdDelete->setEnabledProperty(chosen == SavedSearch && m_cboQuery->currentIndex() >= 0);
-    m_txtText->setEnabled(chosen == SimpleSearch);
-    m_cboIn->setEnabled(chosen == SimpleSearch);
+    m_choice.queries->setEnabled(chosen == SavedSearch);
+    m_choice.deleteQuery->setEnabledProperty(chosen == SavedSearch &&
+                                             m_choice.queries->currentIndex() >= 0);
+    m_choice.text->setEnabled(chosen == SimpleSearch);
+    m_choice.fields->setEnabled(chosen == SimpleSearch);
     if (chosen != SavedSearch)
         m_txtQuery->clear();
     if (m_step != Choice)
         return;
     if (chosen == SavedSearch)
-        navButton(Next)->setEnabledProperty(m_query != nullptr && m_cboQuery->currentIndex() >= 0);
+        navButton(Next)->setEnabledProperty(m_query != nullptr &&
+                                            m_choice.queries->currentIndex() >= 0);
     else if (chosen == SimpleSearch)
         simpleChanged();
     else
@@ -419,15 +419,15 @@ void frmFindIngredient::queryChosen()
 {
     m_query.reset();
     m_txtQuery->clear();
-    const int chosen = m_cboQuery->currentIndex();
+    const int chosen = m_choice.queries->currentIndex();
     TW3Lib::Application* application = library().application();
     if (chosen >= 0 && application) {
         m_query.reset(qobject_cast<TW3Lib::Query*>(
-            application->GetItem(TW3Lib::twItemType::Query, m_cboQuery->ItemData(chosen))));
+            application->GetItem(TW3Lib::twItemType::Query, m_choice.queries->ItemData(chosen))));
         if (m_query)
             m_txtQuery->setText(m_query->Name());
     }
-    m_cmdDelete->setEnabledProperty(chosen >= 0 && kind() == SavedSearch);
+    m_choice.deleteQuery->setEnabledProperty(chosen >= 0 && kind() == SavedSearch);
     if (m_step == Choice && kind() == SavedSearch)
         navButton(Next)->setEnabledProperty(m_query != nullptr);
 }
@@ -451,16 +451,16 @@ void frmFindIngredient::deleteQuery()
         said.tell(3094, Panels::PanelServices::Icon::Warning);
         return;
     }
-    m_cboQuery->removeItem(m_cboQuery->currentIndex());
-    m_cboQuery->setCurrentIndex(-1);
-    m_cboQuery->setFocus();
+    m_choice.queries->removeItem(m_choice.queries->currentIndex());
+    m_choice.queries->setCurrentIndex(-1);
+    m_choice.queries->setFocus();
 }
 
 void frmFindIngredient::simpleChanged()
 {
     if (m_step == Choice && kind() == SimpleSearch)
-        navButton(Next)->setEnabledProperty(!m_txtText->text().isEmpty() &&
-                                            m_cboIn->currentIndex() >= 0);
+        navButton(Next)->setEnabledProperty(!m_choice.text->text().isEmpty() &&
+                                            m_choice.fields->currentIndex() >= 0);
 }
 
 // --- The criteria ---
@@ -469,8 +469,8 @@ IngredientFindStatement::Criteria frmFindIngredient::criteria() const
 {
     IngredientFindStatement::Criteria chosen;
     if (kind() == SimpleSearch) {
-        chosen.simpleField = chosenData(m_cboIn);
-        chosen.simpleText = m_txtText->text();
+        chosen.simpleField = chosenData(m_choice.fields);
+        chosen.simpleText = m_choice.text->text();
         return chosen;
     }
     chosen.name = m_txtName->text();

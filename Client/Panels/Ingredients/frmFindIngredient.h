@@ -39,7 +39,7 @@ public:
     explicit frmFindIngredient(QWidget* parent = nullptr);
     ~frmFindIngredient() override;
 
-    QRadioButton* kindOption(Kind kind) const { return m_optFind.at(kind); }
+    QRadioButton* kindOption(Kind kind) const { return m_choice.options.at(kind); }
     QString statement() const { return m_statement; }
     QVariantList statementValues() const { return m_values; }
     QString foundIds() const { return m_foundIds; }
@@ -95,11 +95,7 @@ private:
     void saveQuery();
     Kind kind() const;
 
-    std::array<QRadioButton*, 3> m_optFind{};
-    SortedComboBox* m_cboQuery = nullptr;
-    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
-    QLineEdit* m_txtText = nullptr;
-    SortedComboBox* m_cboIn = nullptr;
+    ChoiceStep m_choice;
     QTabWidget* m_tabAdvanced = nullptr;
     QLabel* m_lblCriteria = nullptr;
     QLineEdit* m_txtName = nullptr;

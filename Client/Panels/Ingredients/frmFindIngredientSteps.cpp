@@ -192,7 +192,7 @@ void frmFindIngredient::finish()
 void frmFindIngredient::saveQuery()
 {
     std::optional<qint32> savedId;
-    if (m_cboQuery->currentIndex() >= 0 && kind() == SavedSearch)
-        savedId = m_cboQuery->ItemData(m_cboQuery->currentIndex());
+    if (m_choice.queries->currentIndex() >= 0 && kind() == SavedSearch)
+        savedId = m_choice.queries->ItemData(m_choice.queries->currentIndex());
     saveSearch(m_txtQuery->text(), savedId, TW3Lib::twItemType::Ingredient, m_statement, m_values);
 }

@@ -116,15 +116,7 @@ QString frmFind::statement() const
 
 void frmFind::buildChoiceStep()
 {
-    const ChoiceStep choice = FindDialogFrame::buildChoiceStep();
-    m_optFind = choice.options;
-    m_lblQuery = choice.queryLabel;
-    m_cboQuery = choice.queries;
-    m_cmdDelete = choice.deleteQuery;
-    m_lblText = choice.textLabel;
-    m_txtText = choice.text;
-    m_lblIn = choice.fieldLabel;
-    m_cboIn = choice.fields;
+    m_choice = FindDialogFrame::buildChoiceStep();
     QWidget* step = stepPanel(Choice);
     auto* advanced = place<QLabel>(step, "lblAdvanced", QRect(34, 180, 442, 60), 3080);
     advanced->setWordWrap(true);
@@ -387,7 +379,7 @@ void frmFind::groupOptions(std::initializer_list<QRadioButton*> options)
 
 void frmFind::connectControls()
 {
-    groupOptions({m_optFind[0], m_optFind[1], m_optFind[2]});
+    groupOptions({m_choice.options[0], m_choice.options[1], m_choice.options[2]});
     groupOptions({m_optAll, m_optFiles});
     groupOptions({m_optBetween, m_optMonth, m_optDay});
     groupOptions({m_optWhole, m_optPattern});
@@ -396,12 +388,12 @@ void frmFind::connectControls()
         connect(navButton(static_cast<NavButton>(which)), &kvcmctl1::FlatButton::Click, this,
                 [this, which] { clicked(NavButton(which)); });
     for (int option = 0; option < 3; ++option)
-        connect(m_optFind[option], &QRadioButton::clicked, this,
+        connect(m_choice.options[option], &QRadioButton::clicked, this,
                 [this, option] { findChosen(option); });
-    connect(m_txtText, &QLineEdit::textChanged, this, [this] { findChosen(1); });
-    connect(m_cboIn, &QComboBox::activated, this, [this] { findChosen(1); });
-    connect(m_cboQuery, &QComboBox::activated, this, &frmFind::queryChosen);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
+    connect(m_choice.text, &QLineEdit::textChanged, this, [this] { findChosen(1); });
+    connect(m_choice.fields, &QComboBox::activated, this, [this] { findChosen(1); });
+    connect(m_choice.queries, &QComboBox::activated, this, &frmFind::queryChosen);
+    connect(m_choice.deleteQuery, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
     connect(m_tabAdvanced, &TabControl::TabSelected, this, &frmFind::tabChosen);
 
     connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
@@ -531,19 +523,19 @@ void frmFind::fillLists()
         for (const auto& [textId, data] : entries)
             box->AddItem(text(textId), data);
     };
-    fill(m_cboIn, {{3081, 1},
-                   {30168, 2},
-                   {4170, 3},
-                   {4171, 4},
-                   {7170, 5},
-                   {15981, 6},
-                   {7184, 7},
-                   {9521, 8},
-                   {30127, 9},
-                   {4178, 10},
-                   {9120, 11},
-                   {9141, 12},
-                   {9140, 13}});
+    fill(m_choice.fields, {{3081, 1},
+                           {30168, 2},
+                           {4170, 3},
+                           {4171, 4},
+                           {7170, 5},
+                           {15981, 6},
+                           {7184, 7},
+                           {9521, 8},
+                           {30127, 9},
+                           {4178, 10},
+                           {9120, 11},
+                           {9141, 12},
+                           {9140, 13}});
     fill(m_cboAlcohol, {{3044, 1}, {3045, 2}, {3046, 3}});
     fill(m_cboExplicit, {{3044, 1}, {3045, 2}, {3046, 3}});
     fill(m_cboModify, {{3052, 1}, {3053, 2}});
@@ -571,8 +563,8 @@ void frmFind::fillLists()
     TW3Lib::Options* options = application ? application->Options() : nullptr;
     if (options && options->PerformanceFlatCombos()) {
         const bool tips = options->DropDownTips();
-        const QList<QComboBox*> boxes{m_cboQuery,
-                                      m_cboIn,
+        const QList<QComboBox*> boxes{m_choice.queries,
+                                      m_choice.fields,
                                       m_cboCategory,
                                       m_cboGlass,
                                       m_cboAlcohol,
@@ -721,15 +713,15 @@ void frmFind::LoadSavedQueries()
         true));
     if (!queries)
         return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_cboQuery, &QComboBox::clear);
+    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
     connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
             [this, search = queries.get()](const QVariant& index, bool*, qint32) {
                 const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                m_cboQuery->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                    Vb::CLng(row.value(QStringLiteral("ID"))));
+                m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
+                                          Vb::CLng(row.value(QStringLiteral("ID"))));
             });
     queries->StartSearch(true, true);
-    m_cboQuery->setCurrentIndex(m_cboQuery->count() - 1);
+    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
     queryChosen();
 }
 
@@ -789,11 +781,11 @@ void frmFind::showEvent(QShowEvent* event)
     m_shown = true;
     centreAndWatchKeys();
     // The first activation: the saved searches when there are any, else the simple search.
-    if (m_cboQuery->count() == 0) {
-        m_txtText->clear();
-        m_optFind[1]->setChecked(true);
+    if (m_choice.queries->count() == 0) {
+        m_choice.text->clear();
+        m_choice.options[1]->setChecked(true);
     } else {
-        m_optFind[0]->setChecked(true);
+        m_choice.options[0]->setChecked(true);
     }
     GoToStep(Choice);
 }

@@ -170,14 +170,7 @@ private:
     Panels::LeaveChecks* m_checks;
 
     // Step 0.
-    std::array<QRadioButton*, 3> m_optFind{};
-    QLabel* m_lblQuery = nullptr;
-    SortedComboBox* m_cboQuery = nullptr;
-    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
-    QLabel* m_lblText = nullptr;
-    QLineEdit* m_txtText = nullptr;
-    QLabel* m_lblIn = nullptr;
-    SortedComboBox* m_cboIn = nullptr;
+    ChoiceStep m_choice;
 
     // Step 1.
     TabControl* m_tabAdvanced = nullptr;

@@ -106,8 +106,8 @@ void frmFind::ResetCriteria()
         box->setCurrentIndex(-1);
     removeAllRows(Ingredients);
     m_cboModify->setCurrentIndex(1);
-    if (m_cboQuery->count() > 0) {
-        m_cboQuery->setCurrentIndex(0);
+    if (m_choice.queries->count() > 0) {
+        m_choice.queries->setCurrentIndex(0);
         queryChosen();
     }
     m_dtpFrom->setValue(QDate::currentDate().addDays(-1));

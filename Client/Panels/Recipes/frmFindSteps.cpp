@@ -82,7 +82,7 @@ qint32 findItemData(const SortedComboBox* box)
 
 bool frmFind::advancedChosen() const
 {
-    return m_optFind[2]->isChecked();
+    return m_choice.options[2]->isChecked();
 }
 
 void frmFind::clicked(NavButton which)
@@ -170,7 +170,7 @@ void frmFind::UpdateNavButtons(int step)
         navButton(Next)->setEnabledProperty(true);
     } else {
         navButton(Back)->setEnabledProperty(false);
-        findChosen(m_optFind[0]->isChecked() ? 0 : m_optFind[1]->isChecked() ? 1 : 2);
+        findChosen(m_choice.options[0]->isChecked() ? 0 : m_choice.options[1]->isChecked() ? 1 : 2);
     }
     navButton(FinishButton)->setEnabledProperty(m_canFinish);
 }
@@ -186,22 +186,22 @@ void frmFind::findChosen(int option)
         box->setPalette(colours);
         box->setEnabled(enabled);
     };
-    m_lblQuery->setEnabled(option == 0);
-    colour(m_cboQuery, option == 0);
-    m_cmdDelete->setEnabledProperty(option == 0 && m_cboQuery->currentIndex() >= 0);
-    m_lblText->setEnabled(option == 1);
-    colour(m_txtText, option == 1);
-    m_lblIn->setEnabled(option == 1);
-    colour(m_cboIn, option == 1);
+    m_choice.queryLabel->setEnabled(option == 0);
+    colour(m_choice.queries, option == 0);
+    m_choice.deleteQuery->setEnabledProperty(option == 0 && m_choice.queries->currentIndex() >= 0);
+    m_choice.textLabel->setEnabled(option == 1);
+    colour(m_choice.text, option == 1);
+    m_choice.fieldLabel->setEnabled(option == 1);
+    colour(m_choice.fields, option == 1);
     if (option == 0) {
-        m_cboQuery->setFocus();
-        navButton(Next)->setEnabledProperty(m_cboQuery->currentIndex() >= 0 && m_query);
+        m_choice.queries->setFocus();
+        navButton(Next)->setEnabledProperty(m_choice.queries->currentIndex() >= 0 && m_query);
     } else if (option == 1) {
         m_txtQuery->clear();
-        if (!m_txtText->hasFocus())
-            m_txtText->setFocus();
-        navButton(Next)->setEnabledProperty(!m_txtText->text().isEmpty() &&
-                                            m_cboIn->currentIndex() >= 0);
+        if (!m_choice.text->hasFocus())
+            m_choice.text->setFocus();
+        navButton(Next)->setEnabledProperty(!m_choice.text->text().isEmpty() &&
+                                            m_choice.fields->currentIndex() >= 0);
     } else {
         m_txtQuery->clear();
         navButton(Next)->setEnabledProperty(true);
@@ -213,19 +213,19 @@ void frmFind::queryChosen()
 {
     m_query.reset();
     TW3Lib::Application* application = library().application();
-    const int chosen = m_cboQuery->currentIndex();
+    const int chosen = m_choice.queries->currentIndex();
     if (chosen < 0 || !application) {
         m_txtQuery->clear();
         navButton(Next)->setEnabledProperty(false);
     } else {
         m_query.reset(qobject_cast<TW3Lib::Query*>(
-            application->GetItem(TW3Lib::twItemType::Query, m_cboQuery->ItemData(chosen))));
+            application->GetItem(TW3Lib::twItemType::Query, m_choice.queries->ItemData(chosen))));
         if (m_query)
             m_txtQuery->setText(m_query->Name());
-        if (currentStep() == Choice && m_optFind[0]->isChecked())
+        if (currentStep() == Choice && m_choice.options[0]->isChecked())
             navButton(Next)->setEnabledProperty(m_query != nullptr);
     }
-    m_cmdDelete->setEnabledProperty(chosen >= 0 && m_optFind[0]->isChecked());
+    m_choice.deleteQuery->setEnabledProperty(chosen >= 0 && m_choice.options[0]->isChecked());
 }
 
 void frmFind::deleteQuery()
@@ -251,11 +251,11 @@ void frmFind::deleteQuery()
         services().titled(windowTitle()).tellText(text(3094), Panels::PanelServices::Icon::Warning);
         return;
     }
-    m_cboQuery->removeItem(m_cboQuery->currentIndex());
-    m_cboQuery->setCurrentIndex(-1);
+    m_choice.queries->removeItem(m_choice.queries->currentIndex());
+    m_choice.queries->setCurrentIndex(-1);
     queryChosen();
-    m_cboQuery->setFocus();
-    m_cmdDelete->setEnabledProperty(false);
+    m_choice.queries->setFocus();
+    m_choice.deleteQuery->setEnabledProperty(false);
 }
 
 void frmFind::tabChosen(TabControlTab* tab)
@@ -277,16 +277,16 @@ void frmFind::BuildSearch()
     try {
         QString statement;
         QVariantList values;
-        if (m_optFind[0]->isChecked()) {
+        if (m_choice.options[0]->isChecked()) {
             if (!m_query)
                 throw std::runtime_error("no saved search is chosen");
             statement = m_query->Filter();
             values = m_query->Parameters();
         } else {
             RecipeSearchStatement built([this](int id) { return text(id); });
-            if (m_optFind[1]->isChecked()) {
-                const int field = findItemData(m_cboIn);
-                const QVariantList typed{m_txtText->text()};
+            if (m_choice.options[1]->isChecked()) {
+                const int field = findItemData(m_choice.fields);
+                const QVariantList typed{m_choice.text->text()};
                 if (field == 1)
                     built.addAnyOf(
                         QList<int>(kFindFieldTemplates.begin(), kFindFieldTemplates.end()), typed);
@@ -537,8 +537,8 @@ void frmFind::finish()
 void frmFind::saveQuery()
 {
     std::optional<qint32> savedId;
-    if (m_cboQuery->currentIndex() >= 0 && m_optFind[0]->isChecked())
-        savedId = m_cboQuery->ItemData(m_cboQuery->currentIndex());
+    if (m_choice.queries->currentIndex() >= 0 && m_choice.options[0]->isChecked())
+        savedId = m_choice.queries->ItemData(m_choice.queries->currentIndex());
     const std::optional<qint32> status = saveSearch(m_txtQuery->text(), savedId, kFindQueryType,
                                                     m_txtSearch->toPlainText(), m_values);
     if (status && *status != 0)
