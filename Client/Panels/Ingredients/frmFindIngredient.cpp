@@ -34,24 +34,19 @@
 
 namespace {
 
+using Panels::FindDialogFrame;
 using Panels::DesignedControls::place;
 
-constexpr int kTextLength = 50;
 constexpr int kProductCodeLength = 30;
-constexpr int kFindCaption = 3250;
 constexpr int kQueriesStatement = 40715;
 
-SortedComboBox* findList(QWidget* parent, const char* name, const QRect& where, bool sorted)
-{
-    auto* box = place<SortedComboBox>(parent, name, where);
-    box->setSorted(sorted);
-    return box;
-}
-
-void findLabel(QWidget* page, const char* name, int textId, int top)
-{
-    place<QLabel>(page, name, QRect(8, top + 3, 150, 16), textId);
-}
+constexpr int kFindCaption = 3250;
+constexpr int kLabelWidth = 150;
+constexpr FindDialogFrame::StepTable kSteps{{{3085, 3086, 2402},
+                                             {3079, 3087, 2394},
+                                             {3089, 3251, 2401},
+                                             {3091, 3092, 2401},
+                                             {3043, 3041, 2400}}};
 
 // The three-way choice of the alcohol, fluid and perishable lists: yes, no, either.
 void fillThreeWay(SortedComboBox* box, const Panels::PanelServices& services)
@@ -75,10 +70,10 @@ QString chosenText(const SortedComboBox* box)
 } // namespace
 
 frmFindIngredient::frmFindIngredient(QWidget* parent)
-    : Panels::WizardFrame(basIngredients::Library(), 5, kDefaultSize, parent)
+    : FindDialogFrame(basIngredients::Library(), kFindCaption, kSteps, parent)
 {
     setObjectName(QStringLiteral("frmFindIngredient"));
-    m_nav = addSearchButtons();
+    setNavButtons(addSearchButtons());
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
@@ -95,28 +90,7 @@ frmFindIngredient::~frmFindIngredient()
 
 void frmFindIngredient::buildChoiceStep()
 {
-    QWidget* step = stepPanel(Choice);
-    const std::array<std::pair<int, int>, 3> options{{{3075, 6}, {3076, 70}, {3079, 158}}};
-    for (int option = 0; option < 3; ++option) {
-        m_optFind[option] = place<QRadioButton>(
-            step, "optFind", QRect(16, options[option].second, 460, 20), options[option].first);
-        m_optFind[option]->setObjectName(QStringLiteral("optFind%1").arg(option));
-        QFont bold = m_optFind[option]->font();
-        bold.setBold(true);
-        m_optFind[option]->setFont(bold);
-    }
-    auto* lblQuery = place<QLabel>(step, "lblQuery", QRect(34, 33, 100, 16), 3007);
-    m_cboQuery = findList(step, "cboQuery", QRect(140, 30, 236, 22), true);
-    m_cmdDelete = place<kvcmctl1::FlatButton>(step, "cmdDelete", QRect(384, 30, 92, 22), 11024);
-    m_cmdDelete->setEnabledProperty(false);
-    auto* lblText = place<QLabel>(step, "lblText", QRect(34, 97, 100, 16), 3077);
-    m_txtText = place<QLineEdit>(step, "txtText", QRect(140, 94, 336, 22));
-    m_txtText->setMaxLength(kTextLength);
-    auto* lblIn = place<QLabel>(step, "lblIn", QRect(34, 125, 100, 16), 3078);
-    m_cboIn = findList(step, "cboIn", QRect(140, 122, 236, 22), false);
-    lblQuery->setBuddy(m_cboQuery);
-    lblText->setBuddy(m_txtText);
-    lblIn->setBuddy(m_cboIn);
+    m_choice = FindDialogFrame::buildChoiceStep();
 }
 
 void frmFindIngredient::buildCriteriaStep()
@@ -133,33 +107,31 @@ void frmFindIngredient::buildCriteriaStep()
 
 QWidget* frmFindIngredient::buildIngredientPage()
 {
-    auto* page = new QWidget(m_tabAdvanced);
-    page->setObjectName(QStringLiteral("pbxIngredient"));
-    findLabel(page, "lblName", 1040, 8);
+    QWidget* page = findPage(m_tabAdvanced, "pbxIngredient");
+    findLabel(page, "lblName", 1040, 8, kLabelWidth);
     m_txtName = place<QLineEdit>(page, "txtName", QRect(160, 8, 300, 22));
     m_txtName->setMaxLength(kTextLength);
-    findLabel(page, "lblCategory", 3013, 38);
+    findLabel(page, "lblCategory", 3013, 38, kLabelWidth);
     m_cboCategory = findList(page, "cboCategory", QRect(160, 38, 300, 22), true);
-    findLabel(page, "lblLocation", 1213, 68);
+    findLabel(page, "lblLocation", 1213, 68, kLabelWidth);
     m_cboLocation = findList(page, "cboLocation", QRect(160, 68, 300, 22), true);
-    findLabel(page, "lblAlcohol", 3023, 98);
+    findLabel(page, "lblAlcohol", 3023, 98, kLabelWidth);
     m_cboAlcohol = findList(page, "cboAlcohol", QRect(160, 98, 150, 22), false);
-    findLabel(page, "lblFluid", 3253, 128);
+    findLabel(page, "lblFluid", 3253, 128, kLabelWidth);
     m_cboFluid = findList(page, "cboFluid", QRect(160, 128, 150, 22), false);
-    findLabel(page, "lblPerishable", 3254, 158);
+    findLabel(page, "lblPerishable", 3254, 158, kLabelWidth);
     m_cboPerishable = findList(page, "cboPerishable", QRect(160, 158, 150, 22), false);
     return page;
 }
 
 QWidget* frmFindIngredient::buildExtraPage()
 {
-    auto* page = new QWidget(m_tabAdvanced);
-    page->setObjectName(QStringLiteral("pbxExtra"));
-    findLabel(page, "lblAisle", 2613, 8);
+    QWidget* page = findPage(m_tabAdvanced, "pbxExtra");
+    findLabel(page, "lblAisle", 2613, 8, kLabelWidth);
     m_cboAisle = findList(page, "cboAisle", QRect(160, 8, 300, 22), true);
-    findLabel(page, "lblAllergy", 2937, 38);
+    findLabel(page, "lblAllergy", 2937, 38, kLabelWidth);
     m_cboAllergy = findList(page, "cboAllergy", QRect(160, 38, 300, 22), true);
-    findLabel(page, "lblUPC", 2574, 68);
+    findLabel(page, "lblUPC", 2574, 68, kLabelWidth);
     m_txtUPC = place<QLineEdit>(page, "txtUPC", QRect(160, 68, 200, 22));
     m_txtUPC->setMaxLength(kProductCodeLength);
     return page;
@@ -167,8 +139,7 @@ QWidget* frmFindIngredient::buildExtraPage()
 
 QWidget* frmFindIngredient::buildOptionsPage()
 {
-    auto* page = new QWidget(m_tabAdvanced);
-    page->setObjectName(QStringLiteral("pbxOptions"));
+    QWidget* page = findPage(m_tabAdvanced, "pbxOptions");
     m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
     m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
     // The pattern's place is a choice of its own, beside the whole-or-pattern choice.
@@ -221,14 +192,17 @@ void frmFindIngredient::buildFinishStep()
 void frmFindIngredient::connectControls()
 {
     for (int option = 0; option < 3; ++option)
-        connect(m_optFind[option], &QRadioButton::toggled, this, [this, option](bool on) {
+        connect(m_choice.options[option], &QRadioButton::toggled, this, [this, option](bool on) {
             if (on)
                 kindChosen(static_cast<Kind>(option));
         });
-    connect(m_cboQuery, &QComboBox::currentIndexChanged, this, &frmFindIngredient::queryChosen);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &frmFindIngredient::deleteQuery);
-    connect(m_txtText, &QLineEdit::textChanged, this, &frmFindIngredient::simpleChanged);
-    connect(m_cboIn, &QComboBox::currentIndexChanged, this, &frmFindIngredient::simpleChanged);
+    connect(m_choice.queries, &QComboBox::currentIndexChanged, this,
+            &frmFindIngredient::queryChosen);
+    connect(m_choice.deleteQuery, &kvcmctl1::FlatButton::Click, this,
+            &frmFindIngredient::deleteQuery);
+    connect(m_choice.text, &QLineEdit::textChanged, this, &frmFindIngredient::simpleChanged);
+    connect(m_choice.fields, &QComboBox::currentIndexChanged, this,
+            &frmFindIngredient::simpleChanged);
     for (QLineEdit* box : {m_txtName, m_txtUPC})
         connect(box, &QLineEdit::textChanged, this, &frmFindIngredient::updateCriteriaSummary);
     for (SortedComboBox* box : {m_cboCategory, m_cboLocation, m_cboAlcohol, m_cboFluid,
@@ -258,7 +232,7 @@ void frmFindIngredient::connectControls()
             updateCriteriaSummary();
         });
     for (int which = Help; which <= FinishButton; ++which)
-        connect(m_nav[which], &kvcmctl1::FlatButton::Click, this,
+        connect(navButton(static_cast<NavButton>(which)), &kvcmctl1::FlatButton::Click, this,
                 [this, which] { clicked(static_cast<NavButton>(which)); });
 }
 
@@ -324,8 +298,8 @@ void frmFindIngredient::fillLists()
     m_cboNutrientsOperators->setCurrentIndex(1);
     const int fields[] = {3081, 1016, 2601, 1201, 2000, 3257, 3258, 11040};
     for (int field = 0; field < 8; ++field)
-        m_cboIn->AddItem(texts.text(fields[field]), field + 1);
-    m_cboIn->setCurrentIndex(-1);
+        m_choice.fields->AddItem(texts.text(fields[field]), field + 1);
+    m_choice.fields->setCurrentIndex(-1);
 }
 
 void frmFindIngredient::loadQueries()
@@ -342,14 +316,14 @@ void frmFindIngredient::loadQueries()
     queries->StartSearch(true, false);
     TW3Lib::ListRows rows;
     rows.load(queries->Results());
-    m_cboQuery->clear();
+    m_choice.queries->clear();
     for (int row = 0; row < rows.count(); ++row)
-        m_cboQuery->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
-                            Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
+        m_choice.queries->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
+                                  Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
     // The first saved search is offered at once; the list may be empty.
-    m_cboQuery->setCurrentIndex(-1);
-    if (m_cboQuery->count() > 0)
-        m_cboQuery->setCurrentIndex(0);
+    m_choice.queries->setCurrentIndex(-1);
+    if (m_choice.queries->count() > 0)
+        m_choice.queries->setCurrentIndex(0);
 }
 
 // A page shows only while its section is on in the settings (all are, unless switched off).
@@ -398,7 +372,7 @@ void frmFindIngredient::showEvent(QShowEvent* event)
     m_shown = true;
     centreAndWatchKeys();
     // The saved searches when there are any, else the simple search.
-    m_optFind[m_cboQuery->count() == 0 ? SimpleSearch : SavedSearch]->setChecked(true);
+    m_choice.options[m_choice.queries->count() == 0 ? SimpleSearch : SavedSearch]->setChecked(true);
     showStep(Choice);
 }
 
@@ -415,7 +389,7 @@ void frmFindIngredient::done(int result)
 frmFindIngredient::Kind frmFindIngredient::kind() const
 {
     for (int option = 0; option < 3; ++option) {
-        if (m_optFind[option]->isChecked())
+        if (m_choice.options[option]->isChecked())
             return static_cast<Kind>(option);
     }
     return AdvancedSearch;
@@ -423,37 +397,39 @@ frmFindIngredient::Kind frmFindIngredient::kind() const
 
 void frmFindIngredient::kindChosen(Kind chosen)
 {
-    m_cboQuery->setEnabled(chosen == SavedSearch);
-    m_cmdDelete->setEnabledProperty(chosen == SavedSearch && m_cboQuery->currentIndex() >= 0);
-    m_txtText->setEnabled(chosen == SimpleSearch);
-    m_cboIn->setEnabled(chosen == SimpleSearch);
+    m_choice.queries->setEnabled(chosen == SavedSearch);
+    m_choice.deleteQuery->setEnabledProperty(chosen == SavedSearch &&
+                                             m_choice.queries->currentIndex() >= 0);
+    m_choice.text->setEnabled(chosen == SimpleSearch);
+    m_choice.fields->setEnabled(chosen == SimpleSearch);
     if (chosen != SavedSearch)
         m_txtQuery->clear();
     if (m_step != Choice)
         return;
     if (chosen == SavedSearch)
-        m_nav[Next]->setEnabledProperty(m_query != nullptr && m_cboQuery->currentIndex() >= 0);
+        navButton(Next)->setEnabledProperty(m_query != nullptr &&
+                                            m_choice.queries->currentIndex() >= 0);
     else if (chosen == SimpleSearch)
         simpleChanged();
     else
-        m_nav[Next]->setEnabledProperty(true);
+        navButton(Next)->setEnabledProperty(true);
 }
 
 void frmFindIngredient::queryChosen()
 {
     m_query.reset();
     m_txtQuery->clear();
-    const int chosen = m_cboQuery->currentIndex();
+    const int chosen = m_choice.queries->currentIndex();
     TW3Lib::Application* application = library().application();
     if (chosen >= 0 && application) {
         m_query.reset(qobject_cast<TW3Lib::Query*>(
-            application->GetItem(TW3Lib::twItemType::Query, m_cboQuery->ItemData(chosen))));
+            application->GetItem(TW3Lib::twItemType::Query, m_choice.queries->ItemData(chosen))));
         if (m_query)
             m_txtQuery->setText(m_query->Name());
     }
-    m_cmdDelete->setEnabledProperty(chosen >= 0 && kind() == SavedSearch);
+    m_choice.deleteQuery->setEnabledProperty(chosen >= 0 && kind() == SavedSearch);
     if (m_step == Choice && kind() == SavedSearch)
-        m_nav[Next]->setEnabledProperty(m_query != nullptr);
+        navButton(Next)->setEnabledProperty(m_query != nullptr);
 }
 
 void frmFindIngredient::deleteQuery()
@@ -475,16 +451,16 @@ void frmFindIngredient::deleteQuery()
         said.tell(3094, Panels::PanelServices::Icon::Warning);
         return;
     }
-    m_cboQuery->removeItem(m_cboQuery->currentIndex());
-    m_cboQuery->setCurrentIndex(-1);
-    m_cboQuery->setFocus();
+    m_choice.queries->removeItem(m_choice.queries->currentIndex());
+    m_choice.queries->setCurrentIndex(-1);
+    m_choice.queries->setFocus();
 }
 
 void frmFindIngredient::simpleChanged()
 {
     if (m_step == Choice && kind() == SimpleSearch)
-        m_nav[Next]->setEnabledProperty(!m_txtText->text().isEmpty() &&
-                                        m_cboIn->currentIndex() >= 0);
+        navButton(Next)->setEnabledProperty(!m_choice.text->text().isEmpty() &&
+                                            m_choice.fields->currentIndex() >= 0);
 }
 
 // --- The criteria ---
@@ -493,8 +469,8 @@ IngredientFindStatement::Criteria frmFindIngredient::criteria() const
 {
     IngredientFindStatement::Criteria chosen;
     if (kind() == SimpleSearch) {
-        chosen.simpleField = chosenData(m_cboIn);
-        chosen.simpleText = m_txtText->text();
+        chosen.simpleField = chosenData(m_choice.fields);
+        chosen.simpleText = m_choice.text->text();
         return chosen;
     }
     chosen.name = m_txtName->text();
@@ -553,5 +529,5 @@ void frmFindIngredient::updateCriteriaSummary()
         summary += QLatin1Char(' ') + pages.join(QStringLiteral(", "));
     m_lblCriteria->setText(summary.remove(QLatin1Char('&')));
     if (m_step == Criteria)
-        m_nav[Next]->setEnabledProperty(!pages.isEmpty());
+        navButton(Next)->setEnabledProperty(!pages.isEmpty());
 }

@@ -2,7 +2,7 @@
 
 #include "IngredientFindStatement.h"
 
-#include <WizardFrame.h>
+#include <FindDialogFrame.h>
 
 #include <QVariantList>
 #include <array>
@@ -26,24 +26,20 @@ class Query;
 class Search;
 } // namespace TW3Lib
 
-// The ingredient find dialog: a saved, a simple or an advanced search chosen in five steps
-// (the choice, the criteria, the running search, the ingredients found and the name to save
-// the search under). What the user typed reaches the statement only as bound values; the
-// dialog hands back the ids found, or the search itself, as its record mode asks.
-class frmFindIngredient : public Panels::WizardFrame
+// The ingredient find dialog, in the find-dialog frame: its criteria pages, the search it
+// runs and the ingredients it lists. What the user typed reaches the statement only as bound
+// values.
+class frmFindIngredient : public Panels::FindDialogFrame
 {
     Q_OBJECT
 
 public:
-    enum Step { Choice = 0, Criteria = 1, Searching = 2, ResultList = 3, Finish = 4 };
-    enum NavButton { Help = 0, Cancel = 1, Back = 2, Next = 3, FinishButton = 4 };
     enum Kind { SavedSearch = 0, SimpleSearch = 1, AdvancedSearch = 2 };
 
     explicit frmFindIngredient(QWidget* parent = nullptr);
     ~frmFindIngredient() override;
 
-    kvcmctl1::FlatButton* navButton(NavButton which) const { return m_nav.at(which); }
-    QRadioButton* kindOption(Kind kind) const { return m_optFind.at(kind); }
+    QRadioButton* kindOption(Kind kind) const { return m_choice.options.at(kind); }
     QString statement() const { return m_statement; }
     QVariantList statementValues() const { return m_values; }
     QString foundIds() const { return m_foundIds; }
@@ -99,12 +95,7 @@ private:
     void saveQuery();
     Kind kind() const;
 
-    std::array<kvcmctl1::FlatButton*, 5> m_nav{};
-    std::array<QRadioButton*, 3> m_optFind{};
-    SortedComboBox* m_cboQuery = nullptr;
-    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
-    QLineEdit* m_txtText = nullptr;
-    SortedComboBox* m_cboIn = nullptr;
+    ChoiceStep m_choice;
     QTabWidget* m_tabAdvanced = nullptr;
     QLabel* m_lblCriteria = nullptr;
     QLineEdit* m_txtName = nullptr;

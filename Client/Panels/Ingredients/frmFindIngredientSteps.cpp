@@ -29,11 +29,6 @@
 
 namespace {
 
-constexpr int kStepHelp[] = {2402, 2394, 2401, 2401, 2400};
-constexpr int kStepTitle[][2] = {
-    {3085, 3086}, {3079, 3087}, {3089, 3251}, {3091, 3092}, {3043, 3041}};
-constexpr int kStepsCaption = 3250;
-
 // A found row's value as the results show it: a missing category or location is blank.
 QString cellText(const QVariant& value)
 {
@@ -47,7 +42,7 @@ void frmFindIngredient::clicked(NavButton which)
     switch (which) {
     case Help:
         // On the criteria step, the help of the page shown.
-        showHelp(m_step == Criteria ? 2395 + m_tabAdvanced->currentIndex() : kStepHelp[m_step]);
+        showHelp(m_step == Criteria ? 2395 + m_tabAdvanced->currentIndex() : helpContext());
         break;
     case Cancel:
         reject();
@@ -83,12 +78,9 @@ void frmFindIngredient::clicked(NavButton which)
 void frmFindIngredient::showStep(int step)
 {
     m_canFinish = step == Finish || (step == ResultList && m_grdList->rowCount() > 0);
-    showStepPanel(step);
-    setTitles(kStepTitle[step][0], kStepTitle[step][1]);
-    QString caption = text(kStepsCaption) + QStringLiteral(" - ") + titleLabel()->text();
-    if (step == Criteria)
-        caption += QStringLiteral(" - ") + m_tabAdvanced->tabText(m_tabAdvanced->currentIndex());
-    setWindowTitle(caption);
+    showFindStep(step, step == Criteria ? std::optional<QString>(
+                                              m_tabAdvanced->tabText(m_tabAdvanced->currentIndex()))
+                                        : std::nullopt);
     enableNavigation(step);
     if (step == Criteria)
         m_tabAdvanced->setFocus();
@@ -99,16 +91,16 @@ void frmFindIngredient::showStep(int step)
 void frmFindIngredient::enableNavigation(int step)
 {
     m_step = step;
-    m_nav[Back]->setEnabledProperty(step != Choice);
+    navButton(Back)->setEnabledProperty(step != Choice);
     if (step == Choice)
         kindChosen(kind());
     else if (step == Finish)
-        m_nav[Next]->setEnabledProperty(false);
+        navButton(Next)->setEnabledProperty(false);
     else if (step == Criteria)
         updateCriteriaSummary();
     else
-        m_nav[Next]->setEnabledProperty(true);
-    m_nav[FinishButton]->setEnabledProperty(m_canFinish);
+        navButton(Next)->setEnabledProperty(true);
+    navButton(FinishButton)->setEnabledProperty(m_canFinish);
 }
 
 // Builds the statement (a saved search runs as stored) and runs it; an error says so and
@@ -187,26 +179,11 @@ void frmFindIngredient::finish()
 {
     if (m_step == Finish && !m_txtQuery->text().trimmed().isEmpty())
         saveQuery();
-    ::Parameters* bag = parameters();
-    const int mode = RecordMode();
-    if (bag && m_search && (mode & (Panels::RecordReturnAll | Panels::RecordReturnSubset))) {
-        const bool all = mode & Panels::RecordReturnAll;
-        TW3Lib::Results* results = m_search->Results();
-        if (!all && (mode & Panels::RecordListFind)) {
-            for (int row = m_grdList->rowCount() - 1; row >= 0; --row) {
-                if (!m_grdList->item(row, 0)->isSelected() && results && row < results->Count())
-                    results->Remove(row + 1);
-            }
-        }
-        bag->Clear();
-        // The search goes with the bag that carries it.
-        m_search->setParent(bag);
+    // Rows are listed only when the caller asked for the list.
+    const int listed = (RecordMode() & Panels::RecordListFind) ? m_grdList->rowCount() : 0;
+    if (handBack(m_search, m_foundIds, listed,
+                 [this](int row) { return m_grdList->item(row - 1, 0)->isSelected(); }))
         m_handedBack = true;
-        bag->Add(all ? QStringLiteral("SearchResultsAll") : QStringLiteral("SearchResultsSubset"),
-                 QVariant::fromValue<QObject*>(m_search));
-    } else if (bag && (mode & Panels::RecordReturnIDs)) {
-        bag->ClearAndAdd(QStringLiteral("SearchResultsIDs"), m_foundIds);
-    }
     accept();
 }
 
@@ -214,21 +191,8 @@ void frmFindIngredient::finish()
 // statement keeps its bound values, so it runs again as it ran now.
 void frmFindIngredient::saveQuery()
 {
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<QObject> made;
-    if (m_cboQuery->currentIndex() >= 0 && kind() == SavedSearch)
-        made.reset(application->GetItem(TW3Lib::twItemType::Query,
-                                        m_cboQuery->ItemData(m_cboQuery->currentIndex())));
-    else
-        made.reset(application->CreateItem(TW3Lib::twItemType::Query));
-    if (auto* query = qobject_cast<TW3Lib::Query*>(made.get())) {
-        query->setName(m_txtQuery->text());
-        query->setQueryType(TW3Lib::twItemType::Ingredient);
-        query->setFilter(m_statement);
-        query->setParameters(m_values);
-        query->setIsPublished(false);
-        query->Save();
-    }
+    std::optional<qint32> savedId;
+    if (m_choice.queries->currentIndex() >= 0 && kind() == SavedSearch)
+        savedId = m_choice.queries->ItemData(m_choice.queries->currentIndex());
+    saveSearch(m_txtQuery->text(), savedId, TW3Lib::twItemType::Ingredient, m_statement, m_values);
 }

@@ -54,7 +54,6 @@ namespace {
 
 constexpr int kFindCaption = 3000;
 constexpr int kFindTopPicture = 48154;
-constexpr int kFindTextLength = 50;
 constexpr int kRecipeItemType = 3;
 
 // The sections of the criteria step in their order: tab key, caption, section switch.
@@ -75,55 +74,28 @@ constexpr std::array<FindSection, 9> kFindSections{{{"Recipe", 4002, 1, 1155},
                                                     {"Modified", 3010, 7, 1153},
                                                     {"Options", 4076, 8, 1154}}};
 
-QFont findBoldFont(const QWidget* widget)
-{
-    QFont bold = widget->font();
-    bold.setBold(true);
-    return bold;
-}
-
-QWidget* findPage(QWidget* parent, const char* name)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(QLatin1String(name));
-    return page;
-}
-
-SortedComboBox* findList(QWidget* parent, const char* name, const QRect& place, bool sorted)
-{
-    auto* box = LineDialogLayout::place<SortedComboBox>(parent, name, place);
-    box->setSorted(sorted);
-    return box;
-}
-
-// A row label in front of a control of a criteria page.
-void findLabel(QWidget* page, const char* name, int textId, int top)
-{
-    place<QLabel>(page, name, QRect(8, top + 3, 130, 16), textId);
-}
-
-kvcmctl1::FlatButton* findButton(QWidget* parent, const char* name, int textId, const QRect& where)
-{
-    auto* button = place<kvcmctl1::FlatButton>(parent, name, where, textId);
-    button->setEnabledProperty(false);
-    return button;
-}
+constexpr int kLabelWidth = 130;
+constexpr Panels::FindDialogFrame::StepTable kFindSteps{{{3085, 3086, 1257},
+                                                         {3079, 3087, 1155},
+                                                         {3089, 3090, 1256},
+                                                         {3091, 3092, 1256},
+                                                         {3043, 3041, 1258}}};
 
 } // namespace
 
 frmFind::frmFind(QWidget* parent)
-    : RecipeWizardFrame(5, parent), m_checks(new Panels::LeaveChecks(this))
+    : Panels::FindDialogFrame(basRecipes::Library(), kFindCaption, kFindSteps, parent),
+      m_checks(new Panels::LeaveChecks(this))
 {
     setObjectName(QStringLiteral("frmFind"));
-    titleLabel()->setFont(findBoldFont(titleLabel()));
-    m_nav[Help] = addButton("cmdNav0", 4078, 0);
-    m_nav[Cancel] = addButton("cmdNav1", 5005, 1);
-    m_nav[Back] = addButton("cmdNav2", 30012, -3);
-    m_nav[Next] = addButton("cmdNav3", 30013, -2);
-    m_nav[FinishButton] = addButton("cmdNav4", 30014, -1);
-    setCancelButton(m_nav[Cancel]);
-    m_checks->skipFor(m_nav[Help]);
-    m_checks->skipFor(m_nav[Cancel]);
+    titleLabel()->setFont(boldFont(titleLabel()));
+    // Help and Cancel at the left, the way through the steps at the right.
+    setNavButtons({addButton("cmdNav0", 4078, 0), addButton("cmdNav1", 5005, 1),
+                   addButton("cmdNav2", 30012, -3), addButton("cmdNav3", 30013, -2),
+                   addButton("cmdNav4", 30014, -1)});
+    setCancelButton(navButton(Cancel));
+    m_checks->skipFor(navButton(Help));
+    m_checks->skipFor(navButton(Cancel));
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
@@ -144,25 +116,8 @@ QString frmFind::statement() const
 
 void frmFind::buildChoiceStep()
 {
+    m_choice = FindDialogFrame::buildChoiceStep();
     QWidget* step = stepPanel(Choice);
-    const std::array<std::pair<int, int>, 3> options{{{3075, 6}, {3076, 70}, {3079, 158}}};
-    for (int option = 0; option < 3; ++option) {
-        m_optFind[option] = place<QRadioButton>(
-            step, "optFind", QRect(16, options[option].second, 460, 20), options[option].first);
-        m_optFind[option]->setObjectName(QStringLiteral("optFind%1").arg(option));
-        m_optFind[option]->setFont(findBoldFont(m_optFind[option]));
-    }
-    m_lblQuery = place<QLabel>(step, "lblQuery", QRect(34, 33, 100, 16), 3007);
-    m_cboQuery = findList(step, "cboQuery", QRect(140, 30, 236, 22), true);
-    m_cmdDelete = findButton(step, "cmdDelete", 11024, QRect(384, 30, 92, 22));
-    m_lblText = place<QLabel>(step, "lblText", QRect(34, 97, 100, 16), 3077);
-    m_txtText = place<QLineEdit>(step, "txtText", QRect(140, 94, 336, 22));
-    m_txtText->setMaxLength(kFindTextLength);
-    m_lblIn = place<QLabel>(step, "lblIn", QRect(34, 125, 100, 16), 3078);
-    m_cboIn = findList(step, "cboIn", QRect(140, 122, 236, 22), false);
-    m_lblQuery->setBuddy(m_cboQuery);
-    m_lblText->setBuddy(m_txtText);
-    m_lblIn->setBuddy(m_cboIn);
     auto* advanced = place<QLabel>(step, "lblAdvanced", QRect(34, 180, 442, 60), 3080);
     advanced->setWordWrap(true);
     advanced->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -202,17 +157,17 @@ void frmFind::buildCriteriaStep()
 QWidget* frmFind::buildRecipePage()
 {
     QWidget* page = findPage(stepPanel(Criteria), "pbxRecipe");
-    findLabel(page, "lblName", 3012, 10);
+    findLabel(page, "lblName", 3012, 10, kLabelWidth);
     m_txtName = place<QLineEdit>(page, "txtName", QRect(142, 10, 300, 22));
-    findLabel(page, "lblCategory", 3013, 38);
+    findLabel(page, "lblCategory", 3013, 38, kLabelWidth);
     m_cboCategory = findList(page, "cboCategory", QRect(142, 38, 300, 22), true);
-    findLabel(page, "lblGlass", 3022, 66);
+    findLabel(page, "lblGlass", 3022, 66, kLabelWidth);
     m_cboGlass = findList(page, "cboGlass", QRect(142, 66, 300, 22), true);
-    findLabel(page, "lblAlcohol", 3023, 94);
+    findLabel(page, "lblAlcohol", 3023, 94, kLabelWidth);
     m_cboAlcohol = findList(page, "cboAlcohol", QRect(142, 94, 150, 22), false);
-    findLabel(page, "lblExplicit", 3059, 122);
+    findLabel(page, "lblExplicit", 3059, 122, kLabelWidth);
     m_cboExplicit = findList(page, "cboExplicit", QRect(142, 122, 150, 22), false);
-    findLabel(page, "lblRating", 7045, 150);
+    findLabel(page, "lblRating", 7045, 150, kLabelWidth);
     m_cboRating = findList(page, "cboRating", QRect(142, 150, 150, 22), false);
     return page;
 }
@@ -220,15 +175,15 @@ QWidget* frmFind::buildRecipePage()
 QWidget* frmFind::buildMealPage()
 {
     QWidget* page = findPage(stepPanel(Criteria), "pbxMeal");
-    findLabel(page, "lblCuisine", 9284, 10);
+    findLabel(page, "lblCuisine", 9284, 10, kLabelWidth);
     m_cboCuisine = findList(page, "cboCuisine", QRect(142, 10, 300, 22), true);
-    findLabel(page, "lblMealType", 9208, 38);
+    findLabel(page, "lblMealType", 9208, 38, kLabelWidth);
     m_cboMealType = findList(page, "cboMealType", QRect(142, 38, 300, 22), true);
-    findLabel(page, "lblCourse", 9209, 66);
+    findLabel(page, "lblCourse", 9209, 66, kLabelWidth);
     m_cboCourse = findList(page, "cboCourse", QRect(142, 66, 300, 22), true);
-    findLabel(page, "lblEffort", 9413, 94);
+    findLabel(page, "lblEffort", 9413, 94, kLabelWidth);
     m_cboEffort = findList(page, "cboEffort", QRect(142, 94, 150, 22), false);
-    findLabel(page, "lblPoints", 3096, 122);
+    findLabel(page, "lblPoints", 3096, 122, kLabelWidth);
     m_txtPointsFrom = place<QLineEdit>(page, "txtPointsFrom", QRect(142, 122, 60, 22));
     auto* pointsTo = place<QLabel>(page, "lblPointsAnd", QRect(208, 125, 40, 16), 7201);
     m_txtPointsTo = place<QLineEdit>(page, "txtPointsTo", QRect(252, 122, 60, 22));
@@ -239,17 +194,17 @@ QWidget* frmFind::buildMealPage()
 QWidget* frmFind::buildExtraPage()
 {
     QWidget* page = findPage(stepPanel(Criteria), "pbxExtra");
-    findLabel(page, "lblAuthor", 9221, 10);
+    findLabel(page, "lblAuthor", 9221, 10, kLabelWidth);
     m_txtAuthor = place<QLineEdit>(page, "txtAuthor", QRect(142, 10, 300, 22));
-    findLabel(page, "lblSource", 9222, 38);
+    findLabel(page, "lblSource", 9222, 38, kLabelWidth);
     m_txtSource = place<QLineEdit>(page, "txtSource", QRect(142, 38, 300, 22));
-    findLabel(page, "lblServings", 9166, 66);
+    findLabel(page, "lblServings", 9166, 66, kLabelWidth);
     m_txtServings = place<QLineEdit>(page, "txtServings", QRect(142, 66, 60, 22));
-    findLabel(page, "lblSeason", 7046, 94);
+    findLabel(page, "lblSeason", 7046, 94, kLabelWidth);
     m_cboSeason = findList(page, "cboSeason", QRect(142, 94, 200, 22), false);
-    findLabel(page, "lblTemperature", 15062, 122);
+    findLabel(page, "lblTemperature", 15062, 122, kLabelWidth);
     m_cboTemperature = findList(page, "cboTemperature", QRect(142, 122, 200, 22), false);
-    findLabel(page, "lblOccasion", 7059, 150);
+    findLabel(page, "lblOccasion", 7059, 150, kLabelWidth);
     m_txtOccasion = place<QLineEdit>(page, "txtOccasion", QRect(142, 150, 300, 22));
     return page;
 }
@@ -393,7 +348,7 @@ void frmFind::buildFinishStep()
     finish->setWordWrap(true);
     finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 70, 320, 22));
-    m_txtQuery->setMaxLength(kFindTextLength);
+    m_txtQuery->setMaxLength(kTextLength);
     m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
     auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
     intro->setWordWrap(true);
@@ -404,7 +359,7 @@ void frmFind::buildFinishStep()
         auto* heading =
             place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
         heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
-        heading->setFont(findBoldFont(heading));
+        heading->setFont(boldFont(heading));
         auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
                                         paragraphs[entry]);
         paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
@@ -424,21 +379,21 @@ void frmFind::groupOptions(std::initializer_list<QRadioButton*> options)
 
 void frmFind::connectControls()
 {
-    groupOptions({m_optFind[0], m_optFind[1], m_optFind[2]});
+    groupOptions({m_choice.options[0], m_choice.options[1], m_choice.options[2]});
     groupOptions({m_optAll, m_optFiles});
     groupOptions({m_optBetween, m_optMonth, m_optDay});
     groupOptions({m_optWhole, m_optPattern});
     groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
     for (int which = Help; which <= FinishButton; ++which)
-        connect(m_nav.at(which), &kvcmctl1::FlatButton::Click, this,
+        connect(navButton(static_cast<NavButton>(which)), &kvcmctl1::FlatButton::Click, this,
                 [this, which] { clicked(NavButton(which)); });
     for (int option = 0; option < 3; ++option)
-        connect(m_optFind[option], &QRadioButton::clicked, this,
+        connect(m_choice.options[option], &QRadioButton::clicked, this,
                 [this, option] { findChosen(option); });
-    connect(m_txtText, &QLineEdit::textChanged, this, [this] { findChosen(1); });
-    connect(m_cboIn, &QComboBox::activated, this, [this] { findChosen(1); });
-    connect(m_cboQuery, &QComboBox::activated, this, &frmFind::queryChosen);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
+    connect(m_choice.text, &QLineEdit::textChanged, this, [this] { findChosen(1); });
+    connect(m_choice.fields, &QComboBox::activated, this, [this] { findChosen(1); });
+    connect(m_choice.queries, &QComboBox::activated, this, &frmFind::queryChosen);
+    connect(m_choice.deleteQuery, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
     connect(m_tabAdvanced, &TabControl::TabSelected, this, &frmFind::tabChosen);
 
     connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
@@ -568,19 +523,19 @@ void frmFind::fillLists()
         for (const auto& [textId, data] : entries)
             box->AddItem(text(textId), data);
     };
-    fill(m_cboIn, {{3081, 1},
-                   {30168, 2},
-                   {4170, 3},
-                   {4171, 4},
-                   {7170, 5},
-                   {15981, 6},
-                   {7184, 7},
-                   {9521, 8},
-                   {30127, 9},
-                   {4178, 10},
-                   {9120, 11},
-                   {9141, 12},
-                   {9140, 13}});
+    fill(m_choice.fields, {{3081, 1},
+                           {30168, 2},
+                           {4170, 3},
+                           {4171, 4},
+                           {7170, 5},
+                           {15981, 6},
+                           {7184, 7},
+                           {9521, 8},
+                           {30127, 9},
+                           {4178, 10},
+                           {9120, 11},
+                           {9141, 12},
+                           {9140, 13}});
     fill(m_cboAlcohol, {{3044, 1}, {3045, 2}, {3046, 3}});
     fill(m_cboExplicit, {{3044, 1}, {3045, 2}, {3046, 3}});
     fill(m_cboModify, {{3052, 1}, {3053, 2}});
@@ -608,8 +563,8 @@ void frmFind::fillLists()
     TW3Lib::Options* options = application ? application->Options() : nullptr;
     if (options && options->PerformanceFlatCombos()) {
         const bool tips = options->DropDownTips();
-        const QList<QComboBox*> boxes{m_cboQuery,
-                                      m_cboIn,
+        const QList<QComboBox*> boxes{m_choice.queries,
+                                      m_choice.fields,
                                       m_cboCategory,
                                       m_cboGlass,
                                       m_cboAlcohol,
@@ -758,15 +713,15 @@ void frmFind::LoadSavedQueries()
         true));
     if (!queries)
         return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_cboQuery, &QComboBox::clear);
+    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
     connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
             [this, search = queries.get()](const QVariant& index, bool*, qint32) {
                 const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                m_cboQuery->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                    Vb::CLng(row.value(QStringLiteral("ID"))));
+                m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
+                                          Vb::CLng(row.value(QStringLiteral("ID"))));
             });
     queries->StartSearch(true, true);
-    m_cboQuery->setCurrentIndex(m_cboQuery->count() - 1);
+    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
     queryChosen();
 }
 
@@ -820,17 +775,17 @@ void frmFind::releaseSearches()
 
 void frmFind::showEvent(QShowEvent* event)
 {
-    RecipeWizardFrame::showEvent(event);
+    FindDialogFrame::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
     centreAndWatchKeys();
     // The first activation: the saved searches when there are any, else the simple search.
-    if (m_cboQuery->count() == 0) {
-        m_txtText->clear();
-        m_optFind[1]->setChecked(true);
+    if (m_choice.queries->count() == 0) {
+        m_choice.text->clear();
+        m_choice.options[1]->setChecked(true);
     } else {
-        m_optFind[0]->setChecked(true);
+        m_choice.options[0]->setChecked(true);
     }
     GoToStep(Choice);
 }
@@ -840,7 +795,7 @@ void frmFind::done(int result)
 {
     Platform::guardCommand("keep the matching choices", "the window still closes",
                            [&] { storeMatching(); });
-    RecipeWizardFrame::done(result);
+    FindDialogFrame::done(result);
 }
 
 void frmFind::closeEvent(QCloseEvent* event)
@@ -851,7 +806,7 @@ void frmFind::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    RecipeWizardFrame::closeEvent(event);
+    FindDialogFrame::closeEvent(event);
 }
 
 // Escape is Cancel, and while the search runs it stops the search. Enter in the ingredient
@@ -867,7 +822,7 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() != QEvent::KeyPress)
-        return RecipeWizardFrame::eventFilter(watched, event);
+        return FindDialogFrame::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) {
         if (m_searching)
@@ -877,7 +832,7 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return RecipeWizardFrame::eventFilter(watched, event);
+        return FindDialogFrame::eventFilter(watched, event);
     for (ListKind kind : {Ingredients, Techniques}) {
         const CriteriaList& list = m_lists.at(kind);
         if (watched == list.entry || watched == list.entry->lineEdit()) {
@@ -888,5 +843,5 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_lists[Ingredients].joins && m_lists[Ingredients].add->Enabled())
         addRow(Ingredients);
-    return RecipeWizardFrame::eventFilter(watched, event);
+    return FindDialogFrame::eventFilter(watched, event);
 }

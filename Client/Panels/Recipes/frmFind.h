@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecipeWizardFrame.h"
+#include "FindDialogFrame.h"
 
 #include <QPointer>
 #include <QVariantList>
@@ -39,17 +39,14 @@ class Results;
 class Search;
 } // namespace TW3Lib
 
-// The recipe find dialog: a saved, a simple or an advanced search chosen in five steps (the
-// choice, the criteria, the running search, the recipes found and the name to save the search
-// under). What the user typed reaches the statement only as bound values; the dialog hands
-// back the ids found, or the search itself, as its record mode asks.
-class frmFind : public RecipeWizardFrame
+// The recipe find dialog, in the find-dialog frame: its nine criteria pages, the search it
+// runs row by row and the recipes it lists. What the user typed reaches the statement only as
+// bound values.
+class frmFind : public Panels::FindDialogFrame
 {
     Q_OBJECT
 
 public:
-    enum Step { Choice = 0, Criteria = 1, Searching = 2, ResultList = 3, Finish = 4 };
-    enum NavButton { Help = 0, Cancel = 1, Back = 2, Next = 3, FinishButton = 4 };
     enum Flag {
         RecipeFlag = 0,
         IngredientsFlag,
@@ -66,14 +63,13 @@ public:
     explicit frmFind(QWidget* parent = nullptr);
     ~frmFind() override;
 
-    kvcmctl1::FlatButton* navButton(NavButton which) const { return m_nav.at(which); }
     bool criteriaFlag(Flag flag) const { return m_flags.at(flag); }
     // The statement of the last search and its bound values.
     QString statement() const;
     QVariantList statementValues() const { return m_values; }
     QString foundIds() const { return m_foundIds; }
     // The help topic of the step or criteria page shown.
-    qint32 helpContextId() const { return m_helpContext; }
+    qint32 helpContextId() const { return helpContext(); }
 
     // The symbol of a comparison code 1..6, empty for others.
     static QString GetOperatorSymbol(int code);
@@ -150,7 +146,7 @@ private:
     void clicked(NavButton which);
     void GoToStep(int step);
     void UpdateNavButtons(int step);
-    void ShowStepTitle(int step);
+    void focusStep(int step);
     void findChosen(int option);
     void queryChosen();
     void deleteQuery();
@@ -169,20 +165,12 @@ private:
     bool advancedChosen() const;
     int patternOffset() const;
 
-    std::array<kvcmctl1::FlatButton*, 5> m_nav{};
     std::array<bool, FlagCount> m_flags{};
     std::array<CriteriaList, ListCount> m_lists{};
     Panels::LeaveChecks* m_checks;
 
     // Step 0.
-    std::array<QRadioButton*, 3> m_optFind{};
-    QLabel* m_lblQuery = nullptr;
-    SortedComboBox* m_cboQuery = nullptr;
-    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
-    QLabel* m_lblText = nullptr;
-    QLineEdit* m_txtText = nullptr;
-    QLabel* m_lblIn = nullptr;
-    SortedComboBox* m_cboIn = nullptr;
+    ChoiceStep m_choice;
 
     // Step 1.
     TabControl* m_tabAdvanced = nullptr;
@@ -248,7 +236,6 @@ private:
     QPointer<TW3Lib::Search> m_search;
     QVariantList m_values;
     QString m_foundIds;
-    qint32 m_helpContext = 1257;
     bool m_canFinish = false;
     bool m_stopRequested = false;
     // From the searching step's showing to the end of its search: Cancel, Esc and the close

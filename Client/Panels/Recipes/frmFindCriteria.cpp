@@ -92,7 +92,7 @@ void frmFind::ShowCriteriaSummary()
         summary = text(kFindSummaryOpening) + QLatin1Char(' ') + text(kFindSummaryNone);
     }
     m_lblCriteria->setText(summary);
-    m_nav[Next]->setEnabledProperty(any);
+    navButton(Next)->setEnabledProperty(any);
 }
 
 void frmFind::ResetCriteria()
@@ -106,8 +106,8 @@ void frmFind::ResetCriteria()
         box->setCurrentIndex(-1);
     removeAllRows(Ingredients);
     m_cboModify->setCurrentIndex(1);
-    if (m_cboQuery->count() > 0) {
-        m_cboQuery->setCurrentIndex(0);
+    if (m_choice.queries->count() > 0) {
+        m_choice.queries->setCurrentIndex(0);
         queryChosen();
     }
     m_dtpFrom->setValue(QDate::currentDate().addDays(-1));
@@ -117,7 +117,7 @@ void frmFind::ResetCriteria()
     m_frame2->setEnabled(false);
     m_flags.fill(false);
     ShowCriteriaSummary();
-    m_nav[Next]->setEnabledProperty(false);
+    navButton(Next)->setEnabledProperty(false);
 }
 
 void frmFind::modifiedChosen(bool files)

@@ -40,21 +40,8 @@
 
 namespace {
 
-constexpr int kFindWindowCaption = 3000;
 constexpr int kFindQueryType = 3;
 constexpr int kFindSaveFailed = 46000;
-
-struct FindStepTexts
-{
-    int title;
-    int description;
-    qint32 help;
-};
-constexpr std::array<FindStepTexts, 5> kFindSteps{{{3085, 3086, 1257},
-                                                   {3079, 3087, 1155},
-                                                   {3089, 3090, 1256},
-                                                   {3091, 3092, 1256},
-                                                   {3043, 3041, 1258}}};
 
 // The templates of the simple search by field; the first field searches all the others.
 constexpr std::array<int, 12> kFindFieldTemplates{40003, 40007, 40011, 40024, 40025, 40026,
@@ -95,7 +82,7 @@ qint32 findItemData(const SortedComboBox* box)
 
 bool frmFind::advancedChosen() const
 {
-    return m_optFind[2]->isChecked();
+    return m_choice.options[2]->isChecked();
 }
 
 void frmFind::clicked(NavButton which)
@@ -106,7 +93,7 @@ void frmFind::clicked(NavButton which)
                 return;
             switch (which) {
             case Help:
-                showHelp(m_helpContext);
+                showHelp(helpContext());
                 break;
             case Cancel:
                 if (m_searching)
@@ -151,27 +138,24 @@ void frmFind::clicked(NavButton which)
 void frmFind::GoToStep(int step)
 {
     m_canFinish = step == ResultList ? m_grdList->Rows() > 0 : step == Finish;
-    m_helpContext = kFindSteps.at(step).help;
-    showStepPanel(step);
-    ShowStepTitle(step);
+    std::optional<QString> section;
+    if (step == Criteria) {
+        if (TabControlTab* tab = m_tabAdvanced->SelectedTab())
+            section = tab->Caption().remove(QLatin1Char('&'));
+    }
+    showFindStep(step, section);
+    focusStep(step);
     UpdateNavButtons(step);
 }
 
-void frmFind::ShowStepTitle(int step)
+void frmFind::focusStep(int step)
 {
-    setTitles(kFindSteps.at(step).title, kFindSteps.at(step).description);
-    QString caption = text(kFindWindowCaption) + QStringLiteral(" - ") + titleLabel()->text();
-    if (step == Criteria) {
-        if (TabControlTab* tab = m_tabAdvanced->SelectedTab())
-            caption += QStringLiteral(" - ") + tab->Caption().remove(QLatin1Char('&'));
-    }
-    setWindowTitle(caption);
-    if (step == Choice && m_nav[Next]->Enabled())
-        m_nav[Next]->setFocus();
+    if (step == Choice && navButton(Next)->Enabled())
+        navButton(Next)->setFocus();
     else if (step == Criteria)
         m_tabAdvanced->setFocus();
     else if (step == ResultList)
-        m_nav[Next]->setFocus();
+        navButton(Next)->setFocus();
     else if (step == Finish)
         m_txtQuery->setFocus();
 }
@@ -179,16 +163,16 @@ void frmFind::ShowStepTitle(int step)
 void frmFind::UpdateNavButtons(int step)
 {
     if (step == Finish) {
-        m_nav[Next]->setEnabledProperty(false);
-        m_nav[Back]->setEnabledProperty(true);
+        navButton(Next)->setEnabledProperty(false);
+        navButton(Back)->setEnabledProperty(true);
     } else if (step >= Criteria) {
-        m_nav[Back]->setEnabledProperty(true);
-        m_nav[Next]->setEnabledProperty(true);
+        navButton(Back)->setEnabledProperty(true);
+        navButton(Next)->setEnabledProperty(true);
     } else {
-        m_nav[Back]->setEnabledProperty(false);
-        findChosen(m_optFind[0]->isChecked() ? 0 : m_optFind[1]->isChecked() ? 1 : 2);
+        navButton(Back)->setEnabledProperty(false);
+        findChosen(m_choice.options[0]->isChecked() ? 0 : m_choice.options[1]->isChecked() ? 1 : 2);
     }
-    m_nav[FinishButton]->setEnabledProperty(m_canFinish);
+    navButton(FinishButton)->setEnabledProperty(m_canFinish);
 }
 
 void frmFind::findChosen(int option)
@@ -202,26 +186,26 @@ void frmFind::findChosen(int option)
         box->setPalette(colours);
         box->setEnabled(enabled);
     };
-    m_lblQuery->setEnabled(option == 0);
-    colour(m_cboQuery, option == 0);
-    m_cmdDelete->setEnabledProperty(option == 0 && m_cboQuery->currentIndex() >= 0);
-    m_lblText->setEnabled(option == 1);
-    colour(m_txtText, option == 1);
-    m_lblIn->setEnabled(option == 1);
-    colour(m_cboIn, option == 1);
+    m_choice.queryLabel->setEnabled(option == 0);
+    colour(m_choice.queries, option == 0);
+    m_choice.deleteQuery->setEnabledProperty(option == 0 && m_choice.queries->currentIndex() >= 0);
+    m_choice.textLabel->setEnabled(option == 1);
+    colour(m_choice.text, option == 1);
+    m_choice.fieldLabel->setEnabled(option == 1);
+    colour(m_choice.fields, option == 1);
     if (option == 0) {
-        m_cboQuery->setFocus();
-        m_nav[Next]->setEnabledProperty(m_cboQuery->currentIndex() >= 0 && m_query);
+        m_choice.queries->setFocus();
+        navButton(Next)->setEnabledProperty(m_choice.queries->currentIndex() >= 0 && m_query);
     } else if (option == 1) {
         m_txtQuery->clear();
-        if (!m_txtText->hasFocus())
-            m_txtText->setFocus();
-        m_nav[Next]->setEnabledProperty(!m_txtText->text().isEmpty() &&
-                                        m_cboIn->currentIndex() >= 0);
+        if (!m_choice.text->hasFocus())
+            m_choice.text->setFocus();
+        navButton(Next)->setEnabledProperty(!m_choice.text->text().isEmpty() &&
+                                            m_choice.fields->currentIndex() >= 0);
     } else {
         m_txtQuery->clear();
-        m_nav[Next]->setEnabledProperty(true);
-        m_nav[Next]->setFocus();
+        navButton(Next)->setEnabledProperty(true);
+        navButton(Next)->setFocus();
     }
 }
 
@@ -229,19 +213,19 @@ void frmFind::queryChosen()
 {
     m_query.reset();
     TW3Lib::Application* application = library().application();
-    const int chosen = m_cboQuery->currentIndex();
+    const int chosen = m_choice.queries->currentIndex();
     if (chosen < 0 || !application) {
         m_txtQuery->clear();
-        m_nav[Next]->setEnabledProperty(false);
+        navButton(Next)->setEnabledProperty(false);
     } else {
         m_query.reset(qobject_cast<TW3Lib::Query*>(
-            application->GetItem(TW3Lib::twItemType::Query, m_cboQuery->ItemData(chosen))));
+            application->GetItem(TW3Lib::twItemType::Query, m_choice.queries->ItemData(chosen))));
         if (m_query)
             m_txtQuery->setText(m_query->Name());
-        if (currentStep() == Choice && m_optFind[0]->isChecked())
-            m_nav[Next]->setEnabledProperty(m_query != nullptr);
+        if (currentStep() == Choice && m_choice.options[0]->isChecked())
+            navButton(Next)->setEnabledProperty(m_query != nullptr);
     }
-    m_cmdDelete->setEnabledProperty(chosen >= 0 && m_optFind[0]->isChecked());
+    m_choice.deleteQuery->setEnabledProperty(chosen >= 0 && m_choice.options[0]->isChecked());
 }
 
 void frmFind::deleteQuery()
@@ -267,20 +251,19 @@ void frmFind::deleteQuery()
         services().titled(windowTitle()).tellText(text(3094), Panels::PanelServices::Icon::Warning);
         return;
     }
-    m_cboQuery->removeItem(m_cboQuery->currentIndex());
-    m_cboQuery->setCurrentIndex(-1);
+    m_choice.queries->removeItem(m_choice.queries->currentIndex());
+    m_choice.queries->setCurrentIndex(-1);
     queryChosen();
-    m_cboQuery->setFocus();
-    m_cmdDelete->setEnabledProperty(false);
+    m_choice.queries->setFocus();
+    m_choice.deleteQuery->setEnabledProperty(false);
 }
 
 void frmFind::tabChosen(TabControlTab* tab)
 {
     if (!tab || !tab->Page() || currentStep() != Criteria)
         return;
-    m_helpContext = tab->Page()->property("helpContext").toInt();
-    setWindowTitle(text(kFindWindowCaption) + QStringLiteral(" - ") + titleLabel()->text() +
-                   QStringLiteral(" - ") + tab->Caption().remove(QLatin1Char('&')));
+    setHelpContext(tab->Page()->property("helpContext").toInt());
+    showCaption(tab->Caption().remove(QLatin1Char('&')));
 }
 
 // The statement of the chosen search: a saved one as it was stored, else the conditions of
@@ -294,16 +277,16 @@ void frmFind::BuildSearch()
     try {
         QString statement;
         QVariantList values;
-        if (m_optFind[0]->isChecked()) {
+        if (m_choice.options[0]->isChecked()) {
             if (!m_query)
                 throw std::runtime_error("no saved search is chosen");
             statement = m_query->Filter();
             values = m_query->Parameters();
         } else {
             RecipeSearchStatement built([this](int id) { return text(id); });
-            if (m_optFind[1]->isChecked()) {
-                const int field = findItemData(m_cboIn);
-                const QVariantList typed{m_txtText->text()};
+            if (m_choice.options[1]->isChecked()) {
+                const int field = findItemData(m_choice.fields);
+                const QVariantList typed{m_choice.text->text()};
                 if (field == 1)
                     built.addAnyOf(
                         QList<int>(kFindFieldTemplates.begin(), kFindFieldTemplates.end()), typed);
@@ -474,8 +457,8 @@ void frmFind::runSearch(const QString& statement, const QVariantList& values)
 void frmFind::searchStarted()
 {
     m_clipPlaying = playSearchClip(m_anmFind);
-    m_nav[Back]->setEnabledProperty(false);
-    m_nav[Next]->setEnabledProperty(false);
+    navButton(Back)->setEnabledProperty(false);
+    navButton(Next)->setEnabledProperty(false);
     if (RecordMode() & Panels::RecordListFind) {
         m_grdList->setRedraw(false);
         m_grdList->Clear();
@@ -524,7 +507,7 @@ void frmFind::searchEnded()
 {
     if (m_clipPlaying)
         m_anmFind->Stop();
-    m_nav[Back]->setEnabledProperty(true);
+    navButton(Back)->setEnabledProperty(true);
     const bool listed = RecordMode() & Panels::RecordListFind;
     if (!m_foundIds.isEmpty())
         m_foundIds.chop(1);
@@ -544,53 +527,21 @@ void frmFind::finish()
 {
     if (currentStep() == Finish && !m_txtQuery->text().trimmed().isEmpty())
         saveQuery();
-    ::Parameters* bag = parameters();
-    const int mode = RecordMode();
-    if (bag && m_search && (mode & (Panels::RecordReturnAll | Panels::RecordReturnSubset))) {
-        const bool all = mode & Panels::RecordReturnAll;
-        if (!all) {
-            TW3Lib::Results* results = m_search->Results();
-            for (int row = m_grdList->Rows(); row >= 1; --row) {
-                if (!m_grdList->CellSelected(row, 1) && results && row <= results->Count())
-                    results->Remove(row);
-            }
-        }
-        bag->Clear();
-        // The search goes with the bag that carries it.
-        m_search->setParent(bag);
+    if (handBack(m_search.data(), m_foundIds, m_grdList->Rows(),
+                 [this](int row) { return m_grdList->CellSelected(row, 1); }))
         m_handedBack = true;
-        bag->Add(all ? QStringLiteral("SearchResultsAll") : QStringLiteral("SearchResultsSubset"),
-                 QVariant::fromValue<QObject*>(m_search.data()));
-    } else if (bag && (mode & Panels::RecordReturnIDs)) {
-        bag->Clear();
-        bag->Add(QStringLiteral("SearchResultsIDs"), m_foundIds);
-    }
     accept();
 }
 
 // A search saved under a name that failed to be stored says so; the dialog still ends.
 void frmFind::saveQuery()
 {
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<QObject> made;
-    if (m_cboQuery->currentIndex() >= 0 && m_optFind[0]->isChecked())
-        made.reset(application->GetItem(TW3Lib::twItemType::Query,
-                                        m_cboQuery->ItemData(m_cboQuery->currentIndex())));
-    else
-        made.reset(application->CreateItem(TW3Lib::twItemType::Query));
-    auto* query = qobject_cast<TW3Lib::Query*>(made.get());
-    qint32 status = -100001;
-    if (query) {
-        query->setName(m_txtQuery->text());
-        query->setQueryType(kFindQueryType);
-        query->setFilter(m_txtSearch->toPlainText());
-        query->setParameters(m_values);
-        query->setIsPublished(false);
-        status = query->Save();
-    }
-    if (status != 0)
+    std::optional<qint32> savedId;
+    if (m_choice.queries->currentIndex() >= 0 && m_choice.options[0]->isChecked())
+        savedId = m_choice.queries->ItemData(m_choice.queries->currentIndex());
+    const std::optional<qint32> status = saveSearch(m_txtQuery->text(), savedId, kFindQueryType,
+                                                    m_txtSearch->toPlainText(), m_values);
+    if (status && *status != 0)
         services()
             .titled(windowTitle())
             .tellText(text(kFindSaveFailed), Panels::PanelServices::Icon::Warning);
