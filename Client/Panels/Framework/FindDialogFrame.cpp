@@ -19,6 +19,11 @@
 
 namespace Panels {
 
+namespace {
+// "The search could not be saved."
+constexpr int kSaveFailedText = 46000;
+} // namespace
+
 using DesignedControls::place;
 
 FindDialogFrame::FindDialogFrame(LibraryContext& library, int captionId, const StepTable& steps,
@@ -152,7 +157,13 @@ std::optional<qint32> FindDialogFrame::saveSearch(const QString& name,
     query->setFilter(statement);
     query->setParameters(values);
     query->setIsPublished(false);
-    return query->Save();
+    const qint32 status = query->Save();
+    // The dialog ends all the same, with what it found.
+    if (status != 0)
+        services()
+            .titled(windowTitle())
+            .tellText(text(kSaveFailedText), PanelServices::Icon::Warning);
+    return status;
 }
 
 } // namespace Panels

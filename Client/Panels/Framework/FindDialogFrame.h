@@ -90,8 +90,8 @@ protected:
     bool handBack(TW3Lib::Search* search, const QString& foundIds, int listedRows,
                   const std::function<bool(int row)>& selected);
     // Saves the search under `name`: over the saved search `savedId` when one was run, else as
-    // a new one. The save's status (-100001 when no search could be made), nothing without an
-    // application.
+    // a new one, and says so when it cannot. The save's status (-100001 when no search could be
+    // made), nothing without an application.
     std::optional<qint32> saveSearch(const QString& name, std::optional<qint32> savedId,
                                      int queryType, const QString& statement,
                                      const QVariantList& values);

@@ -41,7 +41,6 @@
 namespace {
 
 constexpr int kFindQueryType = 3;
-constexpr int kFindSaveFailed = 46000;
 
 // The templates of the simple search by field; the first field searches all the others.
 constexpr std::array<int, 12> kFindFieldTemplates{40003, 40007, 40011, 40024, 40025, 40026,
@@ -533,16 +532,10 @@ void frmFind::finish()
     accept();
 }
 
-// A search saved under a name that failed to be stored says so; the dialog still ends.
 void frmFind::saveQuery()
 {
     std::optional<qint32> savedId;
     if (m_choice.queries->currentIndex() >= 0 && m_choice.options[0]->isChecked())
         savedId = m_choice.queries->ItemData(m_choice.queries->currentIndex());
-    const std::optional<qint32> status = saveSearch(m_txtQuery->text(), savedId, kFindQueryType,
-                                                    m_txtSearch->toPlainText(), m_values);
-    if (status && *status != 0)
-        services()
-            .titled(windowTitle())
-            .tellText(text(kFindSaveFailed), Panels::PanelServices::Icon::Warning);
+    saveSearch(m_txtQuery->text(), savedId, kFindQueryType, m_txtSearch->toPlainText(), m_values);
 }

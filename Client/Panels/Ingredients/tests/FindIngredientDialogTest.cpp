@@ -190,6 +190,30 @@ TEST_F(FindIngredientDialog, ASimpleSearchAnswersWithTheIdsFoundAndIsSavedUnderI
     EXPECT_EQ(query->Parameters(), (QVariantList{QStringLiteral("%wasser%")}));
 }
 
+// A search whose name cannot be stored says so, and the ids found are handed back all the same.
+TEST_F(FindIngredientDialog, ASearchThatCannotBeSavedSaysSo)
+{
+    execute(QStringLiteral("CREATE TRIGGER refuse_queries BEFORE INSERT ON queries BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END"));
+    dialog.setRecordMode(Panels::RecordReturnIDs);
+    const bool cancelled = show<frmFindIngredient>("FindIngredients", [](frmFindIngredient* w) {
+        w->kindOption(frmFindIngredient::SimpleSearch)->setChecked(true);
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtText")),
+                         QStringLiteral("wasser"));
+        auto* field = w->findChild<QComboBox*>(QStringLiteral("cboIn"));
+        field->setCurrentIndex(field->findText(QStringLiteral("Ingredient")));
+        emit w->navButton(frmFindIngredient::Next)->Click();
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtQuery")),
+                         QStringLiteral("Cherry spirits"));
+        emit w->navButton(frmFindIngredient::FinishButton)->Click();
+    });
+    ASSERT_FALSE(cancelled);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, QStringLiteral("The search could not be saved."));
+    EXPECT_EQ(bag.Item(1).Value().toString(),
+              QString::number(idOf("ingredients", QStringLiteral("Kirschwasser"))));
+}
+
 // The advanced search needs a criterion before Next; the saved search then runs again.
 TEST_F(FindIngredientDialog, AdvancedCriteriaEnableNextAndASavedSearchRunsAgain)
 {
