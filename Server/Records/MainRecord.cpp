@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ChangeFeed.h"
 #include "Database.h"
+#include "Nutrients.h"
 #include "Options.h"
 #include "RecordCollection.h"
 #include "Results.h"
@@ -305,6 +306,26 @@ bool MainRecord::fillOccurrences(TW3Lib::Scheduler* scheduler)
         return false;
     scheduler->CreateOccurrences();
     return true;
+}
+
+TW3Lib::Nutrients* MainRecord::ownNutrients(TW3Lib::Nutrients*& held, bool& loaded,
+                                            const QString& table, const QString& foreignKey)
+{
+    if (!held) {
+        TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
+        if (!values)
+            return nullptr;
+        values->setParent(this);
+        values->SetParent(this);
+        values->setTableName(table);
+        values->setForeignKey(foreignKey);
+        values->setIsSilent(true);
+        held = values;
+        loaded = ID() <= 0;
+    }
+    if (!loaded && !loadRows(held, loaded))
+        return nullptr;
+    return held;
 }
 
 } // namespace TW3Lib

@@ -5,6 +5,8 @@
 
 namespace TW3Lib {
 
+class Nutrients;
+
 class RecordCollectionBase;
 class Results;
 class Scheduler;
@@ -84,6 +86,11 @@ public:
     TW3Lib::Scheduler* Scheduler();
 
 protected:
+    // The record's nutrient values, kept in `table` by `foreignKey`: made into `held` on first
+    // use (all there is for a new record) and read while not `loaded`; nullptr when they cannot
+    // be made or this record did not live through their load.
+    TW3Lib::Nutrients* ownNutrients(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
+                                    const QString& foreignKey);
     using Record::Record;
 
     virtual bool validate();

@@ -236,22 +236,8 @@ void scaleValues(TW3Lib::Nutrients& values, double factor)
 TW3Lib::Nutrients* MealPlan::Nutrients()
 {
     try {
-        if (!m_nutrients) {
-            TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
-            if (!values)
-                return nullptr;
-            values->setParent(this);
-            values->SetParent(this);
-            values->setTableName(QStringLiteral("mealplans_nutrients"));
-            values->setForeignKey(QStringLiteral("mealplan_id"));
-            values->setIsSilent(true);
-            m_nutrients = values;
-            // Made for a new plan, the set holds all there is.
-            m_nutrientsLoaded = ID() <= 0;
-        }
-        if (!m_nutrientsLoaded && !loadRows(m_nutrients, m_nutrientsLoaded))
-            return nullptr;
-        return m_nutrients;
+        return ownNutrients(m_nutrients, m_nutrientsLoaded, QStringLiteral("mealplans_nutrients"),
+                            QStringLiteral("mealplan_id"));
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Nutrients_Get"), error);
         return nullptr;

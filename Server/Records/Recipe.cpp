@@ -675,22 +675,8 @@ TW3Lib::Links* Recipe::UserLinks()
 TW3Lib::Nutrients* Recipe::Nutrients()
 {
     try {
-        if (!m_nutrients) {
-            TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
-            if (!values)
-                return nullptr;
-            values->setParent(this);
-            values->SetParent(this);
-            values->setTableName(QStringLiteral("recipes_nutrients"));
-            values->setForeignKey(QStringLiteral("recipe_id"));
-            values->setIsSilent(true);
-            m_nutrients = values;
-            // Made for a new recipe, the set holds all there is.
-            m_nutrientsLoaded = ID() <= 0;
-        }
-        if (!m_nutrientsLoaded && !loadRows(m_nutrients, m_nutrientsLoaded))
-            return nullptr;
-        return m_nutrients;
+        return ownNutrients(m_nutrients, m_nutrientsLoaded, QStringLiteral("recipes_nutrients"),
+                            QStringLiteral("recipe_id"));
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Nutrients_Get"), error);
         return nullptr;
