@@ -317,6 +317,9 @@ TW3Lib::Conversion* Ingredient::ServingUnit()
 
 void Ingredient::setServingUnit(TW3Lib::Conversion* unit)
 {
+    // A unit nobody owns (made for this call) is kept with the ingredient.
+    if (unit && !unit->parent())
+        unit->setParent(this);
     m_servingUnit = unit;
     setServingUnitID(unit ? unit->ID() : 0);
 }

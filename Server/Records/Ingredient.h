@@ -248,6 +248,7 @@ public:
     // --- Related records, read on first use; empty ones (id 0) when unset, never none. A
     // record handed in stays the caller's; its id is stored. ---
     TW3Lib::Conversion* ServingUnit();
+    // Holds the unit and stores its id; a unit nobody owns becomes the ingredient's.
     void setServingUnit(TW3Lib::Conversion* unit);
     TW3Lib::Conversion* ReorderUnit();
     void setReorderUnit(TW3Lib::Conversion* unit);
