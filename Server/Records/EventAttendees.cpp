@@ -51,16 +51,7 @@ EventAttendee* EventAttendees::Add(qint32 AttendeeID)
 EventAttendees* EventAttendees::Clone() const
 {
     try {
-        auto copy = std::make_unique<EventAttendees>();
-        copy->Init(m_application);
-        for (const EventAttendee* link : *this) {
-            std::unique_ptr<EventAttendee> linkCopy(link->Clone());
-            if (!linkCopy)
-                return nullptr;
-            copy->AddItem(linkCopy.get(), linkCopy->Key());
-            linkCopy.release();
-        }
-        return copy.release();
+        return clonedLines<EventAttendees>();
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Clone"), error);
         return nullptr;

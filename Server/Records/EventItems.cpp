@@ -116,16 +116,7 @@ EventItem* EventItems::ItemByID(int ItemType, qint32 ItemID) const
 EventItems* EventItems::Clone() const
 {
     try {
-        auto copy = std::make_unique<EventItems>();
-        copy->Init(m_application);
-        for (const EventItem* line : *this) {
-            std::unique_ptr<EventItem> lineCopy(line->Clone());
-            if (!lineCopy)
-                return nullptr;
-            copy->AddItem(lineCopy.get(), line->Key());
-            lineCopy.release();
-        }
-        return copy.release();
+        return clonedLines<EventItems>();
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Clone"), error);
         return nullptr;

@@ -210,16 +210,7 @@ void MealPlanItems::Clear()
 MealPlanItems* MealPlanItems::Clone() const
 {
     try {
-        auto copy = std::make_unique<MealPlanItems>();
-        copy->Init(m_application);
-        for (const MealPlanItem* line : *this) {
-            std::unique_ptr<MealPlanItem> lineCopy(line->Clone());
-            if (!lineCopy)
-                return nullptr;
-            copy->AddItem(lineCopy.get(), lineCopy->Key());
-            lineCopy.release();
-        }
-        return copy.release();
+        return clonedLines<MealPlanItems>();
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Clone"), error);
         return nullptr;

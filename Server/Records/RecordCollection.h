@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <exception>
+#include <memory>
 
 namespace Platform {
 class LifeGuard;
@@ -201,6 +202,22 @@ public:
 protected:
     using RecordCollectionBase::RecordCollectionBase;
     TW3Lib::ChildRecord* createItem() const override { return new T(); }
+
+    // A new collection of class `Copy` holding a copy of every line (`T::Clone`) under the
+    // copy's key; none when a line cannot be copied. The caller owns it.
+    template <class Copy> Copy* clonedLines() const
+    {
+        auto copy = std::make_unique<Copy>();
+        copy->Init(m_application);
+        for (const T* line : *this) {
+            std::unique_ptr<T> lineCopy(line->Clone());
+            if (!lineCopy)
+                return nullptr;
+            copy->AddItem(lineCopy.get(), lineCopy->Key());
+            lineCopy.release();
+        }
+        return copy.release();
+    }
 };
 
 } // namespace TW3Lib
