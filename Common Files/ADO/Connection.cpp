@@ -513,28 +513,27 @@ void Connection::Open(const QString& connectionString)
     const bool madeByTheProgram = writableFileOfTheProgram();
     // The program's other files (common, glossary, standard) have schemas of their own: only a
     // user database, which holds the recipes, gets the user schema's new tables and views.
-    const bool userDatabase =
-        madeByTheProgram && namesInFile("table").contains(QStringLiteral("recipes"));
+    QSet<QString> tables = namesInFile("table");
+    const bool userDatabase = madeByTheProgram && tables.contains(QStringLiteral("recipes"));
     if (userDatabase)
-        addMissingTables();
+        addMissingTables(tables);
     if (madeByTheProgram)
         addMissingColumns();
-    addMissingIndexes();
+    addMissingIndexes(tables);
     if (madeByTheProgram)
         replaceChangedViews(userDatabase);
     attachLinks();
 }
 
 // The indexes of the user schema that a file made by an older build lacks are made when the
-// file is opened writable and holds their tables; one that cannot be made (a table of another
-// shape, a file locked by another program) is left for the next open.
-void Connection::addMissingIndexes()
+// file is opened writable and holds their tables (`tables`, the file's); one that cannot be
+// made (a table of another shape, a file locked by another program) is left for the next open.
+void Connection::addMissingIndexes(const QSet<QString>& tables)
 {
     if (sqlite3_db_readonly(m_database, "main") != 0)
         return;
     const QList<ProviderError> errors = m_errors;
     const QSet<QString> indexes = namesInFile("index");
-    const QSet<QString> tables = namesInFile("table");
     for (const SchemaIndex& index : schemaIndexes()) {
         if (indexes.contains(index.name) || !tables.contains(index.table))
             continue;
@@ -566,17 +565,19 @@ QSet<QString> Connection::namesInFile(const char* type)
 }
 
 // Tables added to the user schema since a file was made are made in it, empty, before the
-// columns, indexes and views that name them. One that cannot be made is left for the next open.
-void Connection::addMissingTables()
+// columns, indexes and views that name them, and join the file's `tables`. One that cannot be
+// made is left for the next open.
+void Connection::addMissingTables(QSet<QString>& tables)
 {
     const QList<ProviderError> errors = m_errors;
-    const QSet<QString> tables = namesInFile("table");
     for (const SchemaTable& table : schemaTables()) {
         if (tables.contains(table.name))
             continue;
         Platform::guardLoadStep("add a table a file made by an older build lacks",
-                                "a table that cannot be made is left for the next open",
-                                [&] { execute(table.sql, {}, false, Dialect::Native); });
+                                "a table that cannot be made is left for the next open", [&] {
+                                    execute(table.sql, {}, false, Dialect::Native);
+                                    tables.insert(table.name);
+                                });
     }
     m_errors = errors;
 }

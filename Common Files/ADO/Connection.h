@@ -244,9 +244,9 @@ public:
 private:
     struct StatementCache;
     QSet<QString> namesInFile(const char* type);
-    void addMissingTables();
+    void addMissingTables(QSet<QString>& tables);
     void addMissingColumns();
-    void addMissingIndexes();
+    void addMissingIndexes(const QSet<QString>& tables);
     void replaceChangedViews(bool makeMissing);
     bool writableFileOfTheProgram();
     void attachLinks();
