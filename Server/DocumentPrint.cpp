@@ -125,6 +125,18 @@ void DocumentPrint::section(int section, const QString& keyColumn, const QVarian
                                  intoBookmark);
 }
 
+bool DocumentPrint::block(const QString& section, const QList<QPair<QString, QString>>& texts)
+{
+    if (!m_document)
+        return false;
+    const int number = m_document->insertSection(section);
+    if (number == 0)
+        return false;
+    for (const auto& [bookmark, text] : texts)
+        m_document->setBookmarkText(bookmark, text, number);
+    return true;
+}
+
 void DocumentPrint::recipeDetails(qint32 recipeId, Recipe* recipe)
 {
     section(twSectionRecipeDetails, kRecipeKey, recipeId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -42,6 +44,9 @@ public:
     void section(int section, const QString& keyColumn = QString(),
                  const QVariant& keyValue = QVariant(), const QString& order = QString(),
                  bool intoBookmark = false);
+    // A section appended at the end with its bookmarks set to the texts given (a section no
+    // view fills); false when the template has no such section.
+    bool block(const QString& section, const QList<QPair<QString, QString>>& texts);
     // The details of a recipe at the end of the document with its picture.
     void recipeDetails(qint32 recipeId, TW3Lib::Recipe* recipe);
     // One of the sections of a recipe's lists and their titles (lines, equipment, steps,

@@ -30,6 +30,7 @@ for recipes in 1000 10000 100000; do
     rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box \
         "$PANTRIO_BENCH_FIXTURES"/peak-*.box
 done
+run build/bench/ShoppingListBench 1000
 run build/bench/StartupBench
 run build/bench/ImportBench 10000
 # The same on the real recipes of other programs, when their files are at hand: 20,000 recipes

@@ -125,6 +125,29 @@ bool ShoppingListIngredient::IsValid()
     }
 }
 
+ShoppingListIngredient* ShoppingListIngredient::Clone() const
+{
+    auto copy = std::make_unique<ShoppingListIngredient>();
+    copy->Init(m_application);
+    copy->write(column("ActualQuantity"), ActualQuantity());
+    copy->setActualUnitID(ActualUnitID());
+    copy->setAisleID(AisleID());
+    copy->setCost(Cost());
+    copy->setCoupon(Coupon());
+    copy->setCouponID(CouponID());
+    copy->setIngredientID(IngredientID());
+    copy->setIsEstimate(IsEstimate());
+    copy->setKey(Key());
+    // The quantity as entered; the copy parses it again.
+    copy->setQuantity(rawValue(column("Quantity")));
+    copy->setSupplierID(SupplierID());
+    copy->setUnitID(UnitID());
+    copy->setWeight(Weight());
+    copy->setOverride(Override());
+    copy->setOrder(read<qint32>(column("Order")));
+    return copy.release();
+}
+
 // --- Ids and related records ---
 
 void ShoppingListIngredient::writeId(const RecordColumn& idColumn, qint32 id,

@@ -146,6 +146,8 @@ public:
     double QuantityDecimal() const { return read<double>(column("QuantityDecimal")); }
     // The position in the list ("counter").
     void setOrder(qint32 order) { write(column("Order"), order); }
+    // A new, unstored line with this line's figures, ids, coupon and key; the caller owns it.
+    TW3Lib::ShoppingListIngredient* Clone() const;
     // Reads the row and brings quantity and unit into the user's measure system.
     bool Load(qint32 ID) override;
     // Stores the row, then points the ingredient's pantry item at the list, gives the

@@ -1,31 +1,165 @@
 #include "ShoppingListIngredients.h"
 
+#include "Aisle.h"
 #include "Application.h"
+#include "Cabinet.h"
+#include "CabinetItem.h"
+#include "Conversion.h"
 #include "Coupon.h"
+#include "Database.h"
 #include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
 #include "Record.h"
+#include "ShoppingList.h"
+#include "Supplier.h"
+#include "SupplierAisles.h"
+#include "SupplierIngredients.h"
+#include "Swallowed.h"
+
+#include <cmath>
 
 namespace TW3Lib {
 
 namespace {
 
-qint32 idOf(QObject* record)
+// Sums of decimal quantities are not exact: a need this close to what is bought is covered.
+constexpr double kTolerance = 1e-9;
+
+qint32 recordId(QObject* record)
 {
     auto* known = qobject_cast<Record*>(record);
     return known ? known->ID() : 0;
 }
 
+// Whole packages of `package` that hold `need`, at least one.
+double wholePackages(double need, double package)
+{
+    const double packages = std::ceil(need / package - kTolerance);
+    return packages < 1 ? 1 : packages;
+}
+
 } // namespace
+
+// One call of Add: what was asked and what the lookups found.
+struct ShoppingListIngredients::Request
+{
+    TW3Lib::Ingredient* ingredient = nullptr;
+    double cost = 0;
+    double quantity = 0;
+    qint32 unitId = 0;
+    QObject* supplier = nullptr;
+    QObject* aisle = nullptr;
+    QVariant coupon;
+    double weight = 0;
+    qint32 actualUnitId = 0;
+    bool override = false;
+    bool replace = false;
+    QString* key = nullptr;
+    // What the new line is made of.
+    double lineQuantity = 0;
+    double lineNeed = 0;
+    // A supplier looked up here (the cheapest), owned by the call.
+    std::unique_ptr<QObject> ownSupplier;
+    bool ingredientChanged = false;
+};
 
 ShoppingListIngredients::ShoppingListIngredients(QObject* parent)
     : RecordCollection<ShoppingListIngredient>(parent)
 {
 }
 
+ShoppingListIngredients::~ShoppingListIngredients() = default;
+
 QString ShoppingListIngredients::loadStatement() const
 {
+    // A save inserts the lines in their order, so the ids keep it too.
     return QStringLiteral(
-        "SELECT id FROM shopping_ingredients WHERE shopping_id = ? ORDER BY counter");
+        "SELECT id FROM shopping_ingredients WHERE shopping_id = ? ORDER BY counter, id");
+}
+
+QString ShoppingListIngredients::keyOfLoaded(ChildRecord*) const
+{
+    return QStringLiteral("I") + QString::number(Count() + 1);
+}
+
+qint32 ShoppingListIngredients::measuringUnit(const ShoppingListIngredient* line)
+{
+    return line->ActualUnitID() > 0 ? line->ActualUnitID() : line->UnitID();
+}
+
+int ShoppingListIngredients::Exists(qint32 IngredientID) const
+{
+    for (int position = 1; position <= Count(); ++position) {
+        if (item(position)->IngredientID() == IngredientID)
+            return position;
+    }
+    return 0;
+}
+
+int ShoppingListIngredients::IndexOfActualUnit(qint32 IngredientID, qint32 UnitID) const
+{
+    for (int position = 1; position <= Count(); ++position) {
+        const ShoppingListIngredient* line = item(position);
+        if (line->IngredientID() == IngredientID && measuringUnit(line) == UnitID)
+            return position;
+    }
+    return 0;
+}
+
+int ShoppingListIngredients::IndexOfConvertible(qint32 IngredientID)
+{
+    for (int position = 1; position <= Count(); ++position) {
+        const ShoppingListIngredient* line = item(position);
+        if (line->IngredientID() == IngredientID && isConvertible(measuringUnit(line)))
+            return position;
+    }
+    return 0;
+}
+
+int ShoppingListIngredients::IngredientCount(qint32 IngredientID) const
+{
+    int count = 0;
+    for (int position = 1; position <= Count(); ++position) {
+        if (item(position)->IngredientID() == IngredientID)
+            ++count;
+    }
+    return count;
+}
+
+Conversion* ShoppingListIngredients::unit(qint32 id)
+{
+    auto found = m_units.find(id);
+    if (found != m_units.end())
+        return found->second.get();
+    auto record = std::make_unique<Conversion>();
+    record->Init(m_application);
+    if (id > 0)
+        record->LoadStored(id);
+    return m_units.emplace(id, std::move(record)).first->second.get();
+}
+
+void ShoppingListIngredients::clearUnits()
+{
+    m_units.clear();
+}
+
+// A pair is stored one way: the other way takes its inverse. 1 when no factor is stored.
+double ShoppingListIngredients::factorBetween(qint32 from, qint32 to)
+{
+    if (from == to)
+        return 1;
+    double factor = 1;
+    if (unit(from)->FactorBetween(from, to, factor))
+        return factor;
+    if (unit(to)->FactorBetween(to, from, factor))
+        return unit(to)->GetFactor(to, from, true);
+    return 1;
+}
+
+bool ShoppingListIngredients::isConvertible(qint32 unitId)
+{
+    return unitId > 0 && unit(unitId)->IsConvertable();
 }
 
 ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredient, double Cost,
@@ -35,49 +169,312 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
                                                      qint32 ActualUnitID, bool Override,
                                                      bool Replace, QString* Key)
 {
+    Request request;
+    request.ingredient = Ingredient;
+    request.cost = Cost;
+    request.quantity = Quantity;
+    request.unitId = UnitID;
+    request.supplier = Supplier;
+    request.aisle = Aisle;
+    request.coupon = Coupon;
+    request.weight = ActualWeight;
+    request.actualUnitId = ActualUnitID;
+    request.override = Override;
+    request.replace = Replace;
+    request.key = Key;
+    ShoppingListIngredient* line = nullptr;
     try {
-        const qint32 ingredientId = Ingredient ? Ingredient->ID() : 0;
-        for (ShoppingListIngredient* line : *this) {
-            if (line->ToDelete() || line->IngredientID() != ingredientId ||
-                line->UnitID() != UnitID)
-                continue;
-            line->setQuantity(Replace ? Quantity : line->QuantityDecimal() + Quantity);
-            line->setCost(Replace ? Cost : line->Cost() + Cost);
-            return line;
-        }
-        auto* line = new ShoppingListIngredient();
-        line->Init(m_application);
-        line->setIngredientID(ingredientId);
-        line->setQuantity(Quantity);
-        line->setUnitID(UnitID);
-        line->setCost(Cost);
-        line->setSupplierID(idOf(Supplier));
-        line->setAisleID(idOf(Aisle));
-        if (QObject* coupon = Coupon.value<QObject*>()) {
-            line->setCouponID(idOf(coupon));
-            auto* known = qobject_cast<TW3Lib::Coupon*>(coupon);
-            line->setCoupon(known ? known->Code() : QString());
-        } else {
-            line->setCoupon(Coupon.toString().trimmed());
-        }
-        line->setWeight(ActualWeight);
-        line->setActualUnitID(ActualUnitID);
-        line->setOverride(Override);
-        line->setOrder(Count() + 1);
-        const QString key = Key && !Key->isEmpty() ? *Key : line->Key();
-        try {
-            AddItem(line, key);
-        } catch (...) {
-            delete line;
-            throw;
-        }
-        if (Key)
-            *Key = key;
-        return line;
+        // Units are read afresh by every call: they may have changed in between.
+        m_units.clear();
+        line = add(request);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Add"), error);
-        return nullptr;
+        line = nullptr;
     }
+    m_units.clear();
+    if (line && m_raiseEvents) {
+        if (auto* list = qobject_cast<ShoppingList*>(Parent()))
+            list->EventRaise(QStringLiteral("IngredientAdded"), line);
+    }
+    return line;
+}
+
+ShoppingListIngredient* ShoppingListIngredients::add(Request& request)
+{
+    if (!request.ingredient)
+        return nullptr;
+    int match = 0;
+    if (m_raiseEvents && request.key && !request.key->isEmpty()) {
+        // The line under the key is replaced; an unknown key changes nothing.
+        Remove(*request.key);
+    } else {
+        match = matchingLine(request);
+        if (match > 0 && request.replace) {
+            Remove(match);
+            match = 0;
+        }
+    }
+    if (match > 0) {
+        ShoppingListIngredient* matched = item(match);
+        if (mergeInto(matched, request)) {
+            learnSupplierAndAisle(request);
+            return matched;
+        }
+        // Units that cannot be related: a line of its own, as given, with no lookups.
+        auto separate = std::make_unique<ShoppingListIngredient>();
+        separate->Init(m_application);
+        request.lineQuantity = request.quantity;
+        request.lineNeed = request.quantity;
+        request.actualUnitId = request.unitId;
+        request.weight = 1;
+        writeNewLine(separate.get(), request);
+        return insert(std::move(separate), request.key);
+    }
+    std::unique_ptr<ShoppingListIngredient> line(newLine(request));
+    learnSupplierAndAisle(request);
+    writeNewLine(line.get(), request);
+    return insert(std::move(line), request.key);
+}
+
+int ShoppingListIngredients::matchingLine(const Request& request)
+{
+    const qint32 ingredientId = request.ingredient->ID();
+    int match = 0;
+    if (request.actualUnitId > 0)
+        match = IndexOfActualUnit(ingredientId, request.actualUnitId);
+    if (match == 0)
+        match = IndexOfActualUnit(ingredientId, request.unitId);
+    const qint32 deciding = request.actualUnitId > 0 ? request.actualUnitId : request.unitId;
+    if (match == 0 && isConvertible(deciding) && Exists(ingredientId) > 0)
+        match = IndexOfConvertible(ingredientId);
+    return match;
+}
+
+bool ShoppingListIngredients::mergeInto(ShoppingListIngredient* line, const Request& request)
+{
+    const bool packaged = request.weight > 0 && request.actualUnitId > 0;
+    return mergeNeed(line, packaged ? request.quantity * request.weight : request.quantity,
+                     packaged ? request.actualUnitId : request.unitId);
+}
+
+// The amount is converted into the line's measuring unit and added to its need; the line then
+// buys as many whole packages as the need takes (never fewer than before).
+bool ShoppingListIngredients::mergeNeed(ShoppingListIngredient* line, double amount, qint32 source)
+{
+    const qint32 measuring = measuringUnit(line);
+    const double bought = line->QuantityDecimal();
+    const double package = line->ActualUnitID() > 0 && line->Weight() > 0 ? line->Weight() : 1;
+    // Lines stored before the need was kept hold what they buy.
+    const double need = line->ActualQuantity() > 0 ? line->ActualQuantity() : bought * package;
+    if (!isConvertible(measuring)) {
+        // Units without conversion (a bunch, or none) are summed as they are.
+        if (source != measuring)
+            return false;
+        line->setQuantity(bought + amount);
+        line->setActualQuantity(need + amount);
+        return true;
+    }
+    double factor = 1;
+    if (source != measuring) {
+        if (!isConvertible(source))
+            return false;
+        factor = factorBetween(source, measuring);
+    }
+    const double total = amount * factor + need;
+    if (total > bought * package + kTolerance)
+        line->setQuantity(wholePackages(total, package));
+    line->setActualQuantity(total);
+    return true;
+}
+
+// The figures of a new line: the ingredient's purchase definition when it has one (unless
+// Override), else a package the caller described, else the amount in its own unit.
+ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
+{
+    auto line = std::make_unique<ShoppingListIngredient>();
+    line->Init(m_application);
+    Ingredient* ingredient = request.ingredient;
+    double quantity = request.quantity;
+    double weight = request.weight;
+    const qint32 givenUnit = request.actualUnitId > 0 ? request.actualUnitId : request.unitId;
+    bool purchase = false;
+    if (!request.override) {
+        double stockQuantity = 0;
+        double stockCost = request.cost;
+        double stockWeight = 0;
+        qint32 stockUnit = 0;
+        qint32 stockActualUnit = 0;
+        QString capacity;
+        purchase = ingredient->GetStock(stockQuantity, stockUnit, stockCost, capacity, stockWeight,
+                                        stockActualUnit) &&
+                   stockWeight > 0 && stockActualUnit > 0;
+        if (purchase) {
+            // The amount asked for, in the purchase's actual unit.
+            qint32 from = givenUnit;
+            if (weight <= 0) {
+                IngredientMeasures* measures = ingredient->Measures();
+                IngredientMeasure* measure = measures ? measures->ItemByUnitID(from) : nullptr;
+                weight = measure && measure->Weight() > 0 ? measure->Weight() : 1;
+                if (measure && measure->ActualUnitID() > 0 && measure->Weight() > 0)
+                    from = measure->ActualUnitID();
+            }
+            const double factor = factorBetween(from, stockActualUnit);
+            request.lineNeed = quantity * weight * factor;
+            request.lineQuantity = wholePackages(request.lineNeed, stockWeight);
+            request.unitId = stockUnit;
+            request.actualUnitId = stockActualUnit;
+            request.weight = stockWeight;
+            request.cost = stockCost;
+            return line.release();
+        }
+    }
+    if (weight > 0 && request.actualUnitId > 0 && request.unitId != request.actualUnitId) {
+        // One package of the unit weighs `weight`: whole packages are bought.
+        teachPackage(request);
+        request.lineNeed = quantity * weight;
+        request.lineQuantity = wholePackages(request.lineNeed, weight);
+        return line.release();
+    }
+    // Measured in what it is bought in.
+    request.lineQuantity = quantity;
+    request.lineNeed = quantity;
+    if (request.actualUnitId > 0) {
+        request.actualUnitId = request.unitId;
+        request.weight = 1;
+    }
+    return line.release();
+}
+
+// The ingredient learns the package the caller described, when it has no measure of the unit.
+void ShoppingListIngredients::teachPackage(Request& request)
+{
+    IngredientMeasures* measures = request.ingredient->Measures();
+    if (!measures || measures->ItemByUnitID(request.unitId))
+        return;
+    if (!measures->Add(request.unitId, request.weight, request.actualUnitId, request.cost, false))
+        return;
+    request.ingredientChanged = true;
+    if (request.override) {
+        Ingredient* ingredient = request.ingredient;
+        ingredient->setReorderQuantity(request.quantity);
+        ingredient->setReorderUnitID(request.unitId);
+        ingredient->setMinimumQuantity(ingredient->ReorderQuantity());
+        ingredient->setMinimumUnitID(ingredient->ReorderUnitID());
+    }
+}
+
+// The cheapest supplier and its aisle when none were given; the ingredient learns the aisle
+// and the supplier the ingredient and the aisle. Not while combining: lines are only moved.
+void ShoppingListIngredients::learnSupplierAndAisle(Request& request)
+{
+    if (m_combining)
+        return;
+    Ingredient* ingredient = request.ingredient;
+    if (!request.supplier) {
+        request.ownSupplier.reset(ingredient->GetSupplier(twDetailsCheapest));
+        request.supplier = request.ownSupplier.get();
+    }
+    auto* supplier = qobject_cast<TW3Lib::Supplier*>(request.supplier);
+    if (supplier && !request.aisle)
+        request.aisle = supplier->GetIngredientAisle(ingredient->ID());
+    const qint32 aisleId = recordId(request.aisle);
+    if (aisleId != 0 && ingredient->AisleID() == 0) {
+        ingredient->setAisleID(aisleId);
+        request.ingredientChanged = true;
+    }
+    if (request.ingredientChanged)
+        ingredient->Save();
+    request.ingredientChanged = false;
+    if (!supplier || supplier->ID() <= 0 || aisleId == 0)
+        return;
+    bool learned = false;
+    if (!supplier->HasIngredient(ingredient->ID()) && supplier->Ingredients()) {
+        supplier->Ingredients()->Add(ingredient->ID(), aisleId, request.cost, request.quantity,
+                                     request.unitId);
+        learned = true;
+    }
+    if (!supplier->HasAisle(aisleId) && supplier->Aisles()) {
+        supplier->Aisles()->Add(aisleId, static_cast<quint8>(supplier->Aisles()->Count() + 1));
+        learned = true;
+    }
+    if (learned)
+        supplier->Save();
+}
+
+void ShoppingListIngredients::writeNewLine(ShoppingListIngredient* line, const Request& request)
+{
+    line->setIngredientID(request.ingredient->ID());
+    line->setSupplierID(recordId(request.supplier));
+    line->setAisleID(recordId(request.aisle));
+    if (QObject* coupon = request.coupon.value<QObject*>()) {
+        line->setCouponID(recordId(coupon));
+        auto* known = qobject_cast<TW3Lib::Coupon*>(coupon);
+        line->setCoupon(known ? known->Code() : QString());
+    } else {
+        line->setCoupon(request.coupon.toString().trimmed());
+    }
+    line->setCost(request.cost);
+    line->setUnitID(request.unitId);
+    line->setActualUnitID(request.actualUnitId);
+    line->setWeight(request.weight);
+    line->setQuantity(request.lineQuantity);
+    line->setActualQuantity(request.lineNeed);
+    line->setOverride(request.override);
+}
+
+ShoppingListIngredient*
+ShoppingListIngredients::insert(std::unique_ptr<ShoppingListIngredient> line, QString* key)
+{
+    // A number never handed out before: after removals "I" and Count + 1 may name a line
+    // still listed.
+    const QString used = key && !key->isEmpty() ? *key : nextKey(QStringLiteral("I"));
+    AddItem(line.get(), used);
+    if (key)
+        *key = used;
+    return line.release();
+}
+
+bool ShoppingListIngredients::Save(qint32 ParentID)
+{
+    beginSave();
+    try {
+        KvADO::Database* database = m_application->Session()->Database();
+        if (!database->ExecuteSQL(
+                QStringLiteral("DELETE FROM shopping_ingredients WHERE shopping_id = ?"),
+                QVariantList{ParentID}))
+            return false;
+        freePantry(ParentID);
+        for (int position = 1; position <= Count(); ++position) {
+            ShoppingListIngredient* line = item(position);
+            line->setID(0);
+            line->setShoppingListID(ParentID);
+            line->setOrder(position);
+            if (!line->Save())
+                return false;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+}
+
+// Every pantry item on the list is let go; the lines saved next take theirs back.
+void ShoppingListIngredients::freePantry(qint32 listId)
+{
+    KvADO::Database* database = m_application->Session()->Database();
+    database->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = 0 WHERE shop_id = ?"),
+                         QVariantList{listId});
+    Platform::guardCommand("free the cached pantry items of a shopping list",
+                           "the pantry reads the table again when it is next loaded", [&] {
+                               auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+                               if (!pantry)
+                                   return;
+                               for (CabinetItem* item : *pantry) {
+                                   if (item->ShoppingListID() == listId)
+                                       item->setShoppingListID(0);
+                               }
+                           });
 }
 
 } // namespace TW3Lib

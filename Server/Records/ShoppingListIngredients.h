@@ -3,32 +3,96 @@
 #include "RecordCollection.h"
 #include "ShoppingListIngredient.h"
 
+#include <map>
+#include <memory>
+
 namespace TW3Lib {
 
+class Aisle;
+class Conversion;
 class Ingredient;
+class Supplier;
 
-// The lines of one shopping list, in their order.
+// The lines of one shopping list, in their order. A save rewrites every line of the list, so
+// Remove simply drops a line.
+//
+// A line is bought in its unit (UnitID) as Quantity packages; a package weighs Weight of the
+// actual unit (ActualUnitID), and ActualQuantity is what is needed in the line's measuring
+// unit: the actual unit when the line has one, else its own unit (a line without a package
+// measures in what it is bought in; its Weight and ActualUnitID are -1 or 0 then).
 class ShoppingListIngredients : public RecordCollection<ShoppingListIngredient>
 {
     Q_OBJECT
 
 public:
     explicit ShoppingListIngredients(QObject* parent = nullptr);
+    ~ShoppingListIngredients() override;
 
     int Class() const override { return twShoppingListIngredients; }
 
-    // A line for the ingredient. The ingredient's line in the same unit takes the quantity
-    // and cost in addition (in their place with Replace); otherwise a new line is appended
-    // under Key (a new GUID text, handed back, when empty). The coupon is a coupon record or
-    // the text of a code. None after an error.
-    TW3Lib::ShoppingListIngredient* Add(TW3Lib::Ingredient* Ingredient, double Cost,
-                                        double Quantity, qint32 UnitID, QObject* Supplier,
-                                        QObject* Aisle, const QVariant& Coupon, double ActualWeight,
-                                        qint32 ActualUnitID, bool Override, bool Replace,
-                                        QString* Key = nullptr);
+    // Puts an ingredient on the list. The first line of the ingredient measured in a unit the
+    // new amount converts to takes it in addition (its packages rounded up to whole ones);
+    // otherwise a new line is appended under Key (or "I" and a number never used before,
+    // handed back). A new line takes the ingredient's purchase definition unless Override.
+    // With Replace the matched line is dropped and built afresh; with a Key (while events
+    // are raised) the line under that key is replaced. The coupon is a coupon record or the
+    // text of a code. Unless combining, a line learns the cheapest supplier and its aisle,
+    // and the ingredient and the supplier learn the aisle. None after an error.
+    TW3Lib::ShoppingListIngredient*
+    Add(TW3Lib::Ingredient* Ingredient, double Cost, double Quantity, qint32 UnitID,
+        QObject* Supplier = nullptr, QObject* Aisle = nullptr, const QVariant& Coupon = QVariant(),
+        double ActualWeight = 0, qint32 ActualUnitID = 0, bool Override = false,
+        bool Replace = false, QString* Key = nullptr);
+    // 1-based position of the first line of the ingredient, 0 when none.
+    Q_INVOKABLE int Exists(qint32 IngredientID) const;
+
+    // Library-internal.
+    // Deletes the list's rows and pantry links, then inserts every line in order.
+    bool Save(qint32 ParentID) override;
+    // 1-based position of the first line of the ingredient measured in the unit, 0 when none.
+    int IndexOfActualUnit(qint32 IngredientID, qint32 UnitID) const;
+    // 1-based position of the first line of the ingredient measured in a convertible unit.
+    int IndexOfConvertible(qint32 IngredientID);
+    int IngredientCount(qint32 IngredientID) const;
+    bool RaiseEvents() const { return m_raiseEvents; }
+    void setRaiseEvents(bool raise) { m_raiseEvents = raise; }
+    bool IsCombining() const { return m_combining; }
+    void setIsCombining(bool combining) { m_combining = combining; }
+    // Adds an amount in a unit to the line's need, converted into the line's measuring unit,
+    // and buys whole packages for it; false when the units cannot be related.
+    bool mergeNeed(TW3Lib::ShoppingListIngredient* line, double amount, qint32 unitId);
+    // Whether a unit converts to others; unit records are read once until clearUnits.
+    bool isConvertible(qint32 unitId);
+    void clearUnits();
+    // The unit a line measures its need in: its actual unit, else its own unit.
+    static qint32 measuringUnit(const TW3Lib::ShoppingListIngredient* line);
 
 protected:
     QString loadStatement() const override;
+    QString keyOfLoaded(TW3Lib::ChildRecord* item) const override;
+    bool emptiedByLoad() const override { return true; }
+    bool yieldsWhileLoading() const override { return true; }
+    bool removesAtOnce() const override { return true; }
+
+private:
+    struct Request;
+    TW3Lib::ShoppingListIngredient* add(Request& request);
+    int matchingLine(const Request& request);
+    bool mergeInto(TW3Lib::ShoppingListIngredient* line, const Request& request);
+    TW3Lib::ShoppingListIngredient* newLine(Request& request);
+    void teachPackage(Request& request);
+    void learnSupplierAndAisle(Request& request);
+    void writeNewLine(TW3Lib::ShoppingListIngredient* line, const Request& request);
+    TW3Lib::ShoppingListIngredient* insert(std::unique_ptr<TW3Lib::ShoppingListIngredient> line,
+                                           QString* key);
+    void freePantry(qint32 listId);
+    // A unit record, read once per Add through the application's stored units.
+    TW3Lib::Conversion* unit(qint32 id);
+    double factorBetween(qint32 from, qint32 to);
+
+    bool m_raiseEvents = true;
+    bool m_combining = false;
+    std::map<qint32, std::unique_ptr<TW3Lib::Conversion>> m_units;
 };
 
 } // namespace TW3Lib

@@ -34,7 +34,8 @@ SupplierAisle* SupplierAisles::Add(qint32 AisleID, qint32 Order, QString* Key)
     try {
         entry->Init(m_application);
         entry->setAisleID(AisleID);
-        entry->setOrder(Order == 0 ? Count() + 1 : Order);
+        // The order is a byte: the 256th entry wraps to 0.
+        entry->setOrder(Order == 0 ? static_cast<quint8>(Count() + 1) : Order);
     } catch (const std::exception& error) {
         delete entry;
         traceError(QStringLiteral("Add"), error);

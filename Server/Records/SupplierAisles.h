@@ -17,7 +17,8 @@ public:
 
     // The listed entry of the aisle is used again (its deletion flag cleared), else a new one
     // is added under Key (its own GUID key, handed back, when empty); then it gets the aisle
-    // and the order, where 0 places a new entry at the end. None after an error.
+    // and the order, where 0 places a new entry at the end (the order is a byte: a list of 255
+    // entries gives 0). None after an error.
     Q_INVOKABLE TW3Lib::SupplierAisle* Add(qint32 AisleID, qint32 Order = 0,
                                            QString* Key = nullptr);
 

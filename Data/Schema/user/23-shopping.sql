@@ -34,6 +34,22 @@ CREATE TABLE suppliers (
     distributor_yn YESNO DEFAULT 0,
     manufacturer_yn YESNO DEFAULT 0
 );
+-- Added after the first databases were made: the template of the supplier sheet and the
+-- details of a winery.
+ALTER TABLE suppliers ADD COLUMN template TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN hours_open TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN tours_yn YESNO DEFAULT 0;
+ALTER TABLE suppliers ADD COLUMN tastefee_yn YESNO DEFAULT 0;
+ALTER TABLE suppliers ADD COLUMN owners TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN winemakers TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN directions TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN features TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN events TEXT COLLATE JET;
+ALTER TABLE suppliers ADD COLUMN establish_year SHORT DEFAULT 0;
+ALTER TABLE suppliers ADD COLUMN annual_cases LONG DEFAULT 0;
+ALTER TABLE suppliers ADD COLUMN acres_owned LONG DEFAULT 0;
+ALTER TABLE suppliers ADD COLUMN employees SHORT DEFAULT 0;
+ALTER TABLE suppliers ADD COLUMN distribution TEXT COLLATE JET;
 CREATE INDEX suppliers_category ON suppliers (category_id);
 
 CREATE TABLE shopping (
@@ -58,6 +74,13 @@ CREATE TABLE shopping (
     freq_range_endafter_no LONG DEFAULT 0,
     freq_range_noend_yn YESNO DEFAULT 0
 );
+-- Added after the first databases were made: how the list prints, its notes, whether it is a
+-- favourite, leaves out what the pantry holds and prints perishables on a page of their own.
+ALTER TABLE shopping ADD COLUMN print_type LONG DEFAULT 0;
+ALTER TABLE shopping ADD COLUMN notes TEXT COLLATE JET;
+ALTER TABLE shopping ADD COLUMN favorite_yn YESNO DEFAULT 0;
+ALTER TABLE shopping ADD COLUMN exclude_yn YESNO DEFAULT 0;
+ALTER TABLE shopping ADD COLUMN perish_yn YESNO DEFAULT 0;
 CREATE INDEX shopping_category ON shopping (category_id);
 
 -- The recipes a shopping list was made from and how many times each; every user database
@@ -116,6 +139,12 @@ CREATE TABLE suppliers_coupons (
     create_date DATETIME,
     modify_date DATETIME
 );
+-- Added after the first databases were made: what the coupon says, where it came from.
+ALTER TABLE suppliers_coupons ADD COLUMN notes TEXT COLLATE JET;
+ALTER TABLE suppliers_coupons ADD COLUMN comments TEXT COLLATE JET;
+ALTER TABLE suppliers_coupons ADD COLUMN link TEXT COLLATE JET;
+ALTER TABLE suppliers_coupons ADD COLUMN source TEXT COLLATE JET;
+CREATE INDEX suppliers_coupons_supplier ON suppliers_coupons (supp_id);
 
 -- The aisles of a supplier's store, in order.
 CREATE TABLE suppliers_departments (

@@ -1,0 +1,160 @@
+// ShoppingList::Combine: the lines of one ingredient merged into one line where their units
+// can be related.
+
+#include "Ingredient.h"
+#include "IngredientMeasure.h"
+#include "IngredientMeasures.h"
+#include "LifeGuard.h"
+#include "ShoppingList.h"
+#include "ShoppingListIngredient.h"
+#include "ShoppingListIngredients.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <vector>
+
+namespace TW3Lib {
+
+namespace {
+
+// The units in which each ingredient has its default measure, read once per ingredient.
+class DefaultMeasures
+{
+public:
+    bool holds(ShoppingListIngredient* line)
+    {
+        const qint32 ingredientId = line->IngredientID();
+        auto found = m_units.find(ingredientId);
+        if (found == m_units.end())
+            found = m_units.insert(ingredientId, defaultUnitsOf(line->Ingredient()));
+        return found->contains(line->UnitID());
+    }
+
+private:
+    static QSet<qint32> defaultUnitsOf(Ingredient* ingredient)
+    {
+        QSet<qint32> units;
+        IngredientMeasures* measures = ingredient ? ingredient->Measures() : nullptr;
+        for (int position = 1; measures && position <= measures->Count(); ++position) {
+            IngredientMeasure* measure = measures->item(position);
+            if (measure->IsDefault())
+                units.insert(measure->UnitID());
+        }
+        return units;
+    }
+
+    QHash<qint32, QSet<qint32>> m_units;
+};
+
+// The combined lines, copies of the list's lines: the list itself changes only once every
+// line was taken, so a cancel or a failure leaves it as it was.
+class CombinedLines
+{
+public:
+    explicit CombinedLines(ShoppingListIngredients& units) : m_units(units) {}
+
+    // Merges the line's need into the first combined line of its ingredient measured in the
+    // same unit, else in a convertible one; a line that merges nowhere is kept as a copy.
+    void take(const ShoppingListIngredient& line)
+    {
+        const double need = line.ActualQuantity() > 0 ? line.ActualQuantity() : neededBy(line);
+        ShoppingListIngredient* target = matchFor(line);
+        if (target &&
+            m_units.mergeNeed(target, need, ShoppingListIngredients::measuringUnit(&line)))
+            return;
+        m_lines.emplace_back(line.Clone());
+        m_byIngredient[line.IngredientID()].append(m_lines.back().get());
+    }
+    std::vector<std::unique_ptr<ShoppingListIngredient>>& lines() { return m_lines; }
+
+private:
+    static double neededBy(const ShoppingListIngredient& line)
+    {
+        const bool packaged = line.ActualUnitID() > 0 && line.Weight() > 0;
+        return line.QuantityDecimal() * (packaged ? line.Weight() : 1);
+    }
+
+    ShoppingListIngredient* matchFor(const ShoppingListIngredient& line)
+    {
+        const QList<ShoppingListIngredient*> candidates = m_byIngredient.value(line.IngredientID());
+        const qint32 measuring = ShoppingListIngredients::measuringUnit(&line);
+        for (ShoppingListIngredient* candidate : candidates) {
+            if (ShoppingListIngredients::measuringUnit(candidate) == measuring)
+                return candidate;
+        }
+        if (!m_units.isConvertible(measuring))
+            return nullptr;
+        for (ShoppingListIngredient* candidate : candidates) {
+            if (m_units.isConvertible(ShoppingListIngredients::measuringUnit(candidate)))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    ShoppingListIngredients& m_units;
+    std::vector<std::unique_ptr<ShoppingListIngredient>> m_lines;
+    QHash<qint32, QList<ShoppingListIngredient*>> m_byIngredient;
+};
+
+} // namespace
+
+qint32 ShoppingList::Combine()
+{
+    ShoppingListIngredients* lines = Ingredients();
+    if (!lines || lines->Count() < 2)
+        return twErrSuccess;
+    const Platform::LifeGuard self(this);
+    Q_EMIT CombineStarted();
+    if (!self.alive())
+        return twErrSuccess;
+    // A cancel ends like a completed combine, with the lines as they were.
+    qint32 status = twErrSuccess;
+    try {
+        lines->clearUnits();
+        combineInto(*lines);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Combine"), error);
+        status = m_status = twRecordNotUpdated;
+    }
+    if (!self.alive())
+        return status;
+    lines->clearUnits();
+    Q_EMIT CombineEnded(status);
+    return status;
+}
+
+// False when a handler cancelled (the lines are as they were then). The lines in a default
+// measure are taken first, so an ingredient's lines merge into one of them where it has one.
+bool ShoppingList::combineInto(ShoppingListIngredients& lines)
+{
+    const Platform::LifeGuard self(this);
+    DefaultMeasures defaults;
+    std::vector<ShoppingListIngredient*> firstPass;
+    std::vector<ShoppingListIngredient*> secondPass;
+    for (ShoppingListIngredient* line : lines)
+        (defaults.holds(line) ? firstPass : secondPass).push_back(line);
+    CombinedLines combined(lines);
+    for (const auto* pass : {&firstPass, &secondPass}) {
+        for (ShoppingListIngredient* line : *pass) {
+            bool cancel = false;
+            Q_EMIT CombineProgress(line->Ingredient(), &cancel);
+            if (!self.alive() || cancel)
+                return false;
+            combined.take(*line);
+        }
+    }
+    // Every line was taken: the list now holds the combined lines, under their keys.
+    lines.releaseAll();
+    for (std::unique_ptr<ShoppingListIngredient>& line : combined.lines()) {
+        ShoppingListIngredient* kept = line.get();
+        lines.AddItem(kept, kept->Key());
+        line.release();
+        Q_EMIT IngredientAdded(kept);
+        if (!self.alive())
+            return false;
+    }
+    return true;
+}
+
+} // namespace TW3Lib

@@ -1,0 +1,324 @@
+#include "ShoppingList.h"
+#include "Application.h"
+#include "Cabinet.h"
+#include "CabinetItem.h"
+#include "Conversion.h"
+#include "Database.h"
+#include "Ingredient.h"
+#include "Options.h"
+#include "SessionFixture.h"
+#include "SessionTest.h"
+#include "ShoppingListIngredient.h"
+#include "ShoppingListIngredients.h"
+#include "ShoppingListRecipes.h"
+#include "twEnums.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace TW3Lib;
+
+namespace {
+
+// Shopping lists over a copy of the shipped database with units of their own: gram, kilogram
+// and cup (convertible; 1 kg = 1000 g), a "bag" and a "bunch" that convert to nothing.
+class ShoppingListTest : public SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_fixture.logon());
+        application().Options()->setQuantitySystem(2);
+        application().Options()->setMeasureSystem(1);
+        gram = unit(QStringLiteral("gram"), true);
+        kilogram = unit(QStringLiteral("kilogram"), true);
+        cup = unit(QStringLiteral("cup"), true);
+        bag = unit(QStringLiteral("bag"), false);
+        bunch = unit(QStringLiteral("bunch"), false);
+        database()->ExecuteSQL(QStringLiteral("INSERT INTO units_conversions (from_id, to_id, "
+                                              "factor, inverse) VALUES (?, ?, 1000, 0.001)"),
+                               {kilogram, gram});
+        Conversion::ReleaseFactors();
+    }
+
+    qint32 insert(const QString& statement, const QVariantList& parameters, const QString& table)
+    {
+        EXPECT_TRUE(database()->ExecuteSQL(statement, parameters)) << statement.toStdString();
+        return database()->GetMax(table, QStringLiteral("id"));
+    }
+    qint32 unit(const QString& name, bool convertable)
+    {
+        return insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", "
+                                     "convert_yn) VALUES (?, ?, ?, 1, ?)"),
+                      {name, name.left(2), name + QLatin1Char('s'), convertable ? 1 : 0},
+                      QStringLiteral("units"));
+    }
+    std::unique_ptr<Ingredient> ingredient(const QString& name)
+    {
+        const qint32 id = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES (?)"),
+                                 {name}, QStringLiteral("ingredients"));
+        return std::unique_ptr<Ingredient>(
+            qobject_cast<Ingredient*>(application().GetItem(twItemType::Ingredient, id)));
+    }
+    std::unique_ptr<ShoppingList> list(qint32 id = 0)
+    {
+        return std::unique_ptr<ShoppingList>(qobject_cast<ShoppingList*>(
+            id > 0 ? application().GetItem(twItemType::ShoppingList, id)
+                   : application().CreateItem(twItemType::ShoppingList)));
+    }
+    int count(const QString& table, const QString& where, const QVariantList& parameters = {})
+    {
+        return scalar(database(),
+                      QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                          where,
+                      parameters)
+            .toInt();
+    }
+    // Adds an amount with the default optional arguments (no package).
+    ShoppingListIngredient* add(ShoppingList& to, Ingredient& what, double quantity, qint32 unitId)
+    {
+        return to.Ingredients()->Add(&what, 1, quantity, unitId);
+    }
+
+    qint32 gram = 0;
+    qint32 kilogram = 0;
+    qint32 cup = 0;
+    qint32 bag = 0;
+    qint32 bunch = 0;
+};
+
+} // namespace
+
+TEST_F(ShoppingListTest, SaveNeedsANameAndStampsCreationThenModification)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto weekly = list();
+    QSignalSpy written(weekly.get(), &ShoppingList::WriteItem);
+    weekly->setName(QStringLiteral("  "));
+    EXPECT_EQ(weekly->Save(), twErrShoppingNoName);
+    EXPECT_EQ(written.count(), 0);
+    weekly->setName(QStringLiteral("Weekly"));
+    EXPECT_EQ(count(QStringLiteral("shopping"), QStringLiteral("1")), 0);
+
+    add(*weekly, *flour, 2, gram);
+    ASSERT_EQ(weekly->Save(), 0);
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_FALSE(weekly->DateCreated().toString().isEmpty());
+    EXPECT_TRUE(weekly->DateModified().toString().isEmpty());
+    ASSERT_EQ(weekly->Save(), 0);
+    EXPECT_FALSE(weekly->DateModified().toString().isEmpty());
+}
+
+TEST_F(ShoppingListTest, AnEmptyListCanBeDeletedAndItsPantryAndOpenOccurrencesAreFreed)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    add(*weekly, *flour, 2, gram);
+    ASSERT_EQ(weekly->Save(), 0);
+    const qint32 id = weekly->ID();
+    insert(QStringLiteral("INSERT INTO cabinet (ing_id, shop_id) VALUES (?, ?)"), {flour->ID(), id},
+           QStringLiteral("cabinet"));
+    insert(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, completed_yn) VALUES "
+                          "('shopping', ?, 0), ('shopping', ?, 1)"),
+           {id, id}, QStringLiteral("calendar"));
+
+    // Every line removed and the name cleared: the list is still deleted.
+    auto stored = list(id);
+    stored->Ingredients()->Clear();
+    stored->setName(QString());
+    QSignalSpy asked(stored.get(), &ShoppingList::BeforeDelete);
+    EXPECT_EQ(stored->Delete(), 0);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(stored->IsDeleted());
+    EXPECT_EQ(count(QStringLiteral("shopping"), QStringLiteral("id = ? AND deleted_yn = 1"), {id}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("shop_id = ?"), {id}), 0);
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_id = ? AND completed_yn = 0"), {id}),
+              0);
+    EXPECT_EQ(count(QStringLiteral("calendar"),
+                    QStringLiteral("parent_id = ? AND completed_yn = 1 AND deleted_yn = 1"), {id}),
+              1);
+
+    // Unsaved or cancelled: nothing is written.
+    auto unsaved = list();
+    EXPECT_EQ(unsaved->Delete(), twRecordNotDeleted);
+    auto kept = list(id);
+    kept->setIsDeleted(false);
+    QObject::connect(kept.get(), &ShoppingList::BeforeDelete,
+                     [](QObject*, bool* cancel) { *cancel = true; });
+    EXPECT_EQ(kept->Delete(), twRecordNotDeleted);
+    EXPECT_FALSE(kept->IsDeleted());
+}
+
+TEST_F(ShoppingListTest, AddedLinesNeverCollideAfterRemovalsAndComeBackInTheirOrder)
+{
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    std::vector<std::unique_ptr<Ingredient>> items;
+    for (const char* name : {"Apples", "Beans", "Corn"}) {
+        items.push_back(ingredient(QString::fromLatin1(name)));
+        ASSERT_TRUE(add(*weekly, *items.back(), 1, bunch));
+    }
+    weekly->Ingredients()->Remove(QStringLiteral("I1"));
+    items.push_back(ingredient(QStringLiteral("Dates")));
+    ShoppingListIngredient* dates = add(*weekly, *items.back(), 1, bunch);
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(dates->Key(), QStringLiteral("I4"));
+    ASSERT_EQ(weekly->Ingredients()->Count(), 3);
+    ASSERT_EQ(weekly->Save(), 0);
+
+    auto stored = list(weekly->ID());
+    ASSERT_EQ(stored->Ingredients()->Count(), 3);
+    QStringList names;
+    for (ShoppingListIngredient* line : *stored->Ingredients())
+        names << line->Ingredient()->Name();
+    EXPECT_EQ(names, (QStringList{"Beans", "Corn", "Dates"}));
+    EXPECT_EQ(count(QStringLiteral("shopping_ingredients"), QStringLiteral("shopping_id = ?"),
+                    {weekly->ID()}),
+              3);
+}
+
+TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto weekly = list();
+    auto* lines = weekly->Ingredients();
+
+    // Cups add up, rounded up to whole cups while the need stays exact.
+    ShoppingListIngredient* cups = add(*weekly, *flour, 0.5, cup);
+    ASSERT_TRUE(cups);
+    EXPECT_EQ(add(*weekly, *flour, 0.25, cup), cups);
+    EXPECT_DOUBLE_EQ(cups->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(cups->ActualQuantity(), 0.75);
+
+    // A bag of 500 g: the need grows in grams, and a second bag is bought once it is over.
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    ShoppingListIngredient* bags =
+        lines->Add(sugar.get(), 2, 0.6, bag, nullptr, nullptr, QVariant(), 500, gram);
+    ASSERT_TRUE(bags);
+    EXPECT_EQ(bags->UnitID(), bag);
+    EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 300);
+    EXPECT_EQ(add(*weekly, *sugar, 200, gram), bags);
+    EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 1);
+    EXPECT_EQ(add(*weekly, *sugar, 0.1, kilogram), bags);
+    EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 600);
+    EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 2);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
+
+    // Units that convert to nothing are summed; a unit that cannot be related stands apart.
+    auto parsley = ingredient(QStringLiteral("Parsley"));
+    ShoppingListIngredient* bunches = add(*weekly, *parsley, 1.5, bunch);
+    EXPECT_EQ(add(*weekly, *parsley, 1, bunch), bunches);
+    EXPECT_DOUBLE_EQ(bunches->QuantityDecimal(), 2.5);
+    ShoppingListIngredient* grams = add(*weekly, *parsley, 20, gram);
+    ASSERT_TRUE(grams);
+    EXPECT_NE(grams, bunches);
+    EXPECT_EQ(lines->IngredientCount(parsley->ID()), 2);
+    EXPECT_EQ(lines->Count(), 4);
+}
+
+TEST_F(ShoppingListTest, AMatchedLineShownAsAFractionStillTakesTheNewAmount)
+{
+    auto oats = ingredient(QStringLiteral("Oats"));
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    ShoppingListIngredient* line = add(*weekly, *oats, 1, cup);
+    line->setQuantity(QStringLiteral("1 1/2"));
+    line->setActualQuantity(1.5);
+    ASSERT_EQ(weekly->Save(), 0);
+
+    auto stored = list(weekly->ID());
+    ShoppingListIngredient* merged = add(*stored, *oats, 1, cup);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(stored->Ingredients()->Count(), 1);
+    EXPECT_DOUBLE_EQ(merged->QuantityDecimal(), 3);
+}
+
+TEST_F(ShoppingListTest, SaveAsCopiesTheLinesAndCloneKeepsTheKeys)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    weekly->setNotes(QStringLiteral("Market day"));
+    add(*weekly, *flour, 2, gram);
+    const qint32 bread = insert(QStringLiteral("INSERT INTO recipes (name) VALUES ('Bread')"), {},
+                                QStringLiteral("recipes"));
+    weekly->Recipes()->Add(bread, 1);
+    EXPECT_EQ(weekly->SaveAs(QStringLiteral("Copy")), twRecordNotInserted);
+    ASSERT_EQ(weekly->Save(), 0);
+    const qint32 first = weekly->ID();
+    EXPECT_EQ(weekly->SaveAs(QStringLiteral("Weekly")), twRecordNotInserted);
+
+    auto copy = list(first);
+    ASSERT_EQ(copy->SaveAs(QStringLiteral("Next week")), 0);
+    EXPECT_NE(copy->ID(), first);
+    EXPECT_EQ(list(first)->Ingredients()->Count(), 1);
+    EXPECT_EQ(list(copy->ID())->Ingredients()->Count(), 1);
+    EXPECT_EQ(list(first)->Name(), QStringLiteral("Weekly"));
+
+    std::unique_ptr<ShoppingList> clone(list(first)->Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->ID(), 0);
+    EXPECT_TRUE(clone->Name().isEmpty());
+    EXPECT_EQ(clone->Notes(), QStringLiteral("Market day"));
+    ASSERT_TRUE(clone->Ingredients()->item(QStringLiteral("I1")));
+    EXPECT_EQ(clone->Ingredients()->item(QStringLiteral("I1"))->IngredientID(), flour->ID());
+    EXPECT_EQ(clone->Recipes()->Count(), 1);
+}
+
+TEST_F(ShoppingListTest, CombineMergesIntoTheDefaultMeasureAndACancelChangesNothing)
+{
+    auto rice = ingredient(QStringLiteral("Rice"));
+    auto beans = ingredient(QStringLiteral("Beans"));
+    insert(
+        QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, actualunit_id, "
+                       "weight, default_yn) VALUES (?, ?, ?, 1000, 1)"),
+        {rice->ID(), kilogram, gram}, QStringLiteral("ingredients_measures"));
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    auto* lines = weekly->Ingredients();
+    // Kept apart while adding (each under a key of its own), as lines the user edits are.
+    int next = 0;
+    for (const auto& [what, quantity, unitId] :
+         {std::tuple{beans.get(), 1.0, bunch}, std::tuple{rice.get(), 300.0, gram},
+          std::tuple{rice.get(), 1.0, kilogram}}) {
+        QString key = QStringLiteral("K") + QString::number(++next);
+        lines->Add(what, 1, quantity, unitId, nullptr, nullptr, QVariant(), -1, -1, true, false,
+                   &key);
+    }
+    ASSERT_EQ(lines->Count(), 3);
+
+    QSignalSpy started(weekly.get(), &ShoppingList::CombineStarted);
+    QSignalSpy ended(weekly.get(), &ShoppingList::CombineEnded);
+    QSignalSpy added(weekly.get(), &ShoppingList::IngredientAdded);
+    auto cancelling = QObject::connect(weekly.get(), &ShoppingList::CombineProgress,
+                                       [](QObject*, bool* cancel) { *cancel = true; });
+    EXPECT_EQ(weekly->Combine(), 0);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(added.count(), 0);
+    ASSERT_EQ(lines->Count(), 3);
+    EXPECT_EQ(lines->item(1)->IngredientID(), beans->ID());
+    QObject::disconnect(cancelling);
+
+    EXPECT_EQ(weekly->Combine(), 0);
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(added.count(), 2);
+    ASSERT_EQ(lines->Count(), 2);
+    // The rice line in the default measure comes first and holds both: 1.3 kg.
+    ShoppingListIngredient* riceLine = lines->item(1);
+    EXPECT_EQ(riceLine->IngredientID(), rice->ID());
+    EXPECT_EQ(riceLine->UnitID(), kilogram);
+    EXPECT_DOUBLE_EQ(riceLine->QuantityDecimal(), 2);
+    EXPECT_EQ(lines->item(2)->IngredientID(), beans->ID());
+
+    // One line: nothing to do, no event.
+    auto single = list();
+    add(*single, *beans, 1, bunch);
+    QSignalSpy none(single.get(), &ShoppingList::CombineStarted);
+    EXPECT_EQ(single->Combine(), 0);
+    EXPECT_EQ(none.count(), 0);
+}
