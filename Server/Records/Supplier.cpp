@@ -3,6 +3,7 @@
 #include "Aisle.h"
 #include "Application.h"
 #include "Category.h"
+#include "DocumentPrint.h"
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
@@ -29,6 +30,7 @@ namespace {
 // The supplier the import gives to the wines it makes: a wine must have one.
 constexpr qint32 kImportedWinesSupplier = 661;
 constexpr qint32 kSupplierListCategory = 123;
+constexpr qint32 kSupplierPrintSteps = 6;
 
 } // namespace
 
@@ -150,6 +152,34 @@ qint32 Supplier::Delete()
         return MainRecord::Delete();
     deleteCancelled();
     return m_status = twRecordNotDeleted;
+}
+
+qint32 Supplier::PrintTo(int ToWhere)
+{
+    const qint32 id = ID();
+    const QString key = QStringLiteral("SupplierID");
+    DocumentPrint print(m_application, Template(), ToWhere, kSupplierPrintSteps);
+    const auto fill = [&](DocumentPrint& document) {
+        if (!document.progress(1))
+            return false;
+        document.section(twSectionSupplierContactDetails, key, id);
+        if (!document.progress(2))
+            return false;
+        document.section(twSectionSupplierIngredientsHeader);
+        if (!document.progress(3))
+            return false;
+        document.section(twSectionSupplierIngredientDetails, key, id,
+                         QStringLiteral("ORDER BY Ingredient"));
+        if (!document.progress(4))
+            return false;
+        document.section(twSectionSupplierAislesHeader);
+        if (!document.progress(5))
+            return false;
+        document.section(twSectionSupplierAisleDetails, key, id,
+                         QStringLiteral("ORDER BY AisleOrder"));
+        return document.progress(6);
+    };
+    return print.run(fill);
 }
 
 TW3Lib::ShoppingList* Supplier::CreateShoppingList(const QString& Name, const QVariant& StartDate)

@@ -153,6 +153,9 @@ public:
     // The shop's aisles list the aisle.
     Q_INVOKABLE bool HasAisle(const QVariant& AisleID);
 
+    // Prints the supplier sheet through its template: contact details, price list and aisles.
+    // 0 (also after a cancel), -999900 without a template, or the print's code.
+    Q_INVOKABLE qint32 PrintTo(int ToWhere);
     // A copy under a new name with copies of the price list, the aisles and the coupons; the
     // source keeps all of its own. 0, or -100001 (never stored, same name or failed).
     qint32 SaveAs(const QString& NewName) override;

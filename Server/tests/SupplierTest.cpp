@@ -3,7 +3,10 @@
 #include "Application.h"
 #include "Coupon.h"
 #include "Database.h"
+#include "Document.h"
+#include "LibraryState.h"
 #include "Options.h"
+#include "Registry.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShippedRows.h"
@@ -14,6 +17,9 @@
 #include "SupplierAisles.h"
 #include "SupplierCoupons.h"
 #include "SupplierIngredients.h"
+#include "TestSupport.h"
+#include "WordDocuments.h"
+#include "basServer.h"
 #include "twEnums.h"
 
 #include <QDate>
@@ -225,4 +231,45 @@ TEST_F(SupplierTest, APriceListBecomesAShoppingListBoughtHere)
     EXPECT_EQ(count(QStringLiteral("calendar"),
                     QStringLiteral("parent_table = 'shopping' AND parent_id = ?"), {list->ID()}),
               1);
+}
+
+TEST_F(SupplierTest, TheSheetPrintsContactPriceListAndAislesInTheirOrder)
+{
+    Platform::Registry::write(Options::HKLM, library().SettingsKey + QStringLiteral("\\Paths"),
+                              QStringLiteral("Templates"),
+                              TestSupport::sourcePath(QStringLiteral("Data/Templates/")));
+    QStringList events;
+    const QString file = m_fixture.dataFolder() + QStringLiteral("/market.doc");
+    QObject::connect(&application(), &Application::BeforePrint,
+                     [&](int, QString* Name, qint32 Max, bool*) {
+                         events << QStringLiteral("Before %1").arg(Max);
+                         *Name = file;
+                     });
+    QObject::connect(&application(), &Application::PrintProgress,
+                     [&](qint32 Progress, bool*) { events << QString::number(Progress); });
+    auto shop = supplier(market());
+    EXPECT_EQ(shop->PrintTo(twPrintToFile), twErrPrintNoTemplate);
+    EXPECT_TRUE(events.isEmpty());
+
+    const qint32 rice = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Rice')"), {},
+                               QStringLiteral("ingredients"));
+    shop->Ingredients()->Add(rice, 0, 4.5, 1, Kilogram);
+    shop->Aisles()->Add(aisle(QStringLiteral("Bakery")), 0)->setOrder(0);
+    shop->setTemplate(TestSupport::sourcePath(QStringLiteral("Data/Templates/Supplier.dot")));
+    ASSERT_EQ(shop->Save(), 0);
+    ASSERT_EQ(shop->PrintTo(twPrintToFile), twErrSuccess);
+    EXPECT_EQ(events, QStringList({"Before 6", "1", "2", "3", "4", "5", "6"}));
+    std::unique_ptr<Documents::Document> saved = Documents::Document::open(file);
+    ASSERT_TRUE(saved);
+    const QString text = saved->text();
+    qsizetype from = 0;
+    for (const QString& part :
+         {QStringLiteral("Market"), QStringLiteral("Ann"), QStringLiteral("Rice"),
+          QStringLiteral("Bakery"), QStringLiteral("Dairy")}) {
+        const qsizetype at = text.indexOf(part, from);
+        EXPECT_GE(at, 0) << part.toStdString() << " missing or out of order";
+        if (at >= 0)
+            from = at + part.size();
+    }
+    basServer::QuitWord(true);
 }

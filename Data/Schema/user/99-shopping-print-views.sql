@@ -15,6 +15,22 @@ CREATE VIEW template_suppliers AS
            s.telephone AS "Telephone", s.fax AS "Fax", s.email AS "EMail", s.site AS "WebSite"
     FROM suppliers s;
 
+-- A supplier's price list, and the aisles of its shop in the order they are walked.
+CREATE VIEW template_supplier_ingredients AS
+    SELECT si.supp_id AS "SupplierID", i.name AS "Ingredient", d.name AS "Aisle",
+           si.cost AS "Cost",
+           TRIM(COALESCE(si.qty, '') || ' ' ||
+                COALESCE(CASE WHEN si.qty_dec > 1 THEN u.plural ELSE u.abbr END, '')) AS "Quantity"
+    FROM suppliers_ingredients si
+    LEFT JOIN ingredients i ON i.id = si.ing_id
+    LEFT JOIN departments d ON d.id = si.department_id
+    LEFT JOIN units u ON u.id = si.unit_id;
+
+CREATE VIEW template_supplier_aisles AS
+    SELECT sd.supp_id AS "SupplierID", d.name AS "Aisle", sd.counter AS "AisleOrder"
+    FROM suppliers_departments sd
+    LEFT JOIN departments d ON d.id = sd.department_id;
+
 -- Per line: the supplier that sells the ingredient cheapest (not deleted), with its cost and
 -- the aisle it shelves the ingredient in.
 CREATE VIEW shopping_lines_cheapest_supplier AS
