@@ -273,3 +273,25 @@ TEST_F(SupplierTest, TheSheetPrintsContactPriceListAndAislesInTheirOrder)
     }
     basServer::QuitWord(true);
 }
+
+TEST_F(SupplierTest, AFailedSaveKeepsTheCouponsItWasToDeleteAndARetryDeletesThem)
+{
+    const qint32 id = market();
+    auto shop = supplier(id);
+    shop->Coupons()->Remove(1);
+    // The coupon's row goes first; the save fails later, on a coupon it cannot store.
+    shop->Coupons()->Add(QStringLiteral("AUTUMN"), QDate(2030, 9, 1));
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON suppliers_coupons "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_NE(shop->Save(), 0);
+    EXPECT_EQ(count(QStringLiteral("suppliers_coupons"), QStringLiteral("supp_id = ?"), {id}), 2);
+    ASSERT_EQ(shop->Coupons()->Count(), 3);
+    EXPECT_TRUE(shop->Coupons()->item(1)->ToDelete());
+
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse")));
+    ASSERT_EQ(shop->Save(), 0);
+    EXPECT_EQ(shop->Coupons()->Count(), 2);
+    EXPECT_EQ(count(QStringLiteral("suppliers_coupons"), QStringLiteral("supp_id = ?"), {id}), 2);
+    EXPECT_EQ(count(QStringLiteral("suppliers_coupons"), QStringLiteral("name = 'SPRING'")), 0);
+}
