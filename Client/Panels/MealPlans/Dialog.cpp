@@ -2,15 +2,24 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmServings.h"
 
 PANTRIO_COMPONENT("pnlMealPlans.Dialog", pnlMealPlans::Dialog);
 
 namespace {
 
+template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
+{
+    return new Window;
+}
+
 // The window each form name opens; a name without a window answers "cancelled" as an unknown
 // name does. The windows join this table as they are built.
-Panels::PanelDialog::WindowFactory windowOf(const QString&)
+Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
+    using namespace pnlMealPlans;
+    if (name == QLatin1String("Servings"))
+        return make<frmServings>;
     return nullptr;
 }
 
@@ -29,7 +38,17 @@ pnlMealPlans::Dialog::Dialog(QObject* parent)
 {
 }
 
+// The order in which names are compared; two pairs of names open one window each.
 QStringList pnlMealPlans::Dialog::formNames()
 {
-    return {};
+    return {QStringLiteral("AddCuisine"),          QStringLiteral("AddPreparation"),
+            QStringLiteral("AddCourse"),           QStringLiteral("AddMealType"),
+            QStringLiteral("AddEquipment"),        QStringLiteral("Servings"),
+            QStringLiteral("MealTypeCourse"),      QStringLiteral("MealPlanExport"),
+            QStringLiteral("MealPlanCopy"),        QStringLiteral("MealPlanMove"),
+            QStringLiteral("DateConflict"),        QStringLiteral("HeaderText"),
+            QStringLiteral("AddTechnique"),        QStringLiteral("SelectMealTypeCourse"),
+            QStringLiteral("SelectCourse"),        QStringLiteral("FindMealPlans"),
+            QStringLiteral("OptionsMealPlans"),    QStringLiteral("SelectMealPlan"),
+            QStringLiteral("SelectMealPlanWizard")};
 }
