@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmMealTypeCourse.h"
 #include "frmServings.h"
 
 PANTRIO_COMPONENT("pnlMealPlans.Dialog", pnlMealPlans::Dialog);
@@ -20,6 +21,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
     using namespace pnlMealPlans;
     if (name == QLatin1String("Servings"))
         return make<frmServings>;
+    if (name == QLatin1String("MealTypeCourse"))
+        return make<frmMealTypeCourse>;
     return nullptr;
 }
 
