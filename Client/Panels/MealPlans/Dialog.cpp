@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmHeaderText.h"
 #include "frmMealTypeCourse.h"
 #include "frmServings.h"
 
@@ -23,6 +24,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmServings>;
     if (name == QLatin1String("MealTypeCourse"))
         return make<frmMealTypeCourse>;
+    if (name == QLatin1String("HeaderText"))
+        return make<frmHeaderText>;
     return nullptr;
 }
 
