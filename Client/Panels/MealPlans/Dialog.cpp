@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmDateConflict.h"
 #include "frmHeaderText.h"
 #include "frmMealTypeCourse.h"
 #include "frmServings.h"
@@ -26,6 +27,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmMealTypeCourse>;
     if (name == QLatin1String("HeaderText"))
         return make<frmHeaderText>;
+    if (name == QLatin1String("DateConflict"))
+        return make<frmDateConflict>;
     return nullptr;
 }
 

@@ -272,7 +272,7 @@ CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE delete
 
 -- A plan with each of its calendar occurrences (a plan without any has one row of Nulls for
 -- them); the date conflict test reads the two deleted flags by their qualified names.
-CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn" FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id WHERE mealplans.deleted_yn = 0;
+CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.name AS MealName, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn" FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id WHERE mealplans.deleted_yn = 0;
 
 CREATE VIEW search_events AS SELECT id, name, event_date, occasion, theme, favorite_yn, category_id FROM events WHERE deleted_yn = 0;
 
