@@ -5,6 +5,7 @@
 #include "frmDateConflict.h"
 #include "frmHeaderText.h"
 #include "frmMealTypeCourse.h"
+#include "frmSelectMealTypeCourse.h"
 #include "frmServings.h"
 
 PANTRIO_COMPONENT("pnlMealPlans.Dialog", pnlMealPlans::Dialog);
@@ -29,6 +30,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmHeaderText>;
     if (name == QLatin1String("DateConflict"))
         return make<frmDateConflict>;
+    if (name == QLatin1String("SelectMealTypeCourse") || name == QLatin1String("SelectMealPlan"))
+        return make<frmSelectMealTypeCourse>;
     return nullptr;
 }
 
