@@ -5,6 +5,7 @@
 #include "frmDateConflict.h"
 #include "frmHeaderText.h"
 #include "frmMealTypeCourse.h"
+#include "frmSelectCourse.h"
 #include "frmSelectMealTypeCourse.h"
 #include "frmServings.h"
 
@@ -32,6 +33,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmDateConflict>;
     if (name == QLatin1String("SelectMealTypeCourse") || name == QLatin1String("SelectMealPlan"))
         return make<frmSelectMealTypeCourse>;
+    if (name == QLatin1String("SelectCourse"))
+        return make<frmSelectCourse>;
     return nullptr;
 }
 
