@@ -136,6 +136,26 @@ TEST_F(ServingsDialog, AddingAnIngredientByTypingItsName)
     EXPECT_EQ(bag.Item(5).Value().toInt(), kTeaspoon);
 }
 
+// Enter in the item box right after typing hands back the ingredient the box shows, never
+// an empty one.
+TEST_F(ServingsDialog, EnterRightAfterTypingConfirmsTheIngredientShown)
+{
+    bag.Add(QStringLiteral("For"), QStringLiteral("Ingredient"));
+    EXPECT_FALSE(show(0, [](frmServings* window) {
+        window->quantityBox()->setFocus();
+        QTest::keyClicks(window->quantityBox(), QStringLiteral("3"));
+        window->itemBox()->setFocus();
+        QTest::keyClicks(window->itemBox(), QStringLiteral("m"));
+        ASSERT_TRUE(window->okButton()->Enabled());
+        EXPECT_EQ(window->chosenIngredient(), nullptr) << "not confirmed yet";
+        QTest::keyClick(window->itemBox(), Qt::Key_Return);
+    }));
+    const std::unique_ptr<QObject> ingredient = answeredIngredient();
+    ASSERT_NE(ingredient, nullptr);
+    EXPECT_EQ(ingredient->property("ID").toInt(), milk);
+    EXPECT_EQ(bag.Item(QStringLiteral("Serves")).Value().toString(), QStringLiteral("3"));
+}
+
 // A longer name wins over its own start; an apostrophe is quoted; the shared ingredient list
 // is never left narrowed for the other windows.
 TEST_F(ServingsDialog, TypeAheadCompletesWithoutNarrowingTheSharedList)
