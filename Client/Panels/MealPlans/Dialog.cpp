@@ -2,15 +2,39 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmDateConflict.h"
+#include "frmHeaderText.h"
+#include "frmMealTypeCourse.h"
+#include "frmSelectCourse.h"
+#include "frmSelectMealTypeCourse.h"
+#include "frmServings.h"
 
 PANTRIO_COMPONENT("pnlMealPlans.Dialog", pnlMealPlans::Dialog);
 
 namespace {
 
+template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
+{
+    return new Window;
+}
+
 // The window each form name opens; a name without a window answers "cancelled" as an unknown
 // name does. The windows join this table as they are built.
-Panels::PanelDialog::WindowFactory windowOf(const QString&)
+Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
+    using namespace pnlMealPlans;
+    if (name == QLatin1String("Servings"))
+        return make<frmServings>;
+    if (name == QLatin1String("MealTypeCourse"))
+        return make<frmMealTypeCourse>;
+    if (name == QLatin1String("HeaderText"))
+        return make<frmHeaderText>;
+    if (name == QLatin1String("DateConflict"))
+        return make<frmDateConflict>;
+    if (name == QLatin1String("SelectMealTypeCourse") || name == QLatin1String("SelectMealPlan"))
+        return make<frmSelectMealTypeCourse>;
+    if (name == QLatin1String("SelectCourse"))
+        return make<frmSelectCourse>;
     return nullptr;
 }
 
@@ -29,7 +53,17 @@ pnlMealPlans::Dialog::Dialog(QObject* parent)
 {
 }
 
+// The order in which names are compared; two pairs of names open one window each.
 QStringList pnlMealPlans::Dialog::formNames()
 {
-    return {};
+    return {QStringLiteral("AddCuisine"),          QStringLiteral("AddPreparation"),
+            QStringLiteral("AddCourse"),           QStringLiteral("AddMealType"),
+            QStringLiteral("AddEquipment"),        QStringLiteral("Servings"),
+            QStringLiteral("MealTypeCourse"),      QStringLiteral("MealPlanExport"),
+            QStringLiteral("MealPlanCopy"),        QStringLiteral("MealPlanMove"),
+            QStringLiteral("DateConflict"),        QStringLiteral("HeaderText"),
+            QStringLiteral("AddTechnique"),        QStringLiteral("SelectMealTypeCourse"),
+            QStringLiteral("SelectCourse"),        QStringLiteral("FindMealPlans"),
+            QStringLiteral("OptionsMealPlans"),    QStringLiteral("SelectMealPlan"),
+            QStringLiteral("SelectMealPlanWizard")};
 }

@@ -2,6 +2,8 @@
 
 #include "LibraryContext.h"
 
+#include <basServer.h>
+
 namespace basMealPlans {
 
 Panels::LibraryContext& Library()
@@ -14,6 +16,11 @@ Panels::LibraryContext& Library()
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
+}
+
+QVariant FormatSQLDate(const QVariant& value)
+{
+    return TW3Lib::basServer::SqlDate(value);
 }
 
 } // namespace basMealPlans

@@ -2,6 +2,8 @@
 
 #include "PanelServices.h"
 
+#include <QVariant>
+
 namespace Panels {
 class LibraryContext;
 }
@@ -13,5 +15,10 @@ Panels::LibraryContext& Library();
 
 // Texts and messages of the library, for its dialogs and helpers without a host.
 Panels::PanelServices Services();
+
+// A date (or text that reads as one) as a Jet date literal "#mm/dd/yyyy#" whatever the
+// regional settings, the time dropped; anything else gives an empty value, which joins into
+// statement text as nothing.
+QVariant FormatSQLDate(const QVariant& value);
 
 } // namespace basMealPlans
