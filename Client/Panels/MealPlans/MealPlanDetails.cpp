@@ -60,6 +60,7 @@ constexpr int kExtraHelp = 2085;
 constexpr qint32 kLinkColour = 11886889;
 constexpr qint32 kMoreText = 5022;
 constexpr int kCookbookWizard = 7;
+constexpr qint32 kSaveChangesQuestion = 47440;
 
 struct PaneItem
 {
@@ -140,6 +141,7 @@ MealPlanDetails::MealPlanDetails(QWidget* parent)
     setObjectName(kControl);
     resize(kDesignWidth, kDesignHeight);
     setCompanionPanels(companionPanels());
+    setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
     declareSections();
     connectControls();
     Panels::basPanels::SetNumbersOnly(m_form.txtServings, true);
@@ -190,6 +192,8 @@ void MealPlanDetails::connectControls()
 {
     for (QLineEdit* box : m_form.selectOnFocus())
         box->installEventFilter(this);
+    m_form.cboCategories->installEventFilter(this);
+    m_form.pbxGeneral->installEventFilter(this);
     for (QObject* control : m_form.dataControls())
         Panels::basPanels::TrackDataChanged(control);
     m_form.dbxDate->setProperty("DataChanged", false);
@@ -467,6 +471,15 @@ QWidget* MealPlanDetails::firstControl() const
 
 bool MealPlanDetails::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_form.pbxGeneral && event->type() == QEvent::Paint) {
+        drawGridFrame();
+        return false;
+    }
+    if (watched == m_form.cboCategories) {
+        if (event->type() == QEvent::FocusOut)
+            validateCategory();
+        return DetailsPanel::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
         QPointer<QObject> box(watched);

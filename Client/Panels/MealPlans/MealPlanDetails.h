@@ -106,6 +106,8 @@ private:
     void calculateNutrients();
     void chooseTemplate();
     void selectCategories();
+    void validateCategory();
+    void drawGridFrame();
 
     // Loading.
     void bindNew(const QVariant& date);
@@ -135,4 +137,5 @@ private:
     QPointer<TW3Lib::Results> m_listResults;
     QString m_templateFolder;
     bool m_nutrientsWarning = true;
+    bool m_validatingCategory = false;
 };

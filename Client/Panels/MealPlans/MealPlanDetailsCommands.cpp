@@ -5,9 +5,11 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "TypeAheadCombo.h"
 #include "basPanels.h"
 
 #include <Application.h>
+#include <Category.h>
 #include <CommandBar.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
@@ -34,6 +36,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <memory>
 
 using Platform::MessageAnswer;
@@ -408,6 +411,60 @@ void MealPlanDetails::selectCategories()
     m_form.txtCategories->setText(Vb::CStr(bag->valueOr(QStringLiteral("Names"), QString())));
     VbControls::setTag(m_form.txtCategories,
                        Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString())));
+}
+
+// Leaving the category box with a name it does not list offers to add that meal plan category;
+// a cancelled or failed addition keeps the focus in the box with the name typed.
+void MealPlanDetails::validateCategory()
+{
+    TypeAheadCombo* box = m_form.cboCategories;
+    const QString typed = box->currentText().trimmed();
+    if (m_validatingCategory || typed.isEmpty())
+        return;
+    const int listed = box->findText(typed, Qt::MatchFixedString);
+    if (listed >= 0) {
+        box->setCurrentIndex(listed);
+        return;
+    }
+    m_validatingCategory = true;
+    const Platform::LifeGuard guard(this);
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Category"), typed);
+    bag->Add(QStringLiteral("Type"), 8);
+    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), 0);
+    if (!guard.yield())
+        return;
+    m_validatingCategory = false;
+    TW3Lib::Application* application = library().application();
+    if (!answered || !application) {
+        box->setFocus();
+        return;
+    }
+    bag = OwnParameters();
+    std::unique_ptr<TW3Lib::Category> category(
+        qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category)));
+    if (!category)
+        return;
+    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"), typed)));
+    category->setCategoryType(
+        static_cast<qint32>(Vb::Val(Vb::CStr(bag->valueOr(QStringLiteral("Type"), 8)))));
+    if (category->Save() != 0) {
+        services().tell(2014, MessageRequest::Icon::Warning);
+        box->setFocus();
+        return;
+    }
+    box->addAndSelect(category->Name(), category->ID());
+}
+
+// The one-pixel frame round the grid and its totals strip.
+void MealPlanDetails::drawGridFrame()
+{
+    QPainter painter(m_form.pbxGeneral);
+    const vbalGrid* grid = m_form.grdItems;
+    Panels::basPanels::DrawControlFrame(&painter, qint64(0x8000000C), nullptr, false, grid->x(),
+                                        grid->y(), grid->width(),
+                                        grid->height() + m_form.pbxTotals->height());
 }
 
 void MealPlanDetails::calculateNutrients()

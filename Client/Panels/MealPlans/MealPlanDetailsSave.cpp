@@ -78,6 +78,8 @@ qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
                                           Q_ARG(int, TW3Lib::twMealPlan));
             emit Info(Panels::twSaved);
             emit Stat(services().text(9185), 64);
+            // Stored: leaving now asks nothing.
+            resetChanged();
         } else if (status == TW3Lib::twErrMealPlanDateConflict) {
             status = ResolveDateConflict();
         } else {

@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 #include "Parameters.h"
 #include "SessionFixture.h"
+#include "TypeAheadCombo.h"
 
 #include <CommandBar.h>
 #include <CommandBarButton.h>
@@ -26,7 +27,10 @@
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -505,4 +509,43 @@ TEST_F(MealPlanDetailsTest, APlanOfTwoMealsShowsItsCoursesAndLinesUnderTheirHead
               QStringLiteral("2 leeks"));
     panel->show();
     TestSupport::savePicture(*panel, QStringLiteral("meal_plan_editor.png"));
+}
+
+TEST_F(MealPlanDetailsTest, ANewCategoryNameTypedIntoTheBoxIsAddedWhenTheUserAgrees)
+{
+    MealPlanDetails* panel = makePanel();
+    panel->Refresh();
+    QComboBox* box = panel->form().cboCategories;
+    const auto leave = [box] {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    };
+    const auto stored = [this](const QString& name) {
+        return scalar(application().Session()->Database(),
+                      QStringLiteral("SELECT COUNT(*) FROM categories WHERE name = ? AND "
+                                     "\"type\" = 8"),
+                      {name})
+            .toInt();
+    };
+    // A listed name, in any case, is chosen without asking.
+    box->setEditText(QStringLiteral("weekday DINNERS"));
+    leave();
+    EXPECT_TRUE(m_forms.isEmpty());
+    EXPECT_EQ(box->currentText(), QStringLiteral("Weekday dinners"));
+    // A new one is offered; cancelled, nothing is stored.
+    bool agree = false;
+    m_answers[QStringLiteral("FormAddCategory")] = [&](Parameters& bag) {
+        EXPECT_EQ(bag.Item(QStringLiteral("Category")).Value().toString(),
+                  QStringLiteral("Picnics"));
+        EXPECT_EQ(bag.Item(QStringLiteral("Type")).Value().toInt(), 8);
+        return agree;
+    };
+    box->setEditText(QStringLiteral("  Picnics "));
+    leave();
+    EXPECT_EQ(m_forms, QStringList({"FormAddCategory"}));
+    EXPECT_EQ(stored(QStringLiteral("Picnics")), 0);
+    agree = true;
+    leave();
+    EXPECT_EQ(stored(QStringLiteral("Picnics")), 1);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Picnics"));
 }
