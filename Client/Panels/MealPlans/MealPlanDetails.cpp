@@ -107,11 +107,15 @@ QList<PaneBar> paneBars(TW3Lib::Application* application)
     return bars;
 }
 
-// Items whose tasks the editor does not offer yet: shown, but disabled.
+// Items whose tasks the editor does not offer yet are shown, but disabled; so are the
+// favourites while the help pane has no favourites pane to show them in.
 bool taskOffered(const char* key)
 {
     static const QStringList later{"itmNutrients", "itmScheduler",  "itmAddCookbook",
                                    "itmShopList",  "itmCreateMenu", "itmExport"};
+    static const QStringList favourites{"itmIngredients", "itmFavorites", "itmWines"};
+    if (favourites.contains(QLatin1String(key)))
+        return Platform::Component::canCreate(QStringLiteral("pnlCommon.Favorites"));
     return !later.contains(QLatin1String(key));
 }
 

@@ -3,6 +3,7 @@
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"
 #include "Parameters.h"
+#include "RecordMode.h"
 #include "SessionFixture.h"
 #include "TypeAheadCombo.h"
 
@@ -22,6 +23,8 @@
 #include <MonthView.h>
 #include <Namespace.h>
 #include <Registry.h>
+#include <Results.h>
+#include <Search.h>
 #include <TestSupport.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -548,4 +551,56 @@ TEST_F(MealPlanDetailsTest, ANewCategoryNameTypedIntoTheBoxIsAddedWhenTheUserAgr
     leave();
     EXPECT_EQ(stored(QStringLiteral("Picnics")), 1);
     EXPECT_EQ(box->currentText(), QStringLiteral("Picnics"));
+}
+
+TEST_F(MealPlanDetailsTest, APlanThatCannotBeStoredIsNotPrintedAndOneNeverStoredIsNotDeleted)
+{
+    MealPlanDetails* panel = makePanel();
+    int printed = 0;
+    QObject::connect(panel, &Panels::PanelControl::Info, panel, [&](int action) {
+        if (action == Panels::twPrinted)
+            ++printed;
+    });
+    panel->Refresh();
+    panel->form().txtName->setText(QStringLiteral("No lines yet"));
+    panel->form().txtTemplate->setText(QStringLiteral("/templates/plan.html"));
+    // The print reads the stored plan: a plan refused by the save prints nothing.
+    EXPECT_EQ(panel->PrintTo(), nullptr);
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("Please add at least one line to the meal plan."));
+    // Without a template the user is asked first; No leaves everything as it was.
+    panel->form().txtTemplate->clear();
+    m_messages.setAnswer(Platform::MessageAnswer::No);
+    EXPECT_EQ(panel->PrintTo(), nullptr);
+    EXPECT_EQ(printed, 0);
+    // Deleting a plan never stored fails and says so; the plan stays.
+    m_messages.setAnswer(Platform::MessageAnswer::Yes);
+    panel->DeletePlan();
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("The meal plan could not be deleted."));
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("No lines yet"));
+}
+
+TEST_F(MealPlanDetailsTest, EveryPlanOpenedFromAListKeepsThatListsResults)
+{
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    std::unique_ptr<MealPlan> first = storedPlan(QStringLiteral("First"), QDate(2027, 7, 1), *kale);
+    std::unique_ptr<MealPlan> second =
+        storedPlan(QStringLiteral("Second"), QDate(2027, 7, 2), *kale);
+    std::unique_ptr<TW3Lib::Search> search(application().NewSearch(TW3Lib::twSearchMealPlans));
+    ASSERT_NE(search, nullptr);
+    MealPlanDetails* panel = makePanel();
+    for (MealPlan* plan : {first.get(), second.get()}) {
+        Parameters bag;
+        bag.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(plan));
+        bag.Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(search->Results()));
+        panel->Refresh(&bag);
+        EXPECT_EQ(plan->Results(), search->Results()) << plan->Name().toStdString();
+    }
+    // Opened without a list, a plan changes none.
+    Parameters alone;
+    alone.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(first.get()));
+    panel->Refresh(&alone);
+    EXPECT_EQ(first->Results(), nullptr);
 }
