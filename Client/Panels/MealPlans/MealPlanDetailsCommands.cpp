@@ -293,6 +293,9 @@ void MealPlanDetails::SavePlanAs()
     std::unique_ptr<MealPlan> copy(application ? qobject_cast<MealPlan*>(application->GetItem(
                                                      TW3Lib::twItemType::MealPlan, shown->ID()))
                                                : nullptr);
+    // The copy lies on the plan's own date by design: that is no conflict to ask about.
+    if (copy)
+        copy->setIgnoreDateConflict(true);
     const qint32 status =
         copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs"), QString()))) : -1;
     if (status != 0) {

@@ -13,6 +13,10 @@
 #include <CommandBars.h>
 #include <Database.h>
 #include <DateBox.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
 #include <FlatButton.h>
 #include <Helper.h>
 #include <Hyperlink.h>
@@ -28,6 +32,7 @@
 #include <TestSupport.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
+#include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QApplication>
@@ -603,4 +608,62 @@ TEST_F(MealPlanDetailsTest, EveryPlanOpenedFromAListKeepsThatListsResults)
     alone.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(first.get()));
     panel->Refresh(&alone);
     EXPECT_EQ(first->Results(), nullptr);
+}
+
+TEST_F(MealPlanDetailsTest, TheDetailsItemSwitchesBetweenTheSectionsAndRenamesItself)
+{
+    MealPlanDetails* panel = makePanel();
+    panel->Refresh();
+    ExplorerBarItem* details = panel->form()
+                                   .expTasks->Bars()
+                                   ->Item(QStringLiteral("barCommon"))
+                                   ->Items()
+                                   ->Item(QStringLiteral("itmDetails"));
+    ASSERT_NE(details, nullptr);
+    const QStringList captions{details->Text()};
+    panel->ShowSection(details->Tag());
+    EXPECT_TRUE(panel->form().pbxGeneral->isHidden());
+    EXPECT_FALSE(panel->form().pbxExtra->isHidden());
+    EXPECT_EQ(details->Text(), QStringLiteral("General Details"));
+    panel->ShowSection(details->Tag());
+    EXPECT_FALSE(panel->form().pbxGeneral->isHidden());
+    EXPECT_EQ(details->Text(), captions.first());
+    // A refresh always comes back to the general section.
+    panel->ShowSection(details->Tag());
+    panel->Refresh();
+    EXPECT_FALSE(panel->form().pbxGeneral->isHidden());
+}
+
+TEST_F(MealPlanDetailsTest, SaveAsStoresACopyUnderTheNewNameAndShowsItWhenAsked)
+{
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    std::unique_ptr<MealPlan> stored =
+        storedPlan(QStringLiteral("Weekday"), QDate(2027, 8, 2), *kale);
+    MealPlanDetails* panel = makePanel();
+    Parameters bag;
+    bag.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(stored.get()));
+    panel->Refresh(&bag);
+    bool goTo = false;
+    m_answers[QStringLiteral("FormSaveAsItem")] = [&](Parameters& answer) {
+        EXPECT_EQ(answer.Item(1).Name(), QStringLiteral("Name"));
+        EXPECT_EQ(answer.Item(1).Value().toString(), QStringLiteral("Weekday"));
+        answer.Clear();
+        answer.Add(QStringLiteral("SaveAs"),
+                   goTo ? QStringLiteral("Weekend") : QStringLiteral("Holiday"));
+        answer.Add(QStringLiteral("Goto"), goTo);
+        return true;
+    };
+    panel->SavePlanAs();
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Weekday"));
+    goTo = true;
+    panel->SavePlanAs();
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Weekend"));
+    ASSERT_NE(panel->plan(), nullptr);
+    EXPECT_NE(panel->plan()->ID(), stored->ID());
+    EXPECT_EQ(scalar(application().Session()->Database(),
+                     QStringLiteral("SELECT COUNT(*) FROM mealplans WHERE name IN "
+                                    "('Weekday', 'Holiday', 'Weekend') AND deleted_yn = 0"))
+                  .toInt(),
+              3);
 }
