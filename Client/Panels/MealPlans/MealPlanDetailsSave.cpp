@@ -61,6 +61,14 @@ qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
         return kNotStored;
     qint32 status = 0;
     MealPlan* shown = plan();
+    // Released controls show the plan again: blanks are never saved.
+    if (controlsReleased() && shown) {
+        showFields(*shown);
+        m_items.showLines(*shown);
+        m_items.regroupItems(true);
+        UpdateTotalCost();
+        Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+    }
     if (hasChanged() && shown) {
         emit Stat(services().text(7523), 16028);
         Platform::guardCommand("write the meal plan", "the plan is not saved", [&] {

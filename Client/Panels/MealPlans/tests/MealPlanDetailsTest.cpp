@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -666,4 +667,39 @@ TEST_F(MealPlanDetailsTest, SaveAsStoresACopyUnderTheNewNameAndShowsItWhenAsked)
                                     "('Weekday', 'Holiday', 'Weekend') AND deleted_yn = 0"))
                   .toInt(),
               3);
+}
+
+TEST_F(MealPlanDetailsTest, AnUnrelatedPanelEmptiesTheEditorAndDoneAfterwardsSavesNoBlanks)
+{
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    std::unique_ptr<MealPlan> stored =
+        storedPlan(QStringLiteral("Greens"), QDate(2027, 9, 1), *kale);
+    MealPlanDetails* panel = makePanel();
+    QWidget other;
+    other.setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+    QWidget links;
+    links.setObjectName(QStringLiteral("pnlCommon_Links"));
+    m_host.show();
+    panel->show();
+    Parameters bag;
+    bag.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(stored.get()));
+    panel->Refresh(&bag);
+    // The plan's links keep it on screen.
+    m_host.active = &links;
+    panel->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->releasePending(); }));
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Greens"));
+    // Another panel empties the editor; the plan stays bound and Done stores no blanks.
+    m_host.active = &other;
+    panel->show();
+    panel->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->form().txtName->text().isEmpty(); }));
+    EXPECT_EQ(panel->form().grdItems->Rows(), 0);
+    m_host.active = panel;
+    panel->show();
+    panel->setIsChanged(true);
+    EXPECT_EQ(panel->SavePlan(false, false), 0);
+    EXPECT_EQ(reload(stored->ID())->Name(), QStringLiteral("Greens"));
+    EXPECT_EQ(reload(stored->ID())->Items()->Count(), 1);
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Greens"));
 }
