@@ -703,3 +703,65 @@ TEST_F(MealPlanDetailsTest, AnUnrelatedPanelEmptiesTheEditorAndDoneAfterwardsSav
     EXPECT_EQ(reload(stored->ID())->Items()->Count(), 1);
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Greens"));
 }
+
+TEST_F(MealPlanDetailsTest, TheCourseMenuOffersTwentyUnusedCoursesAndSaysWhenAllAreUsed)
+{
+    QList<qint32> courses{m_starter, m_main, m_dessert};
+    for (int extra = 1; extra <= 22; ++extra)
+        courses << insert(
+            QStringLiteral("INSERT INTO courses (name, counter) VALUES ('Course %1', %2)")
+                .arg(extra)
+                .arg(10 + extra)
+                .toLatin1()
+                .constData());
+    MealPlanDetails* panel = makePanel();
+    panel->Refresh();
+    const auto shownCourses = [this] {
+        int shown = 0;
+        CommandBar* bar = m_host.menu->CommandBars()->Item(QStringLiteral("popMealPlanAdd_Course"));
+        for (int position = 1; position <= bar->Buttons()->Count(); ++position) {
+            CommandBarButton* entry = bar->Buttons()->Item(position);
+            if (entry->Tag() == QLatin1String("Course") && entry->isVisible())
+                ++shown;
+        }
+        return shown;
+    };
+    selectRow(*panel, "MealType", QStringLiteral("Dinner"));
+    panel->UpdateCommands();
+    EXPECT_EQ(shownCourses(), 20);
+    EXPECT_TRUE(menuButton(QStringLiteral("popCourses_More"))->isVisible());
+    EXPECT_FALSE(menuButton(QStringLiteral("popMealPlanAdd_Course_0"))->isVisible());
+    // Every course under dinner: the placeholder says so, disabled, and "More..." goes.
+    for (qint32 course : courses) {
+        selectRow(*panel, "MealType", QStringLiteral("Dinner"));
+        panel->ButtonClick(menuButton(QStringLiteral("popCourses_") + QString::number(course)));
+    }
+    selectRow(*panel, "MealType", QStringLiteral("Dinner"));
+    panel->UpdateCommands();
+    EXPECT_EQ(shownCourses(), 0);
+    CommandBarButton* none = menuButton(QStringLiteral("popMealPlanAdd_Course_0"));
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_FALSE(none->isEnabled());
+    EXPECT_EQ(none->Caption(), QStringLiteral("(all in use)"));
+    EXPECT_FALSE(menuButton(QStringLiteral("popCourses_More"))->isVisible());
+    EXPECT_FALSE(menuButton(QStringLiteral("popCourses_Sep1"))->isVisible());
+}
+
+TEST_F(MealPlanDetailsTest, EscapeLeavesAnUnchangedPlanAtOnceAndAsksAboutAChangedOne)
+{
+    MealPlanDetails* panel = makePanel();
+    m_host.show();
+    panel->show();
+    panel->Refresh();
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_EQ(m_done, 1);
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+    panel->form().txtName->setText(QStringLiteral("Half written"));
+    m_messages.setAnswer(Platform::MessageAnswer::Cancel);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    ASSERT_EQ(m_messages.messages().size(), 1);
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("The meal plan has changed. Do you want to save the changes?"));
+    EXPECT_EQ(m_done, 1);
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Half written"));
+}
