@@ -375,6 +375,16 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheMealPlanEditorDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newPlan = [] {
+        choose({"File", "New", "Meal Plan"});
+        waitForText("New Meal Plan");
+    };
+    census(areaItems(QStringLiteral("Meal plan editor"), newPlan, content));
+}
+
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCatalogueListsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

@@ -1,0 +1,484 @@
+// The editor's commands: their enabled states, the add menu's meal types and courses, adding
+// lines, save-as, a new plan, deletion, printing and the small commands of the fields.
+#include "MealPlanDetails.h"
+
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecordMode.h"
+#include "TypeAheadCombo.h"
+#include "basPanels.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <CommandBar.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <CommandBars.h>
+#include <Dialogs.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
+#include <FlatButton.h>
+#include <LifeGuard.h>
+#include <ListRows.h>
+#include <MealPlan.h>
+#include <Results.h>
+#include <Search.h>
+#include <Swallowed.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <memory>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::MealPlan;
+
+// The file's own helpers (a named namespace keeps them apart in a unity build).
+namespace MealPlanDetailsCommandParts {
+
+constexpr int kShownGroupEntries = 20;
+
+void enableButton(CommandBarButton* button, bool enabled)
+{
+    if (button)
+        button->setEnabled(enabled);
+}
+
+void showButton(CommandBarButton* button, bool visible)
+{
+    if (button)
+        button->setVisible(visible);
+}
+
+} // namespace MealPlanDetailsCommandParts
+
+using namespace MealPlanDetailsCommandParts;
+
+// ---- Command states ---------------------------------------------------------------------------
+
+void MealPlanDetails::UpdateCommands()
+{
+    if (ExplorerBar* common = m_form.expTasks->Bars()->Item(QStringLiteral("barCommon"))) {
+        if (ExplorerBarItem* remove = common->Items()->Item(QStringLiteral("itmDelete")))
+            remove->setEnabled(m_plan && m_plan->ID() > 0);
+    }
+    const int selected = m_form.grdItems->SelectedRow();
+    const int kind = m_items.rowKind(selected);
+    const MealPlanItemsGrid::RowIds ids = m_items.rowIds(selected);
+    const int type = kind == MealPlanItemsGrid::ItemRow && ids.row > 0
+                         ? m_form.grdItems->CellItemData(ids.row, QStringLiteral("Type"))
+                         : 0;
+    const bool line = kind == MealPlanItemsGrid::ItemRow && ids.item > 0;
+    bool removable = false;
+    if (kind == MealPlanItemsGrid::MealTypeRow)
+        removable = ids.mealType > 0;
+    else if (kind == MealPlanItemsGrid::CourseRow)
+        removable = ids.course > 0;
+    else if (kind == MealPlanItemsGrid::ItemRow)
+        removable = ids.item > 0;
+    const qint16 order =
+        line ? static_cast<qint16>(m_form.grdItems->CellItemData(ids.row, QStringLiteral("Item")))
+             : 0;
+    const bool textLine = type == MealPlanItemsGrid::Header || type == MealPlanItemsGrid::Text;
+    m_form.cmdRemove->setEnabledProperty(removable);
+    m_form.cmdEdit->setEnabledProperty(line);
+    m_form.cmdInsert->setEnabledProperty(line);
+    m_form.cmdRemoveAll->setEnabledProperty(m_form.grdItems->Rows() > 1);
+    m_form.cmdMoveUp->setEnabledProperty(line && order > 1);
+    m_form.cmdMoveDown->setEnabledProperty(
+        line && order < m_items.countCourseItems(ids.mealType, ids.course));
+    m_form.cmdServings->setEnabledProperty(ids.item > 0 && !textLine);
+    vbalCommandBar* menu = services().hostMenu();
+    if (!menu)
+        return;
+    CommandBarButtons* buttons = menu->Buttons();
+    const auto button = [buttons](const char* key) { return buttons->Item(QLatin1String(key)); };
+    if (textLine) {
+        showButton(button("popMealPlanItem_Details"), false);
+        showButton(button("popMealPlanItem_Sep1"), false);
+        enableButton(button("popMealPlanItem_Edit"), line);
+        showButton(button("popMealPlanItem_Edit"), line);
+        showButton(button("popMealPlanItem_Ingredients"), false);
+    } else {
+        enableButton(button("popMealPlanItem_Details"), line);
+        showButton(button("popMealPlanItem_Details"), kind == MealPlanItemsGrid::ItemRow);
+        enableButton(button("popMealPlanItem_Ingredients"), ids.item > 0 && type == 2);
+        enableButton(button("popMealPlanItem_SuggestWine"),
+                     kind == MealPlanItemsGrid::CourseRow && ids.item > 0);
+        showButton(button("popMealPlanItem_Sep1"), kind == MealPlanItemsGrid::ItemRow);
+        enableButton(button("popMealPlanItem_Edit"), line);
+        showButton(button("popMealPlanItem_Edit"), kind == MealPlanItemsGrid::ItemRow);
+        enableButton(button("popMealPlanItem_Remove"), removable);
+    }
+    enableButton(button("popMealPlanItem_Insert"), line);
+    enableButton(button("popMealPlanItem_Servings"), ids.item > 0 && !textLine);
+    for (const char* prefix : {"popMealPlanAdd_", "popMealPlanInsert_"}) {
+        const QString start = QLatin1String(prefix);
+        for (const char* entry : {"Ingredient", "Favorite", "Other", "Wine", "Header", "Text"})
+            enableButton(buttons->Item(start + QLatin1String(entry)), ids.course > 0);
+        const bool ingredient = kind != MealPlanItemsGrid::MealTypeRow;
+        showButton(buttons->Item(start + QStringLiteral("Ingredient")), ingredient);
+        for (const char* entry : {"Favorite", "Other", "Wine", "Sep4", "Sep1", "Sep3"})
+            showButton(buttons->Item(start + QLatin1String(entry)), ingredient);
+    }
+    enableButton(button("popMealPlanAdd_Course"), ids.mealType > 0);
+    updateRemoveAllCaption(ids);
+    UpdateAddMenu(QStringLiteral("Course"));
+    UpdateAddMenu(QStringLiteral("MealType"));
+}
+
+void MealPlanDetails::updateRemoveAllCaption(const MealPlanItemsGrid::RowIds& ids)
+{
+    CommandBarButton* mealType =
+        services().hostMenu()->Buttons()->Item(QStringLiteral("popMealPlanRemoveAll_MealType"));
+    if (!mealType)
+        return;
+    if (ids.mealType < 1) {
+        mealType->setCaption(services().text(9200));
+        mealType->setEnabled(false);
+    } else {
+        mealType->setCaption(services().text(
+            9193, Vb::CStr(m_form.grdItems->CellText(ids.row, QStringLiteral("MealType")))));
+        mealType->setEnabled(true);
+    }
+}
+
+// The add menu offers the meal types (or the courses of the selected meal type) the grid does
+// not use yet, at most twenty; with none, its placeholder says so.
+void MealPlanDetails::UpdateAddMenu(const QString& kind)
+{
+    vbalCommandBar* menu = services().hostMenu();
+    TW3Lib::Application* application = library().application();
+    if (!menu || !application)
+        return;
+    const bool mealTypes = kind == QLatin1String("MealType");
+    const MealPlanItemsGrid::RowIds ids = m_items.selectedIds();
+    const QString barKey = QStringLiteral("popMealPlanAdd_") + kind;
+    CommandBarButton* placeholder = menu->Buttons()->Item(barKey + QStringLiteral("_0"));
+    TW3Lib::Results* list = mealTypes ? application->MealTypes() : application->Courses();
+    showButton(placeholder, !list || list->Count() == 0);
+    enableButton(placeholder, false);
+    CommandBar* bar = menu->CommandBars()->Item(barKey);
+    int shown = 0;
+    for (int position = 1; bar && position <= bar->Buttons()->Count(); ++position) {
+        CommandBarButton* entry = bar->Buttons()->Item(position);
+        if (!entry || entry->Tag() != kind)
+            continue;
+        const bool used = mealTypes ? m_items.usesMealType(entry->ItemData())
+                                    : m_items.usesCourse(ids.mealType, entry->ItemData());
+        const bool visible = !used && shown < kShownGroupEntries;
+        if (!used)
+            ++shown;
+        entry->setVisible(visible);
+    }
+    if (shown == 0 && placeholder) {
+        placeholder->setVisible(true);
+        placeholder->setEnabled(false);
+        placeholder->setCaption(services().text(9210));
+    }
+    const QString prefix = QStringLiteral("pop") + kind + QStringLiteral("s_");
+    showButton(menu->Buttons()->Item(prefix + QStringLiteral("Sep1")), shown > 0);
+    showButton(menu->Buttons()->Item(prefix + QStringLiteral("More")), shown > 0);
+}
+
+// ---- Meal types and courses ---------------------------------------------------------------------
+
+void MealPlanDetails::addGroup(bool mealType, qint32 id, bool last)
+{
+    const bool added = mealType ? m_items.addMealType(id, last) : m_items.addCourse(id, last);
+    if (!added)
+        return;
+    setIsChanged(true);
+    if (last)
+        UpdateCommands();
+}
+
+void MealPlanDetails::SelectMoreGroups(bool mealTypes)
+{
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Caller"),
+             mealTypes ? QStringLiteral("MealType") : QStringLiteral("Course"));
+    bag->Add(QStringLiteral("Grid"), QVariant::fromValue<QObject*>(m_form.grdItems));
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormSelectMealTypeCourse"));
+    if (!guard.yield() || !answered)
+        return;
+    bag = OwnParameters();
+    const int count = bag->Count();
+    for (int index = 1; index <= count; ++index)
+        addGroup(mealTypes, Vb::CLng(bag->Item(index).Value()), index == count);
+}
+
+// ---- Lines ------------------------------------------------------------------------------------
+
+// Recipes found with the recipe find dialog join the selected course, one serving of the
+// plan's size each; recipes the course holds already are named afterwards.
+void MealPlanDetails::AddRecipeLines()
+{
+    TW3Lib::Application* application = library().application();
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool answered =
+        raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
+    if (!guard.yield() || !answered || !application)
+        return;
+    bag = OwnParameters();
+    if (bag->Count() != 1 || bag->Item(1).Name() != QLatin1String("SearchResultsSubset"))
+        return;
+    auto* found = qobject_cast<TW3Lib::Search*>(bag->Item(1).Value().value<QObject*>());
+    if (!found)
+        return;
+    const Panels::basPanels::BusyPointer busy;
+    const MealPlanItemsGrid::RowIds target = m_items.selectedIds();
+    vbalGrid* grid = m_form.grdItems;
+    grid->setRedraw(false);
+    grid->setColumnIsGrouped(QStringLiteral("MealType"), false);
+    grid->setColumnIsGrouped(QStringLiteral("Course"), false);
+    // The selection went with the headings: the target row is found again by its ids.
+    QString skipped;
+    const QVariant servings = static_cast<qint16>(
+        qMax<double>(1, Vb::roundHalfEven(Vb::Val(m_form.txtServings->text()))));
+    TW3Lib::ListRows rows;
+    rows.load(found->Results());
+    for (int position = 0; position < rows.count(); ++position) {
+        std::unique_ptr<QObject> recipe(application->GetItem(
+            TW3Lib::twItemType::Recipe, Vb::CLng(rows.row(position).value(QStringLiteral("ID")))));
+        grid->setSelectedRow(0);
+        m_items.addLine(MealPlanItemsGrid::Recipe, recipe.get(), skipped, servings, 0, QString(), 0,
+                        target.mealType, target.course);
+    }
+    setIsChanged(true);
+    m_items.regroupItems(true);
+    UpdateTotalCost();
+    UpdateCommands();
+    if (!skipped.isEmpty())
+        services().tellText(services().text(9178) + QStringLiteral("\r\n") + skipped,
+                            MessageRequest::Icon::Information);
+}
+
+// ---- The plan as a whole -----------------------------------------------------------------------
+
+void MealPlanDetails::SavePlanAs()
+{
+    MealPlan* shown = plan();
+    if (!shown)
+        return;
+    const Platform::LifeGuard guard(this);
+    if (hasChanged()) {
+        if (services().ask(7293, MessageRequest::Buttons::YesNoCancel,
+                           MessageRequest::Icon::Question) != MessageAnswer::Yes ||
+            !guard.alive() || SavePlan(true, false) != 0 || !guard.alive())
+            return;
+    }
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Name"), shown->Name());
+    const bool answered = raiseForm(QStringLiteral("FormSaveAsItem"));
+    if (!guard.yield() || !answered)
+        return;
+    bag = OwnParameters();
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<MealPlan> copy(application ? qobject_cast<MealPlan*>(application->GetItem(
+                                                     TW3Lib::twItemType::MealPlan, shown->ID()))
+                                               : nullptr);
+    // The copy lies on the plan's own date by design: that is no conflict to ask about.
+    if (copy)
+        copy->setIgnoreDateConflict(true);
+    const qint32 status =
+        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs"), QString()))) : -1;
+    if (status != 0) {
+        services().tell(9186, MessageRequest::Icon::Warning);
+        return;
+    }
+    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
+        return;
+    bag->Clear();
+    bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(copy.get()));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_listResults.data()));
+    Refresh(bag);
+    if (guard.alive() && m_plan == copy.get())
+        m_ownPlan = std::move(copy);
+}
+
+void MealPlanDetails::NewPlan()
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield() || !offerSave(9296))
+        return;
+    setUpdatesEnabled(false);
+    Refresh(nullptr);
+    if (guard.alive())
+        setUpdatesEnabled(true);
+}
+
+void MealPlanDetails::DeletePlan()
+{
+    const Platform::LifeGuard guard(this);
+    if (services().ask(9182, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question) !=
+            MessageAnswer::Yes ||
+        !guard.alive())
+        return;
+    MealPlan* shown = plan();
+    const qint32 status = shown ? shown->Delete() : 0;
+    if (status == TW3Lib::twRecordInUse) {
+        services().tell(9700, MessageRequest::Icon::Warning);
+    } else if (status != 0) {
+        services().tell(9183, MessageRequest::Icon::Warning);
+    } else {
+        emit Info(Panels::twDeleted);
+        Refresh(nullptr);
+    }
+}
+
+QObject* MealPlanDetails::PrintTo(const QVariant&)
+{
+    const Platform::LifeGuard guard(this);
+    if (m_form.txtTemplate->text().trimmed().isEmpty()) {
+        if (services().ask(7289, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question) !=
+                MessageAnswer::Yes ||
+            !guard.alive())
+            return nullptr;
+        chooseTemplate();
+        if (!guard.alive())
+            return nullptr;
+    }
+    const Panels::basPanels::BusyPointer busy;
+    const QString chosen = m_form.txtTemplate->text().trimmed();
+    if (chosen.isEmpty()) {
+        services().tell(7105, MessageRequest::Icon::Information);
+        return nullptr;
+    }
+    // The print reads the stored plan: a plan that could not be stored is not printed.
+    if (SavePlan(true, false) != 0 || !guard.alive() || !m_plan)
+        return nullptr;
+    m_plan->setTemplate(chosen);
+    emit Info(Panels::twPrinted);
+    return m_plan.data();
+}
+
+// ---- Commands of the fields ---------------------------------------------------------------------
+
+void MealPlanDetails::chooseTemplate()
+{
+    Platform::guardCommand("choose a meal plan template", "the template stays as it was", [&] {
+        kvcmnfnc::Dialogs dialogs;
+        dialogs.setInitialDir(m_templateFolder);
+        dialogs.setTitle(services().text(11082));
+        const QChar nul(0);
+        dialogs.setFilter(QStringLiteral("Templates (*.htm *.html *.dot)") + nul +
+                          QStringLiteral("*.htm;*.html;*.dot") + nul);
+        const Platform::LifeGuard guard(this);
+        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(this));
+        if (!guard.alive() || chosen.isEmpty())
+            return;
+        const QFileInfo file(chosen);
+        if (!file.isFile()) {
+            m_form.txtTemplate->clear();
+            return;
+        }
+        m_form.txtTemplate->setText(file.absoluteFilePath());
+        m_templateFolder = file.absolutePath();
+        if (!m_templateFolder.endsWith(QLatin1Char('/')))
+            m_templateFolder += QLatin1Char('/');
+    });
+}
+
+void MealPlanDetails::selectCategories()
+{
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    const int chosen = m_form.cboCategories->currentIndex();
+    if (chosen >= 0)
+        bag->Add(QStringLiteral("Category"), m_form.cboCategories->itemData(chosen).toInt());
+    else
+        bag->Add(QStringLiteral("Category"), static_cast<qint16>(0));
+    bag->Add(QStringLiteral("Categories"), VbControls::tag(m_form.txtCategories));
+    bag->Add(QStringLiteral("Caller"), static_cast<qint32>(TW3Lib::twMealPlan));
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormSelectCategory"));
+    if (!guard.yield() || !answered)
+        return;
+    bag = OwnParameters();
+    m_form.txtCategories->setText(Vb::CStr(bag->valueOr(QStringLiteral("Names"), QString())));
+    VbControls::setTag(m_form.txtCategories,
+                       Vb::CStr(bag->valueOr(QStringLiteral("Categories"), QString())));
+}
+
+// Leaving the category box with a name it does not list offers to add that meal plan category;
+// a cancelled or failed addition keeps the focus in the box with the name typed.
+void MealPlanDetails::validateCategory()
+{
+    TypeAheadCombo* box = m_form.cboCategories;
+    const QString typed = box->currentText().trimmed();
+    if (m_validatingCategory || typed.isEmpty())
+        return;
+    const int listed = box->findText(typed, Qt::MatchFixedString);
+    if (listed >= 0) {
+        box->setCurrentIndex(listed);
+        return;
+    }
+    m_validatingCategory = true;
+    const Platform::LifeGuard guard(this);
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Category"), typed);
+    bag->Add(QStringLiteral("Type"), 8);
+    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), 0);
+    if (!guard.yield())
+        return;
+    m_validatingCategory = false;
+    TW3Lib::Application* application = library().application();
+    if (!answered || !application) {
+        box->setFocus();
+        return;
+    }
+    bag = OwnParameters();
+    std::unique_ptr<TW3Lib::Category> category(
+        qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category)));
+    if (!category)
+        return;
+    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"), typed)));
+    category->setCategoryType(
+        static_cast<qint32>(Vb::Val(Vb::CStr(bag->valueOr(QStringLiteral("Type"), 8)))));
+    if (category->Save() != 0) {
+        services().tell(2014, MessageRequest::Icon::Warning);
+        box->setFocus();
+        return;
+    }
+    box->addAndSelect(category->Name(), category->ID());
+}
+
+// The one-pixel frame round the grid and its totals strip.
+void MealPlanDetails::drawGridFrame()
+{
+    QPainter painter(m_form.pbxGeneral);
+    const vbalGrid* grid = m_form.grdItems;
+    Panels::basPanels::DrawControlFrame(&painter, qint64(0x8000000C), nullptr, false, grid->x(),
+                                        grid->y(), grid->width(),
+                                        grid->height() + m_form.pbxTotals->height());
+}
+
+void MealPlanDetails::calculateNutrients()
+{
+    if (!m_plan)
+        return;
+    Platform::guardCommand(
+        "calculate the meal plan's nutrients", "the values stay as they were", [&] {
+            m_plan->setNutrientOrigin(0);
+            m_plan->setServings(
+                static_cast<qint16>(Vb::roundHalfEven(Vb::Val(m_form.txtServings->text()))));
+            m_plan->CalculateNutrients(1, 0, 0, 0, 0);
+        });
+}

@@ -1,0 +1,202 @@
+// Showing a meal plan: Refresh, the fields of both sections and the lines of the grid.
+#include "MealPlanDetails.h"
+
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "basCombos.h"
+#include "basPanels.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <DateBox.h>
+#include <Hyperlink.h>
+#include <LifeGuard.h>
+#include <MealPlan.h>
+#include <Results.h>
+#include <Swallowed.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <twEnums.h>
+#include <vbalGrid.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <TypeAheadCombo.h>
+
+using TW3Lib::MealPlan;
+
+// The file's own helpers (a named namespace keeps them apart in a unity build).
+namespace MealPlanDetailsLoadParts {
+
+const QString kLoadLibrary = QStringLiteral("pnlMealPlans");
+constexpr qint32 kMealPlanCategories = 8;
+// The calendar box is a setting of the editor, not a value of the plan: a new plan keeps it.
+const QStringList kKeptControls{QStringLiteral("chkCalendar")};
+
+// A step that fails leaves its controls as they were; the next step still runs.
+template <typename Step> void showStep(const char* what, Step&& step)
+{
+    Platform::guardLoadStep(what, "its controls keep what they showed", std::forward<Step>(step));
+}
+
+void selectItemData(QComboBox* box, qint32 value)
+{
+    box->setCurrentIndex(box->findData(value));
+}
+
+} // namespace MealPlanDetailsLoadParts
+
+using namespace MealPlanDetailsLoadParts;
+
+void MealPlanDetails::Refresh(Parameters* parameters)
+{
+    // A release decided after this point would empty the plan about to be shown.
+    keepControls();
+    const Platform::LifeGuard guard(this);
+    showStep("list tool", [this] { emit Tool(kLoadLibrary + QStringLiteral(".MealPlanList")); });
+    if (section() != QLatin1String("General"))
+        ShowSection(QStringLiteral("General"));
+    else if (!guard.yield())
+        return;
+    const Panels::basPanels::BusyPointer busy;
+    emit Stat(services().text(4306), -1);
+    LoadSettings();
+    fillCategories();
+    MealPlan* passed = nullptr;
+    if (parameters && parameters->Count() > 0 &&
+        parameters->Item(1).Name() == QLatin1String("MealPlan"))
+        passed = qobject_cast<MealPlan*>(parameters->Item(1).Value().value<QObject*>());
+    if (passed)
+        bindPassed(passed, *parameters);
+    else
+        bindNew(parameters ? parameters->valueOr(QStringLiteral("Date")) : QVariant());
+    takeResults(parameters);
+    UpdateCommands();
+    m_items.regroupItems(true);
+    m_form.lnkMealDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                                QStringLiteral(" - ") + services().text(4346));
+    if (!guard.yield())
+        return;
+    resetChanged();
+    showStep("nutrition help", [this] {
+        emit Help(QStringLiteral("NutritionInfo"), -1, m_plan.data(), kLoadLibrary);
+    });
+    emit Stat(QString(), -1);
+}
+
+void MealPlanDetails::fillCategories()
+{
+    showStep("meal plan categories", [this] {
+        TW3Lib::Application* application = library().application();
+        if (!application)
+            return;
+        m_form.cboCategories->clear();
+        fillLookup(m_form.cboCategories, application->Categories(),
+                   QStringLiteral("type = ") + QString::number(kMealPlanCategories));
+    });
+}
+
+void MealPlanDetails::bindNew(const QVariant& date)
+{
+    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true, kKeptControls);
+    TW3Lib::Application* application = library().application();
+    auto* made =
+        application ? qobject_cast<MealPlan*>(application->CreateItem(TW3Lib::twItemType::MealPlan))
+                    : nullptr;
+    if (m_ownPlan)
+        m_ownPlan.release()->deleteLater(); // a command of it may still be running
+    m_ownPlan.reset(made);
+    m_plan = made;
+    m_items.setPlan(made);
+    m_items.addDefaultMealTypes();
+    m_items.regroupItems(true);
+    m_form.lnkTitle->setText(services().text(9152));
+    const QDateTime planned =
+        date.isValid() && !Vb::isEmpty(date) ? date.toDateTime() : QDateTime::currentDateTime();
+    m_form.dbxDate->setValue(planned.isValid() ? QVariant(planned.date())
+                                               : QVariant(QDate::currentDate()));
+    m_form.txtServings->setText(QStringLiteral("1"));
+    m_form.cboRating->setCurrentIndex(-1);
+    UpdateTotalCost();
+    if (isVisible())
+        m_form.txtName->setFocus();
+}
+
+void MealPlanDetails::bindPassed(MealPlan* plan, Parameters& parameters)
+{
+    // Another plan than the one shown starts from empty controls, but for those named.
+    if (m_plan && m_plan->ID() != plan->ID()) {
+        QStringList skip;
+        showStep("controls to keep", [&] {
+            if (parameters.contains(QStringLiteral("SkipClear")))
+                skip = parameters.Item(QStringLiteral("SkipClear")).Value().toStringList();
+        });
+        Panels::basPanels::ClearPanelControls(VbControls::controls(this), true,
+                                              skip + kKeptControls);
+    }
+    // The plan made here may still be in a caller's hands (a save that merged it away).
+    if (m_ownPlan && m_ownPlan.get() != plan)
+        m_ownPlan.release()->deleteLater();
+    m_plan = plan;
+    m_items.setPlan(plan);
+    showFields(*plan);
+    showStep("meal plan lines", [&] { m_items.showLines(*plan); });
+    UpdateTotalCost();
+    m_items.regroupItems(true);
+}
+
+void MealPlanDetails::showFields(MealPlan& plan)
+{
+    showStep("name and date", [&] {
+        m_form.lnkTitle->setText(plan.Name());
+        m_form.txtName->setText(plan.Name());
+        m_form.dbxDate->setValue(plan.DatePlanned());
+        m_form.txtServings->setText(QString::number(plan.Servings()));
+    });
+    showStep("flags", [&] {
+        m_form.chkFavorite->setChecked(plan.IsFavorite());
+        m_form.chkUpdate->setChecked(plan.IsCabinetUpdateable());
+        m_form.chkHealthy->setChecked(plan.IsHealthy());
+        m_form.txtDays->setText(QString::number(plan.UpdateDays()));
+    });
+    showStep("categories", [&] {
+        TW3Lib::Category* category = plan.Category();
+        selectItemData(m_form.cboCategories, category ? category->ID() : 0);
+        m_form.txtCategories->setText(plan.GetCategoryNames());
+        VbControls::setTag(m_form.txtCategories, plan.Categories());
+    });
+    showStep("texts", [&] {
+        selectItemData(m_form.cboRating, plan.Rating());
+        m_form.txtAuthor->setText(plan.Author());
+        m_form.txtSource->setText(plan.Source());
+        m_form.txtWebsite->setText(plan.WebSite());
+        m_form.txtTemplate->setText(plan.Template());
+        m_form.txtNotes->setPlainText(plan.Notes());
+        m_form.txtTips->setPlainText(plan.Tips());
+    });
+}
+
+// The list's results go with every plan opened from the list, so that its saves and deletes
+// reach the list; a plan opened without them changes no list.
+void MealPlanDetails::takeResults(Parameters* parameters)
+{
+    showStep("list results", [&] {
+        QPointer<TW3Lib::Results> passed;
+        if (parameters && parameters->contains(QStringLiteral("Results")))
+            passed = qobject_cast<TW3Lib::Results*>(
+                parameters->Item(QStringLiteral("Results")).Value().value<QObject*>());
+        if (passed)
+            m_listResults = passed;
+        if (m_plan)
+            m_plan->setResults(passed.data());
+    });
+}
+
+void MealPlanDetails::UpdateTotalCost()
+{
+    m_form.lblTotal->setText(services().text(31210) + QStringLiteral("   ") +
+                             QLocale().toCurrencyString(m_items.totalCost()));
+}

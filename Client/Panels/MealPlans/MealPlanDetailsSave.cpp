@@ -1,0 +1,241 @@
+// Storing a meal plan: the save with its date conflicts, save-as, a new plan, deletion and
+// printing.
+#include "MealPlanDetails.h"
+
+#include "LibraryContext.h"
+#include "Parameters.h"
+#include "RecordMode.h"
+#include "basPanels.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <Conversion.h>
+#include <Course.h>
+#include <DateBox.h>
+#include <LifeGuard.h>
+#include <MealPlan.h>
+#include <MealPlanItem.h>
+#include <MealPlanItems.h>
+#include <MealType.h>
+#include <Swallowed.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <twEnums.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <TypeAheadCombo.h>
+#include <memory>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::MealPlan;
+
+// The file's own helpers (a named namespace keeps them apart in a unity build).
+namespace MealPlanDetailsSaveParts {
+
+constexpr qint32 kNotStored = TW3Lib::twErrMealPlanDateConflict;
+constexpr int kDoNotSave = 0;
+constexpr int kDeleteOld = 1;
+constexpr int kMerge = 2;
+constexpr int kAddAnyway = 3;
+
+qint16 roundedNumber(const QString& text)
+{
+    return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
+}
+
+} // namespace MealPlanDetailsSaveParts
+
+using namespace MealPlanDetailsSaveParts;
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
+{
+    const Platform::LifeGuard guard(this);
+    const Panels::basPanels::BusyPointer busy;
+    if (!guard.yield())
+        return kNotStored;
+    qint32 status = 0;
+    MealPlan* shown = plan();
+    // Released controls show the plan again: blanks are never saved.
+    if (controlsReleased() && shown) {
+        showFields(*shown);
+        m_items.showLines(*shown);
+        m_items.regroupItems(true);
+        UpdateTotalCost();
+        Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+    }
+    if (hasChanged() && shown) {
+        emit Stat(services().text(7523), 16028);
+        Platform::guardCommand("write the meal plan", "the plan is not saved", [&] {
+            writeFields(*shown);
+            shown->setIgnoreDateConflict(ignoreDateConflict);
+            status = shown->Save();
+        });
+        if (!guard.alive())
+            return status;
+        if (status == 0) {
+            // The main window's favourites menu of meal plans follows the save.
+            if (QObject* host = Parent();
+                host && host->metaObject()->indexOfMethod("GetTop10Items(int)") >= 0)
+                QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
+                                          Q_ARG(int, TW3Lib::twMealPlan));
+            emit Info(Panels::twSaved);
+            emit Stat(services().text(9185), 64);
+            // Stored: leaving now asks nothing.
+            resetChanged();
+        } else if (status == TW3Lib::twErrMealPlanDateConflict) {
+            status = ResolveDateConflict();
+        } else {
+            tellSaveRefusal(status);
+        }
+    }
+    if (guard.alive() && !noDone && status == 0)
+        emit Done();
+    return status;
+}
+
+void MealPlanDetails::tellSaveRefusal(qint32 status)
+{
+    emit Stat(QString(), 1);
+    switch (status) {
+    case TW3Lib::twErrMealPlanNoItems:
+        services().tell(9234, MessageRequest::Icon::Information);
+        break;
+    case TW3Lib::twErrMealPlanNoServings:
+        services().tell(9233, MessageRequest::Icon::Information);
+        break;
+    case TW3Lib::twErrMealPlanNoName:
+        services().tell(9220, MessageRequest::Icon::Information);
+        break;
+    default:
+        qWarning("pnlMealPlans: meal plan not saved (status %d)", status);
+        services().tell(9186, MessageRequest::Icon::Warning);
+        break;
+    }
+}
+
+void MealPlanDetails::writeFields(MealPlan& plan)
+{
+    plan.setName(m_form.txtName->text().trimmed());
+    plan.setDatePlanned(m_form.dbxDate->Value());
+    plan.setServings(roundedNumber(m_form.txtServings->text()));
+    plan.setIsFavorite(m_form.chkFavorite->isChecked());
+    plan.setIsCabinetUpdateable(m_form.chkUpdate->isChecked());
+    plan.setIsHealthy(m_form.chkHealthy->isChecked());
+    plan.setUpdateDays(roundedNumber(m_form.txtDays->text()));
+    plan.setAuthor(m_form.txtAuthor->text().trimmed());
+    plan.setSource(m_form.txtSource->text().trimmed());
+    plan.setWebSite(m_form.txtWebsite->text().trimmed());
+    plan.setTemplate(m_form.txtTemplate->text().trimmed());
+    plan.setNotes(m_form.txtNotes->toPlainText().trimmed());
+    plan.setTips(m_form.txtTips->toPlainText().trimmed());
+    const int chosen = m_form.cboCategories->currentIndex();
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<QObject> category;
+    if (chosen >= 0 && application)
+        category.reset(application->GetItem(TW3Lib::twItemType::Category,
+                                            m_form.cboCategories->itemData(chosen).toInt()));
+    plan.setCategory(qobject_cast<TW3Lib::Category*>(category.get()));
+    plan.setCategories(VbControls::tag(m_form.txtCategories));
+    const int rating = m_form.cboRating->currentIndex();
+    plan.setRating(
+        static_cast<quint8>(rating >= 0 ? m_form.cboRating->itemData(rating).toInt() : 0));
+}
+
+// ---- Date conflicts ---------------------------------------------------------------------------
+
+// Asks what to do with the plan already on the date and does it: 0 only when this plan was
+// stored or merged into the other one, else the conflict's status (the plan stays unsaved and
+// on screen with its edits).
+qint32 MealPlanDetails::ResolveDateConflict()
+{
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Date"), m_form.dbxDate->Value());
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("MealPlan"));
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormDateConflict"));
+    if (!guard.yield() || !answered)
+        return kNotStored;
+    bag = OwnParameters();
+    const int action = Vb::CInt(bag->valueOr(QStringLiteral("Action"), 0));
+    const qint32 oldId = Vb::CLng(bag->valueOr(QStringLiteral("OldMealPlanID"), 0));
+    switch (action) {
+    case kDeleteOld:
+        return replaceOldPlan(oldId);
+    case kMerge:
+        return mergeIntoOldPlan(oldId);
+    case kAddAnyway:
+        return SavePlan(true, true);
+    case kDoNotSave:
+    default:
+        return kNotStored;
+    }
+}
+
+// This plan is stored first (beside the old one), then the old one goes: a plan that cannot
+// be stored never costs the user the other.
+qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
+{
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<MealPlan> old(application ? qobject_cast<MealPlan*>(application->GetItem(
+                                                    TW3Lib::twItemType::MealPlan, oldId))
+                                              : nullptr);
+    if (!old)
+        return kNotStored;
+    const Platform::LifeGuard guard(this);
+    const qint32 status = SavePlan(true, true);
+    if (status != 0 || !guard.alive())
+        return status;
+    if (old->Delete() != 0)
+        services().tell(9183, MessageRequest::Icon::Warning);
+    return 0;
+}
+
+qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
+{
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<MealPlan> old(application ? qobject_cast<MealPlan*>(application->GetItem(
+                                                    TW3Lib::twItemType::MealPlan, oldId))
+                                              : nullptr);
+    MealPlan* shown = plan();
+    if (!old || !shown)
+        return kNotStored;
+    TW3Lib::MealPlanItems* lines = shown->Items();
+    TW3Lib::MealPlanItems* target = old->Items();
+    for (int index = 1; lines && target && index <= lines->Count(); ++index) {
+        auto* line = qobject_cast<TW3Lib::MealPlanItem*>(lines->Item(index));
+        if (!line)
+            continue;
+        TW3Lib::MealType* mealType = line->MealType();
+        TW3Lib::Course* course = line->Course();
+        TW3Lib::Conversion* unit = line->Unit();
+        target->Add(mealType ? mealType->ID() : 0, course ? course->ID() : 0, line->ItemType(),
+                    line->ItemID(), line->Servings(), unit ? unit->ID() : 0, line->DisplayAs(),
+                    line->Text(), line->Order());
+    }
+    old->CalculateNutrients(1, 0, 0, 0, 0);
+    old->setIgnoreDateConflict(true);
+    if (old->Save() != 0) {
+        services().tell(9186, MessageRequest::Icon::Warning);
+        return kNotStored;
+    }
+    // A plan stored before came here by a change of its date: its lines live on in the other.
+    if (shown->ID() > 0 && shown->Delete() != 0) {
+        services().tell(9183, MessageRequest::Icon::Warning);
+        return kNotStored;
+    }
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(old.get()));
+    const Platform::LifeGuard guard(this);
+    Refresh(bag);
+    if (guard.alive() && m_plan == old.get())
+        m_ownPlan = std::move(old);
+    return 0;
+}
