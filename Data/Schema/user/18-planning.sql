@@ -271,8 +271,9 @@ CREATE INDEX dietplans_phases_mealplan ON dietplans_phases (mealplan_id);
 CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE deleted_yn = 0;
 
 -- A plan with each of its calendar occurrences (a plan without any has one row of Nulls for
--- them); the date conflict test reads the two deleted flags by their qualified names.
-CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn" FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id WHERE mealplans.deleted_yn = 0;
+-- them); the date conflict test reads the two deleted flags by their qualified names, the meal
+-- plan list its columns by the names it shows (MealName … Created_Date).
+CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn", mealplans.name AS MealName, categories.name AS Category_Name, mealplans.fat AS Fat, mealplans.carbs AS Carbs, mealplans.proteins AS Proteins, mealplans.author AS Author, mealplans."source" AS Source, mealplans.create_date AS Created_Date FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id LEFT JOIN categories ON categories.id = mealplans.category_id WHERE mealplans.deleted_yn = 0;
 
 CREATE VIEW search_events AS SELECT id, name, event_date, occasion, theme, favorite_yn, category_id FROM events WHERE deleted_yn = 0;
 
@@ -284,3 +285,11 @@ CREATE VIEW search_distributionlists AS SELECT id, name FROM distributionlists W
 
 -- The occurrences of meal plans that fell due (today or before) and are not booked yet.
 CREATE VIEW search_mealplans_toupdate AS SELECT calendar.parent_id AS mealplan_id, calendar.id AS id, calendar."date" AS "date", calendar."date" AS "calendar.date" FROM calendar INNER JOIN mealplans ON mealplans.id = calendar.parent_id WHERE calendar.parent_table = 'mealplans' AND calendar.deleted_yn = 0 AND calendar.updated_yn = 0 AND calendar.completed_yn = 0 AND mealplans.deleted_yn = 0 AND calendar."date" < datetime('now', 'localtime', 'start of day', '+1 day');
+
+-- The healthy filters of the meal plan list: system searches of meal plans that return plan ids,
+-- found by name; neither the saved-search menu nor the find dialog lists or deletes them.
+INSERT INTO queries (name, "sql", itemtype, published_yn, system_yn) VALUES
+    ('LowCal', 'SELECT DISTINCT id FROM search_mealplans WHERE calories > 0 AND calories <= 600', 28, 0, 1),
+    ('LowCarb', 'SELECT DISTINCT id FROM search_mealplans WHERE Carbs > 0 AND Carbs <= 20', 28, 0, 1),
+    ('LowFat', 'SELECT DISTINCT id FROM search_mealplans WHERE Fat > 0 AND Fat <= 20', 28, 0, 1),
+    ('LowSodium', 'SELECT DISTINCT id FROM search_mealplans WHERE id IN (SELECT mealplan_id FROM mealplans_nutrients WHERE nutrient_id = 25 AND value <= 140)', 28, 0, 1);
