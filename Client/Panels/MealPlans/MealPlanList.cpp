@@ -165,7 +165,7 @@ std::array<qint32, 3> MealPlanList::defaultScheme() const
 
 QObject* MealPlanList::ActiveObject() const
 {
-    return grid()->isVisible() ? grid() : nullptr;
+    return grid()->isHidden() ? nullptr : grid();
 }
 
 TW3Lib::MealPlan* MealPlanList::selectedPlan() const
@@ -348,15 +348,16 @@ void MealPlanList::PrintTo(QObject** printObject)
         return;
     *printObject = nullptr;
     TW3Lib::Application* application = library().application();
-    if (!application || !grid()->isVisible())
+    if (!application || grid()->isHidden())
         return;
-    QObject* report = application->GetItem(TW3Lib::twItemType::Report, kListReport);
-    if (!report)
+    // The panel keeps the report: the main window holds it only while it prints.
+    m_report.reset(application->GetItem(TW3Lib::twItemType::Report, kListReport));
+    if (!m_report)
         return;
-    report->setProperty("SQL", QStringLiteral("SELECT * FROM template_mealplans_calendar"));
-    report->setProperty("Filter",
-                        QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
-    *printObject = report;
+    m_report->setProperty("SQL", QStringLiteral("SELECT * FROM template_mealplans_calendar"));
+    m_report->setProperty("Filter",
+                          QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
+    *printObject = m_report.get();
 }
 
 // The list shows no days of its own: the dialog offers the week of today, from the first day

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QVariant>
+#include <memory>
 
 class QWidget;
 namespace kvcmctl1 {
@@ -116,6 +117,7 @@ private:
     kvcmctl1::FlatButton* m_cmdNew = nullptr;
     kvcmctl1::FlatButton* m_cmdDelete = nullptr;
     QWidget* m_calendarPlace = nullptr;
+    std::unique_ptr<QObject> m_report; // the last report handed out to print
     int m_viewMode = ViewList;
     bool m_topRatedOnly = false;
 };

@@ -63,7 +63,7 @@ void MealPlanList::NewPlan()
 
 void MealPlanList::GoTo()
 {
-    if (grid()->isVisible() && selectedPlan())
+    if (!grid()->isHidden() && selectedPlan())
         openPlan();
     else
         NewPlan();

@@ -397,3 +397,54 @@ TEST_F(MealPlanListTest, TheLowFatFilterShowsThePlansOfTheShippedSearch)
     EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("Low Fat Meal Plans")))
         << list.viewLine()->Text().toStdString();
 }
+
+// The list prints the shipped report of the favourite plans, whatever filter it shows.
+TEST_F(MealPlanListTest, PrintingTheListGivesTheReportOfTheFavouritePlans)
+{
+    storedPlan(QStringLiteral("Brunch"), day(9, 1));
+    MealPlanList& list = makeList();
+    refresh(list);
+    choose("popMealPlansView_All");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    QObject* report = nullptr;
+    list.PrintTo(&report);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->property("ID").toInt(), 27);
+    EXPECT_EQ(report->property("SQL").toString(),
+              QStringLiteral("SELECT * FROM template_mealplans_calendar"));
+    EXPECT_EQ(report->property("Filter").toString(),
+              QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
+}
+
+// Twelve saved searches of meal plans fill the menu past ten entries; a search deleted since
+// leaves it at the next refresh, and choosing one shows the plans it finds.
+TEST_F(MealPlanListTest, TheSavedSearchMenuHoldsEverySearchAndRunsTheOneChosen)
+{
+    const qint32 brunch = storedPlan(QStringLiteral("Brunch"), day(10, 1), false);
+    storedPlan(QStringLiteral("Supper"), day(10, 2));
+    for (int i = 1; i <= 12; ++i)
+        execute(QStringLiteral("INSERT INTO queries (name, sql, itemtype, system_yn) "
+                               "VALUES (?, ?, 28, 0)"),
+                {QStringLiteral("Search %1").arg(i, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("SELECT %1 AS id").arg(brunch)});
+    MealPlanList& list = makeList();
+    refresh(list);
+    const auto entries = [this] {
+        QStringList captions;
+        for (int n = 0; n < 20; ++n)
+            if (CommandBarButton* button =
+                    m_host.menu->Buttons()->Item(QStringLiteral("popMealPlansSearches_%1").arg(n)))
+                captions << button->Caption();
+        return captions;
+    };
+    ASSERT_EQ(entries().size(), 12);
+    EXPECT_EQ(entries().last(), QStringLiteral("Search 12"));
+
+    execute(QStringLiteral("DELETE FROM queries WHERE name = 'Search 12'"));
+    refresh(list);
+    EXPECT_EQ(entries().size(), 11);
+
+    choose("popMealPlansSearches_10");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("Brunch")});
+}
