@@ -336,8 +336,25 @@ void MealPlanList::enableMenuItems(bool selected, bool open)
         for (const auto& [suffix, enabled] : items)
             enable(QLatin1String(popup) + QLatin1String(suffix), enabled);
     }
-    if (CommandBarButton* rating = buttons->Item(QStringLiteral("popMealPlansView_Rating")))
-        rating->setChecked(m_topRatedOnly);
+    checkViewItems(*buttons);
+}
+
+// The menus check the sort column, the order, the column set and the rating switch in force.
+void MealPlanList::checkViewItems(CommandBarButtons& buttons) const
+{
+    const auto check = [&buttons](const QString& key, bool checked) {
+        if (CommandBarButton* button = buttons.Item(key))
+            button->setChecked(checked);
+    };
+    const QString sortMenu = declaration().sortMenu + QLatin1Char('_');
+    for (const char* column : {"Plan", "Category", "Rating", "Author", "Creation"})
+        check(sortMenu + QLatin1String(column), sortBy() == QLatin1String(column));
+    check(sortMenu + QStringLiteral("Asc"), sortOrder() == QLatin1String("Asc"));
+    check(sortMenu + QStringLiteral("Desc"), sortOrder() == QLatin1String("Desc"));
+    const QString viewMenu = declaration().views.menu + QLatin1Char('_');
+    for (const QString& set : declaration().views.names)
+        check(viewMenu + set, view() == set);
+    check(viewMenu + QStringLiteral("Rating"), m_topRatedOnly);
 }
 
 // --- Printing and export ---

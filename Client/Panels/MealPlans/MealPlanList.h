@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <memory>
 
+class CommandBarButtons;
 class QWidget;
 namespace kvcmctl1 {
 class FlatButton;
@@ -101,6 +102,7 @@ private:
     void buildButtons();
     void layOutButtons();
     void enableMenuItems(bool selected, bool open);
+    void checkViewItems(CommandBarButtons& buttons) const;
     // The list's own bag for a refresh: what the list shows comes first.
     Parameters* listParameters(Parameters* parameters);
     // The plan of the selected row and its day, with an empty bag of the panel's own for the

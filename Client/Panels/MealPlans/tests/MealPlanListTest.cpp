@@ -183,6 +183,20 @@ TEST_F(MealPlanListTest, ShowsTheFavouritePlansFirstAndEveryPlanUnderAll)
     EXPECT_EQ(names(list),
               (QStringList{QStringLiteral("Pasta night"), QStringLiteral("Sunday lunch")}));
     EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("All Meal Plans")));
+
+    // The sort and the column set chosen are the ones the menus check.
+    choose("popMealPlansListSort_Desc");
+    choose("popMealPlansView_Nutrition");
+    EXPECT_EQ(names(list),
+              (QStringList{QStringLiteral("Sunday lunch"), QStringLiteral("Pasta night")}));
+    for (const auto& [key, checked] : {std::pair{"popMealPlansListSort_Plan", true},
+                                       std::pair{"popMealPlansListSort_Desc", true},
+                                       std::pair{"popMealPlansListSort_Asc", false},
+                                       std::pair{"popMealPlansView_Nutrition", true},
+                                       std::pair{"popMealPlansView_Details", false}})
+        EXPECT_EQ(m_host.menu->Buttons()->Item(QLatin1String(key))->isChecked(), checked) << key;
+    EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("Nutrition (Plan, descending)")))
+        << list.viewLine()->Text().toStdString();
 }
 
 // What a find hands over shows; ids that are not a list of whole numbers never reach the
