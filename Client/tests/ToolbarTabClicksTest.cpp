@@ -92,8 +92,9 @@ TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPa
     ToolbarTabs& tabs = toolbar->Tabs();
 
     // Each tab opens its first item, whose library is not installed, and Back returns home;
-    // the recipe tab's first item, the recipe list, is installed and shows its panel.
-    const char* const keys[] = {"tabPlanning", "tabWine", "tabTools", "tabRecipes", "tabHome"};
+    // the recipe tab's first item, the recipe list, and the planning tab's, the meal plan list,
+    // are installed and show their panels.
+    const char* const keys[] = {"tabWine", "tabTools", "tabPlanning", "tabRecipes", "tabHome"};
     QImage rows(toolbar->width(), toolbar->height() * int(std::size(keys)),
                 QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&rows);
@@ -111,6 +112,11 @@ TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPa
         if (tab->Key() == QLatin1String("tabRecipes")) {
             QObject* panel = window->ActivePanel();
             EXPECT_TRUE(panel && panel->inherits("RecipeList")) << key;
+            continue;
+        }
+        if (tab->Key() == QLatin1String("tabPlanning")) {
+            QObject* panel = window->ActivePanel();
+            EXPECT_TRUE(panel && panel->inherits("MealPlanList")) << key;
             continue;
         }
         EXPECT_EQ(shownLink(), kNotFoundPage) << key;

@@ -271,8 +271,9 @@ CREATE INDEX dietplans_phases_mealplan ON dietplans_phases (mealplan_id);
 CREATE VIEW search_users AS SELECT id, name, category_id FROM users WHERE deleted_yn = 0;
 
 -- A plan with each of its calendar occurrences (a plan without any has one row of Nulls for
--- them); the date conflict test reads the two deleted flags by their qualified names.
-CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.name AS MealName, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn" FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id WHERE mealplans.deleted_yn = 0;
+-- them); the date conflict test reads the two deleted flags by their qualified names, the meal
+-- plan list its columns by the names it shows (MealName … Created_Date).
+CREATE VIEW search_mealplans AS SELECT mealplans.id AS id, mealplans.name AS name, mealplans.plan_date AS plan_date, mealplans.servings AS servings, mealplans.rating AS rating, mealplans.cost AS cost, mealplans.calories AS calories, mealplans.favorite_yn AS favorite_yn, mealplans.category_id AS category_id, mealplans.categories AS categories, calendar."date" AS "date", calendar.completed_yn AS completed_yn, mealplans.deleted_yn AS "mealplans.deleted_yn", calendar.deleted_yn AS "calendar.deleted_yn", mealplans.name AS MealName, categories.name AS Category_Name, mealplans.fat AS Fat, mealplans.carbs AS Carbs, mealplans.proteins AS Proteins, mealplans.author AS Author, mealplans."source" AS Source, mealplans.create_date AS Created_Date FROM mealplans LEFT JOIN calendar ON calendar.parent_table = 'mealplans' AND calendar.parent_id = mealplans.id LEFT JOIN categories ON categories.id = mealplans.category_id WHERE mealplans.deleted_yn = 0;
 
 CREATE VIEW search_events AS SELECT id, name, event_date, occasion, theme, favorite_yn, category_id FROM events WHERE deleted_yn = 0;
 
@@ -288,3 +289,11 @@ CREATE VIEW search_mealplans_toupdate AS SELECT calendar.parent_id AS mealplan_i
 -- One row per line of a stored meal plan with the names and order of its plan, meal type and
 -- course; a line's missing course gives Nulls for it.
 CREATE VIEW search_mealplans_items AS SELECT mealplans_items.id AS id, mealplans_items.mealplan_id AS mealplan_id, mealplans.name AS mealplan_name, mealplans_items.mealtype_id AS mealtype_id, meal_types.name AS mealtype_name, meal_types.counter AS mealtype_counter, meal_types.time_from AS time_from, meal_types.time_to AS time_to, mealplans_items.course_id AS course_id, courses.name AS course_name, courses.counter AS course_counter, mealplans_items."type" AS "type", mealplans_items.recipe_id AS recipe_id, mealplans_items.ingredient_id AS ingredient_id, mealplans_items.wine_id AS wine_id, mealplans_items.display AS Display, mealplans_items.header AS Header, mealplans_items.counter AS counter, mealplans.deleted_yn AS deleted_yn FROM mealplans_items INNER JOIN mealplans ON mealplans.id = mealplans_items.mealplan_id LEFT JOIN meal_types ON meal_types.id = mealplans_items.mealtype_id LEFT JOIN courses ON courses.id = mealplans_items.course_id;
+
+-- The healthy filters of the meal plan list: system searches of meal plans that return plan ids,
+-- found by name; neither the saved-search menu nor the find dialog lists or deletes them.
+INSERT INTO queries (name, "sql", itemtype, published_yn, system_yn) VALUES
+    ('LowCal', 'SELECT DISTINCT id FROM search_mealplans WHERE calories > 0 AND calories <= 600', 28, 0, 1),
+    ('LowCarb', 'SELECT DISTINCT id FROM search_mealplans WHERE Carbs > 0 AND Carbs <= 20', 28, 0, 1),
+    ('LowFat', 'SELECT DISTINCT id FROM search_mealplans WHERE Fat > 0 AND Fat <= 20', 28, 0, 1),
+    ('LowSodium', 'SELECT DISTINCT id FROM search_mealplans WHERE id IN (SELECT mealplan_id FROM mealplans_nutrients WHERE nutrient_id = 25 AND value <= 140)', 28, 0, 1);

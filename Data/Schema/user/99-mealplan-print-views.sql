@@ -24,3 +24,16 @@ CREATE VIEW template_mealplans_items AS
     LEFT JOIN recipes r ON r.id = l.recipe_id AND l."type" = 2
     LEFT JOIN ingredients i ON i.id = l.ingredient_id AND l."type" = 1
     LEFT JOIN wines w ON w.id = l.wine_id AND l."type" = 5;
+
+-- The meal plan list's report: one row per planned day of a plan. The list prints the
+-- favourite plans whatever it shows, so the report is named for them.
+CREATE VIEW template_mealplans_calendar AS
+    SELECT m.id AS "MealPlanID", m.name AS "MealPlanName", c."date" AS "ItemDate",
+           m.servings AS "Servings", m.calories AS "Calories", m.author AS "Author",
+           m.favorite_yn AS "MealPlanIsFavorite", m.deleted_yn AS deleted_yn
+    FROM mealplans m
+    JOIN calendar c ON c.parent_table = 'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0;
+INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
+    VALUES (27, 'Favourite Meal Plans', 'The favourite meal plans with their planned days',
+            'rptMealPlansList.xml',
+            'SELECT * FROM template_mealplans_calendar ORDER BY ItemDate, MealPlanName', 1, 1, 0);

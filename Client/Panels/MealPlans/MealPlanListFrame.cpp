@@ -1,0 +1,67 @@
+// The meal plan list's own controls round the kit's frame: the command buttons under the list
+// at their design places, the empty place of the calendars, and how they follow the size.
+#include "MealPlanList.h"
+
+#include "DesignedControls.h"
+#include "ListChrome.h"
+
+#include <FlatButton.h>
+
+#include <QResizeEvent>
+#include <QTableView>
+
+namespace {
+
+using Panels::DesignedControls::place;
+
+constexpr int kButtonGap = 10;
+
+} // namespace
+
+void MealPlanList::buildButtons()
+{
+    m_cmdGoTo = place<kvcmctl1::FlatButton>(this, "cmdGoTo", QRect(163, 420, 153, 21), 9144);
+    m_cmdNew = place<kvcmctl1::FlatButton>(this, "cmdNew", QRect(323, 420, 77, 21), 11026);
+    m_cmdDelete = place<kvcmctl1::FlatButton>(this, "cmdDelete", QRect(407, 420, 77, 21), 11024);
+    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdDelete})
+        button->setEnabledProperty(false);
+    connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &MealPlanList::GoTo);
+    connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &MealPlanList::NewPlan);
+    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &MealPlanList::DeletePlan);
+    // The month and week calendars take this place when they are built; until then it stays
+    // hidden and the list shows in every view.
+    m_calendarPlace = place<QWidget>(this, "calendarPlace", QRect(163, 52, 494, 361));
+    m_calendarPlace->hide();
+}
+
+// The buttons hang from the bottom edge; the list ends above them.
+void MealPlanList::layOutButtons()
+{
+    const int top = height() - m_cmdGoTo->height() - kButtonGap;
+    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdDelete})
+        button->move(button->x(), top);
+    QTableView* list = grid();
+    const int listHeight = top - list->y() - kButtonGap;
+    if (listHeight >= 0)
+        list->resize(list->width(), listHeight);
+    m_calendarPlace->setGeometry(list->x() - 1, chrome() ? Panels::ListChrome::kGridTop : 52,
+                                 list->width() + 2, top - Panels::ListChrome::kGridTop - 9);
+}
+
+void MealPlanList::resizeEvent(QResizeEvent* event)
+{
+    Panels::ListPanel::resizeEvent(event);
+    layOutButtons();
+}
+
+void MealPlanList::ShowQuickFind(bool showHelp)
+{
+    Panels::ListPanel::ShowQuickFind(showHelp);
+    layOutButtons();
+}
+
+void MealPlanList::Resize()
+{
+    Panels::ListPanel::Resize();
+    layOutButtons();
+}

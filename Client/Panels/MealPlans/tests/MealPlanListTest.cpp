@@ -1,0 +1,464 @@
+// The meal plan list on the list panel kit: what it lists for its filters and for what a find
+// handed over, its column sets, its commands on the selected plan and how they follow the
+// selection.
+#include "MealPlanList.h"
+#include "MealPlanListColumns.h"
+#include "PanelTestHost.h"
+#include "PanelTestSupport.h"
+#include "Parameters.h"
+#include "ResultsModel.h"
+#include "SessionFixture.h"
+
+#include <Application.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <Database.h>
+#include <FlatButton.h>
+#include <Hyperlink.h>
+#include <MealPlan.h>
+#include <MealPlanItems.h>
+#include <Namespace.h>
+#include <QuickFind.h>
+#include <Scheduler.h>
+#include <TestSupport.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+
+#include <QDateTime>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
+
+// A task the list raised, with the names and values of its bag.
+struct RaisedTask
+{
+    QString name;
+    QStringList entries;
+    QVariantMap values;
+};
+
+class MealPlanListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_session.logon()); }
+    void TearDown() override { m_list.reset(); }
+
+    TW3Lib::Application& application() { return m_session.application(); }
+
+    // A plan on a day with one header line, saved.
+    qint32 storedPlan(const QString& name, const QDate& day, bool favourite = true, int rating = 0)
+    {
+        std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
+            application().CreateItem(TW3Lib::twItemType::MealPlan)));
+        plan->setName(name);
+        plan->setDatePlanned(QDateTime(day, QTime(0, 0)));
+        plan->setIsFavorite(favourite);
+        plan->setRating(static_cast<quint8>(rating));
+        plan->setIgnoreDateConflict(true);
+        plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
+                           QStringLiteral("Lunch"), 0);
+        EXPECT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name.toStdString();
+        return plan->ID();
+    }
+
+    void execute(const QString& statement, const QVariantList& parameters = {})
+    {
+        ASSERT_TRUE(application().Session()->Database()->ExecuteSQL(statement, parameters))
+            << statement.toStdString();
+    }
+
+    // A list bound and created as the main window does; its tasks are recorded and its
+    // dialogs are answered by `m_answerForm` (unanswered: cancelled).
+    MealPlanList& makeList()
+    {
+        m_list = std::make_unique<MealPlanList>(m_host.content);
+        PanelTestSupport::bindAsTheMainWindowDoes(*m_list, "pnlMealPlans_MealPlanList",
+                                                  &application(), kAppKey);
+        m_list->resize(671, 475);
+        m_list->CreatePanel();
+        QObject::connect(m_list.get(), &Panels::PanelControl::Task, m_list.get(),
+                         [this](const QString& name, Parameters* bag) {
+                             RaisedTask task{name, {}, {}};
+                             for (int i = 1; bag && i <= bag->Count(); ++i) {
+                                 task.entries << bag->Item(i).Name();
+                                 task.values.insert(bag->Item(i).Name(), bag->Item(i).Value());
+                             }
+                             m_tasks << task;
+                         });
+        QObject::connect(m_list.get(), &Panels::PanelControl::Form, m_list.get(),
+                         [this](const QString& form, Parameters* bag, bool* cancel, QVariant*) {
+                             m_forms << form;
+                             *cancel = !(m_answerForm && m_answerForm(form, *bag));
+                         });
+        m_list->show();
+        return *m_list;
+    }
+
+    static void refresh(MealPlanList& list, Parameters* bag = nullptr)
+    {
+        list.Refresh(bag);
+        ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    }
+
+    // The plan names of the rows shown, in their order.
+    static QStringList names(const MealPlanList& list)
+    {
+        QStringList shown;
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            shown << list.model()->valueAt(row, QStringLiteral("MealName")).toString();
+        return shown;
+    }
+
+    static QString cell(const MealPlanList& list, const QString& name, const char* key)
+    {
+        const int row = names(list).indexOf(name);
+        const int column = list.model()->columnOf(QLatin1String(key));
+        return row < 0 ? QStringLiteral("<no row>")
+                       : list.model()->index(row, column).data().toString();
+    }
+
+    static void select(MealPlanList& list, const QString& name)
+    {
+        const int row = names(list).indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        QTableView* grid = list.grid();
+        grid->scrollTo(list.model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(list.model()->index(row, 0)).center());
+        ASSERT_NE(list.selectedPlan(), nullptr);
+    }
+
+    // Chooses a menu item of the host's menu, as the main window passes it on.
+    void choose(const char* key)
+    {
+        CommandBarButton* button = m_host.menu->Buttons()->Item(QLatin1String(key));
+        ASSERT_NE(button, nullptr) << key;
+        m_list->ButtonClick(button);
+    }
+
+    bool itemEnabled(const char* key) const
+    {
+        CommandBarButton* button = m_host.menu->Buttons()->Item(QLatin1String(key));
+        return button && button->isEnabled();
+    }
+
+    static QDate day(int month, int dayOfMonth) { return QDate(2031, month, dayOfMonth); }
+
+    SessionFixture m_session;
+    TestSupport::MessageRecorder m_messages{Platform::MessageAnswer::Yes};
+    PanelTestHost m_host;
+    std::unique_ptr<MealPlanList> m_list;
+    QList<RaisedTask> m_tasks;
+    QStringList m_forms;
+    std::function<bool(const QString&, Parameters&)> m_answerForm;
+};
+
+} // namespace
+
+TEST_F(MealPlanListTest, ShowsTheFavouritePlansFirstAndEveryPlanUnderAll)
+{
+    const qint32 lunch = storedPlan(QStringLiteral("Sunday lunch"), day(3, 2), true, 5);
+    storedPlan(QStringLiteral("Pasta night"), day(3, 4), false, 2);
+    execute(QStringLiteral("UPDATE mealplans SET fat = 12.5, carbs = 13.5, author = 'Ann' "
+                           "WHERE id = ?"),
+            {lunch});
+    MealPlanList& list = makeList();
+    refresh(list);
+
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("Sunday lunch")});
+    EXPECT_EQ(list.filter(), QStringLiteral("Favorites"));
+    EXPECT_EQ(cell(list, QStringLiteral("Sunday lunch"), "Fat"), QStringLiteral("12 %"));
+    EXPECT_EQ(cell(list, QStringLiteral("Sunday lunch"), "Carbs"), QStringLiteral("14 %"));
+    EXPECT_EQ(cell(list, QStringLiteral("Sunday lunch"), "Author"), QStringLiteral("Ann"));
+    EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("Favorite Meal Plans")))
+        << list.viewLine()->Text().toStdString();
+
+    choose("popMealPlansView_All");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    EXPECT_EQ(names(list),
+              (QStringList{QStringLiteral("Pasta night"), QStringLiteral("Sunday lunch")}));
+    EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("All Meal Plans")));
+
+    // The sort and the column set chosen are the ones the menus check.
+    choose("popMealPlansListSort_Desc");
+    choose("popMealPlansView_Nutrition");
+    EXPECT_EQ(names(list),
+              (QStringList{QStringLiteral("Sunday lunch"), QStringLiteral("Pasta night")}));
+    for (const auto& [key, checked] : {std::pair{"popMealPlansListSort_Plan", true},
+                                       std::pair{"popMealPlansListSort_Desc", true},
+                                       std::pair{"popMealPlansListSort_Asc", false},
+                                       std::pair{"popMealPlansView_Nutrition", true},
+                                       std::pair{"popMealPlansView_Details", false}})
+        EXPECT_EQ(m_host.menu->Buttons()->Item(QLatin1String(key))->isChecked(), checked) << key;
+    EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("Nutrition (Plan, descending)")))
+        << list.viewLine()->Text().toStdString();
+}
+
+// What a find hands over shows; ids that are not a list of whole numbers never reach the
+// statement, and the favourites show instead.
+TEST_F(MealPlanListTest, ShowsThePlansAFindHandsOverAndRefusesAnythingButIds)
+{
+    const qint32 brunch = storedPlan(QStringLiteral("Brunch"), day(5, 1), false);
+    storedPlan(QStringLiteral("Supper"), day(5, 2), false);
+    storedPlan(QStringLiteral("Picnic"), day(5, 3), true);
+    MealPlanList& list = makeList();
+    const struct
+    {
+        QString ids;
+        QStringList shown;
+    } cases[] = {{QString::number(brunch), {QStringLiteral("Brunch")}},
+                 {QStringLiteral("0) OR (1 = 1"), {QStringLiteral("Picnic")}}};
+    for (const auto& [ids, shown] : cases) {
+        Parameters bag;
+        bag.Add(QStringLiteral("SearchResultsIDs"), ids);
+        bag.Add(QStringLiteral("ForceRefresh"), true);
+        bag.Add(QStringLiteral("Calendar"), 8);
+        refresh(list, &bag);
+        EXPECT_EQ(names(list), shown) << ids.toStdString();
+    }
+}
+
+TEST_F(MealPlanListTest, ColumnSetsShareNineUnitsOfTheGridLessSixtySixPixels)
+{
+    const auto widths = [](const char* view) {
+        QStringList shown;
+        for (const auto& [key, width] : MealPlanListColumns::viewWidths(QLatin1String(view), 723))
+            if (width > 0)
+                shown << key + QLatin1Char('=') + QString::number(width);
+        return shown.join(QLatin1Char(' '));
+    };
+    // 73 pixels a unit; 4.5 and 1.5 units round half to even.
+    EXPECT_EQ(widths("Plans"), QStringLiteral("Plan=328 Category=146 Date=110 Servings=73"));
+    EXPECT_EQ(widths("Details"),
+              QStringLiteral("Plan=146 Category=110 Author=146 Source=146 Creation=110"));
+    EXPECT_EQ(widths("Nutrition"),
+              QStringLiteral("Plan=146 Servings=73 Calories=110 Fat=110 Carbs=110 Proteins=110"));
+    EXPECT_TRUE(MealPlanListColumns::viewWidths(QStringLiteral("Month"), 723).empty());
+}
+
+TEST_F(MealPlanListTest, OpeningARowOrStartingANewPlanRaisesTheEditorsTask)
+{
+    storedPlan(QStringLiteral("Sunday lunch"), day(3, 2));
+    MealPlanList& list = makeList();
+    refresh(list);
+    ASSERT_FALSE(list.goToButton()->Enabled());
+    ASSERT_TRUE(list.newButton()->Enabled());
+
+    // Go to without a row starts a new plan on no day of its own.
+    QTest::mouseClick(list.newButton(), Qt::LeftButton);
+    ASSERT_EQ(m_tasks.size(), 1);
+    EXPECT_EQ(m_tasks.last().name, QStringLiteral("TaskMealPlanDetails"));
+    EXPECT_EQ(m_tasks.last().entries, (QStringList{"Date", "Results"}));
+
+    select(list, QStringLiteral("Sunday lunch"));
+    EXPECT_TRUE(list.goToButton()->Enabled());
+    EXPECT_FALSE(list.newButton()->Enabled());
+    QTest::mouseDClick(list.grid()->viewport(), Qt::LeftButton, {},
+                       list.grid()->visualRect(list.model()->index(0, 0)).center());
+    ASSERT_EQ(m_tasks.size(), 2);
+    EXPECT_EQ(m_tasks.last().entries, (QStringList{"MealPlan", "Date", "Results"}));
+    auto* plan =
+        qobject_cast<TW3Lib::MealPlan*>(m_tasks.last().values["MealPlan"].value<QObject*>());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->Name(), QStringLiteral("Sunday lunch"));
+    EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), day(3, 2));
+}
+
+// The question names the plan; No keeps it; a plan on two days leaves the list with both rows.
+TEST_F(MealPlanListTest, DeleteAsksFirstAndTakesEveryRowOfThePlanAway)
+{
+    const qint32 twice = storedPlan(QStringLiteral("Twice"), day(4, 1));
+    storedPlan(QStringLiteral("Other"), day(4, 3));
+    execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
+                           "VALUES ('mealplans', ?, '2031-04-08 00:00:00')"),
+            {twice});
+    MealPlanList& list = makeList();
+    refresh(list);
+    ASSERT_EQ(names(list).count(QStringLiteral("Twice")), 2);
+
+    select(list, QStringLiteral("Twice"));
+    m_messages.setAnswer(Platform::MessageAnswer::No);
+    QTest::mouseClick(list.deleteButton(), Qt::LeftButton);
+    ASSERT_EQ(m_messages.messages().size(), 1);
+    EXPECT_TRUE(m_messages.messages().first().text.contains(QStringLiteral("\"Twice\"")));
+    EXPECT_EQ(names(list).count(QStringLiteral("Twice")), 2);
+
+    select(list, QStringLiteral("Twice"));
+    m_messages.setAnswer(Platform::MessageAnswer::Yes);
+    QTest::mouseClick(list.deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("Other")});
+    EXPECT_EQ(scalar(application().Session()->Database(),
+                     QStringLiteral("SELECT deleted_yn FROM mealplans WHERE id = ?"), {twice})
+                  .toInt(),
+              1);
+}
+
+// In the list the row's own day decides: once it is flagged done, Move and Flag are no longer
+// offered, while the other commands stay.
+TEST_F(MealPlanListTest, TheMenuFollowsTheSelectionAndTheRowsDay)
+{
+    storedPlan(QStringLiteral("Sunday lunch"), QDate::currentDate().addDays(3));
+    MealPlanList& list = makeList();
+    refresh(list);
+    EXPECT_TRUE(itemEnabled("popMealPlansList_Add"));
+    EXPECT_FALSE(itemEnabled("popMealPlansList_Delete"));
+    EXPECT_FALSE(itemEnabled("popMealPlansList_Move"));
+    EXPECT_TRUE(itemEnabled("popMealPlansView_Details"));
+
+    select(list, QStringLiteral("Sunday lunch"));
+    for (const char* key :
+         {"popMealPlansList_Details", "popMealPlansList_Copy", "popMealPlansList_Move",
+          "popMealPlansList_Flag", "popMealPlansList_Skip", "popMealPlansList_Delete"})
+        EXPECT_TRUE(itemEnabled(key)) << key;
+    EXPECT_FALSE(itemEnabled("popMealPlansList_Add"));
+
+    choose("popMealPlansList_Flag");
+    EXPECT_FALSE(itemEnabled("popMealPlansList_Move"));
+    EXPECT_FALSE(itemEnabled("popMealPlansList_Flag"));
+    EXPECT_TRUE(itemEnabled("popMealPlansList_Copy"));
+    EXPECT_TRUE(itemEnabled("popMealPlansList_Delete"));
+}
+
+TEST_F(MealPlanListTest, TopRatedOnlyKeepsRowsRatedAboveThreeAndQuickFindNarrowsByAColumn)
+{
+    storedPlan(QStringLiteral("Chicken week"), day(6, 1), true, 5);
+    storedPlan(QStringLiteral("Roast chicken"), day(6, 2), true, 4);
+    storedPlan(QStringLiteral("Pasta night"), day(6, 3), true, 3);
+    MealPlanList& list = makeList();
+    refresh(list);
+    ASSERT_EQ(names(list).size(), 3);
+
+    choose("popMealPlansView_Rating");
+    EXPECT_EQ(names(list),
+              (QStringList{QStringLiteral("Chicken week"), QStringLiteral("Roast chicken")}));
+    choose("popMealPlansView_Rating");
+    EXPECT_EQ(names(list).size(), 3);
+
+    list.ShowQuickFind(false);
+    ASSERT_FALSE(list.quickFind()->isHidden());
+    EXPECT_LE(list.grid()->geometry().bottom(), list.goToButton()->y());
+    Q_EMIT list.quickFind()->Find(QStringLiteral("chick"), 1);
+    EXPECT_EQ(names(list),
+              (QStringList{QStringLiteral("Chicken week"), QStringLiteral("Roast chicken")}));
+}
+
+// No dialog for a plan without lines; a plan still to come proposes the day before it.
+TEST_F(MealPlanListTest, AShoppingListIsProposedForTheDayBeforeAPlanToCome)
+{
+    const QDate ahead = QDate::currentDate().addDays(5);
+    storedPlan(QStringLiteral("Feast"), ahead);
+    MealPlanList& list = makeList();
+    refresh(list);
+    select(list, QStringLiteral("Feast"));
+    QVariant proposed;
+    m_answerForm = [&proposed](const QString&, Parameters& bag) {
+        proposed = bag.valueOr(QStringLiteral("DefaultDate"));
+        return false;
+    };
+    choose("popMealPlansList_ShopList");
+    EXPECT_EQ(m_forms, QStringList{QStringLiteral("FormCreateShoppingList")});
+    EXPECT_EQ(proposed.toDateTime().date(), ahead.addDays(-1));
+
+    list.selectedPlan()->Items()->Clear();
+    m_forms.clear();
+    choose("popMealPlansList_ShopList");
+    EXPECT_TRUE(m_forms.isEmpty());
+}
+
+// A cancelled copy changes nothing; an answered one reads the list again with its filter.
+TEST_F(MealPlanListTest, AnAnsweredCopyShowsTheListAgainWithItsOwnFilter)
+{
+    storedPlan(QStringLiteral("Brunch"), day(7, 1));
+    MealPlanList& list = makeList();
+    refresh(list);
+    select(list, QStringLiteral("Brunch"));
+    choose("popMealPlansList_Copy");
+    EXPECT_EQ(m_forms, QStringList{QStringLiteral("FormMealPlanCopy")});
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("Brunch")});
+
+    storedPlan(QStringLiteral("Brunch copy"), day(7, 8));
+    m_answerForm = [](const QString&, Parameters& bag) {
+        bag.ClearAndAdd(QStringLiteral("Date"), QDateTime(QDate(2031, 7, 8), QTime(0, 0)));
+        return true;
+    };
+    select(list, QStringLiteral("Brunch"));
+    choose("popMealPlansList_Copy");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    EXPECT_EQ(list.filter(), QStringLiteral("Favorites"));
+    EXPECT_EQ(names(list), (QStringList{QStringLiteral("Brunch"), QStringLiteral("Brunch copy")}));
+}
+
+// The healthy filters run the shipped system searches of meal plans by name.
+TEST_F(MealPlanListTest, TheLowFatFilterShowsThePlansOfTheShippedSearch)
+{
+    const qint32 light = storedPlan(QStringLiteral("Light lunch"), day(8, 1));
+    const qint32 rich = storedPlan(QStringLiteral("Rich dinner"), day(8, 2));
+    execute(QStringLiteral("UPDATE mealplans SET fat = 12 WHERE id = ?"), {light});
+    execute(QStringLiteral("UPDATE mealplans SET fat = 45 WHERE id = ?"), {rich});
+    MealPlanList& list = makeList();
+    refresh(list);
+    ASSERT_EQ(names(list).size(), 2);
+
+    choose("popMealPlansHealthy_LowFat");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("Light lunch")});
+    EXPECT_EQ(list.filter(), QStringLiteral("LowFat"));
+    EXPECT_TRUE(list.viewLine()->Text().contains(QStringLiteral("Low Fat Meal Plans")))
+        << list.viewLine()->Text().toStdString();
+}
+
+// The list prints the shipped report of the favourite plans, whatever filter it shows.
+TEST_F(MealPlanListTest, PrintingTheListGivesTheReportOfTheFavouritePlans)
+{
+    storedPlan(QStringLiteral("Brunch"), day(9, 1));
+    MealPlanList& list = makeList();
+    refresh(list);
+    choose("popMealPlansView_All");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    QObject* report = nullptr;
+    list.PrintTo(&report);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->property("ID").toInt(), 27);
+    EXPECT_EQ(report->property("SQL").toString(),
+              QStringLiteral("SELECT * FROM template_mealplans_calendar"));
+    EXPECT_EQ(report->property("Filter").toString(),
+              QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
+}
+
+// Twelve saved searches of meal plans fill the menu past ten entries; a search deleted since
+// leaves it at the next refresh, and choosing one shows the plans it finds.
+TEST_F(MealPlanListTest, TheSavedSearchMenuHoldsEverySearchAndRunsTheOneChosen)
+{
+    const qint32 brunch = storedPlan(QStringLiteral("Brunch"), day(10, 1), false);
+    storedPlan(QStringLiteral("Supper"), day(10, 2));
+    for (int i = 1; i <= 12; ++i)
+        execute(QStringLiteral("INSERT INTO queries (name, sql, itemtype, system_yn) "
+                               "VALUES (?, ?, 28, 0)"),
+                {QStringLiteral("Search %1").arg(i, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("SELECT %1 AS id").arg(brunch)});
+    MealPlanList& list = makeList();
+    refresh(list);
+    const auto entries = [this] {
+        QStringList captions;
+        for (int n = 0; n < 20; ++n)
+            if (CommandBarButton* button =
+                    m_host.menu->Buttons()->Item(QStringLiteral("popMealPlansSearches_%1").arg(n)))
+                captions << button->Caption();
+        return captions;
+    };
+    ASSERT_EQ(entries().size(), 12);
+    EXPECT_EQ(entries().last(), QStringLiteral("Search 12"));
+
+    execute(QStringLiteral("DELETE FROM queries WHERE name = 'Search 12'"));
+    refresh(list);
+    EXPECT_EQ(entries().size(), 11);
+
+    choose("popMealPlansSearches_10");
+    ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
+    EXPECT_EQ(names(list), QStringList{QStringLiteral("Brunch")});
+}
