@@ -2,15 +2,26 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmAddEquipment.h"
+#include "frmAddTechniqueStep.h"
 
 PANTRIO_COMPONENT("pnlMealPlans.Dialog", pnlMealPlans::Dialog);
 
 namespace {
 
+template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
+{
+    return new Window;
+}
+
 // The window each form name opens; a name without a window answers "cancelled" as an unknown
 // name does. The windows join this table as they are built.
-Panels::PanelDialog::WindowFactory windowOf(const QString&)
+Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
+    if (name == QLatin1String("AddTechnique"))
+        return make<frmAddTechniqueStep>;
+    if (name == QLatin1String("AddEquipment"))
+        return make<frmAddEquipment>;
     return nullptr;
 }
 
@@ -31,5 +42,5 @@ pnlMealPlans::Dialog::Dialog(QObject* parent)
 
 QStringList pnlMealPlans::Dialog::formNames()
 {
-    return {};
+    return {QStringLiteral("AddTechnique"), QStringLiteral("AddEquipment")};
 }
