@@ -29,6 +29,12 @@ protected:
             panel, &Panels::PanelControl::Form, panel,
             [this](const QString& form, Parameters* request, bool* cancel, QVariant* mode) {
                 forms << form;
+                if (form == QLatin1String("FormAddCategory")) {
+                    // The category dialog offers no technique kind: it answers another one.
+                    request->Item(QStringLiteral("Type")).setValue(1);
+                    *cancel = false;
+                    return;
+                }
                 if (form != QLatin1String("FormAddTechnique") || nextSteps.isEmpty()) {
                     *cancel = true;
                     return;
@@ -191,6 +197,39 @@ TEST_F(TechniqueDetailsTest, DeleteIsRefusedWhileARecipeListsTheTechnique)
     EXPECT_EQ(info.count(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM techniques")), 0);
     EXPECT_EQ(panel->form().chrome.lnkTitle->Text(), QStringLiteral("New Technique"));
+}
+
+// A failed save prints nothing: the print would not show what the panel shows.
+TEST_F(TechniqueDetailsTest, APrintAfterAFailedSaveHandsBackNothing)
+{
+    panel->Refresh(nullptr);
+    panel->form().txtTemplate->setText(QStringLiteral("/templates/Technique.dot"));
+    QSignalSpy info(panel, &Panels::PanelControl::Info);
+    EXPECT_EQ(panel->PrintTo(), nullptr);
+    EXPECT_EQ(info.count(), 0);
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("Please enter a name for the technique."));
+}
+
+// A new name typed in the category box becomes a technique category through the category
+// dialog, whatever kind the dialog answered, and is chosen.
+TEST_F(TechniqueDetailsTest, ANewCategoryNameBecomesATechniqueCategory)
+{
+    auto stored = storedTechnique(QStringLiteral("Dicing"));
+    show(*stored);
+    m_host.show();
+    m_host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host));
+    TypeAheadCombo* box = panel->form().cboCategories;
+    box->setFocus();
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    QTest::keyClicks(box, QStringLiteral("Sauces"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(forms.contains(QStringLiteral("FormAddCategory")));
+    EXPECT_EQ(count(QStringLiteral("SELECT \"type\" FROM categories WHERE name = 'Sauces'")), 10);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Sauces"));
+    EXPECT_GE(box->currentIndex(), 0);
 }
 
 } // namespace
