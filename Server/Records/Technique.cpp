@@ -4,14 +4,20 @@
 #include "Category.h"
 #include "Database.h"
 #include "Document.h"
+#include "Field.h"
+#include "Fields.h"
 #include "ItemFactory.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "PrintDispatch.h"
+#include "Recordset.h"
 #include "Results.h"
 #include "TechniqueItems.h"
 #include "Variant.h"
 #include "WordDocuments.h"
 #include "basServer.h"
+
+#include <stdexcept>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Technique, TW3Lib::Technique);
 
@@ -71,6 +77,8 @@ qint32 Technique::Delete()
         if (deleteCancelled() || ID() <= 0)
             return m_status = twRecordNotDeleted;
         const qint32 id = ID();
+        if (usedByRecipes(id))
+            return m_status = twRecordInUse;
         const bool deleted = deleteRowAndChildRows(id);
         m_status = deleted ? twRecordSuccess : twRecordNotDeleted;
         // The handed list and every list of the view hear of it once, through the feed.
@@ -81,6 +89,21 @@ qint32 Technique::Delete()
         traceError(QStringLiteral("Delete"), error);
         return m_status = twRecordNotDeleted;
     }
+}
+
+// A recipe that still lists the technique would be left naming a technique that no longer
+// exists; rows of recipes deleted or gone for good go with the technique.
+bool Technique::usedByRecipes(qint32 id) const
+{
+    KvADO::Database* db = database();
+    OpenRows rows(
+        db, db->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS uses FROM recipes_techniques "
+                                             "WHERE technique_id = ? AND recipe_id IN "
+                                             "(SELECT id FROM recipes WHERE deleted_yn = 0)"),
+                              QVariantList{id}));
+    if (!rows)
+        throw std::runtime_error("the recipes that use the technique could not be counted");
+    return !rows->isEOF() && Vb::CLng(rows->Fields()->Item(QStringLiteral("uses"))->Value()) > 0;
 }
 
 bool Technique::deleteChildRows(qint32 id)

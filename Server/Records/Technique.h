@@ -26,8 +26,8 @@ constexpr RecordColumn table[] = {
 // A cooking technique: a named record with a category, source, web site, notes, preparation
 // time, effort, a print template and its ordered steps. A row of the table "techniques".
 //
-// Unlike the other main records a technique is deleted for good; its steps, their links and
-// the recipes' rows that name it go with it.
+// Unlike the other main records a technique is deleted for good, with its steps and their
+// links; a recipe that lists it keeps it from being deleted.
 class Technique : public MainRecord
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
     Q_INVOKABLE qint32 Save() override;
     // The steps come along as new rows with their links.
     Q_INVOKABLE qint32 SaveAs(const QString& NewName) override;
-    // 0, or -100003 when cancelled, never stored or failed; no usage test.
+    // 0, -100097 while a recipe lists it, or -100003 when cancelled, never stored or failed.
     Q_INVOKABLE qint32 Delete() override;
 
     // The steps, read the first time they are asked for on a stored technique; none when the
@@ -93,6 +93,7 @@ protected:
     bool deleteChildRows(qint32 id) override;
 
 private:
+    bool usedByRecipes(qint32 id) const;
     void applyDefaultTechniqueTemplate();
     // Raises a print event of the Application; the handlers' changes come back in arguments.
     void raise(const QString& event, QVariantList& arguments);

@@ -218,6 +218,34 @@ TEST_F(TechniqueTest, ADeleteTakesTheStepsLinksAndRecipeRowsWithIt)
     EXPECT_EQ(removed.count(), 1);
 }
 
+// A recipe that lists the technique keeps it; once that recipe is deleted the technique goes,
+// and the deleted recipe's row with it.
+TEST_F(TechniqueTest, ADeleteIsRefusedWhileARecipeListsTheTechnique)
+{
+    auto stored = savedTechnique(QStringLiteral("Braising"));
+    const qint32 id = stored->ID();
+    ASSERT_TRUE(
+        database()->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('Stew')")));
+    const qint32 recipe = database()->GetMax(QStringLiteral("recipes"), QStringLiteral("id"));
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO recipes_techniques (recipe_id, technique_id) VALUES (?, ?)"),
+        {recipe, id}));
+
+    EXPECT_EQ(stored->Delete(), twRecordInUse);
+    EXPECT_EQ(count(QStringLiteral("techniques"), QStringLiteral("id = ?"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("techniques_text"), QStringLiteral("technique_id = ?"), {id}),
+              2);
+    EXPECT_EQ(count(QStringLiteral("recipes_techniques"), QStringLiteral("technique_id = ?"), {id}),
+              1);
+
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("UPDATE recipes SET deleted_yn = 1 WHERE id = ?"), {recipe}));
+    EXPECT_EQ(stored->Delete(), twRecordSuccess);
+    EXPECT_EQ(count(QStringLiteral("techniques"), QStringLiteral("id = ?"), {id}), 0);
+    EXPECT_EQ(count(QStringLiteral("recipes_techniques"), QStringLiteral("technique_id = ?"), {id}),
+              0);
+}
+
 TEST_F(TechniqueTest, PrintingFillsTheTemplateAndRaisesTheEventsInOrder)
 {
     // A fresh settings file gives a new technique the shipped template.

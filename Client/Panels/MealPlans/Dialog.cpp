@@ -2,6 +2,8 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmAddEquipment.h"
+#include "frmAddTechniqueStep.h"
 #include "frmDateConflict.h"
 #include "frmHeaderText.h"
 #include "frmMealTypeCourse.h"
@@ -35,6 +37,10 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmSelectMealTypeCourse>;
     if (name == QLatin1String("SelectCourse"))
         return make<frmSelectCourse>;
+    if (name == QLatin1String("AddTechnique"))
+        return make<frmAddTechniqueStep>;
+    if (name == QLatin1String("AddEquipment"))
+        return make<frmAddEquipment>;
     return nullptr;
 }
 

@@ -407,6 +407,23 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCatalogueListsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheTechniquePanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newTechnique = [] {
+        choose({"File", "New", "Technique"});
+        waitForText("New Technique");
+    };
+    const auto techniqueList = [newTechnique] {
+        newTechnique();
+        click("All Techniques");
+        waitForText("Go to Technique");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Technique editor"), newTechnique, content);
+    items << areaItems(QStringLiteral("Technique list"), techniqueList, content);
+    census(items);
+}
+
 TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

@@ -154,7 +154,7 @@ CREATE TABLE ingredients_multiples (
 CREATE INDEX ingredients_multiples_alternative ON ingredients_multiples (alternative_id);
 CREATE INDEX ingredients_multiples_ingredient ON ingredients_multiples (ingredient_id);
 
--- Techniques are deleted for good, with their steps, links and recipe rows.
+-- Techniques are deleted for good, with their steps and links, once no recipe lists them.
 CREATE TABLE techniques (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
@@ -196,7 +196,12 @@ CREATE VIEW search_cuisines AS SELECT id, name, parent_id, system_yn FROM cuisin
 CREATE VIEW search_equipment AS
     SELECT id, name, location_id, resource_yn, exercise_yn, system_yn FROM equipment;
 
-CREATE VIEW search_techniques AS SELECT id, name, category_id FROM techniques WHERE deleted_yn = 0;
+-- The technique list's columns beside the ids and names the other lists read.
+CREATE VIEW search_techniques AS
+    SELECT t.id AS id, t.name AS name, t.category_id AS category_id, c.name AS "Category",
+           t.source AS "Source", t.effort AS "Effort", t.prep_time AS "Prep_Time"
+    FROM techniques t LEFT JOIN categories c ON c.id = t.category_id
+    WHERE t.deleted_yn = 0;
 
 -- The print sections of a technique: its details once, then each step.
 CREATE VIEW template_techniques AS

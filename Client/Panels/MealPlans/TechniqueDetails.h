@@ -1,0 +1,114 @@
+#pragma once
+
+#include "TechniqueDetailsForm.h"
+#include "TechniqueEditing.h"
+
+#include <DetailsFields.h>
+#include <DetailsPanel.h>
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class ExplorerBarItem;
+class TechniqueSteps;
+namespace kvcmctl1 {
+class FlatControl;
+}
+namespace TW3Lib {
+class Results;
+class Technique;
+} // namespace TW3Lib
+
+// The technique editor: one technique's steps (a grid with its commands) on one pane, and its
+// category, effort, time, source, web site, print template and notes on the other, the name
+// above both. Everything shown is the bound technique, and everything written goes through its
+// Save. The list's Results, handed over with the first technique shown, go to every technique
+// bound later, so that their saves and deletes reach the technique list.
+class TechniqueDetails : public Panels::DetailsPanel, private TechniqueEditing
+{
+    Q_OBJECT
+    Q_PROPERTY(int DataType READ DataType)
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+    Q_PROPERTY(bool IsExportable READ IsExportable)
+    Q_PROPERTY(bool IsPrintable READ IsPrintable)
+    Q_PROPERTY(bool IsSendable READ IsSendable)
+
+public:
+    explicit TechniqueDetails(QWidget* parent = nullptr);
+    ~TechniqueDetails() override;
+
+    int DataType() const { return 8192; }
+    QObject* ActiveObject() const;
+    bool IsExportable() const;
+    bool IsPrintable() const;
+    bool IsSendable() const { return IsPrintable(); }
+
+    // Binds the technique of a first parameter named "Technique"; anything else starts a new
+    // technique.
+    Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
+    Q_INVOKABLE void Resize() override;
+    // Saves first (a failed save prints nothing) and hands back the technique to print.
+    Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
+
+    // 0 when saved or unchanged, else the status shown. Without `silent` a save raises Done.
+    qint32 SaveTechnique(bool silent);
+    void NewTechnique();
+    void DeleteTechnique();
+    void SaveTechniqueAs();
+    // The pane named by the task item's tag ("General" or "Text"); another tag does nothing.
+    void ShowSection(const QString& tag);
+    void EnableCommands();
+
+    const TechniqueDetailsForm& form() const { return m_form; }
+    TechniqueSteps& steps() const { return *m_steps; }
+    TW3Lib::Technique* technique() const override;
+    QObject* listResults() const { return m_results.data(); }
+
+protected:
+    void createContent() override;
+    void disposeContent() override;
+    qint32 saveRecord(bool stay) override { return SaveTechnique(stay); }
+    QWidget* firstControl() const override;
+    void sectionChanging(const QString& section) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Panels::PanelControl& panel() override { return *this; }
+    void markChanged() override { setIsChanged(true); }
+
+    void declareFields();
+    void connectControls();
+    void buildTaskPane();
+    void taskItemClicked(ExplorerBarItem* item);
+    void showTitleMenu();
+    void attachFlatCombos();
+
+    void bind(TW3Lib::Technique* technique, bool own);
+    void takeResults(Parameters* parameters);
+    void fillCategories();
+    void showTechnique(TW3Lib::Technique& technique);
+    void startNewTechnique();
+    void showSaveRefusal(qint32 status);
+
+    void chooseTemplate();
+    void openWebSite();
+    // An unknown name typed in the category box becomes a new technique category through the
+    // category dialog; false keeps the focus in the box.
+    bool validateCategory();
+    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
+
+    TechniqueDetailsForm m_form;
+    TechniqueSteps* m_steps;
+    Panels::DetailsFields<TW3Lib::Technique> m_fields;
+    QPointer<QObject> m_technique;
+    std::unique_ptr<TW3Lib::Technique> m_ownTechnique;
+    QPointer<QObject> m_results; // the list's Results
+    bool m_resultsTaken = false;
+    bool m_validating = false;
+    QString m_templateFolder;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
+};

@@ -1,0 +1,273 @@
+// The technique editor's commands: save, new, delete, save as, printing, the template, the
+// web site and a new category typed in the category box.
+#include "TechniqueDetails.h"
+
+#include "basMealPlans.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <Dialogs.h>
+#include <FlatButton.h>
+#include <LibraryContext.h>
+#include <LifeGuard.h>
+#include <Parameters.h>
+#include <RecordMode.h>
+#include <ShellOpen.h>
+#include <Swallowed.h>
+#include <Technique.h>
+#include <TypeAheadCombo.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <basPanels.h>
+#include <twEnums.h>
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::Technique;
+
+namespace {
+
+constexpr qint32 kTechniqueNotSaved = -100002;
+constexpr qint32 kTechniqueNoName = -1070;
+constexpr qint32 kTechniqueNoCategory = -1071;
+constexpr qint16 kTechniqueSavingIcon = 16028;
+constexpr qint16 kTechniqueSavedIcon = 64;
+constexpr qint32 kTechniqueSaveFailedText = 9418;
+constexpr qint32 kTechniqueCategoryKind = 10;
+
+} // namespace
+
+qint32 TechniqueDetails::SaveTechnique(bool silent)
+{
+    const Panels::basPanels::BusyPointer busy;
+    const Platform::LifeGuard guard(this);
+    qint32 status = kTechniqueNotSaved;
+    Platform::guardCommand("saving the technique", "the panel keeps what the user typed", [&] {
+        if (!guard.yield())
+            return;
+        // Released controls show the technique again: blanks are never saved.
+        if (controlsReleased() && technique()) {
+            keepControls();
+            showTechnique(*technique());
+            Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+        }
+        Technique* bound = technique();
+        if (!hasChanged()) {
+            status = 0;
+        } else if (bound) {
+            emit Stat(services().text(7523), kTechniqueSavingIcon);
+            if (const qint32 refusal = m_fields.check()) {
+                emit Stat(QString(), -1);
+                services().tell(refusal, MessageRequest::Icon::Warning);
+                return;
+            }
+            m_fields.write(*bound);
+            status = bound->Save();
+            if (!guard.alive())
+                return;
+            if (status != 0) {
+                emit Stat(QString(), -1);
+                showSaveRefusal(status);
+            } else {
+                // Stored: leaving now loses nothing, so the host asks no question.
+                resetChanged();
+                emit Info(Panels::twSaved);
+                emit Stat(services().text(9419), kTechniqueSavedIcon);
+                m_form.chrome.lnkTitle->setText(bound->Name());
+                EnableCommands();
+            }
+        }
+        if (!silent && status == 0 && guard.alive())
+            emit Done();
+    });
+    return status;
+}
+
+void TechniqueDetails::showSaveRefusal(qint32 status)
+{
+    if (status == kTechniqueNoName)
+        services().tell(9416, MessageRequest::Icon::Information);
+    else if (status == kTechniqueNoCategory)
+        services().tell(9417, MessageRequest::Icon::Information);
+    else
+        services().tell(kTechniqueSaveFailedText, MessageRequest::Icon::Warning);
+}
+
+void TechniqueDetails::NewTechnique()
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield() || !offerSave(9438))
+        return;
+    setUpdatesEnabled(false);
+    Refresh(nullptr);
+    setUpdatesEnabled(true);
+}
+
+// A technique a recipe still lists, one never saved, or a cancelled delete stays bound.
+void TechniqueDetails::DeleteTechnique()
+{
+    const Platform::LifeGuard guard(this);
+    if (services().ask(9439, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+        !guard.alive())
+        return;
+    Technique* bound = technique();
+    const qint32 status = bound ? bound->Delete() : 0;
+    if (!guard.alive())
+        return;
+    if (status != 0) {
+        services().tell(9440, MessageRequest::Icon::Warning);
+        return;
+    }
+    emit Info(Panels::twDeleted);
+    Refresh(nullptr);
+}
+
+void TechniqueDetails::SaveTechniqueAs()
+{
+    const Platform::LifeGuard guard(this);
+    if (hasChanged()) {
+        const MessageAnswer answer = services().ask(7293, MessageRequest::Buttons::YesNoCancel);
+        if (!guard.alive() || answer != MessageAnswer::Yes || SaveTechnique(true) != 0)
+            return;
+    }
+    Technique* bound = technique();
+    if (!bound || !guard.alive())
+        return;
+    QPointer<Parameters> bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
+    bool cancel = false;
+    QVariant recordMode;
+    emit Form(QStringLiteral("FormSaveAsItem"), bag, &cancel, &recordMode);
+    if (!guard.alive() || !bag || cancel)
+        return;
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<Technique> copy(application
+                                        ? qobject_cast<Technique*>(application->GetItem(
+                                              TW3Lib::twItemType::Technique, technique()->ID()))
+                                        : nullptr);
+    const qint32 status =
+        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kTechniqueNotSaved;
+    if (!guard.alive())
+        return;
+    if (status != 0) {
+        services().tell(kTechniqueSaveFailedText, MessageRequest::Icon::Warning);
+        return;
+    }
+    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
+        return;
+    bag->ClearAndAdd(QStringLiteral("Technique"), QVariant::fromValue<QObject*>(copy.get()));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
+    // The panel keeps the copy it now shows.
+    Technique* shown = copy.release();
+    Refresh(bag);
+    if (technique() == shown)
+        m_ownTechnique.reset(shown);
+    else
+        delete shown;
+}
+
+// A failed save prints nothing: the print would not show what the panel shows.
+QObject* TechniqueDetails::PrintTo(const QVariant&)
+{
+    QObject* printed = nullptr;
+    Platform::guardCommand("printing the technique", "nothing is printed", [&] {
+        const Platform::LifeGuard guard(this);
+        if (m_form.txtTemplate->text().trimmed().isEmpty()) {
+            if (services().ask(7289, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+                !guard.alive())
+                return;
+            chooseTemplate();
+            if (!guard.alive())
+                return;
+        }
+        const Panels::basPanels::BusyPointer busy;
+        const QString chosen = m_form.txtTemplate->text().trimmed();
+        if (chosen.isEmpty()) {
+            services().tell(7105, MessageRequest::Icon::Information);
+            return;
+        }
+        if (SaveTechnique(true) != 0 || !guard.alive() || !technique())
+            return;
+        technique()->setTemplate(chosen);
+        printed = technique();
+        emit Info(Panels::twPrinted);
+    });
+    return printed;
+}
+
+void TechniqueDetails::chooseTemplate()
+{
+    Platform::guardCommand("choosing a technique template", "the template stays as it was", [&] {
+        kvcmnfnc::Dialogs dialogs;
+        dialogs.setInitialDir(m_templateFolder);
+        dialogs.setTitle(services().text(11082));
+        const QChar nul(0);
+        dialogs.setFilter(QStringLiteral("Microsoft Word Templates (*.dot)") + nul +
+                          QStringLiteral("*.dot") + nul);
+        const Platform::LifeGuard guard(this);
+        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(this));
+        if (!guard.alive() || chosen.isEmpty())
+            return;
+        const QFileInfo file(chosen);
+        if (!file.isFile()) {
+            m_form.txtTemplate->clear();
+            return;
+        }
+        m_form.txtTemplate->setText(file.absoluteFilePath());
+        QString folder = file.absolutePath();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        m_templateFolder = folder;
+    });
+}
+
+// Only web and mail addresses are opened.
+void TechniqueDetails::openWebSite()
+{
+    kvcmnfnc::ShellOpen::openAddress(QUrl(m_form.txtSite->text().trimmed()));
+}
+
+bool TechniqueDetails::validateCategory()
+{
+    TypeAheadCombo* box = m_form.cboCategories;
+    const QString typed = box->currentText().trimmed();
+    if (typed.isEmpty() || box->shownIndex() >= 0)
+        return true;
+    const int exact = box->findText(typed, Qt::MatchFixedString);
+    if (exact >= 0) {
+        box->setCurrentIndex(exact);
+        return true;
+    }
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Category"), typed);
+    bag->Add(QStringLiteral("Type"), kTechniqueCategoryKind);
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), Panels::RecordAdd);
+    if (!guard.alive() || !answered)
+        return false;
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<TW3Lib::Category> category(
+        application
+            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
+            : nullptr);
+    if (!category)
+        return false;
+    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
+    // The category dialog offers no technique kind: whatever kind it shows, a category made
+    // here is one the technique can be filed under.
+    category->setCategoryType(kTechniqueCategoryKind);
+    if (category->Save() != 0) {
+        if (guard.alive())
+            services().tell(2014, MessageRequest::Icon::Warning);
+        return false;
+    }
+    if (!guard.alive())
+        return true;
+    box->addAndSelect(category->Name(), category->ID());
+    m_form.cmdRemoveCategory->setEnabledProperty(true);
+    return true;
+}
