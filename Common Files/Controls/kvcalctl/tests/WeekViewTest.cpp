@@ -1,5 +1,6 @@
 #include "WeekView.h"
 #include "DayItem.h"
+#include "vbalImageList.h"
 
 #include <QCursor>
 #include <QImage>
@@ -372,4 +373,26 @@ TEST(WeekView, ABusyWeekShowsEveryDaysMeals)
             EXPECT_TRUE(inked) << item->Caption().toStdString();
         }
     }
+}
+
+TEST(WeekView, EntryIconsComeOnlyFromAnImageList)
+{
+    ShownWeek week;
+    vbalImageList images;
+    QPixmap green(16, 16);
+    green.fill(Qt::green);
+    images.AddPixmap(green);
+    DayItem* item = week.view.DateItems(1)->Add(QStringLiteral("Salad"), QString(), 0);
+    const auto iconPixel = [&]() {
+        const QImage picture = week.view.grab().toImage();
+        return picture.pixelColor(item->Rect().left + 8, item->Rect().top + 8);
+    };
+    EXPECT_NE(iconPixel(), QColor(Qt::green));
+    week.view.setImageList(QVariant::fromValue<QObject*>(&images));
+    EXPECT_EQ(iconPixel(), QColor(Qt::green));
+    // A bare number or another object leaves the entries without icons.
+    week.view.setImageList(QVariant(0));
+    EXPECT_NE(iconPixel(), QColor(Qt::green));
+    week.view.setImageList(QVariant::fromValue<QObject*>(&week.view));
+    EXPECT_NE(iconPixel(), QColor(Qt::green));
 }
