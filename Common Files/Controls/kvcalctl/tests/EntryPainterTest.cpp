@@ -166,3 +166,27 @@ TEST(EntryPainter, CellLabelsStackBelowTheIconRow)
     cell.DrawCellEntries(nullptr, painter, {10, 20, 190, 120}, &images, QSize(16, 16), false);
     EXPECT_EQ(iconless->Rect(), WinRect());
 }
+
+TEST(EntryPainter, LabelsThatDoNotFitAreDrawnBelowTheCell)
+{
+    QImage surface(200, 200, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    DayItems cell;
+    const auto metrics = std::make_shared<pcMetrics>();
+    metrics->GetMetrics();
+    cell.setMetrics(metrics);
+    for (int n = 0; n < 4; ++n)
+        cell.Add(QStringLiteral("Meal %1").arg(n), QString(), -1)->setForeColor(0);
+    {
+        QPainter painter(&surface);
+        cell.DrawCellEntries(nullptr, painter, {0, 0, 200, 20}, nullptr, QSize(16, 16), false);
+    }
+    const WinRect last = cell.Item(4)->Rect();
+    ASSERT_GT(last.top, 20);
+    bool inked = false;
+    for (int x = last.left; x < last.right; ++x) {
+        for (int y = last.top; y < last.bottom; ++y)
+            inked = inked || surface.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_TRUE(inked);
+}

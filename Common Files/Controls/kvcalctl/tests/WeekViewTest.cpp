@@ -36,8 +36,12 @@ struct ShownWeek
     QColor pixel(QPoint point) { return view.grab().toImage().pixelColor(point); }
 };
 
+// The pointer goes there for real, since the hover timer reads where it is, and the view is
+// told of the movement.
 void moveTo(QWidget& widget, QPoint point)
 {
+    QCursor::setPos(widget.mapToGlobal(point));
+    QCoreApplication::processEvents();
     QTest::mouseMove(&widget, point);
 }
 
@@ -187,17 +191,18 @@ TEST(WeekView, PointingAtADayHighlightsItAndShowsTheHand)
     QSignalSpy highlighted(&week.view, &WeekView::DayHighlighted);
     const QColor back = week.pixel(week.middleOf(0));
     moveTo(week.view, week.middleOf(0));
-    ASSERT_EQ(highlighted.count(), 1);
-    EXPECT_EQ(highlighted[0][0].value<qint16>(), 9);
-    EXPECT_EQ(highlighted[0][1].value<qint32>(),
-              0); // the position, not the weekday number
+    ASSERT_GE(highlighted.count(), 1);
+    EXPECT_EQ(highlighted.last()[0].value<qint16>(), 9);
+    // The position, not the weekday number.
+    EXPECT_EQ(highlighted.last()[1].value<qint32>(), 0);
     EXPECT_EQ(week.view.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(week.pixel(week.middleOf(0)), kvcalctl::PaintColor(week.view.HoverColor()));
     EXPECT_NE(back, week.pixel(week.middleOf(0)));
 
     // The shared outline belongs to no cell.
+    const int before = highlighted.count();
     moveTo(week.view, QPoint(week.view.cell(1).Bounds.left + 50, week.view.cell(1).Bounds.top));
-    EXPECT_EQ(highlighted.count(), 1);
+    EXPECT_EQ(highlighted.count(), before);
     EXPECT_NE(week.view.cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -281,13 +286,11 @@ TEST(WeekView, LeavingTheViewClearsItsHoverMarks)
 {
     ShownWeek week;
     const QPoint middle = week.middleOf(1);
-    QCursor::setPos(week.view.mapToGlobal(middle));
     moveTo(week.view, middle);
     const QColor hover = kvcalctl::PaintColor(week.view.HoverColor());
     ASSERT_EQ(week.pixel(middle), hover);
     QCursor::setPos(week.view.mapToGlobal(QPoint(-50, -50)));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return week.pixel(middle) != hover; }, 2000));
-    QCursor::setPos(week.view.mapToGlobal(middle));
     moveTo(week.view, middle);
     ASSERT_EQ(week.pixel(middle), hover);
     QCursor::setPos(week.view.mapToGlobal(QPoint(-50, -50)));
