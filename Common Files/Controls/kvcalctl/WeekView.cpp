@@ -453,14 +453,29 @@ void WeekView::ArrangeArrow(TitleArrow& arrow, bool shown, const QPolygon& trian
 
 void WeekView::CreateDC()
 {
-    DestroyDC();
-    m_surface = QPixmap(qMax(1, width()), qMax(1, height()));
+    resizeSurface();
     m_fillColour = kvcalctl::PaintColor(m_backColor);
     m_todayBrush = kvcalctl::PaintColor(m_todayColor);
     m_hoverBrush = kvcalctl::PaintColor(m_hoverColor);
     m_titleBrush = kvcalctl::PaintColor(m_titleBackColor);
     m_weekdayBrush = kvcalctl::PaintColor(m_weekdayBackColor);
     m_borderPen = kvcalctl::PaintColor(kApplicationWorkspace);
+}
+
+// The surface takes the control's size. It keeps what it showed until the next Draw, as the
+// window does while Redraw is off; a larger surface shows the background colour beyond it.
+void WeekView::resizeSurface()
+{
+    const QSize size(qMax(1, width()), qMax(1, height()));
+    if (m_surface.size() == size)
+        return;
+    QPixmap surface(size);
+    surface.fill(kvcalctl::PaintColor(m_backColor));
+    if (!m_surface.isNull()) {
+        QPainter painter(&surface);
+        painter.drawPixmap(0, 0, m_surface);
+    }
+    m_surface = surface;
 }
 
 void WeekView::DestroyDC()

@@ -222,6 +222,7 @@ private:
     void ArrangeArrow(TitleArrow& arrow, bool shown, const QPolygon& triangle,
                       const WinRect& hitRect);
     void CreateDC();
+    void resizeSurface();
     void DestroyDC();
     // Repaints the surface and shows it; nothing while Redraw is off.
     void Draw();
