@@ -2,8 +2,11 @@
 #include "DayItem.h"
 #include "vbalImageList.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDragMoveEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -398,4 +401,40 @@ TEST(WeekView, EntryIconsComeOnlyFromAnImageList)
     EXPECT_NE(iconPixel(), QColor(Qt::green));
     week.view.setImageList(QVariant::fromValue<QObject*>(&week.view));
     EXPECT_NE(iconPixel(), QColor(Qt::green));
+}
+
+TEST(WeekView, DropsReachTheHostWhoseAnswerTheWindowKeeps)
+{
+    ShownWeek week;
+    week.view.setOLEDropMode(1);
+    EXPECT_TRUE(week.view.acceptDrops());
+    qint32 answer = 0;
+    QString dropped;
+    QObject::connect(&week.view, &WeekView::OLEDragOver,
+                     [&](const QMimeData*, qint32* effect, qint16*, qint16*, float*, float*,
+                         qint16*) { *effect = answer; });
+    QObject::connect(&week.view, &WeekView::OLEDragDrop,
+                     [&](const QMimeData* data, qint32* effect, qint16*, qint16*, float*, float*) {
+                         dropped = data->text();
+                         *effect = 1;
+                     });
+    QMimeData data;
+    data.setText(QStringLiteral("Roast chicken"));
+    QDragMoveEvent refused(week.middleOf(2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                           {});
+    QApplication::sendEvent(&week.view, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    answer = 1; // copy
+    QDragEnterEvent accepted(week.middleOf(2), Qt::CopyAction | Qt::MoveAction, &data,
+                             Qt::LeftButton, {});
+    QApplication::sendEvent(&week.view, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    EXPECT_EQ(accepted.dropAction(), Qt::CopyAction);
+
+    QDropEvent drop(QPointF(week.middleOf(2)), Qt::CopyAction | Qt::MoveAction, &data,
+                    Qt::LeftButton, {});
+    QApplication::sendEvent(&week.view, &drop);
+    EXPECT_EQ(dropped, QStringLiteral("Roast chicken"));
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }
