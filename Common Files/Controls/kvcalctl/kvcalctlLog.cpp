@@ -52,24 +52,6 @@ void logError(const QString& place, const std::exception& error)
     WriteLogEntry(-1, place, QStringLiteral("440 - ") + QString::fromLocal8Bit(error.what()));
 }
 
-QString ShownText(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&')) {
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
-                shown += QLatin1Char('&');
-            ++i;
-            if (i < text.size() && text.at(i) != QLatin1Char('&'))
-                shown += text.at(i);
-            continue;
-        }
-        shown += text.at(i);
-    }
-    return shown;
-}
-
 QString TrimAtNul(const QString& text)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "KvError.h"
 
-class KvError;
+#include <QString>
+#include <exception>
+#include <utility>
 
 // The library's own routines: its log file and the text helpers of the time-zone readers.
 namespace kvcalctl {
@@ -20,9 +22,21 @@ void WriteLogEntry(qint32 level, const QString& place, const QString& text);
 void logError(const QString& place, const KvError& error);
 void logError(const QString& place, const std::exception& error);
 
-// A text as the platform's text drawer showed it: "&&" as one "&", a single "&" (the mark of
-// a mnemonic) left out.
-QString ShownText(const QString& text);
+// Runs a member's work under that convention: an error is logged with the place
+// "className.member" and the member goes on with its default.
+template <typename Work> void trapped(const char* className, const char* member, Work&& work)
+{
+    const auto place = [&] {
+        return QLatin1String(className) + QLatin1Char('.') + QLatin1String(member);
+    };
+    try {
+        std::forward<Work>(work)();
+    } catch (const KvError& error) {
+        logError(place(), error);
+    } catch (const std::exception& error) {
+        logError(place(), error);
+    }
+}
 
 // The text up to its first NUL character; the whole text when it holds none.
 QString TrimAtNul(const QString& text);

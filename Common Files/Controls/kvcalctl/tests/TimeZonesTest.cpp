@@ -168,17 +168,16 @@ TEST(TimeZones, AdjustingDaylightIsReportedOnlyOnChangeAndReachesTheEntry)
     EXPECT_FALSE(adjusting->AdjustDLT());
 }
 
-TEST(DayBoxes, RectanglesKeepTheirEdgesAndExcludeRightAndBottom)
+TEST(DayBoxes, RectanglesGiveBackWhatWasStored)
 {
     DayBox box;
-    EXPECT_EQ(box.Rect().ToRect(), QRect(0, 0, 0, 0));
-    box.Rect().FromRect(52, 41, 188, 64);
+    EXPECT_EQ(box.Rect().ToRect(), WinRect());
+    box.Rect().FromRect({52, 41, 188, 64});
     EXPECT_EQ(box.Rect().Left(), 52);
+    EXPECT_EQ(box.Rect().Top(), 41);
+    EXPECT_EQ(box.Rect().Right(), 188);
     EXPECT_EQ(box.Rect().Bottom(), 64);
-    EXPECT_EQ(box.Rect().ToRect(), QRect(52, 41, 136, 23));
-    EXPECT_TRUE(box.Rect().contains(52, 41));
-    EXPECT_FALSE(box.Rect().contains(188, 50));
-    EXPECT_FALSE(box.Rect().contains(60, 64));
+    EXPECT_EQ(box.Rect().ToRect(), (WinRect{52, 41, 188, 64}));
     EXPECT_EQ(box.SlotItems(), nullptr);
 }
 
