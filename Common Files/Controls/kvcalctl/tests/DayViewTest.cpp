@@ -258,6 +258,15 @@ TEST(DayView, ClickingASlotReportsItsHourAndSelectsIt)
     EXPECT_EQ(hours.size(), 1);
     EXPECT_EQ(ups.count(), 2);
     EXPECT_EQ(view.SelectedDay(), 18);
+
+    QList<qint16> doubleClicked;
+    QObject::connect(&view, &DayView::DblClick, [&](qint16 day) { doubleClicked.append(day); });
+    // The first click of a double click selects the slot.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, placed.slotPoint(group, 19));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, placed.slotPoint(group, 19));
+    view.ClearSelection();
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(40, 100));
+    EXPECT_EQ(doubleClicked, (QList<qint16>{19, 0}));
 }
 
 TEST(DayView, ClickingAnEntrySelectsItAndNotItsGroup)
@@ -292,6 +301,13 @@ TEST(DayView, ClickingAnEntrySelectsItAndNotItsGroup)
     QTest::mouseMove(view.viewport(), QPoint(20, 200));
     EXPECT_FALSE(entry->Hot());
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
+
+    // Leaving the view clears the hover marks at the next tick of the hover timer.
+    QTest::mouseMove(view.viewport(), placed.slotPoint(group, 4));
+    ASSERT_TRUE(entry->Hot());
+    ASSERT_TRUE(view.hasHoverTimer());
+    QCursor::setPos(view.viewport()->mapToGlobal(QPoint(-50, -50)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !entry->Hot(); }, 2000));
 }
 
 TEST(DayView, TitleArrowsAnswerTheLeftButtonOnly)
