@@ -7,6 +7,7 @@
 #include "DayItems.h"
 #include "InputCodes.h"
 #include "KvError.h"
+#include "LifeGuard.h"
 #include "Scrollbars.h"
 #include "SubclassManager.h"
 #include "Swallowed.h"
@@ -440,7 +441,11 @@ void DayView::startDrag()
         actions |= Qt::CopyAction;
     if (allowed & 2)
         actions |= Qt::MoveAction;
+    const Platform::LifeGuard guard(this);
     const Qt::DropAction done = drag->exec(actions);
+    // The drag serves the event loop: the host may have closed the view meanwhile.
+    if (!guard.alive())
+        return;
     qint32 effect = done == Qt::CopyAction ? 1 : done == Qt::MoveAction ? 2 : 0;
     Q_EMIT OLECompleteDrag(&effect);
 }
