@@ -441,3 +441,22 @@ TEST(DayView, PictureOfAPlannedDay)
     EXPECT_EQ(view.Groups()->Item(1)->Box(0).Rect().Left(), 104);
     EXPECT_EQ(view.timeZones()->Item(2)->Box(0).HourText(), "19");
 }
+
+TEST(DayView, AnEntryRunningPastMidnightIsDrawnInTheLastSlot)
+{
+    PlacedView placed;
+    DayView& view = placed.view;
+    DayGroup* group = view.Groups()->Add(QStringLiteral("Bread"));
+    DayItem* proofing = group->Items()->Add(QStringLiteral("Proof overnight"), QString(), 0,
+                                            today(23, 30), today(23, 30).addSecs(3 * 3600));
+    view.setRedraw(true);
+    const WinRect box = proofing->InnerRect();
+    EXPECT_GT(box.height(), 0);
+    EXPECT_GE(box.top, group->Box(47).Rect().Top());
+
+    // A selected all-day entry is no selected item of the grid.
+    view.Events()->Add(QStringLiteral("Bake day"))->setSelected(true);
+    EXPECT_EQ(view.SelectedItem(), nullptr);
+    proofing->setSelected(true);
+    EXPECT_EQ(view.SelectedItem(), proofing);
+}
