@@ -255,6 +255,9 @@ private:
     void arrangeGroups(qint32 top);
     void arrangeArrows();
     void FillDayGrid(bool rulersOnly);
+    void resetSlots();
+    QDateTime rulerStart(TimeZone* zone);
+    void fillRuler(TimeZone* zone, const QDateTime& start);
     void Draw();
     void drawGroups(QPainter& painter);
     void drawRulers(QPainter& painter);
@@ -264,9 +267,10 @@ private:
                   int flags);
     QSize imageSize() const;
     qint32 scrollValue() const;
-    qint32 contentHeight() const { return m_contentHeight; }
 
     // Pointer handling.
+    void followPointer(qint16 button, qint16 shift, float fx, float fy);
+    void answerRelease(qint16 button, qint16 shift, float fx, float fy);
     bool hoverArrows(int x, int y);
     bool hoverEvents(int x, int y, bool arrowFound);
     bool hoverGrid(int x, int ys);

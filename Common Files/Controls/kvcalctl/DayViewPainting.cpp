@@ -11,6 +11,7 @@
 #include "Scrollbars.h"
 #include "TimeZoneType.h"
 #include "TimeZones.h"
+#include "basTimeZones.h"
 #include "kvcalctlLog.h"
 #include "vbalImageList.h"
 
@@ -193,45 +194,66 @@ void DayView::ArrangePositions()
     });
 }
 
+void DayView::resetSlots()
+{
+    for (DayGroup* group : *Groups()) {
+        for (int i = 0; i <= DayGroup::LastBoxIndex(); ++i) {
+            DayBox& box = group->Box(i);
+            box.setHot(false);
+            box.setIndex(qint16(i));
+            box.setSelected(false);
+            box.setBlockSize(0);
+        }
+    }
+}
+
+QDateTime DayView::rulerStart(TimeZone* zone)
+{
+    const QDateTime base(QDate(2006, 1, 1), QTime(0, 0));
+    if (zone->IsDefault())
+        return base;
+    // Reading the zone's type first puts the ruler's own daylight choice in force.
+    TimeZoneType* own = zone->timeZoneType();
+    TimeZoneType* machine = CurrentTimeZone();
+    if (!machine || !own)
+        throw KvError(91, QStringLiteral("DayView"),
+                      QStringLiteral("Object variable or With block variable not set"));
+    // The machine's own bias is the one in force now. Its entry's daylight choice is the default
+    // ruler's (off), which would put every other ruler an hour out while the machine keeps
+    // daylight time.
+    const qint32 machineBias =
+        kvcalctl::GetCurrentZoneState() == 2 ? machine->DaylightBias() : machine->StandardBias();
+    return base.addSecs(60 * (machineBias - own->CurrentBias()));
+}
+
+void DayView::fillRuler(TimeZone* zone, const QDateTime& start)
+{
+    for (int i = 0; i <= TimeZone::LastBoxIndex(); ++i) {
+        const int hour = start.addSecs(3600 * i).time().hour();
+        DayBox& row = zone->Box(i);
+        row.setHot(false);
+        row.setSelected(false);
+        row.setIndex(qint16(i));
+        QString hourText = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+        QString minuteText = QStringLiteral("00");
+        if (hour == 0) {
+            hourText = QStringLiteral("12");
+            minuteText = QStringLiteral("am");
+        } else if (hour == 12) {
+            minuteText = QStringLiteral("pm");
+        }
+        row.setHourText(hourText);
+        row.setMinuteText(minuteText);
+    }
+}
+
 void DayView::FillDayGrid(bool rulersOnly)
 {
     kvcalctl::trapped("DayView", "FillDayGrid()", [this, rulersOnly] {
-        if (!rulersOnly) {
-            for (DayGroup* group : *Groups()) {
-                for (int i = 0; i <= DayGroup::LastBoxIndex(); ++i) {
-                    DayBox& box = group->Box(i);
-                    box.setHot(false);
-                    box.setIndex(qint16(i));
-                    box.setSelected(false);
-                    box.setBlockSize(0);
-                }
-            }
-        }
-        const QDateTime base(QDate(2006, 1, 1), QTime(0, 0));
-        for (TimeZone* zone : *m_timeZones) {
-            QDateTime start = base;
-            if (!zone->IsDefault()) {
-                TimeZoneType* machine = CurrentTimeZone();
-                TimeZoneType* own = zone->timeZoneType();
-                if (!machine || !own)
-                    throw KvError(91, QStringLiteral("DayView"),
-                                  QStringLiteral("Object variable or With block variable not set"));
-                start = base.addSecs(60 * (machine->CurrentBias() - own->CurrentBias()));
-            }
-            for (int i = 0; i <= TimeZone::LastBoxIndex(); ++i) {
-                const int hour = start.addSecs(3600 * i).time().hour();
-                DayBox& row = zone->Box(i);
-                row.setHot(false);
-                row.setSelected(false);
-                row.setIndex(qint16(i));
-                row.setHourText(hour == 0
-                                    ? QStringLiteral("12")
-                                    : QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
-                row.setMinuteText(hour == 0    ? QStringLiteral("am")
-                                  : hour == 12 ? QStringLiteral("pm")
-                                               : QStringLiteral("00"));
-            }
-        }
+        if (!rulersOnly)
+            resetSlots();
+        for (TimeZone* zone : *m_timeZones)
+            fillRuler(zone, rulerStart(zone));
         if (!m_currentTimer && m_showCurrentTime)
             startMinuteTimer();
     });

@@ -114,6 +114,35 @@ bool DayView::hoverGrid(int x, int ys)
     return found;
 }
 
+void DayView::followPointer(qint16 button, qint16 shift, float fx, float fy)
+{
+    const int x = qRound(fx);
+    const int y = qRound(fy);
+    const int ys = qRound(fy + float(scrollValue()));
+    bool found = hoverArrows(x, y);
+    if (!found)
+        found = hoverEvents(x, y, false);
+    else
+        hoverEvents(x, y, true);
+    if (found) {
+        for (DayGroup* group : *m_groups) {
+            DayItems* items = group->Items();
+            for (int i = 1; i <= items->Count(); ++i)
+                items->Item(i)->setHot(false);
+            for (int i = 0; i <= DayGroup::LastBoxIndex(); ++i)
+                group->Box(i).setHot(false);
+        }
+        SetToolTipText(QString());
+    } else if (inGrid(fx, fy)) {
+        found = hoverGrid(x, ys);
+    }
+    if (!found)
+        ResetHover(true, false);
+    Draw();
+    viewport()->setCursor(found ? QCursor(Qt::PointingHandCursor) : QCursor());
+    Q_EMIT MouseMove(button, shift, fx, fy);
+}
+
 void DayView::mouseMoveEvent(QMouseEvent* event)
 {
     const qint16 button = Vb::mouseButtons(event->buttons());
@@ -121,36 +150,8 @@ void DayView::mouseMoveEvent(QMouseEvent* event)
     const float fx = float(event->position().x());
     const float fy = float(event->position().y());
     Platform::guardCommand("follow the pointer over the day view",
-                           "a failed hover test leaves the marks set so far", [&] {
-                               const int x = qRound(fx);
-                               const int y = qRound(fy);
-                               const int ys = qRound(fy + float(scrollValue()));
-                               bool found = hoverArrows(x, y);
-                               const bool arrowFound = found;
-                               if (!found)
-                                   found = hoverEvents(x, y, false);
-                               else
-                                   hoverEvents(x, y, true);
-                               if (found) {
-                                   for (DayGroup* group : *m_groups) {
-                                       DayItems* items = group->Items();
-                                       for (int i = 1; i <= items->Count(); ++i)
-                                           items->Item(i)->setHot(false);
-                                       for (int i = 0; i <= DayGroup::LastBoxIndex(); ++i)
-                                           group->Box(i).setHot(false);
-                                   }
-                                   SetToolTipText(QString());
-                               } else if (inGrid(fx, fy)) {
-                                   found = hoverGrid(x, ys);
-                               }
-                               Q_UNUSED(arrowFound);
-                               if (!found)
-                                   ResetHover(true, false);
-                               Draw();
-                               viewport()->setCursor(found ? QCursor(Qt::PointingHandCursor)
-                                                           : QCursor());
-                               Q_EMIT MouseMove(button, shift, fx, fy);
-                           });
+                           "a failed hover test leaves the marks set so far",
+                           [&] { followPointer(button, shift, fx, fy); });
 }
 
 bool DayView::clickArrows(int x, int y, bool left)
@@ -256,45 +257,48 @@ void DayView::clickSlots(int x, int ys, float scrolledY, bool left, bool right)
     }
 }
 
+void DayView::answerRelease(qint16 button, qint16 shift, float fx, float fy)
+{
+    const bool left = button & 1;
+    const bool right = button & 2;
+    if (left || right) {
+        const int x = qRound(fx);
+        const int y = qRound(fy);
+        const float scrolledY = fy + float(scrollValue());
+        const int ys = qRound(scrolledY);
+        bool found = clickArrows(x, y, left);
+        if (!found)
+            found = clickEvents(x, y, left, right, false);
+        else
+            clickEvents(x, y, left, right, true);
+        if (found) {
+            for (DayGroup* group : *m_groups) {
+                DayItems* items = group->Items();
+                for (int i = 1; i <= items->Count(); ++i)
+                    items->Item(i)->setSelected(false);
+                for (int i = 0; i <= DayGroup::LastBoxIndex(); ++i)
+                    group->Box(i).setSelected(false);
+            }
+        } else if (inGrid(fx, fy)) {
+            if (clickEntries(x, ys, scrolledY, left, right))
+                deselectAllSlots();
+            else
+                clickSlots(x, ys, scrolledY, left, right);
+        }
+    }
+    Q_EMIT MouseUp(button, shift, fx, fy);
+}
+
 void DayView::mouseReleaseEvent(QMouseEvent* event)
 {
     const qint16 button = Vb::mouseButton(event->button());
     const qint16 shift = Vb::shiftState(event->modifiers());
     const float fx = float(event->position().x());
     const float fy = float(event->position().y());
+    // The release does not repaint: the new marks show with the next pointer movement.
     Platform::guardCommand("answer a click on the day view",
-                           "a failed hit test leaves the marks set so far", [&] {
-                               const bool left = button & 1;
-                               const bool right = button & 2;
-                               if (left || right) {
-                                   const int x = qRound(fx);
-                                   const int y = qRound(fy);
-                                   const float scrolledY = fy + float(scrollValue());
-                                   const int ys = qRound(scrolledY);
-                                   bool found = clickArrows(x, y, left);
-                                   const bool arrowFound = found;
-                                   if (!found)
-                                       found = clickEvents(x, y, left, right, false);
-                                   else
-                                       clickEvents(x, y, left, right, true);
-                                   if (found) {
-                                       for (DayGroup* group : *m_groups) {
-                                           DayItems* items = group->Items();
-                                           for (int i = 1; i <= items->Count(); ++i)
-                                               items->Item(i)->setSelected(false);
-                                           for (int i = 0; i <= DayGroup::LastBoxIndex(); ++i)
-                                               group->Box(i).setSelected(false);
-                                       }
-                                   } else if (inGrid(fx, fy)) {
-                                       if (clickEntries(x, ys, scrolledY, left, right))
-                                           deselectAllSlots();
-                                       else
-                                           clickSlots(x, ys, scrolledY, left, right);
-                                   }
-                                   Q_UNUSED(arrowFound);
-                               }
-                               Q_EMIT MouseUp(button, shift, fx, fy);
-                           });
+                           "a failed hit test leaves the marks set so far",
+                           [&] { answerRelease(button, shift, fx, fy); });
 }
 
 void DayView::ResetHover(bool entriesOnly, bool clearSelection)

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,6 +226,26 @@ TEST(DayView, RulersLabelTheHoursOfTheirZones)
     EXPECT_EQ(west->Box(0).HourText(), "23");
     EXPECT_EQ(west->Box(1).HourText(), "12");
     EXPECT_EQ(west->Box(1).MinuteText(), "am");
+}
+
+TEST(DayView, RulersFollowTheMachinesDaylightTime)
+{
+    // Sydney is 11 hours east in its summer, 10 in its winter; Tokyo 9 the year round. The Tokyo
+    // ruler follows the machine's time in force, although the machine's ruler does not adjust.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int ahead = QTimeZone("Australia/Sydney").offsetFromUtc(now) / 3600 - 9;
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "Australia/Sydney");
+    tzset();
+    {
+        PlacedView placed;
+        TimeZone* tokyo = placed.view.timeZones()->Add(
+            placed.view.timeZoneTypes()->Item(QStringLiteral("Asia/Tokyo")), QString(), true);
+        EXPECT_FALSE(placed.view.timeZones()->Item(1)->AdjustDLT());
+        EXPECT_EQ(tokyo->Box(0).HourText(), QString::number(24 - ahead));
+    }
+    qputenv("TZ", saved);
+    tzset();
 }
 
 TEST(DayView, ClickingASlotReportsItsHourAndSelectsIt)
