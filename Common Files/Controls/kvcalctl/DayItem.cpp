@@ -55,9 +55,19 @@ bool offGrid(const QDateTime& time)
 } // namespace
 
 DayItem::DayItem()
-    : m_slotStart(ZeroDate()), m_slotEnd(ZeroDate()), m_start(ZeroDate()), m_end(ZeroDate()),
-      m_reminder(ZeroDate())
+    : m_slotStart(clockOf(ZeroDate())), m_slotEnd(m_slotStart), m_start(m_slotStart),
+      m_end(m_slotStart), m_reminder(m_slotStart)
 {
+}
+
+QDateTime DayItem::clockOf(const QDateTime& time)
+{
+    return QDateTime(time.date(), time.time(), Qt::UTC);
+}
+
+QDateTime DayItem::localOf(const QDateTime& clock)
+{
+    return QDateTime(clock.date(), clock.time());
 }
 
 DayItem::~DayItem() = default;
@@ -69,20 +79,25 @@ QDateTime DayItem::ZeroDate()
 
 void DayItem::setStartDateTime(const QDateTime& value)
 {
-    m_start = value;
-    setEndDateTime(value.addSecs(kHalfHour));
+    m_start = clockOf(value);
+    setEnd(m_start.addSecs(kHalfHour));
     m_slotStart = roundedDown(m_start);
 }
 
 void DayItem::setEndDateTime(const QDateTime& value)
 {
-    m_end = value > m_start ? value : m_start.addSecs(kHalfHour);
+    setEnd(clockOf(value));
+}
+
+void DayItem::setEnd(const QDateTime& clock)
+{
+    m_end = clock > m_start ? clock : m_start.addSecs(kHalfHour);
     m_slotEnd = roundedUp(m_end);
 }
 
 void DayItem::setReminderDateTime(const QDateTime& value)
 {
-    m_reminder = value;
+    m_reminder = clockOf(value);
     m_hasReminder = true;
 }
 

@@ -28,13 +28,13 @@ public:
     // The date a time property holds before it is set: 30 December 1899, 00:00.
     static QDateTime ZeroDate();
 
-    QDateTime StartDateTime() const { return m_start; }
+    QDateTime StartDateTime() const { return localOf(m_start); }
     // Also moves the end to 30 minutes after the start.
     void setStartDateTime(const QDateTime& value);
-    QDateTime EndDateTime() const { return m_end; }
+    QDateTime EndDateTime() const { return localOf(m_end); }
     // An end not after the start becomes the start plus 30 minutes.
     void setEndDateTime(const QDateTime& value);
-    QDateTime ReminderDateTime() const { return m_reminder; }
+    QDateTime ReminderDateTime() const { return localOf(m_reminder); }
     void setReminderDateTime(const QDateTime& value);
     // A caption that is not blank is stored with each "&" doubled, as the drawer shows "&&".
     QString Caption() const { return m_caption; }
@@ -71,8 +71,15 @@ public:
 
     // Library use.
     void setKey(const QString& value) { m_key = value; }
-    QDateTime SlotStartTime() const { return m_slotStart; }
-    QDateTime SlotEndTime() const { return m_slotEnd; }
+    QDateTime SlotStartTime() const { return localOf(m_slotStart); }
+    QDateTime SlotEndTime() const { return localOf(m_slotEnd); }
+    // The same times as wall-clock values without a zone: comparing and adding them does not
+    // ask the system's time zone, which the ordering of many entries would do thousands of
+    // times.
+    const QDateTime& StartClock() const { return m_start; }
+    const QDateTime& EndClock() const { return m_end; }
+    const QDateTime& SlotStartClock() const { return m_slotStart; }
+    const QDateTime& SlotEndClock() const { return m_slotEnd; }
     void SetVisible(bool value);
     bool Hot() const { return m_hot; }
     void setHot(bool value) { m_hot = value; }
@@ -111,6 +118,10 @@ public:
     void setReminderRaised(bool value) { m_reminderRaised = value; }
 
 private:
+    static QDateTime clockOf(const QDateTime& time);
+    void setEnd(const QDateTime& clock);
+    static QDateTime localOf(const QDateTime& clock);
+
     QPointer<DayItems> m_owner;
     QString m_groupKey;
     QDateTime m_slotStart;

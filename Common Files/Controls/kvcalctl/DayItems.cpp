@@ -133,8 +133,8 @@ DayItem* DayItems::Add(const QString& Caption, const QString& Tag, qint32 IconIn
 
 void DayItems::setSlotsFromTimes(DayItem& item) const
 {
-    const QDateTime start = item.SlotStartTime();
-    const QDateTime end = item.SlotEndTime();
+    const QDateTime& start = item.SlotStartClock();
+    const QDateTime& end = item.SlotEndClock();
     item.setStartSlot(slotOf(start.time()));
     const int hour = end.time().hour();
     const int minute = end.time().minute();
@@ -154,8 +154,8 @@ int DayItems::timeOrderPosition(const DayItem& item) const
         const DayItem& other = *m_items.Item(position);
         if (other.StartSlot() != m_slotIndex)
             continue;
-        const bool endsLater = item.EndDateTime() > other.EndDateTime();
-        if (item.StartDateTime() < other.StartDateTime() || endsLater)
+        const bool endsLater = item.EndClock() > other.EndClock();
+        if (item.StartClock() < other.StartClock() || endsLater)
             found = position;
         else
             break;

@@ -73,11 +73,11 @@ void layOutEntry(DayItems& list, int position, const WinRect& area, const WinRec
         else if (stretches)
             right = slot.right;
     }
-    int minute = entry.StartDateTime().time().minute();
+    int minute = entry.StartClock().time().minute();
     if (minute >= 30)
         minute -= 30;
     entry.setBarTop(qint16(top + kvcalctl::Nearest(minute * 22.0 / 30.0)));
-    const int endMinute = entry.EndDateTime().time().minute();
+    const int endMinute = entry.EndClock().time().minute();
     const int k = endMinute > 30 ? 44 : 22;
     const int d = endMinute > 30 ? 60 : 30;
     const int r = kvcalctl::Nearest(double(endMinute) * k / d);
