@@ -119,10 +119,17 @@ void DayView::rebuild(bool layout)
     Draw();
 }
 
+void DayView::acceptDrops(bool accept)
+{
+    // Drops arrive at the scrolled window inside the view.
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
+}
+
 void DayView::setOLEDropMode(qint32 mode)
 {
     m_oleDropMode = mode;
-    setAcceptDrops(mode != 0);
+    acceptDrops(mode != 0);
     notify("OLEDropMode");
 }
 
@@ -503,7 +510,7 @@ void DayView::readProperties(const QVariantMap& bag)
         m_disabledColor = number("DisabledColor", m_disabledColor);
         m_arrows = number("Arrows", kvcalctl::ArrowNone);
         m_oleDropMode = number("OLEDropMode", 1);
-        setAcceptDrops(m_oleDropMode != 0);
+        acceptDrops(m_oleDropMode != 0);
         m_titleBackColor = number("TitleBackColor", 13553614);
         m_titleForeColor = number("TitleForeColor", 7039339);
         m_titleAlign = number("TitleAlign", kvcalctl::AlignMiddleCenter);

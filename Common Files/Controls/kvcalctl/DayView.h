@@ -301,6 +301,7 @@ private:
     void rebuild(bool layout);
 
     void notify(const char* name);
+    void acceptDrops(bool accept);
     void applyCreationValues();
 
     std::unique_ptr<Scrollbars> m_scroll;

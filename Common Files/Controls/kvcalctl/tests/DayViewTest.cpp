@@ -8,7 +8,10 @@
 #include "TimeZones.h"
 #include "kvcalctlLog.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -481,4 +484,34 @@ TEST(DayView, AnEntryRunningPastMidnightIsDrawnInTheLastSlot)
     EXPECT_EQ(view.SelectedItem(), nullptr);
     proofing->setSelected(true);
     EXPECT_EQ(view.SelectedItem(), proofing);
+}
+
+TEST(DayView, DropsReachTheHostWhileTheDropModeAllowsThem)
+{
+    PlacedView placed;
+    DayView& view = placed.view;
+    EXPECT_FALSE(view.viewport()->acceptDrops());
+    view.setOLEDropMode(1);
+    EXPECT_TRUE(view.viewport()->acceptDrops());
+    QMimeData data;
+    data.setText(QStringLiteral("Roast chicken"));
+    QStringList seen;
+    QObject::connect(&view, &DayView::OLEDragOver,
+                     [&](const QMimeData* over, qint32*, qint16, qint16, float, float, qint16) {
+                         seen << QStringLiteral("over ") + over->text();
+                     });
+    QObject::connect(&view, &DayView::OLEDragDrop,
+                     [&](const QMimeData* dropped, qint32* effect, qint16, qint16, float x, float) {
+                         seen << QStringLiteral("drop ") + dropped->text() + QLatin1Char(' ') +
+                                     QString::number(x);
+                         *effect = 0;
+                     });
+    QDragEnterEvent enter(QPoint(120, 80), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(120, 80), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+    // The host refused it by setting the effect to none.
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(seen, (QStringList{"over Roast chicken", "drop Roast chicken 120"}));
 }
