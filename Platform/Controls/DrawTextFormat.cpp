@@ -63,16 +63,21 @@ QString elided(const QString& text, const QFont& font, int width, int flags)
 
 void draw(QPainter& painter, const QRect& rect, const QString& text, int flags)
 {
-    if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0)
+    const bool noClip = flags & NoClip;
+    if (text.isEmpty() || rect.width() <= 0 || (!noClip && rect.height() <= 0))
         return;
     QString shown = text;
     if (isSingleLine(text, flags)) {
         shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
         shown = elided(shown, painter.font(), rect.width(), flags);
     }
+    QRect target = rect;
+    if (noClip && target.height() <= 0)
+        target.setHeight(QFontMetrics(painter.font()).height());
     painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.drawText(rect, qtAlignment(text, flags), shown);
+    if (!noClip)
+        painter.setClipRect(target, Qt::IntersectClip);
+    painter.drawText(target, qtAlignment(text, flags), shown);
     painter.restore();
 }
 

@@ -19,6 +19,8 @@ enum Flag : int {
     Bottom = 0x8,
     WordBreak = 0x10,
     SingleLine = 0x20,
+    ExpandTabs = 0x40, // tabs always expand here
+    NoClip = 0x100,    // drawn past the rectangle, even one of no height
     EndEllipsis = 0x8000,
     WordEllipsis = 0x40000,
 };

@@ -16,6 +16,9 @@ bool systemRole(int index, QPalette::ColorRole* role)
     case 6: // window frame
         *role = QPalette::Shadow;
         return true;
+    case 7: // menu text
+        *role = QPalette::WindowText;
+        return true;
     case 8: // window text
         *role = QPalette::Text;
         return true;
