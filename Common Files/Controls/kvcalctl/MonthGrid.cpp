@@ -1,5 +1,7 @@
 #include "MonthGrid.h"
 
+#include "DayItems.h"
+
 #include <QLocale>
 
 QDate MonthGrid::GetDate(int day, int month, int year)
@@ -81,6 +83,8 @@ void MonthGrid::clearMarks(MonthGridCell& cell)
     cell.Selected = false;
     cell.Text.clear();
     cell.Tag.clear();
+    if (cell.Items)
+        cell.Items->Clear();
 }
 
 MonthGridCell* MonthGrid::cellOfDay(int day)

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QRect>
+#include "WinRect.h"
+
 #include <QString>
 
 class DayItems;
 
 // One cell of the month grid: a day place of the six weeks, or the week number of a row.
-// Rectangles follow the Windows rule: a QRect here covers left to right - 1 and top to
-// bottom - 1, so neighbouring cells share a border pixel where the layout says so.
 struct MonthGridCell
 {
-    QRect Bounds;
+    WinRect Bounds;
     // Bounds shrunk by one pixel on every side: the pointer is tested against it.
-    QRect Inner;
+    WinRect Inner;
     // A day of the shown month; a week cell whose row holds at least one.
     bool Active = false;
     // The day of the month (0 outside it), or the week number.

@@ -1,12 +1,14 @@
 #include "MonthView.h"
 
 #include "Component.h"
+#include "DayItems.h"
 #include "InputCodes.h"
 #include "LifeGuard.h"
 #include "Ticker.h"
+#include "pcMetrics.h"
+#include "vbalImageList.h"
 
 #include <QCursor>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,11 +22,6 @@ constexpr int kHoverInterval = 100;
 #ifndef PANTRIO_LIBRARY_VERSION
 #define PANTRIO_LIBRARY_VERSION "1.0.0"
 #endif
-
-QFont defaultFont()
-{
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-}
 
 QDateTime midnight(const QDate& date)
 {
@@ -47,14 +44,20 @@ struct MouseArguments
 
 } // namespace
 
+struct MonthView::Metrics
+{
+    std::shared_ptr<pcMetrics> metrics = std::make_shared<pcMetrics>();
+};
+
 MonthView::MonthView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    m_style.TitleFont = defaultFont();
-    m_style.WeekdayFont = defaultFont();
-    m_style.WeekFont = defaultFont();
-    m_style.DayFont = defaultFont();
+    m_metrics = std::make_unique<Metrics>();
+    m_metrics->metrics->GetMetrics();
+    for (QFont* font :
+         {&m_style.TitleFont, &m_style.WeekdayFont, &m_style.WeekFont, &m_style.DayFont})
+        *font = *m_metrics->metrics->Font(this, pcMetrics::IconTitleFont);
     CreateDC();
     m_value = midnight(QDate::currentDate());
     ArrangePositions();
@@ -219,6 +222,39 @@ void MonthView::setDateTag(const QDateTime& theDate, const QString& tag)
         cell->Tag = tag;
 }
 
+DayItems* MonthView::DateItems(const QDateTime& theDate)
+{
+    MonthGridCell* cell = cellOf(theDate);
+    if (!cell)
+        return nullptr;
+    if (!cell->Items) {
+        cell->Items = new DayItems(this);
+        cell->Items->setMetrics(m_metrics->metrics);
+        cell->Items->sethDC(this);
+    }
+    return cell->Items;
+}
+
+void MonthView::setImageList(vbalImageList* images)
+{
+    m_images = images;
+    m_imageSize = images ? QSize(images->ImageWidth(), images->ImageHeight()) : QSize();
+}
+
+DayItem* MonthView::SelectedItem() const
+{
+    for (int index = 0; index < MonthGrid::DayCellCount; ++index) {
+        const DayItems* items = m_grid.dayCell(index).Items;
+        if (!items)
+            continue;
+        for (DayItem* item : items->NewEnum()) {
+            if (item->Hot())
+                return item;
+        }
+    }
+    return nullptr;
+}
+
 qint16 MonthView::SelectedDay() const
 {
     return m_grid.selectedDay();
@@ -271,25 +307,25 @@ QRect MonthView::dayRect(int day)
 {
     ensureGeometry();
     const MonthGridCell* cell = day > 0 ? m_grid.cellOfDay(day) : nullptr;
-    return cell ? cell->Bounds : QRect();
+    return cell ? cell->Bounds.toQRect() : QRect();
 }
 
 QRect MonthView::weekRect(int row)
 {
     ensureGeometry();
-    return m_grid.weekCell(row).Bounds;
+    return m_grid.weekCell(row).Bounds.toQRect();
 }
 
 QRect MonthView::titleRect()
 {
     ensureGeometry();
-    return m_layout.title();
+    return m_layout.title().toQRect();
 }
 
 QRect MonthView::arrowRect(int which)
 {
     ensureGeometry();
-    return m_layout.arrow(which).HitRect;
+    return m_layout.arrow(which).HitRect.toQRect();
 }
 
 bool MonthView::arrowShown(int which)
@@ -348,8 +384,8 @@ void MonthView::paintEvent(QPaintEvent*)
     ensureGeometry();
     if (m_redraw) {
         QPainter surface(&m_surface);
-        m_painter.Draw(surface,
-                       {m_style, m_grid, m_layout, size(), m_value.date(), QDate::currentDate()});
+        m_painter.Draw(surface, {m_style, m_grid, m_layout, size(), m_value.date(),
+                                 QDate::currentDate(), this, m_images.data(), m_imageSize});
     }
     QPainter screen(this);
     screen.drawImage(0, 0, m_surface);
@@ -396,32 +432,59 @@ bool MonthView::markHover(const QPoint& point, bool raiseEvents)
         MonthGridCell& week = m_grid.weekCell(row);
         if (!week.Active)
             continue;
-        week.Hovered = week.Inner.contains(point);
+        week.Hovered = week.Inner.contains(point.x(), point.y());
         hand = hand || week.Hovered;
     }
+    bool entryHit = false;
     for (int index = 0; index < MonthGrid::DayCellCount; ++index) {
         MonthGridCell& day = m_grid.dayCell(index);
         if (!day.Active)
             continue;
-        day.Hovered = day.Inner.contains(point);
+        day.Hovered = day.Inner.contains(point.x(), point.y());
         if (!day.Hovered)
             continue;
         if (raiseEvents)
             Q_EMIT DayHighlighted(day.Number);
+        entryHit = hoverEntries(day, point, raiseEvents) || entryHit;
         hand = true;
     }
+    // The entries of other days keep their marks only while one entry is under the pointer.
+    if (!entryHit)
+        ResetHover(true);
     for (int which = 1; which <= 2; ++which) {
         TitleArrow& arrow = m_layout.arrow(which);
         if (!arrow.Shown)
             continue;
-        arrow.Hovered = arrow.HitRect.contains(point);
+        arrow.Hovered = arrow.HitRect.contains(point.x(), point.y());
         hand = hand || arrow.Hovered;
     }
     return hand;
 }
 
+// Marks the day's entry under the point and clears the others; true when one is under it.
+bool MonthView::hoverEntries(MonthGridCell& day, const QPoint& point, bool raiseEvents)
+{
+    if (!day.Items)
+        return false;
+    bool hit = false;
+    for (DayItem* item : day.Items->NewEnum()) {
+        const bool over = item->Rect().contains(point.x(), point.y());
+        item->setHot(over);
+        if (over && raiseEvents)
+            Q_EMIT ItemHovered(day.Number, item);
+        hit = hit || over;
+    }
+    return hit;
+}
+
 void MonthView::ResetHover(bool entriesOnly)
 {
+    for (int index = 0; index < MonthGrid::DayCellCount; ++index) {
+        if (DayItems* items = m_grid.dayCell(index).Items) {
+            for (DayItem* item : items->NewEnum())
+                item->setHot(false);
+        }
+    }
     if (entriesOnly)
         return;
     for (int row = 0; row < MonthGrid::WeekCellCount; ++row)
@@ -503,13 +566,16 @@ void MonthView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         for (int which = 1; which <= 2; ++which) {
             const TitleArrow& arrow = m_layout.arrow(which);
-            if (arrow.Shown && arrow.HitRect.contains(point)) {
+            if (arrow.Shown && arrow.HitRect.contains(point.x(), point.y())) {
                 Q_EMIT ArrowClicked(which);
                 break;
             }
         }
     }
     const QPointer<MonthView> alive(this);
+    releaseOnEntries(point, event->button());
+    if (!alive)
+        return;
     MouseArguments arguments(event, event->button());
     Q_EMIT MouseUp(&arguments.button, &arguments.shift, &arguments.x, &arguments.y);
     if (!alive)
@@ -518,6 +584,28 @@ void MonthView::mouseReleaseEvent(QMouseEvent* event)
     m_pressedInside = false;
     if (click)
         processClick();
+}
+
+// The entry under the point is marked and reported clicked (left) or right-clicked; a middle
+// release only marks it. Releases repaint nothing.
+void MonthView::releaseOnEntries(const QPoint& point, Qt::MouseButton button)
+{
+    const QPointer<MonthView> alive(this);
+    for (int index = 0; index < MonthGrid::DayCellCount; ++index) {
+        MonthGridCell& day = m_grid.dayCell(index);
+        if (!day.Active || !day.Items || !day.Inner.contains(point.x(), point.y()))
+            continue;
+        for (DayItem* item : day.Items->NewEnum()) {
+            const bool over = item->Rect().contains(point.x(), point.y());
+            item->setHot(over);
+            if (over && button == Qt::LeftButton)
+                Q_EMIT ItemClicked(day.Number, item);
+            else if (over && button == Qt::RightButton)
+                Q_EMIT ItemRightClicked(day.Number, item);
+            if (!alive)
+                return;
+        }
+    }
 }
 
 void MonthView::mouseDoubleClickEvent(QMouseEvent*)
@@ -549,10 +637,7 @@ void MonthView::stopHoverTimer()
 // The marks go once the pointer has left the view, even when no move reached it on the way.
 void MonthView::onHoverTick()
 {
-    const QPoint point = mapFromGlobal(QCursor::pos());
-    const bool inside =
-        point.x() > 0 && point.y() > 0 && point.x() < width() && point.y() < height();
-    if (inside) {
+    if (kvcalctl::IsPointerInside(this)) {
         m_pointerLeft = false;
         return;
     }

@@ -4,17 +4,23 @@
 #include "MonthViewLayout.h"
 #include "MonthViewPainter.h"
 #include "MonthViewStyle.h"
+#include "kvcalctlHelpers.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
+class DayItem;
+class DayItems;
 class Ticker;
+class vbalImageList;
 
 // A calendar month: a grid of six weeks of seven days under an optional title bar (month and
 // year, optional navigation arrows), a row of weekday names and an optional column of week
-// numbers. Each day of the month has its number, a text, a bold mark and a tag for the host.
+// numbers. Each day of the month has its number, a text, a bold mark, a tag for the host and,
+// once asked for, a list of entries drawn in place of the text.
 //
 // The view never changes its month by itself: an arrow raises ArrowClicked and the host sets
 // Value. Setting Value empties every day's data, even within the shown month. A press on a
@@ -70,17 +76,10 @@ class MonthView : public QWidget
     Q_PROPERTY(QString Caption READ Caption)
 
 public:
-    enum FirstDayofWeekEnum {
-        FirstDayUseSystem = 0,
-        FirstDaySunday = 1,
-        FirstDayMonday = 2,
-        FirstDayTuesday = 3,
-        FirstDayWednesday = 4,
-        FirstDayThursday = 5,
-        FirstDayFriday = 6,
-        FirstDaySaturday = 7,
-    };
-    Q_ENUM(FirstDayofWeekEnum)
+    // The library's enumerations, reached through the view as hosts name them.
+    using enum kvcalctl::FirstDayofWeekEnum;
+    using enum kvcalctl::TextAlignEnum;
+    using enum kvcalctl::ArrowsEnum;
     enum WeekdayStyleEnum {
         StyleDefault = 0,
         StyleFull = 1,
@@ -88,22 +87,6 @@ public:
         StyleLetter = 3
     };
     Q_ENUM(WeekdayStyleEnum)
-    // Text drawing flags: single line and word ellipsis always, then the horizontal (0 left,
-    // 1 centre, 2 right) and vertical (0 top, 4 middle, 8 bottom) placement.
-    enum TextAlignEnum {
-        AlignTopLeft = 262176,
-        AlignTopCenter = 262177,
-        AlignTopRight = 262178,
-        AlignMiddleLeft = 262180,
-        AlignMiddleCenter = 262181,
-        AlignMiddleRight = 262182,
-        AlignBottomLeft = 262184,
-        AlignBottomCenter = 262185,
-        AlignBottomRight = 262186,
-    };
-    Q_ENUM(TextAlignEnum)
-    enum ArrowsEnum { ArrowNone = 0, ArrowLeft = 1, ArrowRight = 2, ArrowBoth = 3 };
-    Q_ENUM(ArrowsEnum)
 
     explicit MonthView(QWidget* parent = nullptr);
     ~MonthView() override;
@@ -204,11 +187,18 @@ public:
     void setDateBold(const QDateTime& theDate, bool bold);
     QString DateTag(const QDateTime& theDate) const;
     void setDateTag(const QDateTime& theDate, const QString& tag);
+    // The day's entries, made on first request and kept across months (emptied, not
+    // replaced); null for a day the month lacks.
+    DayItems* DateItems(const QDateTime& theDate);
+    // The images the entries draw their icons from; the host keeps the list alive.
+    void setImageList(vbalImageList* images);
 
     qint16 SelectedDay() const;
     // The selected week's number with the first and last day of the month in its row; 0
     // without a selected week, the days then left unchanged.
     qint16 SelectedWeek(qint16& fromDay, qint16& toDay) const;
+    // The entry under the pointer, or last clicked under it; null when none is.
+    DayItem* SelectedItem() const;
 
     Q_INVOKABLE void ClearSelection();
     // Every day: bold mark, selection, text, tag and entries off; no repaint.
@@ -237,6 +227,9 @@ Q_SIGNALS:
     void DayClicked(qint16 Day);
     void DayHighlighted(qint16 Day);
     void WeekClicked(qint16 Week, const QDateTime& FromDate, const QDateTime& ToDate);
+    void ItemClicked(qint16 Day, DayItem* item);
+    void ItemRightClicked(qint16 Day, DayItem* item);
+    void ItemHovered(qint16 Day, DayItem* item);
     void DblClick(qint16 Day);
     void MouseUp(qint16* Button, qint16* Shift, float* X, float* Y);
     void MouseDown(qint16* Button, qint16* Shift, float* X, float* Y);
@@ -272,6 +265,8 @@ private:
 
     // Pointer handling.
     bool markHover(const QPoint& point, bool raiseEvents);
+    bool hoverEntries(MonthGridCell& day, const QPoint& point, bool raiseEvents);
+    void releaseOnEntries(const QPoint& point, Qt::MouseButton button);
     void ResetHover(bool entriesOnly);
     void SetSelectedWeek();
     void SetSelectedDay();
@@ -280,6 +275,10 @@ private:
     void stopHoverTimer();
     void onHoverTick();
 
+    // The system metrics the view and its entries make their fonts from (kept out of this
+    // header: the common controls have a class of the same name).
+    struct Metrics;
+    std::unique_ptr<Metrics> m_metrics;
     MonthViewStyle m_style;
     MonthGrid m_grid;
     MonthViewLayout m_layout;
@@ -291,4 +290,6 @@ private:
     bool m_pressedInside = false;
     bool m_pointerLeft = false;
     QPointer<Ticker> m_hoverTimer;
+    QPointer<vbalImageList> m_images;
+    QSize m_imageSize;
 };

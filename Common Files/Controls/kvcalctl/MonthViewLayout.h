@@ -1,25 +1,14 @@
 #pragma once
 
-#include <QPolygon>
-#include <QRect>
+#include "TitleArrow.h"
+
 #include <array>
 
 class MonthGrid;
 
-// One navigation arrow of a view's title bar.
-struct TitleArrow
-{
-    // Where a click or the pointer counts.
-    QRect HitRect;
-    bool Shown = false;
-    bool Hovered = false;
-    // The arrow's triangle.
-    QPolygon Region;
-};
-
 // Where every part of a month view lies for its size: the weekday header, the title bar, the
 // navigation arrows, and the rectangles of the grid's cells. Columns and rows share their
-// border pixel; rectangles follow the Windows rule (right and bottom edges excluded).
+// border pixel.
 class MonthViewLayout
 {
 public:
@@ -39,8 +28,8 @@ public:
     void ArrangePositions(const Settings& settings, MonthGrid& grid);
 
     int columnWidth() const { return m_columnWidth; }
-    const QRect& header(int column) const { return m_header.at(column); }
-    const QRect& title() const { return m_title; }
+    const WinRect& header(int column) const { return m_header.at(column); }
+    const WinRect& title() const { return m_title; }
     // Arrow 1 is the left one, 2 the right one (ArrowsEnum).
     TitleArrow& arrow(int which) { return m_arrows.at(which - 1); }
     const TitleArrow& arrow(int which) const { return m_arrows.at(which - 1); }
@@ -51,23 +40,7 @@ private:
     void layOutArrows(const Settings& settings);
 
     int m_columnWidth = 0;
-    std::array<QRect, 7> m_header{};
-    QRect m_title;
+    std::array<WinRect, 7> m_header{};
+    WinRect m_title;
     std::array<TitleArrow, 2> m_arrows{};
 };
-
-// A rectangle given by its edges, the right and bottom ones excluded.
-inline QRect edgeRect(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
-
-// The right and bottom edges of such a rectangle.
-inline int rightEdge(const QRect& rect)
-{
-    return rect.x() + rect.width();
-}
-inline int bottomEdge(const QRect& rect)
-{
-    return rect.y() + rect.height();
-}

@@ -1,10 +1,12 @@
 #include "MonthViewPainter.h"
 
+#include "DayItems.h"
 #include "DrawTextFormat.h"
 #include "MonthGrid.h"
 #include "MonthViewLayout.h"
 #include "MonthViewStyle.h"
 #include "OleColour.h"
+#include "kvcalctlHelpers.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -30,6 +32,14 @@ QString weekdayLetter(const QLocale& locale, Qt::DayOfWeek day)
             return name.left(1);
     }
     return QLocale(QLocale::English).dayName(day, QLocale::NarrowFormat).left(1);
+}
+
+// Day and week numbers show whole, never cut to "...": the fonts that stand in for the
+// designed ones are wider, and a narrow column would otherwise lose its two-digit days.
+int wholeNumber(int format)
+{
+    return (format & ~(DrawTextFormat::WordEllipsis | DrawTextFormat::EndEllipsis)) |
+           DrawTextFormat::NoClip;
 }
 
 QColor resolved(quint32 colour, const QPalette& palette)
@@ -72,31 +82,28 @@ void MonthViewPainter::Draw(QPainter& painter, const Scene& scene)
 {
     const QSize size = scene.size;
     if (scene.style.DrawBorder)
-        drawBox(painter, QRect(QPoint(0, 0), size), m_colours.back);
+        drawBox(painter, {0, 0, size.width(), size.height()}, m_colours.back);
     else
-        drawBox(painter, QRect(-1, -1, size.width() + 2, size.height() + 2), m_colours.back);
+        drawBox(painter, {-1, -1, size.width() + 1, size.height() + 1}, m_colours.back);
     drawDays(painter, scene);
     if (scene.style.ShowWeeks)
         drawWeeks(painter, scene);
     drawWeekdays(painter, scene);
     if (!scene.style.WeekdayBorder) {
-        const int y = bottomEdge(scene.layout.header(0));
+        const int y = scene.layout.header(0).bottom;
         painter.setPen(m_colours.border);
-        painter.drawLine(scene.layout.title().x(), y, size.width() - 1, y);
+        painter.drawLine(scene.layout.title().left, y, size.width() - 1, y);
     }
     if (scene.style.ShowTitle)
         drawTitle(painter, scene);
 }
 
 // Filled with the colour and outlined with the border pen on its outermost pixels.
-void MonthViewPainter::drawBox(QPainter& painter, const QRect& box, const QColor& fill)
+void MonthViewPainter::drawBox(QPainter& painter, const WinRect& box, const QColor& fill)
 {
-    if (box.width() <= 0 || box.height() <= 0)
-        return;
-    painter.fillRect(box, fill);
     painter.setPen(m_colours.border);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setBrush(fill);
+    kvcalctl::DrawRectangle(painter, box);
 }
 
 bool MonthViewPainter::isToday(const Scene& scene, const MonthGridCell& cell) const
@@ -128,20 +135,23 @@ void MonthViewPainter::drawDay(QPainter& painter, const Scene& scene, const Mont
     font.setBold(cell.Bold);
     painter.setFont(font);
     const QSize number = DrawText(painter, cell.Bounds, m_colours.dayFore,
-                                  QString::number(cell.Number), style.DayAlign);
-    const QRect below = cell.Bounds.adjusted(0, number.height(), 0, 0);
-    DrawText(painter, below, m_colours.windowText, cell.Text, kWordBreakMiddle);
-    if (cell.Selected) {
-        painter.setPen(Qt::red);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(cell.Bounds.adjusted(1, 1, -2, -2));
-    }
+                                  QString::number(cell.Number), wholeNumber(style.DayAlign));
+    WinRect below = cell.Bounds;
+    below.top += number.height();
+    // A day with an entries list, even an empty one, shows its entries instead of its text.
+    if (cell.Items)
+        cell.Items->DrawCellEntries(scene.view, painter, below, scene.images, scene.imageSize,
+                                    style.DayUnderline);
+    else
+        DrawText(painter, below, m_colours.windowText, cell.Text, kWordBreakMiddle);
+    if (cell.Selected)
+        kvcalctl::FrameRect(painter, cell.Bounds.inflated(-1, -1), Qt::red);
 }
 
 void MonthViewPainter::drawWeeks(QPainter& painter, const Scene& scene)
 {
     const MonthViewStyle& style = scene.style;
-    const int right = scene.grid.dayCell(0).Bounds.x() - 1;
+    const int right = scene.grid.dayCell(0).Bounds.left - 1;
     painter.setFont(style.WeekFont);
     for (int row = 0; row < MonthGrid::WeekCellCount; ++row) {
         const MonthGridCell& cell = scene.grid.weekCell(row);
@@ -149,25 +159,23 @@ void MonthViewPainter::drawWeeks(QPainter& painter, const Scene& scene)
                             : cell.Hovered ? m_colours.hover
                                            : m_colours.weekBack;
         if (style.WeekBorder)
-            drawBox(painter,
-                    edgeRect(cell.Bounds.x(), cell.Bounds.y(), right, bottomEdge(cell.Bounds)),
-                    fill);
+            drawBox(painter, {cell.Bounds.left, cell.Bounds.top, right, cell.Bounds.bottom}, fill);
         if (cell.Active)
             DrawText(painter, cell.Bounds, m_colours.weekFore, QString::number(cell.Number),
-                     style.WeekAlign);
+                     wholeNumber(style.WeekAlign));
     }
 }
 
 void MonthViewPainter::drawWeekdays(QPainter& painter, const Scene& scene)
 {
     const MonthViewStyle& style = scene.style;
-    const int bottom = scene.grid.dayCell(0).Bounds.y() - 1;
+    const int bottom = scene.grid.dayCell(0).Bounds.top - 1;
     const int first = MonthGrid::firstWeekday(style.FirstDayOfWeek);
     painter.setFont(style.WeekdayFont);
     for (int column = 0; column < MonthGrid::Columns; ++column) {
-        const QRect& header = scene.layout.header(column);
+        const WinRect& header = scene.layout.header(column);
         if (style.WeekdayBorder)
-            drawBox(painter, edgeRect(header.x(), header.y(), rightEdge(header), bottom),
+            drawBox(painter, {header.left, header.top, header.right, bottom},
                     m_colours.weekdayBack);
         const auto day = Qt::DayOfWeek((first - 1 + column) % 7 + 1);
         DrawText(painter, header, m_colours.weekdayFore,
@@ -179,7 +187,7 @@ void MonthViewPainter::drawWeekdays(QPainter& painter, const Scene& scene)
 void MonthViewPainter::drawTitle(QPainter& painter, const Scene& scene)
 {
     const MonthViewStyle& style = scene.style;
-    const QRect& title = scene.layout.title();
+    const WinRect& title = scene.layout.title();
     drawBox(painter, title, m_colours.titleBack);
     painter.setFont(style.TitleFont);
     DrawText(painter, title, m_colours.titleFore,
@@ -195,10 +203,11 @@ void MonthViewPainter::drawTitle(QPainter& painter, const Scene& scene)
     }
 }
 
-QSize MonthViewPainter::DrawText(QPainter& painter, const QRect& rect, const QColor& colour,
+QSize MonthViewPainter::DrawText(QPainter& painter, const WinRect& rect, const QColor& colour,
                                  const QString& text, int format)
 {
-    const QRect inside = rect.adjusted(5, 1, -5, -1);
+    const QRect inside =
+        WinRect{rect.left + 5, rect.top + 1, rect.right - 5, rect.bottom - 1}.toQRect();
     const QFontMetrics metrics(painter.font());
     painter.setPen(colour);
     DrawTextFormat::draw(painter, inside, text, format);

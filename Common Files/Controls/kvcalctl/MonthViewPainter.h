@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WinRect.h"
+
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -9,7 +11,8 @@ class MonthGrid;
 class MonthViewLayout;
 class QPainter;
 class QPalette;
-class QRect;
+class QWidget;
+class vbalImageList;
 struct MonthGridCell;
 struct MonthViewStyle;
 
@@ -27,6 +30,10 @@ public:
         QSize size;
         QDate value;
         QDate today;
+        // What the days' entries draw with.
+        QWidget* view;
+        const vbalImageList* images;
+        QSize imageSize;
     };
 
     // Resolves the style's colours (system colours from the palette).
@@ -49,11 +56,11 @@ private:
     void drawWeeks(QPainter& painter, const Scene& scene);
     void drawWeekdays(QPainter& painter, const Scene& scene);
     void drawTitle(QPainter& painter, const Scene& scene);
-    void drawBox(QPainter& painter, const QRect& box, const QColor& fill);
+    void drawBox(QPainter& painter, const WinRect& box, const QColor& fill);
     // Draws a text in the drawing font within the rectangle less its margins; returns the
     // size of one line of it.
-    QSize DrawText(QPainter& painter, const QRect& rect, const QColor& colour, const QString& text,
-                   int format);
+    QSize DrawText(QPainter& painter, const WinRect& rect, const QColor& colour,
+                   const QString& text, int format);
     bool isToday(const Scene& scene, const MonthGridCell& cell) const;
 
     Colours m_colours;

@@ -1,4 +1,6 @@
 #include "MonthView.h"
+#include "DayItem.h"
+#include "DayItems.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -100,6 +102,60 @@ TEST(MonthView, PerDateMembersGoByTheDayOfTheMonthOnly)
     EXPECT_EQ(view.DateText(day(2025, 4, 15)), "Ides");
     view.Clear();
     EXPECT_EQ(view.DateText(day(2025, 4, 15)), "");
+}
+
+TEST(MonthView, ADaysEntriesListIsMadeOnceAndEmptiedWithTheMonth)
+{
+    MonthView view;
+    view.setValue(day(2025, 4, 1));
+    DayItems* items = view.DateItems(day(2025, 4, 9));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(view.DateItems(day(2025, 4, 9)), items);
+    EXPECT_EQ(view.DateItems(day(2025, 3, 31)), nullptr);
+    items->Add("Pasta");
+    view.setValue(day(2025, 7, 1)); // July begins on a Tuesday too: the 9th keeps its cell
+    EXPECT_EQ(view.DateItems(day(2025, 7, 9)), items);
+    EXPECT_EQ(items->Count(), 0);
+}
+
+TEST(MonthView, ADayWithAnEntriesListShowsNoText)
+{
+    MonthView view;
+    view.resize(280, 200);
+    view.setValue(day(2025, 4, 1));
+    const QRect cell = view.dayRect(9);
+    const QImage blank = view.grab().toImage().copy(cell);
+    view.setDateText(day(2025, 4, 9), "Lentil soup with bread");
+    EXPECT_NE(view.grab().toImage().copy(cell), blank);
+    view.DateItems(day(2025, 4, 9)); // empty, yet it takes the text's place
+    EXPECT_EQ(view.grab().toImage().copy(cell), blank);
+}
+
+TEST(MonthView, EntriesAnswerThePointer)
+{
+    MonthView view;
+    view.resize(420, 300);
+    view.setValue(day(2025, 4, 1));
+    DayItem* pasta = view.DateItems(day(2025, 4, 9))->Add("Pasta", "7", -1);
+    view.grab(); // the entries' boxes are laid out as they are drawn
+    const QPoint over = pasta->Rect().toQRect().center();
+    QSignalSpy hovered(&view, &MonthView::ItemHovered);
+    QSignalSpy clicked(&view, &MonthView::ItemClicked);
+    QSignalSpy rightClicked(&view, &MonthView::ItemRightClicked);
+    moveTo(view, over);
+    ASSERT_EQ(hovered.count(), 1);
+    EXPECT_EQ(hovered[0][0].toInt(), 9);
+    EXPECT_EQ(view.SelectedItem(), pasta);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, over);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][1].value<DayItem*>(), pasta);
+    QTest::mouseClick(&view, Qt::RightButton, {}, over);
+    EXPECT_EQ(rightClicked.count(), 1);
+    QTest::mouseClick(&view, Qt::MiddleButton, {}, over);
+    EXPECT_EQ(clicked.count() + rightClicked.count(), 2); // marked only
+    EXPECT_EQ(view.SelectedItem(), pasta);
+    moveTo(view, view.dayRect(20).center());
+    EXPECT_EQ(view.SelectedItem(), nullptr);
 }
 
 TEST(MonthView, SavedPropertiesKeepTheirDefaultsAndQuirks)
