@@ -7,6 +7,7 @@
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
 #include "Parameters.h"
+#include "RecordMode.h"
 #include "Swallowed.h"
 #include "TypeAheadCombo.h"
 #include "Variant.h"

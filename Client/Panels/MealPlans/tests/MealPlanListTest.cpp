@@ -32,7 +32,7 @@
 
 namespace {
 
-const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
+const QString kListAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
 
 // A task the list raised, with the names and values of its bag.
 struct RaisedTask
@@ -78,7 +78,7 @@ protected:
     {
         m_list = std::make_unique<MealPlanList>(m_host.content);
         PanelTestSupport::bindAsTheMainWindowDoes(*m_list, "pnlMealPlans_MealPlanList",
-                                                  &application(), kAppKey);
+                                                  &application(), kListAppKey);
         m_list->resize(671, 475);
         m_list->CreatePanel();
         QObject::connect(m_list.get(), &Panels::PanelControl::Task, m_list.get(),
