@@ -5,6 +5,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "TemplateChooser.h"
 #include "TypeAheadCombo.h"
 #include "basPanels.h"
 
@@ -14,7 +15,6 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <CommandBars.h>
-#include <Dialogs.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
 #include <ExplorerBarItems.h>
@@ -34,7 +34,6 @@
 #include <vbalGrid.h>
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <memory>
@@ -373,25 +372,10 @@ QObject* MealPlanDetails::PrintTo(const QVariant&)
 void MealPlanDetails::chooseTemplate()
 {
     Platform::guardCommand("choose a meal plan template", "the template stays as it was", [&] {
-        kvcmnfnc::Dialogs dialogs;
-        dialogs.setInitialDir(m_templateFolder);
-        dialogs.setTitle(services().text(11082));
-        const QChar nul(0);
-        dialogs.setFilter(QStringLiteral("Templates (*.htm *.html *.dot)") + nul +
-                          QStringLiteral("*.htm;*.html;*.dot") + nul);
-        const Platform::LifeGuard guard(this);
-        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(this));
-        if (!guard.alive() || chosen.isEmpty())
-            return;
-        const QFileInfo file(chosen);
-        if (!file.isFile()) {
-            m_form.txtTemplate->clear();
-            return;
-        }
-        m_form.txtTemplate->setText(file.absoluteFilePath());
-        m_templateFolder = file.absolutePath();
-        if (!m_templateFolder.endsWith(QLatin1Char('/')))
-            m_templateFolder += QLatin1Char('/');
+        const Panels::TemplateChooser chooser{services().text(11082),
+                                              QStringLiteral("Templates (*.htm *.html *.dot)"),
+                                              QStringLiteral("*.htm;*.html;*.dot")};
+        chooser.choose(this, m_form.txtTemplate, m_templateFolder);
     });
 }
 

@@ -2,11 +2,11 @@
 // web site and a new category typed in the category box.
 #include "TechniqueDetails.h"
 
+#include "TemplateChooser.h"
 #include "basMealPlans.h"
 
 #include <Application.h>
 #include <Category.h>
-#include <Dialogs.h>
 #include <FlatButton.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
@@ -21,7 +21,6 @@
 #include <basPanels.h>
 #include <twEnums.h>
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -202,26 +201,10 @@ QObject* TechniqueDetails::PrintTo(const QVariant&)
 void TechniqueDetails::chooseTemplate()
 {
     Platform::guardCommand("choosing a technique template", "the template stays as it was", [&] {
-        kvcmnfnc::Dialogs dialogs;
-        dialogs.setInitialDir(m_templateFolder);
-        dialogs.setTitle(services().text(11082));
-        const QChar nul(0);
-        dialogs.setFilter(QStringLiteral("Microsoft Word Templates (*.dot)") + nul +
-                          QStringLiteral("*.dot") + nul);
-        const Platform::LifeGuard guard(this);
-        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(this));
-        if (!guard.alive() || chosen.isEmpty())
-            return;
-        const QFileInfo file(chosen);
-        if (!file.isFile()) {
-            m_form.txtTemplate->clear();
-            return;
-        }
-        m_form.txtTemplate->setText(file.absoluteFilePath());
-        QString folder = file.absolutePath();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        m_templateFolder = folder;
+        const Panels::TemplateChooser chooser{services().text(11082),
+                                              QStringLiteral("Microsoft Word Templates (*.dot)"),
+                                              QStringLiteral("*.dot")};
+        chooser.choose(this, m_form.txtTemplate, m_templateFolder);
     });
 }
 

@@ -12,13 +12,13 @@
 #include "RecipeDetailsSteps.h"
 #include "RecipeLookupBoxes.h"
 #include "ShellOpen.h"
+#include "TemplateChooser.h"
 #include "basMenu.h"
 #include "basPanels.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
-#include <Dialogs.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
 #include <ExplorerBars.h>
@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,26 +336,13 @@ void RecipeDetails::showTitleMenu()
 void RecipeDetails::chooseTemplate()
 {
     Platform::guardCommand("chooseTemplate", "the command ends where it failed", [&] {
-        kvcmnfnc::Dialogs dialogs;
-        dialogs.setInitialDir(m_settings.templateFolder());
-        dialogs.setTitle(services().text(7122));
-        const QChar nul(0);
-        dialogs.setFilter(QStringLiteral("Templates (*.htm *.html)") + nul +
-                          QStringLiteral("*.htm;*.html") + nul);
+        const Panels::TemplateChooser chooser{services().text(7122),
+                                              QStringLiteral("Templates (*.htm *.html)"),
+                                              QStringLiteral("*.htm;*.html")};
+        QString folder = m_settings.templateFolder();
         const Platform::LifeGuard guard(this);
-        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(this));
-        if (!guard.alive() || chosen.isEmpty())
-            return;
-        const QFileInfo file(chosen);
-        if (!file.isFile()) {
-            m_form.txtTemplate->clear();
-            return;
-        }
-        m_form.txtTemplate->setText(file.absoluteFilePath());
-        QString folder = file.absolutePath();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        m_settings.setTemplateFolder(folder);
+        if (chooser.choose(this, m_form.txtTemplate, folder) && guard.alive())
+            m_settings.setTemplateFolder(folder);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <twEnums.h>
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QTableView>
 #include <memory>
 
@@ -142,4 +143,25 @@ TEST_F(MealPlanListJourneys, APlanIsDeletedAfterItsQuestion)
     EXPECT_TRUE(waitFor([] { return !listRow("Pasta night").isValid(); }))
         << OnScreen::describe().toStdString();
     EXPECT_TRUE(listRow("Sunday roast").isValid());
+}
+
+// Go to Meal Plan opens the chosen plan in the editor; a new name kept with Done shows in the
+// list the editor returns to.
+TEST_F(MealPlanListJourneys, APlanOpensInTheEditorAndItsNewNameShowsInTheList)
+{
+    startWithPlans();
+    openMealPlanList();
+    ASSERT_TRUE(listShows("Chicken week"));
+    click(listRow("Chicken week"));
+    ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
+    auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
+    ASSERT_NE(name, nullptr) << OnScreen::describe().toStdString();
+    EXPECT_EQ(name->text(), QStringLiteral("Chicken week"));
+
+    ASSERT_TRUE(fill("Name:", "Chicken and leek week"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(listShows("Chicken and leek week")) << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Chicken week").isValid());
 }
