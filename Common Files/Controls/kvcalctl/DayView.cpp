@@ -8,6 +8,7 @@
 #include "InputCodes.h"
 #include "KvError.h"
 #include "LifeGuard.h"
+#include "OleDrag.h"
 #include "Scrollbars.h"
 #include "SubclassManager.h"
 #include "Swallowed.h"
@@ -18,7 +19,6 @@
 #include "kvcalctlLog.h"
 #include "pcMetrics.h"
 
-#include <QDrag>
 #include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -438,22 +438,14 @@ QString DayView::Caption() const
 
 void DayView::startDrag()
 {
-    auto* data = new QMimeData;
-    qint32 allowed = 3; // copy and move
-    Q_EMIT OLEStartDrag(data, &allowed);
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    Qt::DropActions actions;
-    if (allowed & 1)
-        actions |= Qt::CopyAction;
-    if (allowed & 2)
-        actions |= Qt::MoveAction;
-    const Platform::LifeGuard guard(this);
-    const Qt::DropAction done = drag->exec(actions);
-    // The drag serves the event loop: the host may have closed the view meanwhile.
-    if (!guard.alive())
+    const std::optional<qint32> done = kvcalctl::runOleDrag(
+        this, [this](QMimeData* data, qint32* allowed) { Q_EMIT OLEStartDrag(data, allowed); },
+        [this](qint32* effect, bool* defaultCursors) {
+            Q_EMIT OLEGiveFeedback(effect, defaultCursors);
+        });
+    if (!done)
         return;
-    qint32 effect = done == Qt::CopyAction ? 1 : done == Qt::MoveAction ? 2 : 0;
+    qint32 effect = *done;
     Q_EMIT OLECompleteDrag(&effect);
 }
 

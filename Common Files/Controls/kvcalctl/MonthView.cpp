@@ -4,6 +4,8 @@
 #include "DayItems.h"
 #include "InputCodes.h"
 #include "LifeGuard.h"
+#include "OleDrag.h"
+#include "SubclassManager.h"
 #include "Ticker.h"
 #include "pcMetrics.h"
 #include "vbalImageList.h"
@@ -62,10 +64,12 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
     m_value = midnight(QDate::currentDate());
     ArrangePositions();
     SetCurrentMonth();
+    SubclassManager::instance()->HookMessage(this, this, kDragMessage);
 }
 
 MonthView::~MonthView()
 {
+    SubclassManager::instance()->UnhookMessage(this, this, kDragMessage);
     stopHoverTimer();
 }
 
@@ -646,4 +650,61 @@ void MonthView::onHoverTick()
     m_pointerLeft = true;
     ResetHover(false);
     Draw();
+}
+
+// ---- Drag and drop: the surface's events go to the host unchanged -----------------------------
+
+qint32 MonthView::WindowProc(QObject* hWnd, quint32 iMsg, qintptr wParam, qintptr lParam)
+{
+    Q_UNUSED(hWnd);
+    Q_UNUSED(wParam);
+    Q_UNUSED(lParam);
+    if (iMsg == 20) // erase background
+        return 1;
+    if (iMsg == kDragMessage)
+        startDrag();
+    return 0;
+}
+
+void MonthView::startDrag()
+{
+    const std::optional<qint32> done = kvcalctl::runOleDrag(
+        this, [this](QMimeData* data, qint32* allowed) { Q_EMIT OLEStartDrag(data, allowed); },
+        [this](qint32* effect, bool* defaultCursors) {
+            Q_EMIT OLEGiveFeedback(effect, defaultCursors);
+        });
+    if (!done)
+        return;
+    qint32 effect = *done;
+    Q_EMIT OLECompleteDrag(&effect);
+}
+
+void MonthView::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void MonthView::dragMoveEvent(QDragMoveEvent* event)
+{
+    kvcalctl::OleDragArgs args = kvcalctl::oleDragArgs(event);
+    qint16 state = event->type() == QEvent::DragEnter ? 0 : 2; // entering, over
+    Q_EMIT OLEDragOver(event->mimeData(), &args.effect, &args.button, &args.shift, &args.x, &args.y,
+                       &state);
+    kvcalctl::answerDrag(event, args.effect);
+}
+
+void MonthView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Q_UNUSED(event);
+    kvcalctl::OleDragArgs args;
+    qint16 state = 1; // leaving
+    Q_EMIT OLEDragOver(nullptr, &args.effect, &args.button, &args.shift, &args.x, &args.y, &state);
+}
+
+void MonthView::dropEvent(QDropEvent* event)
+{
+    kvcalctl::OleDragArgs args = kvcalctl::oleDragArgs(event);
+    Q_EMIT OLEDragDrop(event->mimeData(), &args.effect, &args.button, &args.shift, &args.x,
+                       &args.y);
+    kvcalctl::answerDrag(event, args.effect);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ISubclass.h"
 #include "MonthGrid.h"
 #include "MonthViewLayout.h"
 #include "MonthViewPainter.h"
@@ -14,6 +15,7 @@
 
 class DayItem;
 class DayItems;
+class QMimeData;
 class Ticker;
 class vbalImageList;
 
@@ -27,7 +29,7 @@ class vbalImageList;
 // day selects it, makes it the Value (without Changed) and raises DayClicked; the click that
 // follows raises it again. Painting goes to a surface of the view's own size that is copied
 // to the screen; while Redraw is off nothing is laid out or painted.
-class MonthView : public QWidget
+class MonthView : public QWidget, public ISubclass
 {
     Q_OBJECT
     Q_CLASSINFO("TypeName", "MonthView")
@@ -208,6 +210,15 @@ public:
     Q_INVOKABLE void SetCurrentMonth();
     Q_INVOKABLE void SetToolTipText(const QString& toolTip);
 
+    // The private message that starts a drag of the view; nothing in the program sends it.
+    static constexpr quint32 kDragMessage = 1299;
+    // Starts a drag of the view, as the private message does.
+    Q_INVOKABLE void startDrag();
+
+    // The subclassing client: the view answers its own messages.
+    qint32 MsgResponse() override { return ISubclass::Consume; }
+    qint32 WindowProc(QObject* hWnd, quint32 iMsg, qintptr wParam, qintptr lParam) override;
+
     // The saved properties, by name, with the rules of the property table.
     void readProperties(const QVariantMap& bag);
     QVariantMap writeProperties() const;
@@ -235,6 +246,15 @@ Q_SIGNALS:
     void MouseDown(qint16* Button, qint16* Shift, float* X, float* Y);
     void MouseMove(qint16* Button, qint16* Shift, float* X, float* Y);
     void Changed();
+    void OLECompleteDrag(qint32* Effect);
+    void OLEDragDrop(const QMimeData* Data, qint32* Effect, qint16* Button, qint16* Shift, float* X,
+                     float* Y);
+    void OLEDragOver(const QMimeData* Data, qint32* Effect, qint16* Button, qint16* Shift, float* X,
+                     float* Y, qint16* State);
+    void OLEGiveFeedback(qint32* Effect, bool* DefaultCursors);
+    // Declared for the hosts; Qt's drag asks for no data late, so it is never raised.
+    void OLESetData(const QMimeData* Data, qint16* DataFormat);
+    void OLEStartDrag(QMimeData* Data, qint32* AllowedEffects);
     void propertyChanged(const QString& name);
 
 protected:
@@ -248,6 +268,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum Step { Surface = 1, Layout = 2, Grid = 4, Paint = 8 };

@@ -4,12 +4,12 @@
 #include "DrawTextFormat.h"
 #include "InputCodes.h"
 #include "LifeGuard.h"
+#include "OleDrag.h"
 #include "SubclassManager.h"
 #include "Ticker.h"
 #include "pcMetrics.h"
 #include "vbalImageList.h"
 
-#include <QDrag>
 #include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -656,21 +656,14 @@ qint32 WeekView::WindowProc(QObject* hWnd, quint32 iMsg, qintptr wParam, qintptr
 
 void WeekView::startDrag()
 {
-    auto* data = new QMimeData;
-    qint32 allowed = 3; // copy and move
-    Q_EMIT OLEStartDrag(data, &allowed);
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
-        qint32 effect = qint32(action);
-        bool defaultCursors = true;
-        Q_EMIT OLEGiveFeedback(&effect, &defaultCursors);
-    });
-    const Platform::LifeGuard guard(this);
-    const Qt::DropActions actions = Qt::DropActions(allowed & 3);
-    qint32 effect = qint32(drag->exec(actions == 0 ? Qt::CopyAction : actions));
-    if (!guard.alive())
+    const std::optional<qint32> done = kvcalctl::runOleDrag(
+        this, [this](QMimeData* data, qint32* allowed) { Q_EMIT OLEStartDrag(data, allowed); },
+        [this](qint32* effect, bool* defaultCursors) {
+            Q_EMIT OLEGiveFeedback(effect, defaultCursors);
+        });
+    if (!done)
         return;
+    qint32 effect = *done;
     Q_EMIT OLECompleteDrag(&effect);
 }
 
@@ -909,41 +902,25 @@ void WeekView::dragEnterEvent(QDragEnterEvent* event)
 
 void WeekView::dragMoveEvent(QDragMoveEvent* event)
 {
-    qint32 effect = qint32(event->dropAction());
-    qint16 button = Vb::mouseButtons(event->buttons());
-    qint16 shift = Vb::shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
+    kvcalctl::OleDragArgs args = kvcalctl::oleDragArgs(event);
     qint16 state = event->type() == QEvent::DragEnter ? 0 : 2; // entering, over
-    Q_EMIT OLEDragOver(event->mimeData(), &effect, &button, &shift, &x, &y, &state);
-    if (effect == 0) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::DropAction(effect & 3));
-    event->accept();
+    Q_EMIT OLEDragOver(event->mimeData(), &args.effect, &args.button, &args.shift, &args.x, &args.y,
+                       &state);
+    kvcalctl::answerDrag(event, args.effect);
 }
 
 void WeekView::dragLeaveEvent(QDragLeaveEvent* event)
 {
     Q_UNUSED(event);
-    qint32 effect = 0;
-    qint16 button = 0;
-    qint16 shift = 0;
-    float x = 0;
-    float y = 0;
+    kvcalctl::OleDragArgs args;
     qint16 state = 1; // leaving
-    Q_EMIT OLEDragOver(nullptr, &effect, &button, &shift, &x, &y, &state);
+    Q_EMIT OLEDragOver(nullptr, &args.effect, &args.button, &args.shift, &args.x, &args.y, &state);
 }
 
 void WeekView::dropEvent(QDropEvent* event)
 {
-    qint32 effect = qint32(event->dropAction());
-    qint16 button = Vb::mouseButtons(event->buttons());
-    qint16 shift = Vb::shiftState(event->modifiers());
-    float x = float(event->position().x());
-    float y = float(event->position().y());
-    Q_EMIT OLEDragDrop(event->mimeData(), &effect, &button, &shift, &x, &y);
-    event->setDropAction(Qt::DropAction(effect & 3));
-    event->accept();
+    kvcalctl::OleDragArgs args = kvcalctl::oleDragArgs(event);
+    Q_EMIT OLEDragDrop(event->mimeData(), &args.effect, &args.button, &args.shift, &args.x,
+                       &args.y);
+    kvcalctl::answerDrag(event, args.effect);
 }

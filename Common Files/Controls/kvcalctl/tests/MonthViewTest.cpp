@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDragMoveEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -386,4 +388,51 @@ TEST(MonthView, LetterStyleShowsALetterForEveryWeekdayInEveryLocale)
         EXPECT_EQ(shown.toStdString(), c.letters.toStdString()) << c.locale.name().toStdString();
     }
     QLocale::setDefault(saved);
+}
+
+// A manual drop mode hands every drag over the view to the host, which decides; a drop keeps
+// the host's answer and reaches it with its data.
+TEST(MonthView, DropsReachTheHostWhoseAnswerTheWindowKeeps)
+{
+    MonthView view;
+    view.resize(420, 300);
+    view.setValue(day(2026, 12, 1));
+    view.setOLEDropMode(1);
+    EXPECT_TRUE(view.acceptDrops());
+    qint32 answer = 0;
+    QList<qint16> states;
+    QString dropped;
+    QObject::connect(
+        &view, &MonthView::OLEDragOver,
+        [&](const QMimeData*, qint32* effect, qint16*, qint16*, float*, float*, qint16* state) {
+            states << *state;
+            *effect = answer;
+        });
+    QObject::connect(&view, &MonthView::OLEDragDrop,
+                     [&](const QMimeData* data, qint32* effect, qint16*, qint16*, float*, float*) {
+                         dropped = data->text();
+                         *effect = 2;
+                     });
+    QMimeData data;
+    data.setText(QStringLiteral("Sunday roast"));
+    const QPoint onTheSeventeenth = view.dayRect(17).center();
+    QDragMoveEvent refused(onTheSeventeenth, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                           {});
+    QApplication::sendEvent(&view, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    answer = 1; // copy
+    QDragEnterEvent accepted(onTheSeventeenth, Qt::CopyAction | Qt::MoveAction, &data,
+                             Qt::LeftButton, {});
+    QApplication::sendEvent(&view, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    EXPECT_EQ(accepted.dropAction(), Qt::CopyAction);
+
+    QDropEvent drop(QPointF(onTheSeventeenth), Qt::CopyAction | Qt::MoveAction, &data,
+                    Qt::LeftButton, {});
+    QApplication::sendEvent(&view, &drop);
+    EXPECT_EQ(dropped, QStringLiteral("Sunday roast"));
+    EXPECT_EQ(drop.dropAction(), Qt::MoveAction);
+
+    EXPECT_EQ(states.value(0, -1), 0); // the accepted drag was heard entering
 }
