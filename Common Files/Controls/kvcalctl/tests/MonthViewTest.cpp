@@ -1,6 +1,7 @@
 #include "MonthView.h"
 #include "DayItem.h"
 #include "DayItems.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -435,4 +436,45 @@ TEST(MonthView, DropsReachTheHostWhoseAnswerTheWindowKeeps)
     EXPECT_EQ(drop.dropAction(), Qt::MoveAction);
 
     EXPECT_EQ(states.value(0, -1), 0); // the accepted drag was heard entering
+}
+
+TEST(MonthView, PictureOfAPlannedMonth)
+{
+    MonthView view;
+    view.resize(640, 460);
+    view.setRedraw(false);
+    view.setShowTitle(true);
+    view.setArrows(MonthView::ArrowBoth);
+    view.setValue(day(2025, 4, 1));
+    const struct
+    {
+        int dayOfMonth;
+        QStringList meals;
+    } plans[] = {{2, {"Porridge", "Lentil soup"}},
+                 {9, {"Roast chicken", "Potato gratin", "Apple pie"}},
+                 {15, {"Pasta"}},
+                 {23, {"Fish pie", "Green salad", "Lemon tart", "Cheese board"}},
+                 {30, {"Curry"}}};
+    for (const auto& plan : plans) {
+        DayItems* items = view.DateItems(day(2025, 4, plan.dayOfMonth));
+        for (const QString& meal : plan.meals)
+            items->Add(meal, QString(), -1);
+    }
+    view.setDateText(day(2025, 4, 18), QStringLiteral("Good Friday: fish"));
+    view.setDateBold(day(2025, 4, 9), true);
+    view.setRedraw(true);
+    const QImage picture(TestSupport::savePicture(view, QStringLiteral("MonthView.png")));
+    ASSERT_FALSE(picture.isNull());
+
+    // Every entry's line lies inside its own day and below the one before it.
+    for (const auto& plan : plans) {
+        const QRect cell = view.dayRect(plan.dayOfMonth);
+        int top = cell.top();
+        for (DayItem* item : view.DateItems(day(2025, 4, plan.dayOfMonth))->NewEnum()) {
+            const QRect line = item->Rect().toQRect();
+            EXPECT_TRUE(cell.contains(line.topLeft())) << item->Caption().toStdString();
+            EXPECT_GE(line.top(), top) << item->Caption().toStdString();
+            top = line.bottom();
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "WeekView.h"
 #include "DayItem.h"
+#include "TestSupport.h"
 #include "vbalImageList.h"
 
 #include <QApplication>
@@ -355,10 +356,8 @@ TEST(WeekView, ABusyWeekShowsEveryDaysMeals)
         }
     }
     week.view.setRedraw(true);
-    const QImage picture = week.view.grab().toImage();
-    const QByteArray folder = qgetenv("PANTRIO_PICTURE_DIR");
-    if (!folder.isEmpty())
-        picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/weekview.png"));
+    const QImage picture(TestSupport::savePicture(week.view, QStringLiteral("WeekView.png")));
+    ASSERT_FALSE(picture.isNull());
 
     // Every entry got a line of its own below its day's title strip, and its caption is drawn.
     const QColor back = kvcalctl::PaintColor(week.view.BackColor());
