@@ -183,6 +183,9 @@ TEST(DayBoxes, RectanglesGiveBackWhatWasStored)
 
 TEST(kvcalctlLog, LinesNameTheLevelPlaceAndText)
 {
+    // The user's own state folder, never the program's.
+    EXPECT_TRUE(kvcalctl::logFilePath().startsWith(qEnvironmentVariable("XDG_STATE_HOME") + '/'))
+        << kvcalctl::logFilePath().toStdString();
     QFile::remove(kvcalctl::logFilePath());
     kvcalctl::WriteLogEntry(-2, QStringLiteral("DayView.Draw()"), QStringLiteral("one"));
     kvcalctl::WriteLogEntry(-1, QStringLiteral("DayGroup.Items_Get()"), QStringLiteral("two"));
