@@ -428,6 +428,35 @@ TEST_F(MealPlanDetailsTest, ADateConflictStoresThePlanOnlyAsTheUserChose)
     }
 }
 
+// The new plan is stored before the old one is deleted: an old plan that a cookbook holds
+// stays, the user is told so, and the new plan is not lost.
+TEST_F(MealPlanDetailsTest, AnOldPlanThatCannotBeDeletedCostsTheNewPlanNothing)
+{
+    std::unique_ptr<TW3Lib::Ingredient> leek = storedIngredient(QStringLiteral("Leek"));
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    const QDate day(2027, 4, 9);
+    std::unique_ptr<MealPlan> old = storedPlan(QStringLiteral("Old"), day, *kale);
+    ASSERT_TRUE(application().Session()->Database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO cookbooks_items (\"type\", mealplan_id) VALUES (2, %1)")
+            .arg(old->ID())));
+    MealPlanDetails* panel = makePanel();
+    m_answers[QStringLiteral("FormDateConflict")] = [&](Parameters& bag) {
+        bag.Clear();
+        bag.Add(QStringLiteral("Action"), static_cast<qint16>(1));
+        bag.Add(QStringLiteral("OldMealPlanID"), old->ID());
+        return true;
+    };
+    fillNewPlan(*panel, QStringLiteral("New"), day, *leek);
+    EXPECT_EQ(panel->SavePlan(true, false), 0);
+    EXPECT_EQ(plansOn(day), 2);
+    EXPECT_FALSE(reload(old->ID())->IsDeleted());
+    ASSERT_GT(panel->plan()->ID(), 0);
+    EXPECT_EQ(reload(panel->plan()->ID())->Name(), QStringLiteral("New"));
+    ASSERT_FALSE(m_messages.messages().isEmpty());
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("The meal plan could not be deleted."));
+}
+
 TEST_F(MealPlanDetailsTest, MergingPutsTheLinesIntoThePlanOnTheDateAndShowsIt)
 {
     std::unique_ptr<TW3Lib::Ingredient> leek = storedIngredient(QStringLiteral("Leek"));
