@@ -226,10 +226,10 @@ qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
         return kNotStored;
     }
     // A plan stored before came here by a change of its date: its lines live on in the other.
-    if (shown->ID() > 0 && shown->Delete() != 0) {
+    // One that cannot go (a cookbook holds it) stays on its own date; the merge is done all
+    // the same, so the other plan is shown.
+    if (shown->ID() > 0 && shown->Delete() != 0)
         services().tell(9183, MessageRequest::Icon::Warning);
-        return kNotStored;
-    }
     Parameters* bag = OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(old.get()));

@@ -481,6 +481,50 @@ TEST_F(MealPlanDetailsTest, MergingPutsTheLinesIntoThePlanOnTheDateAndShowsIt)
                                             "## Main Course", "Kale"}));
 }
 
+// A stored plan moved onto a taken date and merged there goes, unless a cookbook holds it:
+// then it stays on its own date, and the merged plan is shown all the same.
+TEST_F(MealPlanDetailsTest, AMovedPlanMergedIntoAnotherGoesUnlessItIsHeld)
+{
+    std::unique_ptr<TW3Lib::Ingredient> leek = storedIngredient(QStringLiteral("Leek"));
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    const QDate day(2027, 5, 9);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by a cookbook" : "free");
+        std::unique_ptr<MealPlan> old = storedPlan(QStringLiteral("Old"), day, *kale);
+        std::unique_ptr<MealPlan> moved =
+            storedPlan(QStringLiteral("Moved"), day.addDays(1), *leek);
+        if (held) {
+            ASSERT_TRUE(application().Session()->Database()->ExecuteSQL(
+                QStringLiteral("INSERT INTO cookbooks_items (\"type\", mealplan_id) "
+                               "VALUES (2, %1)")
+                    .arg(moved->ID())));
+        }
+        MealPlanDetails* panel = makePanel();
+        Parameters bag;
+        bag.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(moved.get()));
+        panel->Refresh(&bag);
+        panel->form().dbxDate->setValue(day);
+        panel->setIsChanged(true); // as the user's pick in the date box marks it
+        m_answers[QStringLiteral("FormDateConflict")] = [&](Parameters& answer) {
+            answer.Clear();
+            answer.Add(QStringLiteral("Action"), static_cast<qint16>(2));
+            answer.Add(QStringLiteral("OldMealPlanID"), old->ID());
+            return true;
+        };
+        EXPECT_EQ(panel->SavePlan(true, false), 0);
+        EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Old"));
+        EXPECT_EQ(reload(old->ID())->Items()->Count(), 2);
+        EXPECT_EQ(reload(moved->ID())->IsDeleted(), !held);
+        EXPECT_EQ(plansOn(day.addDays(1)), held ? 1 : 0);
+        application().Session()->Database()->ExecuteSQL(
+            QStringLiteral("UPDATE mealplans SET deleted_yn = 1"));
+        application().Session()->Database()->ExecuteSQL(
+            QStringLiteral("UPDATE calendar SET deleted_yn = 1"));
+    }
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("The meal plan could not be deleted."));
+}
+
 TEST_F(MealPlanDetailsTest, SettingsAndWidthChooseWhatTheCalendarStripShows)
 {
     MealPlanDetails* panel = makePanel();
