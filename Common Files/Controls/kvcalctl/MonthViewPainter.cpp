@@ -34,6 +34,9 @@ QString weekdayLetter(const QLocale& locale, Qt::DayOfWeek day)
     return QLocale(QLocale::English).dayName(day, QLocale::NarrowFormat).left(1);
 }
 
+constexpr int kDayTextMargin = 5;
+constexpr int kNarrowDayMargin = 1; // inside the cell's outline
+
 // Day and week numbers show whole, never cut to "...": the fonts that stand in for the
 // designed ones are wider, and a narrow column would otherwise lose its two-digit days.
 int wholeNumber(int format)
@@ -134,8 +137,14 @@ void MonthViewPainter::drawDay(QPainter& painter, const Scene& scene, const Mont
     font.setUnderline(cell.Hovered && style.DayUnderline);
     font.setBold(cell.Bold);
     painter.setFont(font);
-    const QSize number = DrawText(painter, cell.Bounds, m_colours.dayFore,
-                                  QString::number(cell.Number), wholeNumber(style.DayAlign));
+    // A number wider than the cell less its margins takes the margins too: the neighbour
+    // drawn next would cover what spills over.
+    const QString digits = QString::number(cell.Number);
+    const int room = cell.Bounds.right - cell.Bounds.left - 2 * kDayTextMargin;
+    const int margin =
+        QFontMetrics(font).horizontalAdvance(digits) > room ? kNarrowDayMargin : kDayTextMargin;
+    const QSize number = DrawText(painter, cell.Bounds, m_colours.dayFore, digits,
+                                  wholeNumber(style.DayAlign), margin);
     WinRect below = cell.Bounds;
     below.top += number.height();
     // A day with an entries list, even an empty one, shows its entries instead of its text.
@@ -204,10 +213,10 @@ void MonthViewPainter::drawTitle(QPainter& painter, const Scene& scene)
 }
 
 QSize MonthViewPainter::DrawText(QPainter& painter, const WinRect& rect, const QColor& colour,
-                                 const QString& text, int format)
+                                 const QString& text, int format, int margin)
 {
     const QRect inside =
-        WinRect{rect.left + 5, rect.top + 1, rect.right - 5, rect.bottom - 1}.toQRect();
+        WinRect{rect.left + margin, rect.top + 1, rect.right - margin, rect.bottom - 1}.toQRect();
     const QFontMetrics metrics(painter.font());
     painter.setPen(colour);
     DrawTextFormat::draw(painter, inside, text, format);

@@ -60,7 +60,7 @@ private:
     // Draws a text in the drawing font within the rectangle less its margins; returns the
     // size of one line of it.
     QSize DrawText(QPainter& painter, const WinRect& rect, const QColor& colour,
-                   const QString& text, int format);
+                   const QString& text, int format, int margin = 5);
     bool isToday(const Scene& scene, const MonthGridCell& cell) const;
 
     Colours m_colours;

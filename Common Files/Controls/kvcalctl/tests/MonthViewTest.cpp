@@ -478,3 +478,32 @@ TEST(MonthView, PictureOfAPlannedMonth)
         }
     }
 }
+
+// Narrow columns, as the meal plan editor's calendar strip has: two-digit days show whole,
+// not cut off by the day drawn next to them.
+TEST(MonthView, TwoDigitDaysShowWholeInNarrowColumns)
+{
+    MonthView view;
+    view.resize(153, 129);
+    view.setDayAlign(37); // centred on one line
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    view.setDayFont(font);
+    view.setValue(day(2026, 12, 1));
+    const QImage picture = view.grab().toImage();
+    const QRect cell = view.dayRect(28);
+    const QColor fill = picture.pixelColor(cell.right() - 1, cell.bottom() - 1);
+    int first = cell.right();
+    int last = cell.left();
+    for (int x = cell.left() + 1; x < cell.right(); ++x) {
+        for (int y = cell.top() + 1; y < cell.top() + QFontMetrics(font).height(); ++y) {
+            if (picture.pixelColor(x, y) != fill) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    // Anti-aliasing may leave an edge column of the glyphs in the fill colour.
+    EXPECT_GE(last - first + 2, QFontMetrics(font).tightBoundingRect(QStringLiteral("28")).width())
+        << "cell " << cell.left() << ".." << cell.right();
+}
