@@ -154,6 +154,8 @@ void MealPlanDetails::writeFields(MealPlan& plan)
 // on screen with its edits).
 qint32 MealPlanDetails::ResolveDateConflict()
 {
+    // Nothing is being saved while the user is asked; a save chosen says so again.
+    emit Stat(QString(), 1);
     Parameters* bag = OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("Date"), m_form.dbxDate->Value());

@@ -131,6 +131,8 @@ TEST_F(MealPlanDateConflictJourneys, CancelKeepsThePlanThenTheOldOneMakesWay)
     EXPECT_TRUE(OnScreen::find("Birthday dinner").isValid()) << OnScreen::describe().toStdString();
     EXPECT_EQ(storedPlans("Birthday dinner"), 0);
     EXPECT_EQ(storedPlans("Old"), 1);
+    // The status bar no longer says that the plan is being saved.
+    EXPECT_FALSE(OnScreen::find("Saving the recipe...").isValid());
 
     saveChoosing("Delete an old meal plan and save this one", "OK");
     ASSERT_TRUE(waitFor([] { return storedPlans("Birthday dinner") == 1; }));
@@ -157,9 +159,9 @@ TEST_F(MealPlanDateConflictJourneys, MergingPutsTheNewLinesIntoTheOldPlan)
     ASSERT_TRUE(click("Showing Favorite Meal Plans, Details (Plan, ascending)"));
     ASSERT_TRUE(waitForText("All Meal Plans"));
     ASSERT_TRUE(click("All Meal Plans"));
-    ASSERT_TRUE(
-        waitFor([] { return OnScreen::find("Old", OnScreen::first<QTableView>()).isValid(); }))
-        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] {
+        return OnScreen::find("Old", OnScreen::first<QTableView>()).isValid();
+    })) << OnScreen::describe().toStdString();
     click(OnScreen::find("Old", OnScreen::first<QTableView>()));
     ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
     EXPECT_TRUE(waitForText("Tomato soup", planLines())) << OnScreen::describe().toStdString();
