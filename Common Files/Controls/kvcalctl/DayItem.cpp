@@ -55,8 +55,8 @@ bool offGrid(const QDateTime& time)
 } // namespace
 
 DayItem::DayItem()
-    : m_slotStart(clockOf(ZeroDate())), m_slotEnd(m_slotStart), m_start(m_slotStart),
-      m_end(m_slotStart), m_reminder(m_slotStart)
+    : m_slotStart(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC), m_slotEnd(m_slotStart),
+      m_start(m_slotStart), m_end(m_slotStart), m_reminder(m_slotStart)
 {
 }
 

@@ -228,8 +228,10 @@ QDateTime DayView::rulerStart(TimeZone* zone)
 
 void DayView::fillRuler(TimeZone* zone, const QDateTime& start)
 {
+    // Plain clock arithmetic, as on dates without a zone: no daylight change moves an hour.
+    const QDateTime clock(start.date(), start.time(), Qt::UTC);
     for (int i = 0; i <= TimeZone::LastBoxIndex(); ++i) {
-        const int hour = start.addSecs(3600 * i).time().hour();
+        const int hour = clock.addSecs(3600 * i).time().hour();
         DayBox& row = zone->Box(i);
         row.setHot(false);
         row.setSelected(false);

@@ -91,8 +91,10 @@ QString BoxText(DayItem& entry)
 {
     QString text = ShownText(entry.Caption());
     if (entry.ShowTime())
-        text = TimeText(entry.StartDateTime()) + QStringLiteral(" - ") +
-               TimeText(entry.EndDateTime()) + QLatin1Char(' ') + text;
+        // The entry's own clock times: the same hours and minutes without a trip through the
+        // machine's time zone for every box drawn.
+        text = TimeText(entry.StartClock()) + QStringLiteral(" - ") + TimeText(entry.EndClock()) +
+               QLatin1Char(' ') + text;
     if (!entry.Notes().isEmpty() && entry.EndSlot() > entry.StartSlot())
         text += QStringLiteral("\r\n") + entry.Notes();
     return text;
