@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QLocale>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -514,4 +515,49 @@ TEST(DayView, DropsReachTheHostWhileTheDropModeAllowsThem)
     // The host refused it by setting the effect to none.
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_EQ(seen, (QStringList{"over Roast chicken", "drop Roast chicken 120"}));
+}
+
+// A cook's week as the planner shows it: one group a day, each with meals that overlap, a
+// second ruler for another time zone. Overlapping entries of a day sit side by side.
+TEST(DayView, PictureOfABusyWeek)
+{
+    DayView view;
+    view.resize(900, 560);
+    view.setShowTitle(true);
+    view.setShowGroupTitle(true);
+    view.setValue(QDateTime(QDate(2026, 3, 9), QTime(8, 0)));
+    view.timeZones()->Add(view.timeZoneTypes()->Item(QStringLiteral("Europe/Paris")),
+                          QStringLiteral("Paris"), true);
+    const quint32 colours[] = {kvcalctl::BackColorBlueLight, kvcalctl::BackColorGreenLight,
+                               kvcalctl::BackColorOrange, kvcalctl::BackColorViolet};
+    const char* meals[] = {"Porridge", "Bake bread", "Soup", "Roast"};
+    for (int day = 0; day < 7; ++day) {
+        const QDate date = QDate(2026, 3, 9).addDays(day);
+        DayGroup* group = view.Groups()->Add(QLocale::c().toString(date, QStringLiteral("ddd d")));
+        for (int meal = 0; meal < 2 + day % 3; ++meal) {
+            const QDateTime start(date, QTime(8 + meal, (day * 15) % 60));
+            DayItem* item = group->Items()->Add(QLatin1String(meals[meal]), QString(), -1, start,
+                                                start.addSecs(5400));
+            item->setBackColor(colours[meal]);
+        }
+    }
+    view.setRedraw(true);
+    view.show();
+    view.verticalScrollBar()->setValue(7 * DayView::kHourHeight);
+    const QImage picture(TestSupport::savePicture(view, QStringLiteral("DayViewWeek.png")));
+    ASSERT_FALSE(picture.isNull());
+
+    for (int day = 1; day <= 7; ++day) {
+        DayGroup* group = view.Groups()->Item(day);
+        const QList<DayItem*> entries = group->Items()->NewEnum();
+        for (int a = 0; a < entries.size(); ++a) {
+            const QRect box = entries[a]->InnerRect().toQRect();
+            EXPECT_GT(box.width(), 0) << day << " " << entries[a]->Caption().toStdString();
+            EXPECT_GE(box.left(), group->Box(0).Rect().Left());
+            for (int b = a + 1; b < entries.size(); ++b)
+                EXPECT_FALSE(box.intersects(entries[b]->InnerRect().toQRect()))
+                    << day << " " << entries[a]->Caption().toStdString() << " / "
+                    << entries[b]->Caption().toStdString();
+        }
+    }
 }
