@@ -132,7 +132,7 @@ TEST_F(MealPlanDateConflictJourneys, CancelKeepsThePlanThenTheOldOneMakesWay)
     EXPECT_EQ(storedPlans("Birthday dinner"), 0);
     EXPECT_EQ(storedPlans("Old"), 1);
     // The status bar no longer says that the plan is being saved.
-    EXPECT_FALSE(OnScreen::find("Saving the recipe...").isValid());
+    EXPECT_FALSE(OnScreen::find("Saving...").isValid());
 
     saveChoosing("Delete an old meal plan and save this one", "OK");
     ASSERT_TRUE(waitFor([] { return storedPlans("Birthday dinner") == 1; }));
