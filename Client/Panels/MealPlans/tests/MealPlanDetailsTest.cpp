@@ -481,6 +481,38 @@ TEST_F(MealPlanDetailsTest, MergingPutsTheLinesIntoThePlanOnTheDateAndShowsIt)
                                             "## Main Course", "Kale"}));
 }
 
+// A line the plan on the date has already (same meal, course and ingredient) is not doubled:
+// it takes the merged plan's servings.
+TEST_F(MealPlanDetailsTest, MergingALineThePlanOnTheDateHasUpdatesIt)
+{
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    const QDate day(2027, 5, 16);
+    std::unique_ptr<MealPlan> old = storedPlan(QStringLiteral("Old"), day, *kale);
+    MealPlanDetails* panel = makePanel();
+    panel->Refresh();
+    panel->form().txtName->setText(QStringLiteral("New"));
+    panel->form().dbxDate->setValue(day);
+    selectRow(*panel, "MealType", QStringLiteral("Lunch"));
+    panel->ButtonClick(menuButton(QStringLiteral("popCourses_") + QString::number(m_main)));
+    selectRow(*panel, "Course", QStringLiteral("Main Course"));
+    QString skipped;
+    ASSERT_GT(panel->items().addLine(1, kale.get(), skipped, 5, 0, QString(), 0, 0, 0), 0);
+    panel->items().regroupItems(true);
+    m_answers[QStringLiteral("FormDateConflict")] = [&](Parameters& bag) {
+        bag.Clear();
+        bag.Add(QStringLiteral("Action"), static_cast<qint16>(2));
+        bag.Add(QStringLiteral("OldMealPlanID"), old->ID());
+        return true;
+    };
+    EXPECT_EQ(panel->SavePlan(true, false), 0);
+    std::unique_ptr<MealPlan> merged = reload(old->ID());
+    ASSERT_EQ(merged->Items()->Count(), 1);
+    auto* line = qobject_cast<TW3Lib::MealPlanItem*>(merged->Items()->Item(1));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Servings().toDouble(), 5);
+    EXPECT_EQ(plansOn(day), 1);
+}
+
 // A stored plan moved onto a taken date and merged there goes, unless a cookbook holds it:
 // then it stays on its own date, and the merged plan is shown all the same.
 TEST_F(MealPlanDetailsTest, AMovedPlanMergedIntoAnotherGoesUnlessItIsHeld)
