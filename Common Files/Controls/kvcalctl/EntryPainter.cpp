@@ -45,8 +45,10 @@ void drawCellEntry(DayItem& entry, QWidget* view, QPainter& dc, const WinRect& w
     *line = qMax(metrics.height(), imageSize.height() + 1);
     const int textRight = textLeft + metrics.horizontalAdvance(text);
     entry.SetRect({left0, top, textRight - left0 + textLeft, top + *line});
-    DrawTextFormat::draw(dc, QRect(textLeft, top, work.right - textLeft, work.bottom - top), text,
-                         kLabelFlags);
+    // A busy day's labels run on below the window; those are laid out but not drawn.
+    if (!dc.device() || dc.transform().map(QPointF(0, top)).y() < dc.device()->height())
+        DrawTextFormat::draw(dc, QRect(textLeft, top, work.right - textLeft, work.bottom - top),
+                             text, kLabelFlags);
     dc.restore();
 }
 
