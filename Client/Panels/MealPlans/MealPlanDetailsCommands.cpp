@@ -85,17 +85,14 @@ void MealPlanDetails::UpdateCommands()
         removable = ids.course > 0;
     else if (kind == MealPlanItemsGrid::ItemRow)
         removable = ids.item > 0;
-    const qint16 order =
-        line ? static_cast<qint16>(m_form.grdItems->CellItemData(ids.row, QStringLiteral("Item")))
-             : 0;
     const bool textLine = type == MealPlanItemsGrid::Header || type == MealPlanItemsGrid::Text;
     m_form.cmdRemove->setEnabledProperty(removable);
     m_form.cmdEdit->setEnabledProperty(line);
     m_form.cmdInsert->setEnabledProperty(line);
     m_form.cmdRemoveAll->setEnabledProperty(m_form.grdItems->Rows() > 1);
-    m_form.cmdMoveUp->setEnabledProperty(line && order > 1);
-    m_form.cmdMoveDown->setEnabledProperty(
-        line && order < m_items.countCourseItems(ids.mealType, ids.course));
+    // A move swaps with the neighbouring line of the course, whatever gaps the order has.
+    m_form.cmdMoveUp->setEnabledProperty(line && m_items.neighbourLine(ids.row, -1) > 0);
+    m_form.cmdMoveDown->setEnabledProperty(line && m_items.neighbourLine(ids.row, 1) > 0);
     m_form.cmdServings->setEnabledProperty(ids.item > 0 && !textLine);
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)

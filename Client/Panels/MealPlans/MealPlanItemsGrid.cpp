@@ -602,19 +602,30 @@ void MealPlanItemsGrid::renumberCourse(qint32 mealType, qint32 course, const QSt
         setOrder(rows.at(position), position + 1);
 }
 
+int MealPlanItemsGrid::neighbourLine(int row, int direction) const
+{
+    const int other = row + direction;
+    if (row <= 0 || row > m_grid->Rows() || m_grid->RowIsGroup(row) || other < 1 ||
+        other > m_grid->Rows() || m_grid->RowIsGroup(other))
+        return 0;
+    const RowIds ids = rowIds(row);
+    const RowIds neighbour = rowIds(other);
+    return ids.item != 0 && neighbour.item != 0 && neighbour.mealType == ids.mealType &&
+                   neighbour.course == ids.course
+               ? other
+               : 0;
+}
+
 int MealPlanItemsGrid::moveLine(int row, int direction)
 {
     const RowIds ids = rowIds(row);
     if (row <= 0 || ids.row != row || ids.item == 0 || m_grid->RowIsGroup(row))
         return 0;
-    renumberCourse(ids.mealType, ids.course);
     // Only the neighbouring line of the same course takes the line's place.
-    const int other = row + direction;
-    if (other < 1 || other > m_grid->Rows() || m_grid->RowIsGroup(other))
+    const int other = neighbourLine(row, direction);
+    if (other <= 0)
         return 0;
-    const RowIds neighbour = rowIds(other);
-    if (neighbour.mealType != ids.mealType || neighbour.course != ids.course || neighbour.item == 0)
-        return 0;
+    renumberCourse(ids.mealType, ids.course);
     const int itemColumn = m_grid->ColumnIndex(QStringLiteral("Item"));
     for (int column = 1; column <= m_grid->ColumnCount(); ++column) {
         const QVariant text = m_grid->CellText(row, column);

@@ -94,6 +94,9 @@ public:
     // Swaps the line with the neighbouring line of its course above (-1) or below (1); each
     // place keeps its order value. The row the line went to, or 0 when there is no such line.
     int moveLine(int row, int direction);
+    // The line row next to the line above (-1) or below (1) when it is a line of the same
+    // course; 0 otherwise.
+    int neighbourLine(int row, int direction) const;
 
     void Draw(const GridCell& cell, QPainter* painter, int drawStage, int left, int top, int right,
               int bottom, bool& skipDefault) override;

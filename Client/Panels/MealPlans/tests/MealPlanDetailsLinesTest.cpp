@@ -275,14 +275,18 @@ TEST_F(MealPlanLinesTest, AMoveStaysInsideItsCourseAndTheFirstAndLastLinesStay)
     EXPECT_FALSE(panel().form().cmdMoveUp->Enabled());
     panel().MoveLine(-1);
     select("Item", QStringLiteral("Serve at seven"));
+    EXPECT_FALSE(panel().form().cmdMoveDown->Enabled());
+    EXPECT_TRUE(panel().form().cmdMoveUp->Enabled()); // across the gap the removal left
     panel().MoveLine(1);
     EXPECT_EQ(outline(),
               QStringList({"# Dinner", "## Main Course", "Soup", "Toast", "Serve at seven"}));
-    EXPECT_EQ(planLines(*panel().plan()), QStringList({"Soup@1", "Toast@2", "Serve at seven@3"}));
-    select("Item", QStringLiteral("Toast"));
+    EXPECT_EQ(planLines(*panel().plan()), QStringList({"Soup@1", "Toast@3", "Serve at seven@4"}));
+    // A move numbers the course's lines anew before it swaps.
+    select("Item", QStringLiteral("Serve at seven"));
     panel().MoveLine(-1);
     EXPECT_EQ(outline(),
-              QStringList({"# Dinner", "## Main Course", "Toast", "Soup", "Serve at seven"}));
+              QStringList({"# Dinner", "## Main Course", "Soup", "Serve at seven", "Toast"}));
+    EXPECT_EQ(planLines(*panel().plan()), QStringList({"Soup@1", "Serve at seven@2", "Toast@3"}));
 }
 
 // Quantities: a recipe is planned for the plan's servings; Increase, Decrease and a course's
