@@ -480,3 +480,36 @@ TEST_F(MealPlanLinesTest, AFavouritesDropAsksForTheCourseOnceAndNamesWhatWasTher
     EXPECT_EQ(m_messages.messages().last().text,
               QStringLiteral("Please add a meal type and a course to the meal plan first."));
 }
+
+// With no course selected a line goes to the requested course when the grid shows it (its
+// empty row is filled, else a row is added), and nowhere when it does not.
+TEST_F(MealPlanLinesTest, WithoutASelectedCourseALineGoesOnlyToARequestedCourseTheGridShows)
+{
+    panel().Refresh();
+    select("MealType", QStringLiteral("Dinner"));
+    click(QStringLiteral("popCourses_") + QString::number(m_main));
+    std::unique_ptr<QObject> soup(application().GetItem(TW3Lib::twItemType::Recipe, m_soup));
+    std::unique_ptr<QObject> toast(application().GetItem(TW3Lib::twItemType::Recipe, m_toast));
+    const struct
+    {
+        QObject* record;
+        qint32 course;
+        bool added;
+        QStringList shown;
+    } cases[] = {
+        {soup.get(), m_starter, false, {"# Dinner", "## Main Course", "(empty)"}},
+        {soup.get(), m_main, true, {"# Dinner", "## Main Course", "Soup"}},
+        {toast.get(), m_main, true, {"# Dinner", "## Main Course", "Soup", "Toast"}},
+    };
+    for (const auto& each : cases) {
+        grid()->setSelectedRow(0);
+        grid()->setColumnIsGrouped(QStringLiteral("MealType"), false);
+        grid()->setColumnIsGrouped(QStringLiteral("Course"), false);
+        QString skipped;
+        const int row = panel().items().addLine(2, each.record, skipped, 1, 0, QString(), 0,
+                                                m_dinner, each.course);
+        EXPECT_EQ(row > 0, each.added);
+        panel().items().regroupItems(true);
+        EXPECT_EQ(outline(), each.shown);
+    }
+}
