@@ -416,7 +416,15 @@ TEST_F(MealPlanLinesTest, TheGridsKeysAndClicksActOnTheLineUnderThem)
 {
     dinnerWithFourLines();
     grid()->show();
+    // The nutrition view hears of the selected line's record, never of a header's.
+    QList<QObject*> nutrition;
+    QObject::connect(&panel(), &Panels::PanelControl::Help, &panel(),
+                     [&nutrition](const QString& file, qint32, QObject* values, const QString&) {
+                         if (file == QLatin1String("NutritionInfo"))
+                             nutrition << values;
+                     });
     select("Item", QStringLiteral("Hot things"));
+    EXPECT_TRUE(nutrition.isEmpty());
     EXPECT_EQ(panel().selectedLineRecord(), nullptr);
     EXPECT_FALSE(
         m_host.menu->Buttons()->Item(QStringLiteral("popMealPlanItem_Details"))->isEnabled());
@@ -427,6 +435,9 @@ TEST_F(MealPlanLinesTest, TheGridsKeysAndClicksActOnTheLineUnderThem)
     auto* recipe = qobject_cast<TW3Lib::Recipe*>(panel().selectedLineRecord());
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(recipe->ID(), m_toast);
+    ASSERT_EQ(nutrition.size(), 1);
+    EXPECT_EQ(nutrition.first(), recipe->property("Nutrients").value<QObject*>());
+    EXPECT_NE(nutrition.first(), nullptr);
     QTest::keyClick(grid(), Qt::Key_Delete);
     EXPECT_EQ(rowOf("Item", QStringLiteral("Toast")), 0);
     // A right click on Soup selects it.
