@@ -209,8 +209,10 @@ void MealPlanDetails::connectControls()
         UpdateCommands();
         showPopup("popMealPlanAdd", m_form.cmdAdd);
     });
-    connect(m_form.cmdInsert, &FlatButton::Click, this,
-            [this] { showPopup("popMealPlanInsert", m_form.cmdInsert); });
+    connect(m_form.cmdInsert, &FlatButton::Click, this, [this] {
+        UpdateCommands();
+        showPopup("popMealPlanInsert", m_form.cmdInsert);
+    });
     connect(m_form.cmdServings, &FlatButton::Click, this,
             [this] { showPopup("popMealPlanServings", m_form.cmdServings); });
     connect(m_form.cmdRemoveAll, &FlatButton::Click, this,
@@ -248,7 +250,7 @@ void MealPlanDetails::connectControls()
     connect(m_form.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &MealPlanDetails::taskItemClicked);
     connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this, &MealPlanDetails::showTitleMenu);
-    connect(m_form.grdItems, &vbalGrid::SelectionChange, this, [this] { UpdateCommands(); });
+    connectLineControls();
     connect(m_form.dbxDate, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
         services().tellText(services().text(17103, typed) + QStringLiteral("\r\n\r\n") +
                                 services().text(17104),
@@ -560,6 +562,8 @@ void MealPlanDetails::ButtonClick(CommandBarButton* button)
 // False for a key that is no command of this panel.
 bool MealPlanDetails::runCommand(const QString& key, CommandBarButton* button)
 {
+    if (runLineCommand(key))
+        return true;
     if (key == QLatin1String("popMealPlanTitle_List"))
         emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
     else if (key == QLatin1String("popMealPlanTitle_SaveAs"))
@@ -568,9 +572,6 @@ bool MealPlanDetails::runCommand(const QString& key, CommandBarButton* button)
         NewPlan();
     else if (key == QLatin1String("popMealPlanTitle_Delete"))
         DeletePlan();
-    else if (key == QLatin1String("popMealPlanAdd_Other") ||
-             key == QLatin1String("popMealPlanInsert_Other"))
-        AddRecipeLines();
     else if (key == QLatin1String("popMealTypes_More"))
         SelectMoreGroups(true);
     else if (key == QLatin1String("popCourses_More"))

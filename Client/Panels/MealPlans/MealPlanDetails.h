@@ -11,6 +11,7 @@
 #include <vector>
 
 class ExplorerBarItem;
+class QPainter;
 namespace kvcmctl1 {
 class FlatControl;
 }
@@ -65,8 +66,39 @@ public:
     void ShowSection(const QString& section);
     // Lets the user pick further meal types (or courses) and adds them.
     void SelectMoreGroups(bool mealTypes);
-    void AddRecipeLines();
     void UpdateCommands();
+
+    // Lines: editing, moving and removing (MealPlanDetailsLines.cpp).
+    // The selected line through its dialog: header and text lines their text, the others (and
+    // meal type and course headings) their quantity.
+    void Edit();
+    // Scope -1 by the row's kind, 1 its meal type, 2 its course, 3 its line, -2 every row;
+    // mode -1 sets the quantity to `amount`, 0 adds it. Row 0 is the selected row.
+    void ChangeServings(int scope, int amount, int mode, int row);
+    void ChangeLineServings(int row, double amount, int mode);
+    void MoveLine(int direction);
+    // Scope as ChangeServings; asks first.
+    void RemoveLines(int scope);
+    void SelectLine(int row);
+    // The record of the selected ingredient, recipe or wine line; none for other rows.
+    QObject* selectedLineRecord() const { return m_selectedLineRecord.get(); }
+
+    // Adding lines (MealPlanDetailsAdding.cpp); with `insert` the new lines go right below
+    // the selected line, otherwise at the end of its course.
+    void AddFavoriteLines(bool insert = false);
+    void AddIngredientLine(bool insert = false);
+    void AddRecipeLines(bool insert = false);
+    void AddWineLines(bool insert = false);
+    void AddHeaderTextLine(bool header, bool insert = false);
+
+public slots:
+    // A drop from the favourites pane (ingredients 12, recipes 14, wines 81): started, one
+    // call per favourite, ended. The target course is chosen once, at the start.
+    void FavoritesAddStarted(int itemType, bool* cancel);
+    void FavoritesItemAdded(int itemType, qint32 itemId);
+    void FavoritesAddEnded(int itemType);
+
+public:
     void UpdateTotalCost();
 
     const MealPlanDetailsForm& form() const { return m_form; }
@@ -128,6 +160,29 @@ private:
     void addGroup(bool mealType, qint32 id, bool last);
     void updateRemoveAllCaption(const MealPlanItemsGrid::RowIds& ids);
 
+    // Lines.
+    void connectLineControls();
+    bool runLineCommand(const QString& key);
+    void editText(int row, int lineType);
+    void editServings(int row, int kind, int lineType);
+    void removeRows(int scope, const MealPlanItemsGrid::RowIds& ids, const QString& key);
+    void pointAtRow(int button, int x, int y);
+    void paintGridMarks(QPainter* painter);
+    void gridKeyDown(int* keyCode);
+    // Adding.
+    struct AddTarget
+    {
+        qint32 mealType = 0;
+        qint32 course = 0;
+        QString afterKey; // an insert: the line the new lines go below
+    };
+    AddTarget beginAdding(bool insert);
+    void placeAdded(AddTarget& target, int row);
+    void endAdding();
+    void addRecords(int lineType, const QList<QObject*>& records, qint32 messageId, bool insert);
+    void setAddedServings(int row);
+    QList<QObject*> returnedRecords();
+
     MealPlanDetailsForm m_form;
     MealPlanItemsGrid m_items;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
@@ -138,4 +193,8 @@ private:
     QString m_templateFolder;
     bool m_nutrientsWarning = true;
     bool m_validatingCategory = false;
+    std::unique_ptr<QObject> m_selectedLineRecord;
+    // A drop from the favourites pane.
+    QString m_favoritesMessage;
+    AddTarget m_favoritesTarget;
 };

@@ -85,17 +85,14 @@ void MealPlanDetails::UpdateCommands()
         removable = ids.course > 0;
     else if (kind == MealPlanItemsGrid::ItemRow)
         removable = ids.item > 0;
-    const qint16 order =
-        line ? static_cast<qint16>(m_form.grdItems->CellItemData(ids.row, QStringLiteral("Item")))
-             : 0;
     const bool textLine = type == MealPlanItemsGrid::Header || type == MealPlanItemsGrid::Text;
     m_form.cmdRemove->setEnabledProperty(removable);
     m_form.cmdEdit->setEnabledProperty(line);
     m_form.cmdInsert->setEnabledProperty(line);
     m_form.cmdRemoveAll->setEnabledProperty(m_form.grdItems->Rows() > 1);
-    m_form.cmdMoveUp->setEnabledProperty(line && order > 1);
-    m_form.cmdMoveDown->setEnabledProperty(
-        line && order < m_items.countCourseItems(ids.mealType, ids.course));
+    // A move swaps with the neighbouring line of the course, whatever gaps the order has.
+    m_form.cmdMoveUp->setEnabledProperty(line && m_items.neighbourLine(ids.row, -1) > 0);
+    m_form.cmdMoveDown->setEnabledProperty(line && m_items.neighbourLine(ids.row, 1) > 0);
     m_form.cmdServings->setEnabledProperty(ids.item > 0 && !textLine);
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
@@ -217,54 +214,6 @@ void MealPlanDetails::SelectMoreGroups(bool mealTypes)
     const int count = bag->Count();
     for (int index = 1; index <= count; ++index)
         addGroup(mealTypes, Vb::CLng(bag->Item(index).Value()), index == count);
-}
-
-// ---- Lines ------------------------------------------------------------------------------------
-
-// Recipes found with the recipe find dialog join the selected course, one serving of the
-// plan's size each; recipes the course holds already are named afterwards.
-void MealPlanDetails::AddRecipeLines()
-{
-    TW3Lib::Application* application = library().application();
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    const Platform::LifeGuard guard(this);
-    const bool answered =
-        raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
-    if (!guard.yield() || !answered || !application)
-        return;
-    bag = OwnParameters();
-    if (bag->Count() != 1 || bag->Item(1).Name() != QLatin1String("SearchResultsSubset"))
-        return;
-    auto* found = qobject_cast<TW3Lib::Search*>(bag->Item(1).Value().value<QObject*>());
-    if (!found)
-        return;
-    const Panels::basPanels::BusyPointer busy;
-    const MealPlanItemsGrid::RowIds target = m_items.selectedIds();
-    vbalGrid* grid = m_form.grdItems;
-    grid->setRedraw(false);
-    grid->setColumnIsGrouped(QStringLiteral("MealType"), false);
-    grid->setColumnIsGrouped(QStringLiteral("Course"), false);
-    // The selection went with the headings: the target row is found again by its ids.
-    QString skipped;
-    const QVariant servings = static_cast<qint16>(
-        qMax<double>(1, Vb::roundHalfEven(Vb::Val(m_form.txtServings->text()))));
-    TW3Lib::ListRows rows;
-    rows.load(found->Results());
-    for (int position = 0; position < rows.count(); ++position) {
-        std::unique_ptr<QObject> recipe(application->GetItem(
-            TW3Lib::twItemType::Recipe, Vb::CLng(rows.row(position).value(QStringLiteral("ID")))));
-        grid->setSelectedRow(0);
-        m_items.addLine(MealPlanItemsGrid::Recipe, recipe.get(), skipped, servings, 0, QString(), 0,
-                        target.mealType, target.course);
-    }
-    setIsChanged(true);
-    m_items.regroupItems(true);
-    UpdateTotalCost();
-    UpdateCommands();
-    if (!skipped.isEmpty())
-        services().tellText(services().text(9178) + QStringLiteral("\r\n") + skipped,
-                            MessageRequest::Icon::Information);
 }
 
 // ---- The plan as a whole -----------------------------------------------------------------------

@@ -62,6 +62,8 @@ const ColumnSpec kColumns[] = {
     {"Carbs", 9280, false, -1, 0, "#,##0"},
     {"Proteins", 9281, false, -1, 0, "#,##0"},
     {"Cost", 1017, true, -1, 0, "Currency"},
+    // The line's key in the plan's lines: every line, header and text lines too, is found by it.
+    {"Key", 0, false, -1, 0, nullptr},
 };
 
 QColor colourOf(qint32 bgr)
@@ -156,8 +158,8 @@ void MealPlanItemsGrid::showLines(TW3Lib::MealPlan& plan)
     TW3Lib::MealPlanItems* lines = plan.Items();
     for (int index = 1; lines && index <= lines->Count(); ++index) {
         auto* line = qobject_cast<TW3Lib::MealPlanItem*>(lines->Item(index));
-        if (!line)
-            continue; // a missing entry is passed over
+        if (!line || line->ToDelete())
+            continue; // a missing entry is passed over, a removed one is gone
         Platform::guardLoadStep("meal plan line", "the line shows without some cells",
                                 [&] { writeLine(m_grid->AddRow(), *line); });
     }
@@ -175,6 +177,7 @@ void MealPlanItemsGrid::writeLine(int row, TW3Lib::MealPlanItem& line)
                         nullptr, 0, -1, course ? course->ID() : 0);
     m_grid->CellDetails(row, QStringLiteral("ItemID"), QVariant(), kHiddenCell, -1, -1, -1, nullptr,
                         0, -1, line.ItemID());
+    m_grid->setCellText(row, QStringLiteral("Key"), line.Key());
     const int type = line.ItemType();
     std::optional<QFont> font;
     if (type == Header || type == Text) {
@@ -412,18 +415,26 @@ void noteSkipped(QString& skipped, const QString& name, const QString& more)
 
 using namespace MealPlanItemsGridParts;
 
+// The row a new line of the selected course goes to; with no course selected, the first row of
+// the requested meal type and course, when the grid shows that course. The row holds a line
+// (a row is then added after it) or is the course's placeholder (it is then filled).
+MealPlanItemsGrid::RowIds MealPlanItemsGrid::targetOf(qint32 mealTypeId, qint32 courseId) const
+{
+    RowIds target = selectedIds();
+    if (target.course == 0) {
+        const int found = findRow(mealTypeId, courseId);
+        if (found > 0)
+            target = {found, mealTypeId, courseId, m_grid->CellItemData(found, "ItemID")};
+    }
+    return target;
+}
+
 int MealPlanItemsGrid::addLine(int lineType, QObject* item, QString& skipped,
                                const QVariant& quantity, qint32 unitId, const QString& displayText,
                                double cost, qint32 mealTypeId, qint32 courseId)
 {
     TW3Lib::Application* application = m_library.application();
-    RowIds target = selectedIds();
-    if (target.course == 0) {
-        // The selection names no course: the requested one, when the grid shows it.
-        const int found = findRow(mealTypeId, courseId);
-        if (found > 0)
-            target = {found, mealTypeId, courseId, m_grid->CellItemData(found, "ItemID")};
-    }
+    const RowIds target = targetOf(mealTypeId, courseId);
     if (!application || !item || !m_plan || target.row <= 0 || target.course <= 0)
         return 0;
     std::unique_ptr<QObject> foundType(
@@ -457,17 +468,182 @@ int MealPlanItemsGrid::addLine(int lineType, QObject* item, QString& skipped,
     m_grid->CellDetails(row, QStringLiteral("ItemID"), QVariant(), kHiddenCell, -1, -1, -1, nullptr,
                         0, -1, idOf(item));
     TW3Lib::MealPlanItems* lines = m_plan->Items();
+    QString key;
     TW3Lib::MealPlanItem* line =
         lines ? lines->Add(mealType->ID(), course->ID(), lineType, idOf(item), quantity, unitId,
-                           displayText, QString(), static_cast<qint16>(order))
+                           displayText, QString(), static_cast<qint16>(order), &key)
               : nullptr;
     if (line) {
+        // A line removed earlier in this visit comes back as that line, under its own key.
+        m_grid->setCellText(row, QStringLiteral("Key"), key.isEmpty() ? line->Key() : key);
         if (cost > 0)
             line->setCost(cost);
         writeFigures(row, *line);
         m_grid->Refresh();
     }
     return row;
+}
+
+int MealPlanItemsGrid::addTextLine(bool header, const QString& lineText, qint32 mealTypeId,
+                                   qint32 courseId)
+{
+    TW3Lib::Application* application = m_library.application();
+    const RowIds target = targetOf(mealTypeId, courseId);
+    TW3Lib::MealPlanItems* lines = m_plan ? m_plan->Items() : nullptr;
+    if (!application || !lines || target.row <= 0 || target.course <= 0)
+        return 0;
+    std::unique_ptr<QObject> foundType(
+        application->GetItem(TW3Lib::twItemType::MealType, target.mealType));
+    std::unique_ptr<QObject> foundCourse(
+        application->GetItem(TW3Lib::twItemType::Course, target.course));
+    auto* mealType = qobject_cast<TW3Lib::MealType*>(foundType.get());
+    auto* course = qobject_cast<TW3Lib::Course*>(foundCourse.get());
+    if (!mealType || !course)
+        return 0;
+    const int lineType = header ? Header : Text;
+    // The plan line takes the line's place in its course, as every other line does, so that
+    // the plan opens again in the order shown.
+    const int order = countCourseItems(target.mealType, target.course) + 1;
+    QString key;
+    TW3Lib::MealPlanItem* line =
+        lines->Add(mealType->ID(), course->ID(), lineType, 0, QVariant(), 0, QString(), lineText,
+                   static_cast<qint16>(order), &key);
+    if (!line)
+        return 0;
+    const int row = target.item > 0 ? m_grid->AddRow() : target.row;
+    writeGroupCells(row, mealType->Name(), mealType->Order(), course->Name(), course->Order());
+    QFont font = m_lineFont;
+    font.setBold(header);
+    m_grid->CellDetails(row, QStringLiteral("Item"), line->Text(), kLeftCell, -1, -1, -1, &font, 0,
+                        -1, order);
+    m_grid->CellDetails(row, QStringLiteral("Type"), QString(), kLeftCell, -1, -1, -1, nullptr, 0,
+                        -1, lineType);
+    m_grid->CellDetails(row, QStringLiteral("MealTypeID"), QVariant(), kHiddenCell, -1, -1, -1,
+                        nullptr, 0, -1, mealType->ID());
+    m_grid->CellDetails(row, QStringLiteral("CourseID"), QVariant(), kHiddenCell, -1, -1, -1,
+                        nullptr, 0, -1, course->ID());
+    m_grid->CellDetails(row, QStringLiteral("ItemID"), QVariant(), kHiddenCell, -1, -1, -1, nullptr,
+                        0, -1, line->ItemID());
+    m_grid->CellDetails(row, QStringLiteral("Cost"), QString(), kRightCell);
+    m_grid->setCellText(row, QStringLiteral("Key"), key.isEmpty() ? line->Key() : key);
+    return row;
+}
+
+// ---- Lines by key ----------------------------------------------------------------------------
+
+QString MealPlanItemsGrid::keyOf(int row) const
+{
+    if (row <= 0 || row > m_grid->Rows() || m_grid->RowIsGroup(row))
+        return QString();
+    return Vb::CStr(m_grid->CellText(row, QStringLiteral("Key")));
+}
+
+TW3Lib::MealPlanItem* MealPlanItemsGrid::lineOf(int row) const
+{
+    const QString key = keyOf(row);
+    TW3Lib::MealPlanItems* lines = m_plan ? m_plan->Items() : nullptr;
+    return lines && !key.isEmpty() ? lines->item(key) : nullptr;
+}
+
+int MealPlanItemsGrid::lineType(int row) const
+{
+    if (row <= 0 || row > m_grid->Rows() || m_grid->RowIsGroup(row))
+        return 0;
+    return m_grid->CellItemData(row, QStringLiteral("Type"));
+}
+
+int MealPlanItemsGrid::rowOfKey(const QString& key) const
+{
+    for (int row = 1; !key.isEmpty() && row <= m_grid->Rows(); ++row) {
+        if (!m_grid->RowIsGroup(row) && keyOf(row).compare(key, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return 0;
+}
+
+// The lines of a course in their order (by order value, then by place in the grid).
+QList<int> MealPlanItemsGrid::courseRows(qint32 mealType, qint32 course) const
+{
+    QList<int> rows;
+    for (int row = 1; row <= m_grid->Rows(); ++row) {
+        if (!m_grid->RowIsGroup(row) &&
+            m_grid->CellItemData(row, QStringLiteral("MealTypeID")) == mealType &&
+            m_grid->CellItemData(row, QStringLiteral("CourseID")) == course &&
+            m_grid->CellItemData(row, QStringLiteral("ItemID")) != 0)
+            rows << row;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [this](int left, int right) {
+        return m_grid->CellItemData(left, QStringLiteral("Item")) <
+               m_grid->CellItemData(right, QStringLiteral("Item"));
+    });
+    return rows;
+}
+
+void MealPlanItemsGrid::setOrder(int row, int order)
+{
+    m_grid->setCellItemData(row, QStringLiteral("Item"), order);
+    TW3Lib::MealPlanItem* line = lineOf(row);
+    if (line && line->Order() != order)
+        line->setOrder(static_cast<qint16>(order));
+}
+
+void MealPlanItemsGrid::renumberCourse(qint32 mealType, qint32 course, const QString& placedKey,
+                                       const QString& afterKey)
+{
+    QList<int> rows = courseRows(mealType, course);
+    const int placed = rowOfKey(placedKey);
+    const int after = rowOfKey(afterKey);
+    if (placed > 0 && after > 0 && placed != after && rows.contains(placed) &&
+        rows.contains(after)) {
+        rows.removeOne(placed);
+        rows.insert(rows.indexOf(after) + 1, placed);
+    }
+    for (int position = 0; position < rows.size(); ++position)
+        setOrder(rows.at(position), position + 1);
+}
+
+int MealPlanItemsGrid::neighbourLine(int row, int direction) const
+{
+    const int other = row + direction;
+    if (row <= 0 || row > m_grid->Rows() || m_grid->RowIsGroup(row) || other < 1 ||
+        other > m_grid->Rows() || m_grid->RowIsGroup(other))
+        return 0;
+    const RowIds ids = rowIds(row);
+    const RowIds neighbour = rowIds(other);
+    return ids.item != 0 && neighbour.item != 0 && neighbour.mealType == ids.mealType &&
+                   neighbour.course == ids.course
+               ? other
+               : 0;
+}
+
+int MealPlanItemsGrid::moveLine(int row, int direction)
+{
+    const RowIds ids = rowIds(row);
+    if (row <= 0 || ids.row != row || ids.item == 0 || m_grid->RowIsGroup(row))
+        return 0;
+    // Only the neighbouring line of the same course takes the line's place.
+    const int other = neighbourLine(row, direction);
+    if (other <= 0)
+        return 0;
+    renumberCourse(ids.mealType, ids.course);
+    const int itemColumn = m_grid->ColumnIndex(QStringLiteral("Item"));
+    for (int column = 1; column <= m_grid->ColumnCount(); ++column) {
+        const QVariant text = m_grid->CellText(row, column);
+        m_grid->setCellText(row, column, m_grid->CellText(other, column));
+        m_grid->setCellText(other, column, text);
+        if (column == itemColumn)
+            continue; // the order value stays with the place
+        const qint32 data = m_grid->CellItemData(row, column);
+        m_grid->setCellItemData(row, column, m_grid->CellItemData(other, column));
+        m_grid->setCellItemData(other, column, data);
+    }
+    for (const int changed : {row, other}) {
+        setOrder(changed, m_grid->CellItemData(changed, QStringLiteral("Item")));
+        QFont font = m_lineFont;
+        font.setBold(lineType(changed) == Header);
+        m_grid->setCellFont(changed, QStringLiteral("Item"), &font);
+    }
+    return other;
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------

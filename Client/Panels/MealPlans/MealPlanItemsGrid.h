@@ -5,6 +5,7 @@
 #include <MealPlan.h>
 #include <QFont>
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -76,6 +77,27 @@ public:
                 qint32 unitId, const QString& displayText, double cost, qint32 mealTypeId,
                 qint32 courseId);
 
+    // A header (or text) line under the selected course, or the given one when the selection
+    // names no course; header and text lines are never taken for one another. The row, or 0.
+    int addTextLine(bool header, const QString& lineText, qint32 mealTypeId, qint32 courseId);
+
+    // Every line row carries its line's key in the plan's lines ("Key" column).
+    QString keyOf(int row) const;
+    TW3Lib::MealPlanItem* lineOf(int row) const;
+    int rowOfKey(const QString& key) const;
+    // The line kind of a line row; 0 for headings and placeholders.
+    int lineType(int row) const;
+    // Numbers the course's lines 1..n in their order, in the grid and in the plan; the line
+    // under `placedKey` first moves to just below the line under `afterKey`.
+    void renumberCourse(qint32 mealType, qint32 course, const QString& placedKey = QString(),
+                        const QString& afterKey = QString());
+    // Swaps the line with the neighbouring line of its course above (-1) or below (1); each
+    // place keeps its order value. The row the line went to, or 0 when there is no such line.
+    int moveLine(int row, int direction);
+    // The line row next to the line above (-1) or below (1) when it is a line of the same
+    // course; 0 otherwise.
+    int neighbourLine(int row, int direction) const;
+
     void Draw(const GridCell& cell, QPainter* painter, int drawStage, int left, int top, int right,
               int bottom, bool& skipDefault) override;
 
@@ -85,6 +107,9 @@ private:
                          const QString& course, qint32 courseOrder);
     void writeLine(int row, TW3Lib::MealPlanItem& line);
     void writeFigures(int row, TW3Lib::MealPlanItem& line);
+    RowIds targetOf(qint32 mealTypeId, qint32 courseId) const;
+    QList<int> courseRows(qint32 mealType, qint32 course) const;
+    void setOrder(int row, int order);
     int findRow(qint32 mealType, qint32 course, qint32 item = -1, int type = -1) const;
     void drawHeading(const GridCell& cell, QPainter* painter, int left, int top, int right,
                      int bottom);

@@ -1,11 +1,17 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
+#include "basMain.h"
 #include "frmMainMenu.h"
+
+#include <Application.h>
+#include <Database.h>
+#include <Namespace.h>
 
 #include <Toolbar.h>
 #include <ToolbarTab.h>
 #include <ToolbarTabs.h>
+#include <vbalGrid.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -450,3 +456,71 @@ TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 }
 
 #include "DeadEndCensusTest.moc"
+
+// The menus of the meal plan editor's line buttons and of a line's right click, on a new plan
+// whose dinner has a main course with one ingredient line, selected. The details commands of
+// the line menu are left to the editor's tasks.
+TEST_F(DeadEndCensus, EveryItemOfTheMealPlanEditorsLineMenusDoesWhatItSays)
+{
+    // The kitchen keeps a meal, a course and an ingredient from an earlier session.
+    ASSERT_TRUE(startProgram());
+    KvADO::Database* database = basMain::Globals().Application->Session()->Database();
+    for (const char* statement :
+         {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 1)",
+          "INSERT INTO courses (name, counter) VALUES ('Main Course', 1)",
+          "INSERT INTO ingredients (name) VALUES ('Leek')"})
+        ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
+    quitProgram();
+    // The editor's grid of lines, the one grid whose header says "Item".
+    const auto lines = []() -> QWidget* {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* grid = qobject_cast<vbalGrid*>(widget);
+            if (grid && grid->isVisible() && grid->ColumnCount() > 2 &&
+                grid->ColumnHeader(3) == QLatin1String("Item"))
+                return grid;
+        }
+        return nullptr;
+    };
+    const auto planWithALine = [lines] {
+        choose({"File", "New", "Meal Plan"});
+        waitForText("(empty)");
+        click("(empty)", lines());
+        click("Add...");
+        click("Course");
+        click("Main Course");
+        click("(empty)", lines());
+        whenWindowShows("Add Ingredient", [](QWidget* dialog) {
+            fill("Ingredient:", "Leek");
+            key(Qt::Key_Tab);
+            fill("Serves:", "2");
+            click("Add", dialog);
+        });
+        click("Add...");
+        click("Ingredient...");
+        waitForText("Leek", lines());
+        click("Leek", lines());
+    };
+    const auto popup = [] { return QApplication::activePopupWidget(); };
+    QList<Item> items;
+    const std::pair<const char*, const char*> buttons[] = {{"Add...", "Add menu"},
+                                                           {"Insert", "Insert menu"},
+                                                           {"Servings", "Servings menu"},
+                                                           {"Remove All", "Remove All menu"}};
+    for (const auto& [button, surface] : buttons) {
+        const QString text = QLatin1String(button);
+        const auto open = [planWithALine, text] {
+            planWithALine();
+            click(text);
+            waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+        };
+        items << areaItems(QLatin1String(surface), open, popup);
+    }
+    const auto rightClicked = [planWithALine, lines] {
+        planWithALine();
+        rightClick("Leek", lines());
+        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    items << areaItems(QStringLiteral("Line menu"), rightClicked, popup,
+                       {QStringLiteral("Go to Ingredient")});
+    census(items);
+}

@@ -9,11 +9,13 @@
 #include <Fields.h>
 #include <Namespace.h>
 #include <OpenRows.h>
+#include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <memory>
 
 using namespace UserInput;
@@ -53,7 +55,8 @@ protected:
               "INSERT INTO courses (name, counter) VALUES ('Starter', 1)",
               "INSERT INTO courses (name, counter) VALUES ('Main Course', 2)",
               "INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
-              "INSERT INTO recipes (name, \"type\") VALUES ('Buttered toast', 1)"})
+              "INSERT INTO recipes (name, \"type\") VALUES ('Buttered toast', 1)",
+              "INSERT INTO ingredients (name) VALUES ('Leek')"})
             ASSERT_TRUE(database()->ExecuteSQL(QLatin1String(statement))) << statement;
         quitProgram();
         ASSERT_TRUE(startProgram());
@@ -72,6 +75,29 @@ protected:
         });
         ASSERT_TRUE(click("Add..."));
         ASSERT_TRUE(click("Other Recipe..."));
+    }
+
+    // The texts of the grid's lines, top to bottom, without the headings.
+    static QStringList shownLines()
+    {
+        QStringList shown;
+        auto* grid = qobject_cast<vbalGrid*>(lines());
+        for (int row = 1; grid && row <= grid->Rows(); ++row)
+            if (!grid->RowIsGroup(row))
+                shown << grid->CellText(row, QStringLiteral("Item")).toString();
+        return shown;
+    }
+
+    // Add › Header... or Add › Text... with the text typed into the dialog.
+    static void addTextLine(const char* choice, const char* label, const QString& text)
+    {
+        whenWindowShows(QString(), [label, text](QWidget* dialog) {
+            EXPECT_TRUE(fill(QLatin1String(label), text));
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(click(QLatin1String(choice)));
+        ASSERT_TRUE(waitForText(text, lines())) << OnScreen::describe().toStdString();
     }
 
     // How many stored plans bear the name.
@@ -109,5 +135,73 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
 
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return storedPlans("Sunday dinner") == 1; }));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The lines of a plan by the buttons beside the grid: a header, a text line and an ingredient
+// added from the Add menu, the header renamed with Edit, the ingredient moved up, the text line
+// removed. Opened again from the meal plan list, the plan shows the same lines in that order.
+TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsSaved)
+{
+    startWithMealsAndRecipes();
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Garden party"));
+    ASSERT_TRUE(click("(empty)", lines()));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+
+    ASSERT_TRUE(click("(empty)", lines()));
+    addTextLine("Header...", "Header:", QStringLiteral("Drinks first"));
+    ASSERT_TRUE(click("Drinks first", lines()));
+    addTextLine("Text...", "Text:", QStringLiteral("Chill the glasses"));
+    ASSERT_TRUE(click("Drinks first", lines()));
+    whenWindowShows("Add Ingredient", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Leek"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Serves:", "2"));
+        EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitForText("Leek", lines())) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownLines(), QStringList({"Drinks first", "Chill the glasses", "Leek"}));
+
+    // The header renamed.
+    ASSERT_TRUE(click("Drinks first", lines()));
+    whenWindowShows(QString(), [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Header:", "Drinks at six"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Edit...", contentArea()));
+    ASSERT_TRUE(waitForText("Drinks at six", lines())) << OnScreen::describe().toStdString();
+    // The ingredient moved above the text line.
+    ASSERT_TRUE(click("Leek", lines()));
+    ASSERT_TRUE(click("Move Up", contentArea()));
+    EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek", "Chill the glasses"}));
+    // The text line removed after its question.
+    ASSERT_TRUE(click("Chill the glasses", lines()));
+    const auto question = answer("Yes");
+    ASSERT_TRUE(click("Remove", contentArea()));
+    ASSERT_TRUE(waitFor([] { return shownLines().size() == 2; }));
+    EXPECT_EQ(*question, QStringLiteral("Remove \"Chill the glasses\" from the meal plan?"));
+    picture("meal_plan_editor_lines");
+
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedPlans("Garden party") == 1; }));
+    // Opened again from the list of every plan.
+    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitForText("Showing Favorite Meal Plans, Details (Plan, ascending)"))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Showing Favorite Meal Plans, Details (Plan, ascending)"));
+    ASSERT_TRUE(waitForText("All Meal Plans"));
+    ASSERT_TRUE(click("All Meal Plans"));
+    ASSERT_TRUE(waitForText("Garden party")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Garden party", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
+    ASSERT_TRUE(waitForText("Drinks at six", lines())) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek"}));
     EXPECT_EQ(shownMessages(), "");
 }

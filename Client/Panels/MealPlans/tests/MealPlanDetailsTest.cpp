@@ -246,10 +246,11 @@ TEST_F(MealPlanDetailsTest, CreatingTwiceBuildsTheTaskPaneColumnsAndMenuEntriesO
               QStringList({"itmDetails", "itmNutrients", "itmDelete"}));
     EXPECT_EQ(PanelTestSupport::itemKeys(panel->form().expTasks, "barGoto"),
               QStringList({"itmMealTypes", "itmCourses", "itmMealList"}));
-    EXPECT_EQ(PanelTestSupport::columnKeys(panel->form().grdItems),
-              QStringList({"MealType", "Course", "Item", "Type", "Servings", "Qty(hidden)",
-                           "UnitID(hidden)", "MealTypeID", "CourseID", "ItemID", "Calories(hidden)",
-                           "Fat(hidden)", "Carbs(hidden)", "Proteins(hidden)", "Cost"}));
+    EXPECT_EQ(
+        PanelTestSupport::columnKeys(panel->form().grdItems),
+        QStringList({"MealType", "Course", "Item", "Type", "Servings", "Qty(hidden)",
+                     "UnitID(hidden)", "MealTypeID", "CourseID", "ItemID", "Calories(hidden)",
+                     "Fat(hidden)", "Carbs(hidden)", "Proteins(hidden)", "Cost", "Key(hidden)"}));
     CommandBar* mealTypes =
         m_host.menu->CommandBars()->Item(QStringLiteral("popMealPlanAdd_MealType"));
     ASSERT_NE(mealTypes, nullptr);
