@@ -188,7 +188,7 @@ bool MealPlanDetails::ShowNutrients(bool calculate)
             bag->Clear();
             bag->Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(shown.data()));
             bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(this));
-            bag->Add(QStringLiteral("Previous"), kTaskLibrary + QStringLiteral("_") + objectName());
+            bag->Add(QStringLiteral("Previous"), kTaskLibrary + QStringLiteral("_MealPlanDetails"));
             bag->Add(QStringLiteral("View"), kNutrientView);
             emit Help(QStringLiteral("NutritionInfo"), -1, shown->Nutrients(), kTaskLibrary);
             if (guard.alive())
