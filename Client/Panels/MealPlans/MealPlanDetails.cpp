@@ -461,10 +461,14 @@ void MealPlanDetails::layout()
     MealPlanDetailsLayout::Apply(m_form, width(), height());
 }
 
+// The strip opens on this month; the months after it follow, and their plans are marked
+// again (a view that changes its month forgets its marks).
 void MealPlanDetails::calendarToggled()
 {
-    if (m_form.chkCalendar->isChecked())
-        m_form.mvwMonth[0]->setValue(QDateTime::currentDateTime());
+    if (m_form.chkCalendar->isChecked()) {
+        showMonthsFrom(QDateTime::currentDateTime());
+        SearchCalendarPlans();
+    }
     layout();
 }
 
