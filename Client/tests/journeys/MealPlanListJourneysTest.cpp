@@ -107,7 +107,8 @@ protected:
         QAbstractItemModel* rows = grid->model();
         int dateColumn = -1;
         for (int column = 0; column < rows->columnCount(); ++column)
-            if (rows->headerData(column, Qt::Horizontal).toString() == QLatin1String("Date"))
+            if (rows->headerData(column, Qt::Horizontal).toString() == QLatin1String("Date") &&
+                !grid->isColumnHidden(column) && grid->columnWidth(column) > 0)
                 dateColumn = column;
         for (int row = 0; dateColumn >= 0 && row < rows->rowCount(); ++row)
             if (rows->index(row, 0).data().toString() == name)
@@ -225,6 +226,10 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
     startWithPlans();
     openMealPlanList();
     ASSERT_TRUE(listShows("Pasta night"));
+    // The Plans columns show each plan's day.
+    fromTheViewLine("Showing Favorite Meal Plans, Details (Plan, ascending)", {"Plans"});
+    ASSERT_TRUE(waitForText("Showing Favorite Meal Plans, Plans (Plan, ascending)"))
+        << OnScreen::describe(contentArea()).toStdString();
     const QDate movedTo = freeDayThisMonth();
     ASSERT_TRUE(rightClick("Pasta night", OnScreen::first<QTableView>()));
     whenWindowShows("Move Meal Plan", [movedTo](QWidget* move) {
