@@ -239,6 +239,15 @@ TEST_F(MealPlanStripAndTasks, ADoubleClickedDayPlanTakesThePanel)
     EXPECT_EQ(month(0)->Value().date(), QDate(2027, 9, 5));
     EXPECT_TRUE(month(0)->DateBold(QDateTime(QDate(2027, 9, 5), QTime(0, 0))));
     EXPECT_TRUE(panel().form().chkCalendar->isChecked());
+    // Opened from the month it is in, the day's plans stay listed.
+    stored(QStringLiteral("Harvest lunch"), QDate(2027, 9, 5));
+    emit month(0)->ArrowClicked(kvcalctl::ArrowRight);
+    emit month(0)->ArrowClicked(kvcalctl::ArrowLeft);
+    clickDay(0, 5);
+    ASSERT_EQ(dayList(), (QStringList{"Harvest supper", "Harvest lunch"}));
+    emit panel().form().grdMeal->DblClick(2, 1);
+    EXPECT_EQ(panel().form().txtName->text(), QStringLiteral("Harvest lunch"));
+    EXPECT_EQ(dayList(), (QStringList{"Harvest supper", "Harvest lunch"}));
 }
 
 // A plan never stored is neither exported nor made into a list or a menu: each says why and
