@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <memory>
 
 using Platform::MessageAnswer;
@@ -220,7 +221,11 @@ bool MealPlanDetails::recalculateNutrients()
     if (values)
         values->setIsSilent(true);
     m_plan->setNutrientOrigin(0);
-    m_plan->CalculateNutrients(1, 0, 0, 0, 0);
+    {
+        // The caller shows the nutrients itself: the calculation's end does not show them twice.
+        const QSignalBlocker quiet(m_plan.data());
+        m_plan->CalculateNutrients(1, 0, 0, 0, 0);
+    }
     if (values && m_plan)
         values->setIsSilent(false);
     setIsChanged(true);
