@@ -21,9 +21,13 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <FlatButton.h>
+
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -358,3 +362,46 @@ TEST_F(MealPlanStripAndTasks, NutrientsAndALinesItemOpenTheirPanels)
     panel().ViewItemIngredients();
     EXPECT_TRUE(m_raised.isEmpty()) << "an ingredient has no ingredients to view";
 }
+
+namespace {
+
+// Receives what the panel hands to the desktop.
+class SiteRecorder : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url.toString(); }
+
+public:
+    QStringList opened;
+};
+
+} // namespace
+
+// The web site's Go button opens web and mail addresses only: a local file named there is
+// never handed to the desktop.
+TEST_F(MealPlanStripAndTasks, TheWebSiteButtonOpensOnlyWebAndMailAddresses)
+{
+    SiteRecorder recorder;
+    for (const char* scheme : {"http", "https", "mailto", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+    panel().Refresh();
+    const struct
+    {
+        const char* typed;
+        bool opened;
+    } cases[] = {{"https://example.org/roast", true},
+                 {"mailto:cook@example.org", true},
+                 {"file:///etc/passwd", false}};
+    for (const auto& [typed, opened] : cases) {
+        recorder.opened.clear();
+        panel().form().txtWebsite->setText(QLatin1String(typed));
+        if (panel().form().cmdSite->Enabled())
+            panel().form().cmdSite->Click();
+        EXPECT_EQ(recorder.opened.size(), opened ? 1 : 0) << typed;
+    }
+    for (const char* scheme : {"http", "https", "mailto", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+#include "MealPlanDetailsStripTest.moc"
