@@ -240,9 +240,12 @@ void MealPlanDetails::openLinkedPlan()
         m_ownPlan = std::move(linked);
 }
 
-// What every refresh shows of the strip: the plans of the months shown, and today's plans.
+// What every refresh shows of the strip: the plans of the months shown and those of the first
+// view's date. The date link names today: it opens only a plan of today.
 void MealPlanDetails::refreshCalendar()
 {
     SearchCalendarPlans();
     FillDayPlans(0);
+    if (m_form.mvwMonth[0]->Value().date() != QDate::currentDate())
+        m_form.lnkMealDate->setItemData(0);
 }
