@@ -6,6 +6,8 @@
 #include "frmAddTechniqueStep.h"
 #include "frmDateConflict.h"
 #include "frmHeaderText.h"
+#include "frmMealPlanCopy.h"
+#include "frmMealPlanMove.h"
 #include "frmMealTypeCourse.h"
 #include "frmSelectCourse.h"
 #include "frmSelectMealTypeCourse.h"
@@ -41,6 +43,10 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddTechniqueStep>;
     if (name == QLatin1String("AddEquipment"))
         return make<frmAddEquipment>;
+    if (name == QLatin1String("MealPlanMove"))
+        return make<frmMealPlanMove>;
+    if (name == QLatin1String("MealPlanCopy"))
+        return make<frmMealPlanCopy>;
     return nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include <MonthView.h>
 #include <Options.h>
 #include <Registry.h>
+#include <Search.h>
 #include <ShellOpen.h>
 #include <Swallowed.h>
 #include <Variant.h>
@@ -107,16 +108,14 @@ QList<PaneBar> paneBars(TW3Lib::Application* application)
     return bars;
 }
 
-// Items whose tasks the editor does not offer yet are shown, but disabled; so are the
-// favourites while the help pane has no favourites pane to show them in.
+// The favourites are shown, but disabled, while the help pane has no favourites pane to show
+// them in.
 bool taskOffered(const char* key)
 {
-    static const QStringList later{"itmNutrients", "itmScheduler",  "itmAddCookbook",
-                                   "itmShopList",  "itmCreateMenu", "itmExport"};
     static const QStringList favourites{"itmIngredients", "itmFavorites", "itmWines"};
     if (favourites.contains(QLatin1String(key)))
         return Platform::Component::canCreate(QStringLiteral("pnlCommon.Favorites"));
-    return !later.contains(QLatin1String(key));
+    return true;
 }
 
 ExplorerBarItem* paneItem(vbalExplorerBarCtl* pane, const char* bar, const char* key)
@@ -148,6 +147,7 @@ MealPlanDetails::MealPlanDetails(QWidget* parent)
     setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
     declareSections();
     connectControls();
+    connectCalendar();
     Panels::basPanels::SetNumbersOnly(m_form.txtServings, true);
     OwnParameters();
 }
@@ -463,10 +463,14 @@ void MealPlanDetails::layout()
     MealPlanDetailsLayout::Apply(m_form, width(), height());
 }
 
+// The strip opens on this month; the months after it follow, and their plans are marked
+// again (a view that changes its month forgets its marks).
 void MealPlanDetails::calendarToggled()
 {
-    if (m_form.chkCalendar->isChecked())
-        m_form.mvwMonth[0]->setValue(QDateTime::currentDateTime());
+    if (m_form.chkCalendar->isChecked()) {
+        showMonthsFrom(QDateTime::currentDateTime());
+        SearchCalendarPlans();
+    }
     layout();
 }
 
@@ -543,6 +547,8 @@ void MealPlanDetails::taskItemClicked(ExplorerBarItem* item)
             emit Task(QStringLiteral("TaskCourseList"), nullptr);
         else if (key == QLatin1String("itmMealList"))
             emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
+        else
+            runTask(key);
     });
 }
 
@@ -580,7 +586,7 @@ bool MealPlanDetails::runCommand(const QString& key, CommandBarButton* button)
         addGroup(false, button->ItemData(), true);
     else if (key.contains(QLatin1String("popMealTypes")))
         addGroup(true, button->ItemData(), true);
-    else
+    else if (!runTask(key))
         return false;
     return true;
 }

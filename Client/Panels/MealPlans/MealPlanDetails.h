@@ -6,18 +6,21 @@
 
 #include <MealPlan.h>
 
+#include <QDateTime>
 #include <QPointer>
 #include <memory>
 #include <vector>
 
 class ExplorerBarItem;
 class QPainter;
+class MonthView;
 namespace kvcmctl1 {
 class FlatControl;
 }
 namespace TW3Lib {
 class MealPlan;
 class Results;
+class Search;
 } // namespace TW3Lib
 
 // The meal plan editor: one plan's name, date and servings, its lines grouped by meal type and
@@ -101,6 +104,23 @@ public slots:
 public:
     void UpdateTotalCost();
 
+    // The calendar strip: the plans of the day month view `index` shows; the months paged by
+    // an arrow of view `index`; a day clicked in it; the days with plans marked in every view.
+    void FillDayPlans(int index);
+    void ArrowClicked(int index, int arrow);
+    void DayClicked(int index);
+    void SearchCalendarPlans();
+
+    // Tasks on the plan and on the selected line.
+    void ExportPlan();
+    void CreateMenuFromPlan();
+    void EditSchedule();
+    bool ShowNutrients(bool calculate);
+    void CreateShoppingListFromPlan();
+    void AddPlanToCookbook();
+    void OpenItemDetails();
+    void ViewItemIngredients();
+
     const MealPlanDetailsForm& form() const { return m_form; }
     MealPlanItemsGrid& items() { return m_items; }
     TW3Lib::MealPlan* plan() const;
@@ -182,6 +202,22 @@ private:
     void addRecords(int lineType, const QList<QObject*>& records, qint32 messageId, bool insert);
     void setAddedServings(int row);
     QList<QObject*> returnedRecords();
+    // Calendar strip.
+    void connectCalendar();
+    void showMonthsFrom(const QDateTime& first);
+    void markCalendarPlan(MonthView& view, TW3Lib::Search& search, qint32 position);
+    void openDayPlan(int row);
+    void openLinkedPlan();
+    void refreshCalendar();
+
+    // Tasks.
+    bool runTask(const QString& key);
+    bool storedForTask();
+    bool recalculateNutrients();
+    void followCalculation();
+    void calculationStarted();
+    void calculationEnded(qint32 status);
+    std::unique_ptr<QObject> selectedLineItem() const;
 
     MealPlanDetailsForm m_form;
     MealPlanItemsGrid m_items;
@@ -197,4 +233,10 @@ private:
     // A drop from the favourites pane.
     QString m_favoritesMessage;
     AddTarget m_favoritesTarget;
+    // The running search of the calendar strip and the month view it fills.
+    std::unique_ptr<TW3Lib::Search> m_calendarSearch;
+    int m_fillMonthIndex = 0;
+    // The plan whose calculation the panel follows.
+    QPointer<TW3Lib::MealPlan> m_calculatedPlan;
+    bool m_calculating = false;
 };

@@ -84,6 +84,9 @@ MonthView* monthView(QWidget* strip, const char* name, int x)
 {
     auto* view = place<MonthView>(strip, name, QRect(x, 3, 153, 129));
     view->setDrawBorder(false);
+    // The month's name carries the arrows that page the strip; the weeks go unnumbered.
+    view->setShowTitle(true);
+    view->setShowWeeks(false);
     view->setBackColor(kCalendarColour);
     view->setDisabledColor(kCalendarColour);
     view->setDayBackColor(kCalendarColour);
@@ -263,6 +266,7 @@ void MealPlanDetailsForm::buildCalendar(QWidget* panel)
     lnkMealDate->setFontProperty(verdana);
     grdMeal = place<vbalGrid>(pbxCalendar, "grdMeal", QRect(461, 27, 136, 105));
     grdMeal->setHeader(false);
+    grdMeal->setStretchLastColumnToFit(true);
     grdMeal->setMultiSelect(true);
     pbxCalendar->hide();
 }

@@ -54,6 +54,12 @@ QWidget* arrangeMonths(MealPlanDetailsForm& form, int width)
     const int shown = shownMonths(width);
     for (int month = 0; month < 3; ++month)
         form.mvwMonth[month]->setVisible(month < shown);
+    // One month pages both ways; of more, the first goes back and the last goes on.
+    form.mvwMonth[0]->setArrows(shown == 1 ? kvcalctl::ArrowBoth : kvcalctl::ArrowLeft);
+    if (shown > 1)
+        form.mvwMonth[shown - 1]->setArrows(kvcalctl::ArrowRight);
+    for (int month = 1; month < shown - 1; ++month)
+        form.mvwMonth[month]->setArrows(kvcalctl::ArrowNone);
     return form.mvwMonth[shown - 1];
 }
 

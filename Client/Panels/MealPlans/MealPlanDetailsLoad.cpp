@@ -78,6 +78,8 @@ void MealPlanDetails::Refresh(Parameters* parameters)
     m_items.regroupItems(true);
     m_form.lnkMealDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
                                 QStringLiteral(" - ") + services().text(4346));
+    refreshCalendar();
+    followCalculation();
     if (!guard.yield())
         return;
     resetChanged();

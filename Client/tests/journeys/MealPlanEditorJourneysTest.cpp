@@ -7,9 +7,13 @@
 #include <Database.h>
 #include <Field.h>
 #include <Fields.h>
+#include <MealPlan.h>
+#include <MealPlanItems.h>
+#include <MonthView.h>
 #include <Namespace.h>
 #include <OpenRows.h>
 #include <Toolbar.h>
+#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -98,6 +102,32 @@ protected:
         ASSERT_TRUE(click("Add..."));
         ASSERT_TRUE(click(QLatin1String(choice)));
         ASSERT_TRUE(waitForText(text, lines())) << OnScreen::describe().toStdString();
+    }
+
+    // The calendar strip's list of one day's plans: the grid of a single column without a
+    // header.
+    static QWidget* dayPlans()
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* grid = qobject_cast<vbalGrid*>(widget);
+            if (grid && grid->isVisible() && grid->ColumnCount() == 1)
+                return grid;
+        }
+        return nullptr;
+    }
+
+    // A plan stored through the program's business library, as an earlier session left it.
+    static void storePlan(const QString& name, const QDate& date)
+    {
+        TW3Lib::Application* application = basMain::Globals().Application;
+        std::unique_ptr<TW3Lib::MealPlan> plan(
+            qobject_cast<TW3Lib::MealPlan*>(application->CreateItem(TW3Lib::twItemType::MealPlan)));
+        plan->setName(name);
+        plan->setDatePlanned(QDateTime(date, QTime(0, 0)));
+        plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
+                           QStringLiteral("Dinner"), 0);
+        plan->setIgnoreDateConflict(true);
+        ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name.toStdString();
     }
 
     // How many stored plans bear the name.
@@ -204,4 +234,59 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     ASSERT_TRUE(waitForText("Drinks at six", lines())) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek"}));
     EXPECT_EQ(shownMessages(), "");
+}
+
+// Plans stored this month show bold in the editor's calendar strip; a click on their day lists
+// them beside the months, and a double click on one opens it in the editor.
+TEST_F(MealPlanEditorJourneys, TheCalendarStripListsADaysPlansAndOpensOne)
+{
+    startWithMealsAndRecipes();
+    const QDate today = QDate::currentDate();
+    const QDate planned(today.year(), today.month(), 10);
+    for (const char* name : {"Sunday roast", "Leek soup"})
+        storePlan(QLatin1String(name), planned);
+    storePlan(QStringLiteral("Pasta night"), planned.addDays(2));
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("New Meal Plan")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Show calendar"));
+    ASSERT_TRUE(waitFor([] { return OnScreen::first<MonthView>() != nullptr; }))
+        << OnScreen::describe().toStdString();
+    MonthView* month = OnScreen::first<MonthView>();
+    EXPECT_EQ(month->Value().date().month(), today.month());
+    EXPECT_TRUE(month->DateBold(QDateTime(planned, QTime(0, 0))));
+    EXPECT_TRUE(month->DateBold(QDateTime(planned.addDays(2), QTime(0, 0))));
+    EXPECT_FALSE(month->DateBold(QDateTime(planned.addDays(1), QTime(0, 0))));
+
+    click(OnScreen::Spot{month, month->dayRect(planned.day()).center(), QString(), true});
+    ASSERT_TRUE(waitForText("Leek soup", dayPlans())) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("Sunday roast", dayPlans()).isValid());
+    EXPECT_FALSE(OnScreen::find("Pasta night", dayPlans()).isValid());
+    picture("meal_plan_editor_calendar");
+
+    ASSERT_TRUE(doubleClick("Leek soup", dayPlans()));
+    ASSERT_TRUE(waitFor([] {
+        auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
+        return name && name->text() == QLatin1String("Leek soup");
+    })) << OnScreen::describe().toStdString();
+    // The strip stays open on the plan's month.
+    EXPECT_TRUE(OnScreen::first<MonthView>() != nullptr);
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The Extra Details task shows the plan's further fields in place of its lines; General
+// Details brings the lines back, each time under the other name.
+TEST_F(MealPlanEditorJourneys, TheTaskPaneSwitchesBetweenTheGeneralAndExtraDetails)
+{
+    startWithMealsAndRecipes();
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Extra Details", taskPane()));
+    ASSERT_TRUE(waitForText("Author:")) << OnScreen::describe().toStdString();
+    EXPECT_FALSE(lines());
+    ASSERT_TRUE(fill("Author:", "Grandma"));
+    picture("meal_plan_editor_extra");
+    ASSERT_TRUE(click("General Details", taskPane()));
+    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    EXPECT_FALSE(OnScreen::find("Author:").isValid());
+    EXPECT_TRUE(OnScreen::find("Extra Details", taskPane()).isValid());
 }

@@ -4,13 +4,17 @@
 #include "basMain.h"
 
 #include <Application.h>
+#include <DateBox.h>
+#include <FlatButton.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
+#include <MonthView.h>
 #include <Toolbar.h>
 #include <twEnums.h>
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableView>
 #include <memory>
 
@@ -62,6 +66,55 @@ protected:
     static OnScreen::Spot listRow(const QString& name)
     {
         return OnScreen::find(name, OnScreen::first<QTableView>());
+    }
+
+    // Chooses a day in the drop-down calendar of the date box beside the label, as a person
+    // does who does not type the date.
+    static void pickDay(const QString& label, const QDate& day)
+    {
+        auto* box = qobject_cast<kvcmctl1::DateBox*>(OnScreen::fieldBeside(OnScreen::find(label)));
+        ASSERT_NE(box, nullptr) << label.toStdString();
+        kvcmctl1::FlatButton* arrow = box->dropDownButton();
+        click(OnScreen::Spot{arrow, arrow->rect().center(), label, true});
+        MonthView* month = box->calendar();
+        ASSERT_TRUE(waitFor([month] { return month->isVisible(); })) << label.toStdString();
+        for (int page = 0; page < 3 && month->Value().date().month() != day.month(); ++page) {
+            kvcmctl1::FlatButton* forward = box->forwardButton();
+            click(OnScreen::Spot{forward, forward->rect().center(), QString(), true});
+            waitFor([month, day] { return month->Value().date().month() == day.month(); }, 500);
+        }
+        click(OnScreen::Spot{month, month->dayRect(day.day()).center(), QString(), true});
+        ASSERT_TRUE(waitFor([month] { return !month->isVisible(); })) << label.toStdString();
+    }
+
+    // The last day of the month that holds none of the stored plans.
+    static QDate freeDayThisMonth()
+    {
+        const QDate today = QDate::currentDate();
+        QDate day(today.year(), today.month(), today.daysInMonth());
+        for (const int ahead : {2, 4, 6, 8})
+            if (day == today.addDays(ahead))
+                day = day.addDays(-1);
+        return day;
+    }
+
+    // The day a plan's row shows in the list's Date column.
+    static QDate rowDate(const QString& name)
+    {
+        auto* grid = OnScreen::first<QTableView>();
+        if (!grid)
+            return {};
+        QAbstractItemModel* rows = grid->model();
+        int dateColumn = -1;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            if (rows->headerData(column, Qt::Horizontal).toString() == QLatin1String("Date") &&
+                !grid->isColumnHidden(column) && grid->columnWidth(column) > 0)
+                dateColumn = column;
+        for (int row = 0; dateColumn >= 0 && row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data().toString() == name)
+                return QLocale().toDate(rows->index(row, dateColumn).data().toString(),
+                                        QLocale::ShortFormat);
+        return {};
     }
 
     static bool listShows(const QString& name)
@@ -164,4 +217,53 @@ TEST_F(MealPlanListJourneys, APlanOpensInTheEditorAndItsNewNameShowsInTheList)
     ASSERT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
     EXPECT_TRUE(listShows("Chicken and leek week")) << OnScreen::describe().toStdString();
     EXPECT_FALSE(listRow("Chicken week").isValid());
+}
+
+// The row's popup moves a plan to a free day and copies another onto a day that holds a plan:
+// the conflict is answered in its dialog, and the list shows both plans on their new days.
+TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
+{
+    startWithPlans();
+    openMealPlanList();
+    ASSERT_TRUE(listShows("Pasta night"));
+    // The Plans columns show each plan's day.
+    fromTheViewLine("Showing Favorite Meal Plans, Details (Plan, ascending)", {"Plans"});
+    ASSERT_TRUE(waitForText("Showing Favorite Meal Plans, Plans (Plan, ascending)"))
+        << OnScreen::describe(contentArea()).toStdString();
+    const QDate movedTo = freeDayThisMonth();
+    ASSERT_TRUE(rightClick("Pasta night", OnScreen::first<QTableView>()));
+    whenWindowShows("Move Meal Plan", [movedTo](QWidget* move) {
+        EXPECT_FALSE(OnScreen::find("OK", move).enabled);
+        pickDay("New date:", movedTo);
+        EXPECT_TRUE(waitFor([move] { return OnScreen::find("OK", move).enabled; }))
+            << OnScreen::describe(move).toStdString();
+        picture(QStringLiteral("meal_plan_move"), move);
+        EXPECT_TRUE(click("OK", move));
+    });
+    ASSERT_TRUE(click("Move..."));
+    ASSERT_TRUE(waitFor([movedTo] { return rowDate("Pasta night") == movedTo; }))
+        << OnScreen::describe(contentArea()).toStdString();
+
+    // The copy goes to the day of "Chicken week": both plans are kept there.
+    const QDate taken = QDate::currentDate().addDays(4);
+    ASSERT_TRUE(rightClick("Sunday roast", OnScreen::first<QTableView>()));
+    whenWindowShows("Copy Meal Plan", [taken](QWidget* copy) {
+        EXPECT_TRUE(fill("Name:", "Sunday roast for guests"));
+        pickDay("Date:", taken);
+        whenWindowShows(QString(), [](QWidget* conflict) {
+            EXPECT_TRUE(OnScreen::find("Keep both meal plans on this date", conflict).isValid())
+                << OnScreen::describe(conflict).toStdString();
+            picture(QStringLiteral("meal_plan_date_conflict"), conflict);
+            EXPECT_TRUE(click("Keep both meal plans on this date", conflict));
+            EXPECT_TRUE(click("OK", conflict));
+        });
+        EXPECT_TRUE(waitFor([copy] { return OnScreen::find("OK", copy).enabled; }));
+        EXPECT_TRUE(click("OK", copy));
+    });
+    ASSERT_TRUE(click("Copy..."));
+    ASSERT_TRUE(listShows("Sunday roast for guests")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(rowDate("Sunday roast for guests"), taken);
+    EXPECT_EQ(rowDate("Chicken week"), taken);
+    picture(QStringLiteral("meal_plan_list_after_move_and_copy"));
+    EXPECT_EQ(shownMessages(), "");
 }

@@ -221,6 +221,16 @@ TEST_F(MealPlanListTest, ShowsThePlansAFindHandsOverAndRefusesAnythingButIds)
         refresh(list, &bag);
         EXPECT_EQ(names(list), shown) << ids.toStdString();
     }
+    // A statement handed over runs only when it only reads.
+    Parameters writing;
+    writing.Add(QStringLiteral("SearchResultsSQL"), QStringLiteral("DELETE FROM mealplans"));
+    writing.Add(QStringLiteral("ForceRefresh"), true);
+    refresh(list, &writing);
+    EXPECT_TRUE(names(list).isEmpty());
+    EXPECT_EQ(scalar(application().Session()->Database(),
+                     QStringLiteral("SELECT COUNT(*) FROM mealplans WHERE deleted_yn = 0"))
+                  .toInt(),
+              3);
 }
 
 TEST_F(MealPlanListTest, ColumnSetsShareNineUnitsOfTheGridLessSixtySixPixels)
