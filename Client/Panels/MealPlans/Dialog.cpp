@@ -5,6 +5,7 @@
 #include "frmAddEquipment.h"
 #include "frmAddTechniqueStep.h"
 #include "frmDateConflict.h"
+#include "frmFindMealPlan.h"
 #include "frmHeaderText.h"
 #include "frmMealTypeCourse.h"
 #include "frmSelectCourse.h"
@@ -41,6 +42,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddTechniqueStep>;
     if (name == QLatin1String("AddEquipment"))
         return make<frmAddEquipment>;
+    if (name == QLatin1String("FindMealPlans"))
+        return make<frmFindMealPlan>;
     return nullptr;
 }
 
