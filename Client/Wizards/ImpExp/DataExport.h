@@ -76,6 +76,7 @@ private:
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
     bool exportRecipeFiles(qint32 exportFile);
     bool exportContacts(qint32 dataKinds);
+    bool exportCalendar(qint32 dataKinds, qint32 exportFile);
     bool exportSpreadsheet(qint32 dataKinds, qint32 exportFile);
     bool savePackage(PackageDocument& package, qint32 exportFile);
     bool fail(qint32 number, const QString& description);
