@@ -7,6 +7,7 @@
 #include "frmDateConflict.h"
 #include "frmFindMealPlan.h"
 #include "frmHeaderText.h"
+#include "frmMealPlanExport.h"
 #include "frmMealTypeCourse.h"
 #include "frmSelectCourse.h"
 #include "frmSelectMealTypeCourse.h"
@@ -44,6 +45,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddEquipment>;
     if (name == QLatin1String("FindMealPlans"))
         return make<frmFindMealPlan>;
+    if (name == QLatin1String("MealPlanExport") || name == QLatin1String("SelectMealPlanWizard"))
+        return make<frmMealPlanExport>;
     return nullptr;
 }
 
