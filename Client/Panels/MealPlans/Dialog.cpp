@@ -9,6 +9,7 @@
 #include "frmHeaderText.h"
 #include "frmMealPlanExport.h"
 #include "frmMealTypeCourse.h"
+#include "frmOptionsMealPlans.h"
 #include "frmSelectCourse.h"
 #include "frmSelectMealTypeCourse.h"
 #include "frmServings.h"
@@ -47,6 +48,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmFindMealPlan>;
     if (name == QLatin1String("MealPlanExport") || name == QLatin1String("SelectMealPlanWizard"))
         return make<frmMealPlanExport>;
+    if (name == QLatin1String("OptionsMealPlans"))
+        return make<frmOptionsMealPlans>;
     return nullptr;
 }
 
