@@ -49,6 +49,8 @@ const QList<int> kMealAllFields{40303, 40307, 40313, 40314, 40327, 40330};
 // dialog's ingredient texts share the language file.
 constexpr int kMealIngredientOneRow = 47650;
 constexpr int kMealIngredientRow = 47651;
+// A saved search that does more than read.
+constexpr int kMealQueryRefused = 47655;
 // "%1 meal plans were found." and "One meal plan was found."
 constexpr int kMealFoundMany = 47652;
 constexpr int kMealFoundOne = 47653;
@@ -329,6 +331,10 @@ void frmFindMealPlan::BuildSearchSQL()
                 throw std::runtime_error("no saved search is chosen");
             built = m_query->Filter();
             values = m_query->Parameters();
+            // Stored statements come from the database, which another program may have
+            // written: only a reading one runs (the search layer refuses any other as well).
+            if (built.trimmed().left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0)
+                throw std::runtime_error(text(kMealQueryRefused).toStdString());
         } else {
             MealPlanSearchStatement conditions([this](int id) { return text(id); });
             if (m_choice.options[1]->isChecked()) {

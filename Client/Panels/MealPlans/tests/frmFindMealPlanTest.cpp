@@ -4,6 +4,7 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DateBox.h>
 #include <MessageSink.h>
 #include <Namespace.h>
 #include <Options.h>
@@ -60,6 +61,9 @@ protected:
         execute(QStringLiteral("UPDATE mealplans SET deleted_yn = 1 WHERE name = 'Old plan'"));
         execute(QStringLiteral("UPDATE mealplans SET category_id = ? WHERE name = 'Sunday roast'"),
                 {winter});
+        execute(QStringLiteral("UPDATE mealplans SET modify_date = ? WHERE name = 'Fast_food'"),
+                {QDateTime::currentDateTime().addSecs(-60).toString(
+                    QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
         execute(QStringLiteral("INSERT INTO recipes (name, \"type\") VALUES ('Roast beef', 1), "
                                "('Gravy', 1)"));
         const auto serve = [this](const char* plan, const char* recipe) {
@@ -277,6 +281,24 @@ TEST_F(FindMealPlanDialog, AdvancedCriteriaFindTheirPlans)
              }
          },
          {"O'Brien's week", "Sunday roast"}},
+        {"changed in the last three days",
+         [](frmFindMealPlan* w) {
+             onPage(w, "Modified");
+             child<QRadioButton>(w, "optFiles")->click();
+             child<QRadioButton>(w, "optDay")->click();
+             child<QLineEdit>(w, "txtDay")->setText(QStringLiteral("3"));
+         },
+         {"Fast_food"}},
+        {"created on the first of March",
+         [](frmFindMealPlan* w) {
+             onPage(w, "Modified");
+             child<QRadioButton>(w, "optFiles")->click();
+             choose(child<QComboBox>(w, "cboModify"), 1);
+             w->findChild<kvcmctl1::DateBox*>(QStringLiteral("dtpFrom"))
+                 ->setValue(QDate(2026, 3, 1));
+             w->findChild<kvcmctl1::DateBox*>(QStringLiteral("dtpTo"))->setValue(QDate(2026, 3, 1));
+         },
+         {"100% vegetables", "Fast_food", "O'Brien's week", "Sunday roast"}},
         {"calories at least",
          [](frmFindMealPlan* w) {
              onPage(w, "Nutrition");
@@ -374,4 +396,25 @@ TEST_F(FindMealPlanDialog, ThePagesFollowTheSettingsAndEscapeLeavesTheBag)
         }));
     ASSERT_EQ(bag.Count(), 1);
     EXPECT_EQ(bag.Item(1).Name(), QStringLiteral("Kept"));
+}
+
+// A saved search comes from the database and may have been changed there: a statement that
+// writes is refused with a message, and nothing is changed.
+TEST_F(FindMealPlanDialog, ASavedSearchThatWritesIsRefused)
+{
+    execute(QStringLiteral("INSERT INTO queries (name, \"sql\", itemtype, system_yn) VALUES "
+                           "('Wipe', 'DELETE FROM mealplans', 28, 0)"));
+    const QVariant before = scalar(application().Session()->Database(),
+                                   QStringLiteral("SELECT COUNT(*) FROM mealplans"));
+    show<frmFindMealPlan>("FindMealPlans", kMealFindReturnIds, [&](frmFindMealPlan* window) {
+        EXPECT_TRUE(child<QRadioButton>(window, "optFind0")->isChecked());
+        next(window);
+        EXPECT_EQ(window->currentStep(), frmFindMealPlan::Searching);
+        emit window->navButton(frmFindMealPlan::Cancel)->Click();
+    });
+    EXPECT_EQ(scalar(application().Session()->Database(),
+                     QStringLiteral("SELECT COUNT(*) FROM mealplans")),
+              before);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("does more than read")));
 }
