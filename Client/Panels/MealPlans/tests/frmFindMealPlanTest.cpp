@@ -186,6 +186,8 @@ TEST_F(FindMealPlanDialog, TheSimpleSearchFindsTheTypedTextLiterallyAndCountsIt)
         {QStringLiteral("%"), 2, {"100% vegetables"}},
         {QStringLiteral("_"), 2, {"Fast_food"}},
         {QStringLiteral("x' OR '1'='1"), 2, {}},
+        {QStringLiteral("*"), 2, {}},
+        {QStringLiteral("?"), 2, {}},
         {QStringLiteral("win"), 3, {"Sunday roast"}},
         {QStringLiteral("ann"), 6, {"100% vegetables", "Sunday roast"}},
         // All fields: the name, the category or the author.
