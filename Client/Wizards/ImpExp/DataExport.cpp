@@ -234,8 +234,6 @@ bool DataExport::writesTarget(qint32 lFile)
     case twExportFileCSV:
     case twExportFileSYLK:
     case twExportFileOutlookContact:
-    case twExportFileOutlookCalendar:
-    case twExportFileOutlookTask:
         return true;
     default:
         return false;

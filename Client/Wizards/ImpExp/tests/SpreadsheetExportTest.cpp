@@ -585,7 +585,7 @@ TEST(SpreadsheetTest, SheetNamesAndColumnsFollowTheSpreadsheetRules)
     // The wizard offers the spreadsheet targets when the library writes them.
     for (const qint32 format : {50, 51, 53, 54, 55})
         EXPECT_TRUE(ImpExp::DataExport::writesTarget(format)) << format;
-    for (const qint32 format : {4, 52})
+    for (const qint32 format : {4, 52, 97, 99})
         EXPECT_FALSE(ImpExp::DataExport::writesTarget(format)) << format;
 
     // Control characters XML cannot hold are dropped, not written into a broken file.
