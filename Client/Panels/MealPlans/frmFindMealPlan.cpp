@@ -531,28 +531,28 @@ void frmFindMealPlan::LoadNutrientList()
 }
 
 // The recipe, ingredient and wine boxes complete from lists of names; the ingredients are the
-// application's shared list, which the box narrows only while it copies.
+// application's shared list, which the box narrows only while it copies. The recipe and wine
+// names are read when the first character is typed, so that opening the window reads none.
 void frmFindMealPlan::loadNameLists()
 {
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const auto names = [application](const char* statement) {
-        std::unique_ptr<TW3Lib::Search> search(
-            application->NewSearch(TW3Lib::twSearchCustom, QLatin1String(statement), true));
-        if (search)
-            search->StartSearch(true, false);
-        return search;
+    const auto names = [this](std::unique_ptr<TW3Lib::Search>& held,
+                              const char* statement) -> TW3Lib::Results* {
+        TW3Lib::Application* application = library().application();
+        if (!held && application) {
+            held.reset(
+                application->NewSearch(TW3Lib::twSearchCustom, QLatin1String(statement), true));
+            if (held)
+                held->StartSearch(true, false);
+        }
+        return held ? held->Results() : nullptr;
     };
-    m_recipeNames = names("SELECT id AS ID, name AS Name FROM recipes WHERE deleted_yn = FALSE "
-                          "ORDER BY name");
-    m_wineNames = names("SELECT id AS ID, name AS Name FROM wines WHERE deleted_yn = FALSE "
-                        "ORDER BY name");
-    static_cast<TypeAheadCombo*>(m_lists[Recipes].entry)->setListSource([this] {
-        return m_recipeNames ? m_recipeNames->Results() : nullptr;
+    static_cast<TypeAheadCombo*>(m_lists[Recipes].entry)->setListSource([this, names] {
+        return names(m_recipeNames, "SELECT id AS ID, name AS Name FROM recipes WHERE "
+                                    "deleted_yn = FALSE ORDER BY name");
     });
-    static_cast<TypeAheadCombo*>(m_lists[Wines].entry)->setListSource([this] {
-        return m_wineNames ? m_wineNames->Results() : nullptr;
+    static_cast<TypeAheadCombo*>(m_lists[Wines].entry)->setListSource([this, names] {
+        return names(m_wineNames, "SELECT id AS ID, name AS Name FROM wines WHERE deleted_yn = "
+                                  "FALSE ORDER BY name");
     });
     static_cast<TypeAheadCombo*>(m_lists[Ingredients].entry)
         ->setListSource([this]() -> TW3Lib::Results* {
