@@ -568,8 +568,9 @@ void frmFindMealPlan::LoadSavedQueries()
         return;
     std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
         TW3Lib::twSearchCustom,
+        // Of two saved searches of one name the newer comes first.
         QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
-                       "BY name")
+                       "BY name, id DESC")
             .arg(kMealFindPlanType),
         true));
     if (!queries)
