@@ -70,6 +70,8 @@ const QHash<QString, QString>& dialogCommands()
         {QStringLiteral("popCustomize_Recipes"), QStringLiteral("pnlCommon.Dialog.OptionsRecipes")},
         {QStringLiteral("popCustomize_Ingredients"),
          QStringLiteral("pnlCommon.Dialog.OptionsIngredients")},
+        {QStringLiteral("popCustomize_MealPlans"),
+         QStringLiteral("pnlMealPlans.Dialog.OptionsMealPlans")},
         {QStringLiteral("popCustomize_Calendar"),
          QStringLiteral("pnlCalendar.Dialog.OptionsCalendar")},
         {QStringLiteral("popCustomize_Templates"),

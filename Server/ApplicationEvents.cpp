@@ -131,10 +131,11 @@ bool Application::HasMailSystem()
     return m_hasMailSystem == 1;
 }
 
+// Calendar entries and tasks are calendar files written by the export library.
 bool Application::HasOutlook()
 {
     if (m_hasOutlook == 0)
-        m_hasOutlook = mailRouteAvailable() ? 1 : -1;
+        m_hasOutlook = canCreate(QStringLiteral("kvtwwiex.Export")) ? 1 : -1;
     return m_hasOutlook == 1;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kPageTitle = 18003;
 constexpr int kListHeading = 14088;
+constexpr int kMealPlansListHeading = 14103;
 
 QString translated(Panels::LibraryContext* library, int id)
 {
@@ -28,7 +29,8 @@ FindPanelsPage::FindPanelsPage(Kind kind, QWidget* parent)
 {
     setObjectName(QStringLiteral("pbxPanels"));
     makeLabel("lblTitle", kPageTitle, QRect(8, 8, 480, 32), false);
-    makeLabel("lblPanels", kListHeading, QRect(8, 46, 216, 16), true);
+    makeLabel("lblPanels", kind == Kind::MealPlans ? kMealPlansListHeading : kListHeading,
+              QRect(8, 46, 216, 16), true);
     m_lstPanels->setObjectName(QStringLiteral("lstPanels"));
     m_lstPanels->setGeometry(8, 64, 216, 212);
     connect(m_lstPanels, &QListWidget::itemSelectionChanged, this,
@@ -65,11 +67,16 @@ const std::vector<FindPanelsPage::Row>& FindPanelsPage::rows(Kind kind)
                                         {14113, 3, 14109},
                                         {4275, 6, 14110},
                                         {4076, 7, 14111}};
+    static const std::vector<Row> mealPlans{{4345, 1, 14101},  {4090, 2, 14098}, {4087, 3, 14099},
+                                            {45000, 4, 14100}, {2814, 5, 14093}, {4275, 6, 14095},
+                                            {4076, 7, 14096}};
     switch (kind) {
     case Kind::Recipes:
         return recipes;
     case Kind::Ingredients:
         return ingredients;
+    case Kind::MealPlans:
+        return mealPlans;
     case Kind::Wines:
         break;
     }
@@ -83,6 +90,8 @@ int FindPanelsPage::noteText(Kind kind)
         return 14097;
     case Kind::Ingredients:
         return 14120;
+    case Kind::MealPlans:
+        return 14102;
     case Kind::Wines:
         break;
     }
@@ -96,6 +105,8 @@ bool FindPanelsPage::setting(TW3Lib::Options& options, int section) const
         return options.FindRecipesPanel(section);
     case Kind::Ingredients:
         return options.FindIngredientsPanel(section);
+    case Kind::MealPlans:
+        return options.FindMealPlansPanel(section);
     case Kind::Wines:
         break;
     }
@@ -110,6 +121,9 @@ void FindPanelsPage::setSetting(TW3Lib::Options& options, int section, bool on) 
         return;
     case Kind::Ingredients:
         options.setFindIngredientsPanel(section, on);
+        return;
+    case Kind::MealPlans:
+        options.setFindMealPlansPanel(section, on);
         return;
     case Kind::Wines:
         options.setFindWinesPanel(section, on);

@@ -14,15 +14,15 @@ namespace TW3Lib {
 class Options;
 }
 
-// The last page of the recipe, ingredient and wine settings: a ticked entry is a section that
-// the find dialog of that kind offers. Each entry is stored as that section's setting; the
-// title and description of the selected entry show beside the list.
+// The last page of the recipe, ingredient and wine settings, and the meal plan find options: a
+// ticked entry is a section that the find dialog of that kind offers. Each entry is stored as that
+// section's setting; the title and description of the selected entry show beside the list.
 class FindPanelsPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Kind { Recipes, Ingredients, Wines };
+    enum class Kind { Recipes, Ingredients, Wines, MealPlans };
 
     struct Row
     {

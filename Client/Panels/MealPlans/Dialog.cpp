@@ -5,10 +5,13 @@
 #include "frmAddEquipment.h"
 #include "frmAddTechniqueStep.h"
 #include "frmDateConflict.h"
+#include "frmFindMealPlan.h"
 #include "frmHeaderText.h"
 #include "frmMealPlanCopy.h"
+#include "frmMealPlanExport.h"
 #include "frmMealPlanMove.h"
 #include "frmMealTypeCourse.h"
+#include "frmOptionsMealPlans.h"
 #include "frmSelectCourse.h"
 #include "frmSelectMealTypeCourse.h"
 #include "frmServings.h"
@@ -47,6 +50,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmMealPlanMove>;
     if (name == QLatin1String("MealPlanCopy"))
         return make<frmMealPlanCopy>;
+    if (name == QLatin1String("FindMealPlans"))
+        return make<frmFindMealPlan>;
+    if (name == QLatin1String("MealPlanExport") || name == QLatin1String("SelectMealPlanWizard"))
+        return make<frmMealPlanExport>;
+    if (name == QLatin1String("OptionsMealPlans"))
+        return make<frmOptionsMealPlans>;
     return nullptr;
 }
 

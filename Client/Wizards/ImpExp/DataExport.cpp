@@ -8,6 +8,7 @@
 #include "ImportDatabase.h"
 #include "ImportState.h"
 #include "LifeGuard.h"
+#include "MealPlanCalendar.h"
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "RecipeText.h"
@@ -186,6 +187,8 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     if (!ImportDatabase::database())
         return fail(ErrNoDatabase, tr("There is no open database to export from."));
     m_lastFileType = exportFile;
+    if (exportFile == twExportFileOutlookCalendar || exportFile == twExportFileOutlookTask)
+        return exportCalendar(dataKinds, exportFile);
     const qint32 unsupported = dataKinds & ~(SilentKinds | PackageKinds);
     if (unsupported != 0)
         return fail(ErrInvalidCall,
@@ -296,6 +299,28 @@ bool DataExport::exportContacts(qint32 dataKinds)
     if (SupplierContacts::exportSelected(
             [alive](const QString& name) {
                 return !alive || alive->announce(twDataSuppliers, name);
+            },
+            Platform::LifeGuard(this), error))
+        return true;
+    if (state().ExportError.isEmpty())
+        state().ExportError = error;
+    return false;
+}
+
+// Calendar entries and tasks are written for meal plans only.
+bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
+{
+    if (dataKinds & ~twDataMealPlans)
+        return fail(ErrInvalidCall,
+                    tr("Only meal plans are exported as calendar entries and tasks."));
+    if (!(dataKinds & twDataMealPlans))
+        return true;
+    const QPointer<DataExport> alive(this);
+    QString error;
+    if (MealPlanCalendar::exportSelected(
+            exportFile,
+            [alive](const QString& name) {
+                return !alive || alive->announce(twDataMealPlans, name);
             },
             Platform::LifeGuard(this), error))
         return true;

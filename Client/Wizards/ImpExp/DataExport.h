@@ -61,8 +61,9 @@ public:
     // Writes the data kinds of `lType` (twDataTypes bits) to the target `lFile`; false with
     // Error set when the target cannot be written.
     Q_INVOKABLE bool Export(qint32 lType, qint32 lFile);
-    // Whether this library has a writer for the target (twExportFiles) at all: the spreadsheet
-    // targets are written without a spreadsheet program, so they always are.
+    // Whether the wizard offers the target (twExportFiles): the spreadsheet targets are written
+    // without a spreadsheet program, so they always are. Calendar entries and tasks are written
+    // for meal plans only, which the meal plan export asks for itself.
     static bool writesTarget(qint32 lFile);
 
 signals:
@@ -76,6 +77,7 @@ private:
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
     bool exportRecipeFiles(qint32 exportFile);
     bool exportContacts(qint32 dataKinds);
+    bool exportCalendar(qint32 dataKinds, qint32 exportFile);
     bool exportSpreadsheet(qint32 dataKinds, qint32 exportFile);
     bool savePackage(PackageDocument& package, qint32 exportFile);
     bool fail(qint32 number, const QString& description);

@@ -33,6 +33,10 @@ QString ExportPath::extension(qint32 exportFile, const QString& fileName)
     case twExportFileOutlookContact:
         wanted = QStringLiteral(".vcf");
         break;
+    case twExportFileOutlookCalendar:
+    case twExportFileOutlookTask:
+        wanted = QStringLiteral(".ics");
+        break;
     // The spreadsheet files get the ending that spreadsheet programs give their formats.
     case twExportFileExcel:
         wanted = QStringLiteral(".xlsx");

@@ -464,6 +464,11 @@ QString VCardFile::escape(const QString& text)
     return escaped;
 }
 
+QByteArray VCardFile::foldLine(const QByteArray& line)
+{
+    return fold(line);
+}
+
 QByteArray VCardFile::write(const QList<QPair<QString, QString>>& lines)
 {
     QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\n";

@@ -74,7 +74,12 @@ public:
     static bool forEachCard(const QByteArray& bytes,
                             const std::function<bool(const VCard&)>& onCard, VCardError& error);
 
+    // A text value with "\\", "," and ";" escaped and line breaks written "\\n" (also the
+    // rule of calendar files).
     static QString escape(const QString& text);
+    // One content line folded at 75 bytes, never inside a character, each piece ended by
+    // CR LF (also the rule of calendar files).
+    static QByteArray foldLine(const QByteArray& line);
     // A card's text: "BEGIN:VCARD", "VERSION:3.0", the lines, "END:VCARD", each line folded at
     // 75 bytes and ended by CR LF.
     static QByteArray write(const QList<QPair<QString, QString>>& lines);

@@ -90,7 +90,7 @@ TEST(ExportPathTest, NamesAreCleanedAndStayInTheirFolder)
     EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileTextMSDOS, QStringLiteral("a")),
               QStringLiteral(".TXT"));
     EXPECT_EQ(ExportPath::extension(ImpExp::twExportFileOutlookTask, QStringLiteral("a")),
-              QString());
+              QStringLiteral(".ics"));
 
     QString folder = QStringLiteral("/tmp/out");
     QString name = QStringLiteral("../up");

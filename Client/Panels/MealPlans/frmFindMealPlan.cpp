@@ -1,0 +1,711 @@
+#include "frmFindMealPlan.h"
+
+#include "Animation.h"
+#include "Application.h"
+#include "DateBox.h"
+#include "DesignedControls.h"
+#include "FlatButton.h"
+#include "FlatControl.h"
+#include "Helper.h"
+#include "LeaveChecks.h"
+#include "LibraryContext.h"
+#include "Options.h"
+#include "Query.h"
+#include "ResultRow.h"
+#include "Results.h"
+#include "Search.h"
+#include "SortedComboBox.h"
+#include "Swallowed.h"
+#include "TabControl.h"
+#include "TabControlTab.h"
+#include "TabControlTabs.h"
+#include "TypeAheadCombo.h"
+#include "UpDown.h"
+#include "Variant.h"
+#include "VbControls.h"
+#include "basCombos.h"
+#include "basMealPlans.h"
+#include "basPanels.h"
+#include "vbalGrid.h"
+#include "vbalImageList.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <algorithm>
+
+using Panels::DesignedControls::place;
+
+namespace {
+
+constexpr int kMealFindCaption = 9710;
+constexpr int kMealFindTopPicture = 48154;
+constexpr int kMealFindPlanType = 28;
+
+// The criteria pages in their order: tab key, caption and help topic; the page's number is
+// its place in the table plus one.
+struct MealFindPage
+{
+    const char* key;
+    int caption;
+    qint32 help;
+};
+constexpr std::array<MealFindPage, 7> kMealFindPages{{{"MealPlan", 9324, 2315},
+                                                      {"Recipes", 9551, 2319},
+                                                      {"Ingredients", 4013, 2314},
+                                                      {"Wines", 45000, 2323},
+                                                      {"Nutrition", 2814, 2317},
+                                                      {"Modified", 3010, 2316},
+                                                      {"Options", 4076, 2318}}};
+
+constexpr int kMealFindLabelWidth = 130;
+constexpr Panels::FindDialogFrame::StepTable kMealFindSteps{{{3085, 3086, 2322},
+                                                             {3079, 3087, 2313},
+                                                             {3089, 9718, 2321},
+                                                             {3091, 3092, 2321},
+                                                             {3043, 3041, 2320}}};
+
+} // namespace
+
+namespace pnlMealPlans {
+
+frmFindMealPlan::frmFindMealPlan(QWidget* parent)
+    : Panels::FindDialogFrame(basMealPlans::Library(), kMealFindCaption, kMealFindSteps, parent),
+      m_checks(new Panels::LeaveChecks(this))
+{
+    setObjectName(QStringLiteral("frmFindMealPlan"));
+    VbControls::setTag(this, QString::number(kMealFindCaption));
+    titleLabel()->setFont(boldFont(titleLabel()));
+    setNavButtons({addButton("cmdNav0", 4078, 0), addButton("cmdNav1", 5005, 1),
+                   addButton("cmdNav2", 30012, -3), addButton("cmdNav3", 30013, -2),
+                   addButton("cmdNav4", 30014, -1)});
+    setCancelButton(navButton(Cancel));
+    m_checks->skipFor(navButton(Help));
+    m_checks->skipFor(navButton(Cancel));
+    buildChoiceStep();
+    buildCriteriaStep();
+    buildSearchingStep();
+    buildResultStep();
+    buildFinishStep();
+    connectControls();
+}
+
+frmFindMealPlan::~frmFindMealPlan()
+{
+    releaseSearches();
+}
+
+QString frmFindMealPlan::statement() const
+{
+    return m_txtSearch->toPlainText();
+}
+
+void frmFindMealPlan::buildChoiceStep()
+{
+    m_choice = FindDialogFrame::buildChoiceStep();
+    auto* advanced = place<QLabel>(stepPanel(Choice), "Label9", QRect(34, 180, 442, 60), 9713);
+    advanced->setWordWrap(true);
+    advanced->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void frmFindMealPlan::buildCriteriaStep()
+{
+    QWidget* step = stepPanel(Criteria);
+    m_tabAdvanced = place<TabControl>(step, "tabAdvanced", QRect(8, 4, 476, 226));
+    m_tabAdvanced->setShowBorder(false);
+    m_tabAdvanced->setShowFocusRect(false);
+    m_lblCriteria = place<QLabel>(step, "lblCriteria", QRect(10, 236, 472, 18));
+    m_pages[MealPlanPage - 1] = buildMealPlanPage();
+    m_pages[RecipesPage - 1] = buildListPage(Recipes, "pbxRecipes");
+    m_pages[IngredientsPage - 1] = buildListPage(Ingredients, "pbxIngredients");
+    m_pages[WinesPage - 1] = buildListPage(Wines, "pbxWines");
+    m_pages[NutritionPage - 1] = buildListPage(Nutrients, "pbxNutrients");
+    m_pages[ModifiedPage - 1] = buildModifiedPage();
+    m_pages[OptionsPage - 1] = buildOptionsPage();
+    for (std::size_t page = 0; page < kMealFindPages.size(); ++page) {
+        m_pages.at(page)->setProperty("helpContext", kMealFindPages.at(page).help);
+        m_pages.at(page)->hide();
+    }
+}
+
+QWidget* frmFindMealPlan::buildMealPlanPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxMealPlan");
+    findLabel(page, "lblName", 9324, 10, kMealFindLabelWidth);
+    m_txtName = place<QLineEdit>(page, "txtName", QRect(142, 10, 300, 22));
+    findLabel(page, "lblCategory", 3013, 38, kMealFindLabelWidth);
+    m_cboCategory = findList(page, "cboCategory", QRect(142, 38, 300, 22), true);
+    findLabel(page, "lblRating", 7045, 66, kMealFindLabelWidth);
+    m_cboRating = findList(page, "cboRating", QRect(142, 66, 150, 22), false);
+    findLabel(page, "lblAuthor", 9221, 94, kMealFindLabelWidth);
+    m_txtAuthor = place<QLineEdit>(page, "txtAuthor", QRect(142, 94, 300, 22));
+    findLabel(page, "lblSource", 9222, 122, kMealFindLabelWidth);
+    m_txtSource = place<QLineEdit>(page, "txtSource", QRect(142, 122, 300, 22));
+    findLabel(page, "lblServings", 9166, 150, kMealFindLabelWidth);
+    m_txtServings = place<QLineEdit>(page, "txtServings", QRect(142, 150, 60, 22));
+    return page;
+}
+
+QWidget* frmFindMealPlan::buildListPage(ListKind kind, const char* pageName)
+{
+    static const struct
+    {
+        const char* entry;
+        const char* joins;
+        const char* add;
+        const char* remove;
+        const char* removeAll;
+        const char* grid;
+        Page page;
+    } names[ListCount] = {
+        {"cboRecipes", "cboRecipesOperators", "cmdRecipeAdd", "cmdRecipeRemove",
+         "cmdRecipeRemoveAll", "grdRecipes", RecipesPage},
+        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients",
+         IngredientsPage},
+        {"cboWines", "cboWinesOperators", "cmdWineAdd", "cmdWineRemove", "cmdWineRemoveAll",
+         "grdWines", WinesPage},
+        {"cboNutrients", "cboNutrientsOperators", "cmdNutrientAdd", "cmdNutrientRemove",
+         "cmdNutrientRemoveAll", "grdNutrients", NutritionPage},
+    };
+    QWidget* page = findPage(stepPanel(Criteria), pageName);
+    CriteriaList& list = m_lists.at(kind);
+    list.page = names[kind].page;
+    list.typed = kind != Nutrients;
+    const bool nutrients = kind == Nutrients;
+    const int gridTop = nutrients ? 64 : 38;
+    if (list.typed)
+        list.entry = place<TypeAheadCombo>(page, names[kind].entry, QRect(8, 8, 264, 22));
+    else
+        list.entry = findList(page, names[kind].entry, QRect(8, 8, 180, 22), false);
+    if (nutrients) {
+        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
+        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
+        list.joins = findList(page, names[kind].joins, QRect(8, 36, 90, 22), false);
+        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
+    } else {
+        list.joins = findList(page, names[kind].joins, QRect(278, 8, 86, 22), false);
+    }
+    list.add = findButton(page, names[kind].add, 1029, QRect(372, 8, 92, 22));
+    list.remove = findButton(page, names[kind].remove, 1032, QRect(372, gridTop, 92, 22));
+    list.removeAll =
+        findButton(page, names[kind].removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
+    list.grid = place<vbalGrid>(page, names[kind].grid, QRect(8, gridTop, 356, 188 - gridTop));
+    list.grid->setHeader(false);
+    list.grid->setRowMode(true);
+    list.grid->setMultiSelect(true);
+    list.grid->setVerticalGridLines(false);
+    list.grid->setDefaultRowHeight(17);
+    return page;
+}
+
+QWidget* frmFindMealPlan::buildModifiedPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
+    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
+    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
+    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
+    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
+    frame->setFrameShape(QFrame::StyledPanel);
+    m_frame2 = frame;
+    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
+    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
+    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
+    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
+    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
+    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
+    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
+    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
+    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
+    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
+    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
+    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
+    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setText(QStringLiteral("1"));
+        arrows->setBuddy(box);
+        arrows->setMin(1);
+        arrows->setMax(999);
+        arrows->setIncrement(1);
+    }
+    m_optAll->setChecked(true);
+    m_optBetween->setChecked(true);
+    return page;
+}
+
+QWidget* frmFindMealPlan::buildOptionsPage()
+{
+    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
+    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
+    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
+    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
+    m_optPatternStart =
+        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
+    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
+    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
+    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
+        option->setEnabled(false);
+    return page;
+}
+
+void frmFindMealPlan::buildSearchingStep()
+{
+    QWidget* step = stepPanel(Searching);
+    place<QLabel>(step, "lblFind", QRect(16, 16, 460, 20), 3058);
+    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 460, 120));
+    m_anmFind->setAlignment(Qt::AlignCenter);
+    m_txtSearch = place<QPlainTextEdit>(step, "txtSearch", QRect(16, 180, 460, 60));
+    m_txtSearch->hide();
+}
+
+void frmFindMealPlan::buildResultStep()
+{
+    QWidget* step = stepPanel(ResultList);
+    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
+    m_grdList->setRowMode(true);
+    m_grdList->setMultiSelect(true);
+    m_grdList->setGridLines(true);
+    m_grdList->setVerticalGridLines(false);
+    m_grdList->setHeaderFlat(true);
+    m_grdList->setHeaderHeight(18);
+    m_grdList->setDefaultRowHeight(17);
+    m_imgList16 = new vbalImageList(this);
+    m_imgList16->setImageWidth(16);
+    m_imgList16->setImageHeight(16);
+    auto* note = place<QLabel>(step, "Label3", QRect(8, 234, 476, 18), 5043);
+    note->setWordWrap(true);
+}
+
+void frmFindMealPlan::buildFinishStep()
+{
+    QWidget* step = stepPanel(Finish);
+    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
+    // How many plans were found, before the offer to keep the search.
+    m_lblFoundCount = place<QLabel>(m_pbxFound, "lblFoundCount", QRect(16, 16, 460, 18));
+    m_lblFoundCount->setFont(boldFont(m_lblFoundCount));
+    auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, 40, 460, 48), 3042);
+    finish->setWordWrap(true);
+    finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 94, 320, 22));
+    m_txtQuery->setMaxLength(kTextLength);
+    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
+    auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
+    intro->setWordWrap(true);
+    const int headings[] = {3099, 3100, 3101};
+    const int paragraphs[] = {3102, 3103, 3104};
+    for (int entry = 0; entry < 3; ++entry) {
+        const int top = 44 + entry * 70;
+        auto* heading =
+            place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
+        heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
+        heading->setFont(boldFont(heading));
+        auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
+                                        paragraphs[entry]);
+        paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
+        paragraph->setWordWrap(true);
+        paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    m_pbxNotFound->hide();
+}
+
+void frmFindMealPlan::groupOptions(std::initializer_list<QRadioButton*> options)
+{
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* option : options)
+        group->addButton(option);
+}
+
+// Opening: the lists, the pages the settings offer, the stored matching, the nutrients and
+// the saved searches, and the criteria at their start.
+void frmFindMealPlan::readInputs()
+{
+    const Panels::basPanels::BusyPointer busy;
+    Platform::guardLoadStep("prepare the meal plan find window",
+                            "the window opens with what was prepared", [&] {
+                                showIcon(kMealFindTopPicture);
+                                loadIcons();
+                                setWindowTitle(text(kMealFindCaption));
+                                fillLists();
+                                addPages();
+                                attachFlatLooks();
+                                fillGrids();
+                                restoreMatching();
+                                FillCategories();
+                                LoadNutrientList();
+                                loadNameLists();
+                                LoadSavedQueries();
+                                ClearCriteria();
+                            });
+    m_canFinish = false;
+    for (int step = Choice; step <= Finish; ++step)
+        stepPanel(step)->hide();
+    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+}
+
+// A picture that cannot be read leaves its place empty.
+void frmFindMealPlan::loadIcons()
+{
+    Resource::Helper* helper = library().helper();
+    if (!helper || library().resourceFile.isEmpty())
+        return;
+    const int icons[] = {16006, 16017, 16018, 16019};
+    const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
+    for (int icon = 0; icon < 4; ++icon) {
+        Platform::guardLoadStep("load a result icon", "a missing icon leaves its place empty", [&] {
+            m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
+                                       QLatin1String(keys[icon]));
+        });
+    }
+}
+
+void frmFindMealPlan::fillLists()
+{
+    const auto fill = [this](SortedComboBox* box,
+                             std::initializer_list<std::pair<int, int>> entries) {
+        box->clear();
+        for (const auto& [textId, data] : entries)
+            box->AddItem(text(textId), data);
+    };
+    fill(m_choice.fields,
+         {{3081, 1}, {9712, 2}, {4170, 3}, {11040, 4}, {9711, 5}, {9521, 6}, {30127, 7}});
+    m_choice.fields->setCurrentIndex(-1);
+    fill(m_cboModify, {{3052, 1}, {3053, 2}});
+    for (int kind = 0; kind < ListCount; ++kind) {
+        fill(m_lists.at(kind).joins, {{3024, 1}, {3025, 2}});
+        m_lists.at(kind).joins->setCurrentIndex(1);
+    }
+    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
+    m_cboValues->setCurrentIndex(0);
+    m_cboRating->clear();
+    m_cboRating->AddItem(text(9543), 0);
+    m_cboRating->AddItem(text(9532), 1);
+    for (int rating = 2; rating <= 4; ++rating)
+        m_cboRating->AddItem(QString::number(rating), rating);
+    m_cboRating->AddItem(text(9533), 5);
+    m_cboRating->setCurrentIndex(-1);
+}
+
+// One flat look per list box, in the order of the design; three of them explain themselves.
+void frmFindMealPlan::attachFlatLooks()
+{
+    TW3Lib::Application* application = library().application();
+    TW3Lib::Options* options = application ? application->Options() : nullptr;
+    if (!options)
+        return;
+    for (int kind : {Recipes, Ingredients, Wines})
+        static_cast<TypeAheadCombo*>(m_lists.at(kind).entry)
+            ->setDropDownWhenFilled(options->DropDown());
+    if (!options->PerformanceFlatCombos())
+        return;
+    const bool tips = options->DropDownTips();
+    const QList<QComboBox*> boxes{m_choice.queries,
+                                  m_choice.fields,
+                                  m_cboCategory,
+                                  m_cboModify,
+                                  m_lists[Ingredients].entry,
+                                  m_lists[Ingredients].joins,
+                                  m_lists[Nutrients].entry,
+                                  m_cboValues,
+                                  m_lists[Nutrients].joins,
+                                  m_cboRating,
+                                  m_lists[Recipes].entry,
+                                  m_lists[Recipes].joins,
+                                  m_lists[Wines].entry,
+                                  m_lists[Wines].joins};
+    for (QComboBox* box : boxes) {
+        auto flat = std::make_unique<kvcmctl1::FlatControl>();
+        if (box == m_lists[Ingredients].entry)
+            flat->Attach(box, tips, true, text(9288), text(9289));
+        else if (box == m_lists[Recipes].entry)
+            flat->Attach(box, tips, true, text(9714), text(9715));
+        else if (box == m_lists[Wines].entry)
+            flat->Attach(box, tips, true, text(9716), text(9717));
+        else
+            flat->Attach(box);
+        m_flat.push_back(std::move(flat));
+    }
+}
+
+void frmFindMealPlan::fillGrids()
+{
+    static const struct
+    {
+        const char* key;
+        int caption;
+        int width;
+    } columns[ListCount][4] = {{{"Recipe", 4046, 270}, {"Condition", 3088, 70}},
+                               {{"Ingredient", 1016, 270}, {"Condition", 3088, 70}},
+                               {{"Wine", 45003, 270}, {"Condition", 3088, 70}},
+                               {{"Nutrient", 2523, 155},
+                                {"Type", 30129, 95},
+                                {"Value", 7311, 60},
+                                {"Condition", 3088, 40}}};
+    for (int kind = 0; kind < ListCount; ++kind) {
+        for (const auto& column : columns[kind]) {
+            if (column.key)
+                m_lists.at(kind).grid->AddColumn(QLatin1String(column.key), text(column.caption), 0,
+                                                 -1, column.width);
+        }
+    }
+    m_grdList->setRedraw(false);
+    m_grdList->Clear(true);
+    m_grdList->setImageList(m_imgList16);
+    m_grdList->AddColumn(QStringLiteral("Flag"), QString(), 0, -1, 22);
+    m_grdList->AddColumn(QStringLiteral("Alcohol"), QString(), 0, -1, 22);
+    m_grdList->AddColumn(QStringLiteral("Name"), text(4273), 0, -1, 179);
+    m_grdList->AddColumn(QStringLiteral("Category"), text(4170), 0, -1, 125);
+    m_grdList->AddColumn(QStringLiteral("Glass"), text(4171), 0, -1, 125);
+    m_grdList->setRedraw(true);
+}
+
+// The pages the settings offer, in their fixed order.
+void frmFindMealPlan::addPages()
+{
+    m_tabAdvanced->Tabs()->Clear();
+    TW3Lib::Application* application = library().application();
+    for (std::size_t page = 0; page < kMealFindPages.size(); ++page) {
+        const MealFindPage& each = kMealFindPages.at(page);
+        if (application && !application->Options()->FindMealPlansPanel(static_cast<int>(page) + 1))
+            continue;
+        m_tabAdvanced->Tabs()->Add(QLatin1String(each.key), text(each.caption), -1,
+                                   m_pages.at(page));
+    }
+}
+
+// The meal plan categories, read from a private copy: the shared list is never narrowed.
+void frmFindMealPlan::FillCategories()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    std::unique_ptr<TW3Lib::Search> categories(application->NewSearch(
+        TW3Lib::twSearchCustom,
+        QStringLiteral(
+            "SELECT id AS ID, name AS Name FROM categories WHERE type = 8 ORDER BY name"),
+        true));
+    if (!categories)
+        return;
+    categories->StartSearch(true, false);
+    Panels::basCombos::FillCombo(m_cboCategory, categories->Results());
+    m_cboCategory->setCurrentIndex(-1);
+}
+
+// The four totals, then the nutrients indented by their level; a nutrient that cannot be read
+// is left out and the next ones still come.
+void frmFindMealPlan::LoadNutrientList()
+{
+    auto* box = static_cast<SortedComboBox*>(m_lists[Nutrients].entry);
+    box->clear();
+    const int totals[] = {2675, 2676, 2677, 2678};
+    for (int entry = 0; entry < 4; ++entry)
+        box->AddItem(text(totals[entry]), 9901 + entry);
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    std::unique_ptr<TW3Lib::Search> nutrients(application->NewSearch(
+        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
+        true));
+    if (!nutrients)
+        return;
+    connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
+            [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
+                Platform::guardLoadStep(
+                    "add a nutrient to the list", "the next rows still come", [&] {
+                        const auto row = TW3Lib::ResultRow::at(search->Results(), index);
+                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
+                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
+                                         Vb::CStr(row.value(QStringLiteral("Name"))),
+                                     Vb::CLng(row.value(QStringLiteral("ID"))));
+                    });
+            });
+    box->setUpdatesEnabled(false);
+    nutrients->StartSearch(true, true);
+    box->setUpdatesEnabled(true);
+    box->setCurrentIndex(-1);
+}
+
+// The recipe, ingredient and wine boxes complete from lists of names; the ingredients are the
+// application's shared list, which the box narrows only while it copies. The recipe and wine
+// names are read when the first character is typed, so that opening the window reads none.
+void frmFindMealPlan::loadNameLists()
+{
+    const auto names = [this](std::unique_ptr<TW3Lib::Search>& held,
+                              const char* statement) -> TW3Lib::Results* {
+        TW3Lib::Application* application = library().application();
+        if (!held && application) {
+            held.reset(
+                application->NewSearch(TW3Lib::twSearchCustom, QLatin1String(statement), true));
+            if (held)
+                held->StartSearch(true, false);
+        }
+        return held ? held->Results() : nullptr;
+    };
+    static_cast<TypeAheadCombo*>(m_lists[Recipes].entry)->setListSource([this, names] {
+        return names(m_recipeNames, "SELECT id AS ID, name AS Name FROM recipes WHERE "
+                                    "deleted_yn = FALSE ORDER BY name");
+    });
+    static_cast<TypeAheadCombo*>(m_lists[Wines].entry)->setListSource([this, names] {
+        return names(m_wineNames, "SELECT id AS ID, name AS Name FROM wines WHERE deleted_yn = "
+                                  "FALSE ORDER BY name");
+    });
+    static_cast<TypeAheadCombo*>(m_lists[Ingredients].entry)
+        ->setListSource([this]() -> TW3Lib::Results* {
+            TW3Lib::Application* app = library().application();
+            return app ? app->Ingredients() : nullptr;
+        });
+}
+
+void frmFindMealPlan::LoadSavedQueries()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
+        TW3Lib::twSearchCustom,
+        // Of two saved searches of one name the newer comes first.
+        QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
+                       "BY name, id DESC")
+            .arg(kMealFindPlanType),
+        true));
+    if (!queries)
+        return;
+    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
+    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
+            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
+                Platform::guardLoadStep("list a saved search", "the next ones still come", [&] {
+                    const auto row = TW3Lib::ResultRow::at(search->Results(), index);
+                    m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
+                                              Vb::CLng(row.value(QStringLiteral("ID"))));
+                });
+            });
+    queries->StartSearch(true, true);
+    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
+    queryChosen();
+}
+
+void frmFindMealPlan::restoreMatching()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const qint32 style = application->Options()->FindStyle();
+    const qint32 pattern = application->Options()->FindPattern();
+    if (pattern == 1)
+        m_optPatternStart->setChecked(true);
+    else if (pattern == 0)
+        m_optPatternAny->setChecked(true);
+    else if (pattern == 2)
+        m_optPatternEnd->setChecked(true);
+    if (style == 0 || style == 1) {
+        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
+        patternChosen(style == 1);
+    }
+}
+
+void frmFindMealPlan::storeMatching()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    TW3Lib::Options* options = application->Options();
+    if (m_optWhole->isChecked())
+        options->setFindStyle(0);
+    else if (m_optPattern->isChecked())
+        options->setFindStyle(1);
+    if (m_optPatternStart->isChecked())
+        options->setFindPattern(1);
+    else if (m_optPatternAny->isChecked())
+        options->setFindPattern(0);
+    else if (m_optPatternEnd->isChecked())
+        options->setFindPattern(2);
+}
+
+void frmFindMealPlan::releaseSearches()
+{
+    m_recipeNames.reset();
+    m_wineNames.reset();
+    m_query.reset();
+    // A search handed back belongs to the caller's bag now.
+    if (m_search && !m_handedBack)
+        delete m_search.data();
+    m_flat.clear();
+}
+
+void frmFindMealPlan::showEvent(QShowEvent* event)
+{
+    FindDialogFrame::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    centreAndWatchKeys();
+    // The first activation: the saved searches when there are any, else the simple search.
+    if (m_choice.queries->count() == 0) {
+        m_choice.text->clear();
+        m_choice.options[1]->setChecked(true);
+    } else {
+        m_choice.options[0]->setChecked(true);
+    }
+    ShowStep(Choice);
+}
+
+// Closing by any way keeps the matching choices for the next opening.
+void frmFindMealPlan::done(int result)
+{
+    Platform::guardCommand("keep the matching choices", "the window still closes",
+                           [&] { storeMatching(); });
+    FindDialogFrame::done(result);
+}
+
+void frmFindMealPlan::closeEvent(QCloseEvent* event)
+{
+    if (m_searching) {
+        // The window never goes while its search is still delivering rows.
+        m_stopRequested = true;
+        event->ignore();
+        return;
+    }
+    FindDialogFrame::closeEvent(event);
+}
+
+// Escape closes the window as not cancelled, except while the search runs, when it only stops
+// the search. Enter in an entry box or its connector adds the entry.
+bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings}) {
+            if (watched == box)
+                Panels::basPanels::SelectText(box);
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return FindDialogFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        if (m_searching)
+            m_stopRequested = true;
+        else
+            accept();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return FindDialogFrame::eventFilter(watched, event);
+    for (ListKind kind : {Recipes, Ingredients, Wines}) {
+        const CriteriaList& list = m_lists.at(kind);
+        if (watched == list.entry || watched == list.entry->lineEdit()) {
+            if (list.add->Enabled())
+                addRow(kind);
+            return true;
+        }
+        if (watched == list.joins && list.add->Enabled())
+            addRow(kind);
+    }
+    return FindDialogFrame::eventFilter(watched, event);
+}
+
+} // namespace pnlMealPlans

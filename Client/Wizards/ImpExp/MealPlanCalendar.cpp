@@ -1,0 +1,264 @@
+#include "MealPlanCalendar.h"
+
+#include "ExportEnums.h"
+#include "ExportPath.h"
+#include "ExportSelection.h"
+#include "Field.h"
+#include "Fields.h"
+#include "ICalendar.h"
+#include "ImportDatabase.h"
+#include "ImportState.h"
+#include "LifeGuard.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTime>
+
+namespace ImpExp {
+
+namespace {
+
+constexpr qint32 ErrCalendarSelection = 5;
+constexpr qint32 ErrCalendarUnreadable = 3021;
+constexpr qint32 ErrCalendarNotWritten = 75;
+
+struct PlannedDay
+{
+    qint32 id;
+    QString name;
+    QDate day;
+    bool done;
+};
+
+struct MealOfPlan
+{
+    qint32 id;
+    QString name;
+    QTime from;
+    QTime to;
+};
+
+QDate calendarDateOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    const QString text = value.toString().trimmed();
+    const QDateTime stamp = QDateTime::fromString(text.left(19), Qt::ISODate);
+    if (stamp.isValid())
+        return stamp.date();
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+QTime calendarTimeOf(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    for (const char* format : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm"}) {
+        const QTime time = QTime::fromString(trimmed, QLatin1String(format));
+        if (time.isValid())
+            return time;
+    }
+    return {};
+}
+
+QVariant valueOf(const KvADO::Fields& row, const char* column)
+{
+    const KvADO::Field* field = row.Item(QString::fromLatin1(column));
+    return field ? field->Value() : QVariant();
+}
+
+// The plans and days the selection gives, by day and name.
+bool selectedDays(QList<PlannedDay>& days, QString& error)
+{
+    const ImportState& selection = state();
+    QString statement = QStringLiteral(
+        "SELECT m.id AS id, m.name AS name, m.plan_date AS plan_date, c.\"date\" AS day, "
+        "c.completed_yn AS done FROM mealplans m LEFT JOIN calendar c ON c.parent_table = "
+        "'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0 WHERE m.deleted_yn = 0");
+    QVariantList parameters;
+    QDate first;
+    QDate last;
+    if (selection.CriteriaType == twTypeID) {
+        QObject* object = selection.CriteriaFrom.value<QObject*>();
+        const QVariant id = object ? object->property("ID") : selection.CriteriaFrom;
+        statement += QStringLiteral(" AND m.id = ?");
+        parameters << ExportSelection::leadingNumber(id);
+    } else if (selection.CriteriaType == twTypeDateRange) {
+        first = calendarDateOf(selection.CriteriaFrom);
+        last = calendarDateOf(selection.CriteriaTo);
+        if (!first.isValid()) {
+            error = QString::number(ErrCalendarSelection) +
+                    QStringLiteral(" - The first day of the range is no date.");
+            return false;
+        }
+        if (!last.isValid())
+            last = first;
+    } else {
+        error = QString::number(ErrCalendarSelection) +
+                QStringLiteral(" - Meal plans are exported by their id or by a range of days.");
+        return false;
+    }
+    statement += QStringLiteral(" ORDER BY m.name, m.id");
+    const bool read =
+        ImportDatabase::forEachRow(statement, parameters, [&](const KvADO::Fields& row) {
+            QVariant dayValue = valueOf(row, "day");
+            if (dayValue.isNull() || !dayValue.isValid())
+                dayValue = valueOf(row, "plan_date");
+            const QDate day = calendarDateOf(dayValue);
+            if (!day.isValid())
+                return;
+            if (first.isValid() && (day < first || day > last))
+                return;
+            days.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                         ImportDatabase::text(row, QStringLiteral("name")), day,
+                         ImportDatabase::integerOf(valueOf(row, "done")) != 0});
+        });
+    if (!read) {
+        error = QString::number(ErrCalendarUnreadable) +
+                QStringLiteral(" - The meal plans could not be read.");
+        return false;
+    }
+    std::stable_sort(days.begin(), days.end(),
+                     [](const PlannedDay& a, const PlannedDay& b) { return a.day < b.day; });
+    return true;
+}
+
+QList<MealOfPlan> mealsOf(qint32 plan)
+{
+    QList<MealOfPlan> meals;
+    ImportDatabase::forEachRow(
+        QStringLiteral("SELECT DISTINCT mt.id AS id, mt.name AS name, mt.time_from AS time_from, "
+                       "mt.time_to AS time_to, mt.counter AS counter FROM mealplans_items mi "
+                       "INNER JOIN meal_types mt ON mt.id = mi.mealtype_id WHERE mi.mealplan_id "
+                       "= ? ORDER BY mt.counter, mt.name"),
+        {plan}, [&meals](const KvADO::Fields& row) {
+            meals.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                          ImportDatabase::text(row, QStringLiteral("name")),
+                          calendarTimeOf(ImportDatabase::text(row, QStringLiteral("time_from"))),
+                          calendarTimeOf(ImportDatabase::text(row, QStringLiteral("time_to")))});
+        });
+    return meals;
+}
+
+// The plan's lines of one meal as they read in the plan.
+QString linesOf(qint32 plan, qint32 mealType)
+{
+    QStringList lines;
+    ImportDatabase::forEachRow(
+        QStringLiteral("SELECT display, header FROM mealplans_items WHERE mealplan_id = ? AND "
+                       "mealtype_id = ? ORDER BY counter, id"),
+        {plan, mealType}, [&lines](const KvADO::Fields& row) {
+            QString line = ImportDatabase::text(row, QStringLiteral("display")).trimmed();
+            if (line.isEmpty())
+                line = ImportDatabase::text(row, QStringLiteral("header")).trimmed();
+            if (!line.isEmpty())
+                lines << line;
+        });
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString uidOf(const PlannedDay& planned, const QString& part)
+{
+    return QStringLiteral("mealplan-%1-%2-%3@pantrio")
+        .arg(planned.id)
+        .arg(ICalendarFile::date(planned.day), part);
+}
+
+void addTimes(ICalendarComponent& entry, const QDate& day, const MealOfPlan& meal)
+{
+    if (!meal.from.isValid()) {
+        entry.add(QStringLiteral("DTSTART;VALUE=DATE"), ICalendarFile::date(day));
+        entry.add(QStringLiteral("DTEND;VALUE=DATE"), ICalendarFile::date(day.addDays(1)));
+        return;
+    }
+    const QDateTime start(day, meal.from);
+    QDateTime end = meal.to.isValid() ? QDateTime(day, meal.to) : start.addSecs(3600);
+    if (end <= start)
+        end = start.addSecs(3600);
+    entry.add(QStringLiteral("DTSTART"), ICalendarFile::localDateTime(start));
+    entry.add(QStringLiteral("DTEND"), ICalendarFile::localDateTime(end));
+}
+
+QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const QString& stamp)
+{
+    QList<ICalendarComponent> entries;
+    QList<MealOfPlan> meals = mealsOf(planned.id);
+    // A plan without meals still shows on its day.
+    const bool whole = meals.isEmpty();
+    if (whole)
+        meals.append({0, QString(), QTime(), QTime()});
+    for (const MealOfPlan& meal : meals) {
+        ICalendarComponent entry{QStringLiteral("VEVENT"), {}};
+        entry.add(QStringLiteral("UID"), uidOf(planned, QString::number(meal.id)));
+        entry.add(QStringLiteral("DTSTAMP"), stamp);
+        addTimes(entry, planned.day, meal);
+        entry.addText(QStringLiteral("SUMMARY"),
+                      whole ? planned.name : planned.name + QStringLiteral(" - ") + meal.name);
+        const QString lines = whole ? QString() : linesOf(planned.id, meal.id);
+        if (!lines.isEmpty())
+            entry.addText(QStringLiteral("DESCRIPTION"), lines);
+        entry.add(QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
+        entries.append(entry);
+    }
+    return entries;
+}
+
+ICalendarComponent taskOf(const PlannedDay& planned, const QString& stamp)
+{
+    ICalendarComponent task{QStringLiteral("VTODO"), {}};
+    task.add(QStringLiteral("UID"), uidOf(planned, QStringLiteral("task")));
+    task.add(QStringLiteral("DTSTAMP"), stamp);
+    task.add(QStringLiteral("DUE;VALUE=DATE"), ICalendarFile::date(planned.day));
+    task.addText(QStringLiteral("SUMMARY"), planned.name);
+    task.add(QStringLiteral("STATUS"),
+             planned.done ? QStringLiteral("COMPLETED") : QStringLiteral("NEEDS-ACTION"));
+    return task;
+}
+
+} // namespace
+
+bool MealPlanCalendar::build(qint32 exportFile, const WorkItem& workItem,
+                             const Platform::LifeGuard& owner, QByteArray& contents, QString& error)
+{
+    QList<PlannedDay> days;
+    if (!selectedDays(days, error))
+        return false;
+    const QString stamp = ICalendarFile::utcDateTime(QDateTime::currentDateTimeUtc());
+    QList<ICalendarComponent> components;
+    for (const PlannedDay& planned : days) {
+        if (workItem && workItem(planned.name))
+            break;
+        if (exportFile == twExportFileOutlookTask)
+            components.append(taskOf(planned, stamp));
+        else
+            components.append(entriesOf(planned, stamp));
+        if (!owner.yield())
+            return false;
+    }
+    contents = components.isEmpty() ? QByteArray() : ICalendarFile::write(components);
+    return true;
+}
+
+bool MealPlanCalendar::exportSelected(qint32 exportFile, const WorkItem& workItem,
+                                      const Platform::LifeGuard& owner, QString& error)
+{
+    QByteArray contents;
+    if (!build(exportFile, workItem, owner, contents, error))
+        return false;
+    if (contents.isEmpty())
+        return true;
+    if (state().FileName.trimmed().isEmpty())
+        state().FileName = exportFile == twExportFileOutlookTask ? QStringLiteral("MealPlanTasks")
+                                                                 : QStringLiteral("MealPlans");
+    ExportPath::prepare(exportFile, state().Folder, state().FileName);
+    QSaveFile file(QDir(state().Folder).filePath(state().FileName));
+    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
+        return true;
+    error = QString::number(ErrCalendarNotWritten) + QStringLiteral(" - ") +
+            QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+
+} // namespace ImpExp

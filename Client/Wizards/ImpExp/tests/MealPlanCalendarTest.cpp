@@ -1,0 +1,185 @@
+#include "DataExport.h"
+#include "ExportEnums.h"
+#include "ImportFixture.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace {
+
+// Meal plans exported as calendar files, read back line by line as a calendar program does.
+class MealPlanCalendarTest : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        run("INSERT INTO meal_types (name, counter, time_from, time_to) VALUES "
+            "('Dinner', 3, '18:30:00', '20:00:00'), ('Lunch; light', 2, NULL, NULL)");
+        dinner = id("meal_types", "Dinner");
+        lunch = id("meal_types", "Lunch; light");
+        roast = plan(kLongName, QDate(2026, 5, 3));
+        plan("Soup, again", QDate(2026, 5, 20)); // outside the range
+        const qint32 gone = plan("Deleted plan", QDate(2026, 5, 3));
+        run("UPDATE mealplans SET deleted_yn = 1 WHERE id = ?", {gone});
+        for (const char* line : {"Roast beef", "Gravy \\ sauce"})
+            run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", display) VALUES "
+                "(?, ?, 2, ?)",
+                {roast, dinner, QString::fromUtf8(line)});
+        run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", display) VALUES "
+            "(?, ?, 2, 'Salad')",
+            {roast, lunch});
+        m_export = std::make_unique<ImpExp::DataExport>();
+        m_export->setApplication(&m_session.application());
+        m_export->setFolder(m_out.path());
+    }
+
+    void TearDown() override
+    {
+        m_export.reset();
+        ImportFixture::TearDown();
+    }
+
+    static void run(const char* statement, const QVariantList& values = {})
+    {
+        ASSERT_TRUE(ImpExp::ImportDatabase::execute(QString::fromUtf8(statement), values))
+            << statement;
+    }
+
+    static qint32 id(const char* table, const QString& name)
+    {
+        return ImpExp::ImportDatabase::scalar(
+                   QStringLiteral("SELECT MAX(id) FROM %1 WHERE name = ?")
+                       .arg(QLatin1String(table)),
+                   {name})
+            .toInt();
+    }
+
+    static qint32 plan(const QString& name, const QDate& day)
+    {
+        run("INSERT INTO mealplans (name) VALUES (?)", {name});
+        const qint32 made = id("mealplans", name);
+        run("INSERT INTO calendar (parent_table, parent_id, \"date\") VALUES ('mealplans', ?, ?)",
+            {made, day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")});
+        return made;
+    }
+
+    // The file's physical lines, each checked to end with CR LF and to hold at most 75
+    // octets; then unfolded into its content lines.
+    QStringList contentLines(const QString& name)
+    {
+        QFile file(m_out.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        QStringList lines;
+        for (const QByteArray& physical : bytes.split('\n')) {
+            if (physical.isEmpty())
+                continue;
+            EXPECT_TRUE(physical.endsWith('\r')) << "a bare line feed: " << physical.data();
+            const QByteArray line = physical.chopped(1);
+            EXPECT_LE(line.size(), 75) << line.data();
+            EXPECT_FALSE(line.contains('\r'));
+            if (line.startsWith(' ') && !lines.isEmpty())
+                lines.last() += QString::fromUtf8(line.mid(1));
+            else
+                lines << QString::fromUtf8(line);
+        }
+        return lines;
+    }
+
+    // Every component is closed and holds a UID and a DTSTAMP of the UTC form.
+    static QList<QStringList> components(const QStringList& lines, const QString& kind)
+    {
+        EXPECT_EQ(lines.value(0), QStringLiteral("BEGIN:VCALENDAR"));
+        EXPECT_EQ(lines.value(1), QStringLiteral("VERSION:2.0"));
+        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^PRODID:.+"))).size() == 1);
+        EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("END:VCALENDAR"));
+        QList<QStringList> found;
+        QStringList* open = nullptr;
+        for (const QString& line : lines) {
+            if (line == QStringLiteral("BEGIN:") + kind) {
+                found.append(QStringList());
+                open = &found.last();
+            } else if (line == QStringLiteral("END:") + kind) {
+                open = nullptr;
+            } else if (open) {
+                open->append(line);
+            }
+        }
+        EXPECT_EQ(open, nullptr) << "a component is not closed";
+        for (const QStringList& component : found) {
+            EXPECT_EQ(component.filter(QRegularExpression(QStringLiteral("^UID:.+@"))).size(), 1);
+            EXPECT_EQ(
+                component.filter(QRegularExpression(QStringLiteral("^DTSTAMP:\\d{8}T\\d{6}Z$")))
+                    .size(),
+                1);
+        }
+        return found;
+    }
+
+    static inline const QString kLongName = QStringLiteral(
+        "Sunday, roast; the \"big\" \\ one – with a name long enough to be folded été");
+
+    QTemporaryDir m_out;
+    std::unique_ptr<ImpExp::DataExport> m_export;
+    qint32 dinner = 0;
+    qint32 lunch = 0;
+    qint32 roast = 0;
+};
+
+} // namespace
+
+// One entry per meal of each plan of the range, "plan - meal type", timed as the meal type
+// or for the whole day; texts escaped, lines folded, CR LF throughout.
+TEST_F(MealPlanCalendarTest, CalendarEntriesAreValidCalendarLines)
+{
+    m_export->setCriteriaType(ImpExp::twTypeDateRange);
+    m_export->setCriteriaFrom(QDate(2026, 5, 1));
+    m_export->setCriteriaTo(QDate(2026, 5, 7));
+    m_export->setFileName(QStringLiteral("MealPlans"));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookCalendar))
+        << m_export->Error().toStdString();
+    EXPECT_EQ(m_export->FileName(), QStringLiteral("MealPlans.ics"));
+    const QList<QStringList> entries =
+        components(contentLines(QStringLiteral("MealPlans.ics")), QStringLiteral("VEVENT"));
+    ASSERT_EQ(entries.size(), 2) << "the lunch and the dinner of the one plan in the range";
+    const QString escapedName = QStringLiteral(
+        "Sunday\\, roast\\; the \"big\" \\\\ one – with a name long enough to be folded été");
+    EXPECT_TRUE(entries[0].contains(QStringLiteral("SUMMARY:") + escapedName +
+                                    QStringLiteral(" - Lunch\\; light")));
+    EXPECT_TRUE(entries[0].contains(QStringLiteral("DTSTART;VALUE=DATE:20260503")));
+    EXPECT_TRUE(entries[0].contains(QStringLiteral("DTEND;VALUE=DATE:20260504")));
+    EXPECT_TRUE(entries[1].contains(QStringLiteral("SUMMARY:") + escapedName +
+                                    QStringLiteral(" - Dinner")));
+    EXPECT_TRUE(entries[1].contains(QStringLiteral("DTSTART:20260503T183000")));
+    EXPECT_TRUE(entries[1].contains(QStringLiteral("DTEND:20260503T200000")));
+    EXPECT_TRUE(entries[1].contains(QStringLiteral("DESCRIPTION:Roast beef\\nGravy \\\\ sauce")));
+    EXPECT_NE(entries[0].filter(QStringLiteral("UID:")), entries[1].filter(QStringLiteral("UID:")));
+}
+
+// One task per plan due on its day; one plan by its id; a range without plans writes
+// nothing; other kinds are refused.
+TEST_F(MealPlanCalendarTest, TasksByIdAndEmptyRanges)
+{
+    m_export->setCriteriaType(ImpExp::twTypeID);
+    m_export->setCriteriaFrom(roast);
+    m_export->setFileName(QStringLiteral("MealPlanTasks"));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookTask));
+    const QList<QStringList> tasks =
+        components(contentLines(QStringLiteral("MealPlanTasks.ics")), QStringLiteral("VTODO"));
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_TRUE(tasks[0].contains(QStringLiteral("DUE;VALUE=DATE:20260503")));
+    EXPECT_TRUE(tasks[0].contains(QStringLiteral("STATUS:NEEDS-ACTION")));
+
+    m_export->setCriteriaType(ImpExp::twTypeDateRange);
+    m_export->setCriteriaFrom(QDate(2027, 1, 1));
+    m_export->setCriteriaTo(QDate(2027, 1, 31));
+    m_export->setFileName(QStringLiteral("Empty"));
+    EXPECT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookCalendar));
+    EXPECT_FALSE(QFile::exists(m_out.filePath(QStringLiteral("Empty.ics"))));
+
+    EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes | ImpExp::twDataMealPlans,
+                                  ImpExp::twExportFileOutlookTask));
+    EXPECT_TRUE(m_export->Error().startsWith(QStringLiteral("5 - ")));
+}
