@@ -2,7 +2,11 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmAddCourse.h"
+#include "frmAddCuisine.h"
 #include "frmAddEquipment.h"
+#include "frmAddMealType.h"
+#include "frmAddPreparation.h"
 #include "frmAddTechniqueStep.h"
 #include "frmDateConflict.h"
 #include "frmHeaderText.h"
@@ -41,6 +45,14 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddTechniqueStep>;
     if (name == QLatin1String("AddEquipment"))
         return make<frmAddEquipment>;
+    if (name == QLatin1String("AddCuisine"))
+        return make<frmAddCuisine>;
+    if (name == QLatin1String("AddMealType"))
+        return make<frmAddMealType>;
+    if (name == QLatin1String("AddCourse"))
+        return make<frmAddCourse>;
+    if (name == QLatin1String("AddPreparation"))
+        return make<frmAddPreparation>;
     return nullptr;
 }
 
