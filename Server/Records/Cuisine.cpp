@@ -39,7 +39,7 @@ bool Cuisine::parentWouldLoop()
         seen << ancestor;
         OpenRows rows(
             db, db->OpenRecordset(QStringLiteral("SELECT parent_id FROM cuisine WHERE id = ?"),
-                                  {ancestor}));
+                                  QVariantList{ancestor}));
         if (!rows || rows->isEOF())
             break;
         const QVariant parent = rows->Fields()->Item(1)->Value();
