@@ -91,6 +91,10 @@ void CuisineList::readParents()
         if (!offered)
             m_offeredParents.push_back(parent);
     }
+    std::stable_sort(m_offeredParents.begin(), m_offeredParents.end(),
+                     [](const CuisineParents::Parent& first, const CuisineParents::Parent& second) {
+                         return first.name.compare(second.name, Qt::CaseInsensitive) < 0;
+                     });
 }
 
 // The parents' entries carry the parents' names, one step in under "all cuisines".

@@ -36,7 +36,8 @@ protected:
     void addCompanions(::Parameters& bag) override;
 
 private:
-    // Reads the parent cuisines again; a parent once offered stays in the task pane.
+    // Reads the parent cuisines again; a parent once offered stays in the task pane, which
+    // lists them by name.
     void readParents();
     void showParentTasks();
     QString parentName(qint32 parent) const;

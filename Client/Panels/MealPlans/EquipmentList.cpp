@@ -35,7 +35,7 @@ EquipmentList::EquipmentList(QWidget* parent)
                          QStringLiteral("pnlMealPlans.EquipmentList"),
                          {9333, 9336, 9334, 9335, 9332}},
                         {QStringLiteral("Equipment"), TW3Lib::twItemType::EquipmentResource,
-                         QStringLiteral("FormAddEquipment"), 0},
+                         QStringLiteral("FormAddEquipment"), 0, false, true},
                         parent)
 {
 }

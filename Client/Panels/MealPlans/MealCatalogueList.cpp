@@ -10,6 +10,7 @@
 #include <Variant.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 
 MealCatalogueList::MealCatalogueList(Declaration declaration, Panels::Catalogue catalogue,
@@ -20,6 +21,11 @@ MealCatalogueList::MealCatalogueList(Declaration declaration, Panels::Catalogue 
 {
     if (m_entry.widthParts == 0)
         grid()->horizontalHeader()->setStretchLastSection(true);
+    auto* title = findChild<QLabel*>(QStringLiteral("lblNeoTitle"));
+    if (m_entry.twoLineTitle && title) {
+        title->setWordWrap(true);
+        title->setGeometry(title->x(), 6, title->width(), 30);
+    }
 }
 
 std::unique_ptr<TW3Lib::ReferenceRecord> MealCatalogueList::askNew()

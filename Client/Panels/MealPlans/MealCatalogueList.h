@@ -20,6 +20,8 @@ struct MealCatalogueEntry
     int widthParts = 1;
     // The green scheme of the meal lists instead of the kit's blue one, by default.
     bool greenScheme = false;
+    // A title too long for one line in the title bar takes two.
+    bool twoLineTitle = false;
 };
 
 // One of the meal planner's small catalogues (cuisines, meal types, equipment, courses,

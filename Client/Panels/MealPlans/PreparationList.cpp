@@ -35,7 +35,7 @@ PreparationList::PreparationList(QWidget* parent)
            QStringLiteral("pnlMealPlans.PreparationList"),
            {9115, 9118, 9116, 9117, 9114}},
           {QStringLiteral("Preparation"), TW3Lib::twItemType::Preparation,
-           QStringLiteral("FormAddPreparation"), 1},
+           QStringLiteral("FormAddPreparation"), 1, false, true},
           parent)
 {
 }

@@ -26,11 +26,11 @@ constexpr qint32 kPreparationTimeText = 47702;
 frmAddPreparation::frmAddPreparation(QWidget* parent)
     : CatalogueEntryDialog(2023, {"Preparation", 9110, 9111, 9112, 9113, 9734}, parent),
       m_txtNotes(place<QPlainTextEdit>(this, "txtNotes", QRect(112, 76, 235, 97))),
-      m_txtTime(place<QLineEdit>(this, "txtTime", QRect(112, 180, 49, 21)))
+      m_txtTime(place<QLineEdit>(this, "txtTime", QRect(128, 180, 49, 21)))
 {
     place<QLabel>(this, "lblNotes", QRect(8, 80, 97, 15), 15261);
-    place<QLabel>(this, "lblPrep", QRect(8, 184, 97, 15), 9412);
-    place<QLabel>(this, "lblTimePrep", QRect(168, 184, 120, 15), 7564);
+    place<QLabel>(this, "lblPrep", QRect(8, 184, 116, 15), 9412);
+    place<QLabel>(this, "lblTimePrep", QRect(184, 184, 120, 15), 7564);
     m_txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtTime->installEventFilter(this);
     helpButton()->setGeometry(8, 228, 77, 21);

@@ -17,6 +17,7 @@
 #include <Hyperlink.h>
 #include <MealType.h>
 #include <Preparation.h>
+#include <QuickFind.h>
 #include <Registry.h>
 #include <Search.h>
 #include <vbalExplorerBarCtl.h>
@@ -263,6 +264,14 @@ TEST_F(MealCatalogueTest, TheCuisineListShowsTheChildrenOfTheParentChosen)
     EXPECT_EQ(list->model()->index(shown.indexOf(QStringLiteral("Thai")), 1).data().toString(),
               QStringLiteral("Asian"));
     TestSupport::savePicture(*list, QStringLiteral("cuisine_list.png"));
+    // A find narrows the rows the parent shows, those saved since the fill too.
+    auto shan = storedCuisine(QStringLiteral("Shn"), asian->ID());
+    shan->setName(QStringLiteral("Shan"));
+    ASSERT_EQ(shan->Save(), TW3Lib::twRecordSuccess);
+    list->ShowQuickFind();
+    emit list->quickFind()->Find(QStringLiteral("ha"), 1);
+    EXPECT_EQ(names(*list), (QStringList{QStringLiteral("Shan"), QStringLiteral("Thai")}));
+    list->ShowQuickFind();
     clickTask(*list, QStringLiteral("itmCuisines"));
     EXPECT_TRUE(names(*list).contains(QStringLiteral("Sichuan")));
     EXPECT_EQ(list->titleLink()->Text(), QStringLiteral("Cuisines"));
