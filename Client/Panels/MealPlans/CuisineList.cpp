@@ -123,10 +123,13 @@ void CuisineList::listRefilled()
     FilterByParent(m_listType, false);
 }
 
+// A parent chosen, or the list filled anew, ends a quick find.
 void CuisineList::FilterByParent(qint32 parent, bool onlyIfChanged)
 {
     if (onlyIfChanged && parent == m_listType)
         return;
+    if (quickFindActive())
+        findRows(QString(), -1);
     SetCaption(parent);
     m_listType = parent;
     rearrange();
@@ -153,10 +156,11 @@ void CuisineList::SetCaption(qint32 parent)
         titleLink()->setText(caption);
 }
 
-// Top-level cuisines always show; a parent adds its own children.
+// Top-level cuisines always show; a parent adds its own children. A quick find looks at every
+// cuisine.
 QString CuisineList::rowFilter() const
 {
-    if (m_listType == 0)
+    if (m_listType == 0 || quickFindActive())
         return QString();
     return QStringLiteral("parent_id = 0 OR parent_id = ") + QString::number(m_listType);
 }
@@ -166,9 +170,13 @@ void CuisineList::loadSettings()
 {
     MealCatalogueList::loadSettings();
     const double value = Vb::Val(settings().text(kCuisineListType).trimmed());
-    m_listType = std::abs(value) < 2147483647.0 ? static_cast<qint32>(Vb::roundHalfEven(value)) : 0;
+    const qint32 kept =
+        std::abs(value) < 2147483647.0 ? static_cast<qint32>(Vb::roundHalfEven(value)) : 0;
+    // The rows follow a parent read anew, also when the list is not filled again; the same
+    // parent keeps the rows as they are.
     if (PanelCreated())
-        FilterByParent(m_listType, false);
+        FilterByParent(kept, true);
+    m_listType = kept;
 }
 
 void CuisineList::saveSettings()

@@ -264,13 +264,19 @@ TEST_F(MealCatalogueTest, TheCuisineListShowsTheChildrenOfTheParentChosen)
     EXPECT_EQ(list->model()->index(shown.indexOf(QStringLiteral("Thai")), 1).data().toString(),
               QStringLiteral("Asian"));
     TestSupport::savePicture(*list, QStringLiteral("cuisine_list.png"));
-    // A find narrows the rows the parent shows, those saved since the fill too.
+    // A find narrows the rows, those saved since the fill too.
     auto shan = storedCuisine(QStringLiteral("Shn"), asian->ID());
     shan->setName(QStringLiteral("Shan"));
     ASSERT_EQ(shan->Save(), TW3Lib::twRecordSuccess);
     list->ShowQuickFind();
     emit list->quickFind()->Find(QStringLiteral("ha"), 1);
     EXPECT_EQ(names(*list), (QStringList{QStringLiteral("Shan"), QStringLiteral("Thai")}));
+    // A find looks at every cuisine; Clear shows the parent's again.
+    emit list->quickFind()->Find(QStringLiteral("ichu"), 1);
+    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Sichuan")});
+    emit list->quickFind()->Clear();
+    EXPECT_FALSE(names(*list).contains(QStringLiteral("Sichuan")));
+    EXPECT_TRUE(names(*list).contains(QStringLiteral("Thai")));
     list->ShowQuickFind();
     clickTask(*list, QStringLiteral("itmCuisines"));
     EXPECT_TRUE(names(*list).contains(QStringLiteral("Sichuan")));
