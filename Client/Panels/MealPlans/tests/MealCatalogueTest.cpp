@@ -22,6 +22,7 @@
 #include <Search.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -218,8 +219,8 @@ TEST_F(MealCatalogueTest, APreparationTimeReadsAsWholeMinutesHalvesToEven)
     EXPECT_FALSE(frmAddPreparation::readMinutes(QStringLiteral("-5"), read));
 }
 
-// A time beyond its range is told and keeps the window open with the record untouched; a new
-// preparation shows the name its caller offers.
+// A time that is no number keeps the focus; one beyond its range is told and keeps the window
+// open with the record untouched. A new preparation shows the name its caller offers.
 TEST_F(MealCatalogueTest, APreparationTimeOutOfRangeWritesNothing)
 {
     std::unique_ptr<TW3Lib::Preparation> preparation(qobject_cast<TW3Lib::Preparation*>(
@@ -227,15 +228,22 @@ TEST_F(MealCatalogueTest, APreparationTimeOutOfRangeWritesNothing)
     bag.Add(QStringLiteral("Preparation"), QVariant::fromValue<QObject*>(preparation.get()));
     bag.Add(QStringLiteral("Name"), QStringLiteral("Julienned"));
     QString offeredName;
+    bool keptFocus = false;
     bool openAfterOk = false;
     EXPECT_TRUE(show<frmAddPreparation>("AddPreparation", 0, [&](frmAddPreparation* window) {
         offeredName = window->nameBox()->text();
+        // A time that is no number keeps the focus.
+        window->timeBox()->setFocus();
+        QTest::keyClicks(window->timeBox(), QStringLiteral("soon"));
+        QTest::keyClick(window->timeBox(), Qt::Key_Tab);
+        keptFocus = QApplication::focusWidget() == window->timeBox();
         window->timeBox()->setText(QStringLiteral("40000"));
         window->okButton()->Click();
         openAfterOk = window->isVisible();
         window->cancelButton()->Click();
     }));
     EXPECT_EQ(offeredName, QStringLiteral("Julienned"));
+    EXPECT_TRUE(keptFocus);
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(
         shownMessages(),
