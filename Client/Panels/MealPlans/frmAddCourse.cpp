@@ -15,6 +15,7 @@ frmAddCourse::frmAddCourse(QWidget* parent)
 {
     place<QLabel>(this, "lblNotes", QRect(8, 80, 97, 15), 15261);
     m_txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtNotes->setTabChangesFocus(true);
     helpButton()->setGeometry(8, 188, 77, 21);
     okButton()->setGeometry(188, 188, 77, 21);
     cancelButton()->setGeometry(272, 188, 77, 21);

@@ -18,6 +18,7 @@ frmAddMealType::frmAddMealType(QWidget* parent)
 {
     place<QLabel>(this, "lblNotes", QRect(8, 104, 97, 15), 15261);
     m_txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtNotes->setTabChangesFocus(true);
     helpButton()->setGeometry(8, 208, 77, 21);
     okButton()->setGeometry(188, 208, 77, 21);
     cancelButton()->setGeometry(272, 208, 77, 21);

@@ -32,6 +32,7 @@ frmAddPreparation::frmAddPreparation(QWidget* parent)
     place<QLabel>(this, "lblPrep", QRect(8, 184, 116, 15), 9412);
     place<QLabel>(this, "lblTimePrep", QRect(184, 184, 120, 15), 7564);
     m_txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtNotes->setTabChangesFocus(true);
     m_txtTime->installEventFilter(this);
     helpButton()->setGeometry(8, 228, 77, 21);
     okButton()->setGeometry(188, 228, 77, 21);
