@@ -309,7 +309,7 @@ TEST_F(MealCatalogueTest, TheKeptParentOfTheCuisineListReadsAsANumber)
 }
 
 // New goes through the course dialog and the list shows the course saved; the meal types
-// show their default mark as words.
+// show their default mark as words, and a quick find finds them by those words.
 TEST_F(MealCatalogueTest, ACourseAddedThroughItsDialogJoinsTheList)
 {
     auto* list = makeList<CourseList>("CourseList");
@@ -328,6 +328,14 @@ TEST_F(MealCatalogueTest, ACourseAddedThroughItsDialogJoinsTheList)
     const int row = names(*mealTypes).indexOf(QStringLiteral("Brunch"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(mealTypes->model()->index(row, 1).data().toString(), QStringLiteral("True"));
+    // A quick find in the default column goes by those words.
+    std::unique_ptr<TW3Lib::MealType> tea(
+        qobject_cast<TW3Lib::MealType*>(application().CreateItem(TW3Lib::twItemType::MealType)));
+    tea->setName(QStringLiteral("Tea"));
+    ASSERT_EQ(tea->Save(), TW3Lib::twRecordSuccess);
+    ASSERT_EQ(names(*mealTypes).size(), 2);
+    emit mealTypes->quickFind()->Find(QStringLiteral("true"), 2);
+    EXPECT_EQ(names(*mealTypes), QStringList{QStringLiteral("Brunch")});
 }
 
 // Delete asks, and a record in use stays with the list's own reason: a meal type in a plan,
