@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 
 MealCatalogueList::MealCatalogueList(Declaration declaration, Panels::Catalogue catalogue,
@@ -45,12 +46,16 @@ bool MealCatalogueList::askChange(TW3Lib::ReferenceRecord& item)
     return ask(item, Panels::RecordEdit);
 }
 
+// The bag is emptied after the dialog: it names records the list does not keep.
 bool MealCatalogueList::ask(TW3Lib::ReferenceRecord& item, int recordMode)
 {
-    Parameters* bag = OwnParameters();
+    QPointer<Parameters> bag = OwnParameters();
     bag->ClearAndAdd(m_entry.entryName, QVariant::fromValue<QObject*>(&item));
     addCompanions(*bag);
-    return raiseForm(m_entry.formName, recordMode);
+    const bool answered = raiseForm(m_entry.formName, recordMode);
+    if (bag)
+        bag->Clear();
+    return answered;
 }
 
 // The name column takes its share of the grid; the last 16 pixels stay free for the scroll bar.
