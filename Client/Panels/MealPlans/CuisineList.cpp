@@ -85,11 +85,13 @@ void CuisineList::readParents()
     TW3Lib::Application* application = library().application();
     m_parents = application ? CuisineParents::search(*application) : nullptr;
     for (const CuisineParents::Parent& parent : CuisineParents::rows(m_parents.get())) {
-        const bool offered = std::any_of(
-            m_offeredParents.cbegin(), m_offeredParents.cend(),
+        const auto offered = std::find_if(
+            m_offeredParents.begin(), m_offeredParents.end(),
             [&parent](const CuisineParents::Parent& known) { return known.id == parent.id; });
-        if (!offered)
+        if (offered == m_offeredParents.end())
             m_offeredParents.push_back(parent);
+        else
+            offered->name = parent.name; // renamed since
     }
     std::stable_sort(m_offeredParents.begin(), m_offeredParents.end(),
                      [](const CuisineParents::Parent& first, const CuisineParents::Parent& second) {

@@ -79,7 +79,7 @@ TW3Lib::ReferenceRecord* frmAddCuisine::takeRecord(Parameters* bag)
 // "No parent" first, then the parents in the search's order, leaving out the cuisine and
 // those under it. A parent the cuisine has that the search does not offer is kept on offer,
 // so OK never moves the cuisine silently.
-void frmAddCuisine::fillParents(TW3Lib::Search* parents, const TW3Lib::Cuisine& cuisine)
+void frmAddCuisine::fillParents(TW3Lib::Search* parents, TW3Lib::Cuisine& cuisine)
 {
     const QSignalBlocker quiet(m_cboType);
     m_cboType->clear();
@@ -92,8 +92,7 @@ void frmAddCuisine::fillParents(TW3Lib::Search* parents, const TW3Lib::Cuisine& 
     }
     const qint32 current = cuisine.ParentID();
     if (current > 0 && !excluded.contains(current) && m_cboType->findData(current) < 0) {
-        auto& editable = const_cast<TW3Lib::Cuisine&>(cuisine);
-        const QString name = editable.ParentCuisine()->Name();
+        const QString name = cuisine.ParentCuisine()->Name();
         if (!name.isEmpty())
             m_cboType->insertItem(1, name, current);
     }

@@ -38,7 +38,7 @@ protected:
     void activated() override;
 
 private:
-    void fillParents(TW3Lib::Search* parents, const TW3Lib::Cuisine& cuisine);
+    void fillParents(TW3Lib::Search* parents, TW3Lib::Cuisine& cuisine);
     // The cuisine's id and the ids of every cuisine grouped under it, however deep.
     QSet<qint32> cuisineAndDescendants(qint32 cuisine) const;
 
