@@ -174,6 +174,7 @@ enum twErrorsEnum {
     twErrReportNoName = -250,
     twErrCourseNoName = -1000,
     twErrCuisineNoName = -1001,
+    twErrCuisineParentLoop = -1008, // the parent is the cuisine itself or one under it
     twErrMealTypeNoName = -1002,
     twErrPreparationNoName = -1003,
     twErrVarietalNoName = -1004,

@@ -1,7 +1,10 @@
 #include "Cuisine.h"
 
 #include "Application.h"
+#include "Database.h"
 #include "ItemFactory.h"
+#include "OpenRows.h"
+#include "Variant.h"
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Cuisine, TW3Lib::Cuisine);
 
@@ -11,7 +14,38 @@ Cuisine::Cuisine(QObject* parent) : ReferenceRecord(parent) {}
 
 bool Cuisine::validate()
 {
-    return validateName(twErrCuisineNoName);
+    if (!validateName(twErrCuisineNoName))
+        return false;
+    if (parentWouldLoop()) {
+        m_status = twErrCuisineParentLoop;
+        return false;
+    }
+    return true;
+}
+
+// Walks up from the chosen parent: meeting this cuisine on the way would close a loop. A
+// chain that is already broken elsewhere (a loop among other rows) ends the walk.
+bool Cuisine::parentWouldLoop()
+{
+    const qint32 self = ID();
+    qint32 ancestor = ParentID();
+    if (ancestor <= 0 || self <= 0)
+        return ancestor > 0 && ancestor == self;
+    KvADO::Database* db = database();
+    QList<qint32> seen;
+    while (ancestor > 0 && !seen.contains(ancestor)) {
+        if (ancestor == self)
+            return true;
+        seen << ancestor;
+        OpenRows rows(
+            db, db->OpenRecordset(QStringLiteral("SELECT parent_id FROM cuisine WHERE id = ?"),
+                                  QVariantList{ancestor}));
+        if (!rows || rows->isEOF())
+            break;
+        const QVariant parent = rows->Fields()->Item(1)->Value();
+        ancestor = Vb::isNull(parent) || Vb::isEmpty(parent) ? 0 : Vb::CLng(parent);
+    }
+    return false;
 }
 
 QList<UsageCheck> Cuisine::usageChecks() const

@@ -43,6 +43,9 @@ protected:
     QList<UsageCheck> usageChecks() const override;
 
 private:
+    // Whether the parent is this cuisine or one grouped under it.
+    bool parentWouldLoop();
+
     QPointer<TW3Lib::Cuisine> m_parentCuisine;
 };
 

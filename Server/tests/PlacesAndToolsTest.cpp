@@ -208,6 +208,32 @@ TEST_F(PlacesAndToolsTest, ACuisineHasAParentAndEquipmentALocation)
     EXPECT_EQ(stored->Location()->ID(), 0);
 }
 
+// A cuisine is never grouped under itself, directly or through the cuisines under it; the
+// refused save changes no row.
+TEST_F(PlacesAndToolsTest, ACuisineIsNeverItsOwnParentOrAncestor)
+{
+    const auto stored = [this](const QString& name, Cuisine* parent) {
+        auto cuisine = create<Cuisine>(twItemType::Cuisine);
+        cuisine->setName(name);
+        cuisine->setParentCuisine(parent);
+        EXPECT_EQ(cuisine->Save(), twRecordSuccess) << name.toStdString();
+        return cuisine;
+    };
+    auto asian = stored(QStringLiteral("Asian"), nullptr);
+    auto thai = stored(QStringLiteral("Thai"), asian.get());
+    auto isan = stored(QStringLiteral("Isan"), thai.get());
+
+    asian->setParentCuisine(asian.get());
+    EXPECT_EQ(asian->Save(), twErrCuisineParentLoop);
+    asian->setParentCuisine(isan.get());
+    EXPECT_EQ(asian->Save(), twErrCuisineParentLoop);
+    EXPECT_EQ(get<Cuisine>(twItemType::Cuisine, asian->ID())->ParentID(), 0);
+    // A sibling branch is no loop.
+    auto chinese = stored(QStringLiteral("Chinese"), nullptr);
+    asian->setParentCuisine(chinese.get());
+    EXPECT_EQ(asian->Save(), twRecordSuccess);
+}
+
 TEST_F(PlacesAndToolsTest, EquipmentListedOnlyByRecipesIsDeletedAndLeavesThem)
 {
     auto oven = create<Equipment>(twItemType::EquipmentResource);

@@ -8,6 +8,7 @@
 #include "PrintDialog.h"
 #include "ReportPages.h"
 #include "ReportSection.h"
+#include "Search.h"
 #include "SessionFixture.h"
 #include "TestSupport.h"
 #include "TextExport.h"
@@ -209,6 +210,33 @@ TEST_F(Reporting, PrintToAFileRunsOnTheSessionDatabaseAndReusesItsPages)
     EXPECT_EQ(report->PrintTo(twPrintToFile), 0);
     EXPECT_EQ(steps, (QList<qint32>{4, 5}));
     EXPECT_TRUE(QFile::exists(fileName));
+}
+
+// The meal planner's catalogue lists print through their searches: each kind has its shipped
+// list report, and the rows of its catalogue are on the pages.
+TEST_F(Reporting, EachMealCatalogueListPrintsItsShippedReport)
+{
+    for (const char* statement :
+         {"INSERT INTO cuisine (name) VALUES ('Basque')",
+          "INSERT INTO meal_types (name, default_yn) VALUES ('Brunch', 1)",
+          "INSERT INTO courses (name) VALUES ('Amuse-bouche')",
+          "INSERT INTO preparation (name, prep_time) VALUES ('Julienned', 10)",
+          "INSERT INTO equipment (name) VALUES ('Mandoline')"})
+        ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
+    const std::pair<int, const char*> kinds[] = {{twSearchCuisines, "Basque"},
+                                                 {twSearchMealTypes, "Brunch"},
+                                                 {twSearchCourses, "Amuse-bouche"},
+                                                 {twSearchPreparation, "Julienned"},
+                                                 {twSearchEquipment, "Mandoline"}};
+    for (const auto& [kind, name] : kinds) {
+        std::unique_ptr<Search> search(fixture.application().NewSearch(kind));
+        auto* report = qobject_cast<Report*>(search->Report());
+        ASSERT_NE(report, nullptr) << name;
+        EXPECT_GT(report->ID(), 0) << name;
+        fileName = folder.file(QLatin1String(name));
+        ASSERT_EQ(search->PrintTo(twPrintToFile), 0) << name;
+        EXPECT_TRUE(pagesText(*report).contains(QLatin1String(name))) << name;
+    }
 }
 
 TEST_F(Reporting, StatementsThatWriteAreRefusedAndBlankOnesKeepTheLayouts)

@@ -161,6 +161,8 @@ public:
     // Shows only the rows whose column (by index) contains the text, ignoring case; an empty
     // text shows every row again.
     void findRows(const QString& lookFor, int column);
+    // Whether a quick find narrows the rows.
+    bool quickFindActive() const { return !m_lookFor.isEmpty(); }
     // Re-applies the order and the narrowing (after the panel's own filter changed).
     void rearrange();
 

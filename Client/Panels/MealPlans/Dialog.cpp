@@ -2,7 +2,11 @@
 
 #include "Component.h"
 #include "basMealPlans.h"
+#include "frmAddCourse.h"
+#include "frmAddCuisine.h"
 #include "frmAddEquipment.h"
+#include "frmAddMealType.h"
+#include "frmAddPreparation.h"
 #include "frmAddTechniqueStep.h"
 #include "frmDateConflict.h"
 #include "frmFindMealPlan.h"
@@ -56,6 +60,14 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmMealPlanExport>;
     if (name == QLatin1String("OptionsMealPlans"))
         return make<frmOptionsMealPlans>;
+    if (name == QLatin1String("AddCuisine"))
+        return make<frmAddCuisine>;
+    if (name == QLatin1String("AddMealType"))
+        return make<frmAddMealType>;
+    if (name == QLatin1String("AddCourse"))
+        return make<frmAddCourse>;
+    if (name == QLatin1String("AddPreparation"))
+        return make<frmAddPreparation>;
     return nullptr;
 }
 

@@ -394,10 +394,16 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheMealPlanEditorDoesWhatItSays)
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCatalogueListsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };
-    const std::pair<const char*, const char*> lists[] = {{"Glasses", "Glass list"},
-                                                         {"Units of measure", "Unit list"},
-                                                         {"Categories", "Category list"},
-                                                         {"Store aisles", "Aisle list"}};
+    const std::pair<const char*, const char*> lists[] = {
+        {"Glasses", "Glass list"},
+        {"Units of measure", "Unit list"},
+        {"Categories", "Category list"},
+        {"Store aisles", "Aisle list"},
+        {"Cuisines", "Cuisine list"},
+        {"Meal types", "Meal type list"},
+        {"Courses", "Course list"},
+        {"Preparation methods", "Preparation list"},
+        {"Kitchen equipment", "Equipment list"}};
     QList<Item> items;
     for (const auto& [link, surface] : lists) {
         const QString linkText = QLatin1String(link);

@@ -191,7 +191,15 @@ CREATE TABLE techniques_links (
 );
 CREATE INDEX techniques_links_text ON techniques_links (text_id);
 
-CREATE VIEW search_cuisines AS SELECT id, name, parent_id, system_yn FROM cuisine;
+-- The cuisine list names each cuisine's parent; parent_id 0 for none.
+CREATE VIEW search_cuisines AS
+    SELECT c.id AS id, c.name AS name, IFNULL(c.parent_id, 0) AS parent_id,
+        p.name AS parent_name, c.system_yn AS system_yn
+    FROM cuisine c LEFT JOIN cuisine p ON p.id = c.parent_id;
+
+-- The cuisines others may be grouped under: the top-level ones, so no chain grows deeper.
+CREATE VIEW search_parentcuisines AS
+    SELECT id AS ID, name AS Name FROM cuisine WHERE IFNULL(parent_id, 0) = 0 ORDER BY name;
 
 CREATE VIEW search_equipment AS
     SELECT id, name, location_id, resource_yn, exercise_yn, system_yn FROM equipment;
