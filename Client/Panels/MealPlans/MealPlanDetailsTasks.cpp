@@ -12,6 +12,7 @@
 #include <BarMenu.h>
 #include <Component.h>
 #include <DateBox.h>
+#include <Helper.h>
 #include <Ingredient.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
