@@ -90,7 +90,7 @@ protected:
 
 } // namespace
 
-TEST_F(ShoppingListTest, SaveNeedsANameAndStampsCreationThenModification)
+TEST_F(ShoppingListTest, SaveNeedsANameAndALineAndStampsCreationThenModification)
 {
     auto flour = ingredient(QStringLiteral("Flour"));
     auto weekly = list();
@@ -99,6 +99,8 @@ TEST_F(ShoppingListTest, SaveNeedsANameAndStampsCreationThenModification)
     EXPECT_EQ(weekly->Save(), twErrShoppingNoName);
     EXPECT_EQ(written.count(), 0);
     weekly->setName(QStringLiteral("Weekly"));
+    EXPECT_EQ(weekly->Save(), twErrShoppingNoIngredients);
+    EXPECT_EQ(written.count(), 0);
     EXPECT_EQ(count(QStringLiteral("shopping"), QStringLiteral("1")), 0);
 
     add(*weekly, *flour, 2, gram);
