@@ -52,6 +52,13 @@ ALTER TABLE suppliers ADD COLUMN employees SHORT DEFAULT 0;
 ALTER TABLE suppliers ADD COLUMN distribution TEXT COLLATE JET;
 CREATE INDEX suppliers_category ON suppliers (category_id);
 
+-- The categories (type 7) of the shopping lists made from a bar menu, a supplier and a meal
+-- plan (those of a cookbook and of the pantry are filed with their tables), and two to start
+-- with for the user's own lists.
+INSERT INTO categories (id, name, system_yn, "type") VALUES
+    (122, 'Bar Menus', 1, 7), (123, 'Suppliers', 1, 7), (124, 'Meal Plans', 1, 7);
+INSERT INTO categories (name, "type") VALUES ('Weekly Shopping', 7), ('Parties', 7);
+
 CREATE TABLE shopping (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
