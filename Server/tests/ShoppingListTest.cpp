@@ -189,11 +189,14 @@ TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
     auto weekly = list();
     auto* lines = weekly->Ingredients();
 
-    // Cups add up, rounded up to whole cups while the need stays exact.
+    // Cups add up, rounded up to whole cups while the need stays exact; the weight is what
+    // is bought.
     ShoppingListIngredient* cups = add(*weekly, *flour, 0.5, cup);
     ASSERT_TRUE(cups);
+    EXPECT_DOUBLE_EQ(cups->Weight(), 0.5);
     EXPECT_EQ(add(*weekly, *flour, 0.25, cup), cups);
     EXPECT_DOUBLE_EQ(cups->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(cups->Weight(), 1);
     EXPECT_DOUBLE_EQ(cups->ActualQuantity(), 0.75);
 
     // A bag of 500 g: the need grows in grams, and a second bag is bought once it is over.
@@ -203,13 +206,22 @@ TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
     ASSERT_TRUE(bags);
     EXPECT_EQ(bags->UnitID(), bag);
     EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
     EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 300);
     EXPECT_EQ(add(*weekly, *sugar, 200, gram), bags);
     EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
     EXPECT_EQ(add(*weekly, *sugar, 0.1, kilogram), bags);
     EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 600);
     EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 2);
-    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 1000);
+    // A line that buys nothing yet counts its weight as one bag's.
+    bags->setQuantity(0);
+    bags->setWeight(500);
+    EXPECT_EQ(add(*weekly, *sugar, 100, gram), bags);
+    EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 2);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 1000);
+    EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 700);
 
     // Units that convert to nothing are summed; a unit that cannot be related stands apart.
     auto parsley = ingredient(QStringLiteral("Parsley"));
