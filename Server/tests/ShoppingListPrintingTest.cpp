@@ -207,6 +207,12 @@ TEST_F(ShoppingListPrintingTest, TwoShopsPrintEachUnderItsHeadingWithItsAislesIn
     std::unique_ptr<ShoppingList> list(
         qobject_cast<ShoppingList*>(application().CreateItem(twItemType::ShoppingList)));
     list->setName(QStringLiteral("Weekend"));
+    list->setTemplate(application().Options()->Path(twPathTemplates) +
+                      QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    // Never stored and nothing on it: it cannot be stored, so nothing prints.
+    EXPECT_EQ(list->PrintTo(twPrintToFile), twErrShoppingNoIngredients);
+    EXPECT_EQ(list->ID(), 0);
+    EXPECT_TRUE(m_events.isEmpty());
     struct PrintedLine
     {
         const char* name;
@@ -226,8 +232,6 @@ TEST_F(ShoppingListPrintingTest, TwoShopsPrintEachUnderItsHeadingWithItsAislesIn
         added->setSupplierID(line.supplier);
         added->setAisleID(line.aisle);
     }
-    list->setTemplate(application().Options()->Path(twPathTemplates) +
-                      QStringLiteral("Shopping Lists/A4 Standard.dot"));
     ASSERT_EQ(list->PrintTo(twPrintToFile), twErrSuccess);
 
     const QString text = printed();
