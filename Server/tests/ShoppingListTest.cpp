@@ -104,8 +104,16 @@ TEST_F(ShoppingListTest, SaveNeedsANameAndALineAndStampsCreationThenModification
     EXPECT_EQ(count(QStringLiteral("shopping"), QStringLiteral("1")), 0);
 
     add(*weekly, *flour, 2, gram);
+    weekly->setCategoryID(124);
     ASSERT_EQ(weekly->Save(), 0);
     EXPECT_EQ(written.count(), 1);
+    // The list of lists shows its category and how many lines it has.
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT category_name || ' ' || total FROM "
+                                    "search_shoppinglists WHERE id = ?"),
+                     {weekly->ID()})
+                  .toString(),
+              QStringLiteral("Meal Plans 1"));
     EXPECT_FALSE(weekly->DateCreated().toString().isEmpty());
     EXPECT_TRUE(weekly->DateModified().toString().isEmpty());
     ASSERT_EQ(weekly->Save(), 0);
