@@ -171,8 +171,9 @@ bool Application::HasCoupons(int CouponType)
             statement = QStringLiteral("SELECT id FROM suppliers_coupons WHERE used_yn = TRUE");
             break;
         case 3:
-            statement = QStringLiteral("SELECT id FROM suppliers_coupons WHERE date_expires <= ") +
-                        basServer::SqlDate(QDate::currentDate()).toString();
+            // Expired on its day: any time today counts, so the test is "before tomorrow".
+            statement = QStringLiteral("SELECT id FROM suppliers_coupons WHERE date_expires < ") +
+                        basServer::SqlDate(QDate::currentDate().addDays(1)).toString();
             break;
         case 4:
             statement = QStringLiteral("SELECT id FROM suppliers_coupons WHERE (used_yn = FALSE OR "

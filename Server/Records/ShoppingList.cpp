@@ -129,11 +129,17 @@ qint32 ShoppingList::SaveAs(const QString& NewName)
     return MainRecord::SaveAs(NewName);
 }
 
-// A list without lines is stored too: the pantry, meal plans and the recurrence keep lists
-// whose lines come later.
+// A name, then at least one line (reading the lines loads those of a stored list). Delete
+// does not come here: a list without lines or name can still be deleted.
 bool ShoppingList::validate()
 {
-    return validateName(twErrShoppingNoName);
+    if (!validateName(twErrShoppingNoName))
+        return false;
+    ShoppingListIngredients* lines = Ingredients();
+    if (lines && lines->Count() > 0)
+        return true;
+    m_status = twErrShoppingNoIngredients;
+    return false;
 }
 
 qint32 ShoppingList::Save()

@@ -99,8 +99,8 @@ public:
     // The nutrient values, made on first use and loaded for a stored list; stored when read.
     TW3Lib::Nutrients* Nutrients();
 
-    // Validates (-50 without a name), then stores the row, the lines, the recipes and the
-    // nutrient values read, and the occurrences of a changed recurrence.
+    // Validates (-50 without a name, -51 without lines), then stores the row, the lines, the
+    // recipes and the nutrient values read, and the occurrences of a changed recurrence.
     qint32 Save() override;
     // A stored copy under a new name with copies of the lines and recipe lines (the nutrient
     // values when they were read); -100001 when never stored or the name is the same.

@@ -71,8 +71,7 @@ public:
 private:
     static double neededBy(const ShoppingListIngredient& line)
     {
-        const bool packaged = line.ActualUnitID() > 0 && line.Weight() > 0;
-        return line.QuantityDecimal() * (packaged ? line.Weight() : 1);
+        return line.QuantityDecimal() * ShoppingListIngredients::unitWeight(&line);
     }
 
     ShoppingListIngredient* matchFor(const ShoppingListIngredient& line)

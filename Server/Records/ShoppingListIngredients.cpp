@@ -56,9 +56,10 @@ struct ShoppingListIngredients::Request
     bool override = false;
     bool replace = false;
     QString* key = nullptr;
-    // What the new line is made of.
+    // What the new line is made of: packages, the need, and what one package weighs.
     double lineQuantity = 0;
     double lineNeed = 0;
+    double lineUnitWeight = 1;
     // A supplier looked up here (the cheapest), owned by the call.
     std::unique_ptr<QObject> ownSupplier;
     bool ingredientChanged = false;
@@ -225,6 +226,7 @@ ShoppingListIngredient* ShoppingListIngredients::add(Request& request)
         separate->Init(m_application);
         request.lineQuantity = request.quantity;
         request.lineNeed = request.quantity;
+        request.lineUnitWeight = 1;
         request.actualUnitId = request.unitId;
         request.weight = 1;
         writeNewLine(separate.get(), request);
@@ -257,13 +259,24 @@ bool ShoppingListIngredients::mergeInto(ShoppingListIngredient* line, const Requ
                      packaged ? request.actualUnitId : request.unitId);
 }
 
+// What one purchase unit of a line weighs in its measuring unit: its Weight is what all of
+// them weigh. A line that buys nothing yet counts its Weight as one unit's; one without a
+// weight counts 1.
+double ShoppingListIngredients::unitWeight(const ShoppingListIngredient* line)
+{
+    if (line->ActualUnitID() <= 0 || line->Weight() <= 0)
+        return 1;
+    const double bought = line->QuantityDecimal();
+    return bought > 0 ? line->Weight() / bought : line->Weight();
+}
+
 // The amount is converted into the line's measuring unit and added to its need; the line then
-// buys as many whole packages as the need takes (never fewer than before).
+// buys as many whole packages as the need takes (never fewer than before), and weighs them.
 bool ShoppingListIngredients::mergeNeed(ShoppingListIngredient* line, double amount, qint32 source)
 {
     const qint32 measuring = measuringUnit(line);
     const double bought = line->QuantityDecimal();
-    const double package = line->ActualUnitID() > 0 && line->Weight() > 0 ? line->Weight() : 1;
+    const double package = unitWeight(line);
     // Lines stored before the need was kept hold what they buy.
     const double need = line->ActualQuantity() > 0 ? line->ActualQuantity() : bought * package;
     if (!isConvertible(measuring)) {
@@ -271,6 +284,7 @@ bool ShoppingListIngredients::mergeNeed(ShoppingListIngredient* line, double amo
         if (source != measuring)
             return false;
         line->setQuantity(bought + amount);
+        line->setWeight((bought + amount) * package);
         line->setActualQuantity(need + amount);
         return true;
     }
@@ -281,8 +295,12 @@ bool ShoppingListIngredients::mergeNeed(ShoppingListIngredient* line, double amo
         factor = factorBetween(source, measuring);
     }
     const double total = amount * factor + need;
-    if (total > bought * package + kTolerance)
-        line->setQuantity(wholePackages(total, package));
+    double packages = bought;
+    if (total > bought * package + kTolerance) {
+        packages = wholePackages(total, package);
+        line->setQuantity(packages);
+    }
+    line->setWeight(packages * package);
     line->setActualQuantity(total);
     return true;
 }
@@ -321,6 +339,7 @@ ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
             const double factor = factorBetween(from, stockActualUnit);
             request.lineNeed = quantity * weight * factor;
             request.lineQuantity = wholePackages(request.lineNeed, stockWeight);
+            request.lineUnitWeight = stockWeight;
             request.unitId = stockUnit;
             request.actualUnitId = stockActualUnit;
             request.weight = stockWeight;
@@ -333,11 +352,13 @@ ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
         teachPackage(request);
         request.lineNeed = quantity * weight;
         request.lineQuantity = wholePackages(request.lineNeed, weight);
+        request.lineUnitWeight = weight;
         return line.release();
     }
     // Measured in what it is bought in.
     request.lineQuantity = quantity;
     request.lineNeed = quantity;
+    request.lineUnitWeight = 1;
     if (request.actualUnitId > 0) {
         request.actualUnitId = request.unitId;
         request.weight = 1;
@@ -416,7 +437,8 @@ void ShoppingListIngredients::writeNewLine(ShoppingListIngredient* line, const R
     line->setCost(request.cost);
     line->setUnitID(request.unitId);
     line->setActualUnitID(request.actualUnitId);
-    line->setWeight(request.weight);
+    // What all the packages weigh.
+    line->setWeight(request.lineQuantity * request.lineUnitWeight);
     line->setQuantity(request.lineQuantity);
     line->setActualQuantity(request.lineNeed);
     line->setOverride(request.override);

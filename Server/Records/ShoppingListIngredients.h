@@ -16,10 +16,11 @@ class Supplier;
 // The lines of one shopping list, in their order. A save rewrites every line of the list, so
 // Remove simply drops a line.
 //
-// A line is bought in its unit (UnitID) as Quantity packages; a package weighs Weight of the
-// actual unit (ActualUnitID), and ActualQuantity is what is needed in the line's measuring
+// A line is bought in its unit (UnitID) as Quantity packages that weigh Weight of the actual
+// unit (ActualUnitID) together, and ActualQuantity is what is needed in the line's measuring
 // unit: the actual unit when the line has one, else its own unit (a line without a package
-// measures in what it is bought in; its Weight and ActualUnitID are -1 or 0 then).
+// measures in what it is bought in: its Weight is its Quantity, its ActualUnitID its unit or
+// -1 or 0).
 class ShoppingListIngredients : public RecordCollection<ShoppingListIngredient>
 {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     void clearUnits();
     // The unit a line measures its need in: its actual unit, else its own unit.
     static qint32 measuringUnit(const TW3Lib::ShoppingListIngredient* line);
+    // What one purchase unit of a line weighs in its measuring unit (1 without a weight).
+    static double unitWeight(const TW3Lib::ShoppingListIngredient* line);
 
 protected:
     QString loadStatement() const override;

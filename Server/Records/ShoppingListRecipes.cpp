@@ -20,7 +20,9 @@ QString ShoppingListRecipes::databaseGuid() const
 
 QString ShoppingListRecipes::loadStatement() const
 {
-    return QStringLiteral("SELECT id FROM shopping_recipes WHERE shop_id = ? AND database = ?");
+    // A save inserts the lines in their order, so the ids keep it.
+    return QStringLiteral(
+        "SELECT id FROM shopping_recipes WHERE shop_id = ? AND database = ? ORDER BY id");
 }
 
 QVariantList ShoppingListRecipes::loadParameters(qint32 ParentID) const

@@ -420,12 +420,13 @@ TEST_F(PantryStockTest, AShoppingListIsMadeForTheItemsNotYetOnAList)
     EXPECT_EQ(count(QStringLiteral("shopping_ingredients"), QStringLiteral("shopping_id = ?"),
                     {list->ID()}),
               2);
+    // Two packages of 1000 g: the line weighs what it buys.
     EXPECT_DOUBLE_EQ(scalar(database(),
                             QStringLiteral("SELECT actual_weight FROM shopping_ingredients WHERE "
                                            "ing_id = ?"),
                             {flour})
                          .toDouble(),
-                     1000);
+                     2000);
     EXPECT_EQ(scalar(database(),
                      QStringLiteral("SELECT actual_unit_id FROM shopping_ingredients WHERE "
                                     "ing_id = ?"),

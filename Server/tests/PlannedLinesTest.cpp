@@ -10,6 +10,7 @@
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShoppingList.h"
+#include "ShoppingListLine.h"
 #include "ShoppingListRecipes.h"
 #include "twEnums.h"
 
@@ -105,6 +106,7 @@ TEST_F(PlannedLinesTest, ShoppingListRecipesAddUpAndKeepOtherDatabasesRows)
     const qint32 stew = recipe(QStringLiteral("Stew"), 0, 0, 2.5);
     const qint32 soup = recipe(QStringLiteral("Soup"), 0, 0, 4);
     auto list = created<ShoppingList>(twItemType::ShoppingList, QStringLiteral("Week"));
+    giveShoppingListALine(*list, application());
     ShoppingListRecipes* recipes = list->Recipes();
     ShoppingListRecipe* first = recipes->Add(stew, 1);
     EXPECT_EQ(recipes->Add(stew, 2), first);

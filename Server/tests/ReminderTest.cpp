@@ -12,6 +12,7 @@
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShoppingList.h"
+#include "ShoppingListLine.h"
 #include "Ticker.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -102,6 +103,8 @@ protected:
             owner->fields()->Item(QStringLiteral("plan_date"))->setValue(QDateTime(start, QTime()));
         if constexpr (std::is_same_v<T, MealPlan>)
             addHeader(*owner);
+        if constexpr (std::is_same_v<T, ShoppingList>)
+            giveShoppingListALine(*owner, application());
         Scheduler* scheduler = owner->Scheduler();
         scheduler->setRecurrenceType(twRecursDaily);
         scheduler->setInterval(1);
@@ -258,6 +261,7 @@ TEST_F(ReminderTest, ASeriesByPositionIsContinuedWithoutRepeatingItsLastDay)
     auto list = std::unique_ptr<ShoppingList>(
         qobject_cast<ShoppingList*>(application().CreateItem(twItemType::ShoppingList)));
     list->setName(QStringLiteral("Second Tuesday"));
+    giveShoppingListALine(*list, application());
     Scheduler* scheduler = list->Scheduler();
     scheduler->setRecurrenceType(twRecursMonthNth);
     scheduler->setInterval(1);

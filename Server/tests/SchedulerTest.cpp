@@ -12,6 +12,7 @@
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShoppingList.h"
+#include "ShoppingListLine.h"
 #include "Variant.h"
 #include "basServer.h"
 #include "twEnums.h"
@@ -46,6 +47,7 @@ protected:
     {
         auto list = create<ShoppingList>(twItemType::ShoppingList);
         list->setName(name);
+        giveShoppingListALine(*list, application());
         return list;
     }
     // A plan on a date; its lines are saved with it.

@@ -17,7 +17,9 @@
 #include "basServer.h"
 #include "twEnums.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -178,4 +180,74 @@ TEST_F(ShoppingListPrintingTest, TheCheapestLayoutCanBeWrittenBackToTheLinesAndA
                {list->ID()})
             .toDouble(),
         2);
+}
+
+// Two shops with two aisles each, printed through the shipped template: each shop's heading
+// once, its lines under it by the shop's aisle order, and a picture of the page.
+TEST_F(ShoppingListPrintingTest, TwoShopsPrintEachUnderItsHeadingWithItsAislesInOrder)
+{
+    const qint32 market = insert(QStringLiteral("INSERT INTO suppliers (name, address3) VALUES "
+                                                "('Market Hall', 'Leeds')"),
+                                 {}, QStringLiteral("suppliers"));
+    const qint32 corner = insert(QStringLiteral("INSERT INTO suppliers (name, address3) VALUES "
+                                                "('Corner Shop', 'York')"),
+                                 {}, QStringLiteral("suppliers"));
+    const auto aisle = [this](const char* name) {
+        return insert(QStringLiteral("INSERT INTO departments (name) VALUES (?)"),
+                      {QString::fromLatin1(name)}, QStringLiteral("departments"));
+    };
+    const qint32 bakery = aisle("Bakery");
+    const qint32 produce = aisle("Produce");
+    const qint32 tins = aisle("Tins");
+    // The market is walked produce first, then the bakery.
+    insert(QStringLiteral("INSERT INTO suppliers_departments (supp_id, department_id, counter) "
+                          "VALUES (?, ?, 1), (?, ?, 2), (?, ?, 1)"),
+           {market, produce, market, bakery, corner, tins},
+           QStringLiteral("suppliers_departments"));
+    std::unique_ptr<ShoppingList> list(
+        qobject_cast<ShoppingList*>(application().CreateItem(twItemType::ShoppingList)));
+    list->setName(QStringLiteral("Weekend"));
+    list->setTemplate(application().Options()->Path(twPathTemplates) +
+                      QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    // Never stored and nothing on it: it cannot be stored, so nothing prints.
+    EXPECT_EQ(list->PrintTo(twPrintToFile), twErrShoppingNoIngredients);
+    EXPECT_EQ(list->ID(), 0);
+    EXPECT_TRUE(m_events.isEmpty());
+    struct PrintedLine
+    {
+        const char* name;
+        double cost;
+        qint32 supplier;
+        qint32 aisle;
+    };
+    std::vector<std::unique_ptr<Ingredient>> kept;
+    for (const PrintedLine& line :
+         {PrintedLine{"Rye bread", 2.4, market, bakery},
+          PrintedLine{"Chickpeas", 0.9, corner, tins}, PrintedLine{"Leeks", 1.5, market, produce},
+          PrintedLine{"Tomatoes", 1.1, corner, tins}}) {
+        kept.push_back(ingredient(QString::fromLatin1(line.name), false));
+        ShoppingListIngredient* added =
+            list->Ingredients()->Add(kept.back().get(), line.cost, 2, 72);
+        ASSERT_TRUE(added);
+        added->setSupplierID(line.supplier);
+        added->setAisleID(line.aisle);
+    }
+    ASSERT_EQ(list->PrintTo(twPrintToFile), twErrSuccess);
+
+    const QString text = printed();
+    expectInOrder(text,
+                  {QStringLiteral("Weekend"), QStringLiteral("Corner Shop"), QStringLiteral("Tins"),
+                   QStringLiteral("Chickpeas"), QStringLiteral("Tins"), QStringLiteral("Tomatoes"),
+                   QStringLiteral("Market Hall"), QStringLiteral("Produce"),
+                   QStringLiteral("Leeks"), QStringLiteral("Bakery"), QStringLiteral("Rye bread")});
+    EXPECT_EQ(text.count(QStringLiteral("Market Hall")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("Corner Shop")), 1);
+
+    QFile page(m_fileName);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    QTextBrowser shown;
+    shown.setHtml(QString::fromUtf8(page.readAll()));
+    shown.resize(620, 520);
+    shown.show();
+    TestSupport::savePicture(shown, QStringLiteral("shopping_list_print.png"));
 }

@@ -90,7 +90,7 @@ protected:
 
 } // namespace
 
-TEST_F(ShoppingListTest, SaveNeedsANameAndStampsCreationThenModification)
+TEST_F(ShoppingListTest, SaveNeedsANameAndALineAndStampsCreationThenModification)
 {
     auto flour = ingredient(QStringLiteral("Flour"));
     auto weekly = list();
@@ -99,11 +99,21 @@ TEST_F(ShoppingListTest, SaveNeedsANameAndStampsCreationThenModification)
     EXPECT_EQ(weekly->Save(), twErrShoppingNoName);
     EXPECT_EQ(written.count(), 0);
     weekly->setName(QStringLiteral("Weekly"));
+    EXPECT_EQ(weekly->Save(), twErrShoppingNoIngredients);
+    EXPECT_EQ(written.count(), 0);
     EXPECT_EQ(count(QStringLiteral("shopping"), QStringLiteral("1")), 0);
 
     add(*weekly, *flour, 2, gram);
+    weekly->setCategoryID(124);
     ASSERT_EQ(weekly->Save(), 0);
     EXPECT_EQ(written.count(), 1);
+    // The list of lists shows its category and how many lines it has.
+    EXPECT_EQ(scalar(database(),
+                     QStringLiteral("SELECT category_name || ' ' || total FROM "
+                                    "search_shoppinglists WHERE id = ?"),
+                     {weekly->ID()})
+                  .toString(),
+              QStringLiteral("Meal Plans 1"));
     EXPECT_FALSE(weekly->DateCreated().toString().isEmpty());
     EXPECT_TRUE(weekly->DateModified().toString().isEmpty());
     ASSERT_EQ(weekly->Save(), 0);
@@ -187,11 +197,14 @@ TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
     auto weekly = list();
     auto* lines = weekly->Ingredients();
 
-    // Cups add up, rounded up to whole cups while the need stays exact.
+    // Cups add up, rounded up to whole cups while the need stays exact; the weight is what
+    // is bought.
     ShoppingListIngredient* cups = add(*weekly, *flour, 0.5, cup);
     ASSERT_TRUE(cups);
+    EXPECT_DOUBLE_EQ(cups->Weight(), 0.5);
     EXPECT_EQ(add(*weekly, *flour, 0.25, cup), cups);
     EXPECT_DOUBLE_EQ(cups->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(cups->Weight(), 1);
     EXPECT_DOUBLE_EQ(cups->ActualQuantity(), 0.75);
 
     // A bag of 500 g: the need grows in grams, and a second bag is bought once it is over.
@@ -201,13 +214,22 @@ TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
     ASSERT_TRUE(bags);
     EXPECT_EQ(bags->UnitID(), bag);
     EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
     EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 300);
     EXPECT_EQ(add(*weekly, *sugar, 200, gram), bags);
     EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 1);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
     EXPECT_EQ(add(*weekly, *sugar, 0.1, kilogram), bags);
     EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 600);
     EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 2);
-    EXPECT_DOUBLE_EQ(bags->Weight(), 500);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 1000);
+    // A line that buys nothing yet counts its weight as one bag's.
+    bags->setQuantity(0);
+    bags->setWeight(500);
+    EXPECT_EQ(add(*weekly, *sugar, 100, gram), bags);
+    EXPECT_DOUBLE_EQ(bags->QuantityDecimal(), 2);
+    EXPECT_DOUBLE_EQ(bags->Weight(), 1000);
+    EXPECT_DOUBLE_EQ(bags->ActualQuantity(), 700);
 
     // Units that convert to nothing are summed; a unit that cannot be related stands apart.
     auto parsley = ingredient(QStringLiteral("Parsley"));

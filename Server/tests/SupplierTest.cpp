@@ -295,3 +295,36 @@ TEST_F(SupplierTest, AFailedSaveKeepsTheCouponsItWasToDeleteAndARetryDeletesThem
     EXPECT_EQ(count(QStringLiteral("suppliers_coupons"), QStringLiteral("supp_id = ?"), {id}), 2);
     EXPECT_EQ(count(QStringLiteral("suppliers_coupons"), QStringLiteral("name = 'SPRING'")), 0);
 }
+
+// Each state the coupon advisor asks about, alone on a coupon; an expiry later today counts as
+// expired (the date is compared without its time), one tomorrow does not.
+TEST_F(SupplierTest, TheCouponStatesAreFoundEachOnItsOwn)
+{
+    const QDateTime laterToday(QDate::currentDate(), QTime(23, 30));
+    struct CouponCase
+    {
+        const char* what;
+        QVariant flagged;
+        QVariant used;
+        QVariant expires;
+        qint32 shoppingId;
+        int foundAs; // the state that finds it, 0 for none
+    };
+    const qint32 listId = 7;
+    for (const CouponCase& coupon :
+         {CouponCase{"flagged", 1, 0, QVariant(), 0, 1},
+          CouponCase{"used", 0, 1, QVariant(), listId, 2},
+          CouponCase{"expires later today", 0, 0, laterToday, 0, 3},
+          CouponCase{"expires tomorrow", 0, 0, laterToday.addDays(1), 0, 0},
+          CouponCase{"on a list, used unknown", 0, QVariant(), QVariant(), listId, 4},
+          CouponCase{"not on a list", 0, 0, QVariant(), 0, 0}}) {
+        ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DELETE FROM suppliers_coupons")));
+        insert(QStringLiteral("INSERT INTO suppliers_coupons (name, flag_yn, used_yn, "
+                              "date_expires, shopping_id) VALUES ('C', ?, ?, ?, ?)"),
+               {coupon.flagged, coupon.used, coupon.expires, coupon.shoppingId},
+               QStringLiteral("suppliers_coupons"));
+        for (int state = 1; state <= 4; ++state)
+            EXPECT_EQ(application().HasCoupons(state), state == coupon.foundAs)
+                << coupon.what << ", state " << state;
+    }
+}

@@ -142,7 +142,12 @@ void TechniqueDetailsForm::arrange(int width, int height)
     for (QWidget* atRight : {static_cast<QWidget*>(cmdSite), static_cast<QWidget*>(cmdTemplate),
                              static_cast<QWidget*>(txtTime)})
         atRight->move(rightButtonLeft, atRight->y());
-    lblTime->move(txtTime->x() - lblTime->width() - 5, lblTime->y());
+    // The time's caption stands before its box; the effort list gives way to it when the
+    // pane is narrow, so the two never overlap.
+    const int timeCaptionWidth = lblTime->fontMetrics().horizontalAdvance(lblTime->text()) + 4;
+    const int timeCaptionLeft = txtTime->x() - 5 - timeCaptionWidth;
+    lblTime->setGeometry(timeCaptionLeft, lblTime->y(), timeCaptionWidth, lblTime->height());
+    cboEffort->resize(qBound(60, timeCaptionLeft - 6 - cboEffort->x(), 150), cboEffort->height());
     const int comboWidth = qMax(100, rightButtonLeft - 5 - cboCategories->x());
     for (QWidget* box : {static_cast<QWidget*>(cboCategories), static_cast<QWidget*>(txtSite),
                          static_cast<QWidget*>(txtTemplate)})

@@ -20,6 +20,7 @@
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
+#include <QHeaderView>
 #include <QTableView>
 
 PANTRIO_COMPONENT("pnlMealPlans.TechniqueList", TechniqueList);
@@ -114,6 +115,9 @@ void TechniqueList::declareCommands()
 void TechniqueList::createContent()
 {
     ListPanel::createContent();
+    // The time column may be narrower than the list's usual least width (one unit less 18
+    // pixels): it fills what the other columns leave, and no scroll bar is needed for it.
+    grid()->horizontalHeader()->setDefaultSectionSize(20);
     layOutList();
 }
 

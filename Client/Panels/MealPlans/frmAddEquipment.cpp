@@ -123,10 +123,16 @@ void frmAddEquipment::showEquipment()
     m_txtNotes->setPlainText(m_equipment->Notes());
 }
 
+// The first field gets the focus when the dialog first shows. A window that was in front
+// meanwhile (the add-location dialog, a message) leaves the focus where the user or the
+// location check left it, so a typed name is not selected for replacing.
 void frmAddEquipment::activated()
 {
-    (RecordMode() == Panels::RecordEdit ? static_cast<QWidget*>(m_txtNotes) : m_txtName)
-        ->setFocus();
+    if (!m_focusPlaced) {
+        m_focusPlaced = true;
+        (RecordMode() == Panels::RecordEdit ? static_cast<QWidget*>(m_txtNotes) : m_txtName)
+            ->setFocus();
+    }
     evaluateButtons();
 }
 

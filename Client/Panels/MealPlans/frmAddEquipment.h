@@ -62,4 +62,5 @@ private:
     QPointer<QObject> m_parentPanel;
     std::unique_ptr<kvcmctl1::FlatControl> m_flatLocations;
     bool m_validating = false;
+    bool m_focusPlaced = false;
 };

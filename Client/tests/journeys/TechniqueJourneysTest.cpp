@@ -5,6 +5,7 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -159,4 +160,58 @@ TEST_F(TechniqueJourneys, ATechniqueARecipeUsesIsNotDeleted)
     EXPECT_TRUE(question->contains("Brunoise")) << question->toStdString();
     EXPECT_TRUE(refusal->contains("could not be deleted")) << refusal->toStdString();
     EXPECT_TRUE(listShows("Brunoise")) << "the technique stays";
+}
+
+// Equipment a recipe needs is named on the spot: typed in the recipe's equipment dialog, it is
+// described in the equipment dialog, stored, listed for the recipe and offered next time.
+TEST_F(TechniqueJourneys, EquipmentTypedForARecipeIsDescribedAndListed)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Pesto"));
+    ASSERT_TRUE(pick("Category:", "Main Dishes"));
+    // Procedures, then the same task offers the equipment.
+    ASSERT_TRUE(click("Procedures", taskPane()));
+    ASSERT_TRUE(click("Equipment", taskPane()));
+    // On the equipment pane the task offers the procedures again.
+    ASSERT_TRUE(waitForText("Procedures", taskPane())) << OnScreen::describe().toStdString();
+
+    auto described = std::make_shared<bool>(false);
+    whenWindowShows(QString(), [described](QWidget* dialog) {
+        whenWindowShows("New Equipment", [described](QWidget* equipment) {
+            EXPECT_TRUE(fill("Name:", "Mortar and pestle"));
+            auto* resource = OnScreen::first<QCheckBox>(equipment);
+            ASSERT_NE(resource, nullptr);
+            EXPECT_TRUE(click(resource->text(), equipment));
+            EXPECT_TRUE(fill("Notes:", "Granite, heavy."));
+            picture(QStringLiteral("equipment_dialog_new"), equipment);
+            *described = true;
+            EXPECT_TRUE(click("Add", equipment));
+        });
+        EXPECT_TRUE(fill("Equipment:", "Mortar and pestle"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(waitFor([described] { return *described; }));
+        EXPECT_TRUE(waitFor([dialog] {
+            auto* box = qobject_cast<QComboBox*>(
+                OnScreen::fieldBeside(OnScreen::find("Equipment:", dialog)));
+            return box && box->currentIndex() >= 0;
+        })) << "the new equipment is chosen";
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(waitForText("Mortar and pestle", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    picture(QStringLiteral("recipe_equipment_listed"));
+
+    // Stored: the next recipe line offers it among the equipment.
+    auto offered = std::make_shared<bool>(false);
+    whenWindowShows(QString(), [offered](QWidget* dialog) {
+        auto* box =
+            qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Equipment:", dialog)));
+        *offered = box && box->findText("Mortar and pestle") >= 0;
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    EXPECT_TRUE(waitFor([offered] { return *offered; }));
 }

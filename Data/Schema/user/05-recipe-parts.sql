@@ -173,6 +173,9 @@ CREATE TABLE techniques (
     bullet_style LONG DEFAULT 0
 );
 CREATE INDEX techniques_category ON techniques (category_id);
+-- A few technique categories (type 10) to start with.
+INSERT INTO categories (name, "type") VALUES
+    ('Knife Skills', 10), ('Cooking Methods', 10), ('Baking and Pastry', 10);
 
 -- The steps of a technique, in their order.
 CREATE TABLE techniques_text (

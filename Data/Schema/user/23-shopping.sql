@@ -52,6 +52,13 @@ ALTER TABLE suppliers ADD COLUMN employees SHORT DEFAULT 0;
 ALTER TABLE suppliers ADD COLUMN distribution TEXT COLLATE JET;
 CREATE INDEX suppliers_category ON suppliers (category_id);
 
+-- The categories (type 7) of the shopping lists made from a bar menu, a supplier and a meal
+-- plan (those of a cookbook and of the pantry are filed with their tables), and two to start
+-- with for the user's own lists.
+INSERT INTO categories (id, name, system_yn, "type") VALUES
+    (122, 'Bar Menus', 1, 7), (123, 'Suppliers', 1, 7), (124, 'Meal Plans', 1, 7);
+INSERT INTO categories (name, "type") VALUES ('Weekly Shopping', 7), ('Parties', 7);
+
 CREATE TABLE shopping (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT COLLATE JET,
@@ -171,7 +178,14 @@ CREATE INDEX suppliers_ingredients_supplier ON suppliers_ingredients (supp_id);
 CREATE INDEX suppliers_ingredients_ingredient ON suppliers_ingredients (ing_id);
 CREATE INDEX suppliers_ingredients_department ON suppliers_ingredients (department_id);
 
-CREATE VIEW search_shoppinglists AS SELECT id, name, category_id FROM shopping WHERE deleted_yn = 0;
+-- The shopping list list: each list with its category's name and its number of lines.
+CREATE VIEW search_shoppinglists AS
+    SELECT s.id AS id, s.name AS name, s.category_id AS category_id,
+           c.name AS category_name,
+           (SELECT COUNT(*) FROM shopping_ingredients l WHERE l.shopping_id = s.id) AS total
+    FROM shopping s
+    LEFT JOIN categories c ON c.id = s.category_id
+    WHERE s.deleted_yn = 0;
 
 CREATE VIEW search_departments AS SELECT id, name, system_yn FROM departments;
 

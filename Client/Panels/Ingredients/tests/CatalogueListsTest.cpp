@@ -329,7 +329,11 @@ TEST_F(CatalogueListsTest, CategoriesShowByKindAndAnEditKeepsAKindTheDialogLacks
     strip->searchInBox()->setCurrentIndex(strip->searchInBox()->findText(QStringLiteral("Type")));
     strip->lookForBox()->setEditText(QStringLiteral("techn"));
     QTest::keyClick(strip->lookForBox(), Qt::Key_Return);
-    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Sous vide")});
+    // The shipped technique categories are found beside the one made here, and nothing else.
+    const QStringList techniqueKinds = names(*list);
+    EXPECT_TRUE(techniqueKinds.contains(QStringLiteral("Sous vide")));
+    for (const QString& name : techniqueKinds)
+        EXPECT_EQ(cell(*list, name, 1), QStringLiteral("Techniques")) << name.toStdString();
     emit strip->Clear();
 
     select(*list, QStringLiteral("Sous vide"));

@@ -7,8 +7,10 @@
 #include <TypeAheadCombo.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -22,6 +24,12 @@ public:
                                 QVariant*)
     {
         requests << FormName;
+        if (showsWindow) {
+            // A window of its own in front, as the add-location dialog or a message is.
+            QDialog inFront;
+            QTimer::singleShot(50, &inFront, &QDialog::reject);
+            inFront.exec();
+        }
         auto* location = qobject_cast<TW3Lib::Location*>(
             Parameters->Item(QStringLiteral("Location")).Value().value<QObject*>());
         *Cancel = newLocation.isEmpty() || !location;
@@ -31,6 +39,7 @@ public:
 
     QStringList requests;
     QString newLocation;
+    bool showsWindow = false;
 };
 
 class EquipmentDialogTest : public TechniquePanelTest
@@ -99,6 +108,34 @@ TEST_F(EquipmentDialogTest, ANewPlaceIsMadeThroughTheAddLocationDialog)
               (QStringList{QStringLiteral("FormAddLocation"), QStringLiteral("FormAddLocation")}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM locations WHERE name = 'Garage'")), 1);
     EXPECT_EQ(equipment->Location()->Name(), QStringLiteral("Garage"));
+}
+
+// A place the add-location dialog was not given for keeps the focus in the box after that
+// dialog's window closed: the name typed before is neither selected nor replaced.
+TEST_F(EquipmentDialogTest, AWindowInFrontLeavesTheFocusWhereTheCheckPutIt)
+{
+    parent.showsWindow = true;
+    bool focusKept = false;
+    QString name;
+    EXPECT_TRUE(show<frmAddEquipment>("AddEquipment", 0, [&](frmAddEquipment* window) {
+        QTest::keyClicks(window->nameBox(), QStringLiteral("Mortar"));
+        leaveLocationBox(window, QStringLiteral("Top drawer"));
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        // The focus the window gives back once it is in front again.
+        const auto focusedIn = [window](QWidget* box) {
+            QWidget* focused = window->focusWidget();
+            return focused && (focused == box || box->isAncestorOf(focused));
+        };
+        focusKept = QTest::qWaitFor([&] { return focusedIn(window->locationBox()); }) &&
+                    !QTest::qWaitFor([&] { return focusedIn(window->nameBox()); }, 300);
+        QTest::keyClicks(window->focusWidget(), QStringLiteral("!"));
+        name = window->nameBox()->text();
+        window->cancelButton()->Click();
+    }));
+    EXPECT_TRUE(focusKept);
+    EXPECT_EQ(name, QStringLiteral("Mortar"));
+    EXPECT_EQ(parent.requests, QStringList{QStringLiteral("FormAddLocation")});
 }
 
 // A stored equipment shows its values; a first entry of another name never shows the window.

@@ -232,4 +232,19 @@ TEST_F(TechniqueDetailsTest, ANewCategoryNameBecomesATechniqueCategory)
     EXPECT_GE(box->currentIndex(), 0);
 }
 
+// The general pane at the width of a small window: the time's caption stands clear of the
+// effort list and whole, beside its box.
+TEST_F(TechniqueDetailsTest, TheTimeCaptionNeverCoversTheEffortList)
+{
+    panel->Refresh(nullptr);
+    panel->window()->show();
+    for (const int width : {741, 560}) {
+        panel->resize(width, 595);
+        const TechniqueDetailsForm& f = panel->form();
+        EXPECT_FALSE(f.lblTime->geometry().intersects(f.cboEffort->geometry())) << width;
+        EXPECT_GE(f.lblTime->width(), f.lblTime->sizeHint().width()) << width;
+        EXPECT_LT(f.lblTime->geometry().right(), f.txtTime->x()) << width;
+    }
+}
+
 } // namespace

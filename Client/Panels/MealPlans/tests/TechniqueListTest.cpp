@@ -5,6 +5,8 @@
 #include <Results.h>
 #include <ResultsModel.h>
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -112,6 +114,21 @@ TEST_F(TechniqueListTest, DeleteChoosesTheNextRowAndRefusesATechniqueInUse)
     list->deleteButton()->Click();
     choose(list, 0);
     EXPECT_EQ(list->model()->rowCount(), 1);
+}
+
+// The columns share the list's width at any width: a narrow panel needs no scroll bar.
+TEST_F(TechniqueListTest, TheColumnsFitTheListAtAnyWidth)
+{
+    storedTechnique(QStringLiteral("Julienne"), {}, 2);
+    TechniqueList* list = shownList();
+    list->window()->show();
+    for (const int width : {900, 600}) {
+        list->resize(width, 480);
+        QTableView* grid = list->grid();
+        EXPECT_LE(grid->geometry().right(), width) << width;
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << width;
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << width;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <Recipe.h>
 #include <RecipeItems.h>
 #include <ShoppingList.h>
+#include <ShoppingListIngredient.h>
 #include <ShoppingListIngredients.h>
 #include <ShoppingListRecipes.h>
 #include <TestSupport.h>
@@ -21,6 +22,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <memory>
 
 using Platform::MessageAnswer;
 using Platform::MessageRequest;
@@ -230,6 +232,13 @@ TEST_F(RecipeTargetsTest, PickedRecordsStoreTheRecipe)
     }
 
     auto list = storedTarget<TW3Lib::ShoppingList>(TW3Lib::twItemType::ShoppingList, "Saturday");
+    // A list is stored with at least one line: the recipe's lines come after it.
+    const qint32 salt = newIngredient(QStringLiteral("Salt"));
+    auto saltLine = std::make_unique<TW3Lib::ShoppingListIngredient>();
+    saltLine->Init(&application());
+    saltLine->setIngredientID(salt);
+    saltLine->setQuantity(1);
+    list->Ingredients()->AddItem(saltLine.release(), QString());
     ASSERT_EQ(list->Save(), TW3Lib::twRecordSuccess);
     host.answer = [&](Parameters& bag) {
         bag.Add(QStringLiteral("ShoppingListID"), list->ID());
@@ -242,12 +251,13 @@ TEST_F(RecipeTargetsTest, PickedRecordsStoreTheRecipe)
         ASSERT_EQ(stored->Recipes()->Count(), 1);
         EXPECT_EQ(stored->Recipes()->item(1)->RecipeID(), m_recipe->ID());
         EXPECT_EQ(stored->Recipes()->item(1)->Quantity(), 1);
-        ASSERT_EQ(stored->Ingredients()->Count(), 2);
-        EXPECT_EQ(stored->Ingredients()->item(1)->IngredientID(), milk);
+        ASSERT_EQ(stored->Ingredients()->Count(), 3);
+        EXPECT_EQ(stored->Ingredients()->item(1)->IngredientID(), salt);
+        EXPECT_EQ(stored->Ingredients()->item(2)->IngredientID(), milk);
         // In the unit the recipe shows it in (the user's measure system).
-        EXPECT_GT(stored->Ingredients()->item(1)->QuantityDecimal(), 0);
-        EXPECT_GT(stored->Ingredients()->item(1)->UnitID(), 0);
-        EXPECT_EQ(stored->Ingredients()->item(2)->IngredientID(), egg);
+        EXPECT_GT(stored->Ingredients()->item(2)->QuantityDecimal(), 0);
+        EXPECT_GT(stored->Ingredients()->item(2)->UnitID(), 0);
+        EXPECT_EQ(stored->Ingredients()->item(3)->IngredientID(), egg);
     }
 
     auto plan = storedTarget<TW3Lib::MealPlan>(TW3Lib::twItemType::MealPlan, "Sunday lunch");
