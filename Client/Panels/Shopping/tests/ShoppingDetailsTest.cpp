@@ -1,0 +1,174 @@
+#include "ShoppingDetails.h"
+#include "ShoppingListPanel.h"
+#include "ShoppingPanelFixture.h"
+
+#include <FlatButton.h>
+#include <Hyperlink.h>
+#include <Options.h>
+#include <Registry.h>
+#include <Results.h>
+#include <ResultsModel.h>
+#include <ShoppingListIngredient.h>
+#include <TypeAheadCombo.h>
+#include <vbalGrid.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+
+namespace {
+
+class ShoppingDetailsTest : public ShoppingPanelTest
+{
+protected:
+    pnlShopping::ShoppingDetails* shownEditor(TW3Lib::ShoppingList* list = nullptr,
+                                              QObject* results = nullptr)
+    {
+        auto* editor = makePanel<pnlShopping::ShoppingDetails>("pnlShopping_ShoppingDetails");
+        editor->show();
+        Parameters opened;
+        if (list)
+            opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list));
+        if (results)
+            opened.Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results));
+        editor->Refresh(list || results ? &opened : nullptr);
+        return editor;
+    }
+    static QStringList shownLines(pnlShopping::ShoppingDetails* editor)
+    {
+        vbalGrid* grid = editor->form().grdIngredients;
+        QStringList names;
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            if (grid->RowVisible(row))
+                names << grid->CellText(row, QStringLiteral("Ingredient")).toString();
+        }
+        return names;
+    }
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const Platform::MessageRequest& message : messages.messages())
+            texts << message.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+// A stored list shows its name, category and lines in the ingredient order; a refresh without
+// a list starts a new one with its own title and the options' print layout.
+TEST_F(ShoppingDetailsTest, ShowsAStoredListAndStartsANewOne)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    stored->setTemplate(QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Weekend"));
+    EXPECT_EQ(editor->form().cboCategories->currentText(), QStringLiteral("Weekly"));
+    EXPECT_EQ(shownLines(editor), QStringList({QStringLiteral("Bread"), QStringLiteral("Milk")}));
+    EXPECT_TRUE(editor->form().lblTotal->text().contains(QStringLiteral("4")))
+        << editor->form().lblTotal->text().toStdString();
+    EXPECT_TRUE(editor->IsExportable());
+    TestSupport::savePicture(*editor, QStringLiteral("shopping_details.png"));
+
+    application().Options()->setShoppingListPrinting(2);
+    editor->Refresh(nullptr);
+    EXPECT_EQ(editor->form().chrome.lnkTitle->Text(), QStringLiteral("New Shopping List"));
+    EXPECT_TRUE(editor->form().txtName->text().isEmpty());
+    EXPECT_EQ(editor->form().grdIngredients->Rows(), 0);
+    EXPECT_EQ(editor->form().cboPrinting->currentIndex(), 2);
+    EXPECT_FALSE(editor->IsExportable());
+}
+
+// Done on a list without a name says so and stays; with a name and a line the list is stored
+// and joins the rows of the list of shopping lists, and Done leaves.
+TEST_F(ShoppingDetailsTest, SavingANewListReachesTheListOfLists)
+{
+    storedList(QStringLiteral("Older"));
+    auto* lists = makePanel<pnlShopping::ShoppingList>("pnlShopping_ShoppingList");
+    lists->Refresh(nullptr);
+    ASSERT_EQ(lists->model()->rowCount(), 1);
+    pnlShopping::ShoppingDetails* editor = shownEditor(nullptr, lists->results());
+    auto salt = ingredient(QStringLiteral("Salt"));
+    editor->shoppingList()->Ingredients()->Add(salt.get(), 1, 1, unit);
+    editor->setIsChanged(true);
+    QSignalSpy done(editor, &Panels::PanelControl::Done);
+    editor->form().cmdOK->Click();
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_TRUE(told().last().contains(QStringLiteral("no name")))
+        << told().join('|').toStdString();
+
+    editor->form().txtName->setText(QStringLiteral("Picnic"));
+    editor->form().cmdOK->Click();
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_GT(editor->shoppingList()->ID(), 0);
+    ASSERT_EQ(lists->model()->rowCount(), 2);
+    EXPECT_TRUE(lists->model()
+                    ->match(lists->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Picnic"))
+                    .size() == 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM shopping_ingredients WHERE shopping_id "
+                                   "= ?"),
+                    {editor->shoppingList()->ID()}),
+              1);
+}
+
+// Removed lines keep the list changed even when the schedule dialog is not answered, so that
+// leaving still asks; the perishable filter shows only the perishable lines, and a stored
+// filter the panel does not know shows them all.
+TEST_F(ShoppingDetailsTest, RemovedLinesStayChangedAndFiltersFollowTheMarks)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    execute(QStringLiteral("UPDATE ingredients SET perish_yn = 1 WHERE name = 'Milk'"));
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    editor->FilterIngredients(QStringLiteral("Perish"));
+    EXPECT_EQ(shownLines(editor), QStringList{QStringLiteral("Milk")});
+    editor->FilterIngredients(QStringLiteral("All"));
+
+    vbalGrid* grid = editor->form().grdIngredients;
+    grid->setSelectedRow(1);
+    Q_EMIT grid->SelectionChange(1, 1);
+    ASSERT_TRUE(editor->form().cmdRemove->Enabled());
+    editor->form().cmdRemove->Click();
+    EXPECT_TRUE(told().last().contains(QStringLiteral("\"Bread\"")));
+    EXPECT_EQ(shownLines(editor), QStringList{QStringLiteral("Milk")});
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
+    editor->EditSchedule();
+    EXPECT_TRUE(editor->hasChanged()) << "an unanswered schedule keeps the removal";
+
+    Platform::Registry::write(Platform::Registry::CurrentUser, editor->settingsKey(),
+                              QStringLiteral("Filter"), QStringLiteral("Nonsense"));
+    editor->Refresh(nullptr);
+    auto again = shoppingList(stored->ID());
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(again.get()));
+    editor->Refresh(&opened);
+    EXPECT_EQ(editor->lines().filterName(), QStringLiteral("All"));
+    EXPECT_EQ(shownLines(editor).size(), 2);
+}
+
+// The printout reads the stored lines: a list whose save fails, or a new one never stored,
+// hands back nothing to print; a stored list with a template hands itself back.
+TEST_F(ShoppingDetailsTest, PrintsOnlyWhatIsStored)
+{
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    editor->form().txtTemplate->setText(QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    editor->form().txtName->setText(QStringLiteral("No lines yet"));
+    EXPECT_EQ(editor->PrintTo(), nullptr);
+    EXPECT_TRUE(told().last().contains(QStringLiteral("no ingredients")))
+        << told().join('|').toStdString();
+
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored.get()));
+    editor->Refresh(&opened);
+    editor->form().txtTemplate->setText(QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    QSignalSpy info(editor, &Panels::PanelControl::Info);
+    EXPECT_EQ(editor->PrintTo(), static_cast<QObject*>(stored.get()));
+    EXPECT_EQ(stored->Template(), QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twPrinted);
+}
