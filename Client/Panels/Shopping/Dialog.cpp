@@ -2,6 +2,8 @@
 
 #include "Component.h"
 #include "basShopping.h"
+#include "frmShoplistAskPrint.h"
+#include "frmViewRecipes.h"
 
 PANTRIO_COMPONENT("pnlShopping.Dialog", pnlShopping::Dialog);
 
@@ -9,8 +11,18 @@ namespace {
 
 // The window each form name opens; a name without a window says it is not installed and
 // answers "cancelled". The windows join this table as they are built.
-Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString&)
+template <typename Window> Panels::DialogWindow* makeShoppingWindow(Panels::LibraryContext&)
 {
+    return new Window;
+}
+
+Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
+{
+    using namespace pnlShopping;
+    if (name == QLatin1String("AskPrintType"))
+        return makeShoppingWindow<frmShoplistAskPrint>;
+    if (name == QLatin1String("ViewRecipes"))
+        return makeShoppingWindow<frmViewRecipes>;
     return nullptr;
 }
 
