@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "basShopping.h"
+#include "frmAddIngredient.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
 
@@ -19,6 +20,8 @@ template <typename Window> Panels::DialogWindow* makeShoppingWindow(Panels::Libr
 Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
 {
     using namespace pnlShopping;
+    if (name == QLatin1String("AddIngredient"))
+        return makeShoppingWindow<frmAddIngredient>;
     if (name == QLatin1String("AskPrintType"))
         return makeShoppingWindow<frmShoplistAskPrint>;
     if (name == QLatin1String("ViewRecipes"))

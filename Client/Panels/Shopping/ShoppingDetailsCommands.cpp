@@ -235,7 +235,7 @@ void ShoppingDetails::AddIngredient(int mode)
     Parameters* bag = OwnParameters();
     bag->Clear();
     QString key;
-    if (mode == Panels::RecordEdit) {
+    if (mode == basShopping::kRecordEdit) {
         if (row <= 0 || !m_ingredient)
             return;
         key = m_lines.keyOfRow(row);
@@ -265,8 +265,8 @@ void ShoppingDetails::AddIngredient(int mode)
     if (!ingredient)
         return;
     m_customMeasures = Vb::CBool(bag->valueOr(QStringLiteral("CustomMeasures"), m_customMeasures));
-    m_editRow = mode == Panels::RecordEdit ? row : 0;
-    QString* replaced = mode == Panels::RecordEdit ? &key : nullptr;
+    m_editRow = mode == basShopping::kRecordEdit ? row : 0;
+    QString* replaced = mode == basShopping::kRecordEdit ? &key : nullptr;
     bound->Ingredients()->Add(ingredient, Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0)),
                               Vb::CDbl(bag->valueOr(QStringLiteral("Quantity"), 0)),
                               Vb::CLng(bag->valueOr(QStringLiteral("UnitID"), 0)), nullptr, nullptr,
@@ -274,7 +274,7 @@ void ShoppingDetails::AddIngredient(int mode)
                               Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0)),
                               Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0)),
                               Vb::CBool(bag->valueOr(QStringLiteral("OverrideInventory"), false)),
-                              mode == Panels::RecordEdit, replaced);
+                              mode == basShopping::kRecordEdit, replaced);
     m_editRow = 0;
     setIsChanged(true);
     m_lines.sortAgain();

@@ -8,6 +8,10 @@ class LibraryContext;
 
 namespace basShopping {
 
+// The record modes of the library's dialogs.
+constexpr int kRecordAdd = 1;
+constexpr int kRecordEdit = 2;
+
 // The values every panel, dialog and Dialog object of the shopping panel library shares.
 Panels::LibraryContext& Library();
 
