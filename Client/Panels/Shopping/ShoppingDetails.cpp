@@ -116,7 +116,7 @@ ShoppingDetails::ShoppingDetails(QWidget* parent)
     setObjectName(kShopDetailsName);
     resize(741, 595);
     setUnansweredFormsCancel(true);
-    setQuestions({7103, 8198});
+    setQuestions({47751, 8198});
     // The print preview shows the list; the edits stay while it does.
     setCompanionPanels({QStringLiteral("pnlShopping_ShoppingDetails"),
                         QStringLiteral("pnlReports_TemplatePreview")});

@@ -50,6 +50,9 @@ constexpr qint16 kShopSavedIcon = 64;
 constexpr qint32 kShopSaveFailedText = 8133;
 constexpr qint32 kShopCategoryKind = 7;
 constexpr qint32 kShopNoTemplateText = 47750;
+constexpr qint32 kShopChooseTemplateText = 47756;
+constexpr qint32 kShopSaveFirstText = 47757;
+constexpr qint32 kShopSavingText = 47758;
 constexpr qint32 kShopNotBuiltText = 46623;
 constexpr int kShopPrintToScreen = 4;
 
@@ -96,7 +99,7 @@ qint32 ShoppingDetails::SaveList(bool stay)
         }
         ShoppingList* bound = shoppingList();
         if (hasChanged() && bound) {
-            emit Stat(services().text(7523), kShopSavingIcon);
+            emit Stat(services().text(kShopSavingText), kShopSavingIcon);
             writeControls(*bound);
             m_saveStatus = bound->Save();
             if (!guard.alive())
@@ -139,7 +142,8 @@ void ShoppingDetails::SaveListAs()
 {
     const Platform::LifeGuard guard(this);
     if (hasChanged()) {
-        const MessageAnswer answer = services().ask(7293, MessageRequest::Buttons::YesNoCancel);
+        const MessageAnswer answer =
+            services().ask(kShopSaveFirstText, MessageRequest::Buttons::YesNoCancel);
         if (!guard.alive() || answer != MessageAnswer::Yes || SaveList(true) != 0)
             return;
     }
@@ -542,7 +546,8 @@ QObject* ShoppingDetails::PrintTo(const QVariant&)
     Platform::guardCommand("printing the shopping list", "nothing is printed", [&] {
         const Platform::LifeGuard guard(this);
         if (m_form.txtTemplate->text().trimmed().isEmpty()) {
-            if (services().ask(7289, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+            if (services().ask(kShopChooseTemplateText, MessageRequest::Buttons::YesNo) !=
+                    MessageAnswer::Yes ||
                 !guard.alive())
                 return;
             chooseTemplate();

@@ -6,6 +6,7 @@
 #include <DesignedControls.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
+#include <IngredientMeasures.h>
 #include <LibraryContext.h>
 #include <Parameters.h>
 #include <Swallowed.h>
@@ -22,8 +23,8 @@ using Panels::DesignedControls::place;
 namespace {
 
 constexpr qint32 kShopLineHelp = 1098;
-constexpr qint32 kShopLineAddCaption = 11022;
-constexpr qint32 kShopLineEditCaption = 11023;
+constexpr qint32 kShopLineAddCaption = 47753;
+constexpr qint32 kShopLineEditCaption = 47754;
 
 } // namespace
 
@@ -31,13 +32,13 @@ namespace pnlShopping {
 
 frmAddIngredient::frmAddIngredient(QWidget* parent)
     : Panels::DialogFrame(basShopping::Library(), kShopLineHelp, parent),
-      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 325, 17), 1016)),
+      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 325, 17), kShopLineAddCaption)),
       m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 32, 221, 21))),
       m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 64, 325, 101)))
 {
     setObjectName(QStringLiteral("frmAddIngredient"));
-    VbControls::setTag(this, QStringLiteral("1016"));
-    place<QLabel>(this, "lblIngredient", QRect(8, 36, 97, 13), 1016);
+    VbControls::setTag(this, QString::number(kShopLineAddCaption));
+    place<QLabel>(this, "lblIngredient", QRect(8, 36, 97, 13), 47755);
     QFont bold = m_lblTitle->font();
     bold.setBold(true);
     m_lblTitle->setFont(bold);
@@ -114,6 +115,10 @@ void frmAddIngredient::ingredientChosen()
         Platform::guardLoadStep("the ingredient's measures", "the units stay as they were", [&] {
             m_untInfo->setIngredient(m_ingredient.get());
             m_untInfo->FilterActualUnits(m_ingredient->IsFluid());
+            // An ingredient without measures of its own is bought in any unit.
+            TW3Lib::IngredientMeasures* measures = m_ingredient->Measures();
+            if (!measures || measures->Count() == 0)
+                m_untInfo->setCustomFilter(false);
         });
     }
     updateOkButton();
