@@ -12,8 +12,10 @@
 #include <TypeAheadCombo.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -171,4 +173,62 @@ TEST_F(ShoppingDetailsTest, PrintsOnlyWhatIsStored)
     EXPECT_EQ(stored->Template(), QStringLiteral("Shopping Lists/A4 Standard.dot"));
     ASSERT_EQ(info.count(), 1);
     EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twPrinted);
+}
+
+// Leaving the category box with a typed name selects the category of that name in any
+// letters, a typed number the category of that id; a name no category has asks the category
+// dialog, and an unanswered dialog makes nothing. The chosen category is saved with the list.
+TEST_F(ShoppingDetailsTest, TypedCategoriesAreFoundByNameOrIdOrAskedFor)
+{
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    execute(QStringLiteral("UPDATE shopping SET category_id = 0"));
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    TypeAheadCombo* box = editor->form().cboCategories;
+    ASSERT_EQ(box->currentIndex(), -1);
+    const auto leaveWith = [box](const QString& typed) {
+        box->setCurrentIndex(-1);
+        box->setEditText(typed);
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &leaving);
+    };
+    leaveWith(QStringLiteral("weekly"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Weekly"));
+    leaveWith(QString::number(category));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Weekly"));
+
+    QSignalSpy forms(editor, &Panels::PanelControl::Form);
+    const int categories = count(QStringLiteral("SELECT COUNT(*) FROM categories"));
+    leaveWith(QStringLiteral("Party food"));
+    ASSERT_EQ(forms.count(), 1);
+    EXPECT_EQ(forms.at(0).at(0).toString(), QStringLiteral("FormAddCategory"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories")), categories);
+
+    leaveWith(QStringLiteral("Weekly"));
+    editor->setIsChanged(true);
+    ASSERT_EQ(editor->SaveList(true), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT category_id FROM shopping WHERE id = ?"), {stored->ID()}),
+        category);
+}
+
+// Ticking "leave out what the pantry holds" offers to take the pantry's ingredients off the
+// list; a list shown anew with the box ticked asks nothing.
+TEST_F(ShoppingDetailsTest, ThePantryExclusionOffersToRemoveWhatThePantryHolds)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    execute(QStringLiteral("INSERT INTO cabinet (ing_id) SELECT id FROM ingredients WHERE name = "
+                           "'Milk'"));
+    execute(QStringLiteral("UPDATE shopping SET exclude_yn = 1"));
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    EXPECT_TRUE(editor->form().chkExclude->isChecked());
+    EXPECT_TRUE(messages.messages().isEmpty()) << "showing the list asks nothing";
+    editor->form().chkExclude->click();
+    editor->form().chkExclude->click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(shownLines(editor), QStringList{QStringLiteral("Bread")});
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
+    EXPECT_TRUE(editor->hasChanged());
 }
