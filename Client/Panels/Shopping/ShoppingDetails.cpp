@@ -889,7 +889,6 @@ void ShoppingDetails::EnableCommands()
     enable("popShoppingIngredient_Aisles", aisle > 0);
     enable("popShoppingRecipe_Details", m_recipe != nullptr);
     enable("popShoppingRecipe_Remove", m_recipe != nullptr);
-    enable("popShoppingTitle_Delete", shoppingList() && shoppingList()->ID() > 0);
 }
 
 // ---- Showing, keys and size

@@ -109,6 +109,13 @@ qint32 ShoppingDetails::SaveList(bool stay)
                 showSaveRefusal(m_saveStatus);
                 return;
             }
+            // The main window's favourites menu of shopping lists follows the save.
+            if (QObject* host = Parent();
+                host && host->metaObject()->indexOfMethod("GetTop10Items(int)") >= 0)
+                QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
+                                          Q_ARG(int, TW3Lib::twShoppingList));
+            if (!guard.alive())
+                return;
             emit Info(Panels::twSaved);
             emit Stat(services().text(8132), kShopSavedIcon);
             Panels::basPanels::ResetDataChanged(VbControls::controls(this));

@@ -114,6 +114,16 @@ TEST_F(ShoppingDetailsTest, SavingANewListReachesTheListOfLists)
                                    "= ?"),
                     {editor->shoppingList()->ID()}),
               1);
+
+    QSignalSpy info(editor, &Panels::PanelControl::Info);
+    editor->DeleteList();
+    EXPECT_EQ(lists->model()->rowCount(), 1) << "the deleted list leaves the list of lists";
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twDeleted);
+    EXPECT_EQ(editor->shoppingList()->ID(), 0) << "a new list is shown";
+    editor->DeleteList();
+    EXPECT_TRUE(told().last().contains(QStringLiteral("could not be deleted")))
+        << "a list never stored cannot be deleted";
 }
 
 // Removed lines keep the list changed even when the schedule dialog is not answered, so that
