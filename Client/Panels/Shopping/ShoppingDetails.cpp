@@ -599,8 +599,9 @@ void ShoppingDetails::recipeSelected(int row)
 }
 
 // A line the list added or merged shows in its row: the one being edited, else the row of
-// the same ingredient and measuring unit (not while combining, when the grid fills anew), else
-// a new row at the end.
+// that line (not while combining, when the grid fills anew), else a new row at the end. The
+// row is found by the line's key: two lines of one ingredient without a package share their
+// ingredient and unit, and one would otherwise be drawn over the other.
 void ShoppingDetails::ingredientAdded(TW3Lib::ShoppingListIngredient* line)
 {
     if (!line)
@@ -608,7 +609,7 @@ void ShoppingDetails::ingredientAdded(TW3Lib::ShoppingListIngredient* line)
     vbalGrid* grid = m_form.grdIngredients;
     int row = m_editRow > 0 ? m_editRow : 0;
     if (row == 0 && !m_combining)
-        row = m_lines.rowOf(line->IngredientID(), line->ActualUnitID());
+        row = m_lines.rowOfKey(line->Key());
     if (row == 0)
         row = grid->AddRow();
     m_lines.writeRow(row, *line);

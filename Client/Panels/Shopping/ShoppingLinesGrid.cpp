@@ -168,11 +168,10 @@ void ShoppingLinesGrid::writeRow(int row, TW3Lib::ShoppingListIngredient& line)
     });
 }
 
-int ShoppingLinesGrid::rowOf(qint32 ingredientId, qint32 actualUnitId) const
+int ShoppingLinesGrid::rowOfKey(const QString& key) const
 {
-    for (int row = 1; row <= m_grid->Rows(); ++row) {
-        if (m_grid->CellItemData(row, column("Ingredient")) == ingredientId &&
-            m_grid->CellItemData(row, column("MaxUnitID")) == actualUnitId)
+    for (int row = 1; !key.isEmpty() && row <= m_grid->Rows(); ++row) {
+        if (keyOfRow(row) == key)
             return row;
     }
     return 0;

@@ -36,8 +36,8 @@ public:
     void fill(TW3Lib::ShoppingListIngredients* lines);
     // Writes the cells of one row (1-based) from the line.
     void writeRow(int row, TW3Lib::ShoppingListIngredient& line);
-    // The row of a line's ingredient measured in that unit, 0 when none.
-    int rowOf(qint32 ingredientId, qint32 actualUnitId) const;
+    // The row of the line of that key, 0 when none.
+    int rowOfKey(const QString& key) const;
     QString keyOfRow(int row) const;
     qint32 ingredientOfRow(int row) const;
     bool isPerishableRow(int row) const;

@@ -242,3 +242,61 @@ TEST_F(ShoppingDetailsTest, ThePantryExclusionOffersToRemoveWhatThePantryHolds)
     EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
     EXPECT_TRUE(editor->hasChanged());
 }
+
+// Lines come from the line dialog's answer: a second amount of an ingredient in its unit is
+// merged into its row, one in a unit that converts to nothing gets a row of its own, and a
+// changed line keeps its row; no line takes another's key.
+TEST_F(ShoppingDetailsTest, AnsweredLinesMergeOrJoinAndChangedLinesKeepTheirRow)
+{
+    auto milk = ingredient(QStringLiteral("Milk"));
+    const qint32 crate =
+        insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", "
+                              "convert_yn) VALUES ('crate', 'cr', 'crates', 1, 0)"),
+               QStringLiteral("units"));
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    struct Answer
+    {
+        qint32 unitId;
+        double quantity;
+    };
+    Answer next{unit, 1};
+    QObject::connect(editor, &Panels::PanelControl::Form, editor,
+                     [&](const QString& name, Parameters* asked, bool* cancel, QVariant*) {
+                         ASSERT_EQ(name, QStringLiteral("FormAddIngredient"));
+                         asked->Clear();
+                         auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
+                             application().GetItem(TW3Lib::twItemType::Ingredient, milk->ID()));
+                         chosen->setParent(asked);
+                         asked->Add(QStringLiteral("Ingredient"),
+                                    QVariant::fromValue<QObject*>(chosen));
+                         asked->Add(QStringLiteral("Quantity"), next.quantity);
+                         asked->Add(QStringLiteral("UnitID"), next.unitId);
+                         asked->Add(QStringLiteral("Cost"), 1.0);
+                         *cancel = false;
+                     });
+    vbalGrid* grid = editor->form().grdIngredients;
+    editor->AddIngredient(1);
+    next = {unit, 2};
+    editor->AddIngredient(1);
+    ASSERT_EQ(grid->Rows(), 1) << "the same ingredient in the same unit is one line";
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
+    next = {crate, 1};
+    editor->AddIngredient(1);
+    ASSERT_EQ(grid->Rows(), 2);
+    ASSERT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
+
+    grid->setSelectedRow(1);
+    Q_EMIT grid->SelectionChange(1, 1);
+    next = {unit, 5};
+    editor->AddIngredient(2);
+    EXPECT_EQ(grid->Rows(), 2) << "the changed line keeps its row";
+    ASSERT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
+    QStringList keys;
+    for (TW3Lib::ShoppingListIngredient* line : *editor->shoppingList()->Ingredients())
+        keys << line->Key();
+    EXPECT_NE(keys.at(0), keys.at(1));
+    QStringList rowKeys{editor->lines().keyOfRow(1), editor->lines().keyOfRow(2)};
+    rowKeys.sort();
+    keys.sort();
+    EXPECT_EQ(rowKeys, keys) << "every row names a line of the list";
+}
