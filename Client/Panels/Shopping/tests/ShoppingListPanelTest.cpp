@@ -139,3 +139,21 @@ TEST_F(ShoppingListPanelTest, DeleteChoosesTheNeighbouringRow)
     EXPECT_EQ(list->model()->rowCount(), 0) << "a list without lines is deleted";
     EXPECT_EQ(status.count(), 0);
 }
+
+// The export proposes the current month, from its first to its last day.
+TEST_F(ShoppingListPanelTest, ExportProposesTheCurrentMonth)
+{
+    pnlShopping::ShoppingList* list = shownList();
+    QSignalSpy forms(list, &Panels::PanelControl::Form);
+    list->ExportLists();
+    ASSERT_EQ(forms.count(), 1);
+    EXPECT_EQ(forms.at(0).at(0).toString(), QStringLiteral("FormShopListExport"));
+    Parameters* bag = list->OwnParameters();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(bag->Item(QStringLiteral("Caller")).Value().toString(),
+              QStringLiteral("ShoppingList"));
+    EXPECT_EQ(bag->Item(QStringLiteral("From")).Value().toDate(),
+              QDate(today.year(), today.month(), 1));
+    EXPECT_EQ(bag->Item(QStringLiteral("To")).Value().toDate(),
+              QDate(today.year(), today.month(), today.daysInMonth()));
+}
