@@ -64,6 +64,7 @@ constexpr qint32 kShopIngredientsHelp = 1098;
 constexpr qint32 kShopRecipesHelp = 1109;
 constexpr qint32 kShopTaskColour = 11886889;
 constexpr int kShopDeleteKey = Qt::Key_Delete;
+constexpr int kShopNumberFlags = 0x8026; // one line, right-aligned, cut with an ellipsis
 
 // The pictures of the grids' marks, by the keys the rows name them with.
 struct ShopIconPicture
@@ -234,6 +235,7 @@ void ShoppingDetails::createContent()
     recipes->AddColumn(QStringLiteral("Servings"), helper->Translate(9159), 0, -1, 60, true, false,
                        QString(), true, QString(), false, 100);
     recipes->AddColumn(QStringLiteral("Key"), QString(), 0, -1, -1, false);
+    layOutRecipeColumns();
     m_form.cboPrinting->clear();
     for (qint32 text : {8138, 8139, 8140, 8141})
         m_form.cboPrinting->addItem(helper->Translate(text));
@@ -536,6 +538,8 @@ void ShoppingDetails::fillRecipes()
                                   category ? category->Name() : QString());
                 grid->setCellText(row, QStringLiteral("Qty"), line->Quantity());
                 grid->setCellText(row, QStringLiteral("Servings"), line->Servings());
+                for (const char* figure : {"Qty", "Servings"})
+                    grid->setCellTextAlign(row, QLatin1String(figure), kShopNumberFlags);
                 grid->setCellText(row, QStringLiteral("Key"), line->Key());
             });
         }
@@ -945,7 +949,21 @@ void ShoppingDetails::Resize()
 {
     DetailsPanel::Resize();
     m_form.arrange(width(), height());
+    layOutRecipeColumns();
     m_lines.showColumns(m_lines.shownColumns());
+}
+
+// The recipe's name takes half the grid, its category three tenths, the figures the rest.
+void ShoppingDetails::layOutRecipeColumns()
+{
+    vbalGrid* grid = m_form.grdRecipes;
+    if (grid->ColumnCount() < 4)
+        return;
+    const int w = grid->width() - 4;
+    grid->setColumnWidth(QStringLiteral("Recipe"), w / 2);
+    grid->setColumnWidth(QStringLiteral("Category"), w * 3 / 10);
+    grid->setColumnWidth(QStringLiteral("Qty"), w / 10);
+    grid->setColumnWidth(QStringLiteral("Servings"), w / 10);
 }
 
 void ShoppingDetails::resizeEvent(QResizeEvent* event)
@@ -953,6 +971,7 @@ void ShoppingDetails::resizeEvent(QResizeEvent* event)
     DetailsPanel::resizeEvent(event);
     m_form.arrange(width(), height());
     if (PanelCreated()) {
+        layOutRecipeColumns();
         m_lines.showColumns(m_lines.shownColumns());
         m_lines.updateViewCaption(width());
     }

@@ -116,6 +116,7 @@ private:
     void fillCategories();
     void showList(TW3Lib::ShoppingList& list);
     void fillRecipes();
+    void layOutRecipeColumns();
     void startNewList();
     void writeControls(TW3Lib::ShoppingList& list);
     void showSaveRefusal(qint32 status);

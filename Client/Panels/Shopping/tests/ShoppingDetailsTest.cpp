@@ -9,6 +9,7 @@
 #include <Results.h>
 #include <ResultsModel.h>
 #include <ShoppingListIngredient.h>
+#include <ShoppingListRecipes.h>
 #include <TypeAheadCombo.h>
 #include <vbalGrid.h>
 
@@ -299,4 +300,50 @@ TEST_F(ShoppingDetailsTest, AnsweredLinesMergeOrJoinAndChangedLinesKeepTheirRow)
     rowKeys.sort();
     keys.sort();
     EXPECT_EQ(rowKeys, keys) << "every row names a line of the list";
+}
+
+// The recipes page lists the recipes the list was made from; a line's recipes are those of
+// them that use its ingredient, and removing a recipe keeps the lines it brought.
+TEST_F(ShoppingDetailsTest, RecipesShowAndTheLineRecipesAreThoseUsingItsIngredient)
+{
+    auto stored =
+        storedList(QStringLiteral("Baking"), {QStringLiteral("Flour"), QStringLiteral("Sugar")});
+    const qint32 bread = insert(QStringLiteral("INSERT INTO recipes (name) VALUES ('Bread')"),
+                                QStringLiteral("recipes"));
+    const qint32 fudge = insert(QStringLiteral("INSERT INTO recipes (name) VALUES ('Fudge')"),
+                                QStringLiteral("recipes"));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id) SELECT %1, 1, "
+                           "id FROM ingredients WHERE name = 'Flour'")
+                .arg(bread));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id) SELECT %1, 1, "
+                           "id FROM ingredients WHERE name = 'Sugar'")
+                .arg(fudge));
+    stored->Recipes()->Add(bread, 1);
+    stored->Recipes()->Add(fudge, 2);
+    ASSERT_EQ(stored->Save(), 0);
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    vbalGrid* recipes = editor->form().grdRecipes;
+    ASSERT_EQ(recipes->Rows(), 2);
+    EXPECT_EQ(recipes->CellText(1, QStringLiteral("Recipe")).toString(), QStringLiteral("Bread"));
+
+    vbalGrid* lines = editor->form().grdIngredients;
+    lines->setSelectedRow(1); // Flour, in the ingredient order
+    Q_EMIT lines->SelectionChange(1, 1);
+    QSignalSpy forms(editor, &Panels::PanelControl::Form);
+    editor->ShowLineRecipes();
+    ASSERT_EQ(forms.count(), 1);
+    Parameters* bag = editor->OwnParameters();
+    ASSERT_EQ(bag->Count(), 1);
+    EXPECT_EQ(bag->Item(1).Name(), QStringLiteral("Recipe1"));
+    EXPECT_EQ(bag->Item(1).Value().toString(), QStringLiteral("Bread"));
+
+    editor->ShowSection(QStringLiteral("Recipes"));
+    recipes->setSelectedRow(2);
+    Q_EMIT recipes->SelectionChange(2, 1);
+    editor->form().cmdRecipeRemove->Click();
+    EXPECT_EQ(recipes->Rows(), 1);
+    EXPECT_EQ(editor->shoppingList()->Recipes()->Count(), 1);
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2) << "the recipe's lines stay";
+    TestSupport::savePicture(*editor, QStringLiteral("shopping_details_recipes.png"));
 }
