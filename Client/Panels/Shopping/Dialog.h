@@ -19,6 +19,8 @@ public:
 
     // Every form name the library answers to, in the order they are looked up.
     static QStringList formNames();
+    // Show keeps no window once it returns, so there is nothing to let go of.
+    Q_INVOKABLE void Dispose() {}
 };
 
 } // namespace pnlShopping
