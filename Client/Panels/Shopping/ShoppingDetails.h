@@ -51,6 +51,12 @@ public:
     // Saves first and hands back the list to print; a list that could not be saved prints
     // nothing, since the printout reads the stored lines.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
+    // Favourites added to the list from outside the panel (12 ingredients, else recipes): the
+    // start, each item, the end. An ingredient becomes a line in its default measure (its first
+    // when none is the default); adding a recipe's ingredients comes with the recipe commands.
+    Q_INVOKABLE void FavoritesAddStarted(qint32 ItemType, bool* Cancel = nullptr);
+    Q_INVOKABLE void FavoritesItemAdded(qint32 ItemType, qint32 ItemID);
+    Q_INVOKABLE void FavoritesAddEnded(qint32 ItemType);
 
     // 0 when saved or unchanged, else the status shown. Without `stay` a save raises Done.
     qint32 SaveList(bool stay);

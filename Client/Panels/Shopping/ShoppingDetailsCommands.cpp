@@ -9,6 +9,8 @@
 #include <Category.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
+#include <IngredientMeasure.h>
+#include <IngredientMeasures.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
 #include <Parameters.h>
@@ -30,6 +32,7 @@
 #include <twEnums.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -55,6 +58,7 @@ constexpr qint32 kShopSaveFirstText = 47757;
 constexpr qint32 kShopSavingText = 47758;
 constexpr qint32 kShopNotBuiltText = 46623;
 constexpr int kShopPrintToScreen = 4;
+constexpr qint32 kShopFavoriteIngredients = 12;
 
 } // namespace
 
@@ -542,6 +546,57 @@ void ShoppingDetails::ShowLineRecipes()
             bag->Add(QStringLiteral("Recipe%1").arg(row), recipe->Name());
     }
     raiseForm(QStringLiteral("FormViewRecipes"));
+}
+
+// ---- Favourites added from outside ---------------------------------------------------------
+
+void ShoppingDetails::FavoritesAddStarted(qint32 ItemType, bool*)
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit Stat(services().text(ItemType == kShopFavoriteIngredients ? 8153 : 8155), -1);
+    m_form.grdIngredients->setRedraw(false);
+    m_form.grdRecipes->setRedraw(false);
+}
+
+void ShoppingDetails::FavoritesItemAdded(qint32 ItemType, qint32 ItemID)
+{
+    ShoppingList* bound = shoppingList();
+    TW3Lib::Application* application = library().application();
+    if (!bound || !application || ItemType != kShopFavoriteIngredients)
+        return;
+    std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient, ItemID));
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
+    if (!ingredient || ingredient->ID() <= 0)
+        return;
+    TW3Lib::IngredientMeasures* measures = ingredient->Measures();
+    TW3Lib::IngredientMeasure* chosen = nullptr;
+    for (int position = 1; measures && position <= measures->Count(); ++position) {
+        TW3Lib::IngredientMeasure* measure = measures->item(position);
+        if (!chosen || measure->IsDefault())
+            chosen = measure;
+        if (measure->IsDefault())
+            break;
+    }
+    if (chosen)
+        bound->Ingredients()->Add(ingredient, chosen->Cost(), 1, chosen->UnitID(), nullptr, nullptr,
+                                  QVariant(), chosen->Weight(), chosen->ActualUnitID());
+    else
+        bound->Ingredients()->Add(ingredient, 0, 1, -1, nullptr, nullptr, QVariant(), -1, -1);
+    setIsChanged(true);
+}
+
+void ShoppingDetails::FavoritesAddEnded(qint32 ItemType)
+{
+    m_lines.updateTotals();
+    m_lines.sortAgain();
+    m_form.grdIngredients->setRedraw(true);
+    m_form.grdRecipes->setRedraw(true);
+    emit Stat(services().text(ItemType == kShopFavoriteIngredients ? 8154 : 8156), -1);
+    QApplication::restoreOverrideCursor();
+    EnableCommands();
 }
 
 // ---- Printing, reconcile, export, e-mail and the schedule ------------------------------------

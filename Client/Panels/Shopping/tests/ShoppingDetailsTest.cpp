@@ -347,3 +347,21 @@ TEST_F(ShoppingDetailsTest, RecipesShowAndTheLineRecipesAreThoseUsingItsIngredie
     EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2) << "the recipe's lines stay";
     TestSupport::savePicture(*editor, QStringLiteral("shopping_details_recipes.png"));
 }
+
+// Favourite ingredients added from outside the panel become lines shown once the adding ends.
+TEST_F(ShoppingDetailsTest, FavouriteIngredientsAddedFromOutsideBecomeLines)
+{
+    auto eggs = ingredient(QStringLiteral("Eggs"));
+    auto cream = ingredient(QStringLiteral("Cream"));
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    QSignalSpy status(editor, &Panels::PanelControl::Stat);
+    editor->FavoritesAddStarted(12);
+    editor->FavoritesItemAdded(12, eggs->ID());
+    editor->FavoritesItemAdded(12, cream->ID());
+    editor->FavoritesItemAdded(12, 999999);
+    editor->FavoritesAddEnded(12);
+    EXPECT_EQ(shownLines(editor), QStringList({QStringLiteral("Cream"), QStringLiteral("Eggs")}));
+    EXPECT_TRUE(editor->hasChanged());
+    ASSERT_GE(status.count(), 2);
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Favourite ingredients added."));
+}
