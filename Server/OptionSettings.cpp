@@ -98,10 +98,11 @@ QVariant templateFolder(Options& options, int itemType)
 
 QVariant shippedTemplate(Options& options, int itemType)
 {
-    const char* name = itemType == twItemType::Recipe      ? "Recipe.dot"
-                       : itemType == twItemType::Cookbook  ? "Cookbook.dot"
-                       : itemType == twItemType::Technique ? "Technique.dot"
-                                                           : nullptr;
+    const char* name = itemType == twItemType::Recipe         ? "Recipe.dot"
+                       : itemType == twItemType::Cookbook     ? "Cookbook.dot"
+                       : itemType == twItemType::Technique    ? "Technique.dot"
+                       : itemType == twItemType::ShoppingList ? "Shopping Lists/A4 Standard.dot"
+                                                              : nullptr;
     return name ? options.Path(twPathTemplates) + QLatin1String(name) : QString();
 }
 

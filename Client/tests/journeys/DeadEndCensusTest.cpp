@@ -436,6 +436,23 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheTechniquePanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newList = [] {
+        choose({"File", "New", "Shopping List"});
+        waitForText("New Shopping List");
+    };
+    const auto shoppingLists = [this] {
+        click(OnScreen::find("Planning", part("tlbMain")));
+        click(OnScreen::find("Shopping Lists", part("tlbMain")));
+        waitForText("Go to Shopping List");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Shopping list editor"), newList, content);
+    items << areaItems(QStringLiteral("Shopping lists"), shoppingLists, content);
+    census(items);
+}
+
 TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

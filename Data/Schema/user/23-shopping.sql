@@ -178,13 +178,12 @@ CREATE INDEX suppliers_ingredients_supplier ON suppliers_ingredients (supp_id);
 CREATE INDEX suppliers_ingredients_ingredient ON suppliers_ingredients (ing_id);
 CREATE INDEX suppliers_ingredients_department ON suppliers_ingredients (department_id);
 
--- The shopping list list: each list with its category's name and its number of lines.
+-- The shopping list panel's rows: a list's category by name and the number of its lines.
 CREATE VIEW search_shoppinglists AS
-    SELECT s.id AS id, s.name AS name, s.category_id AS category_id,
-           c.name AS category_name,
-           (SELECT COUNT(*) FROM shopping_ingredients l WHERE l.shopping_id = s.id) AS total
-    FROM shopping s
-    LEFT JOIN categories c ON c.id = s.category_id
+    SELECT s.id AS id, s.name AS name, s.category_id AS category_id, s.favorite_yn AS favorite_yn,
+           c.name AS "Category_Name",
+           (SELECT COUNT(*) FROM shopping_ingredients i WHERE i.shopping_id = s.id) AS "Total"
+    FROM shopping s LEFT JOIN categories c ON c.id = s.category_id
     WHERE s.deleted_yn = 0;
 
 CREATE VIEW search_departments AS SELECT id, name, system_yn FROM departments;

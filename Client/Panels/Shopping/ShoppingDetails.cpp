@@ -1,0 +1,980 @@
+#include "ShoppingDetails.h"
+
+#include "basShopping.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <Component.h>
+#include <Conversion.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
+#include <FlatButton.h>
+#include <Helper.h>
+#include <Hyperlink.h>
+#include <Ingredient.h>
+#include <LibraryContext.h>
+#include <LifeGuard.h>
+#include <Options.h>
+#include <Parameters.h>
+#include <Recipe.h>
+#include <Registry.h>
+#include <Results.h>
+#include <ShoppingList.h>
+#include <ShoppingListIngredient.h>
+#include <ShoppingListIngredients.h>
+#include <ShoppingListRecipe.h>
+#include <ShoppingListRecipes.h>
+#include <Swallowed.h>
+#include <TypeAheadCombo.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <basMenu.h>
+#include <basPanels.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+#include <vbalImageList.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
+
+using TW3Lib::ShoppingList;
+
+namespace {
+
+const QString kShopDetailsName = QStringLiteral("ShoppingDetails");
+const QString kShoppingLibraryName = QStringLiteral("pnlShopping");
+constexpr qint32 kShopListCategories = 7;
+constexpr qint32 kShopGeneralHelp = 1108;
+constexpr qint32 kShopIngredientsHelp = 1098;
+constexpr qint32 kShopRecipesHelp = 1109;
+constexpr qint32 kShopTaskColour = 11886889;
+constexpr int kShopDeleteKey = Qt::Key_Delete;
+constexpr int kShopNumberFlags = 0x8026; // one line, right-aligned, cut with an ellipsis
+
+// The pictures of the grids' marks, by the keys the rows name them with.
+struct ShopIconPicture
+{
+    const char* key;
+    qint32 picture;
+};
+constexpr ShopIconPicture kShopIconPictures[] = {
+    {"standarditem", 16002}, {"flag", 55007}, {"exclamation", 55006}, {"perishable", 16203}};
+
+void showListStep(const char* what, const std::function<void()>& step)
+{
+    Platform::guardLoadStep(what, "each step of showing a shopping list goes on after a failure",
+                            step);
+}
+
+bool focusLeavesForControl(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+QString readShopSetting(const QString& key, const QString& name)
+{
+    QString stored;
+    Platform::Registry::read(Platform::Registry::CurrentUser, key, name, stored);
+    return stored;
+}
+
+bool shopFlagSetting(const QString& stored)
+{
+    return stored.trimmed().isEmpty() || Vb::Val(stored) != 0;
+}
+
+} // namespace
+
+namespace pnlShopping {
+
+ShoppingDetails::ShoppingDetails(QWidget* parent)
+    : DetailsPanel(basShopping::Library(), parent), m_form(this),
+      m_lines(
+          m_form.grdIngredients, m_form.lnkView, m_form.lblTotal,
+          [this](const QString& key) {
+              vbalCommandBar* menu = services().hostMenu();
+              CommandBarButton* button = menu ? menu->Buttons()->Item(key) : nullptr;
+              return button ? button->Caption() : QString();
+          },
+          [this](qint32 id) { return services().text(id); })
+{
+    setObjectName(kShopDetailsName);
+    resize(741, 595);
+    setUnansweredFormsCancel(true);
+    setQuestions({47751, 8198});
+    // The print preview shows the list; the edits stay while it does.
+    setCompanionPanels({QStringLiteral("pnlShopping_ShoppingDetails"),
+                        QStringLiteral("pnlReports_TemplatePreview")});
+    addSection(QStringLiteral("Ingredients"), m_form.pbxIngredients, kShopIngredientsHelp,
+               m_form.grdIngredients);
+    addSection(QStringLiteral("General"), m_form.pbxDetails, kShopGeneralHelp,
+               m_form.cboCategories);
+    addSection(QStringLiteral("Recipes"), m_form.pbxRecipes, kShopRecipesHelp, m_form.pbxRecipes);
+    connectControls();
+    OwnParameters();
+}
+
+ShoppingDetails::~ShoppingDetails()
+{
+    Dispose();
+}
+
+QObject* ShoppingDetails::ActiveObject() const
+{
+    return m_list.data();
+}
+
+ShoppingList* ShoppingDetails::shoppingList() const
+{
+    return qobject_cast<ShoppingList*>(m_list.data());
+}
+
+bool ShoppingDetails::IsExportable() const
+{
+    return shoppingList() && shoppingList()->ID() > 0;
+}
+
+bool ShoppingDetails::IsPrintable() const
+{
+    TW3Lib::Application* application = library().application();
+    return application && application->HasWord() && shoppingList();
+}
+
+std::array<qint32, 3> ShoppingDetails::defaultScheme() const
+{
+    return {0x9CA2CE, 0xEFEBEF, 0x5259A5};
+}
+
+// ---- Construction ----------------------------------------------------------------------------
+
+void ShoppingDetails::connectControls()
+{
+    ShoppingDetailsForm& f = m_form;
+    f.cboCategories->installEventFilter(this);
+    f.grdIngredients->installEventFilter(this);
+    connect(f.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveList(false); });
+    connect(f.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
+            &ShoppingDetails::taskItemClicked);
+    connect(f.chrome.lnkTitle, &kvcmctl1::Hyperlink::Click, this, &ShoppingDetails::showTitleMenu);
+    connect(f.lnkView, &kvcmctl1::Hyperlink::Click, this,
+            [this] { showPopup(QStringLiteral("popShoppingView"), m_form.lnkView); });
+    connect(f.cmdTemplate, &kvcmctl1::FlatButton::Click, this, &ShoppingDetails::chooseTemplate);
+    connect(f.cmdAdd, &kvcmctl1::FlatButton::Click, this,
+            [this] { showPopup(QStringLiteral("popShoppingAdd"), m_form.cmdAdd); });
+    connect(f.cmdRecipeAdd, &kvcmctl1::FlatButton::Click, this,
+            [this] { showPopup(QStringLiteral("popShoppingAdd"), m_form.cmdRecipeAdd); });
+    connect(f.cmdEdit, &kvcmctl1::FlatButton::Click, this, [this] { AddIngredient(2); });
+    connect(f.cmdRemove, &kvcmctl1::FlatButton::Click, this, &ShoppingDetails::RemoveLines);
+    connect(f.cmdRemoveAll, &kvcmctl1::FlatButton::Click, this, [this] { RemoveAll(false); });
+    connect(f.cmdRecipeRemove, &kvcmctl1::FlatButton::Click, this, &ShoppingDetails::RemoveRecipes);
+    connect(f.cmdRecipeRemoveAll, &kvcmctl1::FlatButton::Click, this, [this] { RemoveAll(true); });
+    connect(f.chkExclude, &QCheckBox::clicked, this, &ShoppingDetails::excludeClicked);
+    connect(f.lnkExclude, &kvcmctl1::Hyperlink::Click, this, &ShoppingDetails::removePantryLines);
+    connect(f.grdIngredients, &vbalGrid::SelectionChange, this,
+            [this](int row, int) { ingredientSelected(row); });
+    connect(f.grdIngredients, &vbalGrid::DblClick, this, [this](int row, int) {
+        if (row > 0)
+            AddIngredient(2);
+    });
+    connect(f.grdRecipes, &vbalGrid::SelectionChange, this,
+            [this](int row, int) { recipeSelected(row); });
+    connect(f.grdIngredients, &vbalGrid::MouseUp, this, [this](int button, int, int x, int y) {
+        if (button == 2)
+            Panels::basMenu::ShowPopupAt(m_form.grdIngredients, services().hostMenu(), x, y,
+                                         QStringLiteral("popShoppingIngredient"));
+    });
+    connect(f.grdRecipes, &vbalGrid::MouseUp, this, [this](int button, int, int x, int y) {
+        if (button == 2)
+            Panels::basMenu::ShowPopupAt(m_form.grdRecipes, services().hostMenu(), x, y,
+                                         QStringLiteral("popShoppingRecipe"));
+    });
+    connect(f.cboCategories, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
+    connect(f.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
+        m_form.cboCategories->setCurrentIndex(-1);
+        m_form.cboCategories->setEditText(QString());
+        m_form.cmdRemoveCategory->setEnabledProperty(false);
+    });
+}
+
+void ShoppingDetails::createContent()
+{
+    Resource::Helper* helper = library().ensureHelper();
+    if (!helper)
+        throw std::runtime_error("the shopping list panel has no resource helper");
+    helper->TranslateForm(this);
+    Redraw();
+    buildTaskPane();
+    makeIcons();
+    m_lines.addColumns(helper, m_icons);
+    vbalGrid* recipes = m_form.grdRecipes;
+    recipes->Clear(true);
+    recipes->setImageList(m_icons);
+    recipes->AddColumn(QStringLiteral("Recipe"), helper->Translate(4046), 0, -1, -1, true, false,
+                       QString(), true, QString(), false, 102);
+    recipes->AddColumn(QStringLiteral("Category"), helper->Translate(2000), 0, -1, -1, true, false,
+                       QString(), true, QString(), false, 102);
+    recipes->AddColumn(QStringLiteral("Qty"), helper->Translate(7100), 0, -1, 60, true, false,
+                       QString(), true, QString(), false, 100);
+    recipes->AddColumn(QStringLiteral("Servings"), helper->Translate(9159), 0, -1, 60, true, false,
+                       QString(), true, QString(), false, 100);
+    recipes->AddColumn(QStringLiteral("Key"), QString(), 0, -1, -1, false);
+    layOutRecipeColumns();
+    m_form.cboPrinting->clear();
+    for (qint32 text : {8138, 8139, 8140, 8141})
+        m_form.cboPrinting->addItem(helper->Translate(text));
+    const Panels::PanelServices host = services();
+    Panels::basMenu::LoadMenuFile(library(), kShopDetailsName, host.hostMenu(), host.hostIcons(),
+                                  false);
+    loadSettings();
+    m_form.arrange(width(), height());
+}
+
+void ShoppingDetails::makeIcons()
+{
+    if (!m_icons)
+        m_icons = new vbalImageList(this);
+    m_icons->Clear();
+    m_icons->setImageWidth(16);
+    m_icons->setImageHeight(16);
+    Resource::Helper* helper = library().helper();
+    for (const ShopIconPicture& icon : kShopIconPictures) {
+        Platform::guardLoadStep("a mark of the shopping list's grids",
+                                "a missing picture leaves the mark without an icon", [&] {
+                                    const QVariant picture =
+                                        helper ? helper->LoadPictureFromDLL(icon.picture, 1)
+                                               : QVariant();
+                                    if (picture.isValid())
+                                        m_icons->AddFromHandle(picture, 1, QLatin1String(icon.key));
+                                });
+    }
+}
+
+void ShoppingDetails::buildTaskPane()
+{
+    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
+    Resource::Helper* helper = library().helper();
+    TW3Lib::Application* application = library().application();
+    const auto add = [helper](ExplorerBar* bar, const char* key, qint32 text) {
+        return bar->Items()->Add(QLatin1String(key), helper->Translate(text), -1, QString(),
+                                 ExplorerBarItem::Link, kShopTaskColour, true);
+    };
+    pane->setRedraw(false);
+    pane->Bars()->Clear();
+    ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(4327));
+    add(common, "itmDetails", 9219)->setTag(QStringLiteral("General"));
+    add(common, "itmRecipes", 8143)->setTag(QStringLiteral("Recipes"));
+    add(common, "itmCombine", 8148);
+    add(common, "itmPerish", 8174)->setIsPopup(true);
+    add(common, "itmScheduler", 8010);
+    add(common, "itmReconcile", 8200)->setIsPopup(true);
+    add(common, "itmDelete", 8016);
+    ExplorerBar* last = common;
+    if (application && application->HasOutlook() &&
+        application->HasWizard(TW3Lib::twWizardImportExport)) {
+        last = pane->Bars()->Add(last, QStringLiteral("barOutlook"), helper->Translate(11007));
+        add(last, "itmExport", 8184);
+    }
+    last = pane->Bars()->Add(last, QStringLiteral("barOnline"), helper->Translate(4332));
+    add(last, "itmEmail", 8239);
+    ExplorerBar* other =
+        pane->Bars()->Add(last, QStringLiteral("barOther"), helper->Translate(4328));
+    if (application && application->HasWizard(2))
+        add(other, "itmShopWizard", 31300);
+    add(other, "itmCabinet", 20014);
+    add(other, "itmInventory", 1101);
+    add(other, "itmShopList", 47752);
+    pane->setRedraw(true);
+}
+
+// The template folder chosen last and the view are kept for the next time.
+void ShoppingDetails::disposeContent()
+{
+    saveSettings();
+    m_ingredient.clear();
+    m_recipe.clear();
+    m_ownIngredient.reset();
+    m_ownRecipe.reset();
+    m_list.clear();
+    m_ownList.reset();
+    m_results.clear();
+}
+
+// ---- Settings ----------------------------------------------------------------------------------
+
+void ShoppingDetails::loadSettings()
+{
+    const QString key = settingsKey();
+    const QString options = library().optionsKey();
+    if (TW3Lib::Application* application = library().application())
+        m_templateFolder = application->Options()->TemplateFolder(TW3Lib::twItemType::ShoppingList);
+    m_customMeasures = shopFlagSetting(readShopSetting(options, QStringLiteral("CustomMeasures")));
+    m_overrideInventory =
+        shopFlagSetting(readShopSetting(key, QStringLiteral("OverrideInventory")));
+    const qint32 measures =
+        static_cast<qint32>(Vb::Val(readShopSetting(options, QStringLiteral("Measurements"))));
+    m_measurements = measures != 0 ? measures : 1;
+    const auto orDefault = [&key](const char* name, const QString& fallback,
+                                  const QStringList& known) {
+        const QString stored = readShopSetting(key, QLatin1String(name)).trimmed();
+        return known.contains(stored) ? stored : fallback;
+    };
+    // A stored filter, sort or column set the panel does not know shows the default one.
+    m_lines.setView(orDefault("SortBy", QStringLiteral("Ingredient"),
+                              {QStringLiteral("Ingredient"), QStringLiteral("Supplier"),
+                               QStringLiteral("Aisle")}),
+                    orDefault("SortOrder", QStringLiteral("Asc"),
+                              {QStringLiteral("Asc"), QStringLiteral("Desc")}),
+                    orDefault("Filter", QStringLiteral("All"),
+                              {QStringLiteral("All"), QStringLiteral("Invalid"),
+                               QStringLiteral("Cabinet"), QStringLiteral("Perish")}),
+                    orDefault("Show", QStringLiteral("Details"),
+                              {QStringLiteral("Details"), QStringLiteral("Ingredients"),
+                               QStringLiteral("Costs"), QStringLiteral("Supplier")}));
+    checkViewMenu();
+}
+
+void ShoppingDetails::saveSettings()
+{
+    const QString key = settingsKey();
+    const QString options = library().optionsKey();
+    const auto write = [](const QString& at, const char* name, const QString& value) {
+        Platform::Registry::write(Platform::Registry::CurrentUser, at, QLatin1String(name), value);
+    };
+    const auto flag = [](bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); };
+    Platform::guardCommand("keeping the shopping list panel's settings", "they are not kept", [&] {
+        if (TW3Lib::Application* application = library().application())
+            application->Options()->setTemplateFolder(TW3Lib::twItemType::ShoppingList,
+                                                      m_templateFolder);
+        write(options, "CustomMeasures", flag(m_customMeasures));
+        write(key, "OverrideInventory", flag(m_overrideInventory));
+        write(options, "Measurements", QString::number(m_measurements));
+        write(key, "SortBy", m_lines.sortBy());
+        write(key, "SortOrder", m_lines.sortOrder());
+        write(key, "Filter", m_lines.filterName());
+        write(key, "Show", m_lines.shownColumns());
+    });
+}
+
+void ShoppingDetails::checkViewMenu()
+{
+    vbalCommandBar* menu = services().hostMenu();
+    if (!menu)
+        return;
+    const auto check = [menu](const QString& prefix, const QStringList& names,
+                              const QString& chosen) {
+        for (const QString& name : names) {
+            if (CommandBarButton* button = menu->Buttons()->Item(prefix + name))
+                button->setChecked(name == chosen);
+        }
+    };
+    const QString sort = QStringLiteral("popShoppingSort_");
+    const QString view = QStringLiteral("popShoppingView_");
+    check(sort, {QStringLiteral("Ingredient"), QStringLiteral("Supplier"), QStringLiteral("Aisle")},
+          m_lines.sortBy());
+    check(sort, {QStringLiteral("Asc"), QStringLiteral("Desc")}, m_lines.sortOrder());
+    check(view,
+          {QStringLiteral("All"), QStringLiteral("Invalid"), QStringLiteral("Perish"),
+           QStringLiteral("Cabinet")},
+          m_lines.filterName());
+    check(view,
+          {QStringLiteral("Ingredients"), QStringLiteral("Costs"), QStringLiteral("Supplier"),
+           QStringLiteral("Details")},
+          m_lines.shownColumns());
+}
+
+// ---- Showing a list
+// ------------------------------------------------------------------------------
+
+void ShoppingDetails::Refresh(Parameters* parameters)
+{
+    keepControls();
+    m_refreshing = true;
+    const Platform::LifeGuard guard(this);
+    showListStep("list tool",
+                 [this] { emit Tool(kShoppingLibraryName + QStringLiteral(".ShoppingList")); });
+    if (section() != QLatin1String("Ingredients"))
+        ShowSection(QStringLiteral("Ingredients"));
+    else if (!guard.yield())
+        return;
+    showListStep("settings", [this] { loadSettings(); });
+    showListStep("categories", [this] { fillCategories(); });
+    auto* given = parameters && parameters->Count() > 0 &&
+                          parameters->Item(1).Name() == QLatin1String("ShoppingList")
+                      ? qobject_cast<ShoppingList*>(parameters->Item(1).Value().value<QObject*>())
+                      : nullptr;
+    if (given) {
+        const Panels::basPanels::BusyPointer busy;
+        emit Stat(services().text(4306), -1);
+        showListStep("the list", [&] {
+            if (shoppingList() && shoppingList()->ID() != given->ID())
+                Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
+            bind(given, false);
+            showList(*given);
+        });
+        emit Stat(QString(), -1);
+    } else {
+        showListStep("a new list", [this] { startNewList(); });
+    }
+    showListStep("list results", [&] { takeResults(parameters); });
+    m_lines.updateTotals();
+    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+        remove->setEnabled(shoppingList() && shoppingList()->ID() > 0);
+    m_ingredient.clear();
+    m_ownIngredient.reset();
+    EnableCommands();
+    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+    resetChanged();
+    m_refreshing = false;
+}
+
+void ShoppingDetails::bind(ShoppingList* shown, bool own)
+{
+    std::unique_ptr<ShoppingList> previous = std::move(m_ownList);
+    if (own)
+        m_ownList.reset(shown);
+    else if (previous.get() == shown)
+        m_ownList = std::move(previous);
+    if (m_list != shown)
+        connectList(shown);
+    m_list = shown;
+}
+
+void ShoppingDetails::connectList(ShoppingList* list)
+{
+    if (ShoppingList* before = shoppingList())
+        disconnect(before, nullptr, this, nullptr);
+    if (!list)
+        return;
+    connect(list, &ShoppingList::IngredientAdded, this, &ShoppingDetails::ingredientAdded);
+    connect(list, &ShoppingList::CombineStarted, this, &ShoppingDetails::combineStarted);
+    connect(list, &ShoppingList::CombineEnded, this, &ShoppingDetails::combineEnded);
+    connect(list, &ShoppingList::AskPrintType, this, &ShoppingDetails::askPrintType);
+}
+
+// The Results handed over with the first list stay for every list shown later.
+void ShoppingDetails::takeResults(Parameters* parameters)
+{
+    if (!m_resultsTaken && parameters && parameters->contains(QStringLiteral("Results"))) {
+        m_results = qobject_cast<TW3Lib::Results*>(
+            parameters->Item(QStringLiteral("Results")).Value().value<QObject*>());
+        m_resultsTaken = m_results != nullptr;
+    }
+    if (ShoppingList* bound = shoppingList())
+        bound->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
+}
+
+void ShoppingDetails::fillCategories()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const QSignalBlocker quiet(m_form.cboCategories);
+    fillLookup(m_form.cboCategories, application->Categories(),
+               QStringLiteral("type = %1").arg(kShopListCategories));
+    m_form.cboCategories->setCurrentIndex(-1);
+}
+
+void ShoppingDetails::showList(ShoppingList& shown)
+{
+    ShoppingDetailsForm& f = m_form;
+    showListStep("name", [&] {
+        f.chrome.lnkTitle->setText(shown.Name());
+        f.txtName->setText(shown.Name());
+    });
+    showListStep("category", [&] {
+        const int found = f.cboCategories->findData(shown.CategoryID());
+        f.cboCategories->setCurrentIndex(shown.CategoryID() > 0 ? found : -1);
+        f.cmdRemoveCategory->setEnabledProperty(f.cboCategories->currentIndex() >= 0);
+    });
+    showListStep("choices", [&] {
+        f.chkFavorite->setChecked(shown.IsFavorite());
+        f.chkExclude->setChecked(shown.ExcludeCabinet());
+        f.chkSeparate->setChecked(shown.IsPerishSeparate());
+        f.txtTemplate->setText(shown.Template());
+        f.txtNotes->setPlainText(shown.Notes());
+        f.cboPrinting->setCurrentIndex(qBound(-1, shown.PrintType(), 3));
+    });
+    showListStep("lines", [&] { m_lines.fill(shown.Ingredients()); });
+    showListStep("view", [&] { m_lines.updateViewCaption(width()); });
+    showListStep("recipes", [&] { fillRecipes(); });
+}
+
+void ShoppingDetails::fillRecipes()
+{
+    vbalGrid* grid = m_form.grdRecipes;
+    grid->setRedraw(false);
+    grid->Clear();
+    ShoppingList* list = shoppingList();
+    TW3Lib::ShoppingListRecipes* recipes = list ? list->Recipes() : nullptr;
+    const int icon = m_icons ? m_icons->ItemIndex(QStringLiteral("standarditem")) - 1 : -1;
+    if (recipes) {
+        for (TW3Lib::ShoppingListRecipe* line : *recipes) {
+            const int row = grid->AddRow();
+            showListStep("a recipe row", [&] {
+                TW3Lib::Recipe* recipe = line->Recipe();
+                grid->setCellText(row, QStringLiteral("Recipe"),
+                                  recipe ? recipe->Name() : QString());
+                grid->setCellIcon(row, QStringLiteral("Recipe"), icon);
+                grid->setCellItemData(row, QStringLiteral("Recipe"), recipe ? recipe->ID() : 0);
+                TW3Lib::Category* category = recipe ? recipe->Category() : nullptr;
+                grid->setCellText(row, QStringLiteral("Category"),
+                                  category ? category->Name() : QString());
+                grid->setCellText(row, QStringLiteral("Qty"), line->Quantity());
+                grid->setCellText(row, QStringLiteral("Servings"), line->Servings());
+                for (const char* figure : {"Qty", "Servings"})
+                    grid->setCellTextAlign(row, QLatin1String(figure), kShopNumberFlags);
+                grid->setCellText(row, QStringLiteral("Key"), line->Key());
+            });
+        }
+    }
+    grid->setRedraw(true);
+}
+
+void ShoppingDetails::startNewList()
+{
+    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
+    TW3Lib::Application* application = library().application();
+    auto* made =
+        application
+            ? qobject_cast<ShoppingList*>(application->CreateItem(TW3Lib::twItemType::ShoppingList))
+            : nullptr;
+    bind(made, true);
+    m_form.chrome.lnkTitle->setText(services().text(8028));
+    m_lines.fill(nullptr);
+    m_lines.updateViewCaption(width());
+    fillRecipes();
+    if (application) {
+        TW3Lib::Options* options = application->Options();
+        m_form.chkExclude->setChecked(options->ExcludeOnHand());
+        m_form.chkSeparate->setChecked(options->SeparatePerishable());
+        m_form.chkFavorite->setChecked(options->IsAutoFavorite(TW3Lib::twItemType::ShoppingList));
+        m_form.cboPrinting->setCurrentIndex(qBound(-1, options->ShoppingListPrinting(), 3));
+    }
+    if (m_form.cboPrinting->currentIndex() < 0)
+        m_form.cboPrinting->setCurrentIndex(0);
+    m_form.txtName->setFocus();
+}
+
+// ---- The grids ----------------------------------------------------------------------------------
+
+void ShoppingDetails::ingredientSelected(int row)
+{
+    m_ingredient.clear();
+    m_ownIngredient.reset();
+    const qint32 id = m_lines.ingredientOfRow(row);
+    TW3Lib::Application* application = library().application();
+    if (row > 0 && id > 0 && application) {
+        m_ownIngredient.reset(application->GetItem(TW3Lib::twItemType::Ingredient, id));
+        m_ingredient = m_ownIngredient.get();
+    }
+    EnableCommands();
+}
+
+void ShoppingDetails::recipeSelected(int row)
+{
+    m_recipe.clear();
+    m_ownRecipe.reset();
+    vbalGrid* grid = m_form.grdRecipes;
+    const qint32 id =
+        row > 0 && row <= grid->Rows() ? grid->CellItemData(row, QStringLiteral("Recipe")) : 0;
+    TW3Lib::Application* application = library().application();
+    if (id > 0 && application) {
+        m_ownRecipe.reset(application->GetItem(TW3Lib::twItemType::Recipe, id));
+        m_recipe = m_ownRecipe.get();
+    }
+    EnableCommands();
+}
+
+// A line the list added or merged shows in its row: the one being edited, else the row of
+// that line (not while combining, when the grid fills anew), else a new row at the end. The
+// row is found by the line's key: two lines of one ingredient without a package share their
+// ingredient and unit, and one would otherwise be drawn over the other.
+void ShoppingDetails::ingredientAdded(TW3Lib::ShoppingListIngredient* line)
+{
+    if (!line)
+        return;
+    vbalGrid* grid = m_form.grdIngredients;
+    int row = m_editRow > 0 ? m_editRow : 0;
+    if (row == 0 && !m_combining)
+        row = m_lines.rowOfKey(line->Key());
+    if (row == 0)
+        row = grid->AddRow();
+    m_lines.writeRow(row, *line);
+}
+
+void ShoppingDetails::combineStarted()
+{
+    m_combineBusy = true;
+    m_combining = true;
+    m_form.grdIngredients->setRedraw(false);
+    m_form.grdIngredients->Clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit Stat(services().text(8149), -1);
+}
+
+void ShoppingDetails::combineEnded(qint32 status)
+{
+    if (status != 0) {
+        services().tell(8151, Panels::PanelServices::Icon::Warning);
+        // The list is as it was: its lines show again.
+        if (ShoppingList* list = shoppingList())
+            m_lines.fill(list->Ingredients());
+    } else {
+        m_lines.sortAgain();
+        emit Stat(services().text(8150), -1);
+        setIsChanged(true);
+    }
+    m_form.grdIngredients->setRedraw(true);
+    m_lines.updateTotals();
+    m_combining = false;
+    m_combineBusy = false;
+    QApplication::restoreOverrideCursor();
+    EnableCommands();
+}
+
+// The list's printing asks the layout through the print choice dialog.
+void ShoppingDetails::askPrintType(qint32* typeToPrint, bool* saveIngredients, bool* cancel)
+{
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("PrintingType"), m_form.cboPrinting->currentIndex());
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormAskPrintType"));
+    if (!guard.alive() || !answered) {
+        if (cancel)
+            *cancel = true;
+        return;
+    }
+    const qint32 chosen = Vb::CLng(bag->valueOr(QStringLiteral("PrintingType"), 0));
+    if (typeToPrint)
+        *typeToPrint = chosen;
+    if (chosen != 0 && saveIngredients)
+        *saveIngredients = Vb::CBool(bag->valueOr(QStringLiteral("Save"), false));
+}
+
+// ---- Sections, the task pane and menus ---------------------------------------------------------
+
+// The two page items always offer the two pages that are not shown.
+void ShoppingDetails::ShowSection(const QString& tag)
+{
+    if (tag == QLatin1String("General") || tag == QLatin1String("Ingredients") ||
+        tag == QLatin1String("Recipes"))
+        showSection(tag);
+}
+
+void ShoppingDetails::sectionChanging(const QString& shown)
+{
+    ExplorerBarItem* details = taskItem("barCommon", "itmDetails");
+    ExplorerBarItem* recipes = taskItem("barCommon", "itmRecipes");
+    const auto label = [this](ExplorerBarItem* item, qint32 text, const char* tag) {
+        if (!item)
+            return;
+        item->setText(services().text(text));
+        item->setTag(QLatin1String(tag));
+    };
+    if (shown == QLatin1String("General")) {
+        label(details, 11071, "Ingredients");
+        label(recipes, 8143, "Recipes");
+    } else if (shown == QLatin1String("Ingredients")) {
+        label(details, 9219, "General");
+        label(recipes, 8143, "Recipes");
+    } else if (shown == QLatin1String("Recipes")) {
+        label(recipes, 11071, "Ingredients");
+        label(details, 9219, "General");
+    }
+}
+
+ExplorerBarItem* ShoppingDetails::taskItem(const char* bar, const char* key) const
+{
+    ExplorerBar* found = m_form.chrome.expTasks->Bars()->Item(QLatin1String(bar));
+    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
+}
+
+void ShoppingDetails::taskItemClicked(ExplorerBarItem* item)
+{
+    if (!item)
+        return;
+    Platform::guardCommand("shopping list task", "the panel stays as it was", [&] {
+        if (TW3Lib::Application* application = library().application())
+            application->PlaySound(TW3Lib::twSoundClickTask);
+        const QString key = item->Key();
+        if (key == QLatin1String("itmDetails") || key == QLatin1String("itmRecipes"))
+            ShowSection(item->Tag());
+        else if (key == QLatin1String("itmCombine"))
+            CombineLines();
+        else if (key == QLatin1String("itmDelete"))
+            DeleteList();
+        else if (key == QLatin1String("itmExport"))
+            ExportList();
+        else if (key == QLatin1String("itmEmail"))
+            EmailList();
+        else if (key == QLatin1String("itmScheduler"))
+            EditSchedule();
+        else if (key == QLatin1String("itmCabinet"))
+            emit Task(QStringLiteral("TaskCabinetList"), nullptr);
+        else if (key == QLatin1String("itmInventory"))
+            emit Task(QStringLiteral("TaskInventoryList"), nullptr);
+        else if (key == QLatin1String("itmShopList"))
+            emit Task(QStringLiteral("TaskShoppingList"), nullptr);
+        else if (key == QLatin1String("itmPerish"))
+            showTaskMenu(item, QStringLiteral("popShoppingPerish"));
+        else if (key == QLatin1String("itmReconcile"))
+            showTaskMenu(item, QStringLiteral("popShoppingReconcile"));
+    });
+}
+
+// Beside the clicked item, at the task pane's right edge.
+void ShoppingDetails::showTaskMenu(ExplorerBarItem* item, const QString& menu)
+{
+    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
+    ExplorerBar* bar = pane->Bars()->Item(QStringLiteral("barCommon"));
+    Panels::basMenu::ShowPopupAt(this, services().hostMenu(), pane->width(),
+                                 pane->y() + (bar ? bar->Top() : 0) + item->Top() + 18, menu);
+}
+
+void ShoppingDetails::showPopup(const QString& menu, QWidget* below)
+{
+    Platform::guardCommand("shopping list menu", "the menu does not show", [&] {
+        QWidget* page = below->parentWidget();
+        Panels::basMenu::ShowPopupAt(page, services().hostMenu(), below->x(),
+                                     below->y() + below->height(), menu);
+    });
+}
+
+void ShoppingDetails::showTitleMenu()
+{
+    Platform::guardCommand("shopping list title menu", "the menu does not show", [&] {
+        vbalCommandBar* menu = services().hostMenu();
+        if (!menu)
+            return;
+        kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
+        Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
+                                     QStringLiteral("popShoppingTitle"));
+    });
+}
+
+void ShoppingDetails::ButtonClick(CommandBarButton* button)
+{
+    if (!button)
+        return;
+    Platform::guardCommand("shopping list menu command", "the panel stays as it was", [&] {
+        if (TW3Lib::Application* application = library().application())
+            application->PlaySound(TW3Lib::twSoundClickMenu);
+        const QString key = button->Key();
+        const QString sort = QStringLiteral("popShoppingSort_");
+        const QString view = QStringLiteral("popShoppingView_");
+        if (key == QLatin1String("popShoppingTitle_List"))
+            emit Task(QStringLiteral("TaskShoppingList"), nullptr);
+        else if (key == QLatin1String("popShoppingTitle_SaveAs"))
+            SaveListAs();
+        else if (key == QLatin1String("popShoppingTitle_Add"))
+            NewList();
+        else if (key == QLatin1String("popShoppingTitle_Delete"))
+            DeleteList();
+        else if (key == QLatin1String("popShoppingIngredient_Recipes"))
+            ShowLineRecipes();
+        else if (key == QLatin1String("popShoppingIngredient_Details")) {
+            if (m_ingredient) {
+                OwnParameters()->ClearAndAdd(QStringLiteral("Ingredient"),
+                                             QVariant::fromValue<QObject*>(m_ingredient.data()));
+                emit Task(QStringLiteral("TaskIngredientDetails"), OwnParameters());
+            }
+        } else if (key == QLatin1String("popShoppingIngredient_Supplier"))
+            openLineSupplier(QStringLiteral("TaskSupplierChange"));
+        else if (key == QLatin1String("popShoppingIngredient_Coupons"))
+            openLineSupplier(QStringLiteral("TaskCouponList"));
+        else if (key == QLatin1String("popShoppingRecipe_Details")) {
+            if (m_recipe) {
+                OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
+                                             QVariant::fromValue<QObject*>(m_recipe.data()));
+                emit Task(QStringLiteral("TaskRecipeChange"), OwnParameters());
+            }
+        } else if (key == QLatin1String("popShoppingPerish_Save"))
+            SavePerishables();
+        else if (key == QLatin1String("popShoppingIngredient_Aisles"))
+            emit Task(QStringLiteral("TaskAisleList"), nullptr);
+        else if (key == QLatin1String("popShoppingIngredient_Edit"))
+            AddIngredient(2);
+        else if (key == QLatin1String("popShoppingIngredient_Remove"))
+            RemoveLines();
+        else if (key == QLatin1String("popShoppingRecipe_Remove"))
+            RemoveRecipes();
+        else if (key == QLatin1String("popShoppingAdd_Ingredient"))
+            AddIngredient(1);
+        else if (key == QLatin1String("popShoppingPerish_Remove"))
+            RemovePerishables();
+        else if (key == QLatin1String("popShoppingPerish_Print"))
+            PrintPerishables();
+        else if (key == QLatin1String("popShoppingReconcile_Quick"))
+            ReconcileList(true);
+        else if (key == QLatin1String("popShoppingReconcile_Advanced"))
+            ReconcileList(false);
+        else if (key == sort + QLatin1String("Asc") || key == sort + QLatin1String("Desc"))
+            SortIngredients(m_lines.sortBy(), key.mid(sort.size()));
+        else if (key.startsWith(sort))
+            SortIngredients(key.mid(sort.size()), m_lines.sortOrder());
+        else if (key.startsWith(view)) {
+            const QString name = key.mid(view.size());
+            if (QStringList{QStringLiteral("All"), QStringLiteral("Invalid"),
+                            QStringLiteral("Perish"), QStringLiteral("Cabinet")}
+                    .contains(name))
+                FilterIngredients(name);
+            else
+                ShowColumns(name);
+        } else if (key.startsWith(QLatin1String("popShopping")))
+            answerNotBuilt(key);
+    });
+}
+
+void ShoppingDetails::SortIngredients(const QString& by, const QString& order)
+{
+    m_lines.sort(by, order);
+    checkViewMenu();
+    m_lines.updateViewCaption(width());
+}
+
+void ShoppingDetails::FilterIngredients(const QString& shown)
+{
+    m_lines.filter(shown, true);
+    m_lines.updateTotals();
+    checkViewMenu();
+    m_lines.updateViewCaption(width());
+    EnableCommands();
+}
+
+void ShoppingDetails::ShowColumns(const QString& shown)
+{
+    m_lines.showColumns(shown);
+    checkViewMenu();
+    m_lines.updateViewCaption(width());
+}
+
+void ShoppingDetails::EnableCommands()
+{
+    ShoppingDetailsForm& f = m_form;
+    const bool line = f.grdIngredients->SelectedRow() > 0 && m_ingredient;
+    f.cmdEdit->setEnabledProperty(line);
+    f.cmdRemove->setEnabledProperty(line);
+    f.cmdRemoveAll->setEnabledProperty(f.grdIngredients->Rows() > 0);
+    const bool recipe = f.grdRecipes->SelectedRow() > 0 && m_recipe;
+    f.cmdRecipeRemove->setEnabledProperty(recipe);
+    f.cmdRecipeRemoveAll->setEnabledProperty(f.grdRecipes->Rows() > 0);
+    const int row = f.grdIngredients->SelectedRow();
+    const qint32 supplier =
+        row > 0 ? f.grdIngredients->CellItemData(row, QStringLiteral("Supplier")) : 0;
+    const qint32 aisle = row > 0 ? f.grdIngredients->CellItemData(row, QStringLiteral("Aisle")) : 0;
+    vbalCommandBar* menu = services().hostMenu();
+    if (!menu)
+        return;
+    const auto enable = [menu](const char* key, bool on) {
+        if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
+            button->setEnabled(on);
+    };
+    for (const char* key : {"popShoppingIngredient_Recipes", "popShoppingIngredient_Details",
+                            "popShoppingIngredient_Edit", "popShoppingIngredient_Remove"})
+        enable(key, m_ingredient != nullptr);
+    enable("popShoppingIngredient_Supplier", supplier > 0);
+    enable("popShoppingIngredient_Coupons", supplier > 0);
+    enable("popShoppingIngredient_Aisles", aisle > 0);
+    enable("popShoppingRecipe_Details", m_recipe != nullptr);
+    enable("popShoppingRecipe_Remove", m_recipe != nullptr);
+}
+
+// ---- Showing, keys and size
+// ----------------------------------------------------------------------
+
+void ShoppingDetails::showEvent(QShowEvent* event)
+{
+    DetailsPanel::showEvent(event);
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return;
+    emit Help(library().helpFile, kShopIngredientsHelp, nullptr, kShoppingLibraryName);
+    if (guard.alive())
+        m_form.txtName->setFocus();
+}
+
+void ShoppingDetails::hideEvent(QHideEvent* event)
+{
+    DetailsPanel::hideEvent(event);
+    if (PanelCreated())
+        saveSettings();
+}
+
+QWidget* ShoppingDetails::firstControl() const
+{
+    return m_form.txtName;
+}
+
+bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.grdIngredients && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == kShopDeleteKey) {
+        RemoveLines();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && watched == m_form.cboCategories &&
+        focusLeavesForControl(static_cast<QFocusEvent*>(event)->reason()) && !m_validating) {
+        // The category dialog takes the focus too: its own leave is no second validation.
+        const Platform::LifeGuard guard(this);
+        m_validating = true;
+        const bool passed = validateCategory();
+        if (!guard.alive())
+            return true;
+        m_validating = false;
+        if (!passed)
+            QTimer::singleShot(0, m_form.cboCategories,
+                               [this] { m_form.cboCategories->setFocus(); });
+    }
+    return DetailsPanel::eventFilter(watched, event);
+}
+
+void ShoppingDetails::Resize()
+{
+    DetailsPanel::Resize();
+    m_form.arrange(width(), height());
+    layOutRecipeColumns();
+    m_lines.showColumns(m_lines.shownColumns());
+}
+
+// The recipe's name takes half the grid, its category three tenths, the figures the rest.
+void ShoppingDetails::layOutRecipeColumns()
+{
+    vbalGrid* grid = m_form.grdRecipes;
+    if (grid->ColumnCount() < 4)
+        return;
+    const int w = grid->width() - 4;
+    grid->setColumnWidth(QStringLiteral("Recipe"), w / 2);
+    grid->setColumnWidth(QStringLiteral("Category"), w * 3 / 10);
+    grid->setColumnWidth(QStringLiteral("Qty"), w / 10);
+    grid->setColumnWidth(QStringLiteral("Servings"), w / 10);
+}
+
+void ShoppingDetails::resizeEvent(QResizeEvent* event)
+{
+    DetailsPanel::resizeEvent(event);
+    m_form.arrange(width(), height());
+    if (PanelCreated()) {
+        layOutRecipeColumns();
+        m_lines.showColumns(m_lines.shownColumns());
+        m_lines.updateViewCaption(width());
+    }
+}
+
+} // namespace pnlShopping

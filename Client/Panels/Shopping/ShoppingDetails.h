@@ -1,0 +1,169 @@
+#pragma once
+
+#include "ShoppingDetailsForm.h"
+#include "ShoppingLinesGrid.h"
+
+#include <DetailsPanel.h>
+
+#include <QPointer>
+#include <memory>
+
+class ExplorerBarItem;
+class vbalImageList;
+namespace TW3Lib {
+class Results;
+class ShoppingList;
+class ShoppingListIngredient;
+} // namespace TW3Lib
+
+namespace pnlShopping {
+
+// The shopping list editor: one list's lines (a grid with its view, total and commands) on
+// one page, the recipes it was made from on another, and its category, pantry and perishable
+// choices, favourite mark, print layout, template and notes on the general page, the name above
+// them all. Everything shown is the bound list, and everything written goes through its Save.
+// The list's Results, handed over with the first list shown, go to every list bound later, so
+// that their saves and deletes reach the list of shopping lists.
+class ShoppingDetails : public Panels::DetailsPanel
+{
+    Q_OBJECT
+    Q_PROPERTY(int DataType READ DataType)
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+    Q_PROPERTY(bool IsExportable READ IsExportable)
+    Q_PROPERTY(bool IsPrintable READ IsPrintable)
+    Q_PROPERTY(bool IsSendable READ IsSendable)
+
+public:
+    explicit ShoppingDetails(QWidget* parent = nullptr);
+    ~ShoppingDetails() override;
+
+    int DataType() const { return 32; }
+    QObject* ActiveObject() const;
+    bool IsExportable() const;
+    bool IsPrintable() const;
+    bool IsSendable() const { return IsPrintable(); }
+
+    // Binds the list of a first parameter named "ShoppingList"; anything else starts a new
+    // list with the options' choices.
+    Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
+    Q_INVOKABLE void Resize() override;
+    // Saves first and hands back the list to print; a list that could not be saved prints
+    // nothing, since the printout reads the stored lines.
+    Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
+    // Favourites added to the list from outside the panel (12 ingredients, else recipes): the
+    // start, each item, the end. An ingredient becomes a line in its default measure (its first
+    // when none is the default); adding a recipe's ingredients comes with the recipe commands.
+    Q_INVOKABLE void FavoritesAddStarted(qint32 ItemType, bool* Cancel = nullptr);
+    Q_INVOKABLE void FavoritesItemAdded(qint32 ItemType, qint32 ItemID);
+    Q_INVOKABLE void FavoritesAddEnded(qint32 ItemType);
+
+    // 0 when saved or unchanged, else the status shown. Without `stay` a save raises Done.
+    qint32 SaveList(bool stay);
+    void SaveListAs();
+    void NewList();
+    void DeleteList();
+    void CombineLines();
+    // The line dialog: 1 adds a line, 2 changes the selected one.
+    void AddIngredient(int mode);
+    void RemoveLines();
+    void RemoveRecipes();
+    // Both pages' lines and recipes; `recipesPage` chooses the question.
+    void RemoveAll(bool recipesPage);
+    void RemovePerishables();
+    void SavePerishables();
+    void ShowLineRecipes();
+    void PrintPerishables();
+    void ReconcileList(bool quick);
+    void ExportList();
+    void EmailList();
+    void EditSchedule();
+    // The page named by a task item's tag ("General", "Ingredients" or "Recipes").
+    void ShowSection(const QString& tag);
+    void EnableCommands();
+    void SortIngredients(const QString& by, const QString& order);
+    void FilterIngredients(const QString& shown);
+    void ShowColumns(const QString& shown);
+
+    const ShoppingDetailsForm& form() const { return m_form; }
+    ShoppingLinesGrid& lines() { return m_lines; }
+    TW3Lib::ShoppingList* shoppingList() const;
+    QObject* listResults() const { return m_results.data(); }
+
+Q_SIGNALS:
+    // Asks the main window to print the panel's print object to a twPrintToEnum target.
+    void Prnt(int ToWhere);
+
+protected:
+    void createContent() override;
+    void disposeContent() override;
+    qint32 saveRecord(bool stay) override { return SaveList(stay); }
+    QWidget* firstControl() const override;
+    void sectionChanging(const QString& section) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::array<qint32, 3> defaultScheme() const override;
+
+private:
+    void connectControls();
+    void connectList(TW3Lib::ShoppingList* list);
+    void buildTaskPane();
+    void makeIcons();
+    void taskItemClicked(ExplorerBarItem* item);
+    void showTitleMenu();
+    void showTaskMenu(ExplorerBarItem* item, const QString& menu);
+    void showPopup(const QString& menu, QWidget* below);
+    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
+
+    void bind(TW3Lib::ShoppingList* list, bool own);
+    void takeResults(Parameters* parameters);
+    void fillCategories();
+    void showList(TW3Lib::ShoppingList& list);
+    void fillRecipes();
+    void layOutRecipeColumns();
+    void startNewList();
+    void writeControls(TW3Lib::ShoppingList& list);
+    void showSaveRefusal(qint32 status);
+    void loadSettings();
+    void saveSettings();
+    void checkViewMenu();
+
+    void ingredientSelected(int row);
+    void recipeSelected(int row);
+    void ingredientAdded(TW3Lib::ShoppingListIngredient* line);
+    void combineStarted();
+    void combineEnded(qint32 status);
+    void askPrintType(qint32* typeToPrint, bool* saveIngredients, bool* cancel);
+    void excludeClicked();
+    void removePantryLines();
+    void chooseTemplate();
+    bool validateCategory();
+    void answerNotBuilt(const QString& key);
+    void openLineSupplier(const QString& task);
+
+    ShoppingDetailsForm m_form;
+    ShoppingLinesGrid m_lines;
+    vbalImageList* m_icons = nullptr;
+    QPointer<QObject> m_list;
+    std::unique_ptr<TW3Lib::ShoppingList> m_ownList;
+    QPointer<QObject> m_results; // the list of shopping lists' Results
+    bool m_resultsTaken = false;
+    QPointer<QObject> m_ingredient;
+    QPointer<QObject> m_recipe;
+    std::unique_ptr<QObject> m_ownIngredient;
+    std::unique_ptr<QObject> m_ownRecipe;
+    QString m_templateFolder;
+    qint32 m_measurements = 1;
+    bool m_customMeasures = true;
+    bool m_overrideInventory = true;
+    bool m_refreshing = false;
+    bool m_combining = false;
+    bool m_combineBusy = false;
+    int m_editRow = 0;
+    qint32 m_saveStatus = 0;
+    bool m_validating = false;
+};
+
+} // namespace pnlShopping

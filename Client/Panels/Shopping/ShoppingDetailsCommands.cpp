@@ -1,0 +1,784 @@
+// The shopping list editor's commands: save, save as, new, delete, combine, the lines and
+// recipes, the perishables, printing, reconcile, export, e-mail, the schedule, the template and
+// a new category typed in the category box.
+#include "ShoppingDetails.h"
+
+#include "basShopping.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <FlatButton.h>
+#include <Ingredient.h>
+#include <IngredientMeasure.h>
+#include <IngredientMeasures.h>
+#include <LibraryContext.h>
+#include <LifeGuard.h>
+#include <Parameters.h>
+#include <Recipe.h>
+#include <RecordMode.h>
+#include <Scheduler.h>
+#include <ShoppingList.h>
+#include <ShoppingListIngredient.h>
+#include <ShoppingListIngredients.h>
+#include <ShoppingListRecipe.h>
+#include <ShoppingListRecipes.h>
+#include <Supplier.h>
+#include <Swallowed.h>
+#include <TemplateChooser.h>
+#include <TypeAheadCombo.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <basPanels.h>
+#include <twEnums.h>
+#include <vbalGrid.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::ShoppingList;
+
+namespace {
+
+constexpr qint32 kShopNotSaved = -100002;
+constexpr qint32 kShopNoName = -50;
+constexpr qint32 kShopNoLines = -51;
+constexpr qint16 kShopSavingIcon = 16028;
+constexpr qint16 kShopSavedIcon = 64;
+constexpr qint32 kShopSaveFailedText = 8133;
+constexpr qint32 kShopCategoryKind = 7;
+constexpr qint32 kShopNoTemplateText = 47750;
+constexpr qint32 kShopChooseTemplateText = 47756;
+constexpr qint32 kShopSaveFirstText = 47757;
+constexpr qint32 kShopSavingText = 47758;
+constexpr qint32 kShopNotBuiltText = 46623;
+constexpr int kShopPrintToScreen = 4;
+constexpr qint32 kShopFavoriteIngredients = 12;
+
+} // namespace
+
+namespace pnlShopping {
+
+// ---- Saving
+// --------------------------------------------------------------------------------------
+
+void ShoppingDetails::writeControls(ShoppingList& list)
+{
+    ShoppingDetailsForm& f = m_form;
+    list.setName(f.txtName->text().trimmed());
+    list.setIsFavorite(f.chkFavorite->isChecked());
+    list.setExcludeCabinet(f.chkExclude->isChecked());
+    list.setIsPerishSeparate(f.chkSeparate->isChecked());
+    list.setTemplate(f.txtTemplate->text().trimmed());
+    list.setNotes(f.txtNotes->toPlainText().trimmed());
+    list.setPrintType(qMax(0, f.cboPrinting->currentIndex()));
+    const int chosen = f.cboCategories->shownIndex();
+    const qint32 id = chosen >= 0 ? f.cboCategories->itemData(chosen).toInt() : 0;
+    TW3Lib::Application* application = library().application();
+    QObject* category =
+        id > 0 && application ? application->GetItem(TW3Lib::twItemType::Category, id) : nullptr;
+    if (category)
+        category->setParent(&list); // the list keeps the category it is given
+    list.setCategory(qobject_cast<TW3Lib::Category*>(category));
+}
+
+qint32 ShoppingDetails::SaveList(bool stay)
+{
+    const Panels::basPanels::BusyPointer busy;
+    const Platform::LifeGuard guard(this);
+    m_saveStatus = 0;
+    Platform::guardCommand("saving the shopping list", "the panel keeps what the user typed", [&] {
+        if (!guard.yield())
+            return;
+        // Released controls show the list again: blanks are never saved.
+        if (controlsReleased() && shoppingList()) {
+            keepControls();
+            showList(*shoppingList());
+            Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+        }
+        ShoppingList* bound = shoppingList();
+        if (hasChanged() && bound) {
+            emit Stat(services().text(kShopSavingText), kShopSavingIcon);
+            writeControls(*bound);
+            m_saveStatus = bound->Save();
+            if (!guard.alive())
+                return;
+            if (m_saveStatus != 0) {
+                emit Stat(QString(), -1);
+                showSaveRefusal(m_saveStatus);
+                return;
+            }
+            // The main window's favourites menu of shopping lists follows the save.
+            if (QObject* host = Parent();
+                host && host->metaObject()->indexOfMethod("GetTop10Items(int)") >= 0)
+                QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
+                                          Q_ARG(int, TW3Lib::twShoppingList));
+            if (!guard.alive())
+                return;
+            emit Info(Panels::twSaved);
+            emit Stat(services().text(8132), kShopSavedIcon);
+            Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+            resetChanged();
+            m_form.chrome.lnkTitle->setText(bound->Name());
+            EnableCommands();
+        } else if (hasChanged()) {
+            m_saveStatus = kShopNotSaved;
+        }
+        if (!stay && m_saveStatus == 0 && guard.alive())
+            emit Done();
+    });
+    if (!guard.alive())
+        return m_saveStatus;
+    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+        remove->setEnabled(shoppingList() && shoppingList()->ID() > 0);
+    return m_saveStatus;
+}
+
+void ShoppingDetails::showSaveRefusal(qint32 status)
+{
+    if (status == kShopNoLines)
+        services().tell(8103, MessageRequest::Icon::Information);
+    else if (status == kShopNoName)
+        services().tell(8107, MessageRequest::Icon::Information);
+    else
+        services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
+}
+
+void ShoppingDetails::SaveListAs()
+{
+    const Platform::LifeGuard guard(this);
+    if (hasChanged()) {
+        const MessageAnswer answer =
+            services().ask(kShopSaveFirstText, MessageRequest::Buttons::YesNoCancel);
+        if (!guard.alive() || answer != MessageAnswer::Yes || SaveList(true) != 0)
+            return;
+    }
+    ShoppingList* bound = shoppingList();
+    if (!bound || !guard.alive())
+        return;
+    QPointer<Parameters> bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
+    if (!raiseForm(QStringLiteral("FormSaveAsItem")) || !guard.alive() || !bag)
+        return;
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<ShoppingList> copy(
+        application ? qobject_cast<ShoppingList*>(application->GetItem(
+                          TW3Lib::twItemType::ShoppingList, shoppingList()->ID()))
+                    : nullptr);
+    if (copy)
+        copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
+    const qint32 status =
+        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kShopNotSaved;
+    if (!guard.alive())
+        return;
+    if (status != 0) {
+        services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
+        return;
+    }
+    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
+        return;
+    bag->ClearAndAdd(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(copy.get()));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
+    // The panel keeps the copy it now shows.
+    ShoppingList* shown = copy.release();
+    Refresh(bag);
+    if (shoppingList() == shown)
+        m_ownList.reset(shown);
+    else
+        delete shown;
+}
+
+void ShoppingDetails::NewList()
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield() || !offerSave(8198))
+        return;
+    setUpdatesEnabled(false);
+    Refresh(nullptr);
+    setUpdatesEnabled(true);
+}
+
+// A list never saved, or a cancelled or failed delete, stays shown.
+void ShoppingDetails::DeleteList()
+{
+    const Platform::LifeGuard guard(this);
+    if (services().ask(8129, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+        !guard.yield())
+        return;
+    ShoppingList* bound = shoppingList();
+    const qint32 status = bound ? bound->Delete() : 0;
+    if (!guard.alive())
+        return;
+    if (status != 0) {
+        services().tell(8130, MessageRequest::Icon::Warning);
+        return;
+    }
+    emit Info(Panels::twDeleted);
+    Refresh(nullptr);
+}
+
+void ShoppingDetails::CombineLines()
+{
+    ShoppingList* bound = shoppingList();
+    if (m_combineBusy || !bound)
+        return;
+    if (bound->Ingredients()->Count() < 2) {
+        services().tell(8152, MessageRequest::Icon::Information);
+        return;
+    }
+    bound->Combine();
+}
+
+// ---- Lines and recipes
+// -----------------------------------------------------------------------------
+
+// The line dialog answers the ingredient and its amount; the list merges it into a line of the
+// same ingredient or appends it, and its IngredientAdded event writes the row.
+void ShoppingDetails::AddIngredient(int mode)
+{
+    ShoppingList* bound = shoppingList();
+    TW3Lib::Application* application = library().application();
+    if (!bound || !application)
+        return;
+    vbalGrid* grid = m_form.grdIngredients;
+    const int row = grid->SelectedRow();
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    QString key;
+    if (mode == basShopping::kRecordEdit) {
+        if (row <= 0 || !m_ingredient)
+            return;
+        key = m_lines.keyOfRow(row);
+        TW3Lib::ShoppingListIngredient* line = bound->Ingredients()->item(key);
+        if (!line)
+            return;
+        bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_ingredient.data()));
+        bag->Add(QStringLiteral("IngredientID"), line->IngredientID());
+        bag->Add(QStringLiteral("Coupon"), line->Coupon());
+        bag->Add(QStringLiteral("Cost"), line->Cost());
+        bag->Add(QStringLiteral("Quantity"), line->Quantity());
+        bag->Add(QStringLiteral("Total"), line->Total());
+        bag->Add(QStringLiteral("UnitID"), line->UnitID());
+        bag->Add(QStringLiteral("Key"), key);
+    } else {
+        bag->Add(QStringLiteral("Ingredients"),
+                 QVariant::fromValue<QObject*>(application->Ingredients()));
+    }
+    bag->Add(QStringLiteral("MeasureSystem"), m_measurements);
+    bag->Add(QStringLiteral("CustomMeasures"), m_customMeasures);
+    bag->Add(QStringLiteral("OverrideInventory"), m_overrideInventory);
+    const Platform::LifeGuard guard(this);
+    if (!raiseForm(QStringLiteral("FormAddIngredient"), mode) || !guard.alive())
+        return;
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(
+        bag->valueOr(QStringLiteral("Ingredient")).value<QObject*>());
+    if (!ingredient)
+        return;
+    m_customMeasures = Vb::CBool(bag->valueOr(QStringLiteral("CustomMeasures"), m_customMeasures));
+    m_editRow = mode == basShopping::kRecordEdit ? row : 0;
+    QString* replaced = mode == basShopping::kRecordEdit ? &key : nullptr;
+    bound->Ingredients()->Add(ingredient, Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0)),
+                              Vb::CDbl(bag->valueOr(QStringLiteral("Quantity"), 0)),
+                              Vb::CLng(bag->valueOr(QStringLiteral("UnitID"), 0)), nullptr, nullptr,
+                              bag->valueOr(QStringLiteral("Coupon")),
+                              Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0)),
+                              Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0)),
+                              Vb::CBool(bag->valueOr(QStringLiteral("OverrideInventory"), false)),
+                              mode == basShopping::kRecordEdit, replaced);
+    m_editRow = 0;
+    setIsChanged(true);
+    m_lines.sortAgain();
+    m_lines.filter(m_lines.filterName(), true);
+    m_lines.updateTotals();
+    EnableCommands();
+}
+
+void ShoppingDetails::RemoveLines()
+{
+    ShoppingList* bound = shoppingList();
+    vbalGrid* grid = m_form.grdIngredients;
+    const Platform::LifeGuard guard(this);
+    if (!bound || !guard.yield())
+        return;
+    QList<int> chosen;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (grid->CellSelected(row, 1))
+            chosen << row;
+    }
+    if (!chosen.isEmpty()) {
+        const MessageAnswer answer =
+            chosen.size() == 1
+                ? services().ask(
+                      8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
+                      Vb::CStr(grid->CellText(chosen.first(), QStringLiteral("Ingredient"))))
+                : services().ask(8131, MessageRequest::Buttons::YesNo);
+        if (!guard.alive())
+            return;
+        if (answer == MessageAnswer::Yes) {
+            grid->setRedraw(false);
+            for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
+                bound->Ingredients()->Remove(m_lines.keyOfRow(*row));
+                grid->RemoveRow(*row);
+            }
+            grid->setRedraw(true);
+            setIsChanged(true);
+            ingredientSelected(0);
+        }
+    }
+    m_lines.updateTotals();
+    EnableCommands();
+}
+
+// The lines a removed recipe brought stay on the list.
+void ShoppingDetails::RemoveRecipes()
+{
+    ShoppingList* bound = shoppingList();
+    vbalGrid* grid = m_form.grdRecipes;
+    const Platform::LifeGuard guard(this);
+    if (!bound || !guard.yield())
+        return;
+    QList<int> chosen;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (grid->CellSelected(row, 1))
+            chosen << row;
+    }
+    if (chosen.isEmpty())
+        return;
+    const MessageAnswer answer =
+        chosen.size() == 1
+            ? services().ask(8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
+                             Vb::CStr(grid->CellText(chosen.first(), QStringLiteral("Recipe"))))
+            : services().ask(8146, MessageRequest::Buttons::YesNo);
+    if (!guard.alive() || answer != MessageAnswer::Yes)
+        return;
+    grid->setRedraw(false);
+    for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
+        bound->Recipes()->Remove(Vb::CStr(grid->CellText(*row, QStringLiteral("Key"))));
+        grid->RemoveRow(*row);
+    }
+    grid->setRedraw(true);
+    setIsChanged(true);
+    recipeSelected(0);
+}
+
+void ShoppingDetails::RemoveAll(bool recipesPage)
+{
+    ShoppingList* bound = shoppingList();
+    const Platform::LifeGuard guard(this);
+    if (!bound)
+        return;
+    if (services().ask(recipesPage ? 8147 : 8128, MessageRequest::Buttons::YesNo) ==
+            MessageAnswer::Yes &&
+        guard.alive()) {
+        bound->Ingredients()->Clear();
+        bound->Recipes()->Clear();
+        for (vbalGrid* grid : {m_form.grdIngredients, m_form.grdRecipes}) {
+            grid->setRedraw(false);
+            grid->Clear();
+            grid->setRedraw(true);
+        }
+        if (recipesPage)
+            recipeSelected(0);
+        else
+            ingredientSelected(0);
+        setIsChanged(true);
+    }
+    if (guard.alive())
+        m_lines.updateTotals();
+}
+
+void ShoppingDetails::RemovePerishables()
+{
+    ShoppingList* bound = shoppingList();
+    vbalGrid* grid = m_form.grdIngredients;
+    const Platform::LifeGuard guard(this);
+    if (!bound || !guard.yield())
+        return;
+    if (services().ask(8102, MessageRequest::Buttons::YesNo) == MessageAnswer::Yes &&
+        guard.alive()) {
+        grid->setRedraw(false);
+        for (int row = grid->Rows(); row >= 1; --row) {
+            if (!m_lines.isPerishableRow(row))
+                continue;
+            bound->Ingredients()->Remove(m_lines.keyOfRow(row));
+            grid->RemoveRow(row);
+        }
+        grid->setRedraw(true);
+        setIsChanged(true);
+        ingredientSelected(0);
+    }
+    if (guard.alive()) {
+        m_lines.updateTotals();
+        EnableCommands();
+    }
+}
+
+// A new list of the perishable lines and of the recipes that use them; the panel shows it.
+void ShoppingDetails::SavePerishables()
+{
+    ShoppingList* bound = shoppingList();
+    const Platform::LifeGuard guard(this);
+    if (!bound || !guard.yield())
+        return;
+    if (!bound->HasPerishable()) {
+        services().tell(8101, MessageRequest::Icon::Information);
+        return;
+    }
+    if (services().ask(8100, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+        !guard.alive() || SaveList(true) != 0 || !guard.alive())
+        return;
+    OwnParameters()->Clear();
+    if (!raiseForm(QStringLiteral("FormCreateShoppingList")) || !guard.alive())
+        return;
+    std::unique_ptr<ShoppingList> copy(shoppingList()->Clone());
+    if (!copy)
+        return;
+    copy->setName(Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Name"))));
+    copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
+    TW3Lib::ShoppingListIngredients* lines = copy->Ingredients();
+    QList<qint32> kept;
+    for (int position = lines->Count(); position >= 1; --position) {
+        TW3Lib::Ingredient* ingredient = lines->item(position)->Ingredient();
+        if (ingredient && ingredient->IsPerishable())
+            kept << ingredient->ID();
+        else
+            lines->Remove(position);
+    }
+    TW3Lib::ShoppingListRecipes* recipes = copy->Recipes();
+    for (int position = recipes->Count(); position >= 1; --position) {
+        TW3Lib::Recipe* recipe = recipes->item(position)->Recipe();
+        const bool uses = recipe && std::any_of(kept.cbegin(), kept.cend(), [recipe](qint32 id) {
+                              return recipe->HasIngredient(id);
+                          });
+        if (!uses)
+            recipes->Remove(position);
+    }
+    m_saveStatus = copy->Save();
+    if (!guard.alive())
+        return;
+    if (m_saveStatus != 0) {
+        services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
+        return;
+    }
+    TW3Lib::Application* application = library().application();
+    auto* stored = application ? qobject_cast<ShoppingList*>(application->GetItem(
+                                     TW3Lib::twItemType::ShoppingList, copy->ID()))
+                               : nullptr;
+    if (!stored)
+        return;
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
+    Refresh(bag);
+    if (shoppingList() == stored)
+        m_ownList.reset(stored);
+    else
+        delete stored;
+}
+
+// The selected line's supplier ("TaskSupplierChange") or its coupons ("TaskCouponList").
+void ShoppingDetails::openLineSupplier(const QString& task)
+{
+    ShoppingList* bound = shoppingList();
+    TW3Lib::ShoppingListIngredient* line =
+        bound ? bound->Ingredients()->item(m_lines.keyOfRow(m_form.grdIngredients->SelectedRow()))
+              : nullptr;
+    TW3Lib::Supplier* supplier = line ? line->Supplier() : nullptr;
+    if (!supplier)
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Supplier"),
+                                 QVariant::fromValue<QObject*>(supplier));
+    emit Task(task, OwnParameters());
+}
+
+void ShoppingDetails::excludeClicked()
+{
+    ShoppingList* bound = shoppingList();
+    if (m_refreshing || !bound || !m_form.chkExclude->isChecked() || !bound->HasInCabinet())
+        return;
+    const Platform::LifeGuard guard(this);
+    if (services().ask(8116, MessageRequest::Buttons::YesNo) == MessageAnswer::Yes && guard.alive())
+        removePantryLines();
+}
+
+// Every line whose ingredient the pantry holds leaves the list and the grid.
+void ShoppingDetails::removePantryLines()
+{
+    ShoppingList* bound = shoppingList();
+    if (!bound)
+        return;
+    vbalGrid* grid = m_form.grdIngredients;
+    grid->setRedraw(false);
+    for (int row = grid->Rows(); row >= 1; --row) {
+        TW3Lib::ShoppingListIngredient* line = bound->Ingredients()->item(m_lines.keyOfRow(row));
+        TW3Lib::Ingredient* ingredient = line ? line->Ingredient() : nullptr;
+        if (!ingredient || !ingredient->IsInCabinet())
+            continue;
+        bound->Ingredients()->Remove(m_lines.keyOfRow(row));
+        grid->RemoveRow(row);
+    }
+    grid->setRedraw(true);
+    setIsChanged(true);
+    ingredientSelected(0);
+    m_lines.updateTotals();
+}
+
+// The recipes of the list that use the selected line's ingredient, by name.
+void ShoppingDetails::ShowLineRecipes()
+{
+    TW3Lib::Application* application = library().application();
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(m_ingredient.data());
+    if (m_form.grdIngredients->SelectedRow() <= 0 || !ingredient || !application)
+        return;
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    vbalGrid* grid = m_form.grdRecipes;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        std::unique_ptr<QObject> read(application->GetItem(
+            TW3Lib::twItemType::Recipe, grid->CellItemData(row, QStringLiteral("Recipe"))));
+        auto* recipe = qobject_cast<TW3Lib::Recipe*>(read.get());
+        if (recipe && recipe->HasIngredient(ingredient->ID()))
+            bag->Add(QStringLiteral("Recipe%1").arg(row), recipe->Name());
+    }
+    raiseForm(QStringLiteral("FormViewRecipes"));
+}
+
+// ---- Favourites added from outside ---------------------------------------------------------
+
+void ShoppingDetails::FavoritesAddStarted(qint32 ItemType, bool*)
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit Stat(services().text(ItemType == kShopFavoriteIngredients ? 8153 : 8155), -1);
+    m_form.grdIngredients->setRedraw(false);
+    m_form.grdRecipes->setRedraw(false);
+}
+
+void ShoppingDetails::FavoritesItemAdded(qint32 ItemType, qint32 ItemID)
+{
+    ShoppingList* bound = shoppingList();
+    TW3Lib::Application* application = library().application();
+    if (!bound || !application || ItemType != kShopFavoriteIngredients)
+        return;
+    std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient, ItemID));
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
+    if (!ingredient || ingredient->ID() <= 0)
+        return;
+    TW3Lib::IngredientMeasures* measures = ingredient->Measures();
+    TW3Lib::IngredientMeasure* chosen = nullptr;
+    for (int position = 1; measures && position <= measures->Count(); ++position) {
+        TW3Lib::IngredientMeasure* measure = measures->item(position);
+        if (!chosen || measure->IsDefault())
+            chosen = measure;
+        if (measure->IsDefault())
+            break;
+    }
+    if (chosen)
+        bound->Ingredients()->Add(ingredient, chosen->Cost(), 1, chosen->UnitID(), nullptr, nullptr,
+                                  QVariant(), chosen->Weight(), chosen->ActualUnitID());
+    else
+        bound->Ingredients()->Add(ingredient, 0, 1, -1, nullptr, nullptr, QVariant(), -1, -1);
+    setIsChanged(true);
+}
+
+void ShoppingDetails::FavoritesAddEnded(qint32 ItemType)
+{
+    m_lines.updateTotals();
+    m_lines.sortAgain();
+    m_form.grdIngredients->setRedraw(true);
+    m_form.grdRecipes->setRedraw(true);
+    emit Stat(services().text(ItemType == kShopFavoriteIngredients ? 8154 : 8156), -1);
+    QApplication::restoreOverrideCursor();
+    EnableCommands();
+}
+
+// ---- Printing, reconcile, export, e-mail and the schedule ------------------------------------
+
+// The printout reads the stored lines: a list that is not saved as it shows prints nothing.
+QObject* ShoppingDetails::PrintTo(const QVariant&)
+{
+    QObject* printed = nullptr;
+    Platform::guardCommand("printing the shopping list", "nothing is printed", [&] {
+        const Platform::LifeGuard guard(this);
+        if (m_form.txtTemplate->text().trimmed().isEmpty()) {
+            if (services().ask(kShopChooseTemplateText, MessageRequest::Buttons::YesNo) !=
+                    MessageAnswer::Yes ||
+                !guard.alive())
+                return;
+            chooseTemplate();
+            if (!guard.alive())
+                return;
+        }
+        const Panels::basPanels::BusyPointer busy;
+        const QString chosen = m_form.txtTemplate->text().trimmed();
+        if (chosen.isEmpty()) {
+            services().tell(kShopNoTemplateText, MessageRequest::Icon::Information);
+            return;
+        }
+        if (m_form.cboPrinting->currentIndex() < 0)
+            m_form.cboPrinting->setCurrentIndex(0);
+        if (SaveList(true) != 0 || !guard.alive() || !shoppingList())
+            return;
+        if (shoppingList()->ID() <= 0) {
+            // Nothing changed on a list never stored: it has nothing to print yet.
+            services().tell(8103, MessageRequest::Icon::Information);
+            return;
+        }
+        shoppingList()->setPrintType(m_form.cboPrinting->currentIndex());
+        shoppingList()->setTemplate(chosen);
+        printed = shoppingList();
+        emit Info(Panels::twPrinted);
+    });
+    return printed;
+}
+
+void ShoppingDetails::PrintPerishables()
+{
+    if (ShoppingList* bound = shoppingList()) {
+        bound->setPrintPerishable(true);
+        emit Prnt(kShopPrintToScreen);
+    }
+}
+
+void ShoppingDetails::ReconcileList(bool quick)
+{
+    ShoppingList* bound = shoppingList();
+    if (!bound)
+        return;
+    const Platform::LifeGuard guard(this);
+    if (Panels::basPanels::IsDataChanged(VbControls::controls(this)) || bound->ID() == 0) {
+        const MessageAnswer answer = services().askText(
+            services().text(8110) + QStringLiteral("\r\n") + services().text(8111),
+            MessageRequest::Buttons::YesNo);
+        if (!guard.alive() || answer != MessageAnswer::Yes || SaveList(true) != 0 || !guard.alive())
+            return;
+    }
+    bound = shoppingList();
+    if (!bound)
+        return;
+    if (bound->Ingredients()->Count() == 0) {
+        services().tell(8103, MessageRequest::Icon::Information);
+        return;
+    }
+    OwnParameters()->ClearAndAdd(QStringLiteral("ShoppingList"),
+                                 QVariant::fromValue<QObject*>(bound));
+    if (quick)
+        raiseForm(QStringLiteral("FormQuickReconcile"));
+    else
+        emit Task(QStringLiteral("TaskShoppingReconcile"), OwnParameters());
+}
+
+void ShoppingDetails::ExportList()
+{
+    ShoppingList* bound = shoppingList();
+    if (!bound || bound->ID() == 0) {
+        services().tell(8192, MessageRequest::Icon::Information);
+        return;
+    }
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Caller"), QStringLiteral("ShoppingDetails"));
+    bag->Add(QStringLiteral("ShopList"), QVariant::fromValue<QObject*>(bound));
+    raiseForm(QStringLiteral("FormShopListExport"));
+}
+
+void ShoppingDetails::EmailList()
+{
+    ShoppingList* bound = shoppingList();
+    if (!bound || bound->ID() <= 0) {
+        services().tell(8234, MessageRequest::Icon::Information);
+        return;
+    }
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(this));
+    bag->Add(QStringLiteral("List"), QVariant::fromValue<QObject*>(bound));
+    raiseForm(QStringLiteral("FormEmailShoppingList"));
+}
+
+// A schedule dialog that was not answered keeps an earlier change mark (removed lines), so
+// that leaving still asks to save them.
+void ShoppingDetails::EditSchedule()
+{
+    ShoppingList* bound = shoppingList();
+    if (!bound)
+        return;
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Scheduler"),
+                     QVariant::fromValue<QObject*>(bound->Scheduler()));
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("ShoppingList"));
+    bag->Add(QStringLiteral("Date"), QDateTime::currentDateTime());
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormScheduler"));
+    if (guard.alive() && answered)
+        setIsChanged(true);
+}
+
+// ---- The template and the category -----------------------------------------------------------
+
+void ShoppingDetails::chooseTemplate()
+{
+    Platform::guardCommand(
+        "choosing a shopping list template", "the template stays as it was", [&] {
+            const Panels::TemplateChooser chooser{
+                services().text(8142), QStringLiteral("Microsoft Word Templates (*.dot)"),
+                QStringLiteral("*.dot")};
+            chooser.choose(this, m_form.txtTemplate, m_templateFolder);
+        });
+}
+
+// A typed name that matches no shopping list category becomes one through the category
+// dialog; a number is compared with the categories' ids. False keeps the focus in the box.
+bool ShoppingDetails::validateCategory()
+{
+    TypeAheadCombo* box = m_form.cboCategories;
+    const QString typed = box->currentText().trimmed();
+    if (typed.isEmpty() || box->shownIndex() >= 0)
+        return true;
+    bool numeric = false;
+    const int id = typed.toInt(&numeric);
+    const int exact = numeric ? box->findData(id) : box->findText(typed, Qt::MatchFixedString);
+    if (exact >= 0) {
+        box->setCurrentIndex(exact);
+        return true;
+    }
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Category"), typed);
+    bag->Add(QStringLiteral("Type"), kShopCategoryKind);
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), 0);
+    if (!guard.alive() || !answered)
+        return false;
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<TW3Lib::Category> category(
+        application
+            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
+            : nullptr);
+    if (!category)
+        return false;
+    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
+    category->setCategoryType(kShopCategoryKind);
+    if (category->Save() != 0) {
+        if (guard.alive())
+            services().tell(2014, MessageRequest::Icon::Warning);
+        return false;
+    }
+    if (!guard.alive())
+        return true;
+    box->addAndSelect(category->Name(), category->ID());
+    m_form.cmdRemoveCategory->setEnabledProperty(true);
+    return true;
+}
+
+// The commands whose windows other parts of the program bring.
+void ShoppingDetails::answerNotBuilt(const QString&)
+{
+    services().tell(kShopNotBuiltText, MessageRequest::Icon::Information);
+}
+
+} // namespace pnlShopping

@@ -1,0 +1,306 @@
+#include "ShoppingLinesGrid.h"
+
+#include <Aisle.h>
+#include <Conversion.h>
+#include <GridSortObject.h>
+#include <Helper.h>
+#include <Hyperlink.h>
+#include <Ingredient.h>
+#include <ShoppingListIngredient.h>
+#include <ShoppingListIngredients.h>
+#include <Supplier.h>
+#include <Swallowed.h>
+#include <Variant.h>
+#include <vbalGrid.h>
+#include <vbalImageList.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+constexpr int kLinesIconWidth = 19;
+constexpr int kLinesTextFlags = 0x8024;
+constexpr int kLinesNumberFlags = 0x8026;
+constexpr qint32 kLinesRed = 0xFF;
+
+struct LinesColumn
+{
+    const char* key;
+    qint32 header; // 0: none
+    bool visible;
+    int sortType;
+    const char* format;
+};
+
+constexpr LinesColumn kLinesColumns[] = {
+    {"Flag", 0, true, GridSortObject::SortIcon, ""},
+    {"Inventory", 0, true, GridSortObject::SortIcon, ""},
+    {"Perish", 0, true, GridSortObject::SortIcon, ""},
+    {"Ingredient", 1016, true, GridSortObject::SortText, ""},
+    {"Supplier", 11000, true, GridSortObject::SortText, ""},
+    {"Aisle", 2601, true, GridSortObject::SortText, ""},
+    {"Coupon", 11202, true, GridSortObject::SortText, ""},
+    {"Capacity", 7100, true, GridSortObject::SortText, ""},
+    {"Cost", 1017, true, GridSortObject::SortNumeric, "Currency"},
+    {"Total", 1020, true, GridSortObject::SortNumeric, "Currency"},
+    {"Qty", 0, false, GridSortObject::SortText, ""},
+    {"UnitID", 0, false, GridSortObject::SortText, ""},
+    {"RunWeight", 0, false, GridSortObject::SortText, ""},
+    {"RunQty", 0, false, GridSortObject::SortText, ""},
+    {"MaxWeight", 0, false, GridSortObject::SortText, ""},
+    {"MaxQty", 0, false, GridSortObject::SortText, ""},
+    {"MaxUnitID", 0, false, GridSortObject::SortText, ""},
+    {"Key", 0, false, GridSortObject::SortText, ""},
+};
+
+// Each step of writing a row goes on after a failure: a line without a supplier leaves its
+// supplier cells empty and the others are written.
+void writeLinesStep(const char* what, const std::function<void()>& step)
+{
+    Platform::guardLoadStep(what, "the row's other cells are written", step);
+}
+
+} // namespace
+
+ShoppingLinesGrid::ShoppingLinesGrid(vbalGrid* grid, kvcmctl1::Hyperlink* viewLine, QLabel* total,
+                                     std::function<QString(const QString&)> menuCaption,
+                                     std::function<QString(qint32)> text)
+    : m_grid(grid), m_viewLine(viewLine), m_total(total), m_caption(std::move(menuCaption)),
+      m_text(std::move(text))
+{
+}
+
+int ShoppingLinesGrid::column(const char* key) const
+{
+    return m_grid->ColumnIndex(QLatin1String(key));
+}
+
+int ShoppingLinesGrid::icon(const char* key) const
+{
+    return m_icons ? m_icons->ItemIndex(QLatin1String(key)) - 1 : -1;
+}
+
+void ShoppingLinesGrid::addColumns(Resource::Helper* helper, vbalImageList* icons)
+{
+    m_icons = icons;
+    m_grid->setRedraw(false);
+    m_grid->Clear(true);
+    if (icons)
+        m_grid->setImageList(icons);
+    for (const LinesColumn& c : kLinesColumns) {
+        const bool iconColumn = c.sortType == GridSortObject::SortIcon;
+        m_grid->AddColumn(QLatin1String(c.key),
+                          c.header && helper ? helper->Translate(c.header) : QString(), 0, -1,
+                          iconColumn ? kLinesIconWidth : -1, c.visible, iconColumn, QString(), true,
+                          QLatin1String(c.format), false, c.sortType);
+    }
+    m_grid->setRedraw(true);
+}
+
+void ShoppingLinesGrid::fill(TW3Lib::ShoppingListIngredients* lines)
+{
+    m_grid->setRedraw(false);
+    m_grid->Clear();
+    if (lines) {
+        for (TW3Lib::ShoppingListIngredient* line : *lines)
+            writeRow(m_grid->AddRow(), *line);
+    }
+    filter(m_filter, false);
+    sort(m_sortBy, m_sortOrder);
+    m_grid->setRedraw(true);
+}
+
+void ShoppingLinesGrid::mark(int row, const char* key, bool on)
+{
+    m_grid->setCellItemData(row, QLatin1String(key), on ? 1 : 0);
+    m_grid->setCellIcon(row, QLatin1String(key), on ? icon(key) : -1);
+}
+
+bool ShoppingLinesGrid::marked(int row, const char* key) const
+{
+    return m_grid->CellItemData(row, QLatin1String(key)) != 0;
+}
+
+void ShoppingLinesGrid::writeRow(int row, TW3Lib::ShoppingListIngredient& line)
+{
+    if (row < 1 || row > m_grid->Rows())
+        return;
+    TW3Lib::Ingredient* ingredient = nullptr;
+    writeLinesStep("the line's ingredient", [&] {
+        ingredient = line.Ingredient();
+        mark(row, "Flag", !line.IsValid());
+        mark(row, "Inventory",
+             !(ingredient && ingredient->ReorderUnit() && ingredient->ReorderUnit()->ID() > 0));
+        mark(row, "Perish", ingredient && ingredient->IsPerishable());
+        m_grid->setCellText(row, column("Ingredient"), ingredient ? ingredient->Name() : QString());
+        m_grid->setCellItemData(row, column("Ingredient"), ingredient ? ingredient->ID() : 0);
+    });
+    writeLinesStep("the line's supplier", [&] {
+        TW3Lib::Supplier* supplier = line.Supplier();
+        m_grid->setCellText(row, column("Supplier"), supplier ? supplier->Name() : QString());
+        m_grid->setCellItemData(row, column("Supplier"), supplier ? supplier->ID() : 0);
+    });
+    writeLinesStep("the line's aisle", [&] {
+        TW3Lib::Aisle* aisle = line.Aisle();
+        m_grid->setCellText(row, column("Aisle"), aisle ? aisle->Name() : QString());
+        m_grid->setCellItemData(row, column("Aisle"), aisle ? aisle->ID() : 0);
+    });
+    writeLinesStep("the line's amounts", [&] {
+        m_grid->setCellText(row, column("Coupon"), line.Coupon());
+        m_grid->setCellText(row, column("Capacity"), line.Capacity());
+        const qint32 colour = line.Cost() == 0 ? kLinesRed : 0;
+        for (const char* key : {"Cost", "Total"}) {
+            m_grid->setCellText(row, column(key), key[0] == 'C' ? line.Cost() : line.Total());
+            m_grid->setCellTextAlign(row, column(key), kLinesNumberFlags);
+            m_grid->setCellForeColor(row, column(key), colour);
+        }
+        for (const char* key : {"Ingredient", "Supplier", "Aisle", "Coupon", "Capacity"})
+            m_grid->setCellTextAlign(row, column(key), kLinesTextFlags);
+        m_grid->setCellText(row, column("Qty"), line.Quantity());
+        m_grid->setCellItemData(row, column("UnitID"), line.UnitID());
+        m_grid->setCellText(row, column("RunQty"), line.ActualQuantity());
+        m_grid->setCellText(row, column("MaxQty"), line.Weight());
+        m_grid->setCellText(row, column("MaxUnitID"), line.ActualUnitID());
+        m_grid->setCellItemData(row, column("MaxUnitID"), line.ActualUnitID());
+        m_grid->setCellText(row, column("Key"), line.Key());
+    });
+}
+
+int ShoppingLinesGrid::rowOfKey(const QString& key) const
+{
+    for (int row = 1; !key.isEmpty() && row <= m_grid->Rows(); ++row) {
+        if (keyOfRow(row) == key)
+            return row;
+    }
+    return 0;
+}
+
+QString ShoppingLinesGrid::keyOfRow(int row) const
+{
+    return row >= 1 && row <= m_grid->Rows() ? Vb::CStr(m_grid->CellText(row, column("Key")))
+                                             : QString();
+}
+
+qint32 ShoppingLinesGrid::ingredientOfRow(int row) const
+{
+    return row >= 1 && row <= m_grid->Rows() ? m_grid->CellItemData(row, column("Ingredient")) : 0;
+}
+
+bool ShoppingLinesGrid::isPerishableRow(int row) const
+{
+    return row >= 1 && row <= m_grid->Rows() && marked(row, "Perish");
+}
+
+void ShoppingLinesGrid::setView(const QString& sortBy, const QString& sortOrder,
+                                const QString& filter, const QString& show)
+{
+    m_sortBy = sortBy;
+    m_sortOrder = sortOrder;
+    m_filter = filter;
+    m_show = show;
+}
+
+void ShoppingLinesGrid::sort(const QString& by, const QString& order)
+{
+    const int sorted = m_grid->ColumnIndex(by);
+    if (sorted <= 0)
+        return;
+    const int direction = order == QLatin1String("Desc") ? GridSortObject::SortDescending
+                                                         : GridSortObject::SortAscending;
+    GridSortObject* keys = m_grid->SortObject();
+    keys->Clear();
+    keys->setSortColumn(1, sorted);
+    keys->setSortOrder(1, direction);
+    keys->setSortType(1, m_grid->ColumnSortType(sorted));
+    m_grid->setColumnSortOrder(sorted, direction);
+    m_grid->Sort();
+    m_sortBy = by;
+    m_sortOrder = order == QLatin1String("Desc") ? QStringLiteral("Desc") : QStringLiteral("Asc");
+}
+
+void ShoppingLinesGrid::filter(const QString& shown, bool redraw)
+{
+    if (redraw)
+        m_grid->setRedraw(false);
+    for (int row = 1; row <= m_grid->Rows(); ++row) {
+        const bool visible = shown == QLatin1String("All") ||
+                             (shown == QLatin1String("Invalid") && marked(row, "Flag")) ||
+                             (shown == QLatin1String("Cabinet") && marked(row, "Inventory")) ||
+                             (shown == QLatin1String("Perish") && marked(row, "Perish"));
+        m_grid->setRowVisible(row, visible);
+    }
+    if (redraw)
+        m_grid->setRedraw(true);
+    m_filter = shown;
+}
+
+void ShoppingLinesGrid::showColumns(const QString& shown)
+{
+    m_show = shown;
+    if (m_grid->ColumnCount() == 0)
+        return;
+    const int w = static_cast<int>(std::lround((m_grid->width() - 33) / 7.0));
+    struct Widths
+    {
+        const char* show;
+        int ingredient, supplier, aisle, coupon, capacity, cost, total;
+    };
+    const Widths table[] = {
+        {"Details", 2 * w, 0, w, w, w - 11, w - 15, w - 15},
+        {"Ingredients", 5 * w, 0, 0, 0, 2 * w - 41, 0, 0},
+        {"Costs", 4 * w, 0, 0, 0, w - 11, w - 15, w - 15},
+        {"Supplier", 2 * w, 2 * w - 11, 2 * w - 15, w - 15, 0, 0, 0},
+    };
+    for (const Widths& row : table) {
+        if (shown != QLatin1String(row.show))
+            continue;
+        m_grid->setRedraw(false);
+        const int widths[] = {row.ingredient, row.supplier, row.aisle, row.coupon,
+                              row.capacity,   row.cost,     row.total};
+        for (int i = 0; i < 7; ++i) {
+            m_grid->setColumnVisible(4 + i, widths[i] > 0);
+            if (widths[i] > 0)
+                m_grid->setColumnWidth(4 + i, widths[i]);
+        }
+        m_grid->setRedraw(true);
+    }
+}
+
+void ShoppingLinesGrid::updateTotals()
+{
+    double sum = 0;
+    for (int row = 1; row <= m_grid->Rows(); ++row) {
+        if (m_grid->RowVisible(row))
+            sum += Vb::CDbl(m_grid->CellText(row, column("Total")));
+    }
+    m_total->setText(m_text(15207) + QStringLiteral("    ") + QLocale().toCurrencyString(sum));
+}
+
+// "Showing <filter>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end
+// with "..." where the line would reach beyond the panel.
+void ShoppingLinesGrid::updateViewCaption(int panelWidth)
+{
+    if (m_filter.trimmed().isEmpty())
+        m_filter = QStringLiteral("All");
+    if (m_show.trimmed().isEmpty())
+        m_show = QStringLiteral("Details");
+    const QString filterCaption = m_caption(QStringLiteral("popShoppingView_") + m_filter);
+    const QString showCaption = m_caption(QStringLiteral("popShoppingView_") + m_show);
+    QString text;
+    if (!filterCaption.isEmpty() && !showCaption.isEmpty())
+        text = m_text(9148) + QLatin1Char(' ') + filterCaption + QStringLiteral(", ") +
+               showCaption + QStringLiteral(" (") + m_sortBy + QStringLiteral(", ") +
+               m_text(m_sortOrder == QLatin1String("Asc") ? 8178 : 8179) + QLatin1Char(')');
+    if (text.trimmed().isEmpty())
+        text = m_text(11009);
+    text.remove(QLatin1Char('&'));
+    const int overflow =
+        m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - panelWidth;
+    if (overflow > 0) {
+        const int cut = static_cast<int>(std::lround(overflow / 3.5));
+        text = text.left(qMax(0, text.size() - cut)) + QStringLiteral("...");
+    }
+    m_viewLine->setText(text);
+}

@@ -1,0 +1,367 @@
+#include "ShoppingDetails.h"
+#include "ShoppingListPanel.h"
+#include "ShoppingPanelFixture.h"
+
+#include <FlatButton.h>
+#include <Hyperlink.h>
+#include <Options.h>
+#include <Registry.h>
+#include <Results.h>
+#include <ResultsModel.h>
+#include <ShoppingListIngredient.h>
+#include <ShoppingListRecipes.h>
+#include <TypeAheadCombo.h>
+#include <vbalGrid.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+
+namespace {
+
+class ShoppingDetailsTest : public ShoppingPanelTest
+{
+protected:
+    pnlShopping::ShoppingDetails* shownEditor(TW3Lib::ShoppingList* list = nullptr,
+                                              QObject* results = nullptr)
+    {
+        auto* editor = makePanel<pnlShopping::ShoppingDetails>("pnlShopping_ShoppingDetails");
+        editor->show();
+        Parameters opened;
+        if (list)
+            opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list));
+        if (results)
+            opened.Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results));
+        editor->Refresh(list || results ? &opened : nullptr);
+        return editor;
+    }
+    static QStringList shownLines(pnlShopping::ShoppingDetails* editor)
+    {
+        vbalGrid* grid = editor->form().grdIngredients;
+        QStringList names;
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            if (grid->RowVisible(row))
+                names << grid->CellText(row, QStringLiteral("Ingredient")).toString();
+        }
+        return names;
+    }
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const Platform::MessageRequest& message : messages.messages())
+            texts << message.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+// A stored list shows its name, category and lines in the ingredient order; a refresh without
+// a list starts a new one with its own title and the options' print layout.
+TEST_F(ShoppingDetailsTest, ShowsAStoredListAndStartsANewOne)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    stored->setTemplate(QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Weekend"));
+    EXPECT_EQ(editor->form().cboCategories->currentText(), QStringLiteral("Weekly"));
+    EXPECT_EQ(shownLines(editor), QStringList({QStringLiteral("Bread"), QStringLiteral("Milk")}));
+    EXPECT_TRUE(editor->form().lblTotal->text().contains(QStringLiteral("4")))
+        << editor->form().lblTotal->text().toStdString();
+    EXPECT_TRUE(editor->IsExportable());
+    TestSupport::savePicture(*editor, QStringLiteral("shopping_details.png"));
+
+    application().Options()->setShoppingListPrinting(2);
+    editor->Refresh(nullptr);
+    EXPECT_EQ(editor->form().chrome.lnkTitle->Text(), QStringLiteral("New Shopping List"));
+    EXPECT_TRUE(editor->form().txtName->text().isEmpty());
+    EXPECT_EQ(editor->form().grdIngredients->Rows(), 0);
+    EXPECT_EQ(editor->form().cboPrinting->currentIndex(), 2);
+    EXPECT_FALSE(editor->IsExportable());
+}
+
+// Done on a list without a name says so and stays; with a name and a line the list is stored
+// and joins the rows of the list of shopping lists, and Done leaves.
+TEST_F(ShoppingDetailsTest, SavingANewListReachesTheListOfLists)
+{
+    storedList(QStringLiteral("Older"));
+    auto* lists = makePanel<pnlShopping::ShoppingList>("pnlShopping_ShoppingList");
+    lists->Refresh(nullptr);
+    ASSERT_EQ(lists->model()->rowCount(), 1);
+    pnlShopping::ShoppingDetails* editor = shownEditor(nullptr, lists->results());
+    auto salt = ingredient(QStringLiteral("Salt"));
+    editor->shoppingList()->Ingredients()->Add(salt.get(), 1, 1, unit);
+    editor->setIsChanged(true);
+    QSignalSpy done(editor, &Panels::PanelControl::Done);
+    editor->form().cmdOK->Click();
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_TRUE(told().last().contains(QStringLiteral("no name")))
+        << told().join('|').toStdString();
+
+    editor->form().txtName->setText(QStringLiteral("Picnic"));
+    editor->form().cmdOK->Click();
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_GT(editor->shoppingList()->ID(), 0);
+    ASSERT_EQ(lists->model()->rowCount(), 2);
+    EXPECT_TRUE(lists->model()
+                    ->match(lists->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Picnic"))
+                    .size() == 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM shopping_ingredients WHERE shopping_id "
+                                   "= ?"),
+                    {editor->shoppingList()->ID()}),
+              1);
+
+    QSignalSpy info(editor, &Panels::PanelControl::Info);
+    editor->DeleteList();
+    EXPECT_EQ(lists->model()->rowCount(), 1) << "the deleted list leaves the list of lists";
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twDeleted);
+    EXPECT_EQ(editor->shoppingList()->ID(), 0) << "a new list is shown";
+    editor->DeleteList();
+    EXPECT_TRUE(told().last().contains(QStringLiteral("could not be deleted")))
+        << "a list never stored cannot be deleted";
+}
+
+// Removed lines keep the list changed even when the schedule dialog is not answered, so that
+// leaving still asks; the perishable filter shows only the perishable lines, and a stored
+// filter the panel does not know shows them all.
+TEST_F(ShoppingDetailsTest, RemovedLinesStayChangedAndFiltersFollowTheMarks)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    execute(QStringLiteral("UPDATE ingredients SET perish_yn = 1 WHERE name = 'Milk'"));
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    editor->FilterIngredients(QStringLiteral("Perish"));
+    EXPECT_EQ(shownLines(editor), QStringList{QStringLiteral("Milk")});
+    editor->FilterIngredients(QStringLiteral("All"));
+
+    vbalGrid* grid = editor->form().grdIngredients;
+    grid->setSelectedRow(1);
+    Q_EMIT grid->SelectionChange(1, 1);
+    ASSERT_TRUE(editor->form().cmdRemove->Enabled());
+    editor->form().cmdRemove->Click();
+    EXPECT_TRUE(told().last().contains(QStringLiteral("\"Bread\"")));
+    EXPECT_EQ(shownLines(editor), QStringList{QStringLiteral("Milk")});
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
+    editor->EditSchedule();
+    EXPECT_TRUE(editor->hasChanged()) << "an unanswered schedule keeps the removal";
+
+    Platform::Registry::write(Platform::Registry::CurrentUser, editor->settingsKey(),
+                              QStringLiteral("Filter"), QStringLiteral("Nonsense"));
+    editor->Refresh(nullptr);
+    auto again = shoppingList(stored->ID());
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(again.get()));
+    editor->Refresh(&opened);
+    EXPECT_EQ(editor->lines().filterName(), QStringLiteral("All"));
+    EXPECT_EQ(shownLines(editor).size(), 2);
+}
+
+// The printout reads the stored lines: a list whose save fails, or a new one never stored,
+// hands back nothing to print; a stored list with a template hands itself back.
+TEST_F(ShoppingDetailsTest, PrintsOnlyWhatIsStored)
+{
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    editor->form().txtTemplate->setText(QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    editor->form().txtName->setText(QStringLiteral("No lines yet"));
+    EXPECT_EQ(editor->PrintTo(), nullptr);
+    EXPECT_TRUE(told().last().contains(QStringLiteral("no ingredients")))
+        << told().join('|').toStdString();
+
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored.get()));
+    editor->Refresh(&opened);
+    editor->form().txtTemplate->setText(QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    QSignalSpy info(editor, &Panels::PanelControl::Info);
+    EXPECT_EQ(editor->PrintTo(), static_cast<QObject*>(stored.get()));
+    EXPECT_EQ(stored->Template(), QStringLiteral("Shopping Lists/A4 Standard.dot"));
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twPrinted);
+}
+
+// Leaving the category box with a typed name selects the category of that name in any
+// letters, a typed number the category of that id; a name no category has asks the category
+// dialog, and an unanswered dialog makes nothing. The chosen category is saved with the list.
+TEST_F(ShoppingDetailsTest, TypedCategoriesAreFoundByNameOrIdOrAskedFor)
+{
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    execute(QStringLiteral("UPDATE shopping SET category_id = 0"));
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    TypeAheadCombo* box = editor->form().cboCategories;
+    ASSERT_EQ(box->currentIndex(), -1);
+    const auto leaveWith = [box](const QString& typed) {
+        box->setCurrentIndex(-1);
+        box->setEditText(typed);
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &leaving);
+    };
+    leaveWith(QStringLiteral("weekly"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Weekly"));
+    leaveWith(QString::number(category));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Weekly"));
+
+    QSignalSpy forms(editor, &Panels::PanelControl::Form);
+    const int categories = count(QStringLiteral("SELECT COUNT(*) FROM categories"));
+    leaveWith(QStringLiteral("Party food"));
+    ASSERT_EQ(forms.count(), 1);
+    EXPECT_EQ(forms.at(0).at(0).toString(), QStringLiteral("FormAddCategory"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories")), categories);
+
+    leaveWith(QStringLiteral("Weekly"));
+    editor->setIsChanged(true);
+    ASSERT_EQ(editor->SaveList(true), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT category_id FROM shopping WHERE id = ?"), {stored->ID()}),
+        category);
+}
+
+// Ticking "leave out what the pantry holds" offers to take the pantry's ingredients off the
+// list; a list shown anew with the box ticked asks nothing.
+TEST_F(ShoppingDetailsTest, ThePantryExclusionOffersToRemoveWhatThePantryHolds)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    execute(QStringLiteral("INSERT INTO cabinet (ing_id) SELECT id FROM ingredients WHERE name = "
+                           "'Milk'"));
+    execute(QStringLiteral("UPDATE shopping SET exclude_yn = 1"));
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    EXPECT_TRUE(editor->form().chkExclude->isChecked());
+    EXPECT_TRUE(messages.messages().isEmpty()) << "showing the list asks nothing";
+    editor->form().chkExclude->click();
+    editor->form().chkExclude->click();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(shownLines(editor), QStringList{QStringLiteral("Bread")});
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
+    EXPECT_TRUE(editor->hasChanged());
+}
+
+// Lines come from the line dialog's answer: a second amount of an ingredient in its unit is
+// merged into its row, one in a unit that converts to nothing gets a row of its own, and a
+// changed line keeps its row; no line takes another's key.
+TEST_F(ShoppingDetailsTest, AnsweredLinesMergeOrJoinAndChangedLinesKeepTheirRow)
+{
+    auto milk = ingredient(QStringLiteral("Milk"));
+    const qint32 crate =
+        insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", "
+                              "convert_yn) VALUES ('crate', 'cr', 'crates', 1, 0)"),
+               QStringLiteral("units"));
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    struct Answer
+    {
+        qint32 unitId;
+        double quantity;
+    };
+    Answer next{unit, 1};
+    QObject::connect(editor, &Panels::PanelControl::Form, editor,
+                     [&](const QString& name, Parameters* asked, bool* cancel, QVariant*) {
+                         ASSERT_EQ(name, QStringLiteral("FormAddIngredient"));
+                         asked->Clear();
+                         auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
+                             application().GetItem(TW3Lib::twItemType::Ingredient, milk->ID()));
+                         chosen->setParent(asked);
+                         asked->Add(QStringLiteral("Ingredient"),
+                                    QVariant::fromValue<QObject*>(chosen));
+                         asked->Add(QStringLiteral("Quantity"), next.quantity);
+                         asked->Add(QStringLiteral("UnitID"), next.unitId);
+                         asked->Add(QStringLiteral("Cost"), 1.0);
+                         *cancel = false;
+                     });
+    vbalGrid* grid = editor->form().grdIngredients;
+    editor->AddIngredient(1);
+    next = {unit, 2};
+    editor->AddIngredient(1);
+    ASSERT_EQ(grid->Rows(), 1) << "the same ingredient in the same unit is one line";
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
+    next = {crate, 1};
+    editor->AddIngredient(1);
+    ASSERT_EQ(grid->Rows(), 2);
+    ASSERT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
+
+    grid->setSelectedRow(1);
+    Q_EMIT grid->SelectionChange(1, 1);
+    next = {unit, 5};
+    editor->AddIngredient(2);
+    EXPECT_EQ(grid->Rows(), 2) << "the changed line keeps its row";
+    ASSERT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
+    QStringList keys;
+    for (TW3Lib::ShoppingListIngredient* line : *editor->shoppingList()->Ingredients())
+        keys << line->Key();
+    EXPECT_NE(keys.at(0), keys.at(1));
+    QStringList rowKeys{editor->lines().keyOfRow(1), editor->lines().keyOfRow(2)};
+    rowKeys.sort();
+    keys.sort();
+    EXPECT_EQ(rowKeys, keys) << "every row names a line of the list";
+}
+
+// The recipes page lists the recipes the list was made from; a line's recipes are those of
+// them that use its ingredient, and removing a recipe keeps the lines it brought.
+TEST_F(ShoppingDetailsTest, RecipesShowAndTheLineRecipesAreThoseUsingItsIngredient)
+{
+    auto stored =
+        storedList(QStringLiteral("Baking"), {QStringLiteral("Flour"), QStringLiteral("Sugar")});
+    const qint32 bread = insert(QStringLiteral("INSERT INTO recipes (name) VALUES ('Bread')"),
+                                QStringLiteral("recipes"));
+    const qint32 fudge = insert(QStringLiteral("INSERT INTO recipes (name) VALUES ('Fudge')"),
+                                QStringLiteral("recipes"));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id) SELECT %1, 1, "
+                           "id FROM ingredients WHERE name = 'Flour'")
+                .arg(bread));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id) SELECT %1, 1, "
+                           "id FROM ingredients WHERE name = 'Sugar'")
+                .arg(fudge));
+    stored->Recipes()->Add(bread, 1);
+    stored->Recipes()->Add(fudge, 2);
+    ASSERT_EQ(stored->Save(), 0);
+    auto reread = shoppingList(stored->ID());
+    pnlShopping::ShoppingDetails* editor = shownEditor(reread.get());
+    vbalGrid* recipes = editor->form().grdRecipes;
+    ASSERT_EQ(recipes->Rows(), 2);
+    EXPECT_EQ(recipes->CellText(1, QStringLiteral("Recipe")).toString(), QStringLiteral("Bread"));
+
+    vbalGrid* lines = editor->form().grdIngredients;
+    lines->setSelectedRow(1); // Flour, in the ingredient order
+    Q_EMIT lines->SelectionChange(1, 1);
+    QSignalSpy forms(editor, &Panels::PanelControl::Form);
+    editor->ShowLineRecipes();
+    ASSERT_EQ(forms.count(), 1);
+    Parameters* bag = editor->OwnParameters();
+    ASSERT_EQ(bag->Count(), 1);
+    EXPECT_EQ(bag->Item(1).Name(), QStringLiteral("Recipe1"));
+    EXPECT_EQ(bag->Item(1).Value().toString(), QStringLiteral("Bread"));
+
+    editor->ShowSection(QStringLiteral("Recipes"));
+    recipes->setSelectedRow(2);
+    Q_EMIT recipes->SelectionChange(2, 1);
+    editor->form().cmdRecipeRemove->Click();
+    EXPECT_EQ(recipes->Rows(), 1);
+    EXPECT_EQ(editor->shoppingList()->Recipes()->Count(), 1);
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2) << "the recipe's lines stay";
+    TestSupport::savePicture(*editor, QStringLiteral("shopping_details_recipes.png"));
+}
+
+// Favourite ingredients added from outside the panel become lines shown once the adding ends.
+TEST_F(ShoppingDetailsTest, FavouriteIngredientsAddedFromOutsideBecomeLines)
+{
+    auto eggs = ingredient(QStringLiteral("Eggs"));
+    auto cream = ingredient(QStringLiteral("Cream"));
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    QSignalSpy status(editor, &Panels::PanelControl::Stat);
+    editor->FavoritesAddStarted(12);
+    editor->FavoritesItemAdded(12, eggs->ID());
+    editor->FavoritesItemAdded(12, cream->ID());
+    editor->FavoritesItemAdded(12, 999999);
+    editor->FavoritesAddEnded(12);
+    EXPECT_EQ(shownLines(editor), QStringList({QStringLiteral("Cream"), QStringLiteral("Eggs")}));
+    EXPECT_TRUE(editor->hasChanged());
+    ASSERT_GE(status.count(), 2);
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Favourite ingredients added."));
+}

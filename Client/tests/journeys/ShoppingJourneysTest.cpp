@@ -1,0 +1,125 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+#include "basMain.h"
+
+#include <Application.h>
+#include <Ingredient.h>
+#include <Toolbar.h>
+#include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QTableView>
+#include <memory>
+
+using namespace UserInput;
+
+// A cook's ways through the shopping lists: making one from the File menu with an ingredient
+// on it, finding it in the list of shopping lists, opening it again and choosing how it prints.
+class ShoppingJourneys : public JourneyWindow
+{
+protected:
+    static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
+
+    // The shipped database holds no ingredients: one is saved into the program's copy through
+    // its business library.
+    void startWithIngredient(const QString& name)
+    {
+        ASSERT_TRUE(startProgram());
+        TW3Lib::Application* application = basMain::Globals().Application;
+        ASSERT_NE(application, nullptr);
+        std::unique_ptr<TW3Lib::Ingredient> made(qobject_cast<TW3Lib::Ingredient*>(
+            application->CreateItem(TW3Lib::twItemType::Ingredient)));
+        made->setName(name);
+        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
+    }
+
+    // The toolbar's Planning tab, then its Shopping Lists item.
+    static void openShoppingLists()
+    {
+        ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(click("Shopping Lists", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(waitForText("Go to Shopping List")) << OnScreen::describe().toStdString();
+    }
+
+    static bool listShows(const QString& name)
+    {
+        return waitFor(
+            [name] { return OnScreen::find(name, OnScreen::first<QTableView>()).isValid(); });
+    }
+
+    // Add... on the ingredients page, then Ingredient... of its menu, the line typed in the
+    // line dialog.
+    static void addLine(const QString& ingredient, const QString& quantity, const QString& unit)
+    {
+        whenWindowShows("Add Ingredient to Shopping List",
+                        [ingredient, quantity, unit](QWidget* dialog) {
+                            EXPECT_TRUE(fill("Ingredient:", ingredient));
+                            EXPECT_TRUE(fill("Quantity:", quantity));
+                            EXPECT_TRUE(pick("Quantity:", unit, 1));
+                            picture(QStringLiteral("shopping_line_dialog"), dialog);
+                            EXPECT_TRUE(click("OK", dialog));
+                        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(click("Ingredient..."));
+        ASSERT_TRUE(waitForText(ingredient, OnScreen::first<vbalGrid>()))
+            << OnScreen::describe().toStdString();
+    }
+};
+
+// File › New › Shopping List starts a list; the line added there and the list saved with Done
+// are in the list of shopping lists, which opens the list again with its line.
+TEST_F(ShoppingJourneys, AListMadeFromTheMenuShowsInTheListAndOpensAgain)
+{
+    startWithIngredient(QStringLiteral("Whole milk"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Shopping list:", "Weekend market"));
+    addLine(QStringLiteral("Whole milk"), QStringLiteral("2"), QStringLiteral("litres"));
+    picture(QStringLiteral("shopping_details_lines"));
+    ASSERT_TRUE(click("General Details", taskPane()));
+    ASSERT_TRUE(pick("Print layout:", "Ask when printing"));
+    picture(QStringLiteral("shopping_details_general"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }))
+        << "Done leaves the editor";
+
+    openShoppingLists();
+    ASSERT_TRUE(listShows("Weekend market")) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("shopping_lists"));
+    doubleClick(OnScreen::find("Weekend market", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+
+    // The list asks how it prints; a cancel prints nothing and keeps the list shown.
+    auto asked = std::make_shared<bool>(false);
+    whenWindowShows("Print Shopping List", [asked](QWidget* dialog) {
+        *asked = true;
+        EXPECT_TRUE(click("Grouped by supplier", dialog));
+        picture(QStringLiteral("shopping_print_choice"), dialog);
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    EXPECT_TRUE(waitFor([asked] { return *asked; })) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Weekend market"));
+}
+
+// Delete in the list of shopping lists asks, then takes the list away.
+TEST_F(ShoppingJourneys, AListIsDeletedFromTheListOfLists)
+{
+    startWithIngredient(QStringLiteral("Rye bread"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Bakery"));
+    addLine(QStringLiteral("Rye bread"), QStringLiteral("1"), QStringLiteral("kg"));
+    ASSERT_TRUE(click("Done"));
+    openShoppingLists();
+    ASSERT_TRUE(listShows("Bakery"));
+    click(OnScreen::find("Bakery", OnScreen::first<QTableView>()));
+    whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
+    ASSERT_TRUE(click("Delete"));
+    EXPECT_TRUE(waitFor([] {
+        return !OnScreen::find("Bakery", OnScreen::first<QTableView>()).isValid();
+    })) << "the list leaves the list of shopping lists";
+}
