@@ -89,7 +89,7 @@ TEST_F(ShoppingDetailsTest, ShowsAStoredListAndStartsANewOne)
 // and joins the rows of the list of shopping lists, and Done leaves.
 TEST_F(ShoppingDetailsTest, SavingANewListReachesTheListOfLists)
 {
-    storedList(QStringLiteral("Older"));
+    storedList(QStringLiteral("Older"), {QStringLiteral("Pepper")});
     auto* lists = makePanel<pnlShopping::ShoppingList>("pnlShopping_ShoppingList");
     lists->Refresh(nullptr);
     ASSERT_EQ(lists->model()->rowCount(), 1);

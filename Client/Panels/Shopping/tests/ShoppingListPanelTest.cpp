@@ -73,8 +73,8 @@ TEST_F(ShoppingListPanelTest, ListsShoppingListsAndOpensThemInTheEditor)
 // ForceRefresh searches again.
 TEST_F(ShoppingListPanelTest, RefreshChoosesTheStatementByTheFirstParameter)
 {
-    auto weekend = storedList(QStringLiteral("Weekend"));
-    auto party = storedList(QStringLiteral("Party"));
+    auto weekend = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    auto party = storedList(QStringLiteral("Party"), {QStringLiteral("Ice")});
     execute(QStringLiteral("UPDATE shopping SET favorite_yn = 1 WHERE id = %1").arg(party->ID()));
     pnlShopping::ShoppingList* list = shownList();
     ASSERT_EQ(list->model()->rowCount(), 2);
