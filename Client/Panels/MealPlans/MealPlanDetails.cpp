@@ -111,8 +111,8 @@ QList<PaneBar> paneBars(TW3Lib::Application* application)
 // favourites while the help pane has no favourites pane to show them in.
 bool taskOffered(const char* key)
 {
-    static const QStringList later{"itmNutrients", "itmScheduler",  "itmAddCookbook",
-                                   "itmShopList",  "itmCreateMenu", "itmExport"};
+    static const QStringList later{"itmNutrients", "itmAddCookbook", "itmShopList", "itmCreateMenu",
+                                   "itmExport"};
     static const QStringList favourites{"itmIngredients", "itmFavorites", "itmWines"};
     if (favourites.contains(QLatin1String(key)))
         return Platform::Component::canCreate(QStringLiteral("pnlCommon.Favorites"));
@@ -541,6 +541,8 @@ void MealPlanDetails::taskItemClicked(ExplorerBarItem* item)
             emit Task(QStringLiteral("TaskCourseList"), nullptr);
         else if (key == QLatin1String("itmMealList"))
             emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
+        else if (key == QLatin1String("itmScheduler"))
+            EditSchedule();
     });
 }
 

@@ -66,6 +66,9 @@ public:
     // Lets the user pick further meal types (or courses) and adds them.
     void SelectMoreGroups(bool mealTypes);
     void AddRecipeLines();
+    // The plan's recurrence through the schedule dialog; an answered dialog marks the plan
+    // changed.
+    void EditSchedule();
     void UpdateCommands();
     void UpdateTotalCost();
 

@@ -15,6 +15,7 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <CommandBars.h>
+#include <DateBox.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
 #include <ExplorerBarItems.h>
@@ -24,6 +25,7 @@
 #include <ListRows.h>
 #include <MealPlan.h>
 #include <Results.h>
+#include <Scheduler.h>
 #include <Search.h>
 #include <Swallowed.h>
 #include <Variant.h>
@@ -465,4 +467,25 @@ void MealPlanDetails::calculateNutrients()
                 static_cast<qint16>(Vb::roundHalfEven(Vb::Val(m_form.txtServings->text()))));
             m_plan->CalculateNutrients(1, 0, 0, 0, 0);
         });
+}
+
+// ---- The schedule -----------------------------------------------------------------------------
+
+void MealPlanDetails::EditSchedule()
+{
+    MealPlan* bound = plan();
+    if (!bound)
+        return;
+    const QVariant planned = m_form.dbxDate->Value();
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Scheduler"), QVariant::fromValue<QObject*>(bound->Scheduler()));
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("MealPlan"));
+    bag->Add(QStringLiteral("Date"), planned.typeId() == QMetaType::QDateTime
+                                         ? planned
+                                         : QVariant(QDateTime::currentDateTime()));
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormScheduler"));
+    if (guard.alive() && answered)
+        setIsChanged(true);
 }

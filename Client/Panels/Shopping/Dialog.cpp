@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basShopping.h"
 #include "frmAddIngredient.h"
+#include "frmScheduler.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
 
@@ -24,6 +25,8 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmAddIngredient>;
     if (name == QLatin1String("AskPrintType"))
         return makeShoppingWindow<frmShoplistAskPrint>;
+    if (name == QLatin1String("Scheduler"))
+        return makeShoppingWindow<frmScheduler>;
     if (name == QLatin1String("ViewRecipes"))
         return makeShoppingWindow<frmViewRecipes>;
     return nullptr;

@@ -10,6 +10,8 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTableView>
 #include <memory>
 
@@ -122,4 +124,54 @@ TEST_F(ShoppingJourneys, AListIsDeletedFromTheListOfLists)
     EXPECT_TRUE(waitFor([] {
         return !OnScreen::find("Bakery", OnScreen::first<QTableView>()).isValid();
     })) << "the list leaves the list of shopping lists";
+}
+
+// Schedule... in the editor sets a weekly recurrence; the list saved with Done keeps it, as the
+// schedule shows when the list is opened again.
+TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
+{
+    startWithIngredient(QStringLiteral("Oat flakes"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Tuesday market"));
+    addLine(QStringLiteral("Oat flakes"), QStringLiteral("1"), QStringLiteral("kg"));
+
+    auto set = std::make_shared<bool>(false);
+    whenWindowShows("Shopping Schedule", [set](QWidget* dialog) {
+        EXPECT_TRUE(click("Weekly", dialog));
+        EXPECT_TRUE(fill("Recur every", "2"));
+        EXPECT_TRUE(click("Tuesday", dialog));
+        EXPECT_TRUE(click("End after:", dialog));
+        EXPECT_TRUE(fill("End after:", "6"));
+        picture(QStringLiteral("shopping_schedule"), dialog);
+        *set = true;
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Schedule...", taskPane()));
+    ASSERT_TRUE(waitFor([set] { return *set; })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Range of recurrence").isValid(); }));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
+
+    openShoppingLists();
+    ASSERT_TRUE(listShows("Tuesday market"));
+    doubleClick(OnScreen::find("Tuesday market", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Oat flakes", OnScreen::first<vbalGrid>()));
+    auto shown = std::make_shared<QString>();
+    whenWindowShows("Shopping Schedule", [shown](QWidget* dialog) {
+        const auto checked = [dialog](const char* name) {
+            auto* box = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+            return box && box->isVisible() && box->isChecked();
+        };
+        auto* weeks = dialog->findChild<QLineEdit*>(QStringLiteral("freq_w_everyweeks_no"));
+        auto* count = dialog->findChild<QLineEdit*>(QStringLiteral("freq_range_endafter_no"));
+        *shown = QStringLiteral("%1 %2 %3 %4")
+                     .arg(checked("optPattern1") ? "weekly" : "not weekly",
+                          weeks ? weeks->text() : QString(), count ? count->text() : QString())
+                     .arg(checked("freq_range_endafter_yn") ? "after" : "no count");
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Schedule...", taskPane()));
+    ASSERT_TRUE(waitFor([shown] { return !shown->isEmpty(); }));
+    EXPECT_EQ(*shown, QStringLiteral("weekly 2 6 after"));
 }
