@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basShopping.h"
 #include "frmAddIngredient.h"
+#include "frmReconcileQuick.h"
 #include "frmScheduler.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
@@ -25,6 +26,8 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmAddIngredient>;
     if (name == QLatin1String("AskPrintType"))
         return makeShoppingWindow<frmShoplistAskPrint>;
+    if (name == QLatin1String("QuickReconcile"))
+        return makeShoppingWindow<frmReconcileQuick>;
     if (name == QLatin1String("Scheduler"))
         return makeShoppingWindow<frmScheduler>;
     if (name == QLatin1String("ViewRecipes"))

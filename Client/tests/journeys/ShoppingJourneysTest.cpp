@@ -11,8 +11,11 @@
 #include <vbalGrid.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
+#include <QTimer>
 #include <memory>
 
 using namespace UserInput;
@@ -174,4 +177,50 @@ TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
     ASSERT_TRUE(click("Schedule...", taskPane()));
     ASSERT_TRUE(waitFor([shown] { return !shown->isEmpty(); }));
     EXPECT_EQ(*shown, QStringLiteral("weekly 2 6 after"));
+}
+
+// Quick Reconcile... of the editor's Reconcile task books the list into the pantry after the
+// list is saved, and tells how many items it booked.
+TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
+{
+    startWithIngredient(QStringLiteral("Rolled oats"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Market run"));
+    whenWindowShows("Add Ingredient to Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Rolled oats"));
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "kilograms", 1));
+        EXPECT_TRUE(fill("Cost:", "2.40"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitForText("Rolled oats", OnScreen::first<vbalGrid>()));
+
+    auto report = std::make_shared<QString>();
+    whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
+    whenWindowShows("Reconcile Market run", [report](QWidget* dialog) {
+        EXPECT_TRUE(OnScreen::find("Rolled oats", dialog).isValid());
+        picture(QStringLiteral("shopping_quick_reconcile"), dialog);
+        // The report carries the dialog's title: it is told apart as a message box.
+        auto* poll = new QTimer(dialog);
+        QObject::connect(poll, &QTimer::timeout, [poll, report] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            *report = OnScreen::describe(box);
+            picture(QStringLiteral("shopping_quick_reconcile_report"), box);
+            EXPECT_TRUE(click("OK", box));
+        });
+        poll->start(50);
+        EXPECT_TRUE(click("Reconcile", dialog));
+    });
+    ASSERT_TRUE(click("Reconcile", taskPane()));
+    ASSERT_TRUE(click("Quick Reconcile..."));
+    ASSERT_TRUE(waitFor([report] { return !report->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(report->contains(QStringLiteral("1 item(s) of the shopping list were booked")))
+        << report->toStdString();
 }
