@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basShopping.h"
 #include "frmAddIngredient.h"
+#include "frmReconcileAdvanced.h"
 #include "frmReconcileQuick.h"
 #include "frmScheduler.h"
 #include "frmShoplistAskPrint.h"
@@ -26,6 +27,8 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmAddIngredient>;
     if (name == QLatin1String("AskPrintType"))
         return makeShoppingWindow<frmShoplistAskPrint>;
+    if (name == QLatin1String("AdvancedReconcile"))
+        return makeShoppingWindow<frmReconcileAdvanced>;
     if (name == QLatin1String("QuickReconcile"))
         return makeShoppingWindow<frmReconcileQuick>;
     if (name == QLatin1String("Scheduler"))
