@@ -247,6 +247,8 @@ void ReconcileForm::ShowFormInfo(bool hideInputs)
     reconcileFormStep("show the ingredient", [&] {
         m_lnkIngredient->setText(ingredient->PurchaseAs());
         m_linkShown = true;
+        // The first line shown in the view names its ingredient at once.
+        m_lnkIngredient->setVisible(!m_cboIngredients->isVisibleTo(this));
         int found = m_cboIngredients->findData(ingredient->ID());
         if (found < 0) {
             const QSignalBlocker quiet(m_cboIngredients);

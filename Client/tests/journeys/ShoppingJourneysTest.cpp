@@ -140,7 +140,7 @@ TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
     addLine(QStringLiteral("Oat flakes"), QStringLiteral("1"), QStringLiteral("kg"));
 
     auto set = std::make_shared<bool>(false);
-    whenWindowShows("Shopping Schedule", [set](QWidget* dialog) {
+    whenWindowShows("Schedule", [set](QWidget* dialog) {
         EXPECT_TRUE(click("Weekly", dialog));
         EXPECT_TRUE(fill("Recur every", "2"));
         EXPECT_TRUE(click("Tuesday", dialog));
@@ -161,7 +161,7 @@ TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
     doubleClick(OnScreen::find("Tuesday market", OnScreen::first<QTableView>()));
     ASSERT_TRUE(waitForText("Oat flakes", OnScreen::first<vbalGrid>()));
     auto shown = std::make_shared<QString>();
-    whenWindowShows("Shopping Schedule", [shown](QWidget* dialog) {
+    whenWindowShows("Schedule", [shown](QWidget* dialog) {
         const auto checked = [dialog](const char* name) {
             auto* box = dialog->findChild<QAbstractButton*>(QLatin1String(name));
             return box && box->isVisible() && box->isChecked();

@@ -3,6 +3,7 @@
 #include "ShoppingPanelFixture.h"
 
 #include <FlatButton.h>
+#include <Hyperlink.h>
 #include <IngredientMeasures.h>
 #include <ShoppingListIngredient.h>
 #include <UnitsForm.h>
@@ -143,4 +144,40 @@ TEST_F(AdvancedReconcileTest, AnEntryWithoutAWeightOrALineCannotBeUsed)
     bag.Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(line));
     EXPECT_TRUE(dialog.Show(QStringLiteral("AdvancedReconcile"), &bag));
     EXPECT_EQ(bag.Count(), 2);
+}
+
+// The entry as the reconcile panel places it, with its own buttons: without a line it shows
+// nothing and books nothing silently; with one, Edit opens the boxes, Enter books once and
+// Cancel returns to the view.
+TEST_F(AdvancedReconcileTest, TheEntryWithItsOwnButtonsBooksOnceAndReturnsToTheView)
+{
+    pnlShopping::ReconcileForm entry;
+    entry.setShowOKCancel(true);
+    entry.Create();
+    entry.ShowFormInfo(true);
+    EXPECT_FALSE(entry.editButton()->Enabled());
+    std::vector<qint32> results;
+    QObject::connect(&entry, &pnlShopping::ReconcileForm::Reconciled,
+                     [&results](qint32 result) { results.push_back(result); });
+    EXPECT_EQ(entry.Reconcile(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    entry.setIngredient(line);
+    entry.setPurchaseDate(QDateTime::currentDateTime());
+    entry.ShowFormInfo(true);
+    entry.setIsLoading(false);
+    entry.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&entry));
+    EXPECT_TRUE(entry.ingredientLink()->isVisible());
+    EXPECT_FALSE(entry.units()->quantityBox()->isVisible());
+    entry.editButton()->Click();
+    EXPECT_TRUE(entry.units()->quantityBox()->isVisible());
+    EXPECT_TRUE(entry.reconcileButton()->isVisible());
+    entry.units()->quantityBox()->selectAll();
+    QTest::keyClicks(entry.units()->quantityBox(), QStringLiteral("3"));
+    QTest::keyClick(entry.units()->quantityBox(), Qt::Key_Return);
+    EXPECT_EQ(results, (std::vector<qint32>{0, 0}));
+    EXPECT_DOUBLE_EQ(stocked(), 3);
+    entry.cancelButton()->Click();
+    EXPECT_FALSE(entry.units()->quantityBox()->isVisible());
 }
