@@ -444,15 +444,23 @@ bool ShoppingListIngredient::reconcile(double quantity, qint32 unitId, double co
         }
     }
     // Only a supplier and an aisle the line was given or showed learn of the purchase.
-    auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.data());
+    auto* supplier = storedSupplier();
     auto* aisle = qobject_cast<TW3Lib::Aisle*>(m_aisle.data());
-    if (supplier && aisle)
+    if (supplier && aisle && aisle->ID() > 0)
         supplier->Ingredients()->Add(ingredient->ID(), aisle->ID(), cost * quantity, quantity,
                                      unitId);
     setQuantity(quantity);
     setUnitID(unitId);
     setLastReconcileDate(stampNow());
     return storeReconciled();
+}
+
+// The supplier the line holds, when it is a stored one: a line without a supplier that was
+// only shown holds an empty record, which is neither told of a purchase nor saved.
+TW3Lib::Supplier* ShoppingListIngredient::storedSupplier() const
+{
+    auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.data());
+    return supplier && supplier->ID() > 0 ? supplier : nullptr;
 }
 
 // The ingredient, the pantry, the supplier, the line and the coupon are stored together or not
@@ -464,7 +472,7 @@ bool ShoppingListIngredient::storeReconciled()
     {
         KvADO::Transaction transaction(database());
         auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
-        auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.data());
+        TW3Lib::Supplier* supplier = storedSupplier();
         stored = transaction.began() && pantry && Ingredient()->Save() == twRecordSuccess &&
                  pantry->Save(0) == twRecordSuccess &&
                  (!supplier || supplier->Save() == twRecordSuccess) && Save() &&

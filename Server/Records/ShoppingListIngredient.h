@@ -169,6 +169,7 @@ private:
                    const QVariant& purchaseDate, bool estimate, QString* estimateCapacity,
                    double* estimateTotal);
     bool storeReconciled();
+    TW3Lib::Supplier* storedSupplier() const;
     void forgetUnstored();
 
     QPointer<QObject> m_ingredient;

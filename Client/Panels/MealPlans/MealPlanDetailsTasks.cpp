@@ -163,7 +163,11 @@ void MealPlanDetails::EditSchedule()
     bag->Clear();
     bag->Add(QStringLiteral("Scheduler"), QVariant::fromValue<QObject*>(m_plan->Scheduler()));
     bag->Add(QStringLiteral("Caller"), QStringLiteral("MealPlan"));
-    bag->Add(QStringLiteral("Date"), m_form.dbxDate->Value());
+    // The dialog starts its pattern on a date: the plan's, or today while the box is empty.
+    const QVariant planned = m_form.dbxDate->Value();
+    bag->Add(QStringLiteral("Date"), planned.typeId() == QMetaType::QDateTime
+                                         ? planned
+                                         : QVariant(QDateTime::currentDateTime()));
     const Platform::LifeGuard guard(this);
     const bool confirmed = raiseForm(QStringLiteral("FormScheduler"));
     if (guard.alive() && confirmed)

@@ -3,6 +3,9 @@
 #include "Component.h"
 #include "basShopping.h"
 #include "frmAddIngredient.h"
+#include "frmReconcileAdvanced.h"
+#include "frmReconcileQuick.h"
+#include "frmScheduler.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
 
@@ -24,6 +27,12 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmAddIngredient>;
     if (name == QLatin1String("AskPrintType"))
         return makeShoppingWindow<frmShoplistAskPrint>;
+    if (name == QLatin1String("AdvancedReconcile"))
+        return makeShoppingWindow<frmReconcileAdvanced>;
+    if (name == QLatin1String("QuickReconcile"))
+        return makeShoppingWindow<frmReconcileQuick>;
+    if (name == QLatin1String("Scheduler"))
+        return makeShoppingWindow<frmScheduler>;
     if (name == QLatin1String("ViewRecipes"))
         return makeShoppingWindow<frmViewRecipes>;
     return nullptr;

@@ -10,7 +10,12 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
+#include <QTimer>
 #include <memory>
 
 using namespace UserInput;
@@ -122,4 +127,100 @@ TEST_F(ShoppingJourneys, AListIsDeletedFromTheListOfLists)
     EXPECT_TRUE(waitFor([] {
         return !OnScreen::find("Bakery", OnScreen::first<QTableView>()).isValid();
     })) << "the list leaves the list of shopping lists";
+}
+
+// Schedule... in the editor sets a weekly recurrence; the list saved with Done keeps it, as the
+// schedule shows when the list is opened again.
+TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
+{
+    startWithIngredient(QStringLiteral("Oat flakes"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Tuesday market"));
+    addLine(QStringLiteral("Oat flakes"), QStringLiteral("1"), QStringLiteral("kg"));
+
+    auto set = std::make_shared<bool>(false);
+    whenWindowShows("Schedule", [set](QWidget* dialog) {
+        EXPECT_TRUE(click("Weekly", dialog));
+        EXPECT_TRUE(fill("Recur every", "2"));
+        EXPECT_TRUE(click("Tuesday", dialog));
+        EXPECT_TRUE(click("End after:", dialog));
+        EXPECT_TRUE(fill("End after:", "6"));
+        picture(QStringLiteral("shopping_schedule"), dialog);
+        *set = true;
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Schedule...", taskPane()));
+    ASSERT_TRUE(waitFor([set] { return *set; })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Range of recurrence").isValid(); }));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
+
+    openShoppingLists();
+    ASSERT_TRUE(listShows("Tuesday market"));
+    doubleClick(OnScreen::find("Tuesday market", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Oat flakes", OnScreen::first<vbalGrid>()));
+    auto shown = std::make_shared<QString>();
+    whenWindowShows("Schedule", [shown](QWidget* dialog) {
+        const auto checked = [dialog](const char* name) {
+            auto* box = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+            return box && box->isVisible() && box->isChecked();
+        };
+        auto* weeks = dialog->findChild<QLineEdit*>(QStringLiteral("freq_w_everyweeks_no"));
+        auto* count = dialog->findChild<QLineEdit*>(QStringLiteral("freq_range_endafter_no"));
+        *shown = QStringLiteral("%1 %2 %3 %4")
+                     .arg(checked("optPattern1") ? "weekly" : "not weekly",
+                          weeks ? weeks->text() : QString(), count ? count->text() : QString())
+                     .arg(checked("freq_range_endafter_yn") ? "after" : "no count");
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Schedule...", taskPane()));
+    ASSERT_TRUE(waitFor([shown] { return !shown->isEmpty(); }));
+    EXPECT_EQ(*shown, QStringLiteral("weekly 2 6 after"));
+}
+
+// Quick Reconcile... of the editor's Reconcile task books the list into the pantry after the
+// list is saved, and tells how many items it booked.
+TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
+{
+    startWithIngredient(QStringLiteral("Rolled oats"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Market run"));
+    whenWindowShows("Add Ingredient to Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Rolled oats"));
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "kilograms", 1));
+        EXPECT_TRUE(fill("Cost:", "2.40"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitForText("Rolled oats", OnScreen::first<vbalGrid>()));
+
+    auto report = std::make_shared<QString>();
+    whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
+    whenWindowShows("Reconcile Market run", [report](QWidget* dialog) {
+        EXPECT_TRUE(OnScreen::find("Rolled oats", dialog).isValid());
+        picture(QStringLiteral("shopping_quick_reconcile"), dialog);
+        // The report carries the dialog's title: it is told apart as a message box.
+        auto* poll = new QTimer(dialog);
+        QObject::connect(poll, &QTimer::timeout, [poll, report] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            *report = OnScreen::describe(box);
+            picture(QStringLiteral("shopping_quick_reconcile_report"), box);
+            EXPECT_TRUE(click("OK", box));
+        });
+        poll->start(50);
+        EXPECT_TRUE(click("Reconcile", dialog));
+    });
+    ASSERT_TRUE(click("Reconcile", taskPane()));
+    ASSERT_TRUE(click("Quick Reconcile..."));
+    ASSERT_TRUE(waitFor([report] { return !report->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(report->contains(QStringLiteral("1 item(s) of the shopping list were booked")))
+        << report->toStdString();
 }
