@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         ShoppingPanelTest::SetUp();
-        list = storedList(QStringLiteral("Weekly shop"));
+        list = storedList(QStringLiteral("Weekly shop"), {QStringLiteral("Milk")});
         ASSERT_TRUE(list && list->Scheduler());
     }
     TW3Lib::Scheduler& scheduler() { return *list->Scheduler(); }
