@@ -44,12 +44,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_session.logon());
-        m_lunch =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Lunch', 0, 2)");
-        m_dinner =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 3)");
+        // The shipped lunch, dinner and main course; a new plan here opens with dinner alone.
+        insert("UPDATE meal_types SET default_yn = 0 WHERE name <> 'Dinner'");
+        m_lunch = idOfName("meal_types", "Lunch");
+        m_dinner = idOfName("meal_types", "Dinner");
         m_starter = insert("INSERT INTO courses (name, counter) VALUES ('Starter', 1)");
-        m_main = insert("INSERT INTO courses (name, counter) VALUES ('Main Course', 2)");
+        m_main = idOfName("courses", "Main Course");
         m_soup = insert("INSERT INTO recipes (name, \"type\", serves) VALUES ('Soup', 1, 1)");
         m_toast = insert("INSERT INTO recipes (name, \"type\", serves) VALUES ('Toast', 1, 1)");
         m_leek.reset(qobject_cast<TW3Lib::Ingredient*>(
@@ -67,6 +67,17 @@ protected:
         KvADO::Database* database = application().Session()->Database();
         EXPECT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
         return scalar(database, QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+
+    qint32 idOfName(const char* table, const char* name)
+    {
+        const qint32 id =
+            scalar(application().Session()->Database(),
+                   QStringLiteral("SELECT id FROM %1 WHERE name = ?").arg(QLatin1String(table)),
+                   {QLatin1String(name)})
+                .toInt();
+        EXPECT_GT(id, 0) << name;
+        return id;
     }
 
     MealPlanDetails& panel()
