@@ -69,6 +69,13 @@ protected:
         return scalar(database, QStringLiteral("SELECT last_insert_rowid()")).toInt();
     }
 
+    // The last message shown, none when none was (a failed check, not a crash of the run).
+    QString lastMessage()
+    {
+        const auto shown = m_messages.messages();
+        return shown.isEmpty() ? QString() : shown.last().text;
+    }
+
     qint32 idOfName(const char* table, const char* name)
     {
         const qint32 id =
@@ -240,8 +247,7 @@ TEST_F(MealPlanLinesTest, HeaderAndTextLinesAreEditedMovedAndRemovedAndStoredAsS
     // Remove the header.
     select("Item", QStringLiteral("Warm things"));
     panel().RemoveLines(-1);
-    EXPECT_EQ(m_messages.messages().last().text,
-              QStringLiteral("Remove \"Warm things\" from the meal plan?"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Remove \"Warm things\" from the meal plan?"));
     const QStringList shown{"# Dinner", "## Main Course", "Soup", "Serve at seven", "Toast"};
     EXPECT_EQ(outline(), shown);
     // Removals leave gaps in the order.
@@ -415,8 +421,7 @@ TEST_F(MealPlanLinesTest, RemovalsKeepEmptyCoursesInViewAndNoChangesNothing)
     // The whole plan, with nothing selected.
     grid()->setSelectedRow(0);
     click(QStringLiteral("popMealPlanRemoveAll_MealPlan"));
-    EXPECT_EQ(m_messages.messages().last().text,
-              QStringLiteral("Remove every line of the meal plan?"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Remove every line of the meal plan?"));
     EXPECT_EQ(grid()->Rows(), 0);
 }
 
@@ -490,8 +495,7 @@ TEST_F(MealPlanLinesTest, AFavouritesDropAsksForTheCourseOnceAndNamesWhatWasTher
     EXPECT_EQ(m_forms.count(QStringLiteral("FormMealTypeCourse")), 1);
     EXPECT_EQ(outline().mid(2),
               QStringList({"Soup", "Hot things", "Toast", "Serve at seven", "Leek"}));
-    EXPECT_EQ(m_messages.messages().last().text,
-              QStringLiteral("These are in the course already:\r\n\r\n\tSoup"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("These are in the course already:\r\n\r\n\tSoup"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // A plan without any course to add to says so and cancels the drop.
     m_panel.reset();
@@ -499,7 +503,7 @@ TEST_F(MealPlanLinesTest, AFavouritesDropAsksForTheCourseOnceAndNamesWhatWasTher
     cancel = false;
     panel().FavoritesAddStarted(TW3Lib::twRecipe, &cancel);
     EXPECT_TRUE(cancel);
-    EXPECT_EQ(m_messages.messages().last().text,
+    EXPECT_EQ(lastMessage(),
               QStringLiteral("Please add a meal type and a course to the meal plan first."));
 }
 
