@@ -503,12 +503,13 @@ TEST_F(CachedListTest, SavesAndDeletesKeepTheListCurrent)
     EXPECT_FALSE(list->RaiseRemoveEvent());
     EXPECT_EQ(list->Count(), 2);
 
-    // A list never read is left alone and read whole later.
+    // A list never read is left alone and read whole later (beside the shipped courses).
+    const int shippedCourses = rowCount(QStringLiteral("courses"));
     std::unique_ptr<Course> course(
         qobject_cast<Course*>(application().CreateItem(twItemType::Course)));
     course->setName(QStringLiteral("Main"));
     ASSERT_EQ(course->Save(), twRecordSuccess);
     ASSERT_EQ(course->Delete(), twRecordSuccess);
     add(QStringLiteral("courses"), {QStringLiteral("Starter")});
-    EXPECT_EQ(application().Courses()->Count(), 1);
+    EXPECT_EQ(application().Courses()->Count(), shippedCourses + 1);
 }

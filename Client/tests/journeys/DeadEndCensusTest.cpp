@@ -485,14 +485,11 @@ TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 // the line menu are left to the editor's tasks.
 TEST_F(DeadEndCensus, EveryItemOfTheMealPlanEditorsLineMenusDoesWhatItSays)
 {
-    // The kitchen keeps a meal, a course and an ingredient from an earlier session.
+    // The kitchen keeps an ingredient from an earlier session beside the shipped meals.
     ASSERT_TRUE(startProgram());
     KvADO::Database* database = basMain::Globals().Application->Session()->Database();
-    for (const char* statement :
-         {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 1)",
-          "INSERT INTO courses (name, counter) VALUES ('Main Course', 1)",
-          "INSERT INTO ingredients (name) VALUES ('Leek')"})
-        ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
+    ASSERT_TRUE(
+        database->ExecuteSQL(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Leek')")));
     quitProgram();
     // The editor's grid of lines, the one grid whose header says "Item".
     const auto lines = []() -> QWidget* {

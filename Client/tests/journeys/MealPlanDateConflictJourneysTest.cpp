@@ -39,15 +39,13 @@ protected:
         return nullptr;
     }
 
-    // Meals, courses and two recipes of earlier sessions; the program then starts anew on
-    // them, and the plan "Old" is written for today with tomato soup and stored.
+    // Two recipes of earlier sessions beside the shipped meals and courses; the program then
+    // starts anew on them, and the plan "Old" is written for today with tomato soup and stored.
     void startWithTodaysPlan()
     {
         ASSERT_TRUE(startProgram());
         for (const char* statement :
-             {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 3)",
-              "INSERT INTO courses (name, counter) VALUES ('Main Course', 2)",
-              "INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
+             {"INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
               "INSERT INTO recipes (name, \"type\") VALUES ('Buttered toast', 1)"})
             ASSERT_TRUE(database()->ExecuteSQL(QLatin1String(statement))) << statement;
         quitProgram();

@@ -22,19 +22,17 @@ using namespace UserInput;
 class MealPlanDialogJourneys : public JourneyWindow
 {
 protected:
-    // A stored plan "Week" with a line under dinner's main course; the meal plan editor that
-    // makes plans is not part of the program yet.
+    // A stored plan "Week" with a line under the shipped dinner's main course.
     static void storeWeekPlan()
     {
         KvADO::Database* database = basMain::Globals().Application->Session()->Database();
         for (const char* statement :
-             {"INSERT INTO meal_types (name, counter) VALUES ('Dinner', 3)",
-              "INSERT INTO courses (name, counter) VALUES ('Main dish', 2)",
-              "INSERT INTO mealplans (name, servings, plan_date) VALUES ('Week', 2, '2026-03-07 "
+             {"INSERT INTO mealplans (name, servings, plan_date) VALUES ('Week', 2, '2026-03-07 "
               "00:00:00')",
               "INSERT INTO mealplans_items (mealplan_id, mealtype_id, course_id, \"type\", "
-              "header) SELECT (SELECT MAX(id) FROM mealplans), (SELECT MAX(id) FROM meal_types), "
-              "(SELECT MAX(id) FROM courses), 4, 'Bread'"})
+              "header) SELECT (SELECT MAX(id) FROM mealplans), (SELECT id FROM meal_types WHERE "
+              "name = "
+              "'Dinner'), (SELECT id FROM courses WHERE name = 'Main Course'), 4, 'Bread'"})
             ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
     }
 
@@ -100,7 +98,7 @@ TEST_F(MealPlanDialogJourneys, ARecipeGoesIntoACourseOfAStoredMealPlan)
         EXPECT_TRUE(click("Week", dialog));
         EXPECT_FALSE(OnScreen::find("Select...", dialog).enabled) << "a plan is no course";
         key(Qt::Key_Down); // Dinner
-        key(Qt::Key_Down); // its main dish
+        key(Qt::Key_Down); // its main course
         EXPECT_TRUE(OnScreen::find("Select...", dialog).enabled);
         picture("select_course", dialog);
         key(Qt::Key_Return);

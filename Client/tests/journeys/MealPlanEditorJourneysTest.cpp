@@ -47,23 +47,67 @@ protected:
         return basMain::Globals().Application->Session()->Database();
     }
 
-    // A kitchen's database from earlier sessions: the meals and courses it keeps (the program
-    // ships none; dinner is planned by default, lunch only on request) and two recipes. The
-    // program then starts anew on it.
+    // A kitchen's database from earlier sessions: two recipes and an ingredient beside the
+    // meals and courses every new database ships with (breakfast, lunch and dinner are planned
+    // by default). The program then starts anew on it.
     void startWithMealsAndRecipes()
     {
         ASSERT_TRUE(startProgram());
         for (const char* statement :
-             {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 3)",
-              "INSERT INTO meal_types (name, default_yn, counter) VALUES ('Lunch', 0, 2)",
-              "INSERT INTO courses (name, counter) VALUES ('Starter', 1)",
-              "INSERT INTO courses (name, counter) VALUES ('Main Course', 2)",
-              "INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
+             {"INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
               "INSERT INTO recipes (name, \"type\") VALUES ('Buttered toast', 1)",
               "INSERT INTO ingredients (name) VALUES ('Leek')"})
             ASSERT_TRUE(database()->ExecuteSQL(QLatin1String(statement))) << statement;
         quitProgram();
         ASSERT_TRUE(startProgram());
+    }
+
+    // The grid's first row below the heading of the meal type that is no heading itself.
+    static int firstLineOf(const QString& mealType)
+    {
+        auto* grid = qobject_cast<vbalGrid*>(lines());
+        bool under = false;
+        for (int row = 1; grid && row <= grid->Rows(); ++row) {
+            if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
+                under = grid->CellText(row, QStringLiteral("MealType")).toString() == mealType;
+            else if (under && !grid->RowIsGroup(row))
+                return row;
+        }
+        return 0;
+    }
+
+    // Where a person clicks the first line under a meal type (its empty line in a new plan).
+    static OnScreen::Spot firstLineSpot(const QString& mealType)
+    {
+        auto* grid = qobject_cast<vbalGrid*>(lines());
+        const int row = firstLineOf(mealType);
+        int left = 0, top = 0, width = 0, height = 0;
+        if (!grid || row == 0 || !grid->CellBoundary(row, "Item", left, top, width, height))
+            return {};
+        return OnScreen::Spot{grid->viewport(), QPoint(left + 5, top + height / 2),
+                              grid->CellText(row, QStringLiteral("Item")).toString(), true};
+    }
+
+    // The course heading above dinner's first line.
+    static QString dinnersFirstCourse()
+    {
+        auto* grid = qobject_cast<vbalGrid*>(lines());
+        const int row = firstLineOf(QStringLiteral("Dinner"));
+        for (int above = row - 1; grid && row > 0 && above >= 1; --above)
+            if (grid->RowIsGroup(above) && grid->RowGroupingLevel(above) == 2)
+                return grid->CellText(above, QStringLiteral("Course")).toString();
+        return QString();
+    }
+
+    // The meal type headings of the grid, top to bottom.
+    static QStringList shownMealTypes()
+    {
+        QStringList shown;
+        auto* grid = qobject_cast<vbalGrid*>(lines());
+        for (int row = 1; grid && row <= grid->Rows(); ++row)
+            if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
+                shown << grid->CellText(row, QStringLiteral("MealType")).toString();
+        return shown;
     }
 
     // Add › Other Recipe... in the editor: the recipes found by a word, one of them chosen.
@@ -81,14 +125,18 @@ protected:
         ASSERT_TRUE(click("Other Recipe..."));
     }
 
-    // The texts of the grid's lines, top to bottom, without the headings.
-    static QStringList shownLines()
+    // The texts of a meal type's lines, top to bottom, without the headings.
+    static QStringList shownLines(const QString& mealType = QStringLiteral("Dinner"))
     {
         QStringList shown;
         auto* grid = qobject_cast<vbalGrid*>(lines());
-        for (int row = 1; grid && row <= grid->Rows(); ++row)
+        const int first = firstLineOf(mealType);
+        for (int row = first; grid && first > 0 && row <= grid->Rows(); ++row) {
+            if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
+                break;
             if (!grid->RowIsGroup(row))
                 shown << grid->CellText(row, QStringLiteral("Item")).toString();
+        }
         return shown;
     }
 
@@ -150,17 +198,24 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
     startWithMealsAndRecipes();
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("New Meal Plan")) << OnScreen::describe().toStdString();
-    // Dinner, the default meal, waits for its courses on an empty line.
+    // The shipped default meals, in the order of the day, wait for their courses on empty lines.
     ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownMealTypes(), QStringList({"Breakfast", "Lunch", "Dinner"}));
+    for (const char* meal : {"Breakfast", "Lunch", "Dinner"})
+        EXPECT_EQ(shownLines(QLatin1String(meal)), QStringList{"(empty)"}) << meal;
     ASSERT_TRUE(fill("Name:", "Sunday dinner"));
 
-    ASSERT_TRUE(click("(empty)", lines()));
+    click(firstLineSpot(QStringLiteral("Dinner")));
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(click("Course"));
     ASSERT_TRUE(click("Main Course"));
-    ASSERT_TRUE(click("(empty)", lines()));
+    ASSERT_TRUE(waitFor([] { return dinnersFirstCourse() == QLatin1String("Main Course"); }))
+        << dinnersFirstCourse().toStdString();
+    click(firstLineSpot(QStringLiteral("Dinner")));
     addRecipeFound("soup", "Tomato soup");
     ASSERT_TRUE(waitForText("Tomato soup", lines())) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownLines(), QStringList{"Tomato soup"});
+    EXPECT_EQ(shownLines(QStringLiteral("Lunch")), QStringList{"(empty)"});
     picture("meal_plan_editor");
 
     ASSERT_TRUE(click("Done"));
@@ -177,12 +232,14 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Garden party"));
-    ASSERT_TRUE(click("(empty)", lines()));
+    click(firstLineSpot(QStringLiteral("Dinner")));
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(click("Course"));
     ASSERT_TRUE(click("Main Course"));
 
-    ASSERT_TRUE(click("(empty)", lines()));
+    ASSERT_TRUE(waitFor([] { return dinnersFirstCourse() == QLatin1String("Main Course"); }))
+        << dinnersFirstCourse().toStdString();
+    click(firstLineSpot(QStringLiteral("Dinner")));
     addTextLine("Header...", "Header:", QStringLiteral("Drinks first"));
     ASSERT_TRUE(click("Drinks first", lines()));
     addTextLine("Text...", "Text:", QStringLiteral("Chill the glasses"));

@@ -4,8 +4,13 @@
 #include "basMain.h"
 
 #include <Application.h>
+#include <Database.h>
+#include <Field.h>
+#include <Fields.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
+#include <Namespace.h>
+#include <OpenRows.h>
 #include <Options.h>
 #include <Toolbar.h>
 #include <twEnums.h>
@@ -34,6 +39,8 @@ protected:
         application->Options()->setPath(TW3Lib::twPathExport, m_exportFolder.path());
         const QDate today = QDate::currentDate();
         QDate day = today.addDays(-((today.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
+        const qint32 dinner = shippedDinner();
+        ASSERT_GT(dinner, 0);
         for (const char* name : {"Sunday roast", "Roast chicken, lemon", "Pasta night"}) {
             std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
                 application->CreateItem(TW3Lib::twItemType::MealPlan)));
@@ -41,10 +48,21 @@ protected:
             plan->setDatePlanned(QDateTime(day, QTime(0, 0)));
             day = day.addDays(1);
             plan->setIsFavorite(true);
-            plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
+            plan->Items()->Add(dinner, 0, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
                                QStringLiteral("Dinner"), 0);
             ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name;
         }
+    }
+
+    // The dinner every new database ships with.
+    static qint32 shippedDinner()
+    {
+        KvADO::Database* database = basMain::Globals().Application->Session()->Database();
+        const TW3Lib::OpenRows rows(
+            database,
+            database->OpenRecordset(QStringLiteral("SELECT id FROM meal_types WHERE name = ?"),
+                                    {QStringLiteral("Dinner")}));
+        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : 0;
     }
 
     static OnScreen::Spot listRow(const QString& name)
@@ -104,7 +122,9 @@ TEST_F(MealPlanFindJourneys, TheListExportsTheWeeksPlansAsACalendarFile)
         << OnScreen::describe().toStdString();
     EXPECT_TRUE((*told)->contains(QStringLiteral("MealPlans.ics"))) << (*told)->toStdString();
     const QString calendar = exported("MealPlans.ics");
-    EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Roast chicken\\, lemon\r\n")))
+    // Each plan's dinner at the time the shipped dinner keeps.
+    EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Roast chicken\\, lemon - Dinner\r\n")))
         << calendar.toStdString();
-    EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Pasta night\r\n")));
+    EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Pasta night - Dinner\r\n")));
+    EXPECT_TRUE(calendar.contains(QStringLiteral("T183000\r\n"))) << calendar.toStdString();
 }

@@ -297,3 +297,13 @@ INSERT INTO queries (name, "sql", itemtype, published_yn, system_yn) VALUES
     ('LowCarb', 'SELECT DISTINCT id FROM search_mealplans WHERE Carbs > 0 AND Carbs <= 20', 28, 0, 1),
     ('LowFat', 'SELECT DISTINCT id FROM search_mealplans WHERE Fat > 0 AND Fat <= 20', 28, 0, 1),
     ('LowSodium', 'SELECT DISTINCT id FROM search_mealplans WHERE id IN (SELECT mealplan_id FROM mealplans_nutrients WHERE nutrient_id = 25 AND value <= 140)', 28, 0, 1);
+
+-- The meals and courses a new database plans with: the default meal types make the day of a new
+-- plan, the counters give the order of the meals in a day and of the courses in a meal.
+INSERT INTO meal_types (name, default_yn, counter, time_from, time_to) VALUES
+    ('Breakfast', 1, 1, '07:00:00', '08:00:00'),
+    ('Lunch', 1, 2, '12:00:00', '13:00:00'),
+    ('Dinner', 1, 3, '18:30:00', '19:30:00'),
+    ('Snack', 0, 4, '16:00:00', '16:30:00');
+INSERT INTO courses (name, counter) VALUES ('Appetizer', 1), ('Soup', 2), ('Salad', 3), ('Main Course', 4), ('Side Dish', 5), ('Dessert', 6), ('Beverage', 7);
+INSERT INTO categories (name, "type") VALUES ('Everyday', 8), ('Holidays', 8);

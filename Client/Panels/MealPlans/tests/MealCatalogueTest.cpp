@@ -322,6 +322,7 @@ TEST_F(MealCatalogueTest, ACourseAddedThroughItsDialogJoinsTheList)
     EXPECT_TRUE(names(*list).contains(QStringLiteral("Amuse-bouche")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM courses WHERE name = 'Amuse-bouche'")), 1);
 
+    const int shippedMealTypes = count(QStringLiteral("SELECT COUNT(*) FROM meal_types"));
     execute(QStringLiteral("INSERT INTO meal_types (name, default_yn) VALUES ('Brunch', 1)"));
     auto* mealTypes = makeList<MealTypeList>("MealTypeList");
     mealTypes->Refresh(nullptr);
@@ -333,9 +334,11 @@ TEST_F(MealCatalogueTest, ACourseAddedThroughItsDialogJoinsTheList)
         qobject_cast<TW3Lib::MealType*>(application().CreateItem(TW3Lib::twItemType::MealType)));
     tea->setName(QStringLiteral("Tea"));
     ASSERT_EQ(tea->Save(), TW3Lib::twRecordSuccess);
-    ASSERT_EQ(names(*mealTypes).size(), 2);
+    ASSERT_EQ(names(*mealTypes).size(), shippedMealTypes + 2);
     emit mealTypes->quickFind()->Find(QStringLiteral("true"), 2);
-    EXPECT_EQ(names(*mealTypes), QStringList{QStringLiteral("Brunch")});
+    QStringList found = names(*mealTypes);
+    found.sort();
+    EXPECT_EQ(found, QStringList({"Breakfast", "Brunch", "Dinner", "Lunch"})); // not Snack, Tea
 }
 
 // Delete asks, and a record in use stays with the list's own reason: a meal type in a plan,

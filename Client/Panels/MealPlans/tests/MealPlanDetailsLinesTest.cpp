@@ -44,12 +44,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_session.logon());
-        m_lunch =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Lunch', 0, 2)");
-        m_dinner =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 3)");
+        // The shipped lunch, dinner and main course; a new plan here opens with dinner alone.
+        insert("UPDATE meal_types SET default_yn = 0 WHERE name <> 'Dinner'");
+        m_lunch = idOfName("meal_types", "Lunch");
+        m_dinner = idOfName("meal_types", "Dinner");
         m_starter = insert("INSERT INTO courses (name, counter) VALUES ('Starter', 1)");
-        m_main = insert("INSERT INTO courses (name, counter) VALUES ('Main Course', 2)");
+        m_main = idOfName("courses", "Main Course");
         m_soup = insert("INSERT INTO recipes (name, \"type\", serves) VALUES ('Soup', 1, 1)");
         m_toast = insert("INSERT INTO recipes (name, \"type\", serves) VALUES ('Toast', 1, 1)");
         m_leek.reset(qobject_cast<TW3Lib::Ingredient*>(
@@ -67,6 +67,24 @@ protected:
         KvADO::Database* database = application().Session()->Database();
         EXPECT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
         return scalar(database, QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+
+    // The last message shown, none when none was (a failed check, not a crash of the run).
+    QString lastMessage()
+    {
+        const auto shown = m_messages.messages();
+        return shown.isEmpty() ? QString() : shown.last().text;
+    }
+
+    qint32 idOfName(const char* table, const char* name)
+    {
+        const qint32 id =
+            scalar(application().Session()->Database(),
+                   QStringLiteral("SELECT id FROM %1 WHERE name = ?").arg(QLatin1String(table)),
+                   {QLatin1String(name)})
+                .toInt();
+        EXPECT_GT(id, 0) << name;
+        return id;
     }
 
     MealPlanDetails& panel()
@@ -229,8 +247,7 @@ TEST_F(MealPlanLinesTest, HeaderAndTextLinesAreEditedMovedAndRemovedAndStoredAsS
     // Remove the header.
     select("Item", QStringLiteral("Warm things"));
     panel().RemoveLines(-1);
-    EXPECT_EQ(m_messages.messages().last().text,
-              QStringLiteral("Remove \"Warm things\" from the meal plan?"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Remove \"Warm things\" from the meal plan?"));
     const QStringList shown{"# Dinner", "## Main Course", "Soup", "Serve at seven", "Toast"};
     EXPECT_EQ(outline(), shown);
     // Removals leave gaps in the order.
@@ -404,8 +421,7 @@ TEST_F(MealPlanLinesTest, RemovalsKeepEmptyCoursesInViewAndNoChangesNothing)
     // The whole plan, with nothing selected.
     grid()->setSelectedRow(0);
     click(QStringLiteral("popMealPlanRemoveAll_MealPlan"));
-    EXPECT_EQ(m_messages.messages().last().text,
-              QStringLiteral("Remove every line of the meal plan?"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Remove every line of the meal plan?"));
     EXPECT_EQ(grid()->Rows(), 0);
 }
 
@@ -479,8 +495,7 @@ TEST_F(MealPlanLinesTest, AFavouritesDropAsksForTheCourseOnceAndNamesWhatWasTher
     EXPECT_EQ(m_forms.count(QStringLiteral("FormMealTypeCourse")), 1);
     EXPECT_EQ(outline().mid(2),
               QStringList({"Soup", "Hot things", "Toast", "Serve at seven", "Leek"}));
-    EXPECT_EQ(m_messages.messages().last().text,
-              QStringLiteral("These are in the course already:\r\n\r\n\tSoup"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("These are in the course already:\r\n\r\n\tSoup"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // A plan without any course to add to says so and cancels the drop.
     m_panel.reset();
@@ -488,7 +503,7 @@ TEST_F(MealPlanLinesTest, AFavouritesDropAsksForTheCourseOnceAndNamesWhatWasTher
     cancel = false;
     panel().FavoritesAddStarted(TW3Lib::twRecipe, &cancel);
     EXPECT_TRUE(cancel);
-    EXPECT_EQ(m_messages.messages().last().text,
+    EXPECT_EQ(lastMessage(),
               QStringLiteral("Please add a meal type and a course to the meal plan first."));
 }
 

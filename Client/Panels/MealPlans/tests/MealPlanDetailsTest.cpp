@@ -26,6 +26,7 @@
 #include <MealPlanItems.h>
 #include <MonthView.h>
 #include <Namespace.h>
+#include <Recordset.h>
 #include <Registry.h>
 #include <Results.h>
 #include <Search.h>
@@ -68,17 +69,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_session.logon());
-        m_breakfast = insert("INSERT INTO meal_types (name, default_yn, counter) "
-                             "VALUES ('Breakfast', 1, 1)");
-        m_lunch =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Lunch', 1, 2)");
-        m_dinner =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 3)");
-        m_snack =
-            insert("INSERT INTO meal_types (name, default_yn, counter) VALUES ('Snack', 0, 4)");
-        m_starter = insert("INSERT INTO courses (name, counter) VALUES ('Starter', 1)");
-        m_main = insert("INSERT INTO courses (name, counter) VALUES ('Main Course', 2)");
-        m_dessert = insert("INSERT INTO courses (name, counter) VALUES ('Dessert', 3)");
+        // The shipped meal types and two of the shipped courses, with a course of our own
+        // first in the order of the courses.
+        m_breakfast = shippedId("meal_types", "Breakfast");
+        m_lunch = shippedId("meal_types", "Lunch");
+        m_dinner = shippedId("meal_types", "Dinner");
+        m_snack = shippedId("meal_types", "Snack");
+        m_starter = insert("INSERT INTO courses (name, counter) VALUES ('Starter', 0)");
+        m_main = shippedId("courses", "Main Course");
+        m_dessert = shippedId("courses", "Dessert");
         insert("INSERT INTO categories (name, \"type\") VALUES ('Weekday dinners', 8)");
     }
 
@@ -89,6 +88,17 @@ protected:
         KvADO::Database* database = application().Session()->Database();
         EXPECT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
         return scalar(database, QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+
+    qint32 shippedId(const char* table, const char* name)
+    {
+        const qint32 id =
+            scalar(application().Session()->Database(),
+                   QStringLiteral("SELECT id FROM %1 WHERE name = ?").arg(QLatin1String(table)),
+                   {QLatin1String(name)})
+                .toInt();
+        EXPECT_GT(id, 0) << name;
+        return id;
     }
 
     TW3Lib::Application& application() { return m_session.application(); }
@@ -812,7 +822,14 @@ TEST_F(MealPlanDetailsTest, AnUnrelatedPanelEmptiesTheEditorAndDoneAfterwardsSav
 
 TEST_F(MealPlanDetailsTest, TheCourseMenuOffersTwentyUnusedCoursesAndSaysWhenAllAreUsed)
 {
-    QList<qint32> courses{m_starter, m_main, m_dessert};
+    QList<qint32> courses;
+    {
+        std::unique_ptr<KvADO::Recordset> rows(application().Session()->Database()->OpenRecordset(
+            QStringLiteral("SELECT id FROM courses"), QVariantList()));
+        for (; rows && !rows->isEOF(); rows->MoveNext())
+            courses << rows->Fields()->Item(1)->Value().toInt();
+    }
+    ASSERT_GE(courses.size(), 3);
     for (int extra = 1; extra <= 22; ++extra)
         courses << insert(
             QStringLiteral("INSERT INTO courses (name, counter) VALUES ('Course %1', %2)")

@@ -16,33 +16,24 @@ using pnlMealPlans::frmSelectMealTypeCourse;
 namespace {
 
 // The picker as the meal plan editor opens it for "FormSelectMealTypeCourse", with its grid
-// of plan lines: one line of breakfast with the main course.
+// of plan lines: one line of the shipped breakfast with the shipped main course.
 class SelectMealTypeCourseDialog : public MealPlanDialogTest
 {
 protected:
     void SetUp() override
     {
         MealPlanDialogTest::SetUp();
-        breakfast = stored(TW3Lib::twItemType::MealType, "Breakfast");
-        lunch = stored(TW3Lib::twItemType::MealType, "Lunch");
-        dinner = stored(TW3Lib::twItemType::MealType, "Dinner");
-        main = stored(TW3Lib::twItemType::Course, "Main");
-        dessert = stored(TW3Lib::twItemType::Course, "Dessert");
+        breakfast = idOf("meal_types", QStringLiteral("Breakfast"));
+        lunch = idOf("meal_types", QStringLiteral("Lunch"));
+        dinner = idOf("meal_types", QStringLiteral("Dinner"));
+        main = idOf("courses", QStringLiteral("Main Course"));
+        dessert = idOf("courses", QStringLiteral("Dessert"));
+        ASSERT_GT(breakfast * lunch * dinner * main * dessert, 0) << "the shipped meals";
         planLines.AddColumn(QStringLiteral("MealTypeID"));
         planLines.AddColumn(QStringLiteral("CourseID"));
         const int row = planLines.AddRow();
         planLines.setCellItemData(row, QStringLiteral("MealTypeID"), breakfast);
         planLines.setCellItemData(row, QStringLiteral("CourseID"), main);
-    }
-
-    qint32 stored(int itemType, const char* name)
-    {
-        std::unique_ptr<QObject> record(application().CreateItem(itemType));
-        record->setProperty("Name", QLatin1String(name));
-        int status = -1;
-        QMetaObject::invokeMethod(record.get(), "Save", Q_RETURN_ARG(int, status));
-        EXPECT_EQ(status, 0) << name;
-        return record->property("ID").toInt();
     }
 
     void ask(const char* caller)
@@ -105,7 +96,7 @@ TEST_F(SelectMealTypeCourseDialog, OtherCallersGetCoursesAndNothingSelectedCance
         show<frmSelectMealTypeCourse>("SelectMealPlan", 0, [this](frmSelectMealTypeCourse* window) {
             EXPECT_EQ(window->windowTitle(), basMealPlans::Services().text(9262));
             EXPECT_TRUE(offered(window).contains(QStringLiteral("Dessert")));
-            EXPECT_FALSE(offered(window).contains(QStringLiteral("Main")));
+            EXPECT_FALSE(offered(window).contains(QStringLiteral("Main Course")));
             QTest::mouseClick(window->okButton(), Qt::LeftButton);
         }));
     EXPECT_EQ(bag.Count(), 0);
