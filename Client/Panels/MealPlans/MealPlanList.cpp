@@ -158,10 +158,11 @@ void MealPlanList::declareCommands()
     for (const auto& [key, filter] : filters) {
         const QString shown = QLatin1String(filter);
         table.add(QLatin1String(key), [this, shown](CommandBarButton& button) {
+            // The rows read behind the calendar show; they followed every change since.
             if (m_viewMode != ViewList && shown == this->filter()) {
                 Parameters* bag = OwnParameters();
                 bag->ClearAndAdd(QStringLiteral("Filter"), shown);
-                bag->Add(QStringLiteral("ForceRefresh"), true);
+                bag->Add(QStringLiteral("ForceRefresh"), false);
                 bag->Add(QStringLiteral("Calendar"), static_cast<int>(ViewList));
                 Refresh(bag);
             }
@@ -309,6 +310,13 @@ void MealPlanList::Refresh(Parameters* parameters)
             day = asked.date();
     }
     const int view = viewAsked(parameters);
+    // The list's own filter is read once behind a calendar too: its menu then offers the last
+    // search ("All") and the list is there to print.
+    if ((view == ViewWeek || view == ViewMonth) && !listSearch()) {
+        Panels::ListPanel::Refresh(nullptr);
+        if (!guard.alive())
+            return;
+    }
     if (view == ViewWeek) {
         ShowWeek(day);
     } else if (view == ViewMonth) {

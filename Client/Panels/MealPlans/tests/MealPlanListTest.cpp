@@ -33,6 +33,8 @@
 #include <vbalCommandBar.h>
 
 #include <QDateTime>
+#include <QLabel>
+#include <QLocale>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -627,4 +629,28 @@ TEST_F(MealPlanListTest, TheSelectedDayOfALongerMonthBecomesTheLastDayOfTheNext)
     QTest::mouseClick(list.newButton(), Qt::LeftButton);
     ASSERT_EQ(m_tasks.size(), 1);
     EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), day(4, 30));
+}
+
+// Today opens the plan of the day in the editor; a day without one says so in place of the
+// calendars.
+TEST_F(MealPlanListTest, TodayOpensTheDaysPlanOrSaysThereIsNone)
+{
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, QDate::currentDate());
+    choose("popMealPlansView_Today");
+    EXPECT_TRUE(m_tasks.isEmpty());
+    EXPECT_TRUE(list.todayLabel()->isVisible());
+    EXPECT_FALSE(list.monthView()->isVisible());
+    EXPECT_TRUE(list.todayLabel()->text().contains(
+        QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << list.todayLabel()->text().toStdString();
+
+    storedPlan(QStringLiteral("Tonight"), QDate::currentDate());
+    choose("popMealPlansView_Today");
+    ASSERT_EQ(m_tasks.size(), 1);
+    auto* plan =
+        qobject_cast<TW3Lib::MealPlan*>(m_tasks.last().values["MealPlan"].value<QObject*>());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->Name(), QStringLiteral("Tonight"));
+    EXPECT_FALSE(list.todayLabel()->isVisible());
 }
