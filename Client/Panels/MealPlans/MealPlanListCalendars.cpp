@@ -410,7 +410,7 @@ void MealPlanList::showCalendarMenu(QWidget* view, const QString& menu, float x,
 
 std::pair<QDate, QDate> MealPlanList::calendarRange() const
 {
-    if (m_mvwMonth->isVisible() || (m_viewMode == ViewMonth && !m_mvwMonth->isHidden()))
+    if (!m_mvwMonth->isHidden())
         return {m_mvwMonth->FirstDay().date(), m_mvwMonth->LastDay().date()};
     return {m_wvwWeek->FirstDay().date(), m_wvwWeek->LastDay().date()};
 }

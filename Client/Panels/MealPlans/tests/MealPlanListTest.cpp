@@ -561,6 +561,17 @@ TEST_F(MealPlanListTest, TheCalendarsShowThePlannedDaysOfTheirMonthOrWeek)
     EXPECT_EQ(reportFilter(list),
               QStringLiteral("18 IsDeleted = FALSE AND ParentTable = 'mealplans' AND (ItemDate "
                              ">= #03/01/2031# AND ItemDate <= #03/31/2031#)"));
+    // The export offers the days shown.
+    QVariantMap exported;
+    m_answerForm = [&exported](const QString&, Parameters& bag) {
+        exported = {{"From", bag.valueOr(QStringLiteral("From"))},
+                    {"To", bag.valueOr(QStringLiteral("To"))}};
+        return true;
+    };
+    list.ExportMealPlans();
+    EXPECT_EQ(m_forms.last(), QStringLiteral("FormMealPlanExport"));
+    EXPECT_EQ(exported["From"].toDateTime().date(), day(3, 1));
+    EXPECT_EQ(exported["To"].toDateTime().date(), day(3, 31));
 
     showCalendar(list, MealPlanList::ViewWeek, day(3, 20)); // a Thursday
     ASSERT_TRUE(list.weekView()->isVisible());
@@ -572,6 +583,9 @@ TEST_F(MealPlanListTest, TheCalendarsShowThePlannedDaysOfTheirMonthOrWeek)
     EXPECT_EQ(reportFilter(list),
               QStringLiteral("19 IsDeleted = FALSE AND ParentTable = 'mealplans' AND (ItemDate "
                              ">= #03/17/2031# AND ItemDate <= #03/23/2031#)"));
+    list.ExportMealPlans();
+    EXPECT_EQ(exported["From"].toDateTime().date(), day(3, 17));
+    EXPECT_EQ(exported["To"].toDateTime().date(), day(3, 23));
 }
 
 // Before a click only New is offered; a click on an entry opens its plan and offers the plan's
