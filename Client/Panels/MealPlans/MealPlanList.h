@@ -120,6 +120,7 @@ protected:
     std::array<qint32, 3> defaultScheme() const override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void declareCommands();

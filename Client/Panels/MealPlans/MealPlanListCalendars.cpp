@@ -184,6 +184,20 @@ void MealPlanList::layOutCalendars()
                      (height() - m_lblToday->height()) / 2);
 }
 
+// The help pane follows the calendar shown, and the calendar takes the keys.
+void MealPlanList::showEvent(QShowEvent* event)
+{
+    const Platform::LifeGuard guard(this);
+    Panels::ListPanel::showEvent(event);
+    if (!guard.alive() || !calendarShown())
+        return;
+    QWidget* calendar = m_viewMode == ViewMonth ? static_cast<QWidget*>(m_mvwMonth)
+                                                : static_cast<QWidget*>(m_wvwWeek);
+    raiseHelp(m_viewMode == ViewMonth ? kPlanMonthHelp : kPlanWeekHelp);
+    if (guard.alive())
+        calendar->setFocus();
+}
+
 bool MealPlanList::calendarShown() const
 {
     return m_viewMode == ViewMonth || m_viewMode == ViewWeek;

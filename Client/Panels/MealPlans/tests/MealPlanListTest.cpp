@@ -668,3 +668,31 @@ TEST_F(MealPlanListTest, TodayOpensTheDaysPlanOrSaysThereIsNone)
     EXPECT_EQ(plan->Name(), QStringLiteral("Tonight"));
     EXPECT_FALSE(list.todayLabel()->isVisible());
 }
+
+// A double click on a day without plans starts a plan on that day; on a day of one plan it
+// opens that plan.
+TEST_F(MealPlanListTest, ADoubleClickOnADayStartsAPlanThereOrOpensItsOnlyPlan)
+{
+    storedPlan(QStringLiteral("Lone"), day(3, 12));
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, day(3, 1));
+    MonthView* month = list.monthView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entryPoint(list, day(3, 12)).isNull(); }));
+    const struct
+    {
+        int dayOfMonth;
+        QStringList entries;
+        QDate date;
+    } cases[] = {{9, {"Date", "Results"}, day(3, 9)},
+                 {12, {"MealPlan", "Date", "Results"}, day(3, 12)}};
+    for (const auto& [dayOfMonth, entries, date] : cases) {
+        m_tasks.clear();
+        // Beside the entry: its top left corner.
+        const QPoint point = month->dayRect(dayOfMonth).topLeft() + QPoint(3, 3);
+        QTest::mouseMove(month, point);
+        QTest::mouseDClick(month, Qt::LeftButton, {}, point);
+        ASSERT_FALSE(m_tasks.isEmpty()) << dayOfMonth;
+        EXPECT_EQ(m_tasks.last().entries, entries) << dayOfMonth;
+        EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), date) << dayOfMonth;
+    }
+}
