@@ -20,6 +20,12 @@
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
+#include <DateBox.h>
+#include <MonthView.h>
+#include <WeekView.h>
+#include <basServer.h>
+
+#include <QApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QTableView>
@@ -32,6 +38,8 @@ const QString kFavorites = QStringLiteral("Favorites");
 constexpr qint32 kListHelp = 2084;
 constexpr qint32 kTopRatedHelp = 1120;
 constexpr qint32 kListReport = 27;
+constexpr qint32 kMonthReport = 18;
+constexpr qint32 kWeekReport = 19;
 
 Panels::ListNavigation mealPlanListNavigation()
 {
@@ -62,8 +70,9 @@ Panels::ListPanel::Declaration mealPlanListDeclaration()
     declaration.emptyTextId = 2429;
     declaration.rowMenu = QStringLiteral("popMealPlansList");
     declaration.navigation = mealPlanListNavigation();
-    declaration.settings = {{QStringLiteral("Rating"), Panels::ListSettingKind::Switch, {}},
-                            {QStringLiteral("ListType"), Panels::ListSettingKind::Text, {}}};
+    declaration.settings = {
+        {QStringLiteral("Rating"), Panels::ListSettingKind::Switch, {}},
+        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("4")}};
     declaration.sortMenu = QStringLiteral("popMealPlansListSort");
     declaration.commandSound = 6;
     declaration.itemType = static_cast<qint32>(TW3Lib::twItemType::MealPlan);
@@ -99,6 +108,7 @@ MealPlanList::MealPlanList(QWidget* parent)
     : Panels::ListPanel(basMealPlans::Library(), mealPlanListDeclaration(), parent)
 {
     buildButtons();
+    buildCalendars();
     declareCommands();
 }
 
@@ -106,6 +116,7 @@ MealPlanList::~MealPlanList()
 {
     Dispose();
     searchStopped();
+    m_calendarSearch.reset();
 }
 
 // The menus' commands by key; the sort, column set and saved-search commands come from the
@@ -115,6 +126,12 @@ void MealPlanList::declareCommands()
     Panels::ListCommands& table = commands();
     table.add(QStringLiteral("popMealPlansListTitle_QuickFind"), [this] { ShowQuickFind(true); });
     table.add(QStringLiteral("popMealPlansView_Rating"), [this] { ToggleTopRated(); });
+    table.add(QStringLiteral("popMealPlansView_Today"), [this] { ShowDay(QDate::currentDate()); });
+    table.add(QStringLiteral("popMealPlansView_Week"), [this] { ShowWeek(QDate::currentDate()); });
+    table.add(QStringLiteral("popMealPlansView_Month"),
+              [this] { ShowMonth(QDate::currentDate()); });
+    table.add(QStringLiteral("popMealPlansMonth_Week"), [this] { SwitchCalendar(ViewWeek); });
+    table.add(QStringLiteral("popMealPlansWeek_Month"), [this] { SwitchCalendar(ViewMonth); });
     const std::pair<const char*, std::function<void()>> planCommands[] = {
         {"_Details", [this] { GoTo(); }},
         {"_ShopList", [this] { CreateShoppingListFromPlan(); }},
@@ -137,8 +154,21 @@ void MealPlanList::declareCommands()
         {"popMealPlansHealthy_LowFat", "LowFat"},
         {"popMealPlansHealthy_LowSodium", "LowSodium"},
         {"popMealPlansView_All", "All"}};
-    for (const auto& [key, filter] : filters)
-        addFilterCommand(QLatin1String(key), QLatin1String(filter));
+    // From a calendar a filter shows the list, also the filter the list showed last.
+    for (const auto& [key, filter] : filters) {
+        const QString shown = QLatin1String(filter);
+        table.add(QLatin1String(key), [this, shown](CommandBarButton& button) {
+            // The rows read behind the calendar show; they followed every change since.
+            if (m_viewMode != ViewList && shown == this->filter()) {
+                Parameters* bag = OwnParameters();
+                bag->ClearAndAdd(QStringLiteral("Filter"), shown);
+                bag->Add(QStringLiteral("ForceRefresh"), false);
+                bag->Add(QStringLiteral("Calendar"), static_cast<int>(ViewList));
+                Refresh(bag);
+            }
+            SetFilter(shown, button.Caption(), false);
+        });
+    }
 }
 
 // The export task shows only while calendar entries can be written.
@@ -165,7 +195,16 @@ std::array<qint32, 3> MealPlanList::defaultScheme() const
 
 QObject* MealPlanList::ActiveObject() const
 {
-    return grid()->isHidden() ? nullptr : grid();
+    for (QWidget* view : {static_cast<QWidget*>(grid()), static_cast<QWidget*>(m_mvwMonth),
+                          static_cast<QWidget*>(m_wvwWeek)})
+        if (!view->isHidden())
+            return view;
+    return nullptr;
+}
+
+TW3Lib::MealPlan* MealPlanList::currentPlan() const
+{
+    return m_viewMode == ViewList ? selectedPlan() : m_calendarPlan.get();
 }
 
 TW3Lib::MealPlan* MealPlanList::selectedPlan() const
@@ -193,16 +232,26 @@ qint32 MealPlanList::selectedPlanId(QDate* day) const
 
 // --- Settings ---
 
+// The view last shown comes back (the month without one); the calendars and the date box count
+// the week from the day the options keep.
 void MealPlanList::loadSettings()
 {
-    // The kept "ListType" chooses among the calendars, which are not built yet: the list shows.
     Panels::ListPanel::loadSettings();
     m_topRatedOnly = settings().flag(QStringLiteral("Rating"));
+    const int kept = qRound(Vb::Val(settings().text(QStringLiteral("ListType"))));
+    m_keptViewMode = kept == 0 ? static_cast<int>(ViewMonth) : kept;
+    TW3Lib::Application* application = library().application();
+    if (!application || !application->Options())
+        return;
+    m_mvwMonth->setFirstDayOfWeek(application->Options()->CalendarFirstDayofWeek());
+    m_wvwWeek->setFirstDayOfWeek(m_mvwMonth->FirstDayOfWeek());
+    m_dbxDate->setFirstDayOfWeek(m_mvwMonth->FirstDayOfWeek());
 }
 
 void MealPlanList::saveSettings()
 {
-    settings().setText(QStringLiteral("ListType"), QString::number(m_viewMode));
+    if (m_viewMode != 0)
+        settings().setText(QStringLiteral("ListType"), QString::number(m_viewMode));
     settings().setFlag(QStringLiteral("Rating"), m_topRatedOnly);
     Panels::ListPanel::saveSettings();
 }
@@ -230,15 +279,55 @@ Parameters* MealPlanList::listParameters(Parameters* parameters)
     return bag;
 }
 
+// "Calendar" chooses the view; without it a bag that names a list (a filter, what a find
+// found) shows the list, and any other keeps the view last shown, the month for today.
+int MealPlanList::viewAsked(Parameters* parameters) const
+{
+    if (!parameters)
+        return m_keptViewMode;
+    if (parameters->contains(QStringLiteral("Calendar"))) {
+        bool number = false;
+        const int asked = parameters->Item(QStringLiteral("Calendar")).Value().toInt(&number);
+        if (number)
+            return asked;
+    }
+    if (parameters->Count() > 0 && namesTheList(parameters->Item(1).Name()))
+        return ViewList;
+    return m_keptViewMode == ViewDay ? static_cast<int>(ViewMonth) : m_keptViewMode;
+}
+
 void MealPlanList::Refresh(Parameters* parameters)
 {
     const Platform::LifeGuard guard(this);
-    // The month, week and day views are not built yet: whatever "Calendar" asks, the list
-    // shows.
-    raiseHelp(kListHelp);
+    loadSettings();
     if (!guard.alive())
         return;
-    Panels::ListPanel::Refresh(listParameters(parameters));
+    QDate day = QDate::currentDate();
+    if (parameters && parameters->contains(QStringLiteral("Date"))) {
+        const QDateTime asked =
+            TW3Lib::basServer::toDateTime(parameters->Item(QStringLiteral("Date")).Value());
+        if (asked.isValid())
+            day = asked.date();
+    }
+    const int view = viewAsked(parameters);
+    // The list's own filter is read once behind a calendar too: its menu then offers the last
+    // search ("All") and the list is there to print.
+    if ((view == ViewWeek || view == ViewMonth) && !listSearch()) {
+        Panels::ListPanel::Refresh(nullptr);
+        if (!guard.alive())
+            return;
+    }
+    if (view == ViewWeek) {
+        ShowWeek(day);
+    } else if (view == ViewMonth) {
+        ShowMonth(day);
+    } else {
+        raiseHelp(kListHelp);
+        if (!guard.alive())
+            return;
+        showOnly(grid(), ViewList);
+        Panels::ListPanel::Refresh(listParameters(parameters));
+    }
     if (guard.alive())
         enableCommands();
 }
@@ -299,9 +388,16 @@ void MealPlanList::enableCommands()
 {
     Panels::ListPanel::enableCommands();
     QDate day;
-    TW3Lib::MealPlan* plan = selectedPlan();
-    const qint32 id = plan ? selectedPlanId(&day) : 0;
-    // The row's own day: a day flagged done can no longer be moved or flagged.
+    qint32 id = 0;
+    if (m_viewMode == ViewList) {
+        id = selectedPlan() ? selectedPlanId(&day) : 0;
+    } else {
+        id = GetSelectedPlan(&day);
+        if (id > 0 && (!m_calendarPlan || m_calendarPlan->ID() != id))
+            readCalendarPlan(id);
+    }
+    TW3Lib::MealPlan* plan = id > 0 ? currentPlan() : nullptr;
+    // The selection's own day: a day flagged done can no longer be moved or flagged.
     bool completed = false;
     if (plan && plan->Scheduler())
         Platform::guardCommand("reading whether a planned day is done", "the day counts as open",
@@ -311,6 +407,14 @@ void MealPlanList::enableCommands()
     m_cmdDelete->setEnabledProperty(selected);
     m_cmdNew->setEnabledProperty(!selected);
     enableMenuItems(selected, plan && !completed);
+}
+
+void MealPlanList::readCalendarPlan(qint32 id)
+{
+    TW3Lib::Application* application = library().application();
+    m_calendarPlan.reset(application ? qobject_cast<TW3Lib::MealPlan*>(
+                                           application->GetItem(TW3Lib::twItemType::MealPlan, id))
+                                     : nullptr);
 }
 
 void MealPlanList::enableMenuItems(bool selected, bool open)
@@ -365,31 +469,61 @@ void MealPlanList::PrintTo(QObject** printObject)
         return;
     *printObject = nullptr;
     TW3Lib::Application* application = library().application();
-    if (!application || grid()->isHidden())
+    if (!application)
         return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     // The panel keeps the report: the main window holds it only while it prints.
-    m_report.reset(application->GetItem(TW3Lib::twItemType::Report, kListReport));
-    if (!m_report)
-        return;
-    m_report->setProperty("SQL", QStringLiteral("SELECT * FROM template_mealplans_calendar"));
-    m_report->setProperty("Filter",
-                          QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
-    *printObject = m_report.get();
+    Platform::guardCommand("prepare the meal plans' report", "nothing is printed", [&] {
+        if (!grid()->isHidden()) {
+            m_report.reset(application->GetItem(TW3Lib::twItemType::Report, kListReport));
+            if (!m_report)
+                return;
+            m_report->setProperty("SQL",
+                                  QStringLiteral("SELECT * FROM template_mealplans_calendar"));
+            m_report->setProperty(
+                "Filter", QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
+            *printObject = m_report.get();
+            return;
+        }
+        QWidget* calendar = !m_mvwMonth->isHidden()  ? static_cast<QWidget*>(m_mvwMonth)
+                            : !m_wvwWeek->isHidden() ? static_cast<QWidget*>(m_wvwWeek)
+                                                     : nullptr;
+        if (!calendar)
+            return;
+        const bool month = calendar == m_mvwMonth;
+        m_report.reset(
+            application->GetItem(TW3Lib::twItemType::Report, month ? kMonthReport : kWeekReport));
+        if (!m_report)
+            return;
+        // The layouts take their dates from the filter; the view shown goes with them.
+        if (QObject* engine = m_report->property("ActiveReport").value<QObject*>()) {
+            QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Report"),
+                                      Q_ARG(QObject*, m_report.get()));
+            QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Calendar"),
+                                      Q_ARG(QObject*, calendar));
+        }
+        const auto [first, last] = calendarRange();
+        m_report->setProperty("Filter", calendarReportFilter(first, last));
+        *printObject = m_report.get();
+    });
+    QApplication::restoreOverrideCursor();
 }
 
-// The list shows no days of its own: the dialog offers the week of today, from the first day
-// of the week the calendars use (1 Sunday … 7 Saturday, 0 the system's).
+QString MealPlanList::calendarReportFilter(const QDate& first, const QDate& last)
+{
+    return QStringLiteral("IsDeleted = FALSE AND ParentTable = 'mealplans' AND (ItemDate >= %1 "
+                          "AND ItemDate <= %2)")
+        .arg(Vb::CStr(basMealPlans::FormatSQLDate(QDateTime(first, QTime(0, 0)))),
+             Vb::CStr(basMealPlans::FormatSQLDate(QDateTime(last, QTime(0, 0)))));
+}
+
+// The days shown: the month's, else the week's, also while the list shows.
 void MealPlanList::ExportMealPlans()
 {
-    TW3Lib::Application* application = library().application();
-    const int kept = application ? application->Options()->CalendarFirstDayofWeek() : 0;
-    const int start =
-        kept >= 1 && kept <= 7 ? (kept == 1 ? Qt::Sunday : kept - 1) : QLocale().firstDayOfWeek();
-    const QDate today = QDate::currentDate();
-    const QDate first = today.addDays(-((today.dayOfWeek() - start + 7) % 7));
+    const auto [first, last] = calendarRange();
     Parameters* bag = OwnParameters();
     bag->ClearAndAdd(QStringLiteral("Caller"), QStringLiteral("MealPlanList"));
     bag->Add(QStringLiteral("From"), QDateTime(first, QTime(0, 0)));
-    bag->Add(QStringLiteral("To"), QDateTime(first.addDays(6), QTime(0, 0)));
+    bag->Add(QStringLiteral("To"), QDateTime(last, QTime(0, 0)));
     raiseForm(QStringLiteral("FormMealPlanExport"));
 }

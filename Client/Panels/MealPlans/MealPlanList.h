@@ -7,13 +7,20 @@
 #include <memory>
 
 class CommandBarButtons;
+class DayItem;
+class MonthView;
+class QLabel;
 class QWidget;
+class WeekView;
 namespace kvcmctl1 {
+class DateBox;
 class FlatButton;
-}
+} // namespace kvcmctl1
 namespace TW3Lib {
 class MealPlan;
-}
+class Results;
+class Search;
+} // namespace TW3Lib
 
 // The user's meal plans: a sortable, filterable list of plans, one row per planned day (the
 // favourites, the latest, all of them, a healthy filter, a saved search or what the find dialog
@@ -21,8 +28,9 @@ class MealPlan;
 // move, flag done, skip a day, make a shopping list, export and print. The rows, their order, the
 // quick find, the saved searches and the settings come from the list panel kit.
 //
-// The month and week calendars of the panel are not part of this class yet: their place under
-// the view line stays empty, and a request for the month, the week or today shows the list.
+// In place of the list the panel shows a month or a week calendar with one entry per planned
+// day, or today's plan opened in the editor. The calendars are filled by a search of their own;
+// the list keeps the kit's.
 class MealPlanList : public Panels::ListPanel
 {
     Q_OBJECT
@@ -54,7 +62,8 @@ public:
     Q_INVOKABLE void Resize() override;
     // Runs the command of the key, then the commands follow the selection.
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
-    // The list's report: every favourite plan (report 27), whatever the list shows.
+    // The report of the view shown: every favourite plan (report 27) for the list, whatever it
+    // shows; the planned days of the month (18) or the week (19) for the calendars.
     Q_INVOKABLE void PrintTo(QObject** printObject);
     // Exports the plans of the shown days through the export dialog.
     Q_INVOKABLE void ExportMealPlans();
@@ -71,7 +80,24 @@ public:
     void FlagPlanCompleted();
     void SkipPlanOccurrence();
 
+    // The calendars and today: the view of the date is shown and filled.
+    void ShowMonth(const QDate& day);
+    void ShowWeek(const QDate& day);
+    void ShowDay(const QDate& day);
+    // 2: the week of the selected day; 4: the month of the week shown.
+    void SwitchCalendar(int kind);
+    // The plan selected in the view shown (0 without one) and the day of the selection, left
+    // untouched where the view has none.
+    qint32 GetSelectedPlan(QDate* day) const;
+    void OpenPlan(qint32 id);
+
     int viewMode() const { return m_viewMode; }
+    // The report filter of the planned days from `first` to `last`.
+    static QString calendarReportFilter(const QDate& first, const QDate& last);
+    MonthView* monthView() const { return m_mvwMonth; }
+    WeekView* weekView() const { return m_wvwWeek; }
+    QLabel* todayLabel() const { return m_lblToday; }
+    kvcmctl1::DateBox* dateBox() const { return m_dbxDate; }
     bool topRatedOnly() const { return m_topRatedOnly; }
     // The plan of the selected row, read anew at every selection; nullptr without one.
     TW3Lib::MealPlan* selectedPlan() const;
@@ -80,8 +106,6 @@ public:
     kvcmctl1::FlatButton* goToButton() const { return m_cmdGoTo; }
     kvcmctl1::FlatButton* newButton() const { return m_cmdNew; }
     kvcmctl1::FlatButton* deleteButton() const { return m_cmdDelete; }
-    // Where the month and week calendars go.
-    QWidget* calendarPlace() const { return m_calendarPlace; }
 
 protected:
     void loadSettings() override;
@@ -96,9 +120,34 @@ protected:
     std::array<qint32, 3> defaultScheme() const override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void declareCommands();
+    void buildCalendars();
+    void connectCalendars();
+    void layOutCalendars();
+    bool calendarShown() const;
+    // Only the view of the mode shows; the plan of an earlier selection is let go.
+    void showOnly(QWidget* view, int mode);
+    // The plans of the days from `first` to `last` fill the view shown.
+    void searchPlans(const QDate& first, const QDate& last);
+    void fillCalendarRow(TW3Lib::Search& search, qint32 position);
+    void calendarSearchEnded(TW3Lib::Search& search);
+    // The plan of a calendar entry opens; an entry whose tag is no plan id does nothing.
+    void openEntry(const DayItem* item);
+    // A double click: a day without plans starts one, a day with one opens it.
+    void openOrStartOnDay(const QList<DayItem*>& items);
+    void monthDayClicked(qint16 day);
+    void weekDayClicked(qint16 day, qint32 weekday);
+    void dateChosen(const QDateTime& day);
+    void showCalendarMenu(QWidget* view, const QString& menu, float x, float y);
+    // The first and last day of the calendar shown (the week's outside the month view).
+    std::pair<QDate, QDate> calendarRange() const;
+    // The plan the commands act on: the selected row's, or the one a calendar selection read.
+    TW3Lib::MealPlan* currentPlan() const;
+    void readCalendarPlan(qint32 id);
+    int viewAsked(Parameters* parameters) const;
     void buildButtons();
     void layOutButtons();
     void enableMenuItems(bool selected, bool open);
@@ -118,8 +167,21 @@ private:
     kvcmctl1::FlatButton* m_cmdGoTo = nullptr;
     kvcmctl1::FlatButton* m_cmdNew = nullptr;
     kvcmctl1::FlatButton* m_cmdDelete = nullptr;
-    QWidget* m_calendarPlace = nullptr;
+    QLabel* m_lblDate = nullptr;
+    kvcmctl1::DateBox* m_dbxDate = nullptr;
+    MonthView* m_mvwMonth = nullptr;
+    WeekView* m_wvwWeek = nullptr;
+    QLabel* m_lblToday = nullptr;
+    std::unique_ptr<TW3Lib::Search> m_calendarSearch;
+    // The plan a calendar selection read, and the one last handed to the editor, which keeps
+    // it while it shows.
+    std::unique_ptr<TW3Lib::MealPlan> m_calendarPlan;
+    std::unique_ptr<TW3Lib::MealPlan> m_openedPlan;
+    qint16 m_selectedDay = 0;
+    qint16 m_selectedMonthDay = 0;
+    qint32 m_dayPlanId = 0;
     std::unique_ptr<QObject> m_report; // the last report handed out to print
-    int m_viewMode = ViewList;
+    int m_viewMode = 0;                // no view before the first refresh
+    int m_keptViewMode = ViewMonth;    // the view the settings keep
     bool m_topRatedOnly = false;
 };

@@ -1,6 +1,7 @@
-// The commands on the plan of the selected row: open it or start a new one, delete it, make a
-// shopping list of it, copy or move it, flag its day done or skip it. The dialogs belong to
-// other windows; the list only hands them the plan and shows itself again after them.
+// The commands on the selected plan, of a row or of a calendar entry: open it or start a new
+// one, delete it, make a shopping list of it, copy or move it, flag its day done or skip it.
+// The dialogs belong to other windows; the list only hands them the plan and shows itself again
+// after them.
 #include "MealPlanList.h"
 
 #include "LibraryContext.h"
@@ -39,17 +40,26 @@ QDateTime startOf(const QDate& day)
 
 TW3Lib::MealPlan* MealPlanList::planForCommand(QDate* day)
 {
-    if (selectedPlanId(day) <= 0)
+    const qint32 id = GetSelectedPlan(day);
+    if (id <= 0)
         return nullptr;
     OwnParameters()->Clear();
-    return selectedPlan();
+    if (m_viewMode != ViewList && (!m_calendarPlan || m_calendarPlan->ID() != id))
+        readCalendarPlan(id);
+    return currentPlan();
 }
 
-// A new plan starts on the selected row's day, or now; with a plan selected it opens.
+// A new plan starts on the selected day (a row's, a calendar's), or now; with a plan selected
+// it opens.
 void MealPlanList::NewPlan()
 {
     QDate day;
-    if (selectedPlanId(&day) > 0 && selectedPlan()) {
+    const qint32 id = GetSelectedPlan(&day);
+    if (id > 0 && m_viewMode != ViewList) {
+        OpenPlan(id);
+        return;
+    }
+    if (id > 0 && selectedPlan()) {
         openPlan();
         return;
     }
@@ -84,7 +94,8 @@ void MealPlanList::openPlan()
 // The plan is read for the delete alone; a refused delete leaves the list as it was.
 void MealPlanList::DeletePlan()
 {
-    const qint32 id = selectedPlanId();
+    QDate day;
+    const qint32 id = GetSelectedPlan(&day);
     TW3Lib::Application* application = library().application();
     if (id <= 0 || !application)
         return;
@@ -106,7 +117,15 @@ void MealPlanList::DeletePlan()
                         Panels::PanelServices::Icon::Warning);
         return;
     }
-    removePlanRows(id);
+    if (m_viewMode == ViewList) {
+        removePlanRows(id);
+        return;
+    }
+    // A plan planned on several days leaves every one of them: the calendar is read again.
+    m_calendarPlan.reset();
+    const auto [first, last] = calendarRange();
+    searchPlans(first, last);
+    enableCommands();
 }
 
 // A plan stands once per planned day: every one of its rows goes.

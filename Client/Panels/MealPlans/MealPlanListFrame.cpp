@@ -1,5 +1,5 @@
 // The meal plan list's own controls round the kit's frame: the command buttons under the list
-// at their design places, the empty place of the calendars, and how they follow the size.
+// at their design places, and how they and the calendars follow the size.
 #include "MealPlanList.h"
 
 #include "DesignedControls.h"
@@ -28,10 +28,6 @@ void MealPlanList::buildButtons()
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &MealPlanList::GoTo);
     connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &MealPlanList::NewPlan);
     connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &MealPlanList::DeletePlan);
-    // The month and week calendars take this place when they are built; until then it stays
-    // hidden and the list shows in every view.
-    m_calendarPlace = place<QWidget>(this, "calendarPlace", QRect(163, 52, 494, 361));
-    m_calendarPlace->hide();
 }
 
 // The buttons hang from the bottom edge; the list ends above them.
@@ -44,8 +40,7 @@ void MealPlanList::layOutButtons()
     const int listHeight = top - list->y() - kButtonGap;
     if (listHeight >= 0)
         list->resize(list->width(), listHeight);
-    m_calendarPlace->setGeometry(list->x() - 1, chrome() ? Panels::ListChrome::kGridTop : 52,
-                                 list->width() + 2, top - Panels::ListChrome::kGridTop - 9);
+    layOutCalendars();
 }
 
 void MealPlanList::resizeEvent(QResizeEvent* event)

@@ -6,11 +6,18 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DayItem.h>
+#include <DayItems.h>
+#include <MealPlan.h>
+#include <MealPlanItems.h>
+#include <MonthView.h>
 #include <Namespace.h>
 
 #include <Toolbar.h>
 #include <ToolbarTab.h>
 #include <ToolbarTabs.h>
+#include <WeekView.h>
+#include <twEnums.h>
 #include <vbalGrid.h>
 
 #include <QApplication>
@@ -24,6 +31,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace UserInput;
 
@@ -542,5 +550,90 @@ TEST_F(DeadEndCensus, EveryItemOfTheMealPlanEditorsLineMenusDoesWhatItSays)
     };
     items << areaItems(QStringLiteral("Line menu"), rightClicked, popup,
                        {QStringLiteral("Go to Ingredient")});
+    census(items);
+}
+
+// The menus of the meal plan list's month and week calendars, opened by a right click on the
+// entry of a plan planned on the 12th of this month (with a meal and a course of its own).
+TEST_F(DeadEndCensus, EveryItemOfTheMealPlanCalendarMenusDoesWhatItSays)
+{
+    ASSERT_TRUE(startProgram());
+    TW3Lib::Application* application = basMain::Globals().Application;
+    KvADO::Database* database = application->Session()->Database();
+    for (const char* statement :
+         {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 1)",
+          "INSERT INTO courses (name, counter) VALUES ('Main Course', 1)"})
+        ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
+    const QDate today = QDate::currentDate();
+    const QDate planned(today.year(), today.month(), 12);
+    {
+        std::unique_ptr<TW3Lib::MealPlan> plan(
+            qobject_cast<TW3Lib::MealPlan*>(application->CreateItem(TW3Lib::twItemType::MealPlan)));
+        plan->setName(QStringLiteral("Census supper"));
+        plan->setDatePlanned(QDateTime(planned, QTime(0, 0)));
+        plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
+                           QStringLiteral("Dinner"), 0);
+        ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess);
+    }
+    quitProgram();
+    const auto calendar = [](const char* name) -> QWidget* {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String(name))
+                return widget;
+        return nullptr;
+    };
+    // Where the calendar draws the plan's entry; nothing while it is not drawn.
+    const auto entryOf = [](QWidget* view, DayItems* items) {
+        for (DayItem* item : items ? items->NewEnum() : QList<DayItem*>())
+            if (item->Rect().width() > 0)
+                return OnScreen::Spot{view,
+                                      QPoint((item->Rect().left + item->Rect().right) / 2,
+                                             (item->Rect().top + item->Rect().bottom) / 2),
+                                      item->Caption(), true};
+        return OnScreen::Spot{};
+    };
+    const auto monthEntry = [calendar, entryOf, planned] {
+        auto* month = qobject_cast<MonthView*>(calendar("mvwMonth"));
+        return month ? entryOf(month, month->DateItems(QDateTime(planned, QTime(0, 0))))
+                     : OnScreen::Spot{};
+    };
+    const auto weekEntry = [calendar, entryOf, planned] {
+        auto* week = qobject_cast<WeekView*>(calendar("wvwWeek"));
+        if (!week)
+            return OnScreen::Spot{};
+        const qint64 weekday = week->FirstDay().date().daysTo(planned) + 1;
+        return entryOf(week, week->DateItems(static_cast<qint32>(weekday)));
+    };
+    const auto popup = [] { return QApplication::activePopupWidget(); };
+    const auto monthMenu = [monthEntry] {
+        // An item run before may have flagged the planned day done or deleted the plan: the
+        // kitchen is as it was.
+        KvADO::Database* kitchen = basMain::Globals().Application->Session()->Database();
+        for (const char* statement :
+             {"UPDATE calendar SET completed_yn = 0, deleted_yn = 0 WHERE parent_table = "
+              "'mealplans'",
+              "UPDATE mealplans SET deleted_yn = 0"})
+            kitchen->ExecuteSQL(QLatin1String(statement));
+        click("Planning", OnScreen::first<Toolbar>());
+        click("Meal Plans", OnScreen::first<Toolbar>());
+        // The list shows the view it showed last: the month is asked for when it is another.
+        if (!waitFor([monthEntry] { return monthEntry().isValid(); }, 1500)) {
+            click("Showing Favorite Meal Plans, Details (Plan, ascending)");
+            waitForText("Month", QApplication::activePopupWidget());
+            click("Month", QApplication::activePopupWidget());
+            waitFor([monthEntry] { return monthEntry().isValid(); });
+        }
+        click(monthEntry(), Qt::RightButton);
+        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    const auto weekMenu = [monthMenu, weekEntry] {
+        monthMenu();
+        click("Show the Week", QApplication::activePopupWidget());
+        waitFor([weekEntry] { return weekEntry().isValid(); });
+        click(weekEntry(), Qt::RightButton);
+        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    QList<Item> items = areaItems(QStringLiteral("Month menu"), monthMenu, popup);
+    items << areaItems(QStringLiteral("Week menu"), weekMenu, popup);
     census(items);
 }

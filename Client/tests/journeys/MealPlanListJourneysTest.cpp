@@ -4,14 +4,20 @@
 #include "basMain.h"
 
 #include <Application.h>
+#include <Database.h>
 #include <DateBox.h>
+#include <DayItem.h>
+#include <DayItems.h>
 #include <FlatButton.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
 #include <MonthView.h>
+#include <Namespace.h>
 #include <Toolbar.h>
+#include <WeekView.h>
 #include <twEnums.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
@@ -21,7 +27,7 @@
 using namespace UserInput;
 
 // A cook's ways through the meal plan list: opening it, finding a plan in it, shaping it from
-// its view line and deleting a plan.
+// its view line and deleting a plan; its month and week calendars with the plans on their days.
 class MealPlanListJourneys : public JourneyWindow
 {
 protected:
@@ -55,12 +61,105 @@ protected:
         }
     }
 
-    // The toolbar's Planning tab, then its Meal Plans item.
-    static void openMealPlanList()
+    // The kitchen's meals and courses (the program ships none), then plans on days of the
+    // current month: the harvest supper twice, on the 10th and the 20th.
+    void startWithPlansThisMonth()
+    {
+        ASSERT_TRUE(startProgram());
+        KvADO::Database* database = basMain::Globals().Application->Session()->Database();
+        for (const char* statement :
+             {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 1)",
+              "INSERT INTO courses (name, counter) VALUES ('Main Course', 1)"})
+            ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
+        TW3Lib::Application* application = basMain::Globals().Application;
+        const QDate today = QDate::currentDate();
+        const std::pair<const char*, int> plans[] = {{"Harvest supper", 10},
+                                                     {"Pancake brunch", 14}};
+        for (const auto& [name, day] : plans) {
+            std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
+                application->CreateItem(TW3Lib::twItemType::MealPlan)));
+            plan->setName(QLatin1String(name));
+            plan->setDatePlanned(QDateTime(QDate(today.year(), today.month(), day), QTime(0, 0)));
+            plan->setIsFavorite(true);
+            plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
+                               QStringLiteral("Dinner"), 0);
+            ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name;
+            if (day == 10) {
+                ASSERT_TRUE(database->ExecuteSQL(
+                    QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) VALUES "
+                                   "('mealplans', ?, ?)"),
+                    {plan->ID(), QDate(today.year(), today.month(), 20)
+                                     .toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}));
+            }
+        }
+    }
+
+    // The toolbar's Planning tab, then its Meal Plans item: the month shows first.
+    static void openMealPlanMonth()
     {
         ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
         ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
         ASSERT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitFor([] { return shownMonth() != nullptr; }))
+            << OnScreen::describe().toStdString();
+    }
+
+    // The list of the favourite plans, chosen from the view line over the month.
+    static void openMealPlanList()
+    {
+        openMealPlanMonth();
+        fromTheViewLine("Showing Favorite Meal Plans, Details (Plan, ascending)",
+                        {"My Meal Plans", "Favorite Meal Plans"});
+        ASSERT_TRUE(waitFor([] {
+            auto* grid = OnScreen::first<QTableView>();
+            return grid && grid->isVisible();
+        })) << OnScreen::describe().toStdString();
+    }
+
+    // The list panel's calendar of that name while it shows.
+    template <class View> static View* shownView(const char* name)
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* view = qobject_cast<View*>(widget);
+            if (view && view->isVisible() && view->objectName() == QLatin1String(name))
+                return view;
+        }
+        return nullptr;
+    }
+    static MonthView* shownMonth() { return shownView<MonthView>("mvwMonth"); }
+    static WeekView* shownWeek() { return shownView<WeekView>("wvwWeek"); }
+
+    // Where a calendar draws the entry of a plan on a day, as a person sees it there.
+    static OnScreen::Spot entryOn(QWidget* view, DayItems* items, const QString& caption)
+    {
+        for (DayItem* item : items ? items->NewEnum() : QList<DayItem*>())
+            if (item->Caption() == caption && item->Rect().width() > 0) {
+                const WinRect box = item->Rect();
+                return OnScreen::Spot{
+                    view, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2), caption,
+                    true};
+            }
+        return {};
+    }
+    static OnScreen::Spot monthEntry(int day, const QString& caption)
+    {
+        MonthView* month = shownMonth();
+        if (!month)
+            return {};
+        const QDate shown = month->Value().date();
+        return entryOn(
+            month, month->DateItems(QDateTime(QDate(shown.year(), shown.month(), day), QTime())),
+            caption);
+    }
+    static OnScreen::Spot weekEntry(const QDate& day, const QString& caption)
+    {
+        WeekView* week = shownWeek();
+        if (!week)
+            return {};
+        const qint64 weekday = week->FirstDay().date().daysTo(day) + 1;
+        return weekday < 1 || weekday > 7
+                   ? OnScreen::Spot{}
+                   : entryOn(week, week->DateItems(static_cast<qint32>(weekday)), caption);
     }
 
     static OnScreen::Spot listRow(const QString& name)
@@ -265,5 +364,71 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
     EXPECT_EQ(rowDate("Sunday roast for guests"), taken);
     EXPECT_EQ(rowDate("Chicken week"), taken);
     picture(QStringLiteral("meal_plan_list_after_move_and_copy"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The month shows every planned day of the plans: the harvest supper on the 10th and the 20th.
+// A right click on an entry offers the plan's commands, and Go to Meal Plan opens it.
+TEST_F(MealPlanListJourneys, TheMonthShowsThePlansOnTheirDaysAndOpensOneFromItsMenu)
+{
+    startWithPlansThisMonth();
+    openMealPlanMonth();
+    ASSERT_TRUE(waitFor([] { return monthEntry(10, "Harvest supper").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(monthEntry(20, "Harvest supper").isValid());
+    EXPECT_TRUE(monthEntry(14, "Pancake brunch").isValid());
+    EXPECT_FALSE(monthEntry(11, "Harvest supper").isValid());
+    picture(QStringLiteral("meal_plan_month"));
+
+    click(monthEntry(20, "Harvest supper"), Qt::RightButton);
+    ASSERT_TRUE(waitForText("Go to Meal Plan", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("Move...", QApplication::activePopupWidget()).enabled);
+    EXPECT_FALSE(OnScreen::find("New Meal Plan...", QApplication::activePopupWidget()).enabled);
+    picture(QStringLiteral("meal_plan_month_menu"));
+    ASSERT_TRUE(click("Go to Meal Plan", QApplication::activePopupWidget()));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
+    auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Harvest supper"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// A planned day is moved from its menu in the month; the week of the new day shows it, from
+// the entry's menu, and the view line's Month brings the month back.
+TEST_F(MealPlanListJourneys, APlanIsMovedInTheMonthAndItsWeekShowsIt)
+{
+    startWithPlansThisMonth();
+    openMealPlanMonth();
+    ASSERT_TRUE(waitFor([] { return monthEntry(14, "Pancake brunch").isValid(); }))
+        << OnScreen::describe().toStdString();
+    const QDate today = QDate::currentDate();
+    const QDate movedTo(today.year(), today.month(), 16);
+    click(monthEntry(14, "Pancake brunch"), Qt::RightButton);
+    whenWindowShows("Move Meal Plan", [movedTo](QWidget* move) {
+        pickDay("New date:", movedTo);
+        EXPECT_TRUE(waitFor([move] { return OnScreen::find("OK", move).enabled; }))
+            << OnScreen::describe(move).toStdString();
+        EXPECT_TRUE(click("OK", move));
+    });
+    ASSERT_TRUE(click("Move...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return monthEntry(16, "Pancake brunch").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(monthEntry(14, "Pancake brunch").isValid());
+
+    click(monthEntry(16, "Pancake brunch"), Qt::RightButton);
+    ASSERT_TRUE(click("Show the Week", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([movedTo] { return weekEntry(movedTo, "Pancake brunch").isValid(); }))
+        << OnScreen::describe().toStdString();
+    // The week's title bar names its first and last day.
+    EXPECT_TRUE(shownWeek()->Caption().startsWith(QStringLiteral("From ")))
+        << shownWeek()->Caption().toStdString();
+    picture(QStringLiteral("meal_plan_week"));
+
+    // The week's entry opens its plan with a click.
+    click(weekEntry(movedTo, "Pancake brunch"));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownMessages(), "");
 }

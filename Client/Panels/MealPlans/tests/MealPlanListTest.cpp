@@ -13,18 +13,28 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Database.h>
+#include <DateBox.h>
+#include <DayItem.h>
+#include <DayItems.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
+#include <MonthView.h>
 #include <Namespace.h>
+#include <Options.h>
 #include <QuickFind.h>
+#include <Registry.h>
 #include <Scheduler.h>
 #include <TestSupport.h>
+#include <WeekView.h>
+#include <basServer.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
 #include <QDateTime>
+#include <QLabel>
+#include <QLocale>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,8 +84,12 @@ protected:
 
     // A list bound and created as the main window does; its tasks are recorded and its
     // dialogs are answered by `m_answerForm` (unanswered: cancelled).
-    MealPlanList& makeList()
+    MealPlanList& makeList(int keptView = MealPlanList::ViewList)
     {
+        Platform::Registry::write(Platform::Registry::CurrentUser,
+                                  kListAppKey +
+                                      QStringLiteral("\\Panels\\Meal Plans\\MealPlanList"),
+                                  QStringLiteral("ListType"), QString::number(keptView));
         m_list = std::make_unique<MealPlanList>(m_host.content);
         PanelTestSupport::bindAsTheMainWindowDoes(*m_list, "pnlMealPlans_MealPlanList",
                                                   &application(), kListAppKey);
@@ -148,6 +162,52 @@ protected:
     }
 
     static QDate day(int month, int dayOfMonth) { return QDate(2031, month, dayOfMonth); }
+
+    // A calendar of the list shown for a date, as a refresh with "Calendar" asks.
+    void showCalendar(MealPlanList& list, int view, const QDate& shown)
+    {
+        // The calendars lay their entries out as they are drawn: the host shows.
+        if (!m_host.isVisible()) {
+            m_host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
+        }
+        Parameters bag;
+        bag.Add(QStringLiteral("Date"), QDateTime(shown, QTime(0, 0)));
+        bag.Add(QStringLiteral("Calendar"), view);
+        list.Refresh(&bag);
+    }
+
+    // The captions and tags of a day's entries.
+    static QStringList entries(DayItems* items)
+    {
+        QStringList shown;
+        for (DayItem* item : items ? items->NewEnum() : QList<DayItem*>())
+            shown << item->Caption() + QLatin1Char('=') + item->Tag();
+        return shown;
+    }
+    static QStringList monthEntries(MealPlanList& list, const QDate& date)
+    {
+        return entries(list.monthView()->DateItems(QDateTime(date, QTime(0, 0))));
+    }
+
+    // The middle of the first entry drawn on a day of the month view.
+    static QPoint entryPoint(MealPlanList& list, const QDate& date)
+    {
+        DayItems* items = list.monthView()->DateItems(QDateTime(date, QTime(0, 0)));
+        if (!items || items->Count() == 0)
+            return {};
+        const WinRect box = items->Item(1)->Rect();
+        return QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    }
+
+    QString reportFilter(MealPlanList& list)
+    {
+        QObject* report = nullptr;
+        list.PrintTo(&report);
+        return report ? report->property("ID").toString() + QLatin1Char(' ') +
+                            report->property("Filter").toString()
+                      : QStringLiteral("<no report>");
+    }
 
     SessionFixture m_session;
     TestSupport::MessageRecorder m_messages{Platform::MessageAnswer::Yes};
@@ -471,4 +531,168 @@ TEST_F(MealPlanListTest, TheSavedSearchMenuHoldsEverySearchAndRunsTheOneChosen)
     choose("popMealPlansSearches_10");
     ASSERT_TRUE(QTest::qWaitFor([&list] { return list.listWhole(); }));
     EXPECT_EQ(names(list), QStringList{QStringLiteral("Brunch")});
+}
+
+// The month holds an entry for every planned day in it, none for a day flagged done, a skipped
+// day or a day of another month; its report covers the month's days. The week counts from the
+// first day the options keep, and its date box shows the week's last day.
+TEST_F(MealPlanListTest, TheCalendarsShowThePlannedDaysOfTheirMonthOrWeek)
+{
+    const qint32 twice = storedPlan(QStringLiteral("Twice"), day(3, 5));
+    execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
+                           "VALUES ('mealplans', ?, '2031-03-20 00:00:00')"),
+            {twice});
+    const qint32 done = storedPlan(QStringLiteral("Done"), day(3, 7));
+    execute(QStringLiteral("UPDATE calendar SET completed_yn = 1 WHERE parent_id = ?"), {done});
+    const qint32 skipped = storedPlan(QStringLiteral("Skipped"), day(3, 9));
+    execute(QStringLiteral("UPDATE calendar SET deleted_yn = 1 WHERE parent_id = ?"), {skipped});
+    storedPlan(QStringLiteral("April"), day(4, 1));
+    application().Options()->setCalendarFirstDayofWeek(2); // Monday
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, day(3, 10));
+
+    ASSERT_TRUE(list.monthView()->isVisible());
+    EXPECT_FALSE(list.grid()->isVisible());
+    const QString tag = QStringLiteral("Twice=") + QString::number(twice);
+    EXPECT_EQ(monthEntries(list, day(3, 5)), QStringList{tag});
+    EXPECT_EQ(monthEntries(list, day(3, 20)), QStringList{tag});
+    for (int empty : {7, 9, 1, 31})
+        EXPECT_TRUE(monthEntries(list, day(3, empty)).isEmpty()) << empty;
+    EXPECT_EQ(reportFilter(list),
+              QStringLiteral("18 IsDeleted = FALSE AND ParentTable = 'mealplans' AND (ItemDate "
+                             ">= #03/01/2031# AND ItemDate <= #03/31/2031#)"));
+    // The export offers the days shown.
+    QVariantMap exported;
+    m_answerForm = [&exported](const QString&, Parameters& bag) {
+        exported = {{"From", bag.valueOr(QStringLiteral("From"))},
+                    {"To", bag.valueOr(QStringLiteral("To"))}};
+        return true;
+    };
+    list.ExportMealPlans();
+    EXPECT_EQ(m_forms.last(), QStringLiteral("FormMealPlanExport"));
+    EXPECT_EQ(exported["From"].toDateTime().date(), day(3, 1));
+    EXPECT_EQ(exported["To"].toDateTime().date(), day(3, 31));
+
+    showCalendar(list, MealPlanList::ViewWeek, day(3, 20)); // a Thursday
+    ASSERT_TRUE(list.weekView()->isVisible());
+    EXPECT_FALSE(list.monthView()->isVisible());
+    EXPECT_EQ(list.weekView()->Caption(), QStringLiteral("From March 17, 2031 to March 23, 2031"));
+    EXPECT_EQ(TW3Lib::basServer::toDateTime(list.dateBox()->Value()).date(), day(3, 23));
+    EXPECT_EQ(entries(list.weekView()->DateItems(4)), QStringList{tag});
+    EXPECT_EQ(list.weekView()->DateTag(4), QString::number(twice));
+    EXPECT_EQ(reportFilter(list),
+              QStringLiteral("19 IsDeleted = FALSE AND ParentTable = 'mealplans' AND (ItemDate "
+                             ">= #03/17/2031# AND ItemDate <= #03/23/2031#)"));
+    list.ExportMealPlans();
+    EXPECT_EQ(exported["From"].toDateTime().date(), day(3, 17));
+    EXPECT_EQ(exported["To"].toDateTime().date(), day(3, 23));
+}
+
+// Before a click only New is offered; a click on an entry opens its plan and offers the plan's
+// commands; a delete takes every planned day of the plan off the month.
+TEST_F(MealPlanListTest, AnEntryOfTheMonthOffersItsPlanAndADeleteTakesEveryDayOfIt)
+{
+    const qint32 twice = storedPlan(QStringLiteral("Twice"), day(3, 5));
+    execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
+                           "VALUES ('mealplans', ?, '2031-03-20 00:00:00')"),
+            {twice});
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, day(3, 1));
+    EXPECT_TRUE(list.newButton()->Enabled());
+    EXPECT_TRUE(itemEnabled("popMealPlansMonth_Add"));
+    for (const char* key : {"popMealPlansMonth_Details", "popMealPlansMonth_Move",
+                            "popMealPlansMonth_Flag", "popMealPlansMonth_Delete"})
+        EXPECT_FALSE(itemEnabled(key)) << key;
+
+    // The entries are laid out once the month is drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entryPoint(list, day(3, 20)).isNull(); }));
+    const QPoint entry = entryPoint(list, day(3, 20));
+    QTest::mouseMove(list.monthView(), entry);
+    QTest::mouseClick(list.monthView(), Qt::LeftButton, {}, entry);
+    ASSERT_EQ(m_tasks.size(), 1);
+    EXPECT_EQ(m_tasks.last().entries, (QStringList{"MealPlan", "Date", "Results"}));
+    EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), day(3, 5));
+    EXPECT_FALSE(list.newButton()->Enabled());
+    for (const char* key :
+         {"popMealPlansMonth_Details", "popMealPlansMonth_Copy", "popMealPlansMonth_Move",
+          "popMealPlansMonth_Flag", "popMealPlansMonth_Skip", "popMealPlansMonth_Delete"})
+        EXPECT_TRUE(itemEnabled(key)) << key;
+    QDate selected;
+    EXPECT_EQ(list.GetSelectedPlan(&selected), twice);
+    EXPECT_EQ(selected, day(3, 20));
+
+    choose("popMealPlansMonth_Delete");
+    EXPECT_TRUE(monthEntries(list, day(3, 20)).isEmpty());
+    EXPECT_TRUE(monthEntries(list, day(3, 5)).isEmpty());
+}
+
+// A day kept from a longer month is the shorter month's last day, so New starts there and not
+// on some other day.
+TEST_F(MealPlanListTest, TheSelectedDayOfALongerMonthBecomesTheLastDayOfTheNext)
+{
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, day(3, 1));
+    MonthView* month = list.monthView();
+    ASSERT_TRUE(QTest::qWaitFor([month] { return month->arrowShown(2); }));
+    QTest::mouseClick(month, Qt::LeftButton, {}, month->dayRect(31).center());
+    QTest::mouseClick(month, Qt::LeftButton, {}, month->arrowRect(2).center());
+    ASSERT_EQ(month->Value().date().month(), 4);
+    QDate selected;
+    EXPECT_EQ(list.GetSelectedPlan(&selected), 0);
+    EXPECT_EQ(selected, day(4, 30));
+    QTest::mouseClick(list.newButton(), Qt::LeftButton);
+    ASSERT_EQ(m_tasks.size(), 1);
+    EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), day(4, 30));
+}
+
+// Today opens the plan of the day in the editor; a day without one says so in place of the
+// calendars.
+TEST_F(MealPlanListTest, TodayOpensTheDaysPlanOrSaysThereIsNone)
+{
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, QDate::currentDate());
+    choose("popMealPlansView_Today");
+    EXPECT_TRUE(m_tasks.isEmpty());
+    EXPECT_TRUE(list.todayLabel()->isVisible());
+    EXPECT_FALSE(list.monthView()->isVisible());
+    EXPECT_TRUE(list.todayLabel()->text().contains(
+        QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << list.todayLabel()->text().toStdString();
+
+    storedPlan(QStringLiteral("Tonight"), QDate::currentDate());
+    choose("popMealPlansView_Today");
+    ASSERT_EQ(m_tasks.size(), 1);
+    auto* plan =
+        qobject_cast<TW3Lib::MealPlan*>(m_tasks.last().values["MealPlan"].value<QObject*>());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->Name(), QStringLiteral("Tonight"));
+    EXPECT_FALSE(list.todayLabel()->isVisible());
+}
+
+// A double click on a day without plans starts a plan on that day; on a day of one plan it
+// opens that plan.
+TEST_F(MealPlanListTest, ADoubleClickOnADayStartsAPlanThereOrOpensItsOnlyPlan)
+{
+    storedPlan(QStringLiteral("Lone"), day(3, 12));
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, day(3, 1));
+    MonthView* month = list.monthView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entryPoint(list, day(3, 12)).isNull(); }));
+    const struct
+    {
+        int dayOfMonth;
+        QStringList entries;
+        QDate date;
+    } cases[] = {{9, {"Date", "Results"}, day(3, 9)},
+                 {12, {"MealPlan", "Date", "Results"}, day(3, 12)}};
+    for (const auto& [dayOfMonth, entries, date] : cases) {
+        m_tasks.clear();
+        // Beside the entry: its top left corner.
+        const QPoint point = month->dayRect(dayOfMonth).topLeft() + QPoint(3, 3);
+        QTest::mouseMove(month, point);
+        QTest::mouseDClick(month, Qt::LeftButton, {}, point);
+        ASSERT_FALSE(m_tasks.isEmpty()) << dayOfMonth;
+        EXPECT_EQ(m_tasks.last().entries, entries) << dayOfMonth;
+        EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), date) << dayOfMonth;
+    }
 }
