@@ -1,5 +1,5 @@
-// The technique editor's commands: save, new, delete, save as, printing, the template, the
-// web site and a new category typed in the category box.
+// The technique editor's commands: save, printing, the template, the web site and a new
+// category typed in the category box (new, delete and save as are the kit's).
 #include "TechniqueDetails.h"
 
 #include "TemplateChooser.h"
@@ -94,79 +94,6 @@ void TechniqueDetails::showSaveRefusal(qint32 status)
         services().tell(9417, MessageRequest::Icon::Information);
     else
         services().tell(kTechniqueSaveFailedText, MessageRequest::Icon::Warning);
-}
-
-void TechniqueDetails::NewTechnique()
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(9438))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    setUpdatesEnabled(true);
-}
-
-// A technique a recipe still lists, one never saved, or a cancelled delete stays bound.
-void TechniqueDetails::DeleteTechnique()
-{
-    const Platform::LifeGuard guard(this);
-    if (services().ask(9439, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-        !guard.alive())
-        return;
-    Technique* bound = technique();
-    const qint32 status = bound ? bound->Delete() : 0;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(9440, MessageRequest::Icon::Warning);
-        return;
-    }
-    emit Info(Panels::twDeleted);
-    Refresh(nullptr);
-}
-
-void TechniqueDetails::SaveTechniqueAs()
-{
-    const Platform::LifeGuard guard(this);
-    if (hasChanged()) {
-        const MessageAnswer answer = services().ask(7293, MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive() || answer != MessageAnswer::Yes || SaveTechnique(true) != 0)
-            return;
-    }
-    Technique* bound = technique();
-    if (!bound || !guard.alive())
-        return;
-    QPointer<Parameters> bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
-    bool cancel = false;
-    QVariant recordMode;
-    emit Form(QStringLiteral("FormSaveAsItem"), bag, &cancel, &recordMode);
-    if (!guard.alive() || !bag || cancel)
-        return;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<Technique> copy(application
-                                        ? qobject_cast<Technique*>(application->GetItem(
-                                              TW3Lib::twItemType::Technique, technique()->ID()))
-                                        : nullptr);
-    const qint32 status =
-        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kTechniqueNotSaved;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(kTechniqueSaveFailedText, MessageRequest::Icon::Warning);
-        return;
-    }
-    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
-        return;
-    bag->ClearAndAdd(QStringLiteral("Technique"), QVariant::fromValue<QObject*>(copy.get()));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
-    // The panel keeps the copy it now shows.
-    Technique* shown = copy.release();
-    Refresh(bag);
-    if (technique() == shown)
-        m_ownTechnique.reset(shown);
-    else
-        delete shown;
 }
 
 // A failed save prints nothing: the print would not show what the panel shows.

@@ -1,6 +1,6 @@
-// The shopping list editor's commands: save, save as, new, delete, combine, the lines and
-// recipes, the perishables, printing, reconcile, export, e-mail, the schedule, the template and
-// a new category typed in the category box.
+// The shopping list editor's commands: save, combine, the lines and recipes, the perishables,
+// printing, reconcile, export, e-mail, the schedule, the template and a new category typed in
+// the category box (new, delete and save as are the kit's).
 #include "ShoppingDetails.h"
 
 #include "basShopping.h"
@@ -54,7 +54,6 @@ constexpr qint32 kShopSaveFailedText = 8133;
 constexpr qint32 kShopCategoryKind = 7;
 constexpr qint32 kShopNoTemplateText = 47750;
 constexpr qint32 kShopChooseTemplateText = 47756;
-constexpr qint32 kShopSaveFirstText = 47757;
 constexpr qint32 kShopSavingText = 47758;
 constexpr qint32 kShopNotBuiltText = 46623;
 constexpr int kShopPrintToScreen = 4;
@@ -147,79 +146,6 @@ void ShoppingDetails::showSaveRefusal(qint32 status)
         services().tell(8107, MessageRequest::Icon::Information);
     else
         services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
-}
-
-void ShoppingDetails::SaveListAs()
-{
-    const Platform::LifeGuard guard(this);
-    if (hasChanged()) {
-        const MessageAnswer answer =
-            services().ask(kShopSaveFirstText, MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive() || answer != MessageAnswer::Yes || SaveList(true) != 0)
-            return;
-    }
-    ShoppingList* bound = shoppingList();
-    if (!bound || !guard.alive())
-        return;
-    QPointer<Parameters> bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
-    if (!raiseForm(QStringLiteral("FormSaveAsItem")) || !guard.alive() || !bag)
-        return;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<ShoppingList> copy(
-        application ? qobject_cast<ShoppingList*>(application->GetItem(
-                          TW3Lib::twItemType::ShoppingList, shoppingList()->ID()))
-                    : nullptr);
-    if (copy)
-        copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
-    const qint32 status =
-        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kShopNotSaved;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
-        return;
-    }
-    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
-        return;
-    bag->ClearAndAdd(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(copy.get()));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
-    // The panel keeps the copy it now shows.
-    ShoppingList* shown = copy.release();
-    Refresh(bag);
-    if (shoppingList() == shown)
-        m_ownList.reset(shown);
-    else
-        delete shown;
-}
-
-void ShoppingDetails::NewList()
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(8198))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    setUpdatesEnabled(true);
-}
-
-// A list never saved, or a cancelled or failed delete, stays shown.
-void ShoppingDetails::DeleteList()
-{
-    const Platform::LifeGuard guard(this);
-    if (services().ask(8129, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-        !guard.yield())
-        return;
-    ShoppingList* bound = shoppingList();
-    const qint32 status = bound ? bound->Delete() : 0;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(8130, MessageRequest::Icon::Warning);
-        return;
-    }
-    emit Info(Panels::twDeleted);
-    Refresh(nullptr);
 }
 
 void ShoppingDetails::CombineLines()
@@ -439,7 +365,7 @@ void ShoppingDetails::SavePerishables()
     if (!copy)
         return;
     copy->setName(Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Name"))));
-    copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
+    copy->setResults(qobject_cast<TW3Lib::Results*>(listResults()));
     TW3Lib::ShoppingListIngredients* lines = copy->Ingredients();
     QList<qint32> kept;
     for (int position = lines->Count(); position >= 1; --position) {
@@ -466,19 +392,12 @@ void ShoppingDetails::SavePerishables()
         return;
     }
     TW3Lib::Application* application = library().application();
-    auto* stored = application ? qobject_cast<ShoppingList*>(application->GetItem(
-                                     TW3Lib::twItemType::ShoppingList, copy->ID()))
-                               : nullptr;
-    if (!stored)
-        return;
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
-    Refresh(bag);
-    if (shoppingList() == stored)
-        m_ownList.reset(stored);
-    else
-        delete stored;
+    std::unique_ptr<ShoppingList> stored(application
+                                             ? qobject_cast<ShoppingList*>(application->GetItem(
+                                                   TW3Lib::twItemType::ShoppingList, copy->ID()))
+                                             : nullptr);
+    if (stored)
+        showOwnRecord(std::move(stored));
 }
 
 // The selected line's supplier ("TaskSupplierChange") or its coupons ("TaskCouponList").
