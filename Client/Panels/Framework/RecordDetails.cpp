@@ -2,13 +2,19 @@
 
 #include "LibraryContext.h"
 #include "RecordMode.h"
+#include "TypeAheadCombo.h"
 
 #include <Application.h>
+#include <Category.h>
+#include <FlatButton.h>
 #include <LifeGuard.h>
 #include <MainRecord.h>
 #include <Parameters.h>
 #include <Results.h>
 #include <Variant.h>
+
+#include <QFocusEvent>
+#include <QTimer>
 
 namespace Panels {
 
@@ -18,6 +24,13 @@ using Platform::MessageRequest;
 namespace {
 
 constexpr qint32 kRecordCopyNotSaved = -100002;
+constexpr qint32 kRecordCategoryNotSaved = 2014;
+
+bool recordFocusLeavesForControl(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+}
 
 } // namespace
 
@@ -158,6 +171,59 @@ void RecordDetails::SaveRecordAs()
     }
     if (Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
         showOwnRecord(std::move(copy));
+}
+
+// ---- The category box ------------------------------------------------------------------------
+
+bool RecordDetails::addTypedCategory(TypeAheadCombo* box, const QString& typed, qint32 kind,
+                                     kvcmctl1::FlatButton* remove)
+{
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Category"), typed);
+    bag->Add(QStringLiteral("Type"), kind);
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), RecordAdd);
+    if (!guard.alive() || !answered)
+        return false;
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<TW3Lib::Category> category(
+        application
+            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
+            : nullptr);
+    if (!category)
+        return false;
+    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
+    // Whatever kind the dialog shows, a category made here is one the record can be filed
+    // under.
+    category->setCategoryType(kind);
+    if (category->Save() != 0) {
+        if (guard.alive())
+            services().tell(kRecordCategoryNotSaved, MessageRequest::Icon::Warning);
+        return false;
+    }
+    if (!guard.alive())
+        return false;
+    box->addAndSelect(category->Name(), category->ID());
+    if (remove)
+        remove->setEnabledProperty(true);
+    return true;
+}
+
+bool RecordDetails::categoryBoxLeft(QEvent* event, QWidget* box,
+                                    const std::function<bool()>& validate)
+{
+    if (event->type() != QEvent::FocusOut || m_validatingCategory ||
+        !recordFocusLeavesForControl(static_cast<QFocusEvent*>(event)->reason()))
+        return false;
+    const Platform::LifeGuard guard(this);
+    m_validatingCategory = true;
+    const bool passed = validate();
+    if (!guard.alive())
+        return true;
+    m_validatingCategory = false;
+    if (!passed)
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    return false;
 }
 
 } // namespace Panels

@@ -3,8 +3,14 @@
 #include "DetailsPanel.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
+class QEvent;
+class TypeAheadCombo;
+namespace kvcmctl1 {
+class FlatButton;
+}
 namespace TW3Lib {
 class MainRecord;
 }
@@ -76,12 +82,24 @@ protected:
     void releaseRecord();
     const RecordEditing& editing() const { return m_editing; }
 
+    // A name typed in the category box that it does not hold becomes a new category of that
+    // kind through the category dialog ("FormAddCategory"); the box chooses it and `remove`
+    // (the box's remove button) is on. False when the dialog was cancelled, the save failed
+    // (the user is told) or the panel went.
+    bool addTypedCategory(TypeAheadCombo* box, const QString& typed, qint32 kind,
+                          kvcmctl1::FlatButton* remove);
+    // For the event filter: when the focus leaves the category box for another control,
+    // `validate` runs, the category dialog's own focus changes running it no second time, and
+    // a false brings the focus back to the box. True when the panel went meanwhile.
+    bool categoryBoxLeft(QEvent* event, QWidget* box, const std::function<bool()>& validate);
+
 private:
     RecordEditing m_editing;
     QPointer<QObject> m_record;
     std::unique_ptr<TW3Lib::MainRecord> m_ownRecord;
     QPointer<QObject> m_results; // the list's Results
     bool m_resultsTaken = false;
+    bool m_validatingCategory = false;
 };
 
 } // namespace Panels

@@ -35,7 +35,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -54,12 +53,6 @@ constexpr qint32 kTechniqueGeneralHelp = 2054;
 constexpr qint32 kTechniqueTaskColour = 11886889;
 
 // The focus goes to another control of the panel (not to a window or menu in front).
-bool focusLeavesForControl(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 void showTechniqueStep(const char* what, const std::function<void()>& step)
 {
     Platform::guardLoadStep(what, "each step of showing a technique goes on after a failure", step);
@@ -444,18 +437,10 @@ bool TechniqueDetails::eventFilter(QObject* watched, QEvent* event)
             if (box)
                 Panels::basPanels::SelectText(box);
         });
-    } else if (event->type() == QEvent::FocusOut && watched == m_form.cboCategories &&
-               focusLeavesForControl(static_cast<QFocusEvent*>(event)->reason()) && !m_validating) {
-        // The category dialog takes the focus too: its own leave is no second validation.
-        const Platform::LifeGuard guard(this);
-        m_validating = true;
-        const bool passed = validateCategory();
-        if (!guard.alive())
-            return true;
-        m_validating = false;
-        if (!passed)
-            QTimer::singleShot(0, m_form.cboCategories,
-                               [this] { m_form.cboCategories->setFocus(); });
+    } else if (watched == m_form.cboCategories &&
+               categoryBoxLeft(event, m_form.cboCategories,
+                               [this] { return validateCategory(); })) {
+        return true;
     }
     return DetailsPanel::eventFilter(watched, event);
 }

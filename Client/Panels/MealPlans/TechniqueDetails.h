@@ -90,7 +90,6 @@ private:
     TechniqueDetailsForm m_form;
     TechniqueSteps* m_steps;
     Panels::DetailsFields<TW3Lib::Technique> m_fields;
-    bool m_validating = false;
     QString m_templateFolder;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

@@ -152,32 +152,6 @@ bool TechniqueDetails::validateCategory()
         box->setCurrentIndex(exact);
         return true;
     }
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Category"), typed);
-    bag->Add(QStringLiteral("Type"), kTechniqueCategoryKind);
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), Panels::RecordAdd);
-    if (!guard.alive() || !answered)
-        return false;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Category> category(
-        application
-            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
-            : nullptr);
-    if (!category)
-        return false;
-    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
-    // The category dialog offers no technique kind: whatever kind it shows, a category made
-    // here is one the technique can be filed under.
-    category->setCategoryType(kTechniqueCategoryKind);
-    if (category->Save() != 0) {
-        if (guard.alive())
-            services().tell(2014, MessageRequest::Icon::Warning);
-        return false;
-    }
-    if (!guard.alive())
-        return true;
-    box->addAndSelect(category->Name(), category->ID());
-    m_form.cmdRemoveCategory->setEnabledProperty(true);
-    return true;
+    // The category dialog offers no technique kind: the category made is one all the same.
+    return addTypedCategory(box, typed, kTechniqueCategoryKind, m_form.cmdRemoveCategory);
 }

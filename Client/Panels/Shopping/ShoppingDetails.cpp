@@ -43,12 +43,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
 
@@ -79,12 +77,6 @@ void showListStep(const char* what, const std::function<void()>& step)
 {
     Platform::guardLoadStep(what, "each step of showing a shopping list goes on after a failure",
                             step);
-}
-
-bool focusLeavesForControl(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 QString readShopSetting(const QString& key, const QString& name)
@@ -900,19 +892,9 @@ bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
         RemoveLines();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && watched == m_form.cboCategories &&
-        focusLeavesForControl(static_cast<QFocusEvent*>(event)->reason()) && !m_validating) {
-        // The category dialog takes the focus too: its own leave is no second validation.
-        const Platform::LifeGuard guard(this);
-        m_validating = true;
-        const bool passed = validateCategory();
-        if (!guard.alive())
-            return true;
-        m_validating = false;
-        if (!passed)
-            QTimer::singleShot(0, m_form.cboCategories,
-                               [this] { m_form.cboCategories->setFocus(); });
-    }
+    if (watched == m_form.cboCategories &&
+        categoryBoxLeft(event, m_form.cboCategories, [this] { return validateCategory(); }))
+        return true;
     return DetailsPanel::eventFilter(watched, event);
 }
 

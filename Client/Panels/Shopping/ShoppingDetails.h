@@ -146,7 +146,6 @@ private:
     bool m_combineBusy = false;
     int m_editRow = 0;
     qint32 m_saveStatus = 0;
-    bool m_validating = false;
 };
 
 } // namespace pnlShopping

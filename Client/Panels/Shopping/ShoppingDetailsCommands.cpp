@@ -666,32 +666,7 @@ bool ShoppingDetails::validateCategory()
         box->setCurrentIndex(exact);
         return true;
     }
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Category"), typed);
-    bag->Add(QStringLiteral("Type"), kShopCategoryKind);
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), 0);
-    if (!guard.alive() || !answered)
-        return false;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Category> category(
-        application
-            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
-            : nullptr);
-    if (!category)
-        return false;
-    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
-    category->setCategoryType(kShopCategoryKind);
-    if (category->Save() != 0) {
-        if (guard.alive())
-            services().tell(2014, MessageRequest::Icon::Warning);
-        return false;
-    }
-    if (!guard.alive())
-        return true;
-    box->addAndSelect(category->Name(), category->ID());
-    m_form.cmdRemoveCategory->setEnabledProperty(true);
-    return true;
+    return addTypedCategory(box, typed, kShopCategoryKind, m_form.cmdRemoveCategory);
 }
 
 // The commands whose windows other parts of the program bring.
