@@ -6,9 +6,11 @@
 #include <RecordDetails.h>
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class ExplorerBarItem;
+class vbalGrid;
 class vbalImageList;
 namespace TW3Lib {
 class Results;
@@ -117,6 +119,8 @@ private:
     void saveSettings();
     void checkViewMenu();
 
+    bool removeChosenRows(vbalGrid* grid, const QString& nameColumn, qint32 manyQuestion,
+                          const std::function<void(int)>& remove);
     void ingredientSelected(int row);
     void recipeSelected(int row);
     void ingredientAdded(TW3Lib::ShoppingListIngredient* line);

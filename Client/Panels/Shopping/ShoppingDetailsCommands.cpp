@@ -224,37 +224,49 @@ void ShoppingDetails::AddIngredient(int mode)
     EnableCommands();
 }
 
-void ShoppingDetails::RemoveLines()
+// Asks about the grid's chosen rows, one by its name, more with `manyQuestion`; on Yes each
+// leaves the list through `remove` and the grid, the last first. False when none was removed.
+bool ShoppingDetails::removeChosenRows(vbalGrid* grid, const QString& nameColumn,
+                                       qint32 manyQuestion, const std::function<void(int)>& remove)
 {
-    ShoppingList* bound = shoppingList();
-    vbalGrid* grid = m_form.grdIngredients;
-    const Platform::LifeGuard guard(this);
-    if (!bound || !guard.yield())
-        return;
     QList<int> chosen;
     for (int row = 1; row <= grid->Rows(); ++row) {
         if (grid->CellSelected(row, 1))
             chosen << row;
     }
-    if (!chosen.isEmpty()) {
-        const MessageAnswer answer =
-            chosen.size() == 1
-                ? services().ask(
-                      8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
-                      Vb::CStr(grid->CellText(chosen.first(), QStringLiteral("Ingredient"))))
-                : services().ask(8131, MessageRequest::Buttons::YesNo);
-        if (!guard.alive())
-            return;
-        if (answer == MessageAnswer::Yes) {
-            grid->setRedraw(false);
-            for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
-                bound->Ingredients()->Remove(m_lines.keyOfRow(*row));
-                grid->RemoveRow(*row);
-            }
-            grid->setRedraw(true);
-            setIsChanged(true);
-            ingredientSelected(0);
-        }
+    if (chosen.isEmpty())
+        return false;
+    const Platform::LifeGuard guard(this);
+    const MessageAnswer answer =
+        chosen.size() == 1
+            ? services().ask(8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
+                             Vb::CStr(grid->CellText(chosen.first(), nameColumn)))
+            : services().ask(manyQuestion, MessageRequest::Buttons::YesNo);
+    if (!guard.alive() || answer != MessageAnswer::Yes)
+        return false;
+    grid->setRedraw(false);
+    for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
+        remove(*row);
+        grid->RemoveRow(*row);
+    }
+    grid->setRedraw(true);
+    return true;
+}
+
+void ShoppingDetails::RemoveLines()
+{
+    ShoppingList* bound = shoppingList();
+    const Platform::LifeGuard guard(this);
+    if (!bound || !guard.yield())
+        return;
+    const bool removed =
+        removeChosenRows(m_form.grdIngredients, QStringLiteral("Ingredient"), 8131,
+                         [&](int row) { bound->Ingredients()->Remove(m_lines.keyOfRow(row)); });
+    if (!guard.alive())
+        return;
+    if (removed) {
+        setIsChanged(true);
+        ingredientSelected(0);
     }
     m_lines.updateTotals();
     EnableCommands();
@@ -268,26 +280,11 @@ void ShoppingDetails::RemoveRecipes()
     const Platform::LifeGuard guard(this);
     if (!bound || !guard.yield())
         return;
-    QList<int> chosen;
-    for (int row = 1; row <= grid->Rows(); ++row) {
-        if (grid->CellSelected(row, 1))
-            chosen << row;
-    }
-    if (chosen.isEmpty())
+    const bool removed = removeChosenRows(grid, QStringLiteral("Recipe"), 8146, [&](int row) {
+        bound->Recipes()->Remove(Vb::CStr(grid->CellText(row, QStringLiteral("Key"))));
+    });
+    if (!guard.alive() || !removed)
         return;
-    const MessageAnswer answer =
-        chosen.size() == 1
-            ? services().ask(8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
-                             Vb::CStr(grid->CellText(chosen.first(), QStringLiteral("Recipe"))))
-            : services().ask(8146, MessageRequest::Buttons::YesNo);
-    if (!guard.alive() || answer != MessageAnswer::Yes)
-        return;
-    grid->setRedraw(false);
-    for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
-        bound->Recipes()->Remove(Vb::CStr(grid->CellText(*row, QStringLiteral("Key"))));
-        grid->RemoveRow(*row);
-    }
-    grid->setRedraw(true);
     setIsChanged(true);
     recipeSelected(0);
 }
