@@ -67,6 +67,7 @@ protected:
     virtual void releaseControls();
 
     void setQuestions(Questions questions) { m_questions = questions; }
+    const Questions& questions() const { return m_questions; }
     // `help` 0 asks for no help topic; `focus` (may be none) takes the focus.
     void addSection(const QString& name, QWidget* box, qint32 help, QWidget* focus);
     // The panels during whose visit the edits are kept; this panel counts always.

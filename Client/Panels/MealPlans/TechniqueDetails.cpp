@@ -35,7 +35,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -54,21 +53,27 @@ constexpr qint32 kTechniqueGeneralHelp = 2054;
 constexpr qint32 kTechniqueTaskColour = 11886889;
 
 // The focus goes to another control of the panel (not to a window or menu in front).
-bool focusLeavesForControl(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 void showTechniqueStep(const char* what, const std::function<void()>& step)
 {
     Platform::guardLoadStep(what, "each step of showing a technique goes on after a failure", step);
 }
 
+Panels::RecordEditing techniqueEditing()
+{
+    Panels::RecordEditing editing;
+    editing.itemType = TW3Lib::twItemType::Technique;
+    editing.recordName = QStringLiteral("Technique");
+    editing.deleteQuestion = 9439;
+    editing.deleteFailed = 9440;
+    editing.saveAsQuestion = 7293;
+    editing.saveAsFailed = 9418;
+    return editing;
+}
+
 } // namespace
 
 TechniqueDetails::TechniqueDetails(QWidget* parent)
-    : DetailsPanel(basMealPlans::Library(), parent), m_form(this),
+    : RecordDetails(basMealPlans::Library(), techniqueEditing(), parent), m_form(this),
       m_steps(new TechniqueSteps(*this,
                                  {m_form.grdText, m_form.cmdTextAdd, m_form.cmdTextInsert,
                                   m_form.cmdTextEdit, m_form.cmdTextMoveUp, m_form.cmdTextMoveDown,
@@ -94,25 +99,9 @@ TechniqueDetails::~TechniqueDetails()
     Dispose();
 }
 
-QObject* TechniqueDetails::ActiveObject() const
-{
-    return m_technique.data();
-}
-
 Technique* TechniqueDetails::technique() const
 {
-    return qobject_cast<Technique*>(m_technique.data());
-}
-
-bool TechniqueDetails::IsExportable() const
-{
-    return technique() && technique()->ID() > 0;
-}
-
-bool TechniqueDetails::IsPrintable() const
-{
-    TW3Lib::Application* application = library().application();
-    return application && application->HasWord() && technique();
+    return qobject_cast<Technique*>(record());
 }
 
 // ---- Construction ----------------------------------------------------------------------------
@@ -236,9 +225,7 @@ void TechniqueDetails::disposeContent()
                                                       m_templateFolder);
     });
     m_flatCombos.clear();
-    m_technique.clear();
-    m_ownTechnique.reset();
-    m_results.clear();
+    releaseRecord();
 }
 
 // ---- Showing a technique -----------------------------------------------------------------------
@@ -281,28 +268,6 @@ void TechniqueDetails::Refresh(Parameters* parameters)
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
     resetChanged();
     emit Stat(QString(), -1);
-}
-
-void TechniqueDetails::bind(Technique* shown, bool own)
-{
-    std::unique_ptr<Technique> previous = std::move(m_ownTechnique);
-    if (own)
-        m_ownTechnique.reset(shown);
-    else if (previous.get() == shown)
-        m_ownTechnique = std::move(previous);
-    m_technique = shown;
-}
-
-// The Results handed over with the first technique stay for every technique shown later.
-void TechniqueDetails::takeResults(Parameters* parameters)
-{
-    if (!m_resultsTaken && parameters && parameters->contains(QStringLiteral("Results"))) {
-        m_results = qobject_cast<TW3Lib::Results*>(
-            parameters->Item(QStringLiteral("Results")).Value().value<QObject*>());
-        m_resultsTaken = m_results != nullptr;
-    }
-    if (Technique* bound = technique())
-        bound->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
 }
 
 void TechniqueDetails::fillCategories()
@@ -379,7 +344,7 @@ void TechniqueDetails::taskItemClicked(ExplorerBarItem* item)
         if (key == QLatin1String("itmDetails"))
             ShowSection(item->Tag());
         else if (key == QLatin1String("itmDelete"))
-            DeleteTechnique();
+            DeleteRecord();
         else if (key == QLatin1String("itmTechniques"))
             emit Task(QStringLiteral("TaskTechniqueList"), nullptr);
     });
@@ -419,11 +384,11 @@ void TechniqueDetails::ButtonClick(CommandBarButton* button)
         if (key == QLatin1String("popTechniqueTitle_GoTo"))
             emit Task(QStringLiteral("TaskTechniqueList"), nullptr);
         else if (key == QLatin1String("popTechniqueTitle_SaveAs"))
-            SaveTechniqueAs();
+            SaveRecordAs();
         else if (key == QLatin1String("popTechniqueTitle_Add"))
-            NewTechnique();
+            NewRecord();
         else if (key == QLatin1String("popTechniqueTitle_Delete"))
-            DeleteTechnique();
+            DeleteRecord();
         else
             m_steps->answerButton(key);
     });
@@ -472,18 +437,10 @@ bool TechniqueDetails::eventFilter(QObject* watched, QEvent* event)
             if (box)
                 Panels::basPanels::SelectText(box);
         });
-    } else if (event->type() == QEvent::FocusOut && watched == m_form.cboCategories &&
-               focusLeavesForControl(static_cast<QFocusEvent*>(event)->reason()) && !m_validating) {
-        // The category dialog takes the focus too: its own leave is no second validation.
-        const Platform::LifeGuard guard(this);
-        m_validating = true;
-        const bool passed = validateCategory();
-        if (!guard.alive())
-            return true;
-        m_validating = false;
-        if (!passed)
-            QTimer::singleShot(0, m_form.cboCategories,
-                               [this] { m_form.cboCategories->setFocus(); });
+    } else if (watched == m_form.cboCategories &&
+               categoryBoxLeft(event, m_form.cboCategories,
+                               [this] { return validateCategory(); })) {
+        return true;
     }
     return DetailsPanel::eventFilter(watched, event);
 }

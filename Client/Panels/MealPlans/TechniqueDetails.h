@@ -4,7 +4,7 @@
 #include "TechniqueEditing.h"
 
 #include <DetailsFields.h>
-#include <DetailsPanel.h>
+#include <RecordDetails.h>
 
 #include <QPointer>
 #include <memory>
@@ -25,24 +25,16 @@ class Technique;
 // above both. Everything shown is the bound technique, and everything written goes through its
 // Save. The list's Results, handed over with the first technique shown, go to every technique
 // bound later, so that their saves and deletes reach the technique list.
-class TechniqueDetails : public Panels::DetailsPanel, private TechniqueEditing
+class TechniqueDetails : public Panels::RecordDetails, private TechniqueEditing
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
-    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
-    Q_PROPERTY(bool IsExportable READ IsExportable)
-    Q_PROPERTY(bool IsPrintable READ IsPrintable)
-    Q_PROPERTY(bool IsSendable READ IsSendable)
 
 public:
     explicit TechniqueDetails(QWidget* parent = nullptr);
     ~TechniqueDetails() override;
 
     int DataType() const { return 8192; }
-    QObject* ActiveObject() const;
-    bool IsExportable() const;
-    bool IsPrintable() const;
-    bool IsSendable() const { return IsPrintable(); }
 
     // Binds the technique of a first parameter named "Technique"; anything else starts a new
     // technique.
@@ -54,9 +46,6 @@ public:
 
     // 0 when saved or unchanged, else the status shown. Without `silent` a save raises Done.
     qint32 SaveTechnique(bool silent);
-    void NewTechnique();
-    void DeleteTechnique();
-    void SaveTechniqueAs();
     // The pane named by the task item's tag ("General" or "Text"); another tag does nothing.
     void ShowSection(const QString& tag);
     void EnableCommands();
@@ -64,7 +53,6 @@ public:
     const TechniqueDetailsForm& form() const { return m_form; }
     TechniqueSteps& steps() const { return *m_steps; }
     TW3Lib::Technique* technique() const override;
-    QObject* listResults() const { return m_results.data(); }
 
 protected:
     void createContent() override;
@@ -87,8 +75,6 @@ private:
     void showTitleMenu();
     void attachFlatCombos();
 
-    void bind(TW3Lib::Technique* technique, bool own);
-    void takeResults(Parameters* parameters);
     void fillCategories();
     void showTechnique(TW3Lib::Technique& technique);
     void startNewTechnique();
@@ -104,11 +90,6 @@ private:
     TechniqueDetailsForm m_form;
     TechniqueSteps* m_steps;
     Panels::DetailsFields<TW3Lib::Technique> m_fields;
-    QPointer<QObject> m_technique;
-    std::unique_ptr<TW3Lib::Technique> m_ownTechnique;
-    QPointer<QObject> m_results; // the list's Results
-    bool m_resultsTaken = false;
-    bool m_validating = false;
     QString m_templateFolder;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

@@ -1,5 +1,5 @@
-// The technique editor's commands: save, new, delete, save as, printing, the template, the
-// web site and a new category typed in the category box.
+// The technique editor's commands: save, printing, the template, the web site and a new
+// category typed in the category box (new, delete and save as are the kit's).
 #include "TechniqueDetails.h"
 
 #include "TemplateChooser.h"
@@ -96,79 +96,6 @@ void TechniqueDetails::showSaveRefusal(qint32 status)
         services().tell(kTechniqueSaveFailedText, MessageRequest::Icon::Warning);
 }
 
-void TechniqueDetails::NewTechnique()
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(9438))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    setUpdatesEnabled(true);
-}
-
-// A technique a recipe still lists, one never saved, or a cancelled delete stays bound.
-void TechniqueDetails::DeleteTechnique()
-{
-    const Platform::LifeGuard guard(this);
-    if (services().ask(9439, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-        !guard.alive())
-        return;
-    Technique* bound = technique();
-    const qint32 status = bound ? bound->Delete() : 0;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(9440, MessageRequest::Icon::Warning);
-        return;
-    }
-    emit Info(Panels::twDeleted);
-    Refresh(nullptr);
-}
-
-void TechniqueDetails::SaveTechniqueAs()
-{
-    const Platform::LifeGuard guard(this);
-    if (hasChanged()) {
-        const MessageAnswer answer = services().ask(7293, MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive() || answer != MessageAnswer::Yes || SaveTechnique(true) != 0)
-            return;
-    }
-    Technique* bound = technique();
-    if (!bound || !guard.alive())
-        return;
-    QPointer<Parameters> bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
-    bool cancel = false;
-    QVariant recordMode;
-    emit Form(QStringLiteral("FormSaveAsItem"), bag, &cancel, &recordMode);
-    if (!guard.alive() || !bag || cancel)
-        return;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<Technique> copy(application
-                                        ? qobject_cast<Technique*>(application->GetItem(
-                                              TW3Lib::twItemType::Technique, technique()->ID()))
-                                        : nullptr);
-    const qint32 status =
-        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kTechniqueNotSaved;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(kTechniqueSaveFailedText, MessageRequest::Icon::Warning);
-        return;
-    }
-    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
-        return;
-    bag->ClearAndAdd(QStringLiteral("Technique"), QVariant::fromValue<QObject*>(copy.get()));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
-    // The panel keeps the copy it now shows.
-    Technique* shown = copy.release();
-    Refresh(bag);
-    if (technique() == shown)
-        m_ownTechnique.reset(shown);
-    else
-        delete shown;
-}
-
 // A failed save prints nothing: the print would not show what the panel shows.
 QObject* TechniqueDetails::PrintTo(const QVariant&)
 {
@@ -225,32 +152,6 @@ bool TechniqueDetails::validateCategory()
         box->setCurrentIndex(exact);
         return true;
     }
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Category"), typed);
-    bag->Add(QStringLiteral("Type"), kTechniqueCategoryKind);
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), Panels::RecordAdd);
-    if (!guard.alive() || !answered)
-        return false;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Category> category(
-        application
-            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
-            : nullptr);
-    if (!category)
-        return false;
-    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
-    // The category dialog offers no technique kind: whatever kind it shows, a category made
-    // here is one the technique can be filed under.
-    category->setCategoryType(kTechniqueCategoryKind);
-    if (category->Save() != 0) {
-        if (guard.alive())
-            services().tell(2014, MessageRequest::Icon::Warning);
-        return false;
-    }
-    if (!guard.alive())
-        return true;
-    box->addAndSelect(category->Name(), category->ID());
-    m_form.cmdRemoveCategory->setEnabledProperty(true);
-    return true;
+    // The category dialog offers no technique kind: the category made is one all the same.
+    return addTypedCategory(box, typed, kTechniqueCategoryKind, m_form.cmdRemoveCategory);
 }

@@ -2,23 +2,10 @@
 
 #include "basMealPlans.h"
 
-#include <Application.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
-#include <DesignedControls.h>
-#include <FlatButton.h>
-#include <LibraryContext.h>
-#include <LifeGuard.h>
-#include <ListChrome.h>
-#include <Parameters.h>
 #include <ResultsModel.h>
 #include <Search.h>
-#include <Swallowed.h>
-#include <Technique.h>
-#include <Variant.h>
 #include <twEnums.h>
-#include <vbalCommandBar.h>
 
 #include <QHeaderView>
 #include <QTableView>
@@ -27,10 +14,6 @@ PANTRIO_COMPONENT("pnlMealPlans.TechniqueList", TechniqueList);
 
 namespace {
 
-using Panels::DesignedControls::place;
-
-// The strip and the grid start under the title: the list has no view line.
-constexpr int kTechniqueListTop = 32;
 constexpr qint32 kTechniqueInUseText = 9440;
 const QString kTechniqueListStatement = QStringLiteral("SELECT * FROM search_techniques");
 
@@ -69,33 +52,28 @@ Panels::ListPanel::Declaration techniqueListDeclaration()
     return declaration;
 }
 
-bool forceTechniqueRefresh(Parameters* bag)
+Panels::RecordListing techniqueListing()
 {
-    const QString name = QStringLiteral("ForceRefresh");
-    bool force = false;
-    if (bag && bag->contains(name))
-        Platform::guardLoadStep("read ForceRefresh of the technique list",
-                                "a value that is no Boolean searches only for an empty list",
-                                [&] { force = Vb::CBool(bag->Item(name).Value()); });
-    return force;
+    Panels::RecordListing listing;
+    listing.recordName = QStringLiteral("Technique");
+    listing.editTask = QStringLiteral("TaskTechniqueChange");
+    listing.goToCaption = 9403;
+    listing.goToWidth = 105;
+    listing.deleteQuestion = 9405;
+    listing.selectionEntries = {QStringLiteral("popTechniqueList_GoTo"),
+                                QStringLiteral("popTechniqueList_Delete")};
+    return listing;
 }
 
 } // namespace
 
 TechniqueList::TechniqueList(QWidget* parent)
-    : Panels::ListPanel(basMealPlans::Library(), techniqueListDeclaration(), parent),
-      m_cmdGoTo(place<kvcmctl1::FlatButton>(this, "cmdGoTo", QRect(163, 420, 105, 21), 9403)),
-      m_cmdNew(place<kvcmctl1::FlatButton>(this, "cmdNew", QRect(275, 420, 77, 21), 11026)),
-      m_cmdDelete(place<kvcmctl1::FlatButton>(this, "cmdDelete", QRect(359, 420, 77, 21), 11024))
+    : Panels::RecordList(basMealPlans::Library(), techniqueListDeclaration(), techniqueListing(),
+                         parent)
 {
-    if (chrome())
-        chrome()->setListTop(kTechniqueListTop);
-    m_cmdGoTo->setEnabledProperty(false);
-    m_cmdDelete->setEnabledProperty(false);
-    declareCommands();
-    connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &TechniqueList::GoTo);
-    connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &TechniqueList::NewTechnique);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &TechniqueList::DeleteTechnique);
+    // The time column may be narrower than the list's usual least width (one unit less 18
+    // pixels): it fills what the other columns leave, and no scroll bar is needed for it.
+    grid()->horizontalHeader()->setDefaultSectionSize(20);
 }
 
 TechniqueList::~TechniqueList()
@@ -103,40 +81,17 @@ TechniqueList::~TechniqueList()
     Dispose();
 }
 
-void TechniqueList::declareCommands()
-{
-    commands().add(QStringLiteral("popTechniqueListTitle_QuickFind"),
-                   [this] { ShowQuickFind(true); });
-    commands().add(QStringLiteral("popTechniqueList_GoTo"), [this] { GoTo(); });
-    commands().add(QStringLiteral("popTechniqueList_Add"), [this] { NewTechnique(); });
-    commands().add(QStringLiteral("popTechniqueList_Delete"), [this] { DeleteTechnique(); });
-}
-
-void TechniqueList::createContent()
-{
-    ListPanel::createContent();
-    // The time column may be narrower than the list's usual least width (one unit less 18
-    // pixels): it fills what the other columns leave, and no scroll bar is needed for it.
-    grid()->horizontalHeader()->setDefaultSectionSize(20);
-    layOutList();
-}
-
 void TechniqueList::Refresh(Parameters* parameters)
 {
     Q_EMIT Tool(QStringLiteral("pnlMealPlans.TechniqueList"));
     loadSettings();
-    if (model()->rowCount() == 0 || forceTechniqueRefresh(parameters))
+    if (model()->rowCount() == 0 || forceRefresh(parameters))
         StartTechniqueSearch();
 }
 
 void TechniqueList::StartTechniqueSearch()
 {
-    const Platform::LifeGuard guard(this);
-    runListSearch(kTechniqueListStatement);
-    if (!guard.alive())
-        return;
-    clearSelectedRow();
-    enableCommands();
+    searchRecords(kTechniqueListStatement);
 }
 
 void TechniqueList::PrintTo(QObject** printObject)
@@ -145,142 +100,22 @@ void TechniqueList::PrintTo(QObject** printObject)
         *printObject = listSearch();
 }
 
-TW3Lib::Technique* TechniqueList::currentTechnique() const
+void TechniqueList::deleteRefused(qint32 status)
 {
-    return grid()->currentIndex().isValid() ? qobject_cast<TW3Lib::Technique*>(selectedItem())
-                                            : nullptr;
-}
-
-// --- Commands ---
-
-void TechniqueList::GoTo()
-{
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    TW3Lib::Technique* technique = currentTechnique();
-    if (!technique)
-        return;
-    bag->Add(QStringLiteral("Technique"), QVariant::fromValue<QObject*>(technique));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
-    Q_EMIT Task(QStringLiteral("TaskTechniqueChange"), bag);
-}
-
-// Without a technique the editor starts a new one, keeping the list's rows for its save.
-void TechniqueList::NewTechnique()
-{
-    OwnParameters()->ClearAndAdd(QStringLiteral("Results"),
-                                 QVariant::fromValue<QObject*>(results()));
-    Q_EMIT Task(QStringLiteral("TaskTechniqueChange"), OwnParameters());
-}
-
-// The row leaves through the list's Results once the technique is deleted. A technique a
-// recipe still lists stays, and the user is told why.
-void TechniqueList::DeleteTechnique()
-{
-    TW3Lib::Technique* technique = currentTechnique();
-    if (!technique)
-        return;
-    const Platform::LifeGuard guard(this);
-    const int row = grid()->currentIndex().row();
-    const bool confirmed = services().ask(9405, Panels::PanelServices::Buttons::YesNo,
-                                          Panels::PanelServices::Icon::Question,
-                                          technique->Name()) == Platform::MessageAnswer::Yes;
-    if (!guard.alive() || !confirmed || currentTechnique() != technique)
-        return;
-    const qint32 status = technique->Delete();
-    if (!guard.alive())
-        return;
     if (status == TW3Lib::twRecordInUse)
         services().tell(kTechniqueInUseText, Panels::PanelServices::Icon::Warning);
-    if (status != TW3Lib::twRecordSuccess || !guard.alive())
-        return;
-    chooseRowAfterDelete(row);
 }
 
-// Counted from 1 as the list shows them: the same number when the list still has that many
-// rows, else the row before; none when no row is left.
-void TechniqueList::chooseRowAfterDelete(int deletedRow)
+// The columns share the grid's width in eighths: two each for the name, category and source,
+// one for the effort and one less 18 pixels for the time.
+QList<QPair<QString, int>> TechniqueList::columnWidths(int gridWidth) const
 {
-    const int count = model()->rowCount();
-    const int row = count == deletedRow + 1 ? deletedRow : deletedRow - 1;
-    if (count <= 0 || row < 0 || row >= count)
-        clearSelectedRow();
-    else
-        grid()->setCurrentIndex(model()->index(row, 0));
-    enableCommands();
-}
-
-void TechniqueList::enableCommands()
-{
-    ListPanel::enableCommands();
-    const bool chosen = currentTechnique() != nullptr;
-    m_cmdGoTo->setEnabledProperty(chosen);
-    m_cmdDelete->setEnabledProperty(chosen);
-    vbalCommandBar* menu = services().hostMenu();
-    if (!menu)
-        return;
-    for (const char* key : {"popTechniqueList_GoTo", "popTechniqueList_Delete"}) {
-        if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
-            button->setEnabled(chosen);
-    }
-}
-
-void TechniqueList::rowActivated(int row)
-{
-    if (row >= 0)
-        GoTo();
-}
-
-// --- Layout and events ---
-
-void TechniqueList::Resize()
-{
-    ListPanel::Resize();
-    layOutList();
-}
-
-void TechniqueList::ShowQuickFind(bool showHelp)
-{
-    ListPanel::ShowQuickFind(showHelp);
-    layOutList();
-}
-
-// The buttons stand under the list; the columns share the grid's width in eighths: two each
-// for the name, category and source, one for the effort and one less 18 pixels for the time.
-void TechniqueList::layOutList()
-{
-    const int buttonTop = height() - m_cmdNew->height() - 10;
-    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdDelete})
-        button->move(button->x(), buttonTop);
-    QTableView* list = grid();
-    const int listHeight = buttonTop - list->y() - 10;
-    if (listHeight >= 0)
-        list->resize(list->width(), listHeight);
-    const int unit = qRound(list->width() / 8.0);
-    if (PanelCreated() && unit > 0)
-        setColumnWidths({{QStringLiteral("Technique"), 2 * unit},
-                         {QStringLiteral("Category"), 2 * unit},
-                         {QStringLiteral("Source"), 2 * unit},
-                         {QStringLiteral("Effort"), unit},
-                         {QStringLiteral("Time"), qMax(unit - 18, 20)}});
-    update();
-}
-
-void TechniqueList::resizeEvent(QResizeEvent* event)
-{
-    ListPanel::resizeEvent(event);
-    layOutList();
-}
-
-void TechniqueList::showEvent(QShowEvent* event)
-{
-    layOutList();
-    ListPanel::showEvent(event);
-}
-
-void TechniqueList::hideEvent(QHideEvent* event)
-{
-    ListPanel::hideEvent(event);
-    if (PanelCreated())
-        saveSettings();
+    const int unit = qRound(gridWidth / 8.0);
+    if (unit <= 0)
+        return {};
+    return {{QStringLiteral("Technique"), 2 * unit},
+            {QStringLiteral("Category"), 2 * unit},
+            {QStringLiteral("Source"), 2 * unit},
+            {QStringLiteral("Effort"), unit},
+            {QStringLiteral("Time"), qMax(unit - 18, 20)}};
 }

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <ListPanel.h>
-
-namespace kvcmctl1 {
-class FlatButton;
-}
-namespace TW3Lib {
-class Technique;
-}
+#include <RecordList.h>
 
 // The cooking techniques of the user database: name, category, source, effort and time, a
 // quick find, and Go To, New and Delete under the list. A technique opens, or a new one starts,
 // in the technique editor through the task "TaskTechniqueChange"; the rows follow the saves and
 // deletes made there through the list's Results.
-class TechniqueList : public Panels::ListPanel
+class TechniqueList : public Panels::RecordList
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
@@ -35,34 +28,12 @@ public:
     Q_INVOKABLE void PrintTo(QObject** printObject);
     // Searches when the list has no rows or "ForceRefresh" is true; otherwise it stays.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
-    Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
 
-    void GoTo();
-    void NewTechnique();
-    void DeleteTechnique();
     // Reads every technique anew; no row is chosen after.
     void StartTechniqueSearch();
 
-    TW3Lib::Technique* currentTechnique() const;
-    kvcmctl1::FlatButton* goToButton() const { return m_cmdGoTo; }
-    kvcmctl1::FlatButton* newButton() const { return m_cmdNew; }
-    kvcmctl1::FlatButton* deleteButton() const { return m_cmdDelete; }
-
 protected:
-    void createContent() override;
-    void enableCommands() override;
-    void rowActivated(int row) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void declareCommands();
-    void layOutList();
-    void chooseRowAfterDelete(int deletedRow);
-
-    kvcmctl1::FlatButton* m_cmdGoTo;
-    kvcmctl1::FlatButton* m_cmdNew;
-    kvcmctl1::FlatButton* m_cmdDelete;
+    // A technique a recipe still lists stays, and the user is told why.
+    void deleteRefused(qint32 status) override;
+    QList<QPair<QString, int>> columnWidths(int gridWidth) const override;
 };

@@ -43,12 +43,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
 
@@ -81,12 +79,6 @@ void showListStep(const char* what, const std::function<void()>& step)
                             step);
 }
 
-bool focusLeavesForControl(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 QString readShopSetting(const QString& key, const QString& name)
 {
     QString stored;
@@ -99,12 +91,24 @@ bool shopFlagSetting(const QString& stored)
     return stored.trimmed().isEmpty() || Vb::Val(stored) != 0;
 }
 
+Panels::RecordEditing shopDetailsEditing()
+{
+    Panels::RecordEditing editing;
+    editing.itemType = TW3Lib::twItemType::ShoppingList;
+    editing.recordName = QStringLiteral("ShoppingList");
+    editing.deleteQuestion = 8129;
+    editing.deleteFailed = 8130;
+    editing.saveAsQuestion = 47757;
+    editing.saveAsFailed = 8133;
+    return editing;
+}
+
 } // namespace
 
 namespace pnlShopping {
 
 ShoppingDetails::ShoppingDetails(QWidget* parent)
-    : DetailsPanel(basShopping::Library(), parent), m_form(this),
+    : RecordDetails(basShopping::Library(), shopDetailsEditing(), parent), m_form(this),
       m_lines(
           m_form.grdIngredients, m_form.lnkView, m_form.lblTotal,
           [this](const QString& key) {
@@ -135,25 +139,9 @@ ShoppingDetails::~ShoppingDetails()
     Dispose();
 }
 
-QObject* ShoppingDetails::ActiveObject() const
-{
-    return m_list.data();
-}
-
 ShoppingList* ShoppingDetails::shoppingList() const
 {
-    return qobject_cast<ShoppingList*>(m_list.data());
-}
-
-bool ShoppingDetails::IsExportable() const
-{
-    return shoppingList() && shoppingList()->ID() > 0;
-}
-
-bool ShoppingDetails::IsPrintable() const
-{
-    TW3Lib::Application* application = library().application();
-    return application && application->HasWord() && shoppingList();
+    return qobject_cast<ShoppingList*>(record());
 }
 
 std::array<qint32, 3> ShoppingDetails::defaultScheme() const
@@ -311,9 +299,7 @@ void ShoppingDetails::disposeContent()
     m_recipe.clear();
     m_ownIngredient.reset();
     m_ownRecipe.reset();
-    m_list.clear();
-    m_ownList.reset();
-    m_results.clear();
+    releaseRecord();
 }
 
 // ---- Settings ----------------------------------------------------------------------------------
@@ -444,40 +430,17 @@ void ShoppingDetails::Refresh(Parameters* parameters)
     m_refreshing = false;
 }
 
-void ShoppingDetails::bind(ShoppingList* shown, bool own)
-{
-    std::unique_ptr<ShoppingList> previous = std::move(m_ownList);
-    if (own)
-        m_ownList.reset(shown);
-    else if (previous.get() == shown)
-        m_ownList = std::move(previous);
-    if (m_list != shown)
-        connectList(shown);
-    m_list = shown;
-}
-
-void ShoppingDetails::connectList(ShoppingList* list)
+void ShoppingDetails::recordChanging(TW3Lib::MainRecord* shown)
 {
     if (ShoppingList* before = shoppingList())
         disconnect(before, nullptr, this, nullptr);
+    auto* list = qobject_cast<ShoppingList*>(shown);
     if (!list)
         return;
     connect(list, &ShoppingList::IngredientAdded, this, &ShoppingDetails::ingredientAdded);
     connect(list, &ShoppingList::CombineStarted, this, &ShoppingDetails::combineStarted);
     connect(list, &ShoppingList::CombineEnded, this, &ShoppingDetails::combineEnded);
     connect(list, &ShoppingList::AskPrintType, this, &ShoppingDetails::askPrintType);
-}
-
-// The Results handed over with the first list stay for every list shown later.
-void ShoppingDetails::takeResults(Parameters* parameters)
-{
-    if (!m_resultsTaken && parameters && parameters->contains(QStringLiteral("Results"))) {
-        m_results = qobject_cast<TW3Lib::Results*>(
-            parameters->Item(QStringLiteral("Results")).Value().value<QObject*>());
-        m_resultsTaken = m_results != nullptr;
-    }
-    if (ShoppingList* bound = shoppingList())
-        bound->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
 }
 
 void ShoppingDetails::fillCategories()
@@ -719,7 +682,7 @@ void ShoppingDetails::taskItemClicked(ExplorerBarItem* item)
         else if (key == QLatin1String("itmCombine"))
             CombineLines();
         else if (key == QLatin1String("itmDelete"))
-            DeleteList();
+            DeleteRecord();
         else if (key == QLatin1String("itmExport"))
             ExportList();
         else if (key == QLatin1String("itmEmail"))
@@ -782,11 +745,11 @@ void ShoppingDetails::ButtonClick(CommandBarButton* button)
         if (key == QLatin1String("popShoppingTitle_List"))
             emit Task(QStringLiteral("TaskShoppingList"), nullptr);
         else if (key == QLatin1String("popShoppingTitle_SaveAs"))
-            SaveListAs();
+            SaveRecordAs();
         else if (key == QLatin1String("popShoppingTitle_Add"))
-            NewList();
+            NewRecord();
         else if (key == QLatin1String("popShoppingTitle_Delete"))
-            DeleteList();
+            DeleteRecord();
         else if (key == QLatin1String("popShoppingIngredient_Recipes"))
             ShowLineRecipes();
         else if (key == QLatin1String("popShoppingIngredient_Details")) {
@@ -929,19 +892,9 @@ bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
         RemoveLines();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && watched == m_form.cboCategories &&
-        focusLeavesForControl(static_cast<QFocusEvent*>(event)->reason()) && !m_validating) {
-        // The category dialog takes the focus too: its own leave is no second validation.
-        const Platform::LifeGuard guard(this);
-        m_validating = true;
-        const bool passed = validateCategory();
-        if (!guard.alive())
-            return true;
-        m_validating = false;
-        if (!passed)
-            QTimer::singleShot(0, m_form.cboCategories,
-                               [this] { m_form.cboCategories->setFocus(); });
-    }
+    if (watched == m_form.cboCategories &&
+        categoryBoxLeft(event, m_form.cboCategories, [this] { return validateCategory(); }))
+        return true;
     return DetailsPanel::eventFilter(watched, event);
 }
 

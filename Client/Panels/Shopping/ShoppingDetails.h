@@ -3,12 +3,14 @@
 #include "ShoppingDetailsForm.h"
 #include "ShoppingLinesGrid.h"
 
-#include <DetailsPanel.h>
+#include <RecordDetails.h>
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class ExplorerBarItem;
+class vbalGrid;
 class vbalImageList;
 namespace TW3Lib {
 class Results;
@@ -24,24 +26,16 @@ namespace pnlShopping {
 // them all. Everything shown is the bound list, and everything written goes through its Save.
 // The list's Results, handed over with the first list shown, go to every list bound later, so
 // that their saves and deletes reach the list of shopping lists.
-class ShoppingDetails : public Panels::DetailsPanel
+class ShoppingDetails : public Panels::RecordDetails
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
-    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
-    Q_PROPERTY(bool IsExportable READ IsExportable)
-    Q_PROPERTY(bool IsPrintable READ IsPrintable)
-    Q_PROPERTY(bool IsSendable READ IsSendable)
 
 public:
     explicit ShoppingDetails(QWidget* parent = nullptr);
     ~ShoppingDetails() override;
 
     int DataType() const { return 32; }
-    QObject* ActiveObject() const;
-    bool IsExportable() const;
-    bool IsPrintable() const;
-    bool IsSendable() const { return IsPrintable(); }
 
     // Binds the list of a first parameter named "ShoppingList"; anything else starts a new
     // list with the options' choices.
@@ -60,9 +54,6 @@ public:
 
     // 0 when saved or unchanged, else the status shown. Without `stay` a save raises Done.
     qint32 SaveList(bool stay);
-    void SaveListAs();
-    void NewList();
-    void DeleteList();
     void CombineLines();
     // The line dialog: 1 adds a line, 2 changes the selected one.
     void AddIngredient(int mode);
@@ -88,7 +79,6 @@ public:
     const ShoppingDetailsForm& form() const { return m_form; }
     ShoppingLinesGrid& lines() { return m_lines; }
     TW3Lib::ShoppingList* shoppingList() const;
-    QObject* listResults() const { return m_results.data(); }
 
 Q_SIGNALS:
     // Asks the main window to print the panel's print object to a twPrintToEnum target.
@@ -97,6 +87,8 @@ Q_SIGNALS:
 protected:
     void createContent() override;
     void disposeContent() override;
+    // The panel follows the bound list's events.
+    void recordChanging(TW3Lib::MainRecord* shown) override;
     qint32 saveRecord(bool stay) override { return SaveList(stay); }
     QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
@@ -108,7 +100,6 @@ protected:
 
 private:
     void connectControls();
-    void connectList(TW3Lib::ShoppingList* list);
     void buildTaskPane();
     void makeIcons();
     void taskItemClicked(ExplorerBarItem* item);
@@ -117,8 +108,6 @@ private:
     void showPopup(const QString& menu, QWidget* below);
     ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 
-    void bind(TW3Lib::ShoppingList* list, bool own);
-    void takeResults(Parameters* parameters);
     void fillCategories();
     void showList(TW3Lib::ShoppingList& list);
     void fillRecipes();
@@ -130,6 +119,8 @@ private:
     void saveSettings();
     void checkViewMenu();
 
+    bool removeChosenRows(vbalGrid* grid, const QString& nameColumn, qint32 manyQuestion,
+                          const std::function<void(int)>& remove);
     void ingredientSelected(int row);
     void recipeSelected(int row);
     void ingredientAdded(TW3Lib::ShoppingListIngredient* line);
@@ -146,10 +137,6 @@ private:
     ShoppingDetailsForm m_form;
     ShoppingLinesGrid m_lines;
     vbalImageList* m_icons = nullptr;
-    QPointer<QObject> m_list;
-    std::unique_ptr<TW3Lib::ShoppingList> m_ownList;
-    QPointer<QObject> m_results; // the list of shopping lists' Results
-    bool m_resultsTaken = false;
     QPointer<QObject> m_ingredient;
     QPointer<QObject> m_recipe;
     std::unique_ptr<QObject> m_ownIngredient;
@@ -163,7 +150,6 @@ private:
     bool m_combineBusy = false;
     int m_editRow = 0;
     qint32 m_saveStatus = 0;
-    bool m_validating = false;
 };
 
 } // namespace pnlShopping

@@ -1,6 +1,6 @@
-// The shopping list editor's commands: save, save as, new, delete, combine, the lines and
-// recipes, the perishables, printing, reconcile, export, e-mail, the schedule, the template and
-// a new category typed in the category box.
+// The shopping list editor's commands: save, combine, the lines and recipes, the perishables,
+// printing, reconcile, export, e-mail, the schedule, the template and a new category typed in
+// the category box (new, delete and save as are the kit's).
 #include "ShoppingDetails.h"
 
 #include "basShopping.h"
@@ -54,7 +54,6 @@ constexpr qint32 kShopSaveFailedText = 8133;
 constexpr qint32 kShopCategoryKind = 7;
 constexpr qint32 kShopNoTemplateText = 47750;
 constexpr qint32 kShopChooseTemplateText = 47756;
-constexpr qint32 kShopSaveFirstText = 47757;
 constexpr qint32 kShopSavingText = 47758;
 constexpr qint32 kShopNotBuiltText = 46623;
 constexpr int kShopPrintToScreen = 4;
@@ -149,79 +148,6 @@ void ShoppingDetails::showSaveRefusal(qint32 status)
         services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
 }
 
-void ShoppingDetails::SaveListAs()
-{
-    const Platform::LifeGuard guard(this);
-    if (hasChanged()) {
-        const MessageAnswer answer =
-            services().ask(kShopSaveFirstText, MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive() || answer != MessageAnswer::Yes || SaveList(true) != 0)
-            return;
-    }
-    ShoppingList* bound = shoppingList();
-    if (!bound || !guard.alive())
-        return;
-    QPointer<Parameters> bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
-    if (!raiseForm(QStringLiteral("FormSaveAsItem")) || !guard.alive() || !bag)
-        return;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<ShoppingList> copy(
-        application ? qobject_cast<ShoppingList*>(application->GetItem(
-                          TW3Lib::twItemType::ShoppingList, shoppingList()->ID()))
-                    : nullptr);
-    if (copy)
-        copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
-    const qint32 status =
-        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kShopNotSaved;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
-        return;
-    }
-    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
-        return;
-    bag->ClearAndAdd(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(copy.get()));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
-    // The panel keeps the copy it now shows.
-    ShoppingList* shown = copy.release();
-    Refresh(bag);
-    if (shoppingList() == shown)
-        m_ownList.reset(shown);
-    else
-        delete shown;
-}
-
-void ShoppingDetails::NewList()
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(8198))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    setUpdatesEnabled(true);
-}
-
-// A list never saved, or a cancelled or failed delete, stays shown.
-void ShoppingDetails::DeleteList()
-{
-    const Platform::LifeGuard guard(this);
-    if (services().ask(8129, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-        !guard.yield())
-        return;
-    ShoppingList* bound = shoppingList();
-    const qint32 status = bound ? bound->Delete() : 0;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(8130, MessageRequest::Icon::Warning);
-        return;
-    }
-    emit Info(Panels::twDeleted);
-    Refresh(nullptr);
-}
-
 void ShoppingDetails::CombineLines()
 {
     ShoppingList* bound = shoppingList();
@@ -298,37 +224,49 @@ void ShoppingDetails::AddIngredient(int mode)
     EnableCommands();
 }
 
-void ShoppingDetails::RemoveLines()
+// Asks about the grid's chosen rows, one by its name, more with `manyQuestion`; on Yes each
+// leaves the list through `remove` and the grid, the last first. False when none was removed.
+bool ShoppingDetails::removeChosenRows(vbalGrid* grid, const QString& nameColumn,
+                                       qint32 manyQuestion, const std::function<void(int)>& remove)
 {
-    ShoppingList* bound = shoppingList();
-    vbalGrid* grid = m_form.grdIngredients;
-    const Platform::LifeGuard guard(this);
-    if (!bound || !guard.yield())
-        return;
     QList<int> chosen;
     for (int row = 1; row <= grid->Rows(); ++row) {
         if (grid->CellSelected(row, 1))
             chosen << row;
     }
-    if (!chosen.isEmpty()) {
-        const MessageAnswer answer =
-            chosen.size() == 1
-                ? services().ask(
-                      8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
-                      Vb::CStr(grid->CellText(chosen.first(), QStringLiteral("Ingredient"))))
-                : services().ask(8131, MessageRequest::Buttons::YesNo);
-        if (!guard.alive())
-            return;
-        if (answer == MessageAnswer::Yes) {
-            grid->setRedraw(false);
-            for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
-                bound->Ingredients()->Remove(m_lines.keyOfRow(*row));
-                grid->RemoveRow(*row);
-            }
-            grid->setRedraw(true);
-            setIsChanged(true);
-            ingredientSelected(0);
-        }
+    if (chosen.isEmpty())
+        return false;
+    const Platform::LifeGuard guard(this);
+    const MessageAnswer answer =
+        chosen.size() == 1
+            ? services().ask(8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
+                             Vb::CStr(grid->CellText(chosen.first(), nameColumn)))
+            : services().ask(manyQuestion, MessageRequest::Buttons::YesNo);
+    if (!guard.alive() || answer != MessageAnswer::Yes)
+        return false;
+    grid->setRedraw(false);
+    for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
+        remove(*row);
+        grid->RemoveRow(*row);
+    }
+    grid->setRedraw(true);
+    return true;
+}
+
+void ShoppingDetails::RemoveLines()
+{
+    ShoppingList* bound = shoppingList();
+    const Platform::LifeGuard guard(this);
+    if (!bound || !guard.yield())
+        return;
+    const bool removed =
+        removeChosenRows(m_form.grdIngredients, QStringLiteral("Ingredient"), 8131,
+                         [&](int row) { bound->Ingredients()->Remove(m_lines.keyOfRow(row)); });
+    if (!guard.alive())
+        return;
+    if (removed) {
+        setIsChanged(true);
+        ingredientSelected(0);
     }
     m_lines.updateTotals();
     EnableCommands();
@@ -342,26 +280,11 @@ void ShoppingDetails::RemoveRecipes()
     const Platform::LifeGuard guard(this);
     if (!bound || !guard.yield())
         return;
-    QList<int> chosen;
-    for (int row = 1; row <= grid->Rows(); ++row) {
-        if (grid->CellSelected(row, 1))
-            chosen << row;
-    }
-    if (chosen.isEmpty())
+    const bool removed = removeChosenRows(grid, QStringLiteral("Recipe"), 8146, [&](int row) {
+        bound->Recipes()->Remove(Vb::CStr(grid->CellText(row, QStringLiteral("Key"))));
+    });
+    if (!guard.alive() || !removed)
         return;
-    const MessageAnswer answer =
-        chosen.size() == 1
-            ? services().ask(8127, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question,
-                             Vb::CStr(grid->CellText(chosen.first(), QStringLiteral("Recipe"))))
-            : services().ask(8146, MessageRequest::Buttons::YesNo);
-    if (!guard.alive() || answer != MessageAnswer::Yes)
-        return;
-    grid->setRedraw(false);
-    for (auto row = chosen.crbegin(); row != chosen.crend(); ++row) {
-        bound->Recipes()->Remove(Vb::CStr(grid->CellText(*row, QStringLiteral("Key"))));
-        grid->RemoveRow(*row);
-    }
-    grid->setRedraw(true);
     setIsChanged(true);
     recipeSelected(0);
 }
@@ -439,7 +362,7 @@ void ShoppingDetails::SavePerishables()
     if (!copy)
         return;
     copy->setName(Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Name"))));
-    copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
+    copy->setResults(qobject_cast<TW3Lib::Results*>(listResults()));
     TW3Lib::ShoppingListIngredients* lines = copy->Ingredients();
     QList<qint32> kept;
     for (int position = lines->Count(); position >= 1; --position) {
@@ -466,19 +389,12 @@ void ShoppingDetails::SavePerishables()
         return;
     }
     TW3Lib::Application* application = library().application();
-    auto* stored = application ? qobject_cast<ShoppingList*>(application->GetItem(
-                                     TW3Lib::twItemType::ShoppingList, copy->ID()))
-                               : nullptr;
-    if (!stored)
-        return;
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_results.data()));
-    Refresh(bag);
-    if (shoppingList() == stored)
-        m_ownList.reset(stored);
-    else
-        delete stored;
+    std::unique_ptr<ShoppingList> stored(application
+                                             ? qobject_cast<ShoppingList*>(application->GetItem(
+                                                   TW3Lib::twItemType::ShoppingList, copy->ID()))
+                                             : nullptr);
+    if (stored)
+        showOwnRecord(std::move(stored));
 }
 
 // The selected line's supplier ("TaskSupplierChange") or its coupons ("TaskCouponList").
@@ -747,32 +663,7 @@ bool ShoppingDetails::validateCategory()
         box->setCurrentIndex(exact);
         return true;
     }
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Category"), typed);
-    bag->Add(QStringLiteral("Type"), kShopCategoryKind);
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormAddCategory"), 0);
-    if (!guard.alive() || !answered)
-        return false;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Category> category(
-        application
-            ? qobject_cast<TW3Lib::Category*>(application->CreateItem(TW3Lib::twItemType::Category))
-            : nullptr);
-    if (!category)
-        return false;
-    category->setName(Vb::CStr(bag->valueOr(QStringLiteral("Category"))));
-    category->setCategoryType(kShopCategoryKind);
-    if (category->Save() != 0) {
-        if (guard.alive())
-            services().tell(2014, MessageRequest::Icon::Warning);
-        return false;
-    }
-    if (!guard.alive())
-        return true;
-    box->addAndSelect(category->Name(), category->ID());
-    m_form.cmdRemoveCategory->setEnabledProperty(true);
-    return true;
+    return addTypedCategory(box, typed, kShopCategoryKind, m_form.cmdRemoveCategory);
 }
 
 // The commands whose windows other parts of the program bring.

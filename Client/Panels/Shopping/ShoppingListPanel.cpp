@@ -3,35 +3,24 @@
 #include "basShopping.h"
 
 #include <Application.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
-#include <DesignedControls.h>
-#include <FlatButton.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
 #include <Parameters.h>
-#include <Results.h>
 #include <ResultsModel.h>
 #include <ShoppingList.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <basPanels.h>
 #include <twEnums.h>
-#include <vbalCommandBar.h>
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QTableView>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingList", pnlShopping::ShoppingList);
 
 namespace {
 
-using Panels::DesignedControls::place;
-
-// The strip and the grid start under the title: the list has no view line.
-constexpr int kShopListTop = 32;
 constexpr qint32 kShopListAllStatement = 40556;
 constexpr qint32 kShopListFavoritesStatement = 40554;
 constexpr qint32 kShopListIdsStatement = 40555;
@@ -64,15 +53,18 @@ Panels::ListPanel::Declaration shopListDeclaration()
     return declaration;
 }
 
-bool forceShopListRefresh(Parameters* bag)
+Panels::RecordListing shopListListing()
 {
-    const QString name = QStringLiteral("ForceRefresh");
-    bool force = false;
-    if (bag && bag->contains(name))
-        Platform::guardLoadStep("read ForceRefresh of the shopping lists",
-                                "a value that is no Boolean searches only for an empty list",
-                                [&] { force = Vb::CBool(bag->Item(name).Value()); });
-    return force;
+    Panels::RecordListing listing;
+    listing.recordName = QStringLiteral("ShoppingList");
+    listing.editTask = QStringLiteral("TaskShoppingListChange");
+    listing.goToCaption = 8109;
+    listing.goToWidth = 130;
+    listing.deleteQuestion = 8124;
+    listing.selectionEntries = {QStringLiteral("popShopList_GoTo"),
+                                QStringLiteral("popShopList_Reconcile"),
+                                QStringLiteral("popShopList_Delete")};
+    return listing;
 }
 
 } // namespace
@@ -80,19 +72,9 @@ bool forceShopListRefresh(Parameters* bag)
 namespace pnlShopping {
 
 ShoppingList::ShoppingList(QWidget* parent)
-    : Panels::ListPanel(basShopping::Library(), shopListDeclaration(), parent),
-      m_cmdGoTo(place<kvcmctl1::FlatButton>(this, "cmdGoTo", QRect(163, 420, 130, 21), 8109)),
-      m_cmdNew(place<kvcmctl1::FlatButton>(this, "cmdNew", QRect(300, 420, 77, 21), 11026)),
-      m_cmdDelete(place<kvcmctl1::FlatButton>(this, "cmdDelete", QRect(384, 420, 77, 21), 11024))
+    : Panels::RecordList(basShopping::Library(), shopListDeclaration(), shopListListing(), parent)
 {
-    if (chrome())
-        chrome()->setListTop(kShopListTop);
-    m_cmdGoTo->setEnabledProperty(false);
-    m_cmdDelete->setEnabledProperty(false);
     declareCommands();
-    connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &ShoppingList::GoTo);
-    connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &ShoppingList::NewList);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &ShoppingList::DeleteList);
 }
 
 ShoppingList::~ShoppingList()
@@ -102,10 +84,6 @@ ShoppingList::~ShoppingList()
 
 void ShoppingList::declareCommands()
 {
-    commands().add(QStringLiteral("popShopListTitle_QuickFind"), [this] { ShowQuickFind(true); });
-    commands().add(QStringLiteral("popShopList_GoTo"), [this] { GoTo(); });
-    commands().add(QStringLiteral("popShopList_Add"), [this] { NewList(); });
-    commands().add(QStringLiteral("popShopList_Delete"), [this] { DeleteList(); });
     commands().add(QStringLiteral("popShopListReconcile_Quick"), [this] { ReconcileList(true); });
     commands().add(QStringLiteral("popShopListReconcile_Advanced"),
                    [this] { ReconcileList(false); });
@@ -113,9 +91,8 @@ void ShoppingList::declareCommands()
 
 void ShoppingList::createContent()
 {
-    ListPanel::createContent();
+    RecordList::createContent();
     m_searchSQL = services().text(kShopListAllStatement);
-    layOutList();
 }
 
 std::vector<Panels::ListTaskBar> ShoppingList::taskBars()
@@ -165,7 +142,7 @@ void ShoppingList::Refresh(Parameters* parameters)
             return;
         takeStatement(parameters->Item(1));
     }
-    if (model()->rowCount() == 0 || forceShopListRefresh(parameters))
+    if (model()->rowCount() == 0 || forceRefresh(parameters))
         RunSearch();
 }
 
@@ -191,82 +168,27 @@ void ShoppingList::takeStatement(const Parameter& first)
 
 void ShoppingList::RunSearch()
 {
-    const Platform::LifeGuard guard(this);
     if (m_searchSQL.isEmpty())
         m_searchSQL = services().text(kShopListAllStatement);
-    runListSearch(m_searchSQL);
-    if (!guard.alive())
-        return;
-    clearSelectedRow();
-    enableCommands();
+    searchRecords(m_searchSQL);
 }
 
 TW3Lib::ShoppingList* ShoppingList::currentList() const
 {
-    return grid()->currentIndex().isValid() ? qobject_cast<TW3Lib::ShoppingList*>(selectedItem())
-                                            : nullptr;
+    return qobject_cast<TW3Lib::ShoppingList*>(currentRecord());
 }
 
 // ---- Commands --------------------------------------------------------------------------------
 
-void ShoppingList::GoTo()
+qint32 ShoppingList::removeRecord(TW3Lib::MainRecord& record)
 {
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    TW3Lib::ShoppingList* list = currentList();
-    if (!list)
-        return;
-    bag->Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
-    Q_EMIT Task(QStringLiteral("TaskShoppingListChange"), bag);
+    const Panels::basPanels::BusyPointer busy;
+    return record.Delete();
 }
 
-// Without a list the editor starts a new one, keeping the list's rows for its save.
-void ShoppingList::NewList()
+void ShoppingList::deleteRefused(qint32)
 {
-    OwnParameters()->ClearAndAdd(QStringLiteral("Results"),
-                                 QVariant::fromValue<QObject*>(results()));
-    Q_EMIT Task(QStringLiteral("TaskShoppingListChange"), OwnParameters());
-}
-
-// The row leaves through the list's Results once the list is deleted.
-void ShoppingList::DeleteList()
-{
-    TW3Lib::ShoppingList* list = currentList();
-    if (!list)
-        return;
-    const Platform::LifeGuard guard(this);
-    const int row = grid()->currentIndex().row();
-    const bool confirmed = services().ask(8124, Panels::PanelServices::Buttons::YesNo,
-                                          Panels::PanelServices::Icon::Question,
-                                          list->Name()) == Platform::MessageAnswer::Yes;
-    if (!guard.alive() || !confirmed || currentList() != list)
-        return;
-    qint32 status = TW3Lib::twRecordNotDeleted;
-    {
-        const Panels::basPanels::BusyPointer busy;
-        status = list->Delete();
-    }
-    if (!guard.alive())
-        return;
-    if (status != TW3Lib::twRecordSuccess) {
-        Q_EMIT Stat(services().text(kShopListDeleteFailedText), -1);
-        return;
-    }
-    chooseRowAfterDelete(row);
-}
-
-// Counted from 1 as the list shows them: the same number when the list still has that many
-// rows, else the row before; none when no row is left.
-void ShoppingList::chooseRowAfterDelete(int deletedRow)
-{
-    const int count = model()->rowCount();
-    const int row = count == deletedRow + 1 ? deletedRow : deletedRow - 1;
-    if (count <= 0 || row < 0 || row >= count)
-        clearSelectedRow();
-    else
-        grid()->setCurrentIndex(model()->index(row, 0));
-    enableCommands();
+    Q_EMIT Stat(services().text(kShopListDeleteFailedText), -1);
 }
 
 void ShoppingList::ReconcileList(bool quick)
@@ -293,77 +215,18 @@ void ShoppingList::ExportLists()
     raiseForm(QStringLiteral("FormShopListExport"));
 }
 
-void ShoppingList::enableCommands()
-{
-    ListPanel::enableCommands();
-    const bool chosen = currentList() != nullptr;
-    m_cmdGoTo->setEnabledProperty(chosen);
-    m_cmdDelete->setEnabledProperty(chosen);
-    vbalCommandBar* menu = services().hostMenu();
-    if (!menu)
-        return;
-    for (const char* key : {"popShopList_GoTo", "popShopList_Reconcile", "popShopList_Delete"}) {
-        if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
-            button->setEnabled(chosen);
-    }
-}
+// ---- Layout ----------------------------------------------------------------------------------
 
-void ShoppingList::rowActivated(int row)
+// The columns share the grid's width in fifths: three for the name, one for the category and
+// one less 18 pixels for the number of lines.
+QList<QPair<QString, int>> ShoppingList::columnWidths(int gridWidth) const
 {
-    if (row >= 0)
-        GoTo();
-}
-
-// ---- Layout and events -----------------------------------------------------------------------
-
-void ShoppingList::Resize()
-{
-    ListPanel::Resize();
-    layOutList();
-}
-
-void ShoppingList::ShowQuickFind(bool showHelp)
-{
-    ListPanel::ShowQuickFind(showHelp);
-    layOutList();
-}
-
-// The buttons stand under the list; the columns share the grid's width in fifths: three for
-// the name, one for the category and one less 18 pixels for the number of lines.
-void ShoppingList::layOutList()
-{
-    const int buttonTop = height() - m_cmdNew->height() - 10;
-    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdDelete})
-        button->move(button->x(), buttonTop);
-    QTableView* list = grid();
-    const int listHeight = buttonTop - list->y() - 10;
-    if (listHeight >= 0)
-        list->resize(list->width(), listHeight);
-    const int unit = qRound(list->width() / 5.0);
-    if (PanelCreated() && unit > 0)
-        setColumnWidths({{QStringLiteral("ShoppingList"), 3 * unit},
-                         {QStringLiteral("Category"), unit},
-                         {QStringLiteral("Ingredients"), qMax(unit - 18, 20)}});
-    update();
-}
-
-void ShoppingList::resizeEvent(QResizeEvent* event)
-{
-    ListPanel::resizeEvent(event);
-    layOutList();
-}
-
-void ShoppingList::showEvent(QShowEvent* event)
-{
-    layOutList();
-    ListPanel::showEvent(event);
-}
-
-void ShoppingList::hideEvent(QHideEvent* event)
-{
-    ListPanel::hideEvent(event);
-    if (PanelCreated())
-        saveSettings();
+    const int unit = qRound(gridWidth / 5.0);
+    if (unit <= 0)
+        return {};
+    return {{QStringLiteral("ShoppingList"), 3 * unit},
+            {QStringLiteral("Category"), unit},
+            {QStringLiteral("Ingredients"), qMax(unit - 18, 20)}};
 }
 
 } // namespace pnlShopping

@@ -187,13 +187,13 @@ TEST_F(TechniqueDetailsTest, DeleteIsRefusedWhileARecipeListsTheTechnique)
                            "SELECT MAX(id), ? FROM recipes"),
             {stored->ID()});
     QSignalSpy info(panel, &Panels::PanelControl::Info);
-    panel->DeleteTechnique();
+    panel->DeleteRecord();
     EXPECT_EQ(info.count(), 0);
     EXPECT_EQ(panel->technique(), stored.get());
     EXPECT_EQ(messages.messages().last().text,
               QStringLiteral("The technique could not be deleted. A recipe may still use it."));
     execute(QStringLiteral("DELETE FROM recipes_techniques"));
-    panel->DeleteTechnique();
+    panel->DeleteRecord();
     EXPECT_EQ(info.count(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM techniques")), 0);
     EXPECT_EQ(panel->form().chrome.lnkTitle->Text(), QStringLiteral("New Technique"));

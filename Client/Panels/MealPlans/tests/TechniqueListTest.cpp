@@ -1,4 +1,5 @@
 #include "TechniqueList.h"
+#include "TechniqueDetails.h"
 #include "TechniquePanelFixture.h"
 
 #include <FlatButton.h>
@@ -81,6 +82,36 @@ TEST_F(TechniqueListTest, FollowsSavesMadeWithTheListsRows)
     ASSERT_EQ(list->model()->rowCount(), 2);
     list->Refresh(nullptr);
     EXPECT_EQ(list->model()->rowCount(), 2);
+}
+
+// Save As in the editor of a technique the list opened: a copy the host's dialog leaves
+// unanswered is not made; one it names joins the list's rows, and with Go To the editor shows
+// it while the original stays.
+TEST_F(TechniqueListTest, SaveAsInTheEditorAddsTheCopyToTheList)
+{
+    storedTechnique(QStringLiteral("Julienne"), {QStringLiteral("Cut thin strips")});
+    TechniqueList* list = shownList();
+    choose(list, 0);
+    auto* editor = makePanel<TechniqueDetails>("pnlMealPlans_TechniqueDetails");
+    list->GoTo();
+    editor->Refresh(list->OwnParameters());
+    ASSERT_NE(editor->technique(), nullptr);
+
+    editor->SaveRecordAs();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM techniques WHERE name = 'Tourne'")), 0);
+
+    QObject::connect(editor, &Panels::PanelControl::Form, editor,
+                     [](const QString& form, Parameters* request, bool* cancel, QVariant*) {
+                         if (form != QLatin1String("FormSaveAsItem"))
+                             return;
+                         request->ClearAndAdd(QStringLiteral("SaveAs"), QStringLiteral("Tourne"));
+                         request->Add(QStringLiteral("Goto"), true);
+                         *cancel = false;
+                     });
+    editor->SaveRecordAs();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(editor->technique()->Name(), QStringLiteral("Tourne"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM techniques WHERE name = 'Julienne'")), 1);
 }
 
 // Of three rows, deleting the middle one chooses the row that took its place; deleting the

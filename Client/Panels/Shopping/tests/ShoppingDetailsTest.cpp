@@ -117,12 +117,12 @@ TEST_F(ShoppingDetailsTest, SavingANewListReachesTheListOfLists)
               1);
 
     QSignalSpy info(editor, &Panels::PanelControl::Info);
-    editor->DeleteList();
+    editor->DeleteRecord();
     EXPECT_EQ(lists->model()->rowCount(), 1) << "the deleted list leaves the list of lists";
     ASSERT_EQ(info.count(), 1);
     EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twDeleted);
     EXPECT_EQ(editor->shoppingList()->ID(), 0) << "a new list is shown";
-    editor->DeleteList();
+    editor->DeleteRecord();
     EXPECT_TRUE(told().last().contains(QStringLiteral("could not be deleted")))
         << "a list never stored cannot be deleted";
 }
