@@ -156,6 +156,11 @@ void ShoppingDetails::connectControls()
     ShoppingDetailsForm& f = m_form;
     f.cboCategories->installEventFilter(this);
     f.grdIngredients->installEventFilter(this);
+    // A change typed into the general details marks the list changed, so Done stores it.
+    for (QObject* control :
+         std::initializer_list<QObject*>{f.txtName, f.cboCategories, f.chkExclude, f.chkSeparate,
+                                         f.chkFavorite, f.cboPrinting, f.txtTemplate, f.txtNotes})
+        Panels::basPanels::TrackDataChanged(control);
     connect(f.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveList(false); });
     connect(f.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &ShoppingDetails::taskItemClicked);

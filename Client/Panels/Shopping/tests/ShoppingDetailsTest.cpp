@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -83,6 +84,25 @@ TEST_F(ShoppingDetailsTest, ShowsAStoredListAndStartsANewOne)
     EXPECT_EQ(editor->form().grdIngredients->Rows(), 0);
     EXPECT_EQ(editor->form().cboPrinting->currentIndex(), 2);
     EXPECT_FALSE(editor->IsExportable());
+}
+
+// A stored list renamed, with new notes and ticked as a favourite, is stored by Done: the
+// general details mark the list changed as they are typed, as its lines do.
+TEST_F(ShoppingDetailsTest, GeneralDetailsTypedAreStoredByDone)
+{
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    EXPECT_FALSE(editor->hasChanged());
+    editor->form().txtName->setText(QStringLiteral("Weekend market"));
+    editor->form().txtNotes->setPlainText(QStringLiteral("Bring the basket"));
+    editor->form().chkFavorite->setChecked(!editor->form().chkFavorite->isChecked());
+    EXPECT_TRUE(editor->hasChanged());
+    QSignalSpy done(editor, &Panels::PanelControl::Done);
+    editor->form().cmdOK->Click();
+    EXPECT_EQ(done.count(), 1);
+    auto reread = shoppingList(stored->ID());
+    EXPECT_EQ(reread->Name(), QStringLiteral("Weekend market"));
+    EXPECT_EQ(reread->Notes(), QStringLiteral("Bring the basket"));
 }
 
 // Done on a list without a name says so and stays; with a name and a line the list is stored
@@ -182,8 +202,10 @@ TEST_F(ShoppingDetailsTest, PrintsOnlyWhatIsStored)
     QSignalSpy info(editor, &Panels::PanelControl::Info);
     EXPECT_EQ(editor->PrintTo(), static_cast<QObject*>(stored.get()));
     EXPECT_EQ(stored->Template(), QStringLiteral("Shopping Lists/A4 Standard.dot"));
-    ASSERT_EQ(info.count(), 1);
-    EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twPrinted);
+    // The template typed is a change: the list is stored first, then printed.
+    ASSERT_EQ(info.count(), 2);
+    EXPECT_EQ(info.at(0).at(0).toInt(), Panels::twSaved);
+    EXPECT_EQ(info.at(1).at(0).toInt(), Panels::twPrinted);
 }
 
 // Leaving the category box with a typed name selects the category of that name in any
