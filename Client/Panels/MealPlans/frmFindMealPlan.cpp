@@ -77,18 +77,11 @@ constexpr Panels::FindDialogFrame::StepTable kMealFindSteps{{{3085, 3086, 2322},
 namespace pnlMealPlans {
 
 frmFindMealPlan::frmFindMealPlan(QWidget* parent)
-    : Panels::FindDialogFrame(basMealPlans::Library(), kMealFindCaption, kMealFindSteps, parent),
-      m_checks(new Panels::LeaveChecks(this))
+    : Panels::CriteriaFindDialog(basMealPlans::Library(), kMealFindCaption, kMealFindSteps,
+                                 kMealFindPlanType, parent)
 {
     setObjectName(QStringLiteral("frmFindMealPlan"));
     VbControls::setTag(this, QString::number(kMealFindCaption));
-    titleLabel()->setFont(boldFont(titleLabel()));
-    setNavButtons({addButton("cmdNav0", 4078, 0), addButton("cmdNav1", 5005, 1),
-                   addButton("cmdNav2", 30012, -3), addButton("cmdNav3", 30013, -2),
-                   addButton("cmdNav4", 30014, -1)});
-    setCancelButton(navButton(Cancel));
-    m_checks->skipFor(navButton(Help));
-    m_checks->skipFor(navButton(Cancel));
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
@@ -102,14 +95,9 @@ frmFindMealPlan::~frmFindMealPlan()
     releaseSearches();
 }
 
-QString frmFindMealPlan::statement() const
-{
-    return m_txtSearch->toPlainText();
-}
-
 void frmFindMealPlan::buildChoiceStep()
 {
-    m_choice = FindDialogFrame::buildChoiceStep();
+    m_choice = CriteriaFindDialog::buildChoiceStep();
     auto* advanced = place<QLabel>(stepPanel(Choice), "Label9", QRect(34, 180, 442, 60), 9713);
     advanced->setWordWrap(true);
     advanced->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -314,34 +302,27 @@ void frmFindMealPlan::buildFinishStep()
     m_pbxNotFound->hide();
 }
 
-void frmFindMealPlan::groupOptions(std::initializer_list<QRadioButton*> options)
-{
-    auto* group = new QButtonGroup(this);
-    for (QRadioButton* option : options)
-        group->addButton(option);
-}
-
 // Opening: the lists, the pages the settings offer, the stored matching, the nutrients and
 // the saved searches, and the criteria at their start.
 void frmFindMealPlan::readInputs()
 {
     const Panels::basPanels::BusyPointer busy;
-    Platform::guardLoadStep("prepare the meal plan find window",
-                            "the window opens with what was prepared", [&] {
-                                showIcon(kMealFindTopPicture);
-                                loadIcons();
-                                setWindowTitle(text(kMealFindCaption));
-                                fillLists();
-                                addPages();
-                                attachFlatLooks();
-                                fillGrids();
-                                restoreMatching();
-                                FillCategories();
-                                LoadNutrientList();
-                                loadNameLists();
-                                LoadSavedQueries();
-                                ClearCriteria();
-                            });
+    Platform::guardLoadStep(
+        "prepare the meal plan find window", "the window opens with what was prepared", [&] {
+            showIcon(kMealFindTopPicture);
+            loadIcons();
+            setWindowTitle(text(kMealFindCaption));
+            fillLists();
+            addPages();
+            attachFlatLooks();
+            fillGrids();
+            restoreMatching();
+            FillCategories();
+            LoadNutrientList();
+            loadNameLists();
+            loadSavedQueries(kMealFindPlanType, QStringLiteral("name, id DESC"));
+            ClearCriteria();
+        });
     m_canFinish = false;
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
@@ -561,34 +542,6 @@ void frmFindMealPlan::loadNameLists()
         });
 }
 
-void frmFindMealPlan::LoadSavedQueries()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        // Of two saved searches of one name the newer comes first.
-        QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
-                       "BY name, id DESC")
-            .arg(kMealFindPlanType),
-        true));
-    if (!queries)
-        return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
-    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
-            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep("list a saved search", "the next ones still come", [&] {
-                    const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                    m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                              Vb::CLng(row.value(QStringLiteral("ID"))));
-                });
-            });
-    queries->StartSearch(true, true);
-    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
-    queryChosen();
-}
-
 void frmFindMealPlan::restoreMatching()
 {
     TW3Lib::Application* application = library().application();
@@ -630,28 +583,8 @@ void frmFindMealPlan::releaseSearches()
 {
     m_recipeNames.reset();
     m_wineNames.reset();
-    m_query.reset();
-    // A search handed back belongs to the caller's bag now.
-    if (m_search && !m_handedBack)
-        delete m_search.data();
+    releaseSearch();
     m_flat.clear();
-}
-
-void frmFindMealPlan::showEvent(QShowEvent* event)
-{
-    FindDialogFrame::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    centreAndWatchKeys();
-    // The first activation: the saved searches when there are any, else the simple search.
-    if (m_choice.queries->count() == 0) {
-        m_choice.text->clear();
-        m_choice.options[1]->setChecked(true);
-    } else {
-        m_choice.options[0]->setChecked(true);
-    }
-    ShowStep(Choice);
 }
 
 // Closing by any way keeps the matching choices for the next opening.
@@ -659,18 +592,7 @@ void frmFindMealPlan::done(int result)
 {
     Platform::guardCommand("keep the matching choices", "the window still closes",
                            [&] { storeMatching(); });
-    FindDialogFrame::done(result);
-}
-
-void frmFindMealPlan::closeEvent(QCloseEvent* event)
-{
-    if (m_searching) {
-        // The window never goes while its search is still delivering rows.
-        m_stopRequested = true;
-        event->ignore();
-        return;
-    }
-    FindDialogFrame::closeEvent(event);
+    CriteriaFindDialog::done(result);
 }
 
 // Escape closes the window as not cancelled, except while the search runs, when it only stops
@@ -684,7 +606,7 @@ bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() != QEvent::KeyPress)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) {
         if (m_searching)
@@ -694,7 +616,7 @@ bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     for (ListKind kind : {Recipes, Ingredients, Wines}) {
         const CriteriaList& list = m_lists.at(kind);
         if (watched == list.entry || watched == list.entry->lineEdit()) {
@@ -705,7 +627,7 @@ bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
         if (watched == list.joins && list.add->Enabled())
             addRow(kind);
     }
-    return FindDialogFrame::eventFilter(watched, event);
+    return CriteriaFindDialog::eventFilter(watched, event);
 }
 
 } // namespace pnlMealPlans

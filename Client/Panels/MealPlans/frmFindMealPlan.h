@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FindDialogFrame.h"
+#include "CriteriaFindDialog.h"
 
 #include <QPointer>
 #include <QVariantList>
@@ -45,7 +45,7 @@ class MealPlanSearchStatement;
 // the criteria of seven pages (the plan, its recipes, ingredients and wines, its nutrients,
 // the dates and the matching), the search run row by row, and what was found handed back as
 // the record mode asks. What the user typed reaches the statement only as bound values.
-class frmFindMealPlan : public Panels::FindDialogFrame
+class frmFindMealPlan : public Panels::CriteriaFindDialog
 {
     Q_OBJECT
 
@@ -68,9 +68,6 @@ public:
     ~frmFindMealPlan() override;
 
     bool hasCriteria(Page page) const { return m_marks.at(page - 1); }
-    QString statement() const;
-    QVariantList statementValues() const { return m_values; }
-    QString foundIds() const { return m_foundIds; }
     TabControl* criteriaTabs() const { return m_tabAdvanced; }
     QLabel* criteriaSummary() const { return m_lblCriteria; }
     vbalGrid* criteriaGrid(ListKind kind) const { return m_lists.at(kind).grid; }
@@ -80,8 +77,6 @@ public:
 
 protected:
     void readInputs() override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,7 +106,6 @@ private:
     void connectControls();
     void connectLists();
     void connectDates();
-    void groupOptions(std::initializer_list<QRadioButton*> options);
 
     // Opening and closing.
     void loadIcons();
@@ -122,7 +116,6 @@ private:
     void FillCategories();
     void LoadNutrientList();
     void loadNameLists();
-    void LoadSavedQueries();
     void restoreMatching();
     void storeMatching();
     void releaseSearches();
@@ -130,7 +123,6 @@ private:
     // Criteria.
     void setMark(Page page, bool on);
     void updateMealPlanMark();
-    void ShowCriteria();
     void ClearCriteria();
     void EnableDateChoices();
     void DisableDateChoices();
@@ -144,38 +136,22 @@ private:
     bool numberOrBlank(QLineEdit* box);
     void updateNutrientAdd();
 
-    // Steps, saved searches and the search.
-    void clicked(NavButton which);
-    void ShowStep(int step);
-    void SetStepButtons(int step);
-    void focusStep(int step);
-    void findChosen(int option);
-    void queryChosen();
-    void deleteQuery();
-    void tabChosen(TabControlTab* tab);
-    void BuildSearchSQL();
-    void addMealPlanCriteria(MealPlanSearchStatement& built);
-    void addDateCriterion(MealPlanSearchStatement& built);
-    void addListCriteria(MealPlanSearchStatement& built);
-    void runSearch(const QString& statement, const QVariantList& values);
-    void searchStarted();
-    void rowFound(const QVariant& index, bool* cancel);
-    void addFoundRow(const QVariant& index);
-    void searchEnded();
-    void finish();
-    void saveQuery();
-    bool advancedChosen() const;
+    // The statement of the search.
+    void showCriteriaSummary() override;
+    std::unique_ptr<Panels::SearchStatement> newStatement() override;
+    void addCriteria(Panels::SearchStatement& built) override;
+    void checkSavedStatement(const QString& statement) const override;
+    bool anythingFound() const override { return m_foundRows > 0; }
+    void showFoundCount(int rows) override;
+    void addMealPlanCriteria(Panels::SearchStatement& built);
+    void addDateCriterion(Panels::SearchStatement& built);
+    void addListCriteria(Panels::SearchStatement& built);
     int patternOffset() const;
 
     std::array<bool, PageCount> m_marks{};
     std::array<CriteriaList, ListCount> m_lists{};
-    Panels::LeaveChecks* m_checks;
-
-    // Step 0.
-    ChoiceStep m_choice;
 
     // Step 1.
-    TabControl* m_tabAdvanced = nullptr;
     QLabel* m_lblCriteria = nullptr;
     std::array<QWidget*, PageCount> m_pages{};
     QLineEdit* m_txtName = nullptr;
@@ -210,34 +186,13 @@ private:
     QRadioButton* m_optPatternEnd = nullptr;
 
     // Steps 2 to 4.
-    Animation* m_anmFind = nullptr;
-    QPlainTextEdit* m_txtSearch = nullptr;
-    vbalGrid* m_grdList = nullptr;
-    vbalImageList* m_imgList16 = nullptr;
-    QWidget* m_pbxFound = nullptr;
     QLabel* m_lblFoundCount = nullptr;
-    QWidget* m_pbxNotFound = nullptr;
-    QLineEdit* m_txtQuery = nullptr;
 
     // State.
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
     // The recipe and wine names the entry boxes complete from.
     std::unique_ptr<TW3Lib::Search> m_recipeNames;
     std::unique_ptr<TW3Lib::Search> m_wineNames;
-    std::unique_ptr<TW3Lib::Query> m_query;
-    QPointer<TW3Lib::Search> m_search;
-    QVariantList m_values;
-    QString m_foundIds;
-    int m_foundRows = 0;
-    bool m_canFinish = false;
-    bool m_stopRequested = false;
-    // From the searching step's showing to the end of its search: Cancel, Escape and the
-    // close box then only stop the search.
-    bool m_searching = false;
-    bool m_clipPlaying = false;
-    bool m_shown = false;
-    // The search went to the caller's bag, which owns it now.
-    bool m_handedBack = false;
 };
 
 } // namespace pnlMealPlans

@@ -54,7 +54,7 @@ namespace pnlMealPlans {
 void frmFindMealPlan::setMark(Page page, bool on)
 {
     m_marks.at(page - 1) = on;
-    ShowCriteria();
+    showCriteriaSummary();
 }
 
 void frmFindMealPlan::updateMealPlanMark()
@@ -64,7 +64,7 @@ void frmFindMealPlan::updateMealPlanMark()
                               mealListHasChoice(m_cboRating) || mealListHasChoice(m_cboCategory));
 }
 
-void frmFindMealPlan::ShowCriteria()
+void frmFindMealPlan::showCriteriaSummary()
 {
     QString summary = text(kMealSummaryOpening) + QLatin1Char(' ');
     bool any = false;
@@ -101,7 +101,7 @@ void frmFindMealPlan::ClearCriteria()
     m_cboModify->setEnabled(false);
     m_frame2->setEnabled(false);
     m_marks.fill(false);
-    ShowCriteria();
+    showCriteriaSummary();
     navButton(Next)->setEnabledProperty(false);
 }
 

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "FindDialogFrame.h"
+
+#include <QList>
+#include <QPointer>
+#include <QVariantList>
+#include <initializer_list>
+#include <memory>
+
+class QPlainTextEdit;
+class Animation;
+class TabControl;
+class TabControlTab;
+class vbalGrid;
+class vbalImageList;
+
+namespace TW3Lib {
+class Query;
+} // namespace TW3Lib
+
+namespace Panels {
+
+class LeaveChecks;
+class SearchStatement;
+
+// A find dialog whose advanced search is a tab control of criteria pages and whose search,
+// run row by row, lists what it finds in a grid: the way through the five steps, the saved
+// searches of the choice step, the statement of the chosen search, the running search, the
+// end page and saving the search under a name. A dialog builds its own pages and the
+// controls of the later steps into the members here, and adds its criteria to the statement.
+class CriteriaFindDialog : public FindDialogFrame
+{
+    Q_OBJECT
+
+public:
+    // `queryType` is the kind of the searches the dialog saves.
+    CriteriaFindDialog(LibraryContext& library, int captionId, const StepTable& steps,
+                       int queryType, QWidget* parent = nullptr);
+    ~CriteriaFindDialog() override;
+
+    // The statement of the last search and its bound values.
+    QString statement() const;
+    QVariantList statementValues() const { return m_values; }
+    QString foundIds() const { return m_foundIds; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // The templates of the simple search by field 2 onwards (`byField`, the field's number
+    // less two) and those field 1 joins by OR.
+    void setSimpleSearchFields(const QList<int>& byField, const QList<int>& all);
+    // The buttons, the choice step and the tabs connected to the steps.
+    void connectSteps();
+    // Each set of options is one exclusive group, whatever else shares its parent.
+    void groupOptions(std::initializer_list<QRadioButton*> options);
+    // The saved searches of `itemType`, in `ordering`; the last one is chosen.
+    void loadSavedQueries(int itemType, const QString& ordering);
+    // The saved search and the search not handed back are let go.
+    void releaseSearch();
+    void showStep(int step);
+    bool advancedChosen() const;
+    // The saved search chosen in the list is read and offered.
+    void queryChosen();
+
+    // The criteria step is shown: its summary follows what the pages hold.
+    virtual void showCriteriaSummary() = 0;
+    // A statement framed for the dialog's records, and the criteria of its pages added.
+    virtual std::unique_ptr<SearchStatement> newStatement() = 0;
+    virtual void addCriteria(SearchStatement& built) = 0;
+    // A saved statement the dialog refuses to run throws; all run by default.
+    virtual void checkSavedStatement(const QString& statement) const;
+    // Whether the end page tells of something found, and how many rows it counts.
+    virtual bool anythingFound() const;
+    virtual void showFoundCount(int rows);
+
+    Panels::LeaveChecks* m_checks;
+    ChoiceStep m_choice;
+    TabControl* m_tabAdvanced = nullptr;
+    Animation* m_anmFind = nullptr;
+    QPlainTextEdit* m_txtSearch = nullptr;
+    vbalGrid* m_grdList = nullptr;
+    vbalImageList* m_imgList16 = nullptr;
+    QWidget* m_pbxFound = nullptr;
+    QWidget* m_pbxNotFound = nullptr;
+    QLineEdit* m_txtQuery = nullptr;
+
+    std::unique_ptr<TW3Lib::Query> m_query;
+    QPointer<TW3Lib::Search> m_search;
+    QVariantList m_values;
+    QString m_foundIds;
+    int m_foundRows = 0;
+    bool m_canFinish = false;
+    bool m_stopRequested = false;
+    // From the searching step's showing to the end of its search: Cancel, Escape and the
+    // close box then only stop the search.
+    bool m_searching = false;
+    bool m_clipPlaying = false;
+    bool m_shown = false;
+    // The search went to the caller's bag, which owns it now.
+    bool m_handedBack = false;
+
+private:
+    void clicked(NavButton which);
+    void focusStep(int step);
+    void enableStepButtons(int step);
+    void findChosen(int option);
+    void deleteQuery();
+    void tabChosen(TabControlTab* tab);
+    void buildSearch();
+    void runSearch(const QString& statement, const QVariantList& values);
+    void searchStarted();
+    void rowFound(const QVariant& index, bool* cancel);
+    void addFoundRow(const QVariant& index);
+    void searchEnded();
+    void finish();
+    void saveQuery();
+
+    int m_queryType;
+    QList<int> m_fieldTemplates;
+    QList<int> m_allFields;
+};
+
+} // namespace Panels
