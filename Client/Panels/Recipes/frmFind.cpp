@@ -56,6 +56,10 @@ constexpr int kFindCaption = 3000;
 constexpr int kFindTopPicture = 48154;
 constexpr int kRecipeItemType = 3;
 
+// The templates of the simple search by field; the first field searches all the others.
+const QList<int> kFindFieldTemplates{40003, 40007, 40011, 40024, 40025, 40026,
+                                     40053, 40054, 40055, 40031, 40047, 40051};
+
 // The sections of the criteria step in their order: tab key, caption, section switch.
 struct FindSection
 {
@@ -84,18 +88,10 @@ constexpr Panels::FindDialogFrame::StepTable kFindSteps{{{3085, 3086, 1257},
 } // namespace
 
 frmFind::frmFind(QWidget* parent)
-    : Panels::FindDialogFrame(basRecipes::Library(), kFindCaption, kFindSteps, parent),
-      m_checks(new Panels::LeaveChecks(this))
+    : Panels::CriteriaFindDialog(basRecipes::Library(), kFindCaption, kFindSteps, kRecipeItemType,
+                                 parent)
 {
     setObjectName(QStringLiteral("frmFind"));
-    titleLabel()->setFont(boldFont(titleLabel()));
-    // Help and Cancel at the left, the way through the steps at the right.
-    setNavButtons({addButton("cmdNav0", 4078, 0), addButton("cmdNav1", 5005, 1),
-                   addButton("cmdNav2", 30012, -3), addButton("cmdNav3", 30013, -2),
-                   addButton("cmdNav4", 30014, -1)});
-    setCancelButton(navButton(Cancel));
-    m_checks->skipFor(navButton(Help));
-    m_checks->skipFor(navButton(Cancel));
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
@@ -109,14 +105,9 @@ frmFind::~frmFind()
     releaseSearches();
 }
 
-QString frmFind::statement() const
-{
-    return m_txtSearch->toPlainText();
-}
-
 void frmFind::buildChoiceStep()
 {
-    m_choice = FindDialogFrame::buildChoiceStep();
+    m_choice = CriteriaFindDialog::buildChoiceStep();
     QWidget* step = stepPanel(Choice);
     auto* advanced = place<QLabel>(step, "lblAdvanced", QRect(34, 180, 442, 60), 3080);
     advanced->setWordWrap(true);
@@ -369,32 +360,14 @@ void frmFind::buildFinishStep()
     m_pbxNotFound->hide();
 }
 
-// Each set of options is one exclusive group, whatever else shares its parent.
-void frmFind::groupOptions(std::initializer_list<QRadioButton*> options)
-{
-    auto* group = new QButtonGroup(this);
-    for (QRadioButton* option : options)
-        group->addButton(option);
-}
-
 void frmFind::connectControls()
 {
-    groupOptions({m_choice.options[0], m_choice.options[1], m_choice.options[2]});
+    setSimpleSearchFields(kFindFieldTemplates, kFindFieldTemplates);
+    connectSteps();
     groupOptions({m_optAll, m_optFiles});
     groupOptions({m_optBetween, m_optMonth, m_optDay});
     groupOptions({m_optWhole, m_optPattern});
     groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
-    for (int which = Help; which <= FinishButton; ++which)
-        connect(navButton(static_cast<NavButton>(which)), &kvcmctl1::FlatButton::Click, this,
-                [this, which] { clicked(NavButton(which)); });
-    for (int option = 0; option < 3; ++option)
-        connect(m_choice.options[option], &QRadioButton::clicked, this,
-                [this, option] { findChosen(option); });
-    connect(m_choice.text, &QLineEdit::textChanged, this, [this] { findChosen(1); });
-    connect(m_choice.fields, &QComboBox::activated, this, [this] { findChosen(1); });
-    connect(m_choice.queries, &QComboBox::activated, this, &frmFind::queryChosen);
-    connect(m_choice.deleteQuery, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
-    connect(m_tabAdvanced, &TabControl::TabSelected, this, &frmFind::tabChosen);
 
     connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
     for (QComboBox* box : {m_cboCategory, m_cboGlass, m_cboAlcohol, m_cboExplicit, m_cboRating})
@@ -441,14 +414,6 @@ void frmFind::connectControls()
     connect(m_txtValue, &QLineEdit::textChanged, this, &frmFind::updateNutrientAdd);
     connect(m_chkPercentage, &QCheckBox::clicked, this,
             [this] { setFlag(NutritionFlag, m_lists[Nutrients].grid->Rows() > 0); });
-    connect(m_grdList, &vbalGrid::ColumnWidthChanging, this,
-            [](int, int*, bool* cancel) { *cancel = true; });
-    // The two columns without a caption show what their icons stand for.
-    connect(m_grdList, &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
-        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_flag")), painter, 1, 1);
-        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_exclamation")), painter,
-                               23, 1);
-    });
 
     connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
     connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });
@@ -645,7 +610,7 @@ void frmFind::fillLists()
             TW3Lib::Application* app = library().application();
             return app ? app->Ingredients() : nullptr;
         });
-        LoadSavedQueries();
+        loadSavedQueries(kRecipeItemType, QStringLiteral("name"));
     }
 }
 
@@ -702,29 +667,6 @@ void frmFind::LoadTechniques()
     techniques->setListSource([this] { return m_techniques; });
 }
 
-void frmFind::LoadSavedQueries()
-{
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
-                       "BY name")
-            .arg(kRecipeItemType),
-        true));
-    if (!queries)
-        return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
-    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
-            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
-                const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                          Vb::CLng(row.value(QStringLiteral("ID"))));
-            });
-    queries->StartSearch(true, true);
-    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
-    queryChosen();
-}
-
 void frmFind::restoreMatching()
 {
     TW3Lib::Application* application = library().application();
@@ -766,28 +708,8 @@ void frmFind::releaseSearches()
 {
     m_techniques = nullptr;
     m_techniqueSearch.reset();
-    m_query.reset();
-    // A search handed back belongs to the caller's bag now.
-    if (m_search && !m_handedBack)
-        delete m_search.data();
+    releaseSearch();
     m_flat.clear();
-}
-
-void frmFind::showEvent(QShowEvent* event)
-{
-    FindDialogFrame::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    centreAndWatchKeys();
-    // The first activation: the saved searches when there are any, else the simple search.
-    if (m_choice.queries->count() == 0) {
-        m_choice.text->clear();
-        m_choice.options[1]->setChecked(true);
-    } else {
-        m_choice.options[0]->setChecked(true);
-    }
-    GoToStep(Choice);
 }
 
 // Closing by any way keeps the matching choices for the next opening.
@@ -795,18 +717,7 @@ void frmFind::done(int result)
 {
     Platform::guardCommand("keep the matching choices", "the window still closes",
                            [&] { storeMatching(); });
-    FindDialogFrame::done(result);
-}
-
-void frmFind::closeEvent(QCloseEvent* event)
-{
-    if (m_searching) {
-        // The window never goes while its search is still delivering rows.
-        m_stopRequested = true;
-        event->ignore();
-        return;
-    }
-    FindDialogFrame::closeEvent(event);
+    CriteriaFindDialog::done(result);
 }
 
 // Escape is Cancel, and while the search runs it stops the search. Enter in the ingredient
@@ -822,7 +733,7 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() != QEvent::KeyPress)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) {
         if (m_searching)
@@ -832,7 +743,7 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     for (ListKind kind : {Ingredients, Techniques}) {
         const CriteriaList& list = m_lists.at(kind);
         if (watched == list.entry || watched == list.entry->lineEdit()) {
@@ -843,5 +754,5 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_lists[Ingredients].joins && m_lists[Ingredients].add->Enabled())
         addRow(Ingredients);
-    return FindDialogFrame::eventFilter(watched, event);
+    return CriteriaFindDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FindDialogFrame.h"
+#include "CriteriaFindDialog.h"
 
 #include <QPointer>
 #include <QVariantList>
@@ -42,7 +42,7 @@ class Search;
 // The recipe find dialog, in the find-dialog frame: its nine criteria pages, the search it
 // runs row by row and the recipes it lists. What the user typed reaches the statement only as
 // bound values.
-class frmFind : public Panels::FindDialogFrame
+class frmFind : public Panels::CriteriaFindDialog
 {
     Q_OBJECT
 
@@ -64,10 +64,6 @@ public:
     ~frmFind() override;
 
     bool criteriaFlag(Flag flag) const { return m_flags.at(flag); }
-    // The statement of the last search and its bound values.
-    QString statement() const;
-    QVariantList statementValues() const { return m_values; }
-    QString foundIds() const { return m_foundIds; }
     // The help topic of the step or criteria page shown.
     qint32 helpContextId() const { return helpContext(); }
 
@@ -76,8 +72,6 @@ public:
 
 protected:
     void readInputs() override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -109,7 +103,6 @@ private:
     void buildResultStep();
     void buildFinishStep();
     void connectControls();
-    void groupOptions(std::initializer_list<QRadioButton*> options);
 
     // Opening and closing.
     void loadIcons();
@@ -117,7 +110,6 @@ private:
     void addSections();
     void LoadNutrients();
     void LoadTechniques();
-    void LoadSavedQueries();
     void restoreMatching();
     void storeMatching();
     void releaseSearches();
@@ -127,7 +119,6 @@ private:
     void updateRecipeFlag();
     void updateMealFlag();
     void updateExtraFlag();
-    void ShowCriteriaSummary();
     void ResetCriteria();
     void EnableDateOptions();
     void DisableDateOptions();
@@ -142,38 +133,19 @@ private:
     bool numberOrBlank(QLineEdit* box);
     void updateNutrientAdd();
 
-    // Steps, saved searches and the search.
-    void clicked(NavButton which);
-    void GoToStep(int step);
-    void UpdateNavButtons(int step);
-    void focusStep(int step);
-    void findChosen(int option);
-    void queryChosen();
-    void deleteQuery();
-    void tabChosen(TabControlTab* tab);
-    void BuildSearch();
-    void addGeneralCriteria(RecipeSearchStatement& built);
-    void addDateCriterion(RecipeSearchStatement& built);
-    void addListCriteria(RecipeSearchStatement& built);
-    void runSearch(const QString& statement, const QVariantList& values);
-    void searchStarted();
-    void rowFound(const QVariant& index, bool* cancel);
-    void addFoundRow(const QVariant& index);
-    void searchEnded();
-    void finish();
-    void saveQuery();
-    bool advancedChosen() const;
+    // The statement of the search.
+    void showCriteriaSummary() override;
+    std::unique_ptr<Panels::SearchStatement> newStatement() override;
+    void addCriteria(Panels::SearchStatement& built) override;
+    void addGeneralCriteria(Panels::SearchStatement& built);
+    void addDateCriterion(Panels::SearchStatement& built);
+    void addListCriteria(Panels::SearchStatement& built);
     int patternOffset() const;
 
     std::array<bool, FlagCount> m_flags{};
     std::array<CriteriaList, ListCount> m_lists{};
-    Panels::LeaveChecks* m_checks;
-
-    // Step 0.
-    ChoiceStep m_choice;
 
     // Step 1.
-    TabControl* m_tabAdvanced = nullptr;
     QLabel* m_lblCriteria = nullptr;
     QWidget* m_pages[9] = {};
     QLineEdit* m_txtName = nullptr;
@@ -220,29 +192,9 @@ private:
     QRadioButton* m_optPatternEnd = nullptr;
 
     // Steps 2 to 4.
-    Animation* m_anmFind = nullptr;
-    QPlainTextEdit* m_txtSearch = nullptr;
-    vbalGrid* m_grdList = nullptr;
-    vbalImageList* m_imgList16 = nullptr;
-    QWidget* m_pbxFound = nullptr;
-    QWidget* m_pbxNotFound = nullptr;
-    QLineEdit* m_txtQuery = nullptr;
 
     // State.
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
     std::unique_ptr<TW3Lib::Search> m_techniqueSearch;
     TW3Lib::Results* m_techniques = nullptr;
-    std::unique_ptr<TW3Lib::Query> m_query;
-    QPointer<TW3Lib::Search> m_search;
-    QVariantList m_values;
-    QString m_foundIds;
-    bool m_canFinish = false;
-    bool m_stopRequested = false;
-    // From the searching step's showing to the end of its search: Cancel, Esc and the close
-    // box then only stop the search.
-    bool m_searching = false;
-    bool m_clipPlaying = false;
-    bool m_shown = false;
-    // The search went to the caller's bag, which owns it now.
-    bool m_handedBack = false;
 };

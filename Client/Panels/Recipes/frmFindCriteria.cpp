@@ -51,7 +51,7 @@ QString frmFind::GetOperatorSymbol(int code)
 void frmFind::setFlag(Flag flag, bool on)
 {
     m_flags.at(flag) = on;
-    ShowCriteriaSummary();
+    showCriteriaSummary();
 }
 
 void frmFind::updateRecipeFlag()
@@ -75,7 +75,7 @@ void frmFind::updateExtraFlag()
                            findListHasChoice(m_cboSeason) || findListHasChoice(m_cboTemperature));
 }
 
-void frmFind::ShowCriteriaSummary()
+void frmFind::showCriteriaSummary()
 {
     QString summary = text(kFindSummaryOpening) + QLatin1Char(' ');
     bool any = false;
@@ -116,7 +116,7 @@ void frmFind::ResetCriteria()
     m_cboModify->setEnabled(false);
     m_frame2->setEnabled(false);
     m_flags.fill(false);
-    ShowCriteriaSummary();
+    showCriteriaSummary();
     navButton(Next)->setEnabledProperty(false);
 }
 
