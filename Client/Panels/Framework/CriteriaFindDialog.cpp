@@ -2,12 +2,15 @@
 
 #include "Animation.h"
 #include "Application.h"
+#include "DateBox.h"
+#include "DesignedControls.h"
 #include "FlatButton.h"
 #include "KvError.h"
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
 #include "LifeGuard.h"
 #include "MessageSink.h"
+#include "Options.h"
 #include "PanelServices.h"
 #include "Query.h"
 #include "RecordMode.h"
@@ -19,12 +22,16 @@
 #include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTab.h"
+#include "UpDown.h"
 #include "Variant.h"
 #include "vbalGrid.h"
 #include "vbalImageList.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -524,6 +531,275 @@ void CriteriaFindDialog::closeEvent(QCloseEvent* event)
         return;
     }
     FindDialogFrame::closeEvent(event);
+}
+
+void CriteriaFindDialog::done(int result)
+{
+    Platform::guardCommand("keep the matching choices", "the window still closes",
+                           [&] { storeMatching(); });
+    FindDialogFrame::done(result);
+}
+
+void CriteriaFindDialog::setCriteriaMarks(const QList<int>& summaryTexts, int modifiedMark,
+                                          int optionsMark)
+{
+    m_markTexts = summaryTexts;
+    m_marks = QList<bool>(summaryTexts.size(), false);
+    m_modifiedMark = modifiedMark;
+    m_optionsMark = optionsMark;
+}
+
+void CriteriaFindDialog::setMark(int which, bool on)
+{
+    m_marks[which] = on;
+    showCriteriaSummary();
+}
+
+// The summary names the pages that hold a criterion; Next waits for one.
+void CriteriaFindDialog::showCriteriaSummary()
+{
+    constexpr int summaryOpening = 3082;
+    constexpr int summaryNone = 3083;
+    QString summary = text(summaryOpening) + QLatin1Char(' ');
+    bool any = false;
+    for (qsizetype which = 0; which < m_marks.size(); ++which) {
+        if (!m_marks.at(which))
+            continue;
+        any = true;
+        summary += QLatin1Char(' ') + text(m_markTexts.at(which)) + QLatin1Char(',');
+    }
+    if (any) {
+        summary.chop(1);
+        summary.remove(QLatin1Char('&'));
+    } else {
+        summary = text(summaryOpening) + QLatin1Char(' ') + text(summaryNone);
+    }
+    m_lblCriteria->setText(summary);
+    navButton(Next)->setEnabledProperty(any);
+}
+
+void CriteriaFindDialog::resetCriteria()
+{
+    m_cboModify->setCurrentIndex(1);
+    if (m_choice.queries->count() > 0) {
+        m_choice.queries->setCurrentIndex(0);
+        queryChosen();
+    }
+    m_dtpFrom->setValue(QDate::currentDate().addDays(-1));
+    m_dtpTo->setValue(QDate::currentDate());
+    disableDateChoices();
+    m_cboModify->setEnabled(false);
+    m_frame2->setEnabled(false);
+    m_marks.fill(false);
+    showCriteriaSummary();
+    navButton(Next)->setEnabledProperty(false);
+}
+
+QWidget* CriteriaFindDialog::buildModifiedPage()
+{
+    using DesignedControls::place;
+    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
+    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
+    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
+    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
+    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
+    frame->setFrameShape(QFrame::StyledPanel);
+    m_frame2 = frame;
+    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
+    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
+    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
+    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
+    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
+    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
+    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
+    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
+    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
+    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
+    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
+    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
+    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setText(QStringLiteral("1"));
+        arrows->setBuddy(box);
+        arrows->setMin(1);
+        arrows->setMax(999);
+        arrows->setIncrement(1);
+    }
+    m_optAll->setChecked(true);
+    m_optBetween->setChecked(true);
+    return page;
+}
+
+QWidget* CriteriaFindDialog::buildOptionsPage()
+{
+    using DesignedControls::place;
+    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
+    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
+    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
+    // The pattern choices are a group of their own, offered while matching by pattern.
+    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
+    m_optPatternStart =
+        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
+    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
+    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
+    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
+        option->setEnabled(false);
+    return page;
+}
+
+void CriteriaFindDialog::connectDates()
+{
+    groupOptions({m_optAll, m_optFiles});
+    groupOptions({m_optBetween, m_optMonth, m_optDay});
+    groupOptions({m_optWhole, m_optPattern});
+    groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
+    connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
+    connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });
+    for (QRadioButton* option : {m_optBetween, m_optMonth, m_optDay})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            enableDateChoices();
+            setMark(m_modifiedMark, true);
+        });
+    connect(m_cboModify, &QComboBox::activated, this,
+            [this] { setMark(m_modifiedMark, m_cboModify->currentIndex() >= 0); });
+    for (QLineEdit* box : {m_txtMonth, m_txtDay})
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& typed) { setMark(m_modifiedMark, !typed.isEmpty()); });
+    for (kvcmctl1::DateBox* box : {m_dtpFrom, m_dtpTo}) {
+        connect(box, &kvcmctl1::DateBox::DateChange, this,
+                [this] { setMark(m_modifiedMark, true); });
+        connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
+            services()
+                .titled(windowTitle())
+                .tellText(text(17103).replace(QStringLiteral("%1"), typed) +
+                              QStringLiteral("\n\n") + text(17104),
+                          PanelServices::Icon::Information);
+        });
+    }
+    connect(m_optWhole, &QRadioButton::clicked, this, [this] { patternChosen(false); });
+    connect(m_optPattern, &QRadioButton::clicked, this, [this] { patternChosen(true); });
+    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
+        connect(option, &QRadioButton::clicked, this, [this] { setMark(m_optionsMark, true); });
+}
+
+void CriteriaFindDialog::modifiedChosen(bool files)
+{
+    m_frame2->setEnabled(files);
+    m_cboModify->setEnabled(files);
+    if (files)
+        enableDateChoices();
+    else
+        disableDateChoices();
+    setMark(m_modifiedMark, true);
+}
+
+void CriteriaFindDialog::enableDateChoices()
+{
+    for (QWidget* option : {m_optBetween, m_optMonth, m_optDay})
+        option->setEnabled(true);
+    const auto enable = [](std::initializer_list<QWidget*> controls, bool on) {
+        for (QWidget* control : controls)
+            control->setEnabled(on);
+    };
+    enable({m_dtpFrom, m_dtpTo, m_lblAnd}, m_optBetween->isChecked());
+    enable({m_txtMonth, m_updMonth, m_lblMonth}, m_optMonth->isChecked());
+    enable({m_txtDay, m_updDay, m_lblDay}, m_optDay->isChecked());
+}
+
+void CriteriaFindDialog::disableDateChoices()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_optBetween, m_optMonth, m_optDay, m_dtpFrom, m_dtpTo, m_lblAnd, m_txtMonth,
+             m_updMonth, m_lblMonth, m_txtDay, m_updDay, m_lblDay})
+        control->setEnabled(false);
+}
+
+void CriteriaFindDialog::addDateCriterion(SearchStatement& built)
+{
+    if (!m_optFiles->isChecked())
+        return;
+    const auto dateOf = [](const QVariant& value) {
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate();
+        return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : QDate();
+    };
+    const QString column = m_cboModify->currentIndex() == 1 ? QStringLiteral("modify_date")
+                                                            : QStringLiteral("create_date");
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_optBetween->isChecked()) {
+        const QDate from = dateOf(m_dtpFrom->Value());
+        const QDate to = dateOf(m_dtpTo->Value());
+        if (!from.isValid() || !to.isValid())
+            throw std::runtime_error("the dates of the range cannot be read");
+        built.addDateRange(column, QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(23, 59, 59)));
+    } else if (m_optMonth->isChecked()) {
+        // addMonths keeps the day, or takes the month's last one when it is shorter.
+        const int months = static_cast<int>(Vb::Val(m_txtMonth->text()));
+        built.addDateRange(column, QDateTime(now.date().addMonths(-months), QTime(0, 0)), now);
+    } else if (m_optDay->isChecked()) {
+        const int days = static_cast<int>(Vb::Val(m_txtDay->text()));
+        built.addDateRange(column, QDateTime(now.date().addDays(-days), QTime(0, 0)), now);
+    }
+}
+
+void CriteriaFindDialog::patternChosen(bool pattern)
+{
+    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
+        option->setEnabled(pattern);
+    if (pattern && !m_optPatternStart->isChecked() && !m_optPatternAny->isChecked() &&
+        !m_optPatternEnd->isChecked())
+        m_optPatternStart->setChecked(true);
+    setMark(m_optionsMark, true);
+}
+
+int CriteriaFindDialog::patternOffset() const
+{
+    if (m_optWhole->isChecked())
+        return 0;
+    if (!m_optPattern->isChecked())
+        return -1;
+    if (m_optPatternStart->isChecked())
+        return 1;
+    if (m_optPatternAny->isChecked())
+        return 2;
+    return m_optPatternEnd->isChecked() ? 3 : -1;
+}
+
+void CriteriaFindDialog::restoreMatching()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const qint32 style = application->Options()->FindStyle();
+    const qint32 pattern = application->Options()->FindPattern();
+    if (pattern == 1)
+        m_optPatternStart->setChecked(true);
+    else if (pattern == 0)
+        m_optPatternAny->setChecked(true);
+    else if (pattern == 2)
+        m_optPatternEnd->setChecked(true);
+    if (style == 0 || style == 1) {
+        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
+        patternChosen(style == 1);
+    }
+}
+
+void CriteriaFindDialog::storeMatching()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    TW3Lib::Options* options = application->Options();
+    if (m_optWhole->isChecked())
+        options->setFindStyle(0);
+    else if (m_optPattern->isChecked())
+        options->setFindStyle(1);
+    if (m_optPatternStart->isChecked())
+        options->setFindPattern(1);
+    else if (m_optPatternAny->isChecked())
+        options->setFindPattern(0);
+    else if (m_optPatternEnd->isChecked())
+        options->setFindPattern(2);
 }
 
 } // namespace Panels

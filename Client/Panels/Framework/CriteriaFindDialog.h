@@ -10,10 +10,15 @@
 
 class QPlainTextEdit;
 class Animation;
+class UpDown;
 class TabControl;
 class TabControlTab;
 class vbalGrid;
 class vbalImageList;
+
+namespace kvcmctl1 {
+class DateBox;
+} // namespace kvcmctl1
 
 namespace TW3Lib {
 class Query;
@@ -27,8 +32,10 @@ class SearchStatement;
 // A find dialog whose advanced search is a tab control of criteria pages and whose search,
 // run row by row, lists what it finds in a grid: the way through the five steps, the saved
 // searches of the choice step, the statement of the chosen search, the running search, the
-// end page and saving the search under a name. A dialog builds its own pages and the
-// controls of the later steps into the members here, and adds its criteria to the statement.
+// end page and saving the search under a name; of the criteria step, the marks of the pages
+// that hold a criterion with the summary under the pages, the page of the dates of change and
+// the page of how texts match. A dialog builds its own pages and the controls of the later
+// steps into the members here, and adds its criteria to the statement.
 class CriteriaFindDialog : public FindDialogFrame
 {
     Q_OBJECT
@@ -47,6 +54,28 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Closing by any way keeps the matching choices for the next opening.
+    void done(int result) override;
+
+    // The marks of the criteria pages, each with its text in the summary, in the order the
+    // summary names them; `modifiedMark` and `optionsMark` are those of the two pages here.
+    void setCriteriaMarks(const QList<int>& summaryTexts, int modifiedMark, int optionsMark);
+    bool mark(int which) const { return m_marks.at(which); }
+    void setMark(int which, bool on);
+    void showCriteriaSummary();
+    // The marks cleared, the dates of change from yesterday to today and not chosen, and the
+    // first saved search chosen.
+    void resetCriteria();
+
+    // The page of the dates of change and its criterion.
+    QWidget* buildModifiedPage();
+    void connectDates();
+    void addDateCriterion(SearchStatement& built);
+    // The page of how texts match: 0 whole words, 1 starting with, 2 containing, 3 ending
+    // with; -1 when nothing is chosen. The choice is kept in the options.
+    QWidget* buildOptionsPage();
+    int patternOffset() const;
+    void restoreMatching();
 
     // The templates of the simple search by field 2 onwards (`byField`, the field's number
     // less two) and those field 1 joins by OR.
@@ -64,8 +93,6 @@ protected:
     // The saved search chosen in the list is read and offered.
     void queryChosen();
 
-    // The criteria step is shown: its summary follows what the pages hold.
-    virtual void showCriteriaSummary() = 0;
     // A statement framed for the dialog's records, and the criteria of its pages added.
     virtual std::unique_ptr<SearchStatement> newStatement() = 0;
     virtual void addCriteria(SearchStatement& built) = 0;
@@ -85,6 +112,28 @@ protected:
     QWidget* m_pbxFound = nullptr;
     QWidget* m_pbxNotFound = nullptr;
     QLineEdit* m_txtQuery = nullptr;
+    QLabel* m_lblCriteria = nullptr;
+    QRadioButton* m_optAll = nullptr;
+    QRadioButton* m_optFiles = nullptr;
+    SortedComboBox* m_cboModify = nullptr;
+    QWidget* m_frame2 = nullptr;
+    QRadioButton* m_optBetween = nullptr;
+    QRadioButton* m_optMonth = nullptr;
+    QRadioButton* m_optDay = nullptr;
+    kvcmctl1::DateBox* m_dtpFrom = nullptr;
+    kvcmctl1::DateBox* m_dtpTo = nullptr;
+    QLabel* m_lblAnd = nullptr;
+    QLineEdit* m_txtMonth = nullptr;
+    UpDown* m_updMonth = nullptr;
+    QLabel* m_lblMonth = nullptr;
+    QLineEdit* m_txtDay = nullptr;
+    UpDown* m_updDay = nullptr;
+    QLabel* m_lblDay = nullptr;
+    QRadioButton* m_optWhole = nullptr;
+    QRadioButton* m_optPattern = nullptr;
+    QRadioButton* m_optPatternStart = nullptr;
+    QRadioButton* m_optPatternAny = nullptr;
+    QRadioButton* m_optPatternEnd = nullptr;
 
     std::unique_ptr<TW3Lib::Query> m_query;
     QPointer<TW3Lib::Search> m_search;
@@ -116,8 +165,17 @@ private:
     void searchEnded();
     void finish();
     void saveQuery();
+    void modifiedChosen(bool files);
+    void enableDateChoices();
+    void disableDateChoices();
+    void patternChosen(bool pattern);
+    void storeMatching();
 
     int m_queryType;
+    QList<bool> m_marks;
+    QList<int> m_markTexts;
+    int m_modifiedMark = 0;
+    int m_optionsMark = 0;
     QList<int> m_fieldTemplates;
     QList<int> m_allFields;
 };

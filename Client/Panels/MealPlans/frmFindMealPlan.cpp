@@ -81,6 +81,9 @@ frmFindMealPlan::frmFindMealPlan(QWidget* parent)
                                  kMealFindPlanType, parent)
 {
     setObjectName(QStringLiteral("frmFindMealPlan"));
+    // The summary text of each page's mark, in the order of the pages.
+    setCriteriaMarks({4346, 4090, 4087, 45000, 2814, 4275, 4076}, ModifiedPage - 1,
+                     OptionsPage - 1);
     VbControls::setTag(this, QString::number(kMealFindCaption));
     buildChoiceStep();
     buildCriteriaStep();
@@ -190,55 +193,6 @@ QWidget* frmFindMealPlan::buildListPage(ListKind kind, const char* pageName)
     list.grid->setMultiSelect(true);
     list.grid->setVerticalGridLines(false);
     list.grid->setDefaultRowHeight(17);
-    return page;
-}
-
-QWidget* frmFindMealPlan::buildModifiedPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
-    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
-    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
-    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
-    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
-    frame->setFrameShape(QFrame::StyledPanel);
-    m_frame2 = frame;
-    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
-    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
-    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
-    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
-    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
-    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
-    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
-    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
-    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
-    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
-    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
-    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
-    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setText(QStringLiteral("1"));
-        arrows->setBuddy(box);
-        arrows->setMin(1);
-        arrows->setMax(999);
-        arrows->setIncrement(1);
-    }
-    m_optAll->setChecked(true);
-    m_optBetween->setChecked(true);
-    return page;
-}
-
-QWidget* frmFindMealPlan::buildOptionsPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
-    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
-    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
-    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
-    m_optPatternStart =
-        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
-    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
-    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        option->setEnabled(false);
     return page;
 }
 
@@ -542,57 +496,12 @@ void frmFindMealPlan::loadNameLists()
         });
 }
 
-void frmFindMealPlan::restoreMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const qint32 style = application->Options()->FindStyle();
-    const qint32 pattern = application->Options()->FindPattern();
-    if (pattern == 1)
-        m_optPatternStart->setChecked(true);
-    else if (pattern == 0)
-        m_optPatternAny->setChecked(true);
-    else if (pattern == 2)
-        m_optPatternEnd->setChecked(true);
-    if (style == 0 || style == 1) {
-        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
-        patternChosen(style == 1);
-    }
-}
-
-void frmFindMealPlan::storeMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    TW3Lib::Options* options = application->Options();
-    if (m_optWhole->isChecked())
-        options->setFindStyle(0);
-    else if (m_optPattern->isChecked())
-        options->setFindStyle(1);
-    if (m_optPatternStart->isChecked())
-        options->setFindPattern(1);
-    else if (m_optPatternAny->isChecked())
-        options->setFindPattern(0);
-    else if (m_optPatternEnd->isChecked())
-        options->setFindPattern(2);
-}
-
 void frmFindMealPlan::releaseSearches()
 {
     m_recipeNames.reset();
     m_wineNames.reset();
     releaseSearch();
     m_flat.clear();
-}
-
-// Closing by any way keeps the matching choices for the next opening.
-void frmFindMealPlan::done(int result)
-{
-    Platform::guardCommand("keep the matching choices", "the window still closes",
-                           [&] { storeMatching(); });
-    CriteriaFindDialog::done(result);
 }
 
 // Escape closes the window as not cancelled, except while the search runs, when it only stops

@@ -67,7 +67,7 @@ public:
     explicit frmFindMealPlan(QWidget* parent = nullptr);
     ~frmFindMealPlan() override;
 
-    bool hasCriteria(Page page) const { return m_marks.at(page - 1); }
+    bool hasCriteria(Page page) const { return mark(page - 1); }
     TabControl* criteriaTabs() const { return m_tabAdvanced; }
     QLabel* criteriaSummary() const { return m_lblCriteria; }
     vbalGrid* criteriaGrid(ListKind kind) const { return m_lists.at(kind).grid; }
@@ -77,7 +77,6 @@ public:
 
 protected:
     void readInputs() override;
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,14 +97,11 @@ private:
     void buildCriteriaStep();
     QWidget* buildMealPlanPage();
     QWidget* buildListPage(ListKind kind, const char* pageName);
-    QWidget* buildModifiedPage();
-    QWidget* buildOptionsPage();
     void buildSearchingStep();
     void buildResultStep();
     void buildFinishStep();
     void connectControls();
     void connectLists();
-    void connectDates();
 
     // Opening and closing.
     void loadIcons();
@@ -116,18 +112,12 @@ private:
     void FillCategories();
     void LoadNutrientList();
     void loadNameLists();
-    void restoreMatching();
-    void storeMatching();
     void releaseSearches();
 
     // Criteria.
-    void setMark(Page page, bool on);
+    void setPageMark(Page page, bool on) { setMark(page - 1, on); }
     void updateMealPlanMark();
     void ClearCriteria();
-    void EnableDateChoices();
-    void DisableDateChoices();
-    void modifiedChosen(bool files);
-    void patternChosen(bool pattern);
     void addRow(ListKind kind);
     void removeRows(ListKind kind);
     void removeAllRows(ListKind kind);
@@ -137,22 +127,17 @@ private:
     void updateNutrientAdd();
 
     // The statement of the search.
-    void showCriteriaSummary() override;
     std::unique_ptr<Panels::SearchStatement> newStatement() override;
     void addCriteria(Panels::SearchStatement& built) override;
     void checkSavedStatement(const QString& statement) const override;
     bool anythingFound() const override { return m_foundRows > 0; }
     void showFoundCount(int rows) override;
     void addMealPlanCriteria(Panels::SearchStatement& built);
-    void addDateCriterion(Panels::SearchStatement& built);
     void addListCriteria(Panels::SearchStatement& built);
-    int patternOffset() const;
 
-    std::array<bool, PageCount> m_marks{};
     std::array<CriteriaList, ListCount> m_lists{};
 
     // Step 1.
-    QLabel* m_lblCriteria = nullptr;
     std::array<QWidget*, PageCount> m_pages{};
     QLineEdit* m_txtName = nullptr;
     SortedComboBox* m_cboCategory = nullptr;
@@ -163,27 +148,6 @@ private:
     SortedComboBox* m_cboValues = nullptr;
     QLineEdit* m_txtValue = nullptr;
     QCheckBox* m_chkPercentage = nullptr;
-    QRadioButton* m_optAll = nullptr;
-    QRadioButton* m_optFiles = nullptr;
-    SortedComboBox* m_cboModify = nullptr;
-    QWidget* m_frame2 = nullptr;
-    QRadioButton* m_optBetween = nullptr;
-    QRadioButton* m_optMonth = nullptr;
-    QRadioButton* m_optDay = nullptr;
-    kvcmctl1::DateBox* m_dtpFrom = nullptr;
-    kvcmctl1::DateBox* m_dtpTo = nullptr;
-    QLabel* m_lblAnd = nullptr;
-    QLineEdit* m_txtMonth = nullptr;
-    UpDown* m_updMonth = nullptr;
-    QLabel* m_lblMonth = nullptr;
-    QLineEdit* m_txtDay = nullptr;
-    UpDown* m_updDay = nullptr;
-    QLabel* m_lblDay = nullptr;
-    QRadioButton* m_optWhole = nullptr;
-    QRadioButton* m_optPattern = nullptr;
-    QRadioButton* m_optPatternStart = nullptr;
-    QRadioButton* m_optPatternAny = nullptr;
-    QRadioButton* m_optPatternEnd = nullptr;
 
     // Steps 2 to 4.
     QLabel* m_lblFoundCount = nullptr;

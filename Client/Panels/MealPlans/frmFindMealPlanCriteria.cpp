@@ -25,12 +25,6 @@
 
 namespace {
 
-// The summary text of each page's mark, in the order of the pages.
-constexpr std::array<int, pnlMealPlans::frmFindMealPlan::PageCount> kMealSummaryTexts{
-    4346, 4090, 4087, 45000, 2814, 4275, 4076};
-constexpr int kMealSummaryOpening = 3082;
-constexpr int kMealSummaryNone = 3083;
-
 // The column a list's rows keep their connector in.
 const QString kMealConditionColumn = QStringLiteral("Condition");
 
@@ -51,37 +45,12 @@ bool mealLocaleNumber(const QString& typed)
 
 namespace pnlMealPlans {
 
-void frmFindMealPlan::setMark(Page page, bool on)
-{
-    m_marks.at(page - 1) = on;
-    showCriteriaSummary();
-}
-
 void frmFindMealPlan::updateMealPlanMark()
 {
-    setMark(MealPlanPage, !m_txtName->text().isEmpty() || !m_txtAuthor->text().isEmpty() ||
-                              !m_txtSource->text().isEmpty() || !m_txtServings->text().isEmpty() ||
-                              mealListHasChoice(m_cboRating) || mealListHasChoice(m_cboCategory));
-}
-
-void frmFindMealPlan::showCriteriaSummary()
-{
-    QString summary = text(kMealSummaryOpening) + QLatin1Char(' ');
-    bool any = false;
-    for (int page = 0; page < PageCount; ++page) {
-        if (!m_marks.at(page))
-            continue;
-        any = true;
-        summary += QLatin1Char(' ') + text(kMealSummaryTexts.at(page)) + QLatin1Char(',');
-    }
-    if (any) {
-        summary.chop(1);
-        summary.remove(QLatin1Char('&'));
-    } else {
-        summary = text(kMealSummaryOpening) + QLatin1Char(' ') + text(kMealSummaryNone);
-    }
-    m_lblCriteria->setText(summary);
-    navButton(Next)->setEnabledProperty(any);
+    setPageMark(MealPlanPage,
+                !m_txtName->text().isEmpty() || !m_txtAuthor->text().isEmpty() ||
+                    !m_txtSource->text().isEmpty() || !m_txtServings->text().isEmpty() ||
+                    mealListHasChoice(m_cboRating) || mealListHasChoice(m_cboCategory));
 }
 
 // The start: every list empty, no mark, the last-modified dates from yesterday to today.
@@ -90,61 +59,7 @@ void frmFindMealPlan::ClearCriteria()
     m_txtName->clear();
     m_cboCategory->setCurrentIndex(-1);
     removeAllRows(Ingredients);
-    m_cboModify->setCurrentIndex(1);
-    if (m_choice.queries->count() > 0) {
-        m_choice.queries->setCurrentIndex(0);
-        queryChosen();
-    }
-    m_dtpFrom->setValue(QDate::currentDate().addDays(-1));
-    m_dtpTo->setValue(QDate::currentDate());
-    DisableDateChoices();
-    m_cboModify->setEnabled(false);
-    m_frame2->setEnabled(false);
-    m_marks.fill(false);
-    showCriteriaSummary();
-    navButton(Next)->setEnabledProperty(false);
-}
-
-void frmFindMealPlan::modifiedChosen(bool files)
-{
-    m_frame2->setEnabled(files);
-    m_cboModify->setEnabled(files);
-    if (files)
-        EnableDateChoices();
-    else
-        DisableDateChoices();
-    setMark(ModifiedPage, true);
-}
-
-void frmFindMealPlan::EnableDateChoices()
-{
-    for (QWidget* option : {m_optBetween, m_optMonth, m_optDay})
-        option->setEnabled(true);
-    const auto enable = [](std::initializer_list<QWidget*> controls, bool on) {
-        for (QWidget* control : controls)
-            control->setEnabled(on);
-    };
-    enable({m_dtpFrom, m_dtpTo, m_lblAnd}, m_optBetween->isChecked());
-    enable({m_txtMonth, m_updMonth, m_lblMonth}, m_optMonth->isChecked());
-    enable({m_txtDay, m_updDay, m_lblDay}, m_optDay->isChecked());
-}
-
-void frmFindMealPlan::DisableDateChoices()
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_optBetween, m_optMonth, m_optDay, m_dtpFrom, m_dtpTo, m_lblAnd, m_txtMonth,
-             m_updMonth, m_lblMonth, m_txtDay, m_updDay, m_lblDay})
-        control->setEnabled(false);
-}
-
-void frmFindMealPlan::patternChosen(bool pattern)
-{
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        option->setEnabled(pattern);
-    if (pattern && !m_optPatternStart->isChecked() && !m_optPatternAny->isChecked() &&
-        !m_optPatternEnd->isChecked())
-        m_optPatternStart->setChecked(true);
-    setMark(OptionsPage, true);
+    resetCriteria();
 }
 
 // The connector chosen now joins the row that was last to the new one; the new last row has
@@ -208,7 +123,7 @@ void frmFindMealPlan::removeAllRows(ListKind kind)
     list.grid->setRedraw(true);
     list.remove->setEnabledProperty(false);
     list.removeAll->setEnabledProperty(false);
-    setMark(list.page, false);
+    setPageMark(list.page, false);
 }
 
 void frmFindMealPlan::followListButtons(ListKind kind)
@@ -216,7 +131,7 @@ void frmFindMealPlan::followListButtons(ListKind kind)
     CriteriaList& list = m_lists.at(kind);
     list.remove->setEnabledProperty(list.grid->SelectedRow() > 0);
     list.removeAll->setEnabledProperty(list.grid->Rows() > 0);
-    setMark(list.page, list.grid->Rows() > 0);
+    setPageMark(list.page, list.grid->Rows() > 0);
 }
 
 // Leaving an entry box: a text that names an entry chooses it; one that names none keeps the
@@ -283,37 +198,7 @@ void frmFindMealPlan::connectLists()
             &frmFindMealPlan::updateNutrientAdd);
     connect(m_txtValue, &QLineEdit::textChanged, this, &frmFindMealPlan::updateNutrientAdd);
     connect(m_chkPercentage, &QCheckBox::clicked, this,
-            [this] { setMark(NutritionPage, m_lists[Nutrients].grid->Rows() > 0); });
-}
-
-void frmFindMealPlan::connectDates()
-{
-    connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
-    connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });
-    for (QRadioButton* option : {m_optBetween, m_optMonth, m_optDay})
-        connect(option, &QRadioButton::clicked, this, [this] {
-            EnableDateChoices();
-            setMark(ModifiedPage, true);
-        });
-    connect(m_cboModify, &QComboBox::activated, this,
-            [this] { setMark(ModifiedPage, m_cboModify->currentIndex() >= 0); });
-    for (QLineEdit* box : {m_txtMonth, m_txtDay})
-        connect(box, &QLineEdit::textChanged, this,
-                [this](const QString& typed) { setMark(ModifiedPage, !typed.isEmpty()); });
-    for (kvcmctl1::DateBox* box : {m_dtpFrom, m_dtpTo}) {
-        connect(box, &kvcmctl1::DateBox::DateChange, this, [this] { setMark(ModifiedPage, true); });
-        connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
-            services()
-                .titled(windowTitle())
-                .tellText(text(17103).replace(QStringLiteral("%1"), typed) +
-                              QStringLiteral("\r\n\r\n") + text(17104),
-                          Panels::PanelServices::Icon::Information);
-        });
-    }
-    connect(m_optWhole, &QRadioButton::clicked, this, [this] { patternChosen(false); });
-    connect(m_optPattern, &QRadioButton::clicked, this, [this] { patternChosen(true); });
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        connect(option, &QRadioButton::clicked, this, [this] { setMark(OptionsPage, true); });
+            [this] { setPageMark(NutritionPage, m_lists[Nutrients].grid->Rows() > 0); });
 }
 
 } // namespace pnlMealPlans

@@ -63,13 +63,6 @@ double mealNumberOf(const QString& typed)
     return read ? number : Vb::Val(typed.trimmed());
 }
 
-QDate mealDateOf(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : QDate();
-}
-
 qint32 mealItemData(const SortedComboBox* box)
 {
     return box->ItemData(box->currentIndex());
@@ -83,10 +76,6 @@ void frmFindMealPlan::connectControls()
 {
     setSimpleSearchFields(kMealFieldTemplates, kMealAllFields);
     connectSteps();
-    groupOptions({m_optAll, m_optFiles});
-    groupOptions({m_optBetween, m_optMonth, m_optDay});
-    groupOptions({m_optWhole, m_optPattern});
-    groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
 
     for (QLineEdit* box : {m_txtName, m_txtAuthor, m_txtSource, m_txtServings})
         connect(box, &QLineEdit::textChanged, this, &frmFindMealPlan::updateMealPlanMark);
@@ -117,20 +106,6 @@ void frmFindMealPlan::checkSavedStatement(const QString& statement) const
         throw std::runtime_error(text(kMealQueryRefused).toStdString());
 }
 
-// 0 whole words, 1 starting with, 2 containing, 3 ending with; -1 when nothing is chosen.
-int frmFindMealPlan::patternOffset() const
-{
-    if (m_optWhole->isChecked())
-        return 0;
-    if (!m_optPattern->isChecked())
-        return -1;
-    if (m_optPatternStart->isChecked())
-        return 1;
-    if (m_optPatternAny->isChecked())
-        return 2;
-    return m_optPatternEnd->isChecked() ? 3 : -1;
-}
-
 void frmFindMealPlan::addMealPlanCriteria(Panels::SearchStatement& built)
 {
     const int offset = patternOffset();
@@ -150,29 +125,6 @@ void frmFindMealPlan::addMealPlanCriteria(Panels::SearchStatement& built)
         built.addCondition(40327, {m_txtSource->text()});
     if (filled(m_txtServings))
         built.addCondition(40329, {mealNumberOf(m_txtServings->text())});
-}
-
-void frmFindMealPlan::addDateCriterion(Panels::SearchStatement& built)
-{
-    if (!m_optFiles->isChecked())
-        return;
-    const QString column = m_cboModify->currentIndex() == 1 ? QStringLiteral("modify_date")
-                                                            : QStringLiteral("create_date");
-    const QDateTime now = QDateTime::currentDateTime();
-    if (m_optBetween->isChecked()) {
-        const QDate from = mealDateOf(m_dtpFrom->Value());
-        const QDate to = mealDateOf(m_dtpTo->Value());
-        if (!from.isValid() || !to.isValid())
-            throw std::runtime_error("the dates of the range cannot be read");
-        built.addDateRange(column, QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(23, 59, 59)));
-    } else if (m_optMonth->isChecked()) {
-        // addMonths keeps the day, or takes the month's last one when it is shorter.
-        const int months = static_cast<int>(Vb::Val(m_txtMonth->text()));
-        built.addDateRange(column, QDateTime(now.date().addMonths(-months), QTime(0, 0)), now);
-    } else if (m_optDay->isChecked()) {
-        const int days = static_cast<int>(Vb::Val(m_txtDay->text()));
-        built.addDateRange(column, QDateTime(now.date().addDays(-days), QTime(0, 0)), now);
-    }
 }
 
 void frmFindMealPlan::addListCriteria(Panels::SearchStatement& built)

@@ -92,6 +92,9 @@ frmFind::frmFind(QWidget* parent)
                                  parent)
 {
     setObjectName(QStringLiteral("frmFind"));
+    // The summary text of each flag, in the order of the flags.
+    setCriteriaMarks({4002, 4013, 3010, 4076, 9400, 2814, 7529, 7043, 3106}, ModifiedFlag,
+                     OptionsFlag);
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
@@ -256,54 +259,6 @@ QWidget* frmFind::buildListPage(ListKind kind, const char* pageName)
     return page;
 }
 
-QWidget* frmFind::buildModifiedPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
-    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
-    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
-    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
-    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
-    frame->setFrameShape(QFrame::StyledPanel);
-    m_frame2 = frame;
-    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
-    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
-    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
-    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
-    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
-    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
-    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
-    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
-    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
-    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
-    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
-    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
-    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setText(QStringLiteral("1"));
-        arrows->setBuddy(box);
-        arrows->setMin(1);
-        arrows->setMax(999);
-        arrows->setIncrement(1);
-    }
-    m_optAll->setChecked(true);
-    m_optBetween->setChecked(true);
-    return page;
-}
-
-QWidget* frmFind::buildOptionsPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
-    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
-    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
-    // The pattern choices are a group of their own.
-    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
-    m_optPatternStart =
-        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
-    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
-    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
-    return page;
-}
-
 void frmFind::buildSearchingStep()
 {
     QWidget* step = stepPanel(Searching);
@@ -364,10 +319,7 @@ void frmFind::connectControls()
 {
     setSimpleSearchFields(kFindFieldTemplates, kFindFieldTemplates);
     connectSteps();
-    groupOptions({m_optAll, m_optFiles});
-    groupOptions({m_optBetween, m_optMonth, m_optDay});
-    groupOptions({m_optWhole, m_optPattern});
-    groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
+    connectDates();
 
     connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
     for (QComboBox* box : {m_cboCategory, m_cboGlass, m_cboAlcohol, m_cboExplicit, m_cboRating})
@@ -414,33 +366,6 @@ void frmFind::connectControls()
     connect(m_txtValue, &QLineEdit::textChanged, this, &frmFind::updateNutrientAdd);
     connect(m_chkPercentage, &QCheckBox::clicked, this,
             [this] { setFlag(NutritionFlag, m_lists[Nutrients].grid->Rows() > 0); });
-
-    connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
-    connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });
-    for (QRadioButton* option : {m_optBetween, m_optMonth, m_optDay})
-        connect(option, &QRadioButton::clicked, this, [this] {
-            EnableDateOptions();
-            setFlag(ModifiedFlag, true);
-        });
-    connect(m_cboModify, &QComboBox::activated, this,
-            [this] { setFlag(ModifiedFlag, m_cboModify->currentIndex() >= 0); });
-    for (QLineEdit* box : {m_txtMonth, m_txtDay})
-        connect(box, &QLineEdit::textChanged, this,
-                [this](const QString& typed) { setFlag(ModifiedFlag, !typed.isEmpty()); });
-    for (kvcmctl1::DateBox* box : {m_dtpFrom, m_dtpTo}) {
-        connect(box, &kvcmctl1::DateBox::DateChange, this, [this] { setFlag(ModifiedFlag, true); });
-        connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
-            services()
-                .titled(windowTitle())
-                .tellText(text(17103).replace(QStringLiteral("%1"), typed) +
-                              QStringLiteral("\n\n") + text(17104),
-                          Panels::PanelServices::Icon::Information);
-        });
-    }
-    connect(m_optWhole, &QRadioButton::clicked, this, [this] { patternChosen(false); });
-    connect(m_optPattern, &QRadioButton::clicked, this, [this] { patternChosen(true); });
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        connect(option, &QRadioButton::clicked, this, [this] { setFlag(OptionsFlag, true); });
 }
 
 // Opening: every list filled, the sections chosen in the settings, the stored matching, the
@@ -667,57 +592,12 @@ void frmFind::LoadTechniques()
     techniques->setListSource([this] { return m_techniques; });
 }
 
-void frmFind::restoreMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const qint32 style = application->Options()->FindStyle();
-    const qint32 pattern = application->Options()->FindPattern();
-    if (style == 0 || style == 1) {
-        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
-        patternChosen(style == 1);
-    }
-    if (pattern == 1)
-        m_optPatternStart->setChecked(true);
-    else if (pattern == 0)
-        m_optPatternAny->setChecked(true);
-    else if (pattern == 2)
-        m_optPatternEnd->setChecked(true);
-}
-
-void frmFind::storeMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    TW3Lib::Options* options = application->Options();
-    if (m_optWhole->isChecked())
-        options->setFindStyle(0);
-    else if (m_optPattern->isChecked())
-        options->setFindStyle(1);
-    if (m_optPatternStart->isChecked())
-        options->setFindPattern(1);
-    else if (m_optPatternAny->isChecked())
-        options->setFindPattern(0);
-    else if (m_optPatternEnd->isChecked())
-        options->setFindPattern(2);
-}
-
 void frmFind::releaseSearches()
 {
     m_techniques = nullptr;
     m_techniqueSearch.reset();
     releaseSearch();
     m_flat.clear();
-}
-
-// Closing by any way keeps the matching choices for the next opening.
-void frmFind::done(int result)
-{
-    Platform::guardCommand("keep the matching choices", "the window still closes",
-                           [&] { storeMatching(); });
-    CriteriaFindDialog::done(result);
 }
 
 // Escape is Cancel, and while the search runs it stops the search. Enter in the ingredient

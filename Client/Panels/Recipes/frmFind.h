@@ -63,7 +63,7 @@ public:
     explicit frmFind(QWidget* parent = nullptr);
     ~frmFind() override;
 
-    bool criteriaFlag(Flag flag) const { return m_flags.at(flag); }
+    bool criteriaFlag(Flag flag) const { return mark(flag); }
     // The help topic of the step or criteria page shown.
     qint32 helpContextId() const { return helpContext(); }
 
@@ -72,7 +72,6 @@ public:
 
 protected:
     void readInputs() override;
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,8 +96,6 @@ private:
     QWidget* buildMealPage();
     QWidget* buildExtraPage();
     QWidget* buildListPage(ListKind kind, const char* pageName);
-    QWidget* buildModifiedPage();
-    QWidget* buildOptionsPage();
     void buildSearchingStep();
     void buildResultStep();
     void buildFinishStep();
@@ -110,20 +107,14 @@ private:
     void addSections();
     void LoadNutrients();
     void LoadTechniques();
-    void restoreMatching();
-    void storeMatching();
     void releaseSearches();
 
     // Criteria entry.
-    void setFlag(Flag flag, bool on);
+    void setFlag(Flag flag, bool on) { setMark(flag, on); }
     void updateRecipeFlag();
     void updateMealFlag();
     void updateExtraFlag();
     void ResetCriteria();
-    void EnableDateOptions();
-    void DisableDateOptions();
-    void modifiedChosen(bool files);
-    void patternChosen(bool pattern);
     void addRow(ListKind kind);
     void removeRows(ListKind kind);
     void removeAllRows(ListKind kind);
@@ -134,19 +125,14 @@ private:
     void updateNutrientAdd();
 
     // The statement of the search.
-    void showCriteriaSummary() override;
     std::unique_ptr<Panels::SearchStatement> newStatement() override;
     void addCriteria(Panels::SearchStatement& built) override;
     void addGeneralCriteria(Panels::SearchStatement& built);
-    void addDateCriterion(Panels::SearchStatement& built);
     void addListCriteria(Panels::SearchStatement& built);
-    int patternOffset() const;
 
-    std::array<bool, FlagCount> m_flags{};
     std::array<CriteriaList, ListCount> m_lists{};
 
     // Step 1.
-    QLabel* m_lblCriteria = nullptr;
     QWidget* m_pages[9] = {};
     QLineEdit* m_txtName = nullptr;
     SortedComboBox* m_cboCategory = nullptr;
@@ -169,27 +155,6 @@ private:
     SortedComboBox* m_cboValues = nullptr;
     QLineEdit* m_txtValue = nullptr;
     QCheckBox* m_chkPercentage = nullptr;
-    QRadioButton* m_optAll = nullptr;
-    QRadioButton* m_optFiles = nullptr;
-    SortedComboBox* m_cboModify = nullptr;
-    QWidget* m_frame2 = nullptr;
-    QRadioButton* m_optBetween = nullptr;
-    QRadioButton* m_optMonth = nullptr;
-    QRadioButton* m_optDay = nullptr;
-    kvcmctl1::DateBox* m_dtpFrom = nullptr;
-    kvcmctl1::DateBox* m_dtpTo = nullptr;
-    QLabel* m_lblAnd = nullptr;
-    QLineEdit* m_txtMonth = nullptr;
-    UpDown* m_updMonth = nullptr;
-    QLabel* m_lblMonth = nullptr;
-    QLineEdit* m_txtDay = nullptr;
-    UpDown* m_updDay = nullptr;
-    QLabel* m_lblDay = nullptr;
-    QRadioButton* m_optWhole = nullptr;
-    QRadioButton* m_optPattern = nullptr;
-    QRadioButton* m_optPatternStart = nullptr;
-    QRadioButton* m_optPatternAny = nullptr;
-    QRadioButton* m_optPatternEnd = nullptr;
 
     // Steps 2 to 4.
 

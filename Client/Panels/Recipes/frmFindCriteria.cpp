@@ -24,12 +24,6 @@
 
 namespace {
 
-// The summary text of each flag, in the order of the flags.
-constexpr std::array<int, frmFind::FlagCount> kFindSummaryTexts{4002, 4013, 3010, 4076, 9400,
-                                                                2814, 7529, 7043, 3106};
-constexpr int kFindSummaryOpening = 3082;
-constexpr int kFindSummaryNone = 3083;
-
 // The column a list's rows keep their join word in.
 const QString kFindConditionColumn = QStringLiteral("Condition");
 
@@ -46,12 +40,6 @@ QString frmFind::GetOperatorSymbol(int code)
                                      QStringLiteral("<"),  QStringLiteral(">"),
                                      QStringLiteral("<="), QStringLiteral(">=")};
     return code >= 1 && code <= symbols.size() ? symbols.at(code - 1) : QString();
-}
-
-void frmFind::setFlag(Flag flag, bool on)
-{
-    m_flags.at(flag) = on;
-    showCriteriaSummary();
 }
 
 void frmFind::updateRecipeFlag()
@@ -75,26 +63,6 @@ void frmFind::updateExtraFlag()
                            findListHasChoice(m_cboSeason) || findListHasChoice(m_cboTemperature));
 }
 
-void frmFind::showCriteriaSummary()
-{
-    QString summary = text(kFindSummaryOpening) + QLatin1Char(' ');
-    bool any = false;
-    for (int flag = 0; flag < FlagCount; ++flag) {
-        if (!m_flags.at(flag))
-            continue;
-        any = true;
-        summary += QLatin1Char(' ') + text(kFindSummaryTexts.at(flag)) + QLatin1Char(',');
-    }
-    if (any) {
-        summary.chop(1);
-        summary.remove(QLatin1Char('&'));
-    } else {
-        summary = text(kFindSummaryOpening) + QLatin1Char(' ') + text(kFindSummaryNone);
-    }
-    m_lblCriteria->setText(summary);
-    navButton(Next)->setEnabledProperty(any);
-}
-
 void frmFind::ResetCriteria()
 {
     m_txtName->clear();
@@ -105,69 +73,7 @@ void frmFind::ResetCriteria()
              m_cboTemperature, m_lists[Allergies].entry, m_lists[Nutrients].entry})
         box->setCurrentIndex(-1);
     removeAllRows(Ingredients);
-    m_cboModify->setCurrentIndex(1);
-    if (m_choice.queries->count() > 0) {
-        m_choice.queries->setCurrentIndex(0);
-        queryChosen();
-    }
-    m_dtpFrom->setValue(QDate::currentDate().addDays(-1));
-    m_dtpTo->setValue(QDate::currentDate());
-    DisableDateOptions();
-    m_cboModify->setEnabled(false);
-    m_frame2->setEnabled(false);
-    m_flags.fill(false);
-    showCriteriaSummary();
-    navButton(Next)->setEnabledProperty(false);
-}
-
-void frmFind::modifiedChosen(bool files)
-{
-    m_frame2->setEnabled(files);
-    m_cboModify->setEnabled(files);
-    if (files)
-        EnableDateOptions();
-    else
-        DisableDateOptions();
-    setFlag(ModifiedFlag, true);
-}
-
-void frmFind::EnableDateOptions()
-{
-    for (QWidget* option : {m_optBetween, m_optMonth, m_optDay})
-        option->setEnabled(true);
-    const bool between = m_optBetween->isChecked();
-    const bool months = m_optMonth->isChecked();
-    const bool days = m_optDay->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(m_dtpFrom), static_cast<QWidget*>(m_dtpTo),
-                             static_cast<QWidget*>(m_lblAnd)})
-        control->setEnabled(between);
-    for (QWidget* control : {static_cast<QWidget*>(m_txtMonth), static_cast<QWidget*>(m_updMonth),
-                             static_cast<QWidget*>(m_lblMonth)})
-        control->setEnabled(months);
-    for (QWidget* control : {static_cast<QWidget*>(m_txtDay), static_cast<QWidget*>(m_updDay),
-                             static_cast<QWidget*>(m_lblDay)})
-        control->setEnabled(days);
-}
-
-void frmFind::DisableDateOptions()
-{
-    for (QWidget* control : {static_cast<QWidget*>(m_optBetween), static_cast<QWidget*>(m_optMonth),
-                             static_cast<QWidget*>(m_optDay), static_cast<QWidget*>(m_dtpFrom),
-                             static_cast<QWidget*>(m_dtpTo), static_cast<QWidget*>(m_lblAnd),
-                             static_cast<QWidget*>(m_txtMonth), static_cast<QWidget*>(m_updMonth),
-                             static_cast<QWidget*>(m_lblMonth), static_cast<QWidget*>(m_txtDay),
-                             static_cast<QWidget*>(m_updDay), static_cast<QWidget*>(m_lblDay)})
-        control->setEnabled(false);
-}
-
-void frmFind::patternChosen(bool pattern)
-{
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        option->setEnabled(pattern);
-    if (pattern && !m_optPatternStart->isChecked() && !m_optPatternAny->isChecked() &&
-        !m_optPatternEnd->isChecked())
-        m_optPatternStart->setChecked(true);
-    setFlag(OptionsFlag, true);
+    resetCriteria();
 }
 
 void frmFind::addRow(ListKind kind)

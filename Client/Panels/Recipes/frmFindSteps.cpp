@@ -48,13 +48,6 @@ double findLocaleNumber(const QString& typed)
     return read ? number : Vb::Val(typed.trimmed());
 }
 
-QDate findDateOf(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : QDate();
-}
-
 qint32 findItemData(const SortedComboBox* box)
 {
     return box->ItemData(box->currentIndex());
@@ -72,19 +65,6 @@ void frmFind::addCriteria(Panels::SearchStatement& built)
     addGeneralCriteria(built);
     addDateCriterion(built);
     addListCriteria(built);
-}
-
-int frmFind::patternOffset() const
-{
-    if (m_optWhole->isChecked())
-        return 0;
-    if (!m_optPattern->isChecked())
-        return -1;
-    if (m_optPatternStart->isChecked())
-        return 1;
-    if (m_optPatternAny->isChecked())
-        return 2;
-    return m_optPatternEnd->isChecked() ? 3 : -1;
 }
 
 void frmFind::addGeneralCriteria(Panels::SearchStatement& built)
@@ -130,28 +110,6 @@ void frmFind::addGeneralCriteria(Panels::SearchStatement& built)
         built.addCondition(40057, {findItemData(m_cboTemperature)});
     if (filled(m_txtOccasion))
         built.addCondition(40055, {m_txtOccasion->text()});
-}
-
-void frmFind::addDateCriterion(Panels::SearchStatement& built)
-{
-    if (!m_optFiles->isChecked())
-        return;
-    const QString column = m_cboModify->currentIndex() == 1 ? QStringLiteral("modify_date")
-                                                            : QStringLiteral("create_date");
-    const QDateTime now = QDateTime::currentDateTime();
-    if (m_optBetween->isChecked()) {
-        const QDate from = findDateOf(m_dtpFrom->Value());
-        const QDate to = findDateOf(m_dtpTo->Value());
-        if (!from.isValid() || !to.isValid())
-            throw std::runtime_error("the dates of the range cannot be read");
-        built.addDateRange(column, QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(23, 59, 59)));
-    } else if (m_optMonth->isChecked()) {
-        const int months = static_cast<int>(Vb::Val(m_txtMonth->text()));
-        built.addDateRange(column, QDateTime(now.date().addMonths(-months), QTime(0, 0)), now);
-    } else if (m_optDay->isChecked()) {
-        const int days = static_cast<int>(Vb::Val(m_txtDay->text()));
-        built.addDateRange(column, QDateTime(now.date().addDays(-days), QTime(0, 0)), now);
-    }
 }
 
 void frmFind::addListCriteria(Panels::SearchStatement& built)
