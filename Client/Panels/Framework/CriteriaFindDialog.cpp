@@ -5,6 +5,7 @@
 #include "DateBox.h"
 #include "DesignedControls.h"
 #include "FlatButton.h"
+#include "Helper.h"
 #include "KvError.h"
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
@@ -593,6 +594,82 @@ void CriteriaFindDialog::resetCriteria()
     m_marks.fill(false);
     showCriteriaSummary();
     navButton(Next)->setEnabledProperty(false);
+}
+
+void CriteriaFindDialog::buildSearchingStep()
+{
+    using DesignedControls::place;
+    QWidget* step = stepPanel(Searching);
+    place<QLabel>(step, "lblFind", QRect(16, 16, 460, 20), 3058);
+    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 460, 120));
+    m_anmFind->setAlignment(Qt::AlignCenter);
+    m_txtSearch = place<QPlainTextEdit>(step, "txtSearch", QRect(16, 180, 460, 60));
+    m_txtSearch->hide();
+}
+
+void CriteriaFindDialog::buildResultStep(const char* noteName, int rowHeight,
+                                         bool verticalGridLines)
+{
+    using DesignedControls::place;
+    QWidget* step = stepPanel(ResultList);
+    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
+    m_grdList->setRowMode(true);
+    m_grdList->setMultiSelect(true);
+    m_grdList->setGridLines(true);
+    m_grdList->setVerticalGridLines(verticalGridLines);
+    m_grdList->setHeaderFlat(true);
+    m_grdList->setHeaderHeight(18);
+    m_grdList->setDefaultRowHeight(rowHeight);
+    m_imgList16 = new vbalImageList(this);
+    m_imgList16->setImageWidth(16);
+    m_imgList16->setImageHeight(16);
+    auto* note = place<QLabel>(step, noteName, QRect(8, 234, 476, 18), 5043);
+    note->setWordWrap(true);
+}
+
+void CriteriaFindDialog::buildFinishStep(int top)
+{
+    using DesignedControls::place;
+    QWidget* step = stepPanel(Finish);
+    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
+    auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, top, 460, 48), 3042);
+    finish->setWordWrap(true);
+    finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, top + 54, 320, 22));
+    m_txtQuery->setMaxLength(kTextLength);
+    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
+    auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
+    intro->setWordWrap(true);
+    const int headings[] = {3099, 3100, 3101};
+    const int paragraphs[] = {3102, 3103, 3104};
+    for (int entry = 0; entry < 3; ++entry) {
+        const int hintTop = 44 + entry * 70;
+        auto* heading =
+            place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, hintTop, 460, 18), headings[entry]);
+        heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
+        heading->setFont(boldFont(heading));
+        auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText",
+                                        QRect(28, hintTop + 18, 448, 48), paragraphs[entry]);
+        paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
+        paragraph->setWordWrap(true);
+        paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    m_pbxNotFound->hide();
+}
+
+void CriteriaFindDialog::loadIcons()
+{
+    Resource::Helper* helper = library().helper();
+    if (!helper || library().resourceFile.isEmpty())
+        return;
+    const int icons[] = {16006, 16017, 16018, 16019};
+    const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
+    for (int icon = 0; icon < 4; ++icon) {
+        Platform::guardLoadStep("load a result icon", "a missing icon leaves its place empty", [&] {
+            m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
+                                       QLatin1String(keys[icon]));
+        });
+    }
 }
 
 QWidget* CriteriaFindDialog::buildModifiedPage()

@@ -67,6 +67,17 @@ protected:
     // first saved search chosen.
     void resetCriteria();
 
+    // The searching step: the clip and the statement (hidden).
+    void buildSearchingStep();
+    // The result step: the grid of what was found, `rowHeight` high each, with its icons, and
+    // the note `noteName` under it.
+    void buildResultStep(const char* noteName, int rowHeight, bool verticalGridLines);
+    // The end step: the offer to save the search from `top` down, or the hints when nothing
+    // was found.
+    void buildFinishStep(int top);
+    // The icons of the found rows' flags; a picture that cannot be read leaves its place empty.
+    void loadIcons();
+
     // The page of the dates of change and its criterion.
     QWidget* buildModifiedPage();
     void connectDates();

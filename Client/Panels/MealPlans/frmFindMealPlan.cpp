@@ -88,7 +88,7 @@ frmFindMealPlan::frmFindMealPlan(QWidget* parent)
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
-    buildResultStep();
+    buildResultStep("Label3", 17, false);
     buildFinishStep();
     connectControls();
 }
@@ -196,64 +196,12 @@ QWidget* frmFindMealPlan::buildListPage(ListKind kind, const char* pageName)
     return page;
 }
 
-void frmFindMealPlan::buildSearchingStep()
-{
-    QWidget* step = stepPanel(Searching);
-    place<QLabel>(step, "lblFind", QRect(16, 16, 460, 20), 3058);
-    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 460, 120));
-    m_anmFind->setAlignment(Qt::AlignCenter);
-    m_txtSearch = place<QPlainTextEdit>(step, "txtSearch", QRect(16, 180, 460, 60));
-    m_txtSearch->hide();
-}
-
-void frmFindMealPlan::buildResultStep()
-{
-    QWidget* step = stepPanel(ResultList);
-    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
-    m_grdList->setRowMode(true);
-    m_grdList->setMultiSelect(true);
-    m_grdList->setGridLines(true);
-    m_grdList->setVerticalGridLines(false);
-    m_grdList->setHeaderFlat(true);
-    m_grdList->setHeaderHeight(18);
-    m_grdList->setDefaultRowHeight(17);
-    m_imgList16 = new vbalImageList(this);
-    m_imgList16->setImageWidth(16);
-    m_imgList16->setImageHeight(16);
-    auto* note = place<QLabel>(step, "Label3", QRect(8, 234, 476, 18), 5043);
-    note->setWordWrap(true);
-}
-
+// How many plans were found, before the offer to keep the search.
 void frmFindMealPlan::buildFinishStep()
 {
-    QWidget* step = stepPanel(Finish);
-    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
-    // How many plans were found, before the offer to keep the search.
+    CriteriaFindDialog::buildFinishStep(40);
     m_lblFoundCount = place<QLabel>(m_pbxFound, "lblFoundCount", QRect(16, 16, 460, 18));
     m_lblFoundCount->setFont(boldFont(m_lblFoundCount));
-    auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, 40, 460, 48), 3042);
-    finish->setWordWrap(true);
-    finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 94, 320, 22));
-    m_txtQuery->setMaxLength(kTextLength);
-    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
-    auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
-    intro->setWordWrap(true);
-    const int headings[] = {3099, 3100, 3101};
-    const int paragraphs[] = {3102, 3103, 3104};
-    for (int entry = 0; entry < 3; ++entry) {
-        const int top = 44 + entry * 70;
-        auto* heading =
-            place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
-        heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
-        heading->setFont(boldFont(heading));
-        auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
-                                        paragraphs[entry]);
-        paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
-        paragraph->setWordWrap(true);
-        paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    m_pbxNotFound->hide();
 }
 
 // Opening: the lists, the pages the settings offer, the stored matching, the nutrients and
@@ -281,22 +229,6 @@ void frmFindMealPlan::readInputs()
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-}
-
-// A picture that cannot be read leaves its place empty.
-void frmFindMealPlan::loadIcons()
-{
-    Resource::Helper* helper = library().helper();
-    if (!helper || library().resourceFile.isEmpty())
-        return;
-    const int icons[] = {16006, 16017, 16018, 16019};
-    const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
-    for (int icon = 0; icon < 4; ++icon) {
-        Platform::guardLoadStep("load a result icon", "a missing icon leaves its place empty", [&] {
-            m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
-                                       QLatin1String(keys[icon]));
-        });
-    }
 }
 
 void frmFindMealPlan::fillLists()

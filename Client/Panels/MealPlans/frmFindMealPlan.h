@@ -97,14 +97,11 @@ private:
     void buildCriteriaStep();
     QWidget* buildMealPlanPage();
     QWidget* buildListPage(ListKind kind, const char* pageName);
-    void buildSearchingStep();
-    void buildResultStep();
     void buildFinishStep();
     void connectControls();
     void connectLists();
 
     // Opening and closing.
-    void loadIcons();
     void fillLists();
     void fillGrids();
     void attachFlatLooks();

@@ -96,13 +96,9 @@ private:
     QWidget* buildMealPage();
     QWidget* buildExtraPage();
     QWidget* buildListPage(ListKind kind, const char* pageName);
-    void buildSearchingStep();
-    void buildResultStep();
-    void buildFinishStep();
     void connectControls();
 
     // Opening and closing.
-    void loadIcons();
     void fillLists();
     void addSections();
     void LoadNutrients();
