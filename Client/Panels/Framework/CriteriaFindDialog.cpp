@@ -23,8 +23,10 @@
 #include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTab.h"
+#include "TypeAheadCombo.h"
 #include "UpDown.h"
 #include "Variant.h"
+#include "basCombos.h"
 #include "vbalGrid.h"
 #include "vbalImageList.h"
 
@@ -52,6 +54,12 @@ qint32 criteriaFindWholeOf(const QVariant& value)
 QString criteriaFindTextOf(const QVariant& value)
 {
     return Vb::isNull(value) || !value.isValid() ? QString() : Vb::CStr(value);
+}
+
+// The column a list's rows keep their connector in.
+QString criteriaFindConditionColumn()
+{
+    return QStringLiteral("Condition");
 }
 
 } // namespace
@@ -670,6 +678,63 @@ void CriteriaFindDialog::loadIcons()
                                        QLatin1String(keys[icon]));
         });
     }
+}
+
+int CriteriaFindDialog::chosenEntry(const CriteriaList& list)
+{
+    if (!list.typed)
+        return list.entry->currentIndex();
+    auto* box = static_cast<TypeAheadCombo*>(list.entry);
+    const int entry = box->shownIndex();
+    const QString typed = box->currentText().trimmed();
+    if (entry < 0 && !typed.isEmpty())
+        return basCombos::FindComboItem(box, typed, true);
+    return entry;
+}
+
+int CriteriaFindDialog::appendListRow(CriteriaList& list, const QString& name, qint32 data)
+{
+    const QString join =
+        list.joins->currentIndex() == 0 ? QStringLiteral("AND") : QStringLiteral("OR");
+    vbalGrid* grid = list.grid;
+    if (grid->Rows() > 0)
+        grid->setCellText(grid->Rows(), criteriaFindConditionColumn(), join);
+    const int row = grid->AddRow();
+    grid->setCellText(row, 1, name);
+    grid->setCellItemData(row, 1, data);
+    grid->setCellText(row, criteriaFindConditionColumn(), QString());
+    return row;
+}
+
+void CriteriaFindDialog::removeChosenRows(CriteriaList& list)
+{
+    vbalGrid* grid = list.grid;
+    grid->setRedraw(false);
+    for (int row = grid->Rows(); row >= 1; --row) {
+        if (grid->CellSelected(row, 1))
+            grid->RemoveRow(row);
+    }
+    if (grid->Rows() > 0)
+        grid->setCellText(grid->Rows(), criteriaFindConditionColumn(), QString());
+    grid->setRedraw(true);
+    followListButtons(list);
+}
+
+void CriteriaFindDialog::removeAllRows(CriteriaList& list)
+{
+    list.grid->setRedraw(false);
+    list.grid->Clear();
+    list.grid->setRedraw(true);
+    list.remove->setEnabledProperty(false);
+    list.removeAll->setEnabledProperty(false);
+    setMark(list.mark, false);
+}
+
+void CriteriaFindDialog::followListButtons(CriteriaList& list)
+{
+    list.remove->setEnabledProperty(list.grid->SelectedRow() > 0);
+    list.removeAll->setEnabledProperty(list.grid->Rows() > 0);
+    setMark(list.mark, list.grid->Rows() > 0);
 }
 
 QWidget* CriteriaFindDialog::buildModifiedPage()

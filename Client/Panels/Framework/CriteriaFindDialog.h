@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QComboBox;
 class QPlainTextEdit;
 class Animation;
 class UpDown;
@@ -77,6 +78,30 @@ protected:
     void buildFinishStep(int top);
     // The icons of the found rows' flags; a picture that cannot be read leaves its place empty.
     void loadIcons();
+
+    // A criteria list of a page: an entry box (one that completes what is typed, or a list),
+    // the connector to the next row, the buttons and the grid of the rows; `mark` is its
+    // page's mark.
+    struct CriteriaList
+    {
+        QComboBox* entry = nullptr;
+        SortedComboBox* joins = nullptr;
+        kvcmctl1::FlatButton* add = nullptr;
+        kvcmctl1::FlatButton* remove = nullptr;
+        kvcmctl1::FlatButton* removeAll = nullptr;
+        vbalGrid* grid = nullptr;
+        int mark = 0;
+        bool typed = false;
+    };
+    // The entry chosen in the list's box, a typed name found in its entries; -1 for none.
+    static int chosenEntry(const CriteriaList& list);
+    // A row of `name` and its `data` after the rows there, which the chosen connector now joins
+    // to it; the new last row joins nothing. Its number.
+    static int appendListRow(CriteriaList& list, const QString& name, qint32 data);
+    void removeChosenRows(CriteriaList& list);
+    void removeAllRows(CriteriaList& list);
+    // Remove while a row is chosen, Remove All while there are rows, which mark the page.
+    void followListButtons(CriteriaList& list);
 
     // The page of the dates of change and its criterion.
     QWidget* buildModifiedPage();

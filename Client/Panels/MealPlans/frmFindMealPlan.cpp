@@ -167,7 +167,7 @@ QWidget* frmFindMealPlan::buildListPage(ListKind kind, const char* pageName)
     };
     QWidget* page = findPage(stepPanel(Criteria), pageName);
     CriteriaList& list = m_lists.at(kind);
-    list.page = names[kind].page;
+    list.mark = names[kind].page - 1;
     list.typed = kind != Nutrients;
     const bool nutrients = kind == Nutrients;
     const int gridTop = nutrients ? 64 : 38;

@@ -80,18 +80,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct CriteriaList
-    {
-        QComboBox* entry = nullptr;
-        SortedComboBox* joins = nullptr;
-        kvcmctl1::FlatButton* add = nullptr;
-        kvcmctl1::FlatButton* remove = nullptr;
-        kvcmctl1::FlatButton* removeAll = nullptr;
-        vbalGrid* grid = nullptr;
-        Page page = RecipesPage;
-        bool typed = false; // the entry completes what is typed
-    };
-
     // Building the window.
     void buildChoiceStep();
     void buildCriteriaStep();
@@ -116,9 +104,6 @@ private:
     void updateMealPlanMark();
     void ClearCriteria();
     void addRow(ListKind kind);
-    void removeRows(ListKind kind);
-    void removeAllRows(ListKind kind);
-    void followListButtons(ListKind kind);
     bool validateTyped(ListKind kind);
     bool numberOrBlank(QLineEdit* box);
     void updateNutrientAdd();

@@ -25,9 +25,6 @@
 
 namespace {
 
-// The column a list's rows keep their connector in.
-const QString kMealConditionColumn = QStringLiteral("Condition");
-
 bool mealListHasChoice(const QComboBox* box)
 {
     return box->currentIndex() >= 0;
@@ -58,7 +55,7 @@ void frmFindMealPlan::ClearCriteria()
 {
     m_txtName->clear();
     m_cboCategory->setCurrentIndex(-1);
-    removeAllRows(Ingredients);
+    removeAllRows(m_lists[Ingredients]);
     resetCriteria();
 }
 
@@ -67,71 +64,22 @@ void frmFindMealPlan::ClearCriteria()
 void frmFindMealPlan::addRow(ListKind kind)
 {
     CriteriaList& list = m_lists.at(kind);
-    const QString join =
-        list.joins->currentIndex() == 0 ? QStringLiteral("AND") : QStringLiteral("OR");
-    int entry = -1;
-    if (list.typed) {
-        auto* box = static_cast<TypeAheadCombo*>(list.entry);
-        entry = box->shownIndex();
-        const QString typed = box->currentText().trimmed();
-        if (entry < 0 && !typed.isEmpty())
-            entry = Panels::basCombos::FindComboItem(box, typed, true);
-    } else {
-        entry = list.entry->currentIndex();
-    }
+    const int entry = chosenEntry(list);
     if (entry >= 0) {
         const auto* box = static_cast<const SortedComboBox*>(list.entry);
         vbalGrid* grid = list.grid;
         grid->setRedraw(false);
-        if (grid->Rows() > 0)
-            grid->setCellText(grid->Rows(), kMealConditionColumn, join);
-        const int row = grid->AddRow();
-        grid->setCellText(row, 1, box->itemText(entry).trimmed());
-        grid->setCellItemData(row, 1, box->ItemData(entry));
+        const int row = appendListRow(list, box->itemText(entry).trimmed(), box->ItemData(entry));
         if (kind == Nutrients) {
             grid->setCellText(row, 2, m_cboValues->currentText());
             grid->setCellItemData(row, 2, m_cboValues->ItemData(m_cboValues->currentIndex()));
             grid->setCellText(row, 3, m_txtValue->text());
         }
-        grid->setCellText(row, kMealConditionColumn, QString());
         grid->setCellItemData(row, kind == Nutrients ? 4 : 2, entry);
         grid->setRedraw(true);
     }
     list.add->setEnabledProperty(false);
-    followListButtons(kind);
-}
-
-void frmFindMealPlan::removeRows(ListKind kind)
-{
-    vbalGrid* grid = m_lists.at(kind).grid;
-    grid->setRedraw(false);
-    for (int row = grid->Rows(); row >= 1; --row) {
-        if (grid->CellSelected(row, 1))
-            grid->RemoveRow(row);
-    }
-    if (grid->Rows() > 0)
-        grid->setCellText(grid->Rows(), kMealConditionColumn, QString());
-    grid->setRedraw(true);
-    followListButtons(kind);
-}
-
-void frmFindMealPlan::removeAllRows(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    list.grid->setRedraw(false);
-    list.grid->Clear();
-    list.grid->setRedraw(true);
-    list.remove->setEnabledProperty(false);
-    list.removeAll->setEnabledProperty(false);
-    setPageMark(list.page, false);
-}
-
-void frmFindMealPlan::followListButtons(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    list.remove->setEnabledProperty(list.grid->SelectedRow() > 0);
-    list.removeAll->setEnabledProperty(list.grid->Rows() > 0);
-    setPageMark(list.page, list.grid->Rows() > 0);
+    followListButtons(list);
 }
 
 // Leaving an entry box: a text that names an entry chooses it; one that names none keeps the
@@ -176,9 +124,9 @@ void frmFindMealPlan::connectLists()
         const auto which = ListKind(kind);
         connect(list.add, &kvcmctl1::FlatButton::Click, this, [this, which] { addRow(which); });
         connect(list.remove, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeRows(which); });
+                [this, which] { removeChosenRows(m_lists.at(which)); });
         connect(list.removeAll, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeAllRows(which); });
+                [this, which] { removeAllRows(m_lists.at(which)); });
         connect(list.grid, &vbalGrid::ColumnWidthChanging, this,
                 [](int, int*, bool* cancel) { *cancel = true; });
         connect(list.grid, &vbalGrid::SelectionChange, this, [this, which](int row, int) {

@@ -226,7 +226,7 @@ QWidget* frmFind::buildListPage(ListKind kind, const char* pageName)
     };
     QWidget* page = findPage(stepPanel(Criteria), pageName);
     CriteriaList& list = m_lists[kind];
-    list.flag = names[kind].flag;
+    list.mark = names[kind].flag;
     list.typed = kind == Ingredients || kind == Techniques;
     const bool nutrients = kind == Nutrients;
     const int gridTop = nutrients ? 64 : 38;
@@ -284,9 +284,9 @@ void frmFind::connectControls()
         const auto which = ListKind(kind);
         connect(list.add, &kvcmctl1::FlatButton::Click, this, [this, which] { addRow(which); });
         connect(list.remove, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeRows(which); });
+                [this, which] { removeChosenRows(m_lists.at(which)); });
         connect(list.removeAll, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeAllRows(which); });
+                [this, which] { removeAllRows(m_lists.at(which)); });
         connect(list.grid, &vbalGrid::ColumnWidthChanging, this,
                 [](int, int*, bool* cancel) { *cancel = true; });
         if (which != Allergies)

@@ -75,18 +75,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One of the four criteria lists: its entry box, join operator, buttons and grid.
-    struct CriteriaList
-    {
-        QComboBox* entry = nullptr;
-        SortedComboBox* joins = nullptr;
-        kvcmctl1::FlatButton* add = nullptr;
-        kvcmctl1::FlatButton* remove = nullptr;
-        kvcmctl1::FlatButton* removeAll = nullptr;
-        vbalGrid* grid = nullptr;
-        Flag flag = IngredientsFlag;
-        bool typed = false; // the entry is a completion box
-    };
     enum ListKind { Ingredients = 0, Techniques, Allergies, Nutrients, ListCount };
 
     // Building the window.
@@ -112,9 +100,6 @@ private:
     void updateExtraFlag();
     void ResetCriteria();
     void addRow(ListKind kind);
-    void removeRows(ListKind kind);
-    void removeAllRows(ListKind kind);
-    void followListButtons(ListKind kind);
     bool validateTyped(ListKind kind);
     static void offerEntries(QComboBox* box);
     bool numberOrBlank(QLineEdit* box);

@@ -24,9 +24,6 @@
 
 namespace {
 
-// The column a list's rows keep their join word in.
-const QString kFindConditionColumn = QStringLiteral("Condition");
-
 bool findListHasChoice(const QComboBox* box)
 {
     return box->currentIndex() >= 0;
@@ -72,82 +69,33 @@ void frmFind::ResetCriteria()
              m_cboRating, m_cboCuisine, m_cboMealType, m_cboCourse, m_cboEffort, m_cboSeason,
              m_cboTemperature, m_lists[Allergies].entry, m_lists[Nutrients].entry})
         box->setCurrentIndex(-1);
-    removeAllRows(Ingredients);
+    removeAllRows(m_lists[Ingredients]);
     resetCriteria();
 }
 
 void frmFind::addRow(ListKind kind)
 {
     CriteriaList& list = m_lists.at(kind);
-    const QString join =
-        list.joins->currentIndex() == 0 ? QStringLiteral("AND") : QStringLiteral("OR");
-    int entry = -1;
-    if (list.typed) {
-        auto* box = static_cast<TypeAheadCombo*>(list.entry);
-        entry = box->shownIndex();
-        const QString typed = box->currentText().trimmed();
-        if (entry < 0 && !typed.isEmpty())
-            entry = Panels::basCombos::FindComboItem(box, typed, true);
-    } else {
-        entry = list.entry->currentIndex();
-        if (entry < 0) {
-            QApplication::beep();
-            return;
-        }
+    const int entry = chosenEntry(list);
+    if (entry < 0 && !list.typed) {
+        QApplication::beep();
+        return;
     }
     if (entry >= 0) {
         const auto* box = static_cast<const SortedComboBox*>(list.entry);
         vbalGrid* grid = list.grid;
         grid->setRedraw(false);
-        if (grid->Rows() > 0)
-            grid->setCellText(grid->Rows(), kFindConditionColumn, join);
-        const int row = grid->AddRow();
         const QString name = list.typed ? box->itemText(entry) : box->itemText(entry).trimmed();
-        grid->setCellText(row, 1, name);
-        grid->setCellItemData(row, 1, box->ItemData(entry));
+        const int row = appendListRow(list, name, box->ItemData(entry));
         if (kind == Nutrients) {
             grid->setCellText(row, 2, m_cboValues->currentText());
             grid->setCellItemData(row, 2, m_cboValues->ItemData(m_cboValues->currentIndex()));
             grid->setCellText(row, 3, m_txtValue->text());
         }
-        grid->setCellText(row, kFindConditionColumn, QString());
         grid->setRedraw(true);
     }
     list.add->setEnabledProperty(false);
-    followListButtons(kind);
-}
-
-void frmFind::removeRows(ListKind kind)
-{
-    vbalGrid* grid = m_lists.at(kind).grid;
-    grid->setRedraw(false);
-    for (int row = grid->Rows(); row >= 1; --row) {
-        if (grid->CellSelected(row, 1))
-            grid->RemoveRow(row);
-    }
-    if (grid->Rows() > 0)
-        grid->setCellText(grid->Rows(), kFindConditionColumn, QString());
-    grid->setRedraw(true);
-    followListButtons(kind);
-}
-
-void frmFind::removeAllRows(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    list.grid->setRedraw(false);
-    list.grid->Clear();
-    list.grid->setRedraw(true);
-    list.remove->setEnabledProperty(false);
-    list.removeAll->setEnabledProperty(false);
-    setFlag(list.flag, false);
-}
-
-void frmFind::followListButtons(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    list.remove->setEnabledProperty(list.grid->SelectedRow() > 0);
-    list.removeAll->setEnabledProperty(list.grid->Rows() > 0);
-    setFlag(list.flag, list.grid->Rows() > 0);
+    followListButtons(list);
 }
 
 // Leaving a completion box: a text that names an entry chooses it; one that names none keeps
