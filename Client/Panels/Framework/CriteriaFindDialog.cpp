@@ -37,6 +37,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <stdexcept>
@@ -332,7 +333,7 @@ void CriteriaFindDialog::buildSearch()
         } else {
             std::unique_ptr<SearchStatement> conditions = newStatement();
             if (m_choice.options[1]->isChecked()) {
-                const int field = m_choice.fields->ItemData(m_choice.fields->currentIndex());
+                const int field = chosenData(m_choice.fields);
                 const QVariantList typed{m_choice.text->text()};
                 if (field == 1)
                     conditions->addAnyOf(m_allFields, typed);
@@ -735,6 +736,70 @@ void CriteriaFindDialog::followListButtons(CriteriaList& list)
     list.remove->setEnabledProperty(list.grid->SelectedRow() > 0);
     list.removeAll->setEnabledProperty(list.grid->Rows() > 0);
     setMark(list.mark, list.grid->Rows() > 0);
+}
+
+QList<SearchStatement::Row>
+CriteriaFindDialog::listRows(const CriteriaList& list,
+                             const std::function<QVariantList(int row)>& valuesOf)
+{
+    QList<SearchStatement::Row> rows;
+    vbalGrid* grid = list.grid;
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        SearchStatement::Row each;
+        each.connector = Vb::CStr(grid->CellText(row, criteriaFindConditionColumn()));
+        each.values = valuesOf(row);
+        rows << each;
+    }
+    return rows;
+}
+
+QList<SearchStatement::Row> CriteriaFindDialog::nutrientRows(const CriteriaList& list,
+                                                             const NutrientTexts& texts,
+                                                             bool percentage)
+{
+    QList<SearchStatement::Row> rows = listRows(list, [](int) { return QVariantList(); });
+    vbalGrid* grid = list.grid;
+    for (int row = 1; row <= rows.size(); ++row) {
+        SearchStatement::Row& each = rows[row - 1];
+        const qint32 nutrient = grid->CellItemData(row, 1);
+        const QString symbol = SearchStatement::operatorSymbol(grid->CellItemData(row, 2));
+        const double value = typedNumber(Vb::CStr(grid->CellText(row, 3)));
+        if (nutrient >= 9901 && nutrient <= 9904) {
+            each.oneRowText = texts.totalOneRow + (nutrient - 9901);
+            each.rowText = texts.totalRow + (nutrient - 9901);
+            each.values = {symbol, value};
+        } else {
+            each.oneRowText = percentage ? texts.percentOneRow : texts.oneRow;
+            each.rowText = percentage ? texts.percentRow : texts.row;
+            each.values = {nutrient, symbol, value};
+        }
+    }
+    return rows;
+}
+
+double CriteriaFindDialog::typedNumber(const QString& typed)
+{
+    bool read = false;
+    const double number = QLocale().toDouble(typed.trimmed(), &read);
+    return read ? number : Vb::Val(typed.trimmed());
+}
+
+qint32 CriteriaFindDialog::chosenData(const SortedComboBox* box)
+{
+    return box->ItemData(box->currentIndex());
+}
+
+void CriteriaFindDialog::addResultColumns()
+{
+    m_grdList->setRedraw(false);
+    m_grdList->Clear(true);
+    m_grdList->setImageList(m_imgList16);
+    m_grdList->AddColumn(QStringLiteral("Flag"), QString(), 0, -1, 22);
+    m_grdList->AddColumn(QStringLiteral("Alcohol"), QString(), 0, -1, 22);
+    m_grdList->AddColumn(QStringLiteral("Name"), text(4273), 0, -1, 179);
+    m_grdList->AddColumn(QStringLiteral("Category"), text(4170), 0, -1, 125);
+    m_grdList->AddColumn(QStringLiteral("Glass"), text(4171), 0, -1, 125);
+    m_grdList->setRedraw(true);
 }
 
 QWidget* CriteriaFindDialog::buildModifiedPage()

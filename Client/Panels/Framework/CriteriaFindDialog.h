@@ -1,10 +1,12 @@
 #pragma once
 
 #include "FindDialogFrame.h"
+#include "SearchStatement.h"
 
 #include <QList>
 #include <QPointer>
 #include <QVariantList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -28,7 +30,6 @@ class Query;
 namespace Panels {
 
 class LeaveChecks;
-class SearchStatement;
 
 // A find dialog whose advanced search is a tab control of criteria pages and whose search,
 // run row by row, lists what it finds in a grid: the way through the five steps, the saved
@@ -102,6 +103,32 @@ protected:
     void removeAllRows(CriteriaList& list);
     // Remove while a row is chosen, Remove All while there are rows, which mark the page.
     void followListButtons(CriteriaList& list);
+
+    // The texts of the nutrient rows of a statement: those of the four totals (9901..9904,
+    // counted from the first) and those of a nutrient by amount and by percentage.
+    struct NutrientTexts
+    {
+        int totalOneRow;
+        int totalRow;
+        int oneRow;
+        int row;
+        int percentOneRow;
+        int percentRow;
+    };
+    // The list's rows for the statement, each with its connector and the values `valuesOf`
+    // reads from its grid row.
+    static QList<SearchStatement::Row>
+    listRows(const CriteriaList& list, const std::function<QVariantList(int row)>& valuesOf);
+    // The rows of a nutrient list: the nutrient, its comparison and its value, typed in the
+    // user's way and bound as a number.
+    static QList<SearchStatement::Row> nutrientRows(const CriteriaList& list,
+                                                    const NutrientTexts& texts, bool percentage);
+    // A number as the user's settings write it; else the number the text begins with.
+    static double typedNumber(const QString& typed);
+    // The data of the entry chosen in the box.
+    static qint32 chosenData(const SortedComboBox* box);
+    // The grid of what was found: its flags, name, category and glass.
+    void addResultColumns();
 
     // The page of the dates of change and its criterion.
     QWidget* buildModifiedPage();

@@ -55,19 +55,6 @@ constexpr int kMealQueryRefused = 47655;
 constexpr int kMealFoundMany = 47652;
 constexpr int kMealFoundOne = 47653;
 
-// A number as the user's settings write it; else the number the text begins with.
-double mealNumberOf(const QString& typed)
-{
-    bool read = false;
-    const double number = QLocale().toDouble(typed.trimmed(), &read);
-    return read ? number : Vb::Val(typed.trimmed());
-}
-
-qint32 mealItemData(const SortedComboBox* box)
-{
-    return box->ItemData(box->currentIndex());
-}
-
 } // namespace
 
 namespace pnlMealPlans {
@@ -118,51 +105,28 @@ void frmFindMealPlan::addMealPlanCriteria(Panels::SearchStatement& built)
     pattern(40301, m_txtName->text());
     pattern(40305, m_cboCategory->currentIndex() >= 0 ? m_cboCategory->currentText() : QString());
     if (m_cboRating->currentIndex() >= 0)
-        built.addCondition(40328, {mealItemData(m_cboRating)});
+        built.addCondition(40328, {chosenData(m_cboRating)});
     if (filled(m_txtAuthor))
         built.addCondition(40330, {m_txtAuthor->text()});
     if (filled(m_txtSource))
         built.addCondition(40327, {m_txtSource->text()});
     if (filled(m_txtServings))
-        built.addCondition(40329, {mealNumberOf(m_txtServings->text())});
+        built.addCondition(40329, {typedNumber(m_txtServings->text())});
 }
 
 void frmFindMealPlan::addListCriteria(Panels::SearchStatement& built)
 {
-    const auto rowsOf = [this](ListKind kind) {
-        QList<Panels::SearchStatement::Row> rows;
+    const auto names = [this](ListKind kind) {
         vbalGrid* grid = m_lists.at(kind).grid;
-        const QString condition = QStringLiteral("Condition");
-        for (int row = 1; row <= grid->Rows(); ++row) {
-            Panels::SearchStatement::Row each;
-            each.connector = Vb::CStr(grid->CellText(row, condition));
-            if (kind != Nutrients) {
-                each.values = {Vb::CStr(grid->CellText(row, 1))};
-            } else {
-                const qint32 nutrient = grid->CellItemData(row, 1);
-                const QString symbol =
-                    Panels::SearchStatement::operatorSymbol(grid->CellItemData(row, 2));
-                // Typed in the user's way, bound as a number.
-                const double value = mealNumberOf(Vb::CStr(grid->CellText(row, 3)));
-                if (nutrient >= 9901 && nutrient <= 9904) {
-                    each.oneRowText = 40315 + (nutrient - 9901);
-                    each.rowText = 40323 + (nutrient - 9901);
-                    each.values = {symbol, value};
-                } else {
-                    const bool percentage = m_chkPercentage->isChecked();
-                    each.oneRowText = percentage ? 40321 : 40319;
-                    each.rowText = percentage ? 40322 : 40320;
-                    each.values = {nutrient, symbol, value};
-                }
-            }
-            rows << each;
-        }
-        return rows;
+        return listRows(m_lists.at(kind),
+                        [grid](int row) { return QVariantList{Vb::CStr(grid->CellText(row, 1))}; });
     };
-    built.addRows(40331, 40332, rowsOf(Recipes));
-    built.addRows(kMealIngredientOneRow, kMealIngredientRow, rowsOf(Ingredients));
-    built.addRows(40333, 40334, rowsOf(Wines));
-    built.addRows(40319, 40320, rowsOf(Nutrients));
+    built.addRows(40331, 40332, names(Recipes));
+    built.addRows(kMealIngredientOneRow, kMealIngredientRow, names(Ingredients));
+    built.addRows(40333, 40334, names(Wines));
+    built.addRows(40319, 40320,
+                  nutrientRows(m_lists.at(Nutrients), {40315, 40323, 40319, 40320, 40321, 40322},
+                               m_chkPercentage->isChecked()));
 }
 
 void frmFindMealPlan::showFoundCount(int rows)

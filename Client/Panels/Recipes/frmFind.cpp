@@ -441,15 +441,7 @@ void frmFind::fillLists()
                                                  -1, column.width);
         }
     }
-    m_grdList->setRedraw(false);
-    m_grdList->Clear(true);
-    m_grdList->setImageList(m_imgList16);
-    m_grdList->AddColumn(QStringLiteral("Flag"), QString(), 0, -1, 22);
-    m_grdList->AddColumn(QStringLiteral("Alcohol"), QString(), 0, -1, 22);
-    m_grdList->AddColumn(QStringLiteral("Name"), text(4273), 0, -1, 179);
-    m_grdList->AddColumn(QStringLiteral("Category"), text(4170), 0, -1, 125);
-    m_grdList->AddColumn(QStringLiteral("Glass"), text(4171), 0, -1, 125);
-    m_grdList->setRedraw(true);
+    addResultColumns();
 
     basRecipes::FillRecipeCategories(m_cboCategory);
     if (application) {

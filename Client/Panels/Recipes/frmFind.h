@@ -67,9 +67,6 @@ public:
     // The help topic of the step or criteria page shown.
     qint32 helpContextId() const { return helpContext(); }
 
-    // The symbol of a comparison code 1..6, empty for others.
-    static QString GetOperatorSymbol(int code);
-
 protected:
     void readInputs() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

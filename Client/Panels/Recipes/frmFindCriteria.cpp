@@ -31,14 +31,6 @@ bool findListHasChoice(const QComboBox* box)
 
 } // namespace
 
-QString frmFind::GetOperatorSymbol(int code)
-{
-    static const QStringList symbols{QStringLiteral("="),  QStringLiteral("<>"),
-                                     QStringLiteral("<"),  QStringLiteral(">"),
-                                     QStringLiteral("<="), QStringLiteral(">=")};
-    return code >= 1 && code <= symbols.size() ? symbols.at(code - 1) : QString();
-}
-
 void frmFind::updateRecipeFlag()
 {
     setFlag(RecipeFlag, !m_txtName->text().isEmpty() || findListHasChoice(m_cboCategory) ||

@@ -38,23 +38,6 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-namespace {
-
-// A number as the user's settings write it (a criteria row's value).
-double findLocaleNumber(const QString& typed)
-{
-    bool read = false;
-    const double number = QLocale().toDouble(typed.trimmed(), &read);
-    return read ? number : Vb::Val(typed.trimmed());
-}
-
-qint32 findItemData(const SortedComboBox* box)
-{
-    return box->ItemData(box->currentIndex());
-}
-
-} // namespace
-
 std::unique_ptr<Panels::SearchStatement> frmFind::newStatement()
 {
     return std::make_unique<RecipeSearchStatement>([this](int id) { return text(id); });
@@ -83,17 +66,17 @@ void frmFind::addGeneralCriteria(Panels::SearchStatement& built)
     pattern(40001, m_txtName->text());
     pattern(40005, chosenText(m_cboCategory));
     pattern(40009, chosenText(m_cboGlass));
-    if (m_cboAlcohol->currentIndex() >= 0 && findItemData(m_cboAlcohol) <= 2)
-        built.addCondition(findItemData(m_cboAlcohol) == 1 ? 40013 : 40014, {});
-    if (m_cboExplicit->currentIndex() >= 0 && findItemData(m_cboExplicit) <= 2)
-        built.addCondition(findItemData(m_cboExplicit) == 1 ? 40015 : 40016, {});
+    if (m_cboAlcohol->currentIndex() >= 0 && chosenData(m_cboAlcohol) <= 2)
+        built.addCondition(chosenData(m_cboAlcohol) == 1 ? 40013 : 40014, {});
+    if (m_cboExplicit->currentIndex() >= 0 && chosenData(m_cboExplicit) <= 2)
+        built.addCondition(chosenData(m_cboExplicit) == 1 ? 40015 : 40016, {});
     if (m_cboRating->currentIndex() >= 0)
-        built.addCondition(40058, {findItemData(m_cboRating)});
+        built.addCondition(40058, {chosenData(m_cboRating)});
     pattern(40029, chosenText(m_cboCuisine));
     pattern(40045, chosenText(m_cboMealType));
     pattern(40049, chosenText(m_cboCourse));
     if (m_cboEffort->currentIndex() >= 0)
-        built.addCondition(40060, {findItemData(m_cboEffort)});
+        built.addCondition(40060, {chosenData(m_cboEffort)});
     if (filled(m_txtPointsFrom))
         built.addCondition(40061, {number(m_txtPointsFrom)});
     if (filled(m_txtPointsTo))
@@ -105,9 +88,9 @@ void frmFind::addGeneralCriteria(Panels::SearchStatement& built)
     if (filled(m_txtServings))
         built.addCondition(40059, {number(m_txtServings)});
     if (m_cboSeason->currentIndex() >= 0)
-        built.addCondition(40056, {findItemData(m_cboSeason)});
+        built.addCondition(40056, {chosenData(m_cboSeason)});
     if (m_cboTemperature->currentIndex() >= 0)
-        built.addCondition(40057, {findItemData(m_cboTemperature)});
+        built.addCondition(40057, {chosenData(m_cboTemperature)});
     if (filled(m_txtOccasion))
         built.addCondition(40055, {m_txtOccasion->text()});
 }
@@ -115,37 +98,17 @@ void frmFind::addGeneralCriteria(Panels::SearchStatement& built)
 void frmFind::addListCriteria(Panels::SearchStatement& built)
 {
     const auto rowsOf = [this](ListKind kind) {
-        QList<Panels::SearchStatement::Row> rows;
         vbalGrid* grid = m_lists.at(kind).grid;
-        const QString condition = QStringLiteral("Condition");
-        for (int row = 1; row <= grid->Rows(); ++row) {
-            Panels::SearchStatement::Row each;
-            each.connector = Vb::CStr(grid->CellText(row, condition));
-            if (kind == Ingredients || kind == Techniques) {
-                each.values = {Vb::CStr(grid->CellText(row, 1))};
-            } else if (kind == Allergies) {
-                each.values = {grid->CellItemData(row, 1)};
-            } else {
-                const qint32 nutrient = grid->CellItemData(row, 1);
-                const QString symbol = GetOperatorSymbol(grid->CellItemData(row, 2));
-                const double value = findLocaleNumber(Vb::CStr(grid->CellText(row, 3)));
-                if (nutrient >= 9901 && nutrient <= 9904) {
-                    each.oneRowText = 40033 + (nutrient - 9901);
-                    each.rowText = 40041 + (nutrient - 9901);
-                    each.values = {symbol, value};
-                } else {
-                    const bool percentage = m_chkPercentage->isChecked();
-                    each.oneRowText = percentage ? 40039 : 40037;
-                    each.rowText = percentage ? 40040 : 40038;
-                    each.values = {nutrient, symbol, value};
-                }
-            }
-            rows << each;
-        }
-        return rows;
+        // An allergy is looked for by its code, the others by their names.
+        return listRows(m_lists.at(kind), [grid, kind](int row) {
+            return kind == Allergies ? QVariantList{grid->CellItemData(row, 1)}
+                                     : QVariantList{Vb::CStr(grid->CellText(row, 1))};
+        });
     };
     built.addRows(40017, 40019, rowsOf(Ingredients));
     built.addRows(40063, 40064, rowsOf(Allergies));
-    built.addRows(40037, 40038, rowsOf(Nutrients));
+    built.addRows(40037, 40038,
+                  nutrientRows(m_lists.at(Nutrients), {40033, 40041, 40037, 40038, 40039, 40040},
+                               m_chkPercentage->isChecked()));
     built.addRows(40027, 40028, rowsOf(Techniques));
 }
