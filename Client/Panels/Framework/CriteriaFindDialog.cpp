@@ -481,28 +481,12 @@ void CriteriaFindDialog::saveQuery()
 
 void CriteriaFindDialog::loadSavedQueries(int itemType, const QString& ordering)
 {
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
-        TW3Lib::twSearchCustom,
+    listSavedQueries(
+        m_choice.queries,
         QStringLiteral(
             "SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER BY %2")
             .arg(itemType)
-            .arg(ordering),
-        true));
-    if (!queries)
-        return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
-    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
-            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep("list a saved search", "the next ones still come", [&] {
-                    const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                    m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                              Vb::CLng(row.value(QStringLiteral("ID"))));
-                });
-            });
-    queries->StartSearch(true, true);
+            .arg(ordering));
     m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
     queryChosen();
 }
