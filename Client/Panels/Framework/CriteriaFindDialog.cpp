@@ -31,6 +31,7 @@
 #include "vbalImageList.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
@@ -663,6 +664,41 @@ void CriteriaFindDialog::loadIcons()
                                        QLatin1String(keys[icon]));
         });
     }
+}
+
+QWidget* CriteriaFindDialog::buildListPage(CriteriaList& list, const char* pageName,
+                                           const ListPageNames& names, ListEntry entry,
+                                           const ListLook& look)
+{
+    using DesignedControls::place;
+    QWidget* page = findPage(stepPanel(Criteria), pageName);
+    list.typed = entry == ListEntry::Typed;
+    const bool nutrients = entry == ListEntry::Nutrient;
+    const int gridTop = nutrients ? 64 : 38;
+    if (list.typed)
+        list.entry = place<TypeAheadCombo>(page, names.entry, QRect(8, 8, 264, 22));
+    else
+        list.entry = findList(page, names.entry, QRect(8, 8, nutrients ? 180 : 264, 22),
+                              entry == ListEntry::SortedChoice);
+    if (nutrients) {
+        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
+        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
+        list.joins = findList(page, names.joins, QRect(8, 36, 90, 22), false);
+        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
+    } else {
+        list.joins = findList(page, names.joins, QRect(278, 8, 86, 22), false);
+    }
+    list.add = findButton(page, names.add, 1029, QRect(372, 8, 92, 22));
+    list.remove = findButton(page, names.remove, 1032, QRect(372, gridTop, 92, 22));
+    list.removeAll = findButton(page, names.removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
+    list.grid = place<vbalGrid>(page, names.grid, QRect(8, gridTop, 356, 188 - gridTop));
+    list.grid->setHeader(false);
+    list.grid->setRowMode(true);
+    list.grid->setMultiSelect(true);
+    list.grid->setVerticalGridLines(false);
+    list.grid->setGridLines(look.gridLines);
+    list.grid->setDefaultRowHeight(look.rowHeight);
+    return page;
 }
 
 int CriteriaFindDialog::chosenEntry(const CriteriaList& list)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class Animation;
@@ -94,6 +95,26 @@ protected:
         int mark = 0;
         bool typed = false;
     };
+    // The names of a list page's controls, how its entry box chooses (completing what is
+    // typed, from a list, from a sorted list, or a nutrient with its comparison, value and the
+    // percentage box) and how its grid's rows look.
+    struct ListPageNames
+    {
+        const char* entry;
+        const char* joins;
+        const char* add;
+        const char* remove;
+        const char* removeAll;
+        const char* grid;
+    };
+    enum class ListEntry { Typed, Choice, SortedChoice, Nutrient };
+    struct ListLook
+    {
+        int rowHeight;
+        bool gridLines;
+    };
+    QWidget* buildListPage(CriteriaList& list, const char* pageName, const ListPageNames& names,
+                           ListEntry entry, const ListLook& look);
     // The entry chosen in the list's box, a typed name found in its entries; -1 for none.
     static int chosenEntry(const CriteriaList& list);
     // A row of `name` and its `data` after the rows there, which the chosen connector now joins
@@ -176,6 +197,9 @@ protected:
     QWidget* m_pbxNotFound = nullptr;
     QLineEdit* m_txtQuery = nullptr;
     QLabel* m_lblCriteria = nullptr;
+    SortedComboBox* m_cboValues = nullptr;
+    QLineEdit* m_txtValue = nullptr;
+    QCheckBox* m_chkPercentage = nullptr;
     QRadioButton* m_optAll = nullptr;
     QRadioButton* m_optFiles = nullptr;
     SortedComboBox* m_cboModify = nullptr;

@@ -146,54 +146,21 @@ QWidget* frmFindMealPlan::buildMealPlanPage()
 
 QWidget* frmFindMealPlan::buildListPage(ListKind kind, const char* pageName)
 {
-    static const struct
-    {
-        const char* entry;
-        const char* joins;
-        const char* add;
-        const char* remove;
-        const char* removeAll;
-        const char* grid;
-        Page page;
-    } names[ListCount] = {
+    static const ListPageNames names[ListCount] = {
         {"cboRecipes", "cboRecipesOperators", "cmdRecipeAdd", "cmdRecipeRemove",
-         "cmdRecipeRemoveAll", "grdRecipes", RecipesPage},
-        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients",
-         IngredientsPage},
+         "cmdRecipeRemoveAll", "grdRecipes"},
+        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients"},
         {"cboWines", "cboWinesOperators", "cmdWineAdd", "cmdWineRemove", "cmdWineRemoveAll",
-         "grdWines", WinesPage},
+         "grdWines"},
         {"cboNutrients", "cboNutrientsOperators", "cmdNutrientAdd", "cmdNutrientRemove",
-         "cmdNutrientRemoveAll", "grdNutrients", NutritionPage},
+         "cmdNutrientRemoveAll", "grdNutrients"},
     };
-    QWidget* page = findPage(stepPanel(Criteria), pageName);
+    static const Page pages[ListCount] = {RecipesPage, IngredientsPage, WinesPage, NutritionPage};
     CriteriaList& list = m_lists.at(kind);
-    list.mark = names[kind].page - 1;
-    list.typed = kind != Nutrients;
-    const bool nutrients = kind == Nutrients;
-    const int gridTop = nutrients ? 64 : 38;
-    if (list.typed)
-        list.entry = place<TypeAheadCombo>(page, names[kind].entry, QRect(8, 8, 264, 22));
-    else
-        list.entry = findList(page, names[kind].entry, QRect(8, 8, 180, 22), false);
-    if (nutrients) {
-        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
-        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
-        list.joins = findList(page, names[kind].joins, QRect(8, 36, 90, 22), false);
-        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
-    } else {
-        list.joins = findList(page, names[kind].joins, QRect(278, 8, 86, 22), false);
-    }
-    list.add = findButton(page, names[kind].add, 1029, QRect(372, 8, 92, 22));
-    list.remove = findButton(page, names[kind].remove, 1032, QRect(372, gridTop, 92, 22));
-    list.removeAll =
-        findButton(page, names[kind].removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
-    list.grid = place<vbalGrid>(page, names[kind].grid, QRect(8, gridTop, 356, 188 - gridTop));
-    list.grid->setHeader(false);
-    list.grid->setRowMode(true);
-    list.grid->setMultiSelect(true);
-    list.grid->setVerticalGridLines(false);
-    list.grid->setDefaultRowHeight(17);
-    return page;
+    list.mark = pages[kind] - 1;
+    return CriteriaFindDialog::buildListPage(
+        list, pageName, names[kind], kind == Nutrients ? ListEntry::Nutrient : ListEntry::Typed,
+        {17, false});
 }
 
 // How many plans were found, before the offer to keep the search.

@@ -127,9 +127,6 @@ private:
     QLineEdit* m_txtAuthor = nullptr;
     QLineEdit* m_txtSource = nullptr;
     QLineEdit* m_txtServings = nullptr;
-    SortedComboBox* m_cboValues = nullptr;
-    QLineEdit* m_txtValue = nullptr;
-    QCheckBox* m_chkPercentage = nullptr;
 
     // Steps 2 to 4.
     QLabel* m_lblFoundCount = nullptr;

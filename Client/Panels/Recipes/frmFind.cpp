@@ -205,58 +205,23 @@ QWidget* frmFind::buildExtraPage()
 
 QWidget* frmFind::buildListPage(ListKind kind, const char* pageName)
 {
-    static const struct
-    {
-        const char* entry;
-        const char* joins;
-        const char* add;
-        const char* remove;
-        const char* removeAll;
-        const char* grid;
-        Flag flag;
-    } names[ListCount] = {
-        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients",
-         IngredientsFlag},
+    static const ListPageNames names[ListCount] = {
+        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients"},
         {"cboTechniques", "cboTechniquesOperators", "cmdTechniqueAdd", "cmdTechniqueRemove",
-         "cmdTechniqueRemoveAll", "grdTechniques", TechniquesFlag},
+         "cmdTechniqueRemoveAll", "grdTechniques"},
         {"cboAllergy", "cboAllergyOperators", "cmdAllergyAdd", "cmdAllergyRemove",
-         "cmdAllergyRemoveAll", "grdAllergies", AllergiesFlag},
+         "cmdAllergyRemoveAll", "grdAllergies"},
         {"cboNutrients", "cboNutrientsOperators", "cmdNutrientAdd", "cmdNutrientRemove",
-         "cmdNutrientRemoveAll", "grdNutrients", NutritionFlag},
+         "cmdNutrientRemoveAll", "grdNutrients"},
     };
-    QWidget* page = findPage(stepPanel(Criteria), pageName);
-    CriteriaList& list = m_lists[kind];
-    list.mark = names[kind].flag;
-    list.typed = kind == Ingredients || kind == Techniques;
-    const bool nutrients = kind == Nutrients;
-    const int gridTop = nutrients ? 64 : 38;
-    if (list.typed) {
-        auto* box = place<TypeAheadCombo>(page, names[kind].entry, QRect(8, 8, 264, 22));
-        list.entry = box;
-    } else {
-        list.entry = findList(page, names[kind].entry, QRect(8, 8, nutrients ? 180 : 264, 22),
-                              kind == Allergies);
-    }
-    if (nutrients) {
-        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
-        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
-        list.joins = findList(page, names[kind].joins, QRect(8, 36, 90, 22), false);
-        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
-    } else {
-        list.joins = findList(page, names[kind].joins, QRect(278, 8, 86, 22), false);
-    }
-    list.add = findButton(page, names[kind].add, 1029, QRect(372, 8, 92, 22));
-    list.remove = findButton(page, names[kind].remove, 1032, QRect(372, gridTop, 92, 22));
-    list.removeAll =
-        findButton(page, names[kind].removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
-    list.grid = place<vbalGrid>(page, names[kind].grid, QRect(8, gridTop, 356, 188 - gridTop));
-    list.grid->setHeader(false);
-    list.grid->setRowMode(true);
-    list.grid->setMultiSelect(true);
-    list.grid->setVerticalGridLines(false);
-    list.grid->setGridLines(true);
-    list.grid->setDefaultRowHeight(18);
-    return page;
+    static const Flag flags[ListCount] = {IngredientsFlag, TechniquesFlag, AllergiesFlag,
+                                          NutritionFlag};
+    static const ListEntry entries[ListCount] = {ListEntry::Typed, ListEntry::Typed,
+                                                 ListEntry::SortedChoice, ListEntry::Nutrient};
+    CriteriaList& list = m_lists.at(kind);
+    list.mark = flags[kind];
+    return CriteriaFindDialog::buildListPage(list, pageName, names[kind], entries[kind],
+                                             {18, true});
 }
 
 void frmFind::connectControls()

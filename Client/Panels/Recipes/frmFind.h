@@ -130,9 +130,6 @@ private:
     SortedComboBox* m_cboSeason = nullptr;
     SortedComboBox* m_cboTemperature = nullptr;
     QLineEdit* m_txtOccasion = nullptr;
-    SortedComboBox* m_cboValues = nullptr;
-    QLineEdit* m_txtValue = nullptr;
-    QCheckBox* m_chkPercentage = nullptr;
 
     // Steps 2 to 4.
 
