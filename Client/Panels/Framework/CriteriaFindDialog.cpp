@@ -701,6 +701,28 @@ QWidget* CriteriaFindDialog::buildListPage(CriteriaList& list, const char* pageN
     return page;
 }
 
+void CriteriaFindDialog::connectList(CriteriaList& list, const std::function<void()>& add,
+                                     const std::function<bool()>& validate, bool followSelection)
+{
+    connect(list.add, &kvcmctl1::FlatButton::Click, this, add);
+    connect(list.remove, &kvcmctl1::FlatButton::Click, this,
+            [this, &list] { removeChosenRows(list); });
+    connect(list.removeAll, &kvcmctl1::FlatButton::Click, this,
+            [this, &list] { removeAllRows(list); });
+    connect(list.grid, &vbalGrid::ColumnWidthChanging, this,
+            [](int, int*, bool* cancel) { *cancel = true; });
+    if (followSelection)
+        connect(list.grid, &vbalGrid::SelectionChange, this,
+                [&list](int row, int) { list.remove->setEnabledProperty(row > 0); });
+    if (!list.typed)
+        return;
+    auto* box = static_cast<TypeAheadCombo*>(list.entry);
+    const auto follow = [&list, box] { list.add->setEnabledProperty(box->shownIndex() >= 0); };
+    connect(box, &TypeAheadCombo::textTyped, this, follow);
+    connect(box, &QComboBox::activated, this, follow);
+    m_checks->add(box, validate);
+}
+
 int CriteriaFindDialog::chosenEntry(const CriteriaList& list)
 {
     if (!list.typed)

@@ -115,6 +115,11 @@ protected:
     };
     QWidget* buildListPage(CriteriaList& list, const char* pageName, const ListPageNames& names,
                            ListEntry entry, const ListLook& look);
+    // The list's buttons and grid connected: Add calls `add`; a box that completes what is
+    // typed offers Add while it shows an entry and lets the focus go when `validate` passes;
+    // Remove follows the chosen row when `followSelection`.
+    void connectList(CriteriaList& list, const std::function<void()>& add,
+                     const std::function<bool()>& validate, bool followSelection);
     // The entry chosen in the list's box, a typed name found in its entries; -1 for none.
     static int chosenEntry(const CriteriaList& list);
     // A row of `name` and its `data` after the rows there, which the chosen connector now joins

@@ -245,28 +245,10 @@ void frmFind::connectControls()
         m_checks->add(box, [this, box] { return numberOrBlank(box); });
 
     for (int kind = 0; kind < ListCount; ++kind) {
-        const CriteriaList& list = m_lists.at(kind);
         const auto which = ListKind(kind);
-        connect(list.add, &kvcmctl1::FlatButton::Click, this, [this, which] { addRow(which); });
-        connect(list.remove, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeChosenRows(m_lists.at(which)); });
-        connect(list.removeAll, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeAllRows(m_lists.at(which)); });
-        connect(list.grid, &vbalGrid::ColumnWidthChanging, this,
-                [](int, int*, bool* cancel) { *cancel = true; });
-        if (which != Allergies)
-            connect(list.grid, &vbalGrid::SelectionChange, this, [this, which](int row, int) {
-                m_lists.at(which).remove->setEnabledProperty(row > 0);
-            });
-        if (list.typed) {
-            auto* box = static_cast<TypeAheadCombo*>(list.entry);
-            const auto follow = [this, which, box] {
-                m_lists.at(which).add->setEnabledProperty(box->shownIndex() >= 0);
-            };
-            connect(box, &TypeAheadCombo::textTyped, this, follow);
-            connect(box, &QComboBox::activated, this, follow);
-            m_checks->add(box, [this, which] { return validateTyped(which); });
-        }
+        connectList(
+            m_lists.at(kind), [this, which] { addRow(which); },
+            [this, which] { return validateTyped(which); }, which != Allergies);
     }
     connect(m_lists[Allergies].entry, &QComboBox::activated, this, [this] {
         m_lists[Allergies].add->setEnabledProperty(m_lists[Allergies].entry->currentIndex() >= 0);
