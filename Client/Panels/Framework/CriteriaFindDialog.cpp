@@ -723,6 +723,36 @@ void CriteriaFindDialog::connectList(CriteriaList& list, const std::function<voi
     m_checks->add(box, validate);
 }
 
+void CriteriaFindDialog::addListColumns(CriteriaList& list, const char* key, int caption)
+{
+    list.grid->AddColumn(QLatin1String(key), text(caption), 0, -1, 270);
+    list.grid->AddColumn(criteriaFindConditionColumn(), text(3088), 0, -1, 70);
+}
+
+void CriteriaFindDialog::addNutrientColumns(CriteriaList& list)
+{
+    list.grid->AddColumn(QStringLiteral("Nutrient"), text(2523), 0, -1, 155);
+    list.grid->AddColumn(QStringLiteral("Type"), text(30129), 0, -1, 95);
+    list.grid->AddColumn(QStringLiteral("Value"), text(7311), 0, -1, 60);
+    list.grid->AddColumn(criteriaFindConditionColumn(), text(3088), 0, -1, 40);
+}
+
+bool CriteriaFindDialog::chooseTyped(CriteriaList& list)
+{
+    auto* box = static_cast<TypeAheadCombo*>(list.entry);
+    const QString typed = box->currentText().trimmed();
+    bool passed = true;
+    if (!typed.isEmpty() && box->shownIndex() < 0) {
+        const int found = basCombos::FindComboItem(box, typed, true);
+        if (found >= 0)
+            box->setCurrentIndex(found);
+        else
+            passed = false;
+    }
+    list.add->setEnabledProperty(box->shownIndex() >= 0);
+    return passed;
+}
+
 int CriteriaFindDialog::chosenEntry(const CriteriaList& list)
 {
     if (!list.typed)

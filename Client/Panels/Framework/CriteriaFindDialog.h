@@ -120,6 +120,13 @@ protected:
     // Remove follows the chosen row when `followSelection`.
     void connectList(CriteriaList& list, const std::function<void()>& add,
                      const std::function<bool()>& validate, bool followSelection);
+    // The grid's columns: the entry (`key` captioned `caption`) and its connector; of a
+    // nutrient list the nutrient, the comparison, the value and the connector.
+    void addListColumns(CriteriaList& list, const char* key, int caption);
+    void addNutrientColumns(CriteriaList& list);
+    // Leaving a box that completes what is typed: a text that names an entry chooses it; one
+    // that names none fails. Add follows the entry shown.
+    static bool chooseTyped(CriteriaList& list);
     // The entry chosen in the list's box, a typed name found in its entries; -1 for none.
     static int chosenEntry(const CriteriaList& list);
     // A row of `name` and its `data` after the rows there, which the chosen connector now joins

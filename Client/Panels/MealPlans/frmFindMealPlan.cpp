@@ -268,25 +268,10 @@ void frmFindMealPlan::attachFlatLooks()
 
 void frmFindMealPlan::fillGrids()
 {
-    static const struct
-    {
-        const char* key;
-        int caption;
-        int width;
-    } columns[ListCount][4] = {{{"Recipe", 4046, 270}, {"Condition", 3088, 70}},
-                               {{"Ingredient", 1016, 270}, {"Condition", 3088, 70}},
-                               {{"Wine", 45003, 270}, {"Condition", 3088, 70}},
-                               {{"Nutrient", 2523, 155},
-                                {"Type", 30129, 95},
-                                {"Value", 7311, 60},
-                                {"Condition", 3088, 40}}};
-    for (int kind = 0; kind < ListCount; ++kind) {
-        for (const auto& column : columns[kind]) {
-            if (column.key)
-                m_lists.at(kind).grid->AddColumn(QLatin1String(column.key), text(column.caption), 0,
-                                                 -1, column.width);
-        }
-    }
+    addListColumns(m_lists[Recipes], "Recipe", 4046);
+    addListColumns(m_lists[Ingredients], "Ingredient", 1016);
+    addListColumns(m_lists[Wines], "Wine", 45003);
+    addNutrientColumns(m_lists[Nutrients]);
     addResultColumns();
 }
 

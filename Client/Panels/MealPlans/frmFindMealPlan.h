@@ -104,7 +104,6 @@ private:
     void updateMealPlanMark();
     void ClearCriteria();
     void addRow(ListKind kind);
-    bool validateTyped(ListKind kind);
     bool numberOrBlank(QLineEdit* box);
     void updateNutrientAdd();
 

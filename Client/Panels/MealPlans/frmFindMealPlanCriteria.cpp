@@ -82,25 +82,6 @@ void frmFindMealPlan::addRow(ListKind kind)
     followListButtons(list);
 }
 
-// Leaving an entry box: a text that names an entry chooses it; one that names none keeps the
-// focus.
-bool frmFindMealPlan::validateTyped(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    auto* box = static_cast<TypeAheadCombo*>(list.entry);
-    const QString typed = box->currentText().trimmed();
-    bool passed = true;
-    if (!typed.isEmpty() && box->shownIndex() < 0) {
-        const int found = Panels::basCombos::FindComboItem(box, typed, true);
-        if (found >= 0)
-            box->setCurrentIndex(found);
-        else
-            passed = false;
-    }
-    list.add->setEnabledProperty(box->shownIndex() >= 0);
-    return passed;
-}
-
 bool frmFindMealPlan::numberOrBlank(QLineEdit* box)
 {
     const QString typed = box->text().trimmed();
@@ -123,7 +104,7 @@ void frmFindMealPlan::connectLists()
         const auto which = ListKind(kind);
         connectList(
             m_lists.at(kind), [this, which] { addRow(which); },
-            [this, which] { return validateTyped(which); }, true);
+            [this, which] { return chooseTyped(m_lists.at(which)); }, true);
     }
     connect(m_lists[Nutrients].entry, &QComboBox::activated, this,
             &frmFindMealPlan::updateNutrientAdd);

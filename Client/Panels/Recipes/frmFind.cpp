@@ -369,25 +369,10 @@ void frmFind::fillLists()
                 ->setDropDownWhenFilled(options->DropDown());
     }
 
-    static const struct
-    {
-        const char* key;
-        int caption;
-        int width;
-    } columns[ListCount][4] = {{{"Ingredient", 1016, 270}, {"Condition", 3088, 70}},
-                               {{"Technique", 9406, 270}, {"Condition", 3088, 70}},
-                               {{"Allergy", 3106, 270}, {"Condition", 3088, 70}},
-                               {{"Nutrient", 2523, 155},
-                                {"Type", 30129, 95},
-                                {"Value", 7311, 60},
-                                {"Condition", 3088, 40}}};
-    for (int kind = 0; kind < ListCount; ++kind) {
-        for (const auto& column : columns[kind]) {
-            if (column.key)
-                m_lists.at(kind).grid->AddColumn(QLatin1String(column.key), text(column.caption), 0,
-                                                 -1, column.width);
-        }
-    }
+    addListColumns(m_lists[Ingredients], "Ingredient", 1016);
+    addListColumns(m_lists[Techniques], "Technique", 9406);
+    addListColumns(m_lists[Allergies], "Allergy", 3106);
+    addNutrientColumns(m_lists[Nutrients]);
     addResultColumns();
 
     basRecipes::FillRecipeCategories(m_cboCategory);

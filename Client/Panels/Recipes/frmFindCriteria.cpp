@@ -94,21 +94,10 @@ void frmFind::addRow(ListKind kind)
 // the focus.
 bool frmFind::validateTyped(ListKind kind)
 {
-    CriteriaList& list = m_lists.at(kind);
-    auto* box = static_cast<TypeAheadCombo*>(list.entry);
-    const QString typed = box->currentText().trimmed();
-    bool passed = true;
-    if (!typed.isEmpty() && box->shownIndex() < 0) {
-        const int found = Panels::basCombos::FindComboItem(box, typed, true);
-        if (found >= 0) {
-            box->setCurrentIndex(found);
-        } else {
-            passed = false;
-            offerEntries(box);
-        }
-    }
-    list.add->setEnabledProperty(box->shownIndex() >= 0);
-    return passed;
+    if (chooseTyped(m_lists.at(kind)))
+        return true;
+    offerEntries(m_lists.at(kind).entry);
+    return false;
 }
 
 // A name that names no entry is answered, not ignored: once the focus is back in the box, its
