@@ -27,6 +27,7 @@
 #include "UpDown.h"
 #include "Variant.h"
 #include "basCombos.h"
+#include "basPanels.h"
 #include "vbalGrid.h"
 #include "vbalImageList.h"
 
@@ -36,6 +37,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -528,6 +530,35 @@ void CriteriaFindDialog::closeEvent(QCloseEvent* event)
     FindDialogFrame::closeEvent(event);
 }
 
+bool CriteriaFindDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (QLineEdit* box : m_selectedOnEntry) {
+            if (watched == box)
+                basPanels::SelectText(box);
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (m_searching)
+            m_stopRequested = true;
+        else
+            escapeClosing();
+        return true;
+    }
+    return FindDialogFrame::eventFilter(watched, event);
+}
+
+void CriteriaFindDialog::escapeClosing()
+{
+    reject();
+}
+
+void CriteriaFindDialog::selectOnEntry(std::initializer_list<QLineEdit*> boxes)
+{
+    m_selectedOnEntry = boxes;
+}
+
 void CriteriaFindDialog::done(int result)
 {
     Platform::guardCommand("keep the matching choices", "the window still closes",
@@ -751,6 +782,61 @@ bool CriteriaFindDialog::chooseTyped(CriteriaList& list)
     }
     list.add->setEnabledProperty(box->shownIndex() >= 0);
     return passed;
+}
+
+void CriteriaFindDialog::fillCriteriaLists(std::span<CriteriaList> lists, SortedComboBox* ratings)
+{
+    const auto fill = [this](SortedComboBox* box,
+                             std::initializer_list<std::pair<int, int>> entries) {
+        box->clear();
+        for (const auto& [textId, data] : entries)
+            box->AddItem(text(textId), data);
+    };
+    fill(m_cboModify, {{3052, 1}, {3053, 2}});
+    for (CriteriaList& list : lists) {
+        fill(list.joins, {{3024, 1}, {3025, 2}});
+        list.joins->setCurrentIndex(1);
+    }
+    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
+    m_cboValues->setCurrentIndex(0);
+    ratings->clear();
+    ratings->AddItem(text(9543), 0);
+    ratings->AddItem(text(9532), 1);
+    for (int rating = 2; rating <= 4; ++rating)
+        ratings->AddItem(QString::number(rating), rating);
+    ratings->AddItem(text(9533), 5);
+}
+
+void CriteriaFindDialog::loadNutrients(CriteriaList& nutrients)
+{
+    auto* box = static_cast<SortedComboBox*>(nutrients.entry);
+    box->clear();
+    const int totals[] = {2675, 2676, 2677, 2678};
+    for (int entry = 0; entry < 4; ++entry)
+        box->AddItem(text(totals[entry]), 9901 + entry);
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    std::unique_ptr<TW3Lib::Search> search(application->NewSearch(
+        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
+        true));
+    if (!search)
+        return;
+    connect(search.get(), &TW3Lib::Search::SearchProgress, this,
+            [box, found = search.get()](const QVariant& index, bool*, qint32) {
+                Platform::guardLoadStep(
+                    "add a nutrient to the list", "the next rows still come", [&] {
+                        const auto row = TW3Lib::ResultRow::at(found->Results(), index);
+                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
+                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
+                                         Vb::CStr(row.value(QStringLiteral("Name"))),
+                                     Vb::CLng(row.value(QStringLiteral("ID"))));
+                    });
+            });
+    box->setUpdatesEnabled(false);
+    search->StartSearch(true, true);
+    box->setUpdatesEnabled(true);
+    box->setCurrentIndex(-1);
 }
 
 int CriteriaFindDialog::chosenEntry(const CriteriaList& list)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -59,6 +60,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Closing by any way keeps the matching choices for the next opening.
     void done(int result) override;
+    // Escape only stops a running search; else it closes the window (`escapeClosing`). The
+    // boxes chosen with `selectOnEntry` take a whole new value when they are entered.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void escapeClosing();
+    void selectOnEntry(std::initializer_list<QLineEdit*> boxes);
 
     // The marks of the criteria pages, each with its text in the summary, in the order the
     // summary names them; `modifiedMark` and `optionsMark` are those of the two pages here.
@@ -127,6 +133,11 @@ protected:
     // Leaving a box that completes what is typed: a text that names an entry chooses it; one
     // that names none fails. Add follows the entry shown.
     static bool chooseTyped(CriteriaList& list);
+    // The lists the criteria pages share: the dates of change, the lists' connectors (OR
+    // chosen), the nutrients' comparisons and the ratings; the nutrients, after the four
+    // totals and indented by their level, none chosen.
+    void fillCriteriaLists(std::span<CriteriaList> lists, SortedComboBox* ratings);
+    void loadNutrients(CriteriaList& nutrients);
     // The entry chosen in the list's box, a typed name found in its entries; -1 for none.
     static int chosenEntry(const CriteriaList& list);
     // A row of `name` and its `data` after the rows there, which the chosen connector now joins
@@ -275,6 +286,7 @@ private:
     QList<int> m_markTexts;
     int m_modifiedMark = 0;
     int m_optionsMark = 0;
+    QList<QLineEdit*> m_selectedOnEntry;
     QList<int> m_fieldTemplates;
     QList<int> m_allFields;
 };

@@ -187,7 +187,7 @@ void frmFindMealPlan::readInputs()
             fillGrids();
             restoreMatching();
             FillCategories();
-            LoadNutrientList();
+            loadNutrients(m_lists[Nutrients]);
             loadNameLists();
             loadSavedQueries(kMealFindPlanType, QStringLiteral("name, id DESC"));
             ClearCriteria();
@@ -209,19 +209,7 @@ void frmFindMealPlan::fillLists()
     fill(m_choice.fields,
          {{3081, 1}, {9712, 2}, {4170, 3}, {11040, 4}, {9711, 5}, {9521, 6}, {30127, 7}});
     m_choice.fields->setCurrentIndex(-1);
-    fill(m_cboModify, {{3052, 1}, {3053, 2}});
-    for (int kind = 0; kind < ListCount; ++kind) {
-        fill(m_lists.at(kind).joins, {{3024, 1}, {3025, 2}});
-        m_lists.at(kind).joins->setCurrentIndex(1);
-    }
-    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
-    m_cboValues->setCurrentIndex(0);
-    m_cboRating->clear();
-    m_cboRating->AddItem(text(9543), 0);
-    m_cboRating->AddItem(text(9532), 1);
-    for (int rating = 2; rating <= 4; ++rating)
-        m_cboRating->AddItem(QString::number(rating), rating);
-    m_cboRating->AddItem(text(9533), 5);
+    fillCriteriaLists(m_lists, m_cboRating);
     m_cboRating->setCurrentIndex(-1);
 }
 
@@ -309,38 +297,6 @@ void frmFindMealPlan::FillCategories()
 
 // The four totals, then the nutrients indented by their level; a nutrient that cannot be read
 // is left out and the next ones still come.
-void frmFindMealPlan::LoadNutrientList()
-{
-    auto* box = static_cast<SortedComboBox*>(m_lists[Nutrients].entry);
-    box->clear();
-    const int totals[] = {2675, 2676, 2677, 2678};
-    for (int entry = 0; entry < 4; ++entry)
-        box->AddItem(text(totals[entry]), 9901 + entry);
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<TW3Lib::Search> nutrients(application->NewSearch(
-        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
-        true));
-    if (!nutrients)
-        return;
-    connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
-            [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep(
-                    "add a nutrient to the list", "the next rows still come", [&] {
-                        const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
-                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
-                                         Vb::CStr(row.value(QStringLiteral("Name"))),
-                                     Vb::CLng(row.value(QStringLiteral("ID"))));
-                    });
-            });
-    box->setUpdatesEnabled(false);
-    nutrients->StartSearch(true, true);
-    box->setUpdatesEnabled(true);
-    box->setCurrentIndex(-1);
-}
-
 // The recipe, ingredient and wine boxes complete from lists of names; the ingredients are the
 // application's shared list, which the box narrows only while it copies. The recipe and wine
 // names are read when the first character is typed, so that opening the window reads none.
@@ -380,26 +336,18 @@ void frmFindMealPlan::releaseSearches()
     m_flat.clear();
 }
 
-// Escape closes the window as not cancelled, except while the search runs, when it only stops
-// the search. Enter in an entry box or its connector adds the entry.
+// Escape closes the window as not cancelled.
+void frmFindMealPlan::escapeClosing()
+{
+    accept();
+}
+
+// Enter in an entry box or its connector adds the entry.
 bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings}) {
-            if (watched == box)
-                Panels::basPanels::SelectText(box);
-        }
-    }
     if (event->type() != QEvent::KeyPress)
         return CriteriaFindDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        if (m_searching)
-            m_stopRequested = true;
-        else
-            accept();
-        return true;
-    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return CriteriaFindDialog::eventFilter(watched, event);
     for (ListKind kind : {Recipes, Ingredients, Wines}) {

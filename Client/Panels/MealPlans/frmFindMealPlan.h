@@ -78,6 +78,7 @@ public:
 protected:
     void readInputs() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void escapeClosing() override;
 
 private:
     // Building the window.
@@ -95,7 +96,6 @@ private:
     void attachFlatLooks();
     void addPages();
     void FillCategories();
-    void LoadNutrientList();
     void loadNameLists();
     void releaseSearches();
 

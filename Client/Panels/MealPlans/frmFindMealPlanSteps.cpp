@@ -71,6 +71,7 @@ void frmFindMealPlan::connectControls()
     m_checks->add(m_txtServings, [this] { return numberOrBlank(m_txtServings); });
     connectLists();
     connectDates();
+    selectOnEntry({m_txtAuthor, m_txtSource, m_txtServings});
 }
 
 std::unique_ptr<Panels::SearchStatement> frmFindMealPlan::newStatement()

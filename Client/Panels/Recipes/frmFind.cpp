@@ -229,6 +229,9 @@ void frmFind::connectControls()
     setSimpleSearchFields(kFindFieldTemplates, kFindFieldTemplates);
     connectSteps();
     connectDates();
+    // These boxes take a whole new value when they are entered.
+    selectOnEntry(
+        {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion, m_txtPointsFrom, m_txtPointsTo});
 
     connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
     for (QComboBox* box : {m_cboCategory, m_cboGlass, m_cboAlcohol, m_cboExplicit, m_cboRating})
@@ -304,19 +307,7 @@ void frmFind::fillLists()
                            {9140, 13}});
     fill(m_cboAlcohol, {{3044, 1}, {3045, 2}, {3046, 3}});
     fill(m_cboExplicit, {{3044, 1}, {3045, 2}, {3046, 3}});
-    fill(m_cboModify, {{3052, 1}, {3053, 2}});
-    for (int kind = 0; kind < ListCount; ++kind) {
-        fill(m_lists.at(kind).joins, {{3024, 1}, {3025, 2}});
-        m_lists.at(kind).joins->setCurrentIndex(1);
-    }
-    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
-    m_cboValues->setCurrentIndex(0);
-    m_cboRating->clear();
-    m_cboRating->AddItem(text(9543), 0);
-    m_cboRating->AddItem(text(9532), 1);
-    for (int rating = 2; rating <= 4; ++rating)
-        m_cboRating->AddItem(QString::number(rating), rating);
-    m_cboRating->AddItem(text(9533), 5);
+    fillCriteriaLists(m_lists, m_cboRating);
     fill(m_cboEffort, {{7263, 1}, {7264, 2}, {7265, 3}});
     fill(m_cboSeason, {{7047, 0}, {7048, 2}, {7049, 8}, {7050, 3}, {7051, 12}});
     fill(m_cboTemperature, {{7053, 1}, {7054, 2}, {7055, 3}, {7056, 4}, {7057, 5}, {7058, 6}});
@@ -378,7 +369,7 @@ void frmFind::fillLists()
     basRecipes::FillRecipeCategories(m_cboCategory);
     if (application) {
         Panels::basCombos::FillCombo(m_cboGlass, application->Glasses());
-        LoadNutrients();
+        loadNutrients(m_lists[Nutrients]);
         Panels::basCombos::FillCombo(m_cboCuisine, application->Cuisines());
         Panels::basCombos::FillCombo(m_cboMealType, application->MealTypes());
         Panels::basCombos::FillCombo(m_cboCourse, application->Courses());
@@ -407,35 +398,6 @@ void frmFind::addSections()
 
 // The nutrients after the four totals, indented by their level; a list that cannot be read
 // leaves the totals alone.
-void frmFind::LoadNutrients()
-{
-    auto* box = static_cast<SortedComboBox*>(m_lists[Nutrients].entry);
-    box->clear();
-    const int totals[] = {2675, 2676, 2677, 2678};
-    for (int entry = 0; entry < 4; ++entry)
-        box->AddItem(text(totals[entry]), 9901 + entry);
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Search> nutrients(application->NewSearch(
-        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
-        true));
-    if (!nutrients)
-        return;
-    connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
-            [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep(
-                    "add a nutrient to the list", "the next rows still come", [&] {
-                        const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
-                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
-                                         Vb::CStr(row.value(QStringLiteral("Name"))),
-                                     Vb::CLng(row.value(QStringLiteral("ID"))));
-                    });
-            });
-    box->setUpdatesEnabled(false);
-    nutrients->StartSearch(true, true);
-    box->setUpdatesEnabled(true);
-}
-
 void frmFind::LoadTechniques()
 {
     TW3Lib::Application* application = library().application();
@@ -453,28 +415,13 @@ void frmFind::releaseSearches()
     m_flat.clear();
 }
 
-// Escape is Cancel, and while the search runs it stops the search. Enter in the ingredient
-// and technique boxes adds the entry; in the ingredient join box it adds and goes on.
+// Enter in the ingredient and technique boxes adds the entry; in the ingredient join box it
+// adds and goes on.
 bool frmFind::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        // These boxes take a whole new value when they are entered.
-        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion,
-                               m_txtPointsFrom, m_txtPointsTo}) {
-            if (watched == box)
-                Panels::basPanels::SelectText(box);
-        }
-    }
     if (event->type() != QEvent::KeyPress)
         return CriteriaFindDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        if (m_searching)
-            m_stopRequested = true;
-        else
-            reject();
-        return true;
-    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return CriteriaFindDialog::eventFilter(watched, event);
     for (ListKind kind : {Ingredients, Techniques}) {

@@ -86,7 +86,6 @@ private:
     // Opening and closing.
     void fillLists();
     void addSections();
-    void LoadNutrients();
     void LoadTechniques();
     void releaseSearches();
 
