@@ -5,6 +5,7 @@
 #include "DateBox.h"
 #include "DesignedControls.h"
 #include "FlatButton.h"
+#include "FlatControl.h"
 #include "Helper.h"
 #include "KvError.h"
 #include "LeaveChecks.h"
@@ -43,6 +44,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Panels {
@@ -496,6 +498,7 @@ void CriteriaFindDialog::loadSavedQueries(int itemType, const QString& ordering)
 
 void CriteriaFindDialog::releaseSearch()
 {
+    m_flat.clear();
     m_query.reset();
     // A search handed back belongs to the caller's bag now.
     if (m_search && !m_handedBack)
@@ -837,6 +840,32 @@ void CriteriaFindDialog::loadNutrients(CriteriaList& nutrients)
     search->StartSearch(true, true);
     box->setUpdatesEnabled(true);
     box->setCurrentIndex(-1);
+}
+
+void CriteriaFindDialog::attachFlatLooks(const QList<QComboBox*>& boxes, const QList<FlatTip>& tips,
+                                         std::span<CriteriaList> lists)
+{
+    TW3Lib::Application* application = library().application();
+    TW3Lib::Options* options = application ? application->Options() : nullptr;
+    if (!options)
+        return;
+    for (CriteriaList& list : lists) {
+        if (list.typed)
+            static_cast<TypeAheadCombo*>(list.entry)->setDropDownWhenFilled(options->DropDown());
+    }
+    if (!options->PerformanceFlatCombos())
+        return;
+    const bool dropDownTips = options->DropDownTips();
+    for (QComboBox* box : boxes) {
+        auto flat = std::make_unique<kvcmctl1::FlatControl>();
+        const auto tip = std::find_if(tips.begin(), tips.end(),
+                                      [box](const FlatTip& each) { return each.box == box; });
+        if (tip != tips.end())
+            flat->Attach(box, dropDownTips, true, text(tip->tip), text(tip->detail));
+        else
+            flat->Attach(box);
+        m_flat.push_back(std::move(flat));
+    }
 }
 
 int CriteriaFindDialog::chosenEntry(const CriteriaList& list)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,7 @@ class vbalImageList;
 
 namespace kvcmctl1 {
 class DateBox;
+class FlatControl;
 } // namespace kvcmctl1
 
 namespace TW3Lib {
@@ -138,6 +140,17 @@ protected:
     // totals and indented by their level, none chosen.
     void fillCriteriaLists(std::span<CriteriaList> lists, SortedComboBox* ratings);
     void loadNutrients(CriteriaList& nutrients);
+    // A box whose flat look explains it: the texts of its tip and of the tip's detail.
+    struct FlatTip
+    {
+        QComboBox* box;
+        int tip;
+        int detail;
+    };
+    // The boxes that complete what is typed drop down as the options ask; while the options
+    // ask for flat lists, `boxes` look flat, in their order.
+    void attachFlatLooks(const QList<QComboBox*>& boxes, const QList<FlatTip>& tips,
+                         std::span<CriteriaList> lists);
     // The entry chosen in the list's box, a typed name found in its entries; -1 for none.
     static int chosenEntry(const CriteriaList& list);
     // A row of `name` and its `data` after the rows there, which the chosen connector now joins
@@ -287,6 +300,7 @@ private:
     int m_modifiedMark = 0;
     int m_optionsMark = 0;
     QList<QLineEdit*> m_selectedOnEntry;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
     QList<int> m_fieldTemplates;
     QList<int> m_allFields;
 };

@@ -216,16 +216,6 @@ void frmFindMealPlan::fillLists()
 // One flat look per list box, in the order of the design; three of them explain themselves.
 void frmFindMealPlan::attachFlatLooks()
 {
-    TW3Lib::Application* application = library().application();
-    TW3Lib::Options* options = application ? application->Options() : nullptr;
-    if (!options)
-        return;
-    for (int kind : {Recipes, Ingredients, Wines})
-        static_cast<TypeAheadCombo*>(m_lists.at(kind).entry)
-            ->setDropDownWhenFilled(options->DropDown());
-    if (!options->PerformanceFlatCombos())
-        return;
-    const bool tips = options->DropDownTips();
     const QList<QComboBox*> boxes{m_choice.queries,
                                   m_choice.fields,
                                   m_cboCategory,
@@ -240,18 +230,11 @@ void frmFindMealPlan::attachFlatLooks()
                                   m_lists[Recipes].joins,
                                   m_lists[Wines].entry,
                                   m_lists[Wines].joins};
-    for (QComboBox* box : boxes) {
-        auto flat = std::make_unique<kvcmctl1::FlatControl>();
-        if (box == m_lists[Ingredients].entry)
-            flat->Attach(box, tips, true, text(9288), text(9289));
-        else if (box == m_lists[Recipes].entry)
-            flat->Attach(box, tips, true, text(9714), text(9715));
-        else if (box == m_lists[Wines].entry)
-            flat->Attach(box, tips, true, text(9716), text(9717));
-        else
-            flat->Attach(box);
-        m_flat.push_back(std::move(flat));
-    }
+    CriteriaFindDialog::attachFlatLooks(boxes,
+                                        {{m_lists[Ingredients].entry, 9288, 9289},
+                                         {m_lists[Recipes].entry, 9714, 9715},
+                                         {m_lists[Wines].entry, 9716, 9717}},
+                                        m_lists);
 }
 
 void frmFindMealPlan::fillGrids()
@@ -333,7 +316,6 @@ void frmFindMealPlan::releaseSearches()
     m_recipeNames.reset();
     m_wineNames.reset();
     releaseSearch();
-    m_flat.clear();
 }
 
 // Escape closes the window as not cancelled.

@@ -131,7 +131,6 @@ private:
     QLabel* m_lblFoundCount = nullptr;
 
     // State.
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
     // The recipe and wine names the entry boxes complete from.
     std::unique_ptr<TW3Lib::Search> m_recipeNames;
     std::unique_ptr<TW3Lib::Search> m_wineNames;

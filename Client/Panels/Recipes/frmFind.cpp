@@ -316,49 +316,33 @@ void frmFind::fillLists()
     for (int code = 1; code <= 25; ++code)
         allergies->AddItem(text(2911 + code), code);
 
+    const QList<QComboBox*> boxes{m_choice.queries,
+                                  m_choice.fields,
+                                  m_cboCategory,
+                                  m_cboGlass,
+                                  m_cboAlcohol,
+                                  m_cboExplicit,
+                                  m_cboModify,
+                                  m_lists[Ingredients].entry,
+                                  m_lists[Ingredients].joins,
+                                  m_lists[Techniques].entry,
+                                  m_lists[Techniques].joins,
+                                  m_lists[Nutrients].entry,
+                                  m_cboValues,
+                                  m_lists[Nutrients].joins,
+                                  m_cboRating,
+                                  m_cboCuisine,
+                                  m_cboMealType,
+                                  m_cboCourse,
+                                  m_cboEffort,
+                                  m_cboSeason,
+                                  m_cboTemperature,
+                                  m_lists[Allergies].entry,
+                                  m_lists[Allergies].joins};
+    attachFlatLooks(
+        boxes, {{m_lists[Ingredients].entry, 9288, 9289}, {m_lists[Techniques].entry, 9292, 9293}},
+        m_lists);
     TW3Lib::Application* application = library().application();
-    TW3Lib::Options* options = application ? application->Options() : nullptr;
-    if (options && options->PerformanceFlatCombos()) {
-        const bool tips = options->DropDownTips();
-        const QList<QComboBox*> boxes{m_choice.queries,
-                                      m_choice.fields,
-                                      m_cboCategory,
-                                      m_cboGlass,
-                                      m_cboAlcohol,
-                                      m_cboExplicit,
-                                      m_cboModify,
-                                      m_lists[Ingredients].entry,
-                                      m_lists[Ingredients].joins,
-                                      m_lists[Techniques].entry,
-                                      m_lists[Techniques].joins,
-                                      m_lists[Nutrients].entry,
-                                      m_cboValues,
-                                      m_lists[Nutrients].joins,
-                                      m_cboRating,
-                                      m_cboCuisine,
-                                      m_cboMealType,
-                                      m_cboCourse,
-                                      m_cboEffort,
-                                      m_cboSeason,
-                                      m_cboTemperature,
-                                      m_lists[Allergies].entry,
-                                      m_lists[Allergies].joins};
-        for (QComboBox* box : boxes) {
-            auto flat = std::make_unique<kvcmctl1::FlatControl>();
-            if (box == m_lists[Ingredients].entry)
-                flat->Attach(box, tips, true, text(9288), text(9289));
-            else if (box == m_lists[Techniques].entry)
-                flat->Attach(box, tips, true, text(9292), text(9293));
-            else
-                flat->Attach(box);
-            m_flat.push_back(std::move(flat));
-        }
-    }
-    if (options) {
-        for (ListKind kind : {Ingredients, Techniques})
-            static_cast<TypeAheadCombo*>(m_lists.at(kind).entry)
-                ->setDropDownWhenFilled(options->DropDown());
-    }
 
     addListColumns(m_lists[Ingredients], "Ingredient", 1016);
     addListColumns(m_lists[Techniques], "Technique", 9406);
@@ -412,7 +396,6 @@ void frmFind::releaseSearches()
     m_techniques = nullptr;
     m_techniqueSearch.reset();
     releaseSearch();
-    m_flat.clear();
 }
 
 // Enter in the ingredient and technique boxes adds the entry; in the ingredient join box it

@@ -133,7 +133,6 @@ private:
     // Steps 2 to 4.
 
     // State.
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
     std::unique_ptr<TW3Lib::Search> m_techniqueSearch;
     TW3Lib::Results* m_techniques = nullptr;
 };
