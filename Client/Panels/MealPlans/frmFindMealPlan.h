@@ -2,46 +2,22 @@
 
 #include "CriteriaFindDialog.h"
 
-#include <QPointer>
 #include <QVariantList>
 #include <array>
 #include <memory>
-#include <vector>
 
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
-class Animation;
 class SortedComboBox;
 class TabControl;
-class TabControlTab;
-class UpDown;
 class vbalGrid;
-class vbalImageList;
-
-namespace kvcmctl1 {
-class DateBox;
-class FlatButton;
-class FlatControl;
-} // namespace kvcmctl1
-
-namespace Panels {
-class LeaveChecks;
-}
 
 namespace TW3Lib {
-class Query;
-class Results;
 class Search;
 } // namespace TW3Lib
 
 namespace pnlMealPlans {
 
-class MealPlanSearchStatement;
-
-// The meal plan find dialog, in the find-dialog frame: a saved search, a word in one field or
+// The meal plan find dialog, on the criteria find dialog: a saved search, a word in one field or
 // the criteria of seven pages (the plan, its recipes, ingredients and wines, its nutrients,
 // the dates and the matching), the search run row by row, and what was found handed back as
 // the record mode asks. What the user typed reaches the statement only as bound values.

@@ -1,6 +1,5 @@
-// The criteria of the meal plan find dialog: the marks that tell which pages hold a
-// criterion, the summary line under the pages, the four criteria lists, the date choices and
-// the checks of the number boxes.
+// The criteria of the meal plan find dialog: the mark of the plan's page, the rows its four
+// criteria lists take and the checks of the number boxes.
 #include "frmFindMealPlan.h"
 
 #include "DateBox.h"

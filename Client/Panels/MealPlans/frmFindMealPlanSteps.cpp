@@ -1,5 +1,5 @@
-// The steps of the meal plan find dialog: moving between them, the saved searches, the
-// statement of the search, the running search and what the dialog hands back.
+// The search of the meal plan find dialog: its controls connected, the conditions of its
+// statement, the saved statements it refuses and what its end page counts.
 #include "frmFindMealPlan.h"
 
 #include "Animation.h"

@@ -2,44 +2,22 @@
 
 #include "CriteriaFindDialog.h"
 
-#include <QPointer>
 #include <QVariantList>
 #include <array>
 #include <memory>
-#include <vector>
 
 class QButtonGroup;
-class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
-class Animation;
 class SortedComboBox;
-class TabControl;
-class TabControlTab;
 class TypeAheadCombo;
-class UpDown;
-class vbalGrid;
-class vbalImageList;
 class RecipeSearchStatement;
 
-namespace kvcmctl1 {
-class DateBox;
-class FlatButton;
-class FlatControl;
-} // namespace kvcmctl1
-
-namespace Panels {
-class LeaveChecks;
-}
-
 namespace TW3Lib {
-class Query;
 class Results;
 class Search;
 } // namespace TW3Lib
 
-// The recipe find dialog, in the find-dialog frame: its nine criteria pages, the search it
+// The recipe find dialog, on the criteria find dialog: its nine criteria pages, the search it
 // runs row by row and the recipes it lists. What the user typed reaches the statement only as
 // bound values.
 class frmFind : public Panels::CriteriaFindDialog

@@ -1,6 +1,5 @@
-// The criteria of the recipe find dialog: the flags that tell which sections hold a
-// criterion, the summary line under the pages, the four criteria lists and the checks of the
-// number boxes.
+// The criteria of the recipe find dialog: the flags of its own sections, the rows its four
+// criteria lists take and the checks of the number boxes.
 #include "frmFind.h"
 
 #include "DateBox.h"

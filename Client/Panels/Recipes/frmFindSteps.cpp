@@ -1,5 +1,4 @@
-// The steps of the recipe find dialog: moving between them, the saved searches, the
-// statement of the search, the running search and what the dialog hands back.
+// The statement of the recipe find dialog: the conditions of its criteria pages and lists.
 #include "frmFind.h"
 
 #include "Animation.h"
