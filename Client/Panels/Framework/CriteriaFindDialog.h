@@ -187,7 +187,8 @@ protected:
     // The grid of what was found: its flags, name, category and glass.
     void addResultColumns();
 
-    // The page of the dates of change and its criterion.
+    // The page of the dates of change and its criterion; `connectDates` groups the options of
+    // this page and of the page of how texts match and connects them to their marks.
     QWidget* buildModifiedPage();
     void connectDates();
     void addDateCriterion(SearchStatement& built);
