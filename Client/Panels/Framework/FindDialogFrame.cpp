@@ -5,8 +5,12 @@
 #include "LibraryContext.h"
 #include "RecordMode.h"
 #include "SortedComboBox.h"
+#include "Swallowed.h"
+#include "Variant.h"
 
 #include <Application.h>
+#include <ListRow.h>
+#include <ListRows.h>
 #include <Parameters.h>
 #include <Query.h>
 #include <Results.h>
@@ -92,6 +96,28 @@ QFont FindDialogFrame::boldFont(const QWidget* widget)
     QFont bold = widget->font();
     bold.setBold(true);
     return bold;
+}
+
+void FindDialogFrame::listSavedQueries(SortedComboBox* box, const QString& statement)
+{
+    box->clear();
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    std::unique_ptr<TW3Lib::Search> queries(
+        application->NewSearch(TW3Lib::twSearchCustom, statement, false));
+    if (!queries)
+        return;
+    queries->StartSearch(true, false);
+    TW3Lib::ListRows rows;
+    rows.load(queries->Results());
+    for (int row = 0; row < rows.count(); ++row) {
+        Platform::guardLoadStep("list a saved search", "the next ones still come", [&] {
+            box->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
+                         Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
+        });
+    }
+    box->setCurrentIndex(-1);
 }
 
 void FindDialogFrame::showFindStep(int step, const std::optional<QString>& section)

@@ -78,6 +78,10 @@ protected:
                                             const QRect& where);
     static QFont boldFont(const QWidget* widget);
 
+    // Fills `box` with the saved searches the statement reads (their names and ids), none
+    // chosen; a search that cannot be listed is left out.
+    void listSavedQueries(SortedComboBox* box, const QString& statement);
+
     // Brings the step to the front with its titles, help and caption; `section` is the criteria
     // page the caption names.
     void showFindStep(int step, const std::optional<QString>& section);

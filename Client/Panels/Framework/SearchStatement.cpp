@@ -61,6 +61,11 @@ SearchStatement::SearchStatement(TextSource text, Frame frame)
 {
 }
 
+void SearchStatement::addDateRange(const QString& column, const QDateTime&, const QDateTime&)
+{
+    throw std::invalid_argument("no date column " + column.toStdString());
+}
+
 QString SearchStatement::operatorSymbol(int code)
 {
     static const QStringList symbols{QStringLiteral("="),  QStringLiteral("<>"),

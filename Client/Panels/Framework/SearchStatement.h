@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -41,6 +42,11 @@ public:
     };
 
     SearchStatement(TextSource text, Frame frame);
+    virtual ~SearchStatement() = default;
+
+    // A range of a date column of the records, both ends included; a statement whose records
+    // carry dates names its columns, others refuse.
+    virtual void addDateRange(const QString& column, const QDateTime& from, const QDateTime& to);
 
     // A condition template beginning with "AND (", its places filled by the values in order.
     void addCondition(int condition, const QVariantList& values);

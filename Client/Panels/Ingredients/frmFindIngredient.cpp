@@ -304,24 +304,10 @@ void frmFindIngredient::fillLists()
 
 void frmFindIngredient::loadQueries()
 {
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        services().text(kQueriesStatement, QString::number(TW3Lib::twItemType::Ingredient)),
-        false));
-    if (!queries)
-        return;
-    queries->StartSearch(true, false);
-    TW3Lib::ListRows rows;
-    rows.load(queries->Results());
-    m_choice.queries->clear();
-    for (int row = 0; row < rows.count(); ++row)
-        m_choice.queries->AddItem(Vb::CStr(rows.row(row).value(QStringLiteral("Name"))),
-                                  Vb::CLng(rows.row(row).value(QStringLiteral("ID"))));
+    listSavedQueries(
+        m_choice.queries,
+        services().text(kQueriesStatement, QString::number(TW3Lib::twItemType::Ingredient)));
     // The first saved search is offered at once; the list may be empty.
-    m_choice.queries->setCurrentIndex(-1);
     if (m_choice.queries->count() > 0)
         m_choice.queries->setCurrentIndex(0);
 }

@@ -15,7 +15,7 @@ public:
 
     // A range of a date column of the plans ("create_date" or "modify_date"), both ends
     // included.
-    void addDateRange(const QString& column, const QDateTime& from, const QDateTime& to);
+    void addDateRange(const QString& column, const QDateTime& from, const QDateTime& to) override;
 };
 
 } // namespace pnlMealPlans

@@ -77,22 +77,18 @@ constexpr Panels::FindDialogFrame::StepTable kMealFindSteps{{{3085, 3086, 2322},
 namespace pnlMealPlans {
 
 frmFindMealPlan::frmFindMealPlan(QWidget* parent)
-    : Panels::FindDialogFrame(basMealPlans::Library(), kMealFindCaption, kMealFindSteps, parent),
-      m_checks(new Panels::LeaveChecks(this))
+    : Panels::CriteriaFindDialog(basMealPlans::Library(), kMealFindCaption, kMealFindSteps,
+                                 kMealFindPlanType, parent)
 {
     setObjectName(QStringLiteral("frmFindMealPlan"));
+    // The summary text of each page's mark, in the order of the pages.
+    setCriteriaMarks({4346, 4090, 4087, 45000, 2814, 4275, 4076}, ModifiedPage - 1,
+                     OptionsPage - 1);
     VbControls::setTag(this, QString::number(kMealFindCaption));
-    titleLabel()->setFont(boldFont(titleLabel()));
-    setNavButtons({addButton("cmdNav0", 4078, 0), addButton("cmdNav1", 5005, 1),
-                   addButton("cmdNav2", 30012, -3), addButton("cmdNav3", 30013, -2),
-                   addButton("cmdNav4", 30014, -1)});
-    setCancelButton(navButton(Cancel));
-    m_checks->skipFor(navButton(Help));
-    m_checks->skipFor(navButton(Cancel));
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
-    buildResultStep();
+    buildResultStep("Label3", 17, false);
     buildFinishStep();
     connectControls();
 }
@@ -102,14 +98,9 @@ frmFindMealPlan::~frmFindMealPlan()
     releaseSearches();
 }
 
-QString frmFindMealPlan::statement() const
-{
-    return m_txtSearch->toPlainText();
-}
-
 void frmFindMealPlan::buildChoiceStep()
 {
-    m_choice = FindDialogFrame::buildChoiceStep();
+    m_choice = CriteriaFindDialog::buildChoiceStep();
     auto* advanced = place<QLabel>(stepPanel(Choice), "Label9", QRect(34, 180, 442, 60), 9713);
     advanced->setWordWrap(true);
     advanced->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -155,170 +146,29 @@ QWidget* frmFindMealPlan::buildMealPlanPage()
 
 QWidget* frmFindMealPlan::buildListPage(ListKind kind, const char* pageName)
 {
-    static const struct
-    {
-        const char* entry;
-        const char* joins;
-        const char* add;
-        const char* remove;
-        const char* removeAll;
-        const char* grid;
-        Page page;
-    } names[ListCount] = {
+    static const ListPageNames names[ListCount] = {
         {"cboRecipes", "cboRecipesOperators", "cmdRecipeAdd", "cmdRecipeRemove",
-         "cmdRecipeRemoveAll", "grdRecipes", RecipesPage},
-        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients",
-         IngredientsPage},
+         "cmdRecipeRemoveAll", "grdRecipes"},
+        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients"},
         {"cboWines", "cboWinesOperators", "cmdWineAdd", "cmdWineRemove", "cmdWineRemoveAll",
-         "grdWines", WinesPage},
+         "grdWines"},
         {"cboNutrients", "cboNutrientsOperators", "cmdNutrientAdd", "cmdNutrientRemove",
-         "cmdNutrientRemoveAll", "grdNutrients", NutritionPage},
+         "cmdNutrientRemoveAll", "grdNutrients"},
     };
-    QWidget* page = findPage(stepPanel(Criteria), pageName);
+    static const Page pages[ListCount] = {RecipesPage, IngredientsPage, WinesPage, NutritionPage};
     CriteriaList& list = m_lists.at(kind);
-    list.page = names[kind].page;
-    list.typed = kind != Nutrients;
-    const bool nutrients = kind == Nutrients;
-    const int gridTop = nutrients ? 64 : 38;
-    if (list.typed)
-        list.entry = place<TypeAheadCombo>(page, names[kind].entry, QRect(8, 8, 264, 22));
-    else
-        list.entry = findList(page, names[kind].entry, QRect(8, 8, 180, 22), false);
-    if (nutrients) {
-        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
-        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
-        list.joins = findList(page, names[kind].joins, QRect(8, 36, 90, 22), false);
-        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
-    } else {
-        list.joins = findList(page, names[kind].joins, QRect(278, 8, 86, 22), false);
-    }
-    list.add = findButton(page, names[kind].add, 1029, QRect(372, 8, 92, 22));
-    list.remove = findButton(page, names[kind].remove, 1032, QRect(372, gridTop, 92, 22));
-    list.removeAll =
-        findButton(page, names[kind].removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
-    list.grid = place<vbalGrid>(page, names[kind].grid, QRect(8, gridTop, 356, 188 - gridTop));
-    list.grid->setHeader(false);
-    list.grid->setRowMode(true);
-    list.grid->setMultiSelect(true);
-    list.grid->setVerticalGridLines(false);
-    list.grid->setDefaultRowHeight(17);
-    return page;
+    list.mark = pages[kind] - 1;
+    return CriteriaFindDialog::buildListPage(
+        list, pageName, names[kind], kind == Nutrients ? ListEntry::Nutrient : ListEntry::Typed,
+        {17, false});
 }
 
-QWidget* frmFindMealPlan::buildModifiedPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
-    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
-    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
-    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
-    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
-    frame->setFrameShape(QFrame::StyledPanel);
-    m_frame2 = frame;
-    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
-    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
-    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
-    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
-    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
-    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
-    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
-    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
-    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
-    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
-    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
-    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
-    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setText(QStringLiteral("1"));
-        arrows->setBuddy(box);
-        arrows->setMin(1);
-        arrows->setMax(999);
-        arrows->setIncrement(1);
-    }
-    m_optAll->setChecked(true);
-    m_optBetween->setChecked(true);
-    return page;
-}
-
-QWidget* frmFindMealPlan::buildOptionsPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
-    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
-    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
-    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
-    m_optPatternStart =
-        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
-    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
-    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        option->setEnabled(false);
-    return page;
-}
-
-void frmFindMealPlan::buildSearchingStep()
-{
-    QWidget* step = stepPanel(Searching);
-    place<QLabel>(step, "lblFind", QRect(16, 16, 460, 20), 3058);
-    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 460, 120));
-    m_anmFind->setAlignment(Qt::AlignCenter);
-    m_txtSearch = place<QPlainTextEdit>(step, "txtSearch", QRect(16, 180, 460, 60));
-    m_txtSearch->hide();
-}
-
-void frmFindMealPlan::buildResultStep()
-{
-    QWidget* step = stepPanel(ResultList);
-    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
-    m_grdList->setRowMode(true);
-    m_grdList->setMultiSelect(true);
-    m_grdList->setGridLines(true);
-    m_grdList->setVerticalGridLines(false);
-    m_grdList->setHeaderFlat(true);
-    m_grdList->setHeaderHeight(18);
-    m_grdList->setDefaultRowHeight(17);
-    m_imgList16 = new vbalImageList(this);
-    m_imgList16->setImageWidth(16);
-    m_imgList16->setImageHeight(16);
-    auto* note = place<QLabel>(step, "Label3", QRect(8, 234, 476, 18), 5043);
-    note->setWordWrap(true);
-}
-
+// How many plans were found, before the offer to keep the search.
 void frmFindMealPlan::buildFinishStep()
 {
-    QWidget* step = stepPanel(Finish);
-    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
-    // How many plans were found, before the offer to keep the search.
+    CriteriaFindDialog::buildFinishStep(40);
     m_lblFoundCount = place<QLabel>(m_pbxFound, "lblFoundCount", QRect(16, 16, 460, 18));
     m_lblFoundCount->setFont(boldFont(m_lblFoundCount));
-    auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, 40, 460, 48), 3042);
-    finish->setWordWrap(true);
-    finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 94, 320, 22));
-    m_txtQuery->setMaxLength(kTextLength);
-    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
-    auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
-    intro->setWordWrap(true);
-    const int headings[] = {3099, 3100, 3101};
-    const int paragraphs[] = {3102, 3103, 3104};
-    for (int entry = 0; entry < 3; ++entry) {
-        const int top = 44 + entry * 70;
-        auto* heading =
-            place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
-        heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
-        heading->setFont(boldFont(heading));
-        auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
-                                        paragraphs[entry]);
-        paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
-        paragraph->setWordWrap(true);
-        paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    m_pbxNotFound->hide();
-}
-
-void frmFindMealPlan::groupOptions(std::initializer_list<QRadioButton*> options)
-{
-    auto* group = new QButtonGroup(this);
-    for (QRadioButton* option : options)
-        group->addButton(option);
 }
 
 // Opening: the lists, the pages the settings offer, the stored matching, the nutrients and
@@ -326,42 +176,26 @@ void frmFindMealPlan::groupOptions(std::initializer_list<QRadioButton*> options)
 void frmFindMealPlan::readInputs()
 {
     const Panels::basPanels::BusyPointer busy;
-    Platform::guardLoadStep("prepare the meal plan find window",
-                            "the window opens with what was prepared", [&] {
-                                showIcon(kMealFindTopPicture);
-                                loadIcons();
-                                setWindowTitle(text(kMealFindCaption));
-                                fillLists();
-                                addPages();
-                                attachFlatLooks();
-                                fillGrids();
-                                restoreMatching();
-                                FillCategories();
-                                LoadNutrientList();
-                                loadNameLists();
-                                LoadSavedQueries();
-                                ClearCriteria();
-                            });
+    Platform::guardLoadStep(
+        "prepare the meal plan find window", "the window opens with what was prepared", [&] {
+            showIcon(kMealFindTopPicture);
+            loadIcons();
+            setWindowTitle(text(kMealFindCaption));
+            fillLists();
+            addPages();
+            attachFlatLooks();
+            fillGrids();
+            restoreMatching();
+            FillCategories();
+            loadNutrients(m_lists[Nutrients]);
+            loadNameLists();
+            loadSavedQueries(kMealFindPlanType, QStringLiteral("name, id DESC"));
+            ClearCriteria();
+        });
     m_canFinish = false;
     for (int step = Choice; step <= Finish; ++step)
         stepPanel(step)->hide();
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-}
-
-// A picture that cannot be read leaves its place empty.
-void frmFindMealPlan::loadIcons()
-{
-    Resource::Helper* helper = library().helper();
-    if (!helper || library().resourceFile.isEmpty())
-        return;
-    const int icons[] = {16006, 16017, 16018, 16019};
-    const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
-    for (int icon = 0; icon < 4; ++icon) {
-        Platform::guardLoadStep("load a result icon", "a missing icon leaves its place empty", [&] {
-            m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
-                                       QLatin1String(keys[icon]));
-        });
-    }
 }
 
 void frmFindMealPlan::fillLists()
@@ -375,35 +209,13 @@ void frmFindMealPlan::fillLists()
     fill(m_choice.fields,
          {{3081, 1}, {9712, 2}, {4170, 3}, {11040, 4}, {9711, 5}, {9521, 6}, {30127, 7}});
     m_choice.fields->setCurrentIndex(-1);
-    fill(m_cboModify, {{3052, 1}, {3053, 2}});
-    for (int kind = 0; kind < ListCount; ++kind) {
-        fill(m_lists.at(kind).joins, {{3024, 1}, {3025, 2}});
-        m_lists.at(kind).joins->setCurrentIndex(1);
-    }
-    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
-    m_cboValues->setCurrentIndex(0);
-    m_cboRating->clear();
-    m_cboRating->AddItem(text(9543), 0);
-    m_cboRating->AddItem(text(9532), 1);
-    for (int rating = 2; rating <= 4; ++rating)
-        m_cboRating->AddItem(QString::number(rating), rating);
-    m_cboRating->AddItem(text(9533), 5);
+    fillCriteriaLists(m_lists, m_cboRating);
     m_cboRating->setCurrentIndex(-1);
 }
 
 // One flat look per list box, in the order of the design; three of them explain themselves.
 void frmFindMealPlan::attachFlatLooks()
 {
-    TW3Lib::Application* application = library().application();
-    TW3Lib::Options* options = application ? application->Options() : nullptr;
-    if (!options)
-        return;
-    for (int kind : {Recipes, Ingredients, Wines})
-        static_cast<TypeAheadCombo*>(m_lists.at(kind).entry)
-            ->setDropDownWhenFilled(options->DropDown());
-    if (!options->PerformanceFlatCombos())
-        return;
-    const bool tips = options->DropDownTips();
     const QList<QComboBox*> boxes{m_choice.queries,
                                   m_choice.fields,
                                   m_cboCategory,
@@ -418,50 +230,20 @@ void frmFindMealPlan::attachFlatLooks()
                                   m_lists[Recipes].joins,
                                   m_lists[Wines].entry,
                                   m_lists[Wines].joins};
-    for (QComboBox* box : boxes) {
-        auto flat = std::make_unique<kvcmctl1::FlatControl>();
-        if (box == m_lists[Ingredients].entry)
-            flat->Attach(box, tips, true, text(9288), text(9289));
-        else if (box == m_lists[Recipes].entry)
-            flat->Attach(box, tips, true, text(9714), text(9715));
-        else if (box == m_lists[Wines].entry)
-            flat->Attach(box, tips, true, text(9716), text(9717));
-        else
-            flat->Attach(box);
-        m_flat.push_back(std::move(flat));
-    }
+    CriteriaFindDialog::attachFlatLooks(boxes,
+                                        {{m_lists[Ingredients].entry, 9288, 9289},
+                                         {m_lists[Recipes].entry, 9714, 9715},
+                                         {m_lists[Wines].entry, 9716, 9717}},
+                                        m_lists);
 }
 
 void frmFindMealPlan::fillGrids()
 {
-    static const struct
-    {
-        const char* key;
-        int caption;
-        int width;
-    } columns[ListCount][4] = {{{"Recipe", 4046, 270}, {"Condition", 3088, 70}},
-                               {{"Ingredient", 1016, 270}, {"Condition", 3088, 70}},
-                               {{"Wine", 45003, 270}, {"Condition", 3088, 70}},
-                               {{"Nutrient", 2523, 155},
-                                {"Type", 30129, 95},
-                                {"Value", 7311, 60},
-                                {"Condition", 3088, 40}}};
-    for (int kind = 0; kind < ListCount; ++kind) {
-        for (const auto& column : columns[kind]) {
-            if (column.key)
-                m_lists.at(kind).grid->AddColumn(QLatin1String(column.key), text(column.caption), 0,
-                                                 -1, column.width);
-        }
-    }
-    m_grdList->setRedraw(false);
-    m_grdList->Clear(true);
-    m_grdList->setImageList(m_imgList16);
-    m_grdList->AddColumn(QStringLiteral("Flag"), QString(), 0, -1, 22);
-    m_grdList->AddColumn(QStringLiteral("Alcohol"), QString(), 0, -1, 22);
-    m_grdList->AddColumn(QStringLiteral("Name"), text(4273), 0, -1, 179);
-    m_grdList->AddColumn(QStringLiteral("Category"), text(4170), 0, -1, 125);
-    m_grdList->AddColumn(QStringLiteral("Glass"), text(4171), 0, -1, 125);
-    m_grdList->setRedraw(true);
+    addListColumns(m_lists[Recipes], "Recipe", 4046);
+    addListColumns(m_lists[Ingredients], "Ingredient", 1016);
+    addListColumns(m_lists[Wines], "Wine", 45003);
+    addNutrientColumns(m_lists[Nutrients]);
+    addResultColumns();
 }
 
 // The pages the settings offer, in their fixed order.
@@ -498,38 +280,6 @@ void frmFindMealPlan::FillCategories()
 
 // The four totals, then the nutrients indented by their level; a nutrient that cannot be read
 // is left out and the next ones still come.
-void frmFindMealPlan::LoadNutrientList()
-{
-    auto* box = static_cast<SortedComboBox*>(m_lists[Nutrients].entry);
-    box->clear();
-    const int totals[] = {2675, 2676, 2677, 2678};
-    for (int entry = 0; entry < 4; ++entry)
-        box->AddItem(text(totals[entry]), 9901 + entry);
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<TW3Lib::Search> nutrients(application->NewSearch(
-        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
-        true));
-    if (!nutrients)
-        return;
-    connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
-            [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep(
-                    "add a nutrient to the list", "the next rows still come", [&] {
-                        const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
-                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
-                                         Vb::CStr(row.value(QStringLiteral("Name"))),
-                                     Vb::CLng(row.value(QStringLiteral("ID"))));
-                    });
-            });
-    box->setUpdatesEnabled(false);
-    nutrients->StartSearch(true, true);
-    box->setUpdatesEnabled(true);
-    box->setCurrentIndex(-1);
-}
-
 // The recipe, ingredient and wine boxes complete from lists of names; the ingredients are the
 // application's shared list, which the box narrows only while it copies. The recipe and wine
 // names are read when the first character is typed, so that opening the window reads none.
@@ -561,140 +311,27 @@ void frmFindMealPlan::loadNameLists()
         });
 }
 
-void frmFindMealPlan::LoadSavedQueries()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        // Of two saved searches of one name the newer comes first.
-        QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
-                       "BY name, id DESC")
-            .arg(kMealFindPlanType),
-        true));
-    if (!queries)
-        return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
-    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
-            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep("list a saved search", "the next ones still come", [&] {
-                    const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                    m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                              Vb::CLng(row.value(QStringLiteral("ID"))));
-                });
-            });
-    queries->StartSearch(true, true);
-    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
-    queryChosen();
-}
-
-void frmFindMealPlan::restoreMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const qint32 style = application->Options()->FindStyle();
-    const qint32 pattern = application->Options()->FindPattern();
-    if (pattern == 1)
-        m_optPatternStart->setChecked(true);
-    else if (pattern == 0)
-        m_optPatternAny->setChecked(true);
-    else if (pattern == 2)
-        m_optPatternEnd->setChecked(true);
-    if (style == 0 || style == 1) {
-        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
-        patternChosen(style == 1);
-    }
-}
-
-void frmFindMealPlan::storeMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    TW3Lib::Options* options = application->Options();
-    if (m_optWhole->isChecked())
-        options->setFindStyle(0);
-    else if (m_optPattern->isChecked())
-        options->setFindStyle(1);
-    if (m_optPatternStart->isChecked())
-        options->setFindPattern(1);
-    else if (m_optPatternAny->isChecked())
-        options->setFindPattern(0);
-    else if (m_optPatternEnd->isChecked())
-        options->setFindPattern(2);
-}
-
 void frmFindMealPlan::releaseSearches()
 {
     m_recipeNames.reset();
     m_wineNames.reset();
-    m_query.reset();
-    // A search handed back belongs to the caller's bag now.
-    if (m_search && !m_handedBack)
-        delete m_search.data();
-    m_flat.clear();
+    releaseSearch();
 }
 
-void frmFindMealPlan::showEvent(QShowEvent* event)
+// Escape closes the window as not cancelled.
+void frmFindMealPlan::escapeClosing()
 {
-    FindDialogFrame::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    centreAndWatchKeys();
-    // The first activation: the saved searches when there are any, else the simple search.
-    if (m_choice.queries->count() == 0) {
-        m_choice.text->clear();
-        m_choice.options[1]->setChecked(true);
-    } else {
-        m_choice.options[0]->setChecked(true);
-    }
-    ShowStep(Choice);
+    accept();
 }
 
-// Closing by any way keeps the matching choices for the next opening.
-void frmFindMealPlan::done(int result)
-{
-    Platform::guardCommand("keep the matching choices", "the window still closes",
-                           [&] { storeMatching(); });
-    FindDialogFrame::done(result);
-}
-
-void frmFindMealPlan::closeEvent(QCloseEvent* event)
-{
-    if (m_searching) {
-        // The window never goes while its search is still delivering rows.
-        m_stopRequested = true;
-        event->ignore();
-        return;
-    }
-    FindDialogFrame::closeEvent(event);
-}
-
-// Escape closes the window as not cancelled, except while the search runs, when it only stops
-// the search. Enter in an entry box or its connector adds the entry.
+// Enter in an entry box or its connector adds the entry.
 bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings}) {
-            if (watched == box)
-                Panels::basPanels::SelectText(box);
-        }
-    }
     if (event->type() != QEvent::KeyPress)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        if (m_searching)
-            m_stopRequested = true;
-        else
-            accept();
-        return true;
-    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     for (ListKind kind : {Recipes, Ingredients, Wines}) {
         const CriteriaList& list = m_lists.at(kind);
         if (watched == list.entry || watched == list.entry->lineEdit()) {
@@ -705,7 +342,7 @@ bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
         if (watched == list.joins && list.add->Enabled())
             addRow(kind);
     }
-    return FindDialogFrame::eventFilter(watched, event);
+    return CriteriaFindDialog::eventFilter(watched, event);
 }
 
 } // namespace pnlMealPlans

@@ -12,5 +12,5 @@ public:
     explicit RecipeSearchStatement(TextSource text);
 
     // A range of a date column ("create_date" or "modify_date"), both ends included.
-    void addDateRange(const QString& column, const QDateTime& from, const QDateTime& to);
+    void addDateRange(const QString& column, const QDateTime& from, const QDateTime& to) override;
 };

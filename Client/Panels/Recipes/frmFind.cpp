@@ -56,6 +56,10 @@ constexpr int kFindCaption = 3000;
 constexpr int kFindTopPicture = 48154;
 constexpr int kRecipeItemType = 3;
 
+// The templates of the simple search by field; the first field searches all the others.
+const QList<int> kFindFieldTemplates{40003, 40007, 40011, 40024, 40025, 40026,
+                                     40053, 40054, 40055, 40031, 40047, 40051};
+
 // The sections of the criteria step in their order: tab key, caption, section switch.
 struct FindSection
 {
@@ -84,23 +88,18 @@ constexpr Panels::FindDialogFrame::StepTable kFindSteps{{{3085, 3086, 1257},
 } // namespace
 
 frmFind::frmFind(QWidget* parent)
-    : Panels::FindDialogFrame(basRecipes::Library(), kFindCaption, kFindSteps, parent),
-      m_checks(new Panels::LeaveChecks(this))
+    : Panels::CriteriaFindDialog(basRecipes::Library(), kFindCaption, kFindSteps, kRecipeItemType,
+                                 parent)
 {
     setObjectName(QStringLiteral("frmFind"));
-    titleLabel()->setFont(boldFont(titleLabel()));
-    // Help and Cancel at the left, the way through the steps at the right.
-    setNavButtons({addButton("cmdNav0", 4078, 0), addButton("cmdNav1", 5005, 1),
-                   addButton("cmdNav2", 30012, -3), addButton("cmdNav3", 30013, -2),
-                   addButton("cmdNav4", 30014, -1)});
-    setCancelButton(navButton(Cancel));
-    m_checks->skipFor(navButton(Help));
-    m_checks->skipFor(navButton(Cancel));
+    // The summary text of each flag, in the order of the flags.
+    setCriteriaMarks({4002, 4013, 3010, 4076, 9400, 2814, 7529, 7043, 3106}, ModifiedFlag,
+                     OptionsFlag);
     buildChoiceStep();
     buildCriteriaStep();
     buildSearchingStep();
-    buildResultStep();
-    buildFinishStep();
+    buildResultStep("lblNote", 18, true);
+    buildFinishStep(16);
     connectControls();
 }
 
@@ -109,14 +108,9 @@ frmFind::~frmFind()
     releaseSearches();
 }
 
-QString frmFind::statement() const
-{
-    return m_txtSearch->toPlainText();
-}
-
 void frmFind::buildChoiceStep()
 {
-    m_choice = FindDialogFrame::buildChoiceStep();
+    m_choice = CriteriaFindDialog::buildChoiceStep();
     QWidget* step = stepPanel(Choice);
     auto* advanced = place<QLabel>(step, "lblAdvanced", QRect(34, 180, 442, 60), 3080);
     advanced->setWordWrap(true);
@@ -211,190 +205,33 @@ QWidget* frmFind::buildExtraPage()
 
 QWidget* frmFind::buildListPage(ListKind kind, const char* pageName)
 {
-    static const struct
-    {
-        const char* entry;
-        const char* joins;
-        const char* add;
-        const char* remove;
-        const char* removeAll;
-        const char* grid;
-        Flag flag;
-    } names[ListCount] = {
-        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients",
-         IngredientsFlag},
+    static const ListPageNames names[ListCount] = {
+        {"cboIngredients", "cboOperators", "cmdAdd", "cmdRemove", "cmdRemoveAll", "grdIngredients"},
         {"cboTechniques", "cboTechniquesOperators", "cmdTechniqueAdd", "cmdTechniqueRemove",
-         "cmdTechniqueRemoveAll", "grdTechniques", TechniquesFlag},
+         "cmdTechniqueRemoveAll", "grdTechniques"},
         {"cboAllergy", "cboAllergyOperators", "cmdAllergyAdd", "cmdAllergyRemove",
-         "cmdAllergyRemoveAll", "grdAllergies", AllergiesFlag},
+         "cmdAllergyRemoveAll", "grdAllergies"},
         {"cboNutrients", "cboNutrientsOperators", "cmdNutrientAdd", "cmdNutrientRemove",
-         "cmdNutrientRemoveAll", "grdNutrients", NutritionFlag},
+         "cmdNutrientRemoveAll", "grdNutrients"},
     };
-    QWidget* page = findPage(stepPanel(Criteria), pageName);
-    CriteriaList& list = m_lists[kind];
-    list.flag = names[kind].flag;
-    list.typed = kind == Ingredients || kind == Techniques;
-    const bool nutrients = kind == Nutrients;
-    const int gridTop = nutrients ? 64 : 38;
-    if (list.typed) {
-        auto* box = place<TypeAheadCombo>(page, names[kind].entry, QRect(8, 8, 264, 22));
-        list.entry = box;
-    } else {
-        list.entry = findList(page, names[kind].entry, QRect(8, 8, nutrients ? 180 : 264, 22),
-                              kind == Allergies);
-    }
-    if (nutrients) {
-        m_cboValues = findList(page, "cboValues", QRect(192, 8, 110, 22), false);
-        m_txtValue = place<QLineEdit>(page, "txtValue", QRect(306, 8, 58, 22));
-        list.joins = findList(page, names[kind].joins, QRect(8, 36, 90, 22), false);
-        m_chkPercentage = place<QCheckBox>(page, "chkPercentage", QRect(108, 37, 256, 20), 2684);
-    } else {
-        list.joins = findList(page, names[kind].joins, QRect(278, 8, 86, 22), false);
-    }
-    list.add = findButton(page, names[kind].add, 1029, QRect(372, 8, 92, 22));
-    list.remove = findButton(page, names[kind].remove, 1032, QRect(372, gridTop, 92, 22));
-    list.removeAll =
-        findButton(page, names[kind].removeAll, 1033, QRect(372, gridTop + 28, 92, 22));
-    list.grid = place<vbalGrid>(page, names[kind].grid, QRect(8, gridTop, 356, 188 - gridTop));
-    list.grid->setHeader(false);
-    list.grid->setRowMode(true);
-    list.grid->setMultiSelect(true);
-    list.grid->setVerticalGridLines(false);
-    list.grid->setGridLines(true);
-    list.grid->setDefaultRowHeight(18);
-    return page;
-}
-
-QWidget* frmFind::buildModifiedPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxModified");
-    m_optAll = place<QRadioButton>(page, "optAll", QRect(8, 8, 440, 20), 3026);
-    m_optFiles = place<QRadioButton>(page, "optFiles", QRect(8, 34, 170, 20), 3027);
-    m_cboModify = findList(page, "cboModify", QRect(182, 33, 200, 22), false);
-    auto* frame = place<QFrame>(page, "Frame2", QRect(8, 62, 456, 110));
-    frame->setFrameShape(QFrame::StyledPanel);
-    m_frame2 = frame;
-    m_optBetween = place<QRadioButton>(frame, "optBetween", QRect(8, 10, 120, 20), 3028);
-    m_dtpFrom = place<kvcmctl1::DateBox>(frame, "dtpFrom", QRect(132, 9, 120, 22));
-    m_lblAnd = place<QLabel>(frame, "lblAnd", QRect(258, 12, 40, 16), 3029);
-    m_dtpTo = place<kvcmctl1::DateBox>(frame, "dtpTo", QRect(302, 9, 120, 22));
-    m_optMonth = place<QRadioButton>(frame, "optMonth", QRect(8, 44, 120, 20), 3030);
-    m_txtMonth = place<QLineEdit>(frame, "txtMonth", QRect(132, 43, 44, 22));
-    m_updMonth = place<UpDown>(frame, "updMonth", QRect(176, 43, 16, 22));
-    m_lblMonth = place<QLabel>(frame, "lblMonth", QRect(200, 46, 200, 16), 3031);
-    m_optDay = place<QRadioButton>(frame, "optDay", QRect(8, 78, 120, 20), 3032);
-    m_txtDay = place<QLineEdit>(frame, "txtDay", QRect(132, 77, 44, 22));
-    m_updDay = place<UpDown>(frame, "updDay", QRect(176, 77, 16, 22));
-    m_lblDay = place<QLabel>(frame, "lblDay", QRect(200, 80, 200, 16), 3033);
-    for (auto [box, arrows] : {std::pair{m_txtMonth, m_updMonth}, std::pair{m_txtDay, m_updDay}}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setText(QStringLiteral("1"));
-        arrows->setBuddy(box);
-        arrows->setMin(1);
-        arrows->setMax(999);
-        arrows->setIncrement(1);
-    }
-    m_optAll->setChecked(true);
-    m_optBetween->setChecked(true);
-    return page;
-}
-
-QWidget* frmFind::buildOptionsPage()
-{
-    QWidget* page = findPage(stepPanel(Criteria), "pbxOptions");
-    m_optWhole = place<QRadioButton>(page, "optWhole", QRect(8, 8, 440, 20), 3034);
-    m_optPattern = place<QRadioButton>(page, "optPattern", QRect(8, 34, 440, 20), 3035);
-    // The pattern choices are a group of their own.
-    auto* patterns = place<QWidget>(page, "fraPattern", QRect(28, 58, 420, 80));
-    m_optPatternStart =
-        place<QRadioButton>(patterns, "optPattern_Start", QRect(0, 0, 420, 20), 3036);
-    m_optPatternAny = place<QRadioButton>(patterns, "optPattern_Any", QRect(0, 26, 420, 20), 3037);
-    m_optPatternEnd = place<QRadioButton>(patterns, "optPattern_End", QRect(0, 52, 420, 20), 3038);
-    return page;
-}
-
-void frmFind::buildSearchingStep()
-{
-    QWidget* step = stepPanel(Searching);
-    place<QLabel>(step, "lblFind", QRect(16, 16, 460, 20), 3058);
-    m_anmFind = place<Animation>(step, "anmFind", QRect(16, 48, 460, 120));
-    m_anmFind->setAlignment(Qt::AlignCenter);
-    m_txtSearch = place<QPlainTextEdit>(step, "txtSearch", QRect(16, 180, 460, 60));
-    m_txtSearch->hide();
-}
-
-void frmFind::buildResultStep()
-{
-    QWidget* step = stepPanel(ResultList);
-    m_grdList = place<vbalGrid>(step, "grdList", QRect(8, 8, 476, 222));
-    m_grdList->setRowMode(true);
-    m_grdList->setMultiSelect(true);
-    m_grdList->setGridLines(true);
-    m_grdList->setHeaderFlat(true);
-    m_grdList->setHeaderHeight(18);
-    m_grdList->setDefaultRowHeight(18);
-    m_imgList16 = new vbalImageList(this);
-    m_imgList16->setImageWidth(16);
-    m_imgList16->setImageHeight(16);
-    auto* note = place<QLabel>(step, "lblNote", QRect(8, 234, 476, 18), 5043);
-    note->setWordWrap(true);
-}
-
-void frmFind::buildFinishStep()
-{
-    QWidget* step = stepPanel(Finish);
-    m_pbxFound = place<QWidget>(step, "pbxFound", QRect(QPoint(0, 0), stepArea().size()));
-    auto* finish = place<QLabel>(m_pbxFound, "lblFinish", QRect(16, 16, 460, 48), 3042);
-    finish->setWordWrap(true);
-    finish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_txtQuery = place<QLineEdit>(m_pbxFound, "txtQuery", QRect(16, 70, 320, 22));
-    m_txtQuery->setMaxLength(kTextLength);
-    m_pbxNotFound = place<QWidget>(step, "pbxNotFound", QRect(QPoint(0, 0), stepArea().size()));
-    auto* intro = place<QLabel>(m_pbxNotFound, "lblNotFound", QRect(16, 6, 460, 32), 3098);
-    intro->setWordWrap(true);
-    const int headings[] = {3099, 3100, 3101};
-    const int paragraphs[] = {3102, 3103, 3104};
-    for (int entry = 0; entry < 3; ++entry) {
-        const int top = 44 + entry * 70;
-        auto* heading =
-            place<QLabel>(m_pbxNotFound, "lblHint", QRect(16, top, 460, 18), headings[entry]);
-        heading->setObjectName(QStringLiteral("lblHint%1").arg(entry));
-        heading->setFont(boldFont(heading));
-        auto* paragraph = place<QLabel>(m_pbxNotFound, "lblHintText", QRect(28, top + 18, 448, 48),
-                                        paragraphs[entry]);
-        paragraph->setObjectName(QStringLiteral("lblHintText%1").arg(entry));
-        paragraph->setWordWrap(true);
-        paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    m_pbxNotFound->hide();
-}
-
-// Each set of options is one exclusive group, whatever else shares its parent.
-void frmFind::groupOptions(std::initializer_list<QRadioButton*> options)
-{
-    auto* group = new QButtonGroup(this);
-    for (QRadioButton* option : options)
-        group->addButton(option);
+    static const Flag flags[ListCount] = {IngredientsFlag, TechniquesFlag, AllergiesFlag,
+                                          NutritionFlag};
+    static const ListEntry entries[ListCount] = {ListEntry::Typed, ListEntry::Typed,
+                                                 ListEntry::SortedChoice, ListEntry::Nutrient};
+    CriteriaList& list = m_lists.at(kind);
+    list.mark = flags[kind];
+    return CriteriaFindDialog::buildListPage(list, pageName, names[kind], entries[kind],
+                                             {18, true});
 }
 
 void frmFind::connectControls()
 {
-    groupOptions({m_choice.options[0], m_choice.options[1], m_choice.options[2]});
-    groupOptions({m_optAll, m_optFiles});
-    groupOptions({m_optBetween, m_optMonth, m_optDay});
-    groupOptions({m_optWhole, m_optPattern});
-    groupOptions({m_optPatternStart, m_optPatternAny, m_optPatternEnd});
-    for (int which = Help; which <= FinishButton; ++which)
-        connect(navButton(static_cast<NavButton>(which)), &kvcmctl1::FlatButton::Click, this,
-                [this, which] { clicked(NavButton(which)); });
-    for (int option = 0; option < 3; ++option)
-        connect(m_choice.options[option], &QRadioButton::clicked, this,
-                [this, option] { findChosen(option); });
-    connect(m_choice.text, &QLineEdit::textChanged, this, [this] { findChosen(1); });
-    connect(m_choice.fields, &QComboBox::activated, this, [this] { findChosen(1); });
-    connect(m_choice.queries, &QComboBox::activated, this, &frmFind::queryChosen);
-    connect(m_choice.deleteQuery, &kvcmctl1::FlatButton::Click, this, &frmFind::deleteQuery);
-    connect(m_tabAdvanced, &TabControl::TabSelected, this, &frmFind::tabChosen);
+    setSimpleSearchFields(kFindFieldTemplates, kFindFieldTemplates);
+    connectSteps();
+    connectDates();
+    // These boxes take a whole new value when they are entered.
+    selectOnEntry(
+        {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion, m_txtPointsFrom, m_txtPointsTo});
 
     connect(m_txtName, &QLineEdit::textChanged, this, &frmFind::updateRecipeFlag);
     for (QComboBox* box : {m_cboCategory, m_cboGlass, m_cboAlcohol, m_cboExplicit, m_cboRating})
@@ -411,28 +248,10 @@ void frmFind::connectControls()
         m_checks->add(box, [this, box] { return numberOrBlank(box); });
 
     for (int kind = 0; kind < ListCount; ++kind) {
-        const CriteriaList& list = m_lists.at(kind);
         const auto which = ListKind(kind);
-        connect(list.add, &kvcmctl1::FlatButton::Click, this, [this, which] { addRow(which); });
-        connect(list.remove, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeRows(which); });
-        connect(list.removeAll, &kvcmctl1::FlatButton::Click, this,
-                [this, which] { removeAllRows(which); });
-        connect(list.grid, &vbalGrid::ColumnWidthChanging, this,
-                [](int, int*, bool* cancel) { *cancel = true; });
-        if (which != Allergies)
-            connect(list.grid, &vbalGrid::SelectionChange, this, [this, which](int row, int) {
-                m_lists.at(which).remove->setEnabledProperty(row > 0);
-            });
-        if (list.typed) {
-            auto* box = static_cast<TypeAheadCombo*>(list.entry);
-            const auto follow = [this, which, box] {
-                m_lists.at(which).add->setEnabledProperty(box->shownIndex() >= 0);
-            };
-            connect(box, &TypeAheadCombo::textTyped, this, follow);
-            connect(box, &QComboBox::activated, this, follow);
-            m_checks->add(box, [this, which] { return validateTyped(which); });
-        }
+        connectList(
+            m_lists.at(kind), [this, which] { addRow(which); },
+            [this, which] { return validateTyped(which); }, which != Allergies);
     }
     connect(m_lists[Allergies].entry, &QComboBox::activated, this, [this] {
         m_lists[Allergies].add->setEnabledProperty(m_lists[Allergies].entry->currentIndex() >= 0);
@@ -441,41 +260,6 @@ void frmFind::connectControls()
     connect(m_txtValue, &QLineEdit::textChanged, this, &frmFind::updateNutrientAdd);
     connect(m_chkPercentage, &QCheckBox::clicked, this,
             [this] { setFlag(NutritionFlag, m_lists[Nutrients].grid->Rows() > 0); });
-    connect(m_grdList, &vbalGrid::ColumnWidthChanging, this,
-            [](int, int*, bool* cancel) { *cancel = true; });
-    // The two columns without a caption show what their icons stand for.
-    connect(m_grdList, &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
-        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_flag")), painter, 1, 1);
-        m_imgList16->DrawImage(m_imgList16->ItemIndex(QStringLiteral("hdr_exclamation")), painter,
-                               23, 1);
-    });
-
-    connect(m_optAll, &QRadioButton::clicked, this, [this] { modifiedChosen(false); });
-    connect(m_optFiles, &QRadioButton::clicked, this, [this] { modifiedChosen(true); });
-    for (QRadioButton* option : {m_optBetween, m_optMonth, m_optDay})
-        connect(option, &QRadioButton::clicked, this, [this] {
-            EnableDateOptions();
-            setFlag(ModifiedFlag, true);
-        });
-    connect(m_cboModify, &QComboBox::activated, this,
-            [this] { setFlag(ModifiedFlag, m_cboModify->currentIndex() >= 0); });
-    for (QLineEdit* box : {m_txtMonth, m_txtDay})
-        connect(box, &QLineEdit::textChanged, this,
-                [this](const QString& typed) { setFlag(ModifiedFlag, !typed.isEmpty()); });
-    for (kvcmctl1::DateBox* box : {m_dtpFrom, m_dtpTo}) {
-        connect(box, &kvcmctl1::DateBox::DateChange, this, [this] { setFlag(ModifiedFlag, true); });
-        connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
-            services()
-                .titled(windowTitle())
-                .tellText(text(17103).replace(QStringLiteral("%1"), typed) +
-                              QStringLiteral("\n\n") + text(17104),
-                          Panels::PanelServices::Icon::Information);
-        });
-    }
-    connect(m_optWhole, &QRadioButton::clicked, this, [this] { patternChosen(false); });
-    connect(m_optPattern, &QRadioButton::clicked, this, [this] { patternChosen(true); });
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        connect(option, &QRadioButton::clicked, this, [this] { setFlag(OptionsFlag, true); });
 }
 
 // Opening: every list filled, the sections chosen in the settings, the stored matching, the
@@ -500,21 +284,6 @@ void frmFind::readInputs()
 }
 
 // A picture that cannot be read leaves its place empty.
-void frmFind::loadIcons()
-{
-    Resource::Helper* helper = library().helper();
-    if (!helper)
-        return;
-    const int icons[] = {16006, 16017, 16018, 16019};
-    const char* keys[] = {"flag", "hdr_flag", "exclamation", "hdr_exclamation"};
-    for (int icon = 0; icon < 4; ++icon) {
-        Platform::guardLoadStep("load a flag icon", "a missing icon leaves its place empty", [&] {
-            m_imgList16->AddFromHandle(helper->LoadPictureFromDLL(icons[icon], 1), 1,
-                                       QLatin1String(keys[icon]));
-        });
-    }
-}
-
 void frmFind::fillLists()
 {
     const auto fill = [this](SortedComboBox* box,
@@ -538,19 +307,7 @@ void frmFind::fillLists()
                            {9140, 13}});
     fill(m_cboAlcohol, {{3044, 1}, {3045, 2}, {3046, 3}});
     fill(m_cboExplicit, {{3044, 1}, {3045, 2}, {3046, 3}});
-    fill(m_cboModify, {{3052, 1}, {3053, 2}});
-    for (int kind = 0; kind < ListCount; ++kind) {
-        fill(m_lists.at(kind).joins, {{3024, 1}, {3025, 2}});
-        m_lists.at(kind).joins->setCurrentIndex(1);
-    }
-    fill(m_cboValues, {{2680, 1}, {2681, 2}, {2682, 3}, {2683, 4}, {2691, 5}, {2692, 6}});
-    m_cboValues->setCurrentIndex(0);
-    m_cboRating->clear();
-    m_cboRating->AddItem(text(9543), 0);
-    m_cboRating->AddItem(text(9532), 1);
-    for (int rating = 2; rating <= 4; ++rating)
-        m_cboRating->AddItem(QString::number(rating), rating);
-    m_cboRating->AddItem(text(9533), 5);
+    fillCriteriaLists(m_lists, m_cboRating);
     fill(m_cboEffort, {{7263, 1}, {7264, 2}, {7265, 3}});
     fill(m_cboSeason, {{7047, 0}, {7048, 2}, {7049, 8}, {7050, 3}, {7051, 12}});
     fill(m_cboTemperature, {{7053, 1}, {7054, 2}, {7055, 3}, {7056, 4}, {7057, 5}, {7058, 6}});
@@ -559,83 +316,44 @@ void frmFind::fillLists()
     for (int code = 1; code <= 25; ++code)
         allergies->AddItem(text(2911 + code), code);
 
+    const QList<QComboBox*> boxes{m_choice.queries,
+                                  m_choice.fields,
+                                  m_cboCategory,
+                                  m_cboGlass,
+                                  m_cboAlcohol,
+                                  m_cboExplicit,
+                                  m_cboModify,
+                                  m_lists[Ingredients].entry,
+                                  m_lists[Ingredients].joins,
+                                  m_lists[Techniques].entry,
+                                  m_lists[Techniques].joins,
+                                  m_lists[Nutrients].entry,
+                                  m_cboValues,
+                                  m_lists[Nutrients].joins,
+                                  m_cboRating,
+                                  m_cboCuisine,
+                                  m_cboMealType,
+                                  m_cboCourse,
+                                  m_cboEffort,
+                                  m_cboSeason,
+                                  m_cboTemperature,
+                                  m_lists[Allergies].entry,
+                                  m_lists[Allergies].joins};
+    attachFlatLooks(
+        boxes, {{m_lists[Ingredients].entry, 9288, 9289}, {m_lists[Techniques].entry, 9292, 9293}},
+        m_lists);
     TW3Lib::Application* application = library().application();
-    TW3Lib::Options* options = application ? application->Options() : nullptr;
-    if (options && options->PerformanceFlatCombos()) {
-        const bool tips = options->DropDownTips();
-        const QList<QComboBox*> boxes{m_choice.queries,
-                                      m_choice.fields,
-                                      m_cboCategory,
-                                      m_cboGlass,
-                                      m_cboAlcohol,
-                                      m_cboExplicit,
-                                      m_cboModify,
-                                      m_lists[Ingredients].entry,
-                                      m_lists[Ingredients].joins,
-                                      m_lists[Techniques].entry,
-                                      m_lists[Techniques].joins,
-                                      m_lists[Nutrients].entry,
-                                      m_cboValues,
-                                      m_lists[Nutrients].joins,
-                                      m_cboRating,
-                                      m_cboCuisine,
-                                      m_cboMealType,
-                                      m_cboCourse,
-                                      m_cboEffort,
-                                      m_cboSeason,
-                                      m_cboTemperature,
-                                      m_lists[Allergies].entry,
-                                      m_lists[Allergies].joins};
-        for (QComboBox* box : boxes) {
-            auto flat = std::make_unique<kvcmctl1::FlatControl>();
-            if (box == m_lists[Ingredients].entry)
-                flat->Attach(box, tips, true, text(9288), text(9289));
-            else if (box == m_lists[Techniques].entry)
-                flat->Attach(box, tips, true, text(9292), text(9293));
-            else
-                flat->Attach(box);
-            m_flat.push_back(std::move(flat));
-        }
-    }
-    if (options) {
-        for (ListKind kind : {Ingredients, Techniques})
-            static_cast<TypeAheadCombo*>(m_lists.at(kind).entry)
-                ->setDropDownWhenFilled(options->DropDown());
-    }
 
-    static const struct
-    {
-        const char* key;
-        int caption;
-        int width;
-    } columns[ListCount][4] = {{{"Ingredient", 1016, 270}, {"Condition", 3088, 70}},
-                               {{"Technique", 9406, 270}, {"Condition", 3088, 70}},
-                               {{"Allergy", 3106, 270}, {"Condition", 3088, 70}},
-                               {{"Nutrient", 2523, 155},
-                                {"Type", 30129, 95},
-                                {"Value", 7311, 60},
-                                {"Condition", 3088, 40}}};
-    for (int kind = 0; kind < ListCount; ++kind) {
-        for (const auto& column : columns[kind]) {
-            if (column.key)
-                m_lists.at(kind).grid->AddColumn(QLatin1String(column.key), text(column.caption), 0,
-                                                 -1, column.width);
-        }
-    }
-    m_grdList->setRedraw(false);
-    m_grdList->Clear(true);
-    m_grdList->setImageList(m_imgList16);
-    m_grdList->AddColumn(QStringLiteral("Flag"), QString(), 0, -1, 22);
-    m_grdList->AddColumn(QStringLiteral("Alcohol"), QString(), 0, -1, 22);
-    m_grdList->AddColumn(QStringLiteral("Name"), text(4273), 0, -1, 179);
-    m_grdList->AddColumn(QStringLiteral("Category"), text(4170), 0, -1, 125);
-    m_grdList->AddColumn(QStringLiteral("Glass"), text(4171), 0, -1, 125);
-    m_grdList->setRedraw(true);
+    addListColumns(m_lists[Ingredients], "Ingredient", 1016);
+    addListColumns(m_lists[Techniques], "Technique", 9406);
+    addListColumns(m_lists[Allergies], "Allergy", 3106);
+    addNutrientColumns(m_lists[Nutrients]);
+    addResultColumns();
 
     basRecipes::FillRecipeCategories(m_cboCategory);
     if (application) {
         Panels::basCombos::FillCombo(m_cboGlass, application->Glasses());
-        LoadNutrients();
+        loadNutrients(m_lists[Nutrients]);
         Panels::basCombos::FillCombo(m_cboCuisine, application->Cuisines());
         Panels::basCombos::FillCombo(m_cboMealType, application->MealTypes());
         Panels::basCombos::FillCombo(m_cboCourse, application->Courses());
@@ -645,7 +363,7 @@ void frmFind::fillLists()
             TW3Lib::Application* app = library().application();
             return app ? app->Ingredients() : nullptr;
         });
-        LoadSavedQueries();
+        loadSavedQueries(kRecipeItemType, QStringLiteral("name"));
     }
 }
 
@@ -664,35 +382,6 @@ void frmFind::addSections()
 
 // The nutrients after the four totals, indented by their level; a list that cannot be read
 // leaves the totals alone.
-void frmFind::LoadNutrients()
-{
-    auto* box = static_cast<SortedComboBox*>(m_lists[Nutrients].entry);
-    box->clear();
-    const int totals[] = {2675, 2676, 2677, 2678};
-    for (int entry = 0; entry < 4; ++entry)
-        box->AddItem(text(totals[entry]), 9901 + entry);
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Search> nutrients(application->NewSearch(
-        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
-        true));
-    if (!nutrients)
-        return;
-    connect(nutrients.get(), &TW3Lib::Search::SearchProgress, this,
-            [box, search = nutrients.get()](const QVariant& index, bool*, qint32) {
-                Platform::guardLoadStep(
-                    "add a nutrient to the list", "the next rows still come", [&] {
-                        const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                        const int level = Vb::CLng(row.value(QStringLiteral("Level")));
-                        box->AddItem(QString(4 * std::max(level, 0), QLatin1Char(' ')) +
-                                         Vb::CStr(row.value(QStringLiteral("Name"))),
-                                     Vb::CLng(row.value(QStringLiteral("ID"))));
-                    });
-            });
-    box->setUpdatesEnabled(false);
-    nutrients->StartSearch(true, true);
-    box->setUpdatesEnabled(true);
-}
-
 void frmFind::LoadTechniques()
 {
     TW3Lib::Application* application = library().application();
@@ -702,137 +391,22 @@ void frmFind::LoadTechniques()
     techniques->setListSource([this] { return m_techniques; });
 }
 
-void frmFind::LoadSavedQueries()
-{
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Search> queries(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        QStringLiteral("SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER "
-                       "BY name")
-            .arg(kRecipeItemType),
-        true));
-    if (!queries)
-        return;
-    connect(queries.get(), &TW3Lib::Search::StartSearchEvent, m_choice.queries, &QComboBox::clear);
-    connect(queries.get(), &TW3Lib::Search::SearchProgress, this,
-            [this, search = queries.get()](const QVariant& index, bool*, qint32) {
-                const auto row = TW3Lib::ResultRow::at(search->Results(), index);
-                m_choice.queries->AddItem(Vb::CStr(row.value(QStringLiteral("Name"))),
-                                          Vb::CLng(row.value(QStringLiteral("ID"))));
-            });
-    queries->StartSearch(true, true);
-    m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
-    queryChosen();
-}
-
-void frmFind::restoreMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const qint32 style = application->Options()->FindStyle();
-    const qint32 pattern = application->Options()->FindPattern();
-    if (style == 0 || style == 1) {
-        (style == 0 ? m_optWhole : m_optPattern)->setChecked(true);
-        patternChosen(style == 1);
-    }
-    if (pattern == 1)
-        m_optPatternStart->setChecked(true);
-    else if (pattern == 0)
-        m_optPatternAny->setChecked(true);
-    else if (pattern == 2)
-        m_optPatternEnd->setChecked(true);
-}
-
-void frmFind::storeMatching()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    TW3Lib::Options* options = application->Options();
-    if (m_optWhole->isChecked())
-        options->setFindStyle(0);
-    else if (m_optPattern->isChecked())
-        options->setFindStyle(1);
-    if (m_optPatternStart->isChecked())
-        options->setFindPattern(1);
-    else if (m_optPatternAny->isChecked())
-        options->setFindPattern(0);
-    else if (m_optPatternEnd->isChecked())
-        options->setFindPattern(2);
-}
-
 void frmFind::releaseSearches()
 {
     m_techniques = nullptr;
     m_techniqueSearch.reset();
-    m_query.reset();
-    // A search handed back belongs to the caller's bag now.
-    if (m_search && !m_handedBack)
-        delete m_search.data();
-    m_flat.clear();
+    releaseSearch();
 }
 
-void frmFind::showEvent(QShowEvent* event)
-{
-    FindDialogFrame::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    centreAndWatchKeys();
-    // The first activation: the saved searches when there are any, else the simple search.
-    if (m_choice.queries->count() == 0) {
-        m_choice.text->clear();
-        m_choice.options[1]->setChecked(true);
-    } else {
-        m_choice.options[0]->setChecked(true);
-    }
-    GoToStep(Choice);
-}
-
-// Closing by any way keeps the matching choices for the next opening.
-void frmFind::done(int result)
-{
-    Platform::guardCommand("keep the matching choices", "the window still closes",
-                           [&] { storeMatching(); });
-    FindDialogFrame::done(result);
-}
-
-void frmFind::closeEvent(QCloseEvent* event)
-{
-    if (m_searching) {
-        // The window never goes while its search is still delivering rows.
-        m_stopRequested = true;
-        event->ignore();
-        return;
-    }
-    FindDialogFrame::closeEvent(event);
-}
-
-// Escape is Cancel, and while the search runs it stops the search. Enter in the ingredient
-// and technique boxes adds the entry; in the ingredient join box it adds and goes on.
+// Enter in the ingredient and technique boxes adds the entry; in the ingredient join box it
+// adds and goes on.
 bool frmFind::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        // These boxes take a whole new value when they are entered.
-        for (QLineEdit* box : {m_txtAuthor, m_txtSource, m_txtServings, m_txtOccasion,
-                               m_txtPointsFrom, m_txtPointsTo}) {
-            if (watched == box)
-                Panels::basPanels::SelectText(box);
-        }
-    }
     if (event->type() != QEvent::KeyPress)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        if (m_searching)
-            m_stopRequested = true;
-        else
-            reject();
-        return true;
-    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return FindDialogFrame::eventFilter(watched, event);
+        return CriteriaFindDialog::eventFilter(watched, event);
     for (ListKind kind : {Ingredients, Techniques}) {
         const CriteriaList& list = m_lists.at(kind);
         if (watched == list.entry || watched == list.entry->lineEdit()) {
@@ -843,5 +417,5 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_lists[Ingredients].joins && m_lists[Ingredients].add->Enabled())
         addRow(Ingredients);
-    return FindDialogFrame::eventFilter(watched, event);
+    return CriteriaFindDialog::eventFilter(watched, event);
 }

@@ -1,48 +1,26 @@
 #pragma once
 
-#include "FindDialogFrame.h"
+#include "CriteriaFindDialog.h"
 
-#include <QPointer>
 #include <QVariantList>
 #include <array>
 #include <memory>
-#include <vector>
 
 class QButtonGroup;
-class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
-class Animation;
 class SortedComboBox;
-class TabControl;
-class TabControlTab;
 class TypeAheadCombo;
-class UpDown;
-class vbalGrid;
-class vbalImageList;
 class RecipeSearchStatement;
 
-namespace kvcmctl1 {
-class DateBox;
-class FlatButton;
-class FlatControl;
-} // namespace kvcmctl1
-
-namespace Panels {
-class LeaveChecks;
-}
-
 namespace TW3Lib {
-class Query;
 class Results;
 class Search;
 } // namespace TW3Lib
 
-// The recipe find dialog, in the find-dialog frame: its nine criteria pages, the search it
+// The recipe find dialog, on the criteria find dialog: its nine criteria pages, the search it
 // runs row by row and the recipes it lists. What the user typed reaches the statement only as
 // bound values.
-class frmFind : public Panels::FindDialogFrame
+class frmFind : public Panels::CriteriaFindDialog
 {
     Q_OBJECT
 
@@ -63,37 +41,15 @@ public:
     explicit frmFind(QWidget* parent = nullptr);
     ~frmFind() override;
 
-    bool criteriaFlag(Flag flag) const { return m_flags.at(flag); }
-    // The statement of the last search and its bound values.
-    QString statement() const;
-    QVariantList statementValues() const { return m_values; }
-    QString foundIds() const { return m_foundIds; }
+    bool criteriaFlag(Flag flag) const { return mark(flag); }
     // The help topic of the step or criteria page shown.
     qint32 helpContextId() const { return helpContext(); }
 
-    // The symbol of a comparison code 1..6, empty for others.
-    static QString GetOperatorSymbol(int code);
-
 protected:
     void readInputs() override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One of the four criteria lists: its entry box, join operator, buttons and grid.
-    struct CriteriaList
-    {
-        QComboBox* entry = nullptr;
-        SortedComboBox* joins = nullptr;
-        kvcmctl1::FlatButton* add = nullptr;
-        kvcmctl1::FlatButton* remove = nullptr;
-        kvcmctl1::FlatButton* removeAll = nullptr;
-        vbalGrid* grid = nullptr;
-        Flag flag = IngredientsFlag;
-        bool typed = false; // the entry is a completion box
-    };
     enum ListKind { Ingredients = 0, Techniques, Allergies, Nutrients, ListCount };
 
     // Building the window.
@@ -103,78 +59,35 @@ private:
     QWidget* buildMealPage();
     QWidget* buildExtraPage();
     QWidget* buildListPage(ListKind kind, const char* pageName);
-    QWidget* buildModifiedPage();
-    QWidget* buildOptionsPage();
-    void buildSearchingStep();
-    void buildResultStep();
-    void buildFinishStep();
     void connectControls();
-    void groupOptions(std::initializer_list<QRadioButton*> options);
 
     // Opening and closing.
-    void loadIcons();
     void fillLists();
     void addSections();
-    void LoadNutrients();
     void LoadTechniques();
-    void LoadSavedQueries();
-    void restoreMatching();
-    void storeMatching();
     void releaseSearches();
 
     // Criteria entry.
-    void setFlag(Flag flag, bool on);
+    void setFlag(Flag flag, bool on) { setMark(flag, on); }
     void updateRecipeFlag();
     void updateMealFlag();
     void updateExtraFlag();
-    void ShowCriteriaSummary();
     void ResetCriteria();
-    void EnableDateOptions();
-    void DisableDateOptions();
-    void modifiedChosen(bool files);
-    void patternChosen(bool pattern);
     void addRow(ListKind kind);
-    void removeRows(ListKind kind);
-    void removeAllRows(ListKind kind);
-    void followListButtons(ListKind kind);
     bool validateTyped(ListKind kind);
     static void offerEntries(QComboBox* box);
     bool numberOrBlank(QLineEdit* box);
     void updateNutrientAdd();
 
-    // Steps, saved searches and the search.
-    void clicked(NavButton which);
-    void GoToStep(int step);
-    void UpdateNavButtons(int step);
-    void focusStep(int step);
-    void findChosen(int option);
-    void queryChosen();
-    void deleteQuery();
-    void tabChosen(TabControlTab* tab);
-    void BuildSearch();
-    void addGeneralCriteria(RecipeSearchStatement& built);
-    void addDateCriterion(RecipeSearchStatement& built);
-    void addListCriteria(RecipeSearchStatement& built);
-    void runSearch(const QString& statement, const QVariantList& values);
-    void searchStarted();
-    void rowFound(const QVariant& index, bool* cancel);
-    void addFoundRow(const QVariant& index);
-    void searchEnded();
-    void finish();
-    void saveQuery();
-    bool advancedChosen() const;
-    int patternOffset() const;
+    // The statement of the search.
+    std::unique_ptr<Panels::SearchStatement> newStatement() override;
+    void addCriteria(Panels::SearchStatement& built) override;
+    void addGeneralCriteria(Panels::SearchStatement& built);
+    void addListCriteria(Panels::SearchStatement& built);
 
-    std::array<bool, FlagCount> m_flags{};
     std::array<CriteriaList, ListCount> m_lists{};
-    Panels::LeaveChecks* m_checks;
-
-    // Step 0.
-    ChoiceStep m_choice;
 
     // Step 1.
-    TabControl* m_tabAdvanced = nullptr;
-    QLabel* m_lblCriteria = nullptr;
     QWidget* m_pages[9] = {};
     QLineEdit* m_txtName = nullptr;
     SortedComboBox* m_cboCategory = nullptr;
@@ -194,55 +107,10 @@ private:
     SortedComboBox* m_cboSeason = nullptr;
     SortedComboBox* m_cboTemperature = nullptr;
     QLineEdit* m_txtOccasion = nullptr;
-    SortedComboBox* m_cboValues = nullptr;
-    QLineEdit* m_txtValue = nullptr;
-    QCheckBox* m_chkPercentage = nullptr;
-    QRadioButton* m_optAll = nullptr;
-    QRadioButton* m_optFiles = nullptr;
-    SortedComboBox* m_cboModify = nullptr;
-    QWidget* m_frame2 = nullptr;
-    QRadioButton* m_optBetween = nullptr;
-    QRadioButton* m_optMonth = nullptr;
-    QRadioButton* m_optDay = nullptr;
-    kvcmctl1::DateBox* m_dtpFrom = nullptr;
-    kvcmctl1::DateBox* m_dtpTo = nullptr;
-    QLabel* m_lblAnd = nullptr;
-    QLineEdit* m_txtMonth = nullptr;
-    UpDown* m_updMonth = nullptr;
-    QLabel* m_lblMonth = nullptr;
-    QLineEdit* m_txtDay = nullptr;
-    UpDown* m_updDay = nullptr;
-    QLabel* m_lblDay = nullptr;
-    QRadioButton* m_optWhole = nullptr;
-    QRadioButton* m_optPattern = nullptr;
-    QRadioButton* m_optPatternStart = nullptr;
-    QRadioButton* m_optPatternAny = nullptr;
-    QRadioButton* m_optPatternEnd = nullptr;
 
     // Steps 2 to 4.
-    Animation* m_anmFind = nullptr;
-    QPlainTextEdit* m_txtSearch = nullptr;
-    vbalGrid* m_grdList = nullptr;
-    vbalImageList* m_imgList16 = nullptr;
-    QWidget* m_pbxFound = nullptr;
-    QWidget* m_pbxNotFound = nullptr;
-    QLineEdit* m_txtQuery = nullptr;
 
     // State.
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flat;
     std::unique_ptr<TW3Lib::Search> m_techniqueSearch;
     TW3Lib::Results* m_techniques = nullptr;
-    std::unique_ptr<TW3Lib::Query> m_query;
-    QPointer<TW3Lib::Search> m_search;
-    QVariantList m_values;
-    QString m_foundIds;
-    bool m_canFinish = false;
-    bool m_stopRequested = false;
-    // From the searching step's showing to the end of its search: Cancel, Esc and the close
-    // box then only stop the search.
-    bool m_searching = false;
-    bool m_clipPlaying = false;
-    bool m_shown = false;
-    // The search went to the caller's bag, which owns it now.
-    bool m_handedBack = false;
 };

@@ -1,6 +1,5 @@
-// The criteria of the recipe find dialog: the flags that tell which sections hold a
-// criterion, the summary line under the pages, the four criteria lists and the checks of the
-// number boxes.
+// The criteria of the recipe find dialog: the flags of its own sections, the rows its four
+// criteria lists take and the checks of the number boxes.
 #include "frmFind.h"
 
 #include "DateBox.h"
@@ -24,35 +23,12 @@
 
 namespace {
 
-// The summary text of each flag, in the order of the flags.
-constexpr std::array<int, frmFind::FlagCount> kFindSummaryTexts{4002, 4013, 3010, 4076, 9400,
-                                                                2814, 7529, 7043, 3106};
-constexpr int kFindSummaryOpening = 3082;
-constexpr int kFindSummaryNone = 3083;
-
-// The column a list's rows keep their join word in.
-const QString kFindConditionColumn = QStringLiteral("Condition");
-
 bool findListHasChoice(const QComboBox* box)
 {
     return box->currentIndex() >= 0;
 }
 
 } // namespace
-
-QString frmFind::GetOperatorSymbol(int code)
-{
-    static const QStringList symbols{QStringLiteral("="),  QStringLiteral("<>"),
-                                     QStringLiteral("<"),  QStringLiteral(">"),
-                                     QStringLiteral("<="), QStringLiteral(">=")};
-    return code >= 1 && code <= symbols.size() ? symbols.at(code - 1) : QString();
-}
-
-void frmFind::setFlag(Flag flag, bool on)
-{
-    m_flags.at(flag) = on;
-    ShowCriteriaSummary();
-}
 
 void frmFind::updateRecipeFlag()
 {
@@ -75,26 +51,6 @@ void frmFind::updateExtraFlag()
                            findListHasChoice(m_cboSeason) || findListHasChoice(m_cboTemperature));
 }
 
-void frmFind::ShowCriteriaSummary()
-{
-    QString summary = text(kFindSummaryOpening) + QLatin1Char(' ');
-    bool any = false;
-    for (int flag = 0; flag < FlagCount; ++flag) {
-        if (!m_flags.at(flag))
-            continue;
-        any = true;
-        summary += QLatin1Char(' ') + text(kFindSummaryTexts.at(flag)) + QLatin1Char(',');
-    }
-    if (any) {
-        summary.chop(1);
-        summary.remove(QLatin1Char('&'));
-    } else {
-        summary = text(kFindSummaryOpening) + QLatin1Char(' ') + text(kFindSummaryNone);
-    }
-    m_lblCriteria->setText(summary);
-    navButton(Next)->setEnabledProperty(any);
-}
-
 void frmFind::ResetCriteria()
 {
     m_txtName->clear();
@@ -104,165 +60,43 @@ void frmFind::ResetCriteria()
              m_cboRating, m_cboCuisine, m_cboMealType, m_cboCourse, m_cboEffort, m_cboSeason,
              m_cboTemperature, m_lists[Allergies].entry, m_lists[Nutrients].entry})
         box->setCurrentIndex(-1);
-    removeAllRows(Ingredients);
-    m_cboModify->setCurrentIndex(1);
-    if (m_choice.queries->count() > 0) {
-        m_choice.queries->setCurrentIndex(0);
-        queryChosen();
-    }
-    m_dtpFrom->setValue(QDate::currentDate().addDays(-1));
-    m_dtpTo->setValue(QDate::currentDate());
-    DisableDateOptions();
-    m_cboModify->setEnabled(false);
-    m_frame2->setEnabled(false);
-    m_flags.fill(false);
-    ShowCriteriaSummary();
-    navButton(Next)->setEnabledProperty(false);
-}
-
-void frmFind::modifiedChosen(bool files)
-{
-    m_frame2->setEnabled(files);
-    m_cboModify->setEnabled(files);
-    if (files)
-        EnableDateOptions();
-    else
-        DisableDateOptions();
-    setFlag(ModifiedFlag, true);
-}
-
-void frmFind::EnableDateOptions()
-{
-    for (QWidget* option : {m_optBetween, m_optMonth, m_optDay})
-        option->setEnabled(true);
-    const bool between = m_optBetween->isChecked();
-    const bool months = m_optMonth->isChecked();
-    const bool days = m_optDay->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(m_dtpFrom), static_cast<QWidget*>(m_dtpTo),
-                             static_cast<QWidget*>(m_lblAnd)})
-        control->setEnabled(between);
-    for (QWidget* control : {static_cast<QWidget*>(m_txtMonth), static_cast<QWidget*>(m_updMonth),
-                             static_cast<QWidget*>(m_lblMonth)})
-        control->setEnabled(months);
-    for (QWidget* control : {static_cast<QWidget*>(m_txtDay), static_cast<QWidget*>(m_updDay),
-                             static_cast<QWidget*>(m_lblDay)})
-        control->setEnabled(days);
-}
-
-void frmFind::DisableDateOptions()
-{
-    for (QWidget* control : {static_cast<QWidget*>(m_optBetween), static_cast<QWidget*>(m_optMonth),
-                             static_cast<QWidget*>(m_optDay), static_cast<QWidget*>(m_dtpFrom),
-                             static_cast<QWidget*>(m_dtpTo), static_cast<QWidget*>(m_lblAnd),
-                             static_cast<QWidget*>(m_txtMonth), static_cast<QWidget*>(m_updMonth),
-                             static_cast<QWidget*>(m_lblMonth), static_cast<QWidget*>(m_txtDay),
-                             static_cast<QWidget*>(m_updDay), static_cast<QWidget*>(m_lblDay)})
-        control->setEnabled(false);
-}
-
-void frmFind::patternChosen(bool pattern)
-{
-    for (QRadioButton* option : {m_optPatternStart, m_optPatternAny, m_optPatternEnd})
-        option->setEnabled(pattern);
-    if (pattern && !m_optPatternStart->isChecked() && !m_optPatternAny->isChecked() &&
-        !m_optPatternEnd->isChecked())
-        m_optPatternStart->setChecked(true);
-    setFlag(OptionsFlag, true);
+    removeAllRows(m_lists[Ingredients]);
+    resetCriteria();
 }
 
 void frmFind::addRow(ListKind kind)
 {
     CriteriaList& list = m_lists.at(kind);
-    const QString join =
-        list.joins->currentIndex() == 0 ? QStringLiteral("AND") : QStringLiteral("OR");
-    int entry = -1;
-    if (list.typed) {
-        auto* box = static_cast<TypeAheadCombo*>(list.entry);
-        entry = box->shownIndex();
-        const QString typed = box->currentText().trimmed();
-        if (entry < 0 && !typed.isEmpty())
-            entry = Panels::basCombos::FindComboItem(box, typed, true);
-    } else {
-        entry = list.entry->currentIndex();
-        if (entry < 0) {
-            QApplication::beep();
-            return;
-        }
+    const int entry = chosenEntry(list);
+    if (entry < 0 && !list.typed) {
+        QApplication::beep();
+        return;
     }
     if (entry >= 0) {
         const auto* box = static_cast<const SortedComboBox*>(list.entry);
         vbalGrid* grid = list.grid;
         grid->setRedraw(false);
-        if (grid->Rows() > 0)
-            grid->setCellText(grid->Rows(), kFindConditionColumn, join);
-        const int row = grid->AddRow();
         const QString name = list.typed ? box->itemText(entry) : box->itemText(entry).trimmed();
-        grid->setCellText(row, 1, name);
-        grid->setCellItemData(row, 1, box->ItemData(entry));
+        const int row = appendListRow(list, name, box->ItemData(entry));
         if (kind == Nutrients) {
             grid->setCellText(row, 2, m_cboValues->currentText());
             grid->setCellItemData(row, 2, m_cboValues->ItemData(m_cboValues->currentIndex()));
             grid->setCellText(row, 3, m_txtValue->text());
         }
-        grid->setCellText(row, kFindConditionColumn, QString());
         grid->setRedraw(true);
     }
     list.add->setEnabledProperty(false);
-    followListButtons(kind);
-}
-
-void frmFind::removeRows(ListKind kind)
-{
-    vbalGrid* grid = m_lists.at(kind).grid;
-    grid->setRedraw(false);
-    for (int row = grid->Rows(); row >= 1; --row) {
-        if (grid->CellSelected(row, 1))
-            grid->RemoveRow(row);
-    }
-    if (grid->Rows() > 0)
-        grid->setCellText(grid->Rows(), kFindConditionColumn, QString());
-    grid->setRedraw(true);
-    followListButtons(kind);
-}
-
-void frmFind::removeAllRows(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    list.grid->setRedraw(false);
-    list.grid->Clear();
-    list.grid->setRedraw(true);
-    list.remove->setEnabledProperty(false);
-    list.removeAll->setEnabledProperty(false);
-    setFlag(list.flag, false);
-}
-
-void frmFind::followListButtons(ListKind kind)
-{
-    CriteriaList& list = m_lists.at(kind);
-    list.remove->setEnabledProperty(list.grid->SelectedRow() > 0);
-    list.removeAll->setEnabledProperty(list.grid->Rows() > 0);
-    setFlag(list.flag, list.grid->Rows() > 0);
+    followListButtons(list);
 }
 
 // Leaving a completion box: a text that names an entry chooses it; one that names none keeps
 // the focus.
 bool frmFind::validateTyped(ListKind kind)
 {
-    CriteriaList& list = m_lists.at(kind);
-    auto* box = static_cast<TypeAheadCombo*>(list.entry);
-    const QString typed = box->currentText().trimmed();
-    bool passed = true;
-    if (!typed.isEmpty() && box->shownIndex() < 0) {
-        const int found = Panels::basCombos::FindComboItem(box, typed, true);
-        if (found >= 0) {
-            box->setCurrentIndex(found);
-        } else {
-            passed = false;
-            offerEntries(box);
-        }
-    }
-    list.add->setEnabledProperty(box->shownIndex() >= 0);
-    return passed;
+    if (chooseTyped(m_lists.at(kind)))
+        return true;
+    offerEntries(m_lists.at(kind).entry);
+    return false;
 }
 
 // A name that names no entry is answered, not ignored: once the focus is back in the box, its
