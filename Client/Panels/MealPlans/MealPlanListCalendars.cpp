@@ -429,15 +429,15 @@ std::pair<QDate, QDate> MealPlanList::calendarRange() const
     return {m_wvwWeek->FirstDay().date(), m_wvwWeek->LastDay().date()};
 }
 
-// The month's selected day (the first before any click; a day the month lacks is its last,
-// so a day kept from a longer month never falls outside it) or the week's; in the list the
-// selected row's day.
+// The month's selected day (a day the month lacks is its last, so a day kept from a longer
+// month never falls outside it) or the week's; in the list the selected row's day. Before any
+// day is clicked the month's own date stands for it, as it opens on today.
 qint32 MealPlanList::GetSelectedPlan(QDate* day) const
 {
     if (m_viewMode == ViewMonth) {
         const QDate month = m_mvwMonth->Value().date();
-        if (m_selectedDay < 0) {
-            // A double click beside the days left no day: the month's own date stands for it.
+        if (m_selectedDay <= 0) {
+            // No day clicked yet, or a double click beside the days: the month's own date.
             if (day)
                 *day = month;
             return 0;

@@ -645,6 +645,17 @@ TEST_F(MealPlanListTest, TheSelectedDayOfALongerMonthBecomesTheLastDayOfTheNext)
     EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), day(4, 30));
 }
 
+// Before any day of the month is clicked, New starts the plan on the month's own date (the
+// day it opened on), not on the first of the month.
+TEST_F(MealPlanListTest, NewBeforeAnyClickStartsOnTheMonthsOwnDay)
+{
+    MealPlanList& list = makeList();
+    showCalendar(list, MealPlanList::ViewMonth, day(3, 19));
+    QTest::mouseClick(list.newButton(), Qt::LeftButton);
+    ASSERT_EQ(m_tasks.size(), 1);
+    EXPECT_EQ(m_tasks.last().values["Date"].toDateTime().date(), day(3, 19));
+}
+
 // Today opens the plan of the day in the editor; a day without one says so in place of the
 // calendars.
 TEST_F(MealPlanListTest, TodayOpensTheDaysPlanOrSaysThereIsNone)
