@@ -1,0 +1,218 @@
+#include "ShoppingReconcile.h"
+#include "ReconcileForm.h"
+#include "ShoppingPanelFixture.h"
+
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
+#include <FlatButton.h>
+#include <Hyperlink.h>
+#include <Options.h>
+#include <Quantities.h>
+#include <ShoppingListIngredient.h>
+#include <vbalCommandBar.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+
+using pnlShopping::ShoppingReconcile;
+using ReconcileMark = ShoppingReconcileLines::Mark;
+
+namespace {
+
+constexpr qint32 kReconcileTestKilogram = 72;
+
+} // namespace
+
+// A stored list shown with fractions: one and a half kilograms of oat flakes and two of rice,
+// both costed; salt without a cost; beans in a unit they cannot be measured in.
+class ShoppingReconcileTest : public ShoppingPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        ShoppingPanelTest::SetUp();
+        application().Options()->setQuantitySystem(TW3Lib::basServer::twQuantityFraction);
+        auto made = shoppingList();
+        made->setName(QStringLiteral("Saturday market"));
+        made->setCategoryID(category);
+        const auto add = [&](const QString& name, double cost, double quantity, qint32 unitId) {
+            auto what = ingredient(name);
+            ids[name] = what->ID();
+            made->Ingredients()->Add(what.get(), cost, quantity, unitId);
+        };
+        add(QStringLiteral("Oat flakes"), 2, 1.5, kReconcileTestKilogram);
+        add(QStringLiteral("Rice"), 3, 2, kReconcileTestKilogram);
+        add(QStringLiteral("Salt"), 0, 1, kReconcileTestKilogram);
+        add(QStringLiteral("Beans"), 1, 1, unit);
+        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
+        listId = made->ID();
+        panel = makePanel<ShoppingReconcile>("pnlShopping_ShoppingReconcile");
+    }
+
+    // Shows the list as stored now, as the list of shopping lists hands it over.
+    void showStored()
+    {
+        list = shoppingList(listId);
+        bag.Clear();
+        bag.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list.get()));
+        panel->Refresh(&bag);
+    }
+    int rowOf(const QString& name) const
+    {
+        for (int row = 1; row <= panel->grid()->Rows(); ++row) {
+            if (panel->grid()->CellText(row, QStringLiteral("Ingredient")).toString() == name)
+                return row;
+        }
+        return 0;
+    }
+    int markOf(const QString& name) const { return panel->lines().markOf(rowOf(name)); }
+    double stock(const QString& name)
+    {
+        return scalar(
+                   database(),
+                   QStringLiteral("SELECT COALESCE(SUM(qty_dec), 0) FROM cabinet WHERE ing_id = ?"),
+                   {ids[name]})
+            .toDouble();
+    }
+    void clickTick(const QString& name)
+    {
+        int left = 0, top = 0, width = 0, height = 0;
+        ASSERT_TRUE(panel->grid()->CellBoundary(rowOf(name), QStringLiteral("Checkbox"), left, top,
+                                                width, height));
+        QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
+                          QPoint(left + 5, top + height / 2));
+    }
+    CommandBarButton* menuButton(const char* key) const
+    {
+        return m_host.menu->Buttons()->Item(QLatin1String(key));
+    }
+
+    std::map<QString, qint32> ids;
+    qint32 listId = 0;
+    std::unique_ptr<TW3Lib::ShoppingList> list;
+    ShoppingReconcile* panel = nullptr;
+};
+
+// Costed valid lines come ticked, the others cannot be booked; the tick cell toggles only
+// those that can, and the reconcile button follows whether any row is ticked.
+TEST_F(ShoppingReconcileTest, LinesComeTickedWhenBookableAndTheTickCellToggles)
+{
+    panel->show();
+    showStored();
+    ASSERT_EQ(panel->grid()->Rows(), 4);
+    EXPECT_EQ(panel->titleLink()->Text(), QStringLiteral("Reconcile Saturday market"));
+    EXPECT_EQ(markOf(QStringLiteral("Oat flakes")), ReconcileMark::Ticked);
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
+    EXPECT_EQ(markOf(QStringLiteral("Salt")), ReconcileMark::Unbookable);
+    EXPECT_EQ(markOf(QStringLiteral("Beans")), ReconcileMark::Unbookable);
+    EXPECT_TRUE(panel->grid()
+                    ->CellFont(rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"))
+                    .strikeOut());
+    EXPECT_FALSE(panel->grid()
+                     ->CellFont(rowOf(QStringLiteral("Salt")), QStringLiteral("Ingredient"))
+                     .strikeOut());
+
+    clickTick(QStringLiteral("Rice"));
+    clickTick(QStringLiteral("Salt"));
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Unticked);
+    EXPECT_EQ(markOf(QStringLiteral("Salt")), ReconcileMark::Unbookable);
+    EXPECT_EQ(panel->grid()->SelectedRow(), rowOf(QStringLiteral("Salt")));
+    EXPECT_TRUE(panel->reconcileButton()->Enabled());
+    clickTick(QStringLiteral("Oat flakes"));
+    EXPECT_FALSE(panel->reconcileButton()->Enabled());
+    clickTick(QStringLiteral("Rice"));
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
+}
+
+// Booking the ticked lines books the fraction as 1.5 and leaves the unticked line; the list
+// shown again, even read afresh from storage, shows the booked lines booked, and booking the
+// ticked lines once more books nothing twice.
+TEST_F(ShoppingReconcileTest, BookedLinesStayBookedAfterARefreshAndAreNeverBookedTwice)
+{
+    panel->show();
+    showStored();
+    clickTick(QStringLiteral("Rice"));
+    panel->ReconcileTicked();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Oat flakes")), 1.5);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 0);
+    EXPECT_EQ(markOf(QStringLiteral("Oat flakes")), ReconcileMark::Booked);
+
+    for (int again = 0; again < 2; ++again) {
+        if (again == 0)
+            panel->Refresh(&bag); // the same list object
+        else
+            showStored(); // read afresh
+        EXPECT_EQ(markOf(QStringLiteral("Oat flakes")), ReconcileMark::Booked) << again;
+        EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked) << again;
+        panel->grid()->setSelectedRow(rowOf(QStringLiteral("Oat flakes")));
+        EXPECT_EQ(panel->ReconcileLine(rowOf(QStringLiteral("Oat flakes")), true), 0);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("Oat flakes")), 1.5) << again;
+    }
+    panel->ReconcileTicked();
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Oat flakes")), 1.5);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 2);
+}
+
+// Booked rows hide while "reconciled" is unchecked; a hidden ticked row still counts for the
+// reconcile button and is booked, and the total counts the shown rows only.
+TEST_F(ShoppingReconcileTest, ViewsHideBookedRowsAndTheTotalCountsShownRows)
+{
+    panel->show();
+    showStored();
+    EXPECT_TRUE(panel->totalLabel()->text().endsWith(QLocale().toCurrencyString(10.0)))
+        << panel->totalLabel()->text().toStdString();
+    CommandBarButton* booked = menuButton("popShoppingReconcileView_Reconciled");
+    ASSERT_NE(booked, nullptr);
+    EXPECT_TRUE(booked->Checked());
+    EXPECT_EQ(panel->ReconcileLine(rowOf(QStringLiteral("Oat flakes")), true), 0);
+    EXPECT_TRUE(panel->grid()->RowVisible(rowOf(QStringLiteral("Oat flakes"))));
+    booked->setChecked(false);
+    panel->ButtonClick(booked);
+    EXPECT_FALSE(panel->grid()->RowVisible(rowOf(QStringLiteral("Oat flakes"))));
+    booked->setChecked(true);
+    panel->ButtonClick(booked);
+    EXPECT_TRUE(panel->grid()->RowVisible(rowOf(QStringLiteral("Oat flakes"))));
+
+    panel->ButtonClick(menuButton("popShoppingReconcileView_Invalid"));
+    EXPECT_FALSE(panel->grid()->RowVisible(rowOf(QStringLiteral("Rice"))));
+    EXPECT_TRUE(panel->grid()->RowVisible(rowOf(QStringLiteral("Beans"))));
+    EXPECT_TRUE(panel->reconcileButton()->Enabled());
+    panel->ReconcileTicked();
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 2);
+    panel->ButtonClick(menuButton("popShoppingReconcileView_All"));
+}
+
+// Without a list the panel shows none: an empty grid, the plain title, a zero total and no
+// delete; the entry form shows under the grid while its box is ticked.
+TEST_F(ShoppingReconcileTest, WithoutAListNothingShowsAndTheFormFollowsItsBox)
+{
+    panel->show();
+    showStored();
+    panel->formCheck()->click();
+    EXPECT_FALSE(panel->entry()->isHidden());
+    EXPECT_LT(panel->grid()->geometry().bottom(), panel->entry()->y());
+    EXPECT_EQ(panel->entry()->width(), panel->grid()->width() + 2);
+    Parameters other;
+    other.Add(QStringLiteral("Recipe"), 1);
+    panel->Refresh(&other);
+    EXPECT_EQ(panel->grid()->Rows(), 0);
+    EXPECT_FALSE(panel->formCheck()->isChecked());
+    EXPECT_TRUE(panel->entry()->isHidden());
+    EXPECT_EQ(panel->titleLink()->Text(), QStringLiteral("New Shopping List"));
+    EXPECT_TRUE(panel->totalLabel()->text().endsWith(QLocale().toCurrencyString(0.0)));
+    vbalExplorerBarCtl* pane = panel->findChild<vbalExplorerBarCtl*>(QStringLiteral("expTasks"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->Bars()
+                     ->Item(QStringLiteral("barCommon"))
+                     ->Items()
+                     ->Item(QStringLiteral("itmDelete"))
+                     ->Enabled());
+}
