@@ -60,6 +60,7 @@ constexpr int kReconcileGridTop = 52;
 constexpr int kReconcileTotalsHeight = 18;
 constexpr int kReconcileFormHeight = 153;
 constexpr int kReconcileMenuAbove = 51;
+constexpr int kReconcileTotalWidth = 300;
 
 // The panel's own pictures by key, in the order of the row marks.
 struct ReconcilePicture
@@ -103,7 +104,7 @@ ShoppingReconcile::ShoppingReconcile(QWidget* parent)
       m_grdIngredients(place<vbalGrid>(this, "grdIngredients",
                                        QRect(kReconcileGridLeft, kReconcileGridTop, 560, 400))),
       m_pbxTotals(place<QWidget>(this, "pbxTotals", QRect(kReconcileGridLeft, 452, 560, 18))),
-      m_lblTotal(place<QLabel>(m_pbxTotals, "lblTotal", QRect(0, 2, 540, 15))),
+      m_lblTotal(place<QLabel>(m_pbxTotals, "lblTotal", QRect(0, 2, kReconcileTotalWidth, 15))),
       m_recForm(new ReconcileForm(this)),
       m_cmdOK(place<kvcmctl1::FlatButton>(this, "cmdOK", QRect(163, 564, 77, 21), 9217)),
       m_cmdReconcile(
@@ -483,7 +484,9 @@ void ShoppingReconcile::arrangeControls()
     m_recForm->resize(gridWidth + 2, kReconcileFormHeight);
     m_pbxTotals->setGeometry(m_grdIngredients->x(), m_pbxTotals->y(), gridWidth,
                              kReconcileTotalsHeight);
-    m_lblTotal->move(qMax(0, gridWidth - m_lblTotal->width() - 20), m_lblTotal->y());
+    const int labelWidth = qMax(0, qMin(kReconcileTotalWidth, gridWidth - 24));
+    m_lblTotal->setGeometry(gridWidth - labelWidth - 20, m_lblTotal->y(), labelWidth,
+                            m_lblTotal->height());
     m_chrome.expTasks->setGeometry(0, m_chrome.neoTitle->height(), m_chrome.expTasks->width(),
                                    qMax(0, h - m_chrome.neoTitle->height()));
     m_cmdOK->move(m_cmdOK->x(), h - m_cmdOK->height() - 10);
