@@ -170,6 +170,7 @@ void ShoppingReconcile::connectControls()
 {
     connect(m_cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { emit Done(); });
     connect(m_cmdReconcile, &kvcmctl1::FlatButton::Click, this, [this] {
+        keepFocus();
         Panels::basMenu::ShowPopupAt(this, services().hostMenu(), m_cmdReconcile->x(),
                                      m_cmdReconcile->y() - kReconcileMenuAbove,
                                      QStringLiteral("popShoppingReconcileType"));
@@ -491,7 +492,8 @@ void ShoppingReconcile::arrangeControls()
                                    qMax(0, h - m_chrome.neoTitle->height()));
     m_cmdOK->move(m_cmdOK->x(), h - m_cmdOK->height() - 10);
     m_cmdReconcile->move(m_cmdReconcile->x(), m_cmdOK->y());
-    m_recForm->move(m_recForm->x(), h - kReconcileFormHeight - 10);
+    // The form stands above Done and Reconcile, which stay in reach while it shows.
+    m_recForm->move(m_recForm->x(), m_cmdOK->y() - kReconcileFormHeight - 6);
     const int bottom = m_chkForm->isChecked() ? m_recForm->y() : m_cmdOK->y();
     const int gridHeight = qMax(40, bottom - m_grdIngredients->y() - kReconcileTotalsHeight - 10);
     m_grdIngredients->resize(gridWidth, gridHeight);

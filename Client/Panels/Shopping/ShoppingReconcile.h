@@ -91,6 +91,7 @@ private:
     void formToggled();
     void taskItemClicked(ExplorerBarItem* item);
     void showPopupBelow(const QString& menu, QWidget* below);
+    void keepFocus();
     void gridPressed(int button, int x, int y);
     void drawTotalRule(QPainter* painter);
     void entryConfirmed();

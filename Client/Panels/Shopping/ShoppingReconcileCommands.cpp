@@ -36,6 +36,7 @@ constexpr qint32 kReconcileTextColour = static_cast<qint32>(0x80000012);
 constexpr qint32 kReconcileRedColour = 0xFF;
 constexpr int kReconcileTickColumn = 4;
 constexpr qint32 kReconcileRowFailedText = 8215;
+constexpr qint32 kReconcileBookAgainText = 47970;
 
 // The hourglass while a booking runs, restored however it ends.
 struct ReconcileBusyCursor
@@ -73,10 +74,19 @@ void ShoppingReconcile::taskItemClicked(ExplorerBarItem* item)
 
 void ShoppingReconcile::showPopupBelow(const QString& menu, QWidget* below)
 {
+    keepFocus();
     Platform::guardCommand("reconcile menu", "the menu does not show", [&] {
         Panels::basMenu::ShowPopupAt(this, services().hostMenu(), below->x(),
                                      below->y() + below->height(), menu);
     });
+}
+
+// The main window hands a chosen menu entry to the panel that holds the focus; a button or a
+// link that takes no focus leaves it where a dialog put it back, so the grid takes it.
+void ShoppingReconcile::keepFocus()
+{
+    if (!isAncestorOf(QApplication::focusWidget()))
+        m_grdIngredients->setFocus();
 }
 
 void ShoppingReconcile::ButtonClick(CommandBarButton* button)
@@ -195,9 +205,11 @@ void ShoppingReconcile::gridPressed(int button, int x, int y)
     }
     SelectLine(row);
     m_grdIngredients->setRedraw(true);
-    if (button == 2)
+    if (button == 2) {
+        keepFocus();
         Panels::basMenu::ShowPopupAt(m_grdIngredients, services().hostMenu(), x, y,
                                      QStringLiteral("popShoppingReconcileIngredient"));
+    }
 }
 
 void ShoppingReconcile::SelectLine(int row)
@@ -228,9 +240,18 @@ void ShoppingReconcile::EditLine(int row, int column)
         return;
     if (!m_line)
         SelectLine(row);
-    ShoppingListIngredient* line = m_line;
+    QPointer<ShoppingListIngredient> line = m_line;
     if (!line)
         return;
+    // Both ways of editing can book; a line booked already is booked again only on request.
+    if (m_lines.markOf(row) == Lines::Booked) {
+        const Platform::LifeGuard asking(this);
+        const bool again =
+            services().ask(kReconcileBookAgainText, Panels::PanelServices::Buttons::YesNo) ==
+            Platform::MessageAnswer::Yes;
+        if (!asking.alive() || !again || !line)
+            return;
+    }
     if (m_chkForm->isChecked()) {
         m_recForm->ShowFormControls(true);
         m_recForm->setIngredient(line);
@@ -244,7 +265,10 @@ void ShoppingReconcile::EditLine(int row, int column)
     bag->Add(QStringLiteral("PurchaseDate"), m_lines.purchasedOf(row));
     const Platform::LifeGuard guard(this);
     const bool answered = raiseForm(QStringLiteral("FormAdvancedReconcile"));
-    if (!guard.alive() || !answered || !m_list)
+    if (!guard.alive())
+        return;
+    m_grdIngredients->setFocus();
+    if (!answered || !m_list)
         return;
     bag = OwnParameters();
     m_customMeasures = Vb::CBool(bag->valueOr(QStringLiteral("CustomMeasures"), m_customMeasures));

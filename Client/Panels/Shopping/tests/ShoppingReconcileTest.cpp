@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
+#include <QSignalSpy>
 
 using pnlShopping::ShoppingReconcile;
 using ReconcileMark = ShoppingReconcileLines::Mark;
@@ -215,4 +216,124 @@ TEST_F(ShoppingReconcileTest, WithoutAListNothingShowsAndTheFormFollowsItsBox)
                      ->Items()
                      ->Item(QStringLiteral("itmDelete"))
                      ->Enabled());
+}
+
+// The selected line is booked from the reconcile button's menu; a line that cannot be booked
+// is not offered there.
+TEST_F(ShoppingReconcileTest, TheSelectedLineIsBookedFromTheMenu)
+{
+    panel->show();
+    showStored();
+    CommandBarButton* selected = menuButton("popShoppingReconcileType_Ingredient");
+    ASSERT_NE(selected, nullptr);
+    QTest::mouseClick(
+        panel->grid()->viewport(), Qt::LeftButton, {}, QPoint(60, 0) + [this] {
+            int left = 0, top = 0, width = 0, height = 0;
+            panel->grid()->CellBoundary(rowOf(QStringLiteral("Salt")), QStringLiteral("Ingredient"),
+                                        left, top, width, height);
+            return QPoint(left, top + height / 2);
+        }());
+    EXPECT_FALSE(selected->isEnabled());
+    QTest::mouseClick(
+        panel->grid()->viewport(), Qt::LeftButton, {}, QPoint(60, 0) + [this] {
+            int left = 0, top = 0, width = 0, height = 0;
+            panel->grid()->CellBoundary(rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"),
+                                        left, top, width, height);
+            return QPoint(left, top + height / 2);
+        }());
+    ASSERT_TRUE(selected->isEnabled());
+    panel->ButtonClick(selected);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 2);
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Booked);
+    EXPECT_FALSE(selected->isEnabled());
+}
+
+// A double click on a line asks the advanced dialog with the line and its purchase date: a
+// cancel leaves the row, an answer without a booking refills it with the chosen date, and one
+// that booked marks it booked. A double click on the tick cell asks nothing.
+TEST_F(ShoppingReconcileTest, TheAdvancedDialogsAnswerRefillsOrBooksTheRow)
+{
+    panel->show();
+    showStored();
+    QStringList asked;
+    int answer = 0; // 0 cancel, 1 not booked, 2 booked
+    const QDateTime chosen(QDate(2026, 3, 14), QTime(9, 0));
+    QObject::connect(panel, &Panels::PanelControl::Form, panel,
+                     [&](const QString& name, Parameters* given, bool* cancel, QVariant*) {
+                         asked << name + QLatin1Char(':') +
+                                      given->valueOr(QStringLiteral("Ingredient"))
+                                          .value<QObject*>()
+                                          ->property("Key")
+                                          .toString();
+                         *cancel = answer == 0;
+                         given->Clear();
+                         given->Add(QStringLiteral("Reconciled"), answer == 2);
+                         given->Add(QStringLiteral("CustomMeasures"), true);
+                         given->Add(QStringLiteral("PurchaseDate"), chosen);
+                     });
+    const auto doubleClickCell = [this](const char* column) {
+        int left = 0, top = 0, width = 0, height = 0;
+        ASSERT_TRUE(panel->grid()->CellBoundary(rowOf(QStringLiteral("Rice")),
+                                                QLatin1String(column), left, top, width, height));
+        const QPoint at(left + 5, top + height / 2);
+        QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClickCell("Checkbox");
+    EXPECT_TRUE(asked.isEmpty());
+    doubleClickCell("Ingredient"); // the tick cell's clicks ticked it off and on again
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().startsWith(QStringLiteral("FormAdvancedReconcile:")));
+    EXPECT_NE(panel->lines().purchasedOf(rowOf(QStringLiteral("Rice"))).date(), chosen.date());
+    EXPECT_EQ(panel->grid()->SelectedRow(), rowOf(QStringLiteral("Rice")));
+
+    answer = 1;
+    doubleClickCell("Ingredient");
+    EXPECT_EQ(panel->lines().purchasedOf(rowOf(QStringLiteral("Rice"))).date(), chosen.date());
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
+    answer = 2;
+    doubleClickCell("Ingredient");
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Booked);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 0) << "the dialog books, not the panel";
+
+    // A booked line is offered for booking again only when the user says so.
+    messages.clear();
+    messages.setAnswer(Platform::MessageAnswer::No);
+    doubleClickCell("Ingredient");
+    EXPECT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(asked.size(), 3);
+    messages.setAnswer(Platform::MessageAnswer::Yes);
+    doubleClickCell("Ingredient");
+    EXPECT_EQ(asked.size(), 4);
+}
+
+// Esc leaves the panel until the entry form edits a line; from then on Esc cancels the form's
+// edit, and Enter in the form confirms its values without booking them.
+TEST_F(ShoppingReconcileTest, EscAndEnterFollowTheEntryForm)
+{
+    m_host.show();
+    panel->show();
+    QTRY_VERIFY(panel->entry()->ShowOKCancel());
+    showStored();
+    QSignalSpy done(panel, &Panels::PanelControl::Done);
+    QTest::keyClick(panel->grid(), Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 1);
+
+    panel->formCheck()->click();
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(panel->grid()->CellBoundary(
+        rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"), left, top, width, height));
+    const QPoint at(left + 5, top + height / 2);
+    QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(panel->entry()->okButton()->isHidden());
+    QSignalSpy confirmed(panel->entry(), &pnlShopping::ReconcileForm::OKClicked);
+    QSignalSpy booked(panel->entry(), &pnlShopping::ReconcileForm::Reconciled);
+    panel->entry()->okButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(booked.count(), 0);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 0);
+    EXPECT_EQ(confirmed.count(), panel->entry()->IsOKEnabled() ? 1 : 0);
+    QTest::keyClick(panel->grid(), Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 1) << "Esc cancels the form's edit instead";
 }
