@@ -337,3 +337,26 @@ TEST_F(ShoppingReconcileTest, EscAndEnterFollowTheEntryForm)
     QTest::keyClick(panel->grid(), Qt::Key_Escape);
     EXPECT_EQ(done.count(), 1) << "Esc cancels the form's edit instead";
 }
+
+// A booking that cannot be stored is told and stops the run there: that line stays ticked, the
+// later ones are not booked, and the run does not report success.
+TEST_F(ShoppingReconcileTest, AFailedBookingStopsTheRunAtThatLine)
+{
+    execute(QStringLiteral("CREATE TRIGGER refuse_oats BEFORE INSERT ON cabinet WHEN "
+                           "NEW.ing_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(ids[QStringLiteral("Oat flakes")]));
+    panel->show();
+    showStored();
+    ASSERT_LT(rowOf(QStringLiteral("Oat flakes")), rowOf(QStringLiteral("Rice")));
+    QStringList status;
+    QObject::connect(panel, &Panels::PanelControl::Stat, panel,
+                     [&status](const QString& text, qint16) { status << text; });
+    panel->ReconcileTicked();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("The item could not be booked into the pantry."));
+    EXPECT_EQ(markOf(QStringLiteral("Oat flakes")), ReconcileMark::Ticked);
+    EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 0);
+    EXPECT_EQ(status, QStringList{QStringLiteral("Reconciling the ticked items...")});
+}
