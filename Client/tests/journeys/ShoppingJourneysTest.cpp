@@ -270,6 +270,7 @@ TEST_F(ShoppingJourneys, AReconciledLineStaysBookedWhenTheListIsReconciledAgain)
     ASSERT_TRUE(waitFor([] { return !OnScreen::find("Reconcile Pantry top-up").isValid(); }));
     openReconcile();
     EXPECT_FALSE(reconcileEnabled()) << "the booked line is not offered for booking again";
+    picture(QStringLiteral("shopping_reconcile_reopened"));
     QString view;
     for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::windows().value(0))) {
         if (spot.text.startsWith(QStringLiteral("Showing ")))
