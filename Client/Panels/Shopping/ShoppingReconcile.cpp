@@ -317,7 +317,6 @@ void ShoppingReconcile::loadSettings()
         std::lround(Vb::Val(readReconcileSetting(options, QStringLiteral("Measurements")))));
     m_measureSystem = measures != 0 ? measures : 1;
     m_chkForm->setChecked(Vb::Val(readReconcileSetting(key, QStringLiteral("ShowForm"))) != 0);
-    formToggled();
     const auto orDefault = [&key](const char* name, const QString& fallback) {
         const QString stored = readReconcileSetting(key, QLatin1String(name)).trimmed();
         return stored.isEmpty() ? fallback : stored;
@@ -326,6 +325,8 @@ void ShoppingReconcile::loadSettings()
                     orDefault("SortOrder", kReconcileOrders.first()),
                     orDefault("Filter", kReconcileViews.first()),
                     orDefault("Show", kReconcileColumnSets.first()));
+    // The layout follows the form's box and sizes the columns of the stored set.
+    formToggled();
     checkMenu();
     vbalCommandBar* menu = services().hostMenu();
     if (CommandBarButton* booked =

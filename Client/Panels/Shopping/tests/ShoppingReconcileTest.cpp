@@ -12,6 +12,7 @@
 #include <Hyperlink.h>
 #include <Options.h>
 #include <Quantities.h>
+#include <Registry.h>
 #include <ShoppingListIngredient.h>
 #include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
@@ -359,4 +360,40 @@ TEST_F(ShoppingReconcileTest, AFailedBookingStopsTheRunAtThatLine)
     EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 0);
     EXPECT_EQ(status, QStringList{QStringLiteral("Reconciling the ticked items...")});
+}
+
+// The stored view comes back with every list shown: the form, the row view and the column
+// set; blank values give the defaults, and the view chosen last is kept when the panel goes.
+TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
+{
+    const QString key = panel->settingsKey();
+    const auto store = [&key](const char* name, const QString& value) {
+        Platform::Registry::write(Platform::Registry::CurrentUser, key, QLatin1String(name), value);
+    };
+    store("ShowForm", QStringLiteral("1"));
+    store("Filter", QStringLiteral("Invalid"));
+    store("Show", QStringLiteral("Costs"));
+    store("SortBy", QString());
+    store("SortOrder", QString());
+    panel->show();
+    showStored();
+    EXPECT_TRUE(panel->formCheck()->isChecked());
+    EXPECT_FALSE(panel->entry()->isHidden());
+    EXPECT_FALSE(panel->grid()->RowVisible(rowOf(QStringLiteral("Rice"))));
+    EXPECT_TRUE(panel->grid()->RowVisible(rowOf(QStringLiteral("Beans"))));
+    EXPECT_FALSE(panel->grid()->ColumnVisible(QStringLiteral("Coupon")));
+    EXPECT_TRUE(panel->grid()->ColumnVisible(QStringLiteral("Cost")));
+    EXPECT_EQ(panel->lines().sortBy(), QStringLiteral("Ingredient"));
+    EXPECT_EQ(panel->lines().sortOrder(), QStringLiteral("Asc"));
+
+    panel->ButtonClick(menuButton("popShoppingReconcileView_All"));
+    panel->ButtonClick(menuButton("popShoppingReconcileSort_Desc"));
+    panel->Dispose();
+    QString filter, order;
+    Platform::Registry::read(Platform::Registry::CurrentUser, key, QStringLiteral("Filter"),
+                             filter);
+    Platform::Registry::read(Platform::Registry::CurrentUser, key, QStringLiteral("SortOrder"),
+                             order);
+    EXPECT_EQ(filter, QStringLiteral("All"));
+    EXPECT_EQ(order, QStringLiteral("Desc"));
 }
