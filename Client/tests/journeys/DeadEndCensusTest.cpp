@@ -8,10 +8,13 @@
 #include <Database.h>
 #include <DayItem.h>
 #include <DayItems.h>
+#include <Ingredient.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
 #include <MonthView.h>
 #include <Namespace.h>
+#include <ShoppingList.h>
+#include <ShoppingListIngredients.h>
 
 #include <Toolbar.h>
 #include <ToolbarTab.h>
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSet>
+#include <QTableView>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -456,8 +460,29 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
         click(OnScreen::find("Shopping Lists", part("tlbMain")));
         waitForText("Go to Shopping List");
     };
+    // The reconcile panel of a stored list with a costed kilogram of oats, reached from the
+    // list's menu in the list of shopping lists.
+    const auto reconcile = [shoppingLists] {
+        if (TW3Lib::Application* application = basMain::Globals().Application) {
+            std::unique_ptr<TW3Lib::Ingredient> oats(qobject_cast<TW3Lib::Ingredient*>(
+                application->CreateItem(TW3Lib::twItemType::Ingredient)));
+            oats->setName(QStringLiteral("Census oats"));
+            oats->Save();
+            std::unique_ptr<TW3Lib::ShoppingList> list(qobject_cast<TW3Lib::ShoppingList*>(
+                application->CreateItem(TW3Lib::twItemType::ShoppingList)));
+            list->setName(QStringLiteral("Census run"));
+            list->Ingredients()->Add(oats.get(), 1.5, 1, 72);
+            list->Save();
+        }
+        shoppingLists();
+        rightClick("Census run", OnScreen::first<QTableView>());
+        click("Reconcile");
+        click("Advanced Reconcile...");
+        waitForText("Reconcile Census run");
+    };
     QList<Item> items = areaItems(QStringLiteral("Shopping list editor"), newList, content);
     items << areaItems(QStringLiteral("Shopping lists"), shoppingLists, content);
+    items << areaItems(QStringLiteral("Shopping reconcile"), reconcile, content);
     census(items);
 }
 

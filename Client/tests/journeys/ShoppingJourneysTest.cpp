@@ -224,3 +224,63 @@ TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
     EXPECT_TRUE(report->contains(QStringLiteral("1 item(s) of the shopping list were booked")))
         << report->toStdString();
 }
+
+// Advanced Reconcile... of a stored list opens the reconcile panel with the bought line ticked;
+// Reconcile All Ticked Items books it, and once booked it stays booked: after leaving and
+// opening the panel again it comes unticked, and it hides with the booked items.
+TEST_F(ShoppingJourneys, AReconciledLineStaysBookedWhenTheListIsReconciledAgain)
+{
+    startWithIngredient(QStringLiteral("Brown rice"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Pantry top-up"));
+    whenWindowShows("Add Ingredient to Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Brown rice"));
+        EXPECT_TRUE(fill("Quantity:", "1.5"));
+        EXPECT_TRUE(pick("Quantity:", "kilograms", 1));
+        EXPECT_TRUE(fill("Cost:", "3.20"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitForText("Brown rice", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
+
+    const auto openReconcile = [] {
+        openShoppingLists();
+        ASSERT_TRUE(listShows("Pantry top-up"));
+        doubleClick(OnScreen::find("Pantry top-up", OnScreen::first<QTableView>()));
+        ASSERT_TRUE(waitForText("Brown rice", OnScreen::first<vbalGrid>()));
+        ASSERT_TRUE(click("Reconcile", taskPane()));
+        ASSERT_TRUE(click("Advanced Reconcile..."));
+        ASSERT_TRUE(waitForText("Reconcile Pantry top-up")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitForText("Brown rice", OnScreen::first<vbalGrid>()));
+    };
+    const auto reconcileEnabled = [] { return OnScreen::find("Reconcile").enabled; };
+    openReconcile();
+    EXPECT_TRUE(reconcileEnabled()) << "the costed line comes ticked";
+    picture(QStringLiteral("shopping_reconcile_ticked"));
+    ASSERT_TRUE(click("Reconcile"));
+    ASSERT_TRUE(click("Reconcile All Ticked Items"));
+    ASSERT_TRUE(waitFor([&] { return !reconcileEnabled(); })) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("shopping_reconcile_booked"));
+
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Reconcile Pantry top-up").isValid(); }));
+    openReconcile();
+    EXPECT_FALSE(reconcileEnabled()) << "the booked line is not offered for booking again";
+    picture(QStringLiteral("shopping_reconcile_reopened"));
+    QString view;
+    for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::windows().value(0))) {
+        if (spot.text.startsWith(QStringLiteral("Showing ")))
+            view = spot.text;
+    }
+    ASSERT_FALSE(view.isEmpty()) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click(view));
+    ASSERT_TRUE(click("Show Reconciled Items"));
+    EXPECT_TRUE(waitFor([] {
+        return !OnScreen::find("Brown rice", OnScreen::first<vbalGrid>()).isValid();
+    })) << "the booked line hides with the booked items";
+    picture(QStringLiteral("shopping_reconcile_again"));
+}

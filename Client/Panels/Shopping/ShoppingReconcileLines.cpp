@@ -1,0 +1,355 @@
+#include "ShoppingReconcileLines.h"
+
+#include <Conversion.h>
+#include <GridSortObject.h>
+#include <Helper.h>
+#include <Hyperlink.h>
+#include <Ingredient.h>
+#include <ShoppingListIngredient.h>
+#include <Supplier.h>
+#include <Swallowed.h>
+#include <Variant.h>
+#include <vbalGrid.h>
+#include <vbalImageList.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+constexpr int kRecMarkerWidth = 19;
+constexpr int kRecTickWidth = 20;
+constexpr int kRecTextFlags = 32804;
+constexpr int kRecNumberFlags = 32806;
+constexpr int kRecSingleFlags = 262176;
+constexpr qint32 kRecRed = 0xFF;
+constexpr qint32 kRecAppWorkspace = static_cast<qint32>(0x8000000C);
+constexpr qint32 kRecButtonText = static_cast<qint32>(0x80000012);
+constexpr int kRecFirstText = 5; // "Ingredient": the first column with the row's look
+constexpr int kRecLastText = 11; // "Total"
+
+struct RecColumn
+{
+    const char* key;
+    qint32 header; // 0: none
+    bool visible;
+    int width; // -1: the grid's own
+    int sortType;
+    const char* format;
+};
+
+constexpr RecColumn kRecColumns[] = {
+    {"Flag", 0, false, kRecMarkerWidth, GridSortObject::SortIcon, ""},
+    {"Inventory", 0, false, kRecMarkerWidth, GridSortObject::SortIcon, ""},
+    {"Perish", 0, false, kRecMarkerWidth, GridSortObject::SortIcon, ""},
+    {"Checkbox", 0, true, kRecTickWidth, GridSortObject::SortItemData, ""},
+    {"Ingredient", 1016, true, -1, GridSortObject::SortText, ""},
+    {"Supplier", 11000, true, 0, GridSortObject::SortText, ""},
+    {"Coupon", 11202, true, -1, GridSortObject::SortText, ""},
+    {"Purchased", 1042, true, -1, GridSortObject::SortDate, "Short Date"},
+    {"Capacity", 7100, true, -1, GridSortObject::SortText, ""},
+    {"Cost", 1017, true, -1, GridSortObject::SortNumeric, "Currency"},
+    {"Total", 1020, true, -1, GridSortObject::SortNumeric, "Currency"},
+    {"Qty", 0, false, -1, GridSortObject::SortText, ""},
+    {"UnitID", 0, false, -1, GridSortObject::SortText, ""},
+    {"RunQty", 0, false, -1, GridSortObject::SortText, ""},
+    {"MaxQty", 0, false, -1, GridSortObject::SortText, ""},
+    {"MaxUnitID", 0, false, -1, GridSortObject::SortText, ""},
+    {"Key", 0, false, -1, GridSortObject::SortText, ""},
+};
+
+// The picture keys of the marks, by mark number.
+constexpr const char* kRecMarkKeys[] = {"checkboxhdr", "checkboxoff", "checkboxon",     "flag",
+                                        "exclamation", "perishable",  "exclamationtri", "checkoff"};
+
+// Each step of writing a row goes on after a failure: a line without a supplier leaves its
+// supplier cells empty and the others are written.
+void writeReconcileStep(const char* what, const std::function<void()>& step)
+{
+    Platform::guardLoadStep(what, "the row's other cells are written", step);
+}
+
+int halfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+} // namespace
+
+ShoppingReconcileLines::ShoppingReconcileLines(vbalGrid* grid, kvcmctl1::Hyperlink* viewLine,
+                                               QLabel* total, QWidget* rightNeighbour, Hooks hooks)
+    : m_grid(grid), m_viewLine(viewLine), m_total(total), m_rightNeighbour(rightNeighbour),
+      m_hooks(std::move(hooks))
+{
+}
+
+int ShoppingReconcileLines::column(const char* key) const
+{
+    return m_grid->ColumnIndex(QLatin1String(key));
+}
+
+int ShoppingReconcileLines::icon(const char* key) const
+{
+    return m_icons ? m_icons->ItemIndex(QLatin1String(key)) - 1 : -1;
+}
+
+void ShoppingReconcileLines::addColumns(Resource::Helper* helper, vbalImageList* icons)
+{
+    m_icons = icons;
+    m_grid->setRedraw(false);
+    m_grid->Clear(true);
+    if (icons)
+        m_grid->setImageList(icons);
+    for (const RecColumn& c : kRecColumns) {
+        const bool picture =
+            c.sortType == GridSortObject::SortIcon || c.sortType == GridSortObject::SortItemData;
+        m_grid->AddColumn(QLatin1String(c.key),
+                          c.header && helper ? helper->Translate(c.header) : QString(), 0, -1,
+                          c.width, c.visible, picture, QString(), true, QLatin1String(c.format),
+                          false, c.sortType);
+    }
+    m_grid->setColumnAlign(column("Cost"), kRecNumberFlags);
+    m_grid->setColumnAlign(column("Total"), kRecNumberFlags);
+    m_grid->setRedraw(true);
+}
+
+void ShoppingReconcileLines::marker(int row, const char* key, bool on)
+{
+    m_grid->setCellItemData(row, QLatin1String(key), on ? 1 : 0);
+    m_grid->setCellIcon(row, QLatin1String(key), on ? icon(key) : -1);
+}
+
+bool ShoppingReconcileLines::marked(int row, const char* key) const
+{
+    return m_grid->CellItemData(row, QLatin1String(key)) != 0;
+}
+
+void ShoppingReconcileLines::fillRow(int row, TW3Lib::ShoppingListIngredient& line,
+                                     const QDateTime& purchased, bool booked)
+{
+    if (row < 1 || row > m_grid->Rows())
+        return;
+    bool valid = false;
+    writeReconcileStep("the line's marks", [&] {
+        valid = line.IsValid();
+        TW3Lib::Ingredient* ingredient = line.Ingredient();
+        marker(row, "Flag", !valid);
+        marker(row, "Inventory",
+               !(ingredient && ingredient->ReorderUnit() && ingredient->ReorderUnit()->ID() > 0));
+        marker(row, "Perish", ingredient && ingredient->IsPerishable());
+        m_grid->setCellText(row, column("Ingredient"), ingredient ? ingredient->Name() : QString());
+        m_grid->setCellItemData(row, column("Ingredient"), ingredient ? ingredient->ID() : 0);
+    });
+    writeReconcileStep("the line's supplier", [&] {
+        TW3Lib::Supplier* supplier = line.Supplier();
+        m_grid->setCellText(row, column("Supplier"), supplier ? supplier->Name() : QString());
+        m_grid->setCellItemData(row, column("Supplier"), supplier ? supplier->ID() : 0);
+    });
+    writeReconcileStep("the line's amounts", [&] {
+        m_grid->setCellText(row, column("Purchased"), purchased);
+        m_grid->setCellText(row, column("Coupon"), line.Coupon());
+        m_grid->setCellText(row, column("Capacity"), line.Capacity());
+        m_grid->setCellText(row, column("Cost"), line.Cost());
+        m_grid->setCellText(row, column("Total"), line.Total());
+        for (const char* key : {"Ingredient", "Supplier", "Purchased", "Coupon", "Capacity"})
+            m_grid->setCellTextAlign(row, column(key), kRecTextFlags);
+        for (const char* key : {"Cost", "Total"})
+            m_grid->setCellTextAlign(row, column(key), kRecNumberFlags);
+        m_grid->setCellText(row, column("Qty"), line.Quantity());
+        m_grid->setCellItemData(row, column("UnitID"), line.UnitID());
+        m_grid->setCellText(row, column("RunQty"), line.ActualQuantity());
+        m_grid->setCellText(row, column("MaxQty"), line.Weight());
+        m_grid->setCellText(row, column("MaxUnitID"), line.ActualUnitID());
+        m_grid->setCellItemData(row, column("MaxUnitID"), line.ActualUnitID());
+        m_grid->setCellText(row, column("Key"), line.Key());
+    });
+    writeReconcileStep("the line's mark", [&] {
+        const bool bookable = valid && line.Cost() > 0;
+        setMark(row, !bookable ? Unbookable : booked ? Booked : Ticked);
+        if (!bookable)
+            paintRow(row, false, kRecRed);
+        else if (booked)
+            paintRow(row, true, kRecAppWorkspace);
+    });
+}
+
+int ShoppingReconcileLines::markOf(int row) const
+{
+    return row >= 1 && row <= m_grid->Rows() ? m_grid->CellItemData(row, column("Checkbox")) : 0;
+}
+
+void ShoppingReconcileLines::setMark(int row, int mark)
+{
+    if (row < 1 || row > m_grid->Rows() || mark < 0 || mark > Booked)
+        return;
+    m_grid->CellDetails(row, QStringLiteral("Checkbox"), QVariant(), kRecSingleFlags,
+                        icon(kRecMarkKeys[mark]), -1, -1, nullptr, 0, -1, mark);
+    if (mark == Ticked)
+        paintRow(row, true, kRecAppWorkspace);
+    else if (mark == Unticked)
+        paintRow(row, false, kRecButtonText);
+}
+
+void ShoppingReconcileLines::paintRow(int row, bool struck, qint32 colour)
+{
+    QFont look = m_grid->font();
+    look.setStrikeOut(struck);
+    for (int each = kRecFirstText; each <= kRecLastText; ++each) {
+        m_grid->setCellFont(row, each, &look);
+        m_grid->setCellForeColor(row, each, colour);
+    }
+}
+
+QString ShoppingReconcileLines::keyOfRow(int row) const
+{
+    return row >= 1 && row <= m_grid->Rows() ? Vb::CStr(m_grid->CellText(row, column("Key")))
+                                             : QString();
+}
+
+QDateTime ShoppingReconcileLines::purchasedOf(int row) const
+{
+    const QVariant stored =
+        row >= 1 && row <= m_grid->Rows() ? m_grid->CellText(row, column("Purchased")) : QVariant();
+    const QDateTime date = stored.toDateTime();
+    return date.isValid() ? date : QDateTime::currentDateTime();
+}
+
+qint32 ShoppingReconcileLines::supplierOfRow(int row) const
+{
+    return row >= 1 && row <= m_grid->Rows() ? m_grid->CellItemData(row, column("Supplier")) : 0;
+}
+
+void ShoppingReconcileLines::setView(const QString& sortBy, const QString& sortOrder,
+                                     const QString& filter, const QString& show)
+{
+    m_sortBy = sortBy;
+    m_sortOrder = sortOrder;
+    m_filter = filter;
+    m_show = show;
+}
+
+// Booked rows stay in view only while the menu's "reconciled" entry is checked.
+void ShoppingReconcileLines::applyView(const QString& view, bool redraw)
+{
+    const bool showBooked =
+        m_hooks.menuChecked &&
+        m_hooks.menuChecked(QStringLiteral("popShoppingReconcileView_Reconciled"));
+    if (redraw)
+        m_grid->setRedraw(false);
+    for (int row = 1; row <= m_grid->Rows(); ++row) {
+        bool show = view == QLatin1String("All") ||
+                    (view == QLatin1String("Invalid") && marked(row, "Flag")) ||
+                    (view == QLatin1String("Cabinet") && marked(row, "Inventory")) ||
+                    (view == QLatin1String("Perish") && marked(row, "Perish"));
+        if (show && markOf(row) == Booked)
+            show = showBooked;
+        m_grid->setRowVisible(row, show);
+    }
+    if (redraw)
+        m_grid->setRedraw(true);
+    m_filter = view;
+    updateViewCaption();
+}
+
+void ShoppingReconcileLines::sortRows(const QString& by, const QString& order)
+{
+    const int sorted = m_grid->ColumnIndex(by);
+    if (sorted <= 0)
+        return;
+    const int direction = order == QLatin1String("Desc") ? GridSortObject::SortDescending
+                                                         : GridSortObject::SortAscending;
+    GridSortObject* keys = m_grid->SortObject();
+    keys->Clear();
+    keys->setSortColumn(1, sorted);
+    keys->setSortOrder(1, direction);
+    keys->setSortType(1, m_grid->ColumnSortType(sorted));
+    m_grid->setColumnSortOrder(sorted, direction);
+    m_grid->Sort();
+    m_sortBy = by;
+    m_sortOrder = order == QLatin1String("Desc") ? QStringLiteral("Desc") : QStringLiteral("Asc");
+    updateViewCaption();
+}
+
+void ShoppingReconcileLines::applyColumns(const QString& set)
+{
+    if (m_grid->ColumnCount() < kRecLastText)
+        return;
+    const double u = halfEven((m_grid->width() - 21) / 7.0);
+    struct RecWidths
+    {
+        const char* set;
+        double widths[7]; // Ingredient, Supplier, Coupon, Purchased, Capacity, Cost, Total
+    };
+    const RecWidths table[] = {
+        {"Details", {2 * u, 0, u, u, u, u, u - 15}},
+        {"Ingredients", {5 * u, 0, 0, 0, 2 * u - 15, 0, 0}},
+        {"Costs", {4 * u, 0, 0, 0, u, u, u - 15}},
+        {"Supplier", {2 * u, 2 * u, 1.5 * u, 1.5 * u - 15, 0, 0, 0}},
+    };
+    for (const RecWidths& row : table) {
+        if (set != QLatin1String(row.set))
+            continue;
+        m_grid->setRedraw(false);
+        for (int i = 0; i < 7; ++i) {
+            const int width = qMax(0, halfEven(row.widths[i]));
+            m_grid->setColumnVisible(kRecFirstText + i, width > 0);
+            if (width > 0)
+                m_grid->setColumnWidth(kRecFirstText + i, width);
+        }
+        m_grid->setRedraw(true);
+    }
+    m_show = set;
+    updateViewCaption();
+}
+
+// "View: <rows>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end with
+// "..." where the line would reach the form check box beside it.
+void ShoppingReconcileLines::updateViewCaption()
+{
+    if (!m_viewLine || !m_hooks.text)
+        return;
+    const QString prefix = QStringLiteral("popShoppingReconcileView_");
+    QString rows = m_hooks.menuCaption ? m_hooks.menuCaption(prefix + m_filter) : QString();
+    QString columns = m_hooks.menuCaption ? m_hooks.menuCaption(prefix + m_show) : QString();
+    if (rows.isEmpty() || columns.isEmpty()) {
+        rows = m_filter;
+        columns = m_show;
+    }
+    QString text = m_hooks.text(9148) + QLatin1Char(' ') + rows + QStringLiteral(", ") + columns +
+                   QStringLiteral(" (") + m_sortBy + QStringLiteral(", ") +
+                   m_hooks.text(m_sortOrder == QLatin1String("Asc") ? 8178 : 8179) +
+                   QLatin1Char(')');
+    text.remove(QLatin1Char('&'));
+    if (m_rightNeighbour) {
+        const int right = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text);
+        const int overflow = right - m_rightNeighbour->x();
+        if (overflow > 0) {
+            const int cut = halfEven(overflow / 3.5);
+            if (cut <= text.size())
+                text = text.left(text.size() - cut) + QStringLiteral("...");
+        }
+    }
+    m_viewLine->setText(text);
+}
+
+bool ShoppingReconcileLines::hasTicked() const
+{
+    for (int row = 1; row <= m_grid->Rows(); ++row) {
+        if (markOf(row) == Ticked)
+            return true;
+    }
+    return false;
+}
+
+void ShoppingReconcileLines::updateTotal()
+{
+    double sum = 0;
+    for (int row = 1; row <= m_grid->Rows(); ++row) {
+        if (m_grid->RowVisible(row))
+            sum += Vb::CDbl(m_grid->CellText(row, column("Total")));
+    }
+    if (m_total && m_hooks.text)
+        m_total->setText(m_hooks.text(15207) + QStringLiteral("    ") +
+                         QLocale().toCurrencyString(sum));
+}
