@@ -12,21 +12,6 @@ using namespace UserInput;
 // store aisles, each opened from the home page.
 class CatalogueJourneys : public JourneyWindow
 {
-protected:
-    // The home page's link, then the list it opens under its title.
-    void openFromHome(const char* link, const char* title)
-    {
-        click(OnScreen::find("Home", part("barMain")));
-        ASSERT_TRUE(waitForText("Pantrio Home")) << OnScreen::describe().toStdString();
-        ASSERT_TRUE(click(QLatin1String(link)));
-        ASSERT_TRUE(waitForText(QLatin1String(title))) << OnScreen::describe().toStdString();
-    }
-
-    static bool listShows(const QString& name)
-    {
-        return waitFor(
-            [name] { return OnScreen::find(name, OnScreen::first<QTableView>()).isValid(); });
-    }
 };
 
 // New... in the aisle list opens the aisle dialog; the aisle named there joins the list.

@@ -22,12 +22,6 @@ protected:
         ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
         ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
     }
-
-    static bool listShows(const QString& name)
-    {
-        return waitFor(
-            [name] { return OnScreen::find(name, OnScreen::first<QTableView>()).isValid(); });
-    }
 };
 
 // New... in the list opens the add-ingredient dialog; the ingredient typed there joins the

@@ -5,9 +5,16 @@
 #include "UserInput.h"
 #include "WidgetWindowServices.h"
 #include "WindowServices.h"
+#include "basMain.h"
 #include "frmMainMenu.h"
 
+#include <Application.h>
+#include <Database.h>
+#include <Field.h>
+#include <Fields.h>
+#include <OpenRows.h>
 #include <Toolbar.h>
+#include <vbalGrid.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +24,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -119,4 +127,57 @@ void JourneyWindow::openRecipeList()
     ASSERT_EQ(shown.size(), 2) << "the tab and its item";
     UserInput::click(shown.last());
     ASSERT_TRUE(UserInput::waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+}
+
+void JourneyWindow::openFromHome(const char* link, const char* title)
+{
+    UserInput::click(OnScreen::find("Home", part("barMain")));
+    ASSERT_TRUE(UserInput::waitForText("Pantrio Home")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(UserInput::click(QLatin1String(link)));
+    ASSERT_TRUE(UserInput::waitForText(QLatin1String(title))) << OnScreen::describe().toStdString();
+}
+
+void JourneyWindow::addRecipeFound(const QString& word, const QString& choice)
+{
+    UserInput::whenWindowShows(QString(), [word, choice](QWidget* find) {
+        EXPECT_TRUE(UserInput::fill("Look for:", word));
+        EXPECT_TRUE(UserInput::click("Next", find));
+        EXPECT_TRUE(UserInput::waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        EXPECT_TRUE(UserInput::click(choice, find));
+        EXPECT_TRUE(UserInput::click("OK", find));
+    });
+    ASSERT_TRUE(UserInput::click("Add..."));
+    ASSERT_TRUE(UserInput::click("Other Recipe..."));
+}
+
+QWidget* JourneyWindow::planLines()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* grid = qobject_cast<vbalGrid*>(widget);
+        if (grid && grid->isVisible() && grid->ColumnCount() > 2 &&
+            grid->ColumnHeader(3) == QLatin1String("Item"))
+            return grid;
+    }
+    return nullptr;
+}
+
+int JourneyWindow::storedPlans(const QString& name)
+{
+    KvADO::Database* db = basMain::Globals().Application->Session()->Database();
+    TW3Lib::OpenRows rows(
+        db, db->OpenRecordset(
+                QStringLiteral("SELECT COUNT(*) FROM mealplans WHERE name = ? AND deleted_yn = 0"),
+                {name}));
+    return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : -1;
+}
+
+OnScreen::Spot JourneyWindow::listRow(const QString& name)
+{
+    return OnScreen::find(name, OnScreen::first<QTableView>());
+}
+
+bool JourneyWindow::listShows(const QString& name)
+{
+    return UserInput::waitFor([name] { return listRow(name).isValid(); });
 }

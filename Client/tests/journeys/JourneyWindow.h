@@ -3,6 +3,7 @@
 #include "StartedWindow.h"
 
 #include "MessageSink.h"
+#include "OnScreen.h"
 
 #include <QSize>
 #include <QTimer>
@@ -37,6 +38,22 @@ protected:
     QWidget* helpPane() const { return part("pbxHelp"); }
     // The toolbar's Recipes tab, then its Recipes item under the tabs.
     static void openRecipeList();
+    // The navigation bar's Home, the home page's link, then the list it opens under its title.
+    void openFromHome(const char* link, const char* title);
+    // Add › Other Recipe... in the meal plan editor: the recipes found by a word, one of them
+    // chosen.
+    static void addRecipeFound(const QString& word, const QString& choice);
+
+    // The meal plan editor's grid of lines, the one grid of the window whose header says
+    // "Item".
+    static QWidget* planLines();
+    // How many stored meal plans bear the name.
+    static int storedPlans(const QString& name);
+
+    // The row of the first list on screen that shows the text (invalid when none does).
+    static OnScreen::Spot listRow(const QString& name);
+    // True once the first list on screen shows the text.
+    static bool listShows(const QString& name);
 
 private:
     // A window no step of the journey answers (a message box, a dialog) would hold it for ever:

@@ -14,13 +14,6 @@ using namespace UserInput;
 class MealCatalogueJourneys : public JourneyWindow
 {
 protected:
-    void openFromHome(const char* link, const char* title)
-    {
-        click(OnScreen::find("Home", part("barMain")));
-        ASSERT_TRUE(waitForText("Pantrio Home")) << OnScreen::describe().toStdString();
-        ASSERT_TRUE(click(QLatin1String(link)));
-        ASSERT_TRUE(waitForText(QLatin1String(title))) << OnScreen::describe().toStdString();
-    }
     // The meal plan editor's task that opens a list.
     static void openFromTheEditor(const char* task, const char* title)
     {
@@ -29,17 +22,9 @@ protected:
         ASSERT_TRUE(click(QLatin1String(task), OnScreen::first<vbalExplorerBarCtl>()));
         ASSERT_TRUE(waitForText(QLatin1String(title))) << OnScreen::describe().toStdString();
     }
-    static OnScreen::Spot row(const QString& name)
-    {
-        return OnScreen::find(name, OnScreen::first<QTableView>());
-    }
-    static bool listShows(const QString& name)
-    {
-        return waitFor([name] { return row(name).isValid(); });
-    }
     static bool listLacks(const QString& name)
     {
-        return waitFor([name] { return !row(name).isValid(); });
+        return waitFor([name] { return !listRow(name).isValid(); });
     }
     // New... with the dialog of that title: the name typed, then Add.
     static void addNamed(const char* dialogTitle, const QString& name,
@@ -67,7 +52,7 @@ protected:
     // Delete after the question, answered Yes.
     void deleteRow(const QString& name)
     {
-        click(row(name));
+        click(listRow(name));
         auto question = answer("Yes");
         ASSERT_TRUE(click("Delete", contentArea()));
         EXPECT_TRUE(waitFor([&] { return !question->isEmpty(); }));
@@ -103,7 +88,7 @@ TEST_F(MealCatalogueJourneys, ACuisineIsGroupedUnderAParentRenamedFoundAndDelete
     picture(QStringLiteral("cuisine_list_found"));
     EXPECT_TRUE(listLacks(QStringLiteral("Unknown (imported)")))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(row(QStringLiteral("Tuscan hills")).isValid());
+    EXPECT_TRUE(listRow(QStringLiteral("Tuscan hills")).isValid());
     deleteRow(QStringLiteral("Tuscan hills"));
 }
 

@@ -27,18 +27,6 @@ protected:
         return basMain::Globals().Application->Session()->Database();
     }
 
-    // The editor's grid of lines, the one grid of the window whose header says "Item".
-    static QWidget* planLines()
-    {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* grid = qobject_cast<vbalGrid*>(widget);
-            if (grid && grid->isVisible() && grid->ColumnCount() > 2 &&
-                grid->ColumnHeader(3) == QLatin1String("Item"))
-                return grid;
-        }
-        return nullptr;
-    }
-
     // Two recipes of earlier sessions beside the shipped meals and courses; the program then
     // starts anew on them, and the plan "Old" is written for today with tomato soup and stored.
     void startWithTodaysPlan()
@@ -68,16 +56,7 @@ protected:
         ASSERT_TRUE(click("Course"));
         ASSERT_TRUE(click("Main Course"));
         ASSERT_TRUE(click("(empty)", planLines()));
-        whenWindowShows(QString(), [word, recipe](QWidget* find) {
-            EXPECT_TRUE(fill("Look for:", word));
-            EXPECT_TRUE(click("Next", find));
-            EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
-                << OnScreen::describe(find).toStdString();
-            EXPECT_TRUE(click(recipe, find));
-            EXPECT_TRUE(click("OK", find));
-        });
-        ASSERT_TRUE(click("Add..."));
-        ASSERT_TRUE(click("Other Recipe..."));
+        addRecipeFound(word, recipe);
         ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
     }
 
@@ -93,17 +72,6 @@ protected:
             EXPECT_TRUE(click(button, dialog));
         });
         ASSERT_TRUE(click("Done"));
-    }
-
-    static int storedPlans(const QString& name)
-    {
-        KvADO::Database* db = database();
-        TW3Lib::OpenRows rows(
-            db,
-            db->OpenRecordset(
-                QStringLiteral("SELECT COUNT(*) FROM mealplans WHERE name = ? AND deleted_yn = 0"),
-                {name}));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : -1;
     }
 
     static int linesOfOld()

@@ -30,17 +30,6 @@ class MealPlanEditorJourneys : public JourneyWindow
 {
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
-    // The editor's grid of lines, the one grid of the window whose header says "Item".
-    static QWidget* lines()
-    {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* grid = qobject_cast<vbalGrid*>(widget);
-            if (grid && grid->isVisible() && grid->ColumnCount() > 2 &&
-                grid->ColumnHeader(3) == QLatin1String("Item"))
-                return grid;
-        }
-        return nullptr;
-    }
 
     static KvADO::Database* database()
     {
@@ -65,7 +54,7 @@ protected:
     // The grid's first row below the heading of the meal type that is no heading itself.
     static int firstLineOf(const QString& mealType)
     {
-        auto* grid = qobject_cast<vbalGrid*>(lines());
+        auto* grid = qobject_cast<vbalGrid*>(planLines());
         bool under = false;
         for (int row = 1; grid && row <= grid->Rows(); ++row) {
             if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
@@ -79,7 +68,7 @@ protected:
     // Where a person clicks the first line under a meal type (its empty line in a new plan).
     static OnScreen::Spot firstLineSpot(const QString& mealType)
     {
-        auto* grid = qobject_cast<vbalGrid*>(lines());
+        auto* grid = qobject_cast<vbalGrid*>(planLines());
         const int row = firstLineOf(mealType);
         int left = 0, top = 0, width = 0, height = 0;
         if (!grid || row == 0 || !grid->CellBoundary(row, "Item", left, top, width, height))
@@ -91,7 +80,7 @@ protected:
     // The course heading above dinner's first line.
     static QString dinnersFirstCourse()
     {
-        auto* grid = qobject_cast<vbalGrid*>(lines());
+        auto* grid = qobject_cast<vbalGrid*>(planLines());
         const int row = firstLineOf(QStringLiteral("Dinner"));
         for (int above = row - 1; grid && row > 0 && above >= 1; --above)
             if (grid->RowIsGroup(above) && grid->RowGroupingLevel(above) == 2)
@@ -103,33 +92,18 @@ protected:
     static QStringList shownMealTypes()
     {
         QStringList shown;
-        auto* grid = qobject_cast<vbalGrid*>(lines());
+        auto* grid = qobject_cast<vbalGrid*>(planLines());
         for (int row = 1; grid && row <= grid->Rows(); ++row)
             if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
                 shown << grid->CellText(row, QStringLiteral("MealType")).toString();
         return shown;
     }
 
-    // Add › Other Recipe... in the editor: the recipes found by a word, one of them chosen.
-    static void addRecipeFound(const QString& word, const QString& choice)
-    {
-        whenWindowShows(QString(), [word, choice](QWidget* find) {
-            EXPECT_TRUE(fill("Look for:", word));
-            EXPECT_TRUE(click("Next", find));
-            EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
-                << OnScreen::describe(find).toStdString();
-            EXPECT_TRUE(click(choice, find));
-            EXPECT_TRUE(click("OK", find));
-        });
-        ASSERT_TRUE(click("Add..."));
-        ASSERT_TRUE(click("Other Recipe..."));
-    }
-
     // The texts of a meal type's lines, top to bottom, without the headings.
     static QStringList shownLines(const QString& mealType = QStringLiteral("Dinner"))
     {
         QStringList shown;
-        auto* grid = qobject_cast<vbalGrid*>(lines());
+        auto* grid = qobject_cast<vbalGrid*>(planLines());
         const int first = firstLineOf(mealType);
         for (int row = first; grid && first > 0 && row <= grid->Rows(); ++row) {
             if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
@@ -149,7 +123,7 @@ protected:
         });
         ASSERT_TRUE(click("Add..."));
         ASSERT_TRUE(click(QLatin1String(choice)));
-        ASSERT_TRUE(waitForText(text, lines())) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitForText(text, planLines())) << OnScreen::describe().toStdString();
     }
 
     // The calendar strip's list of one day's plans: the grid of a single column without a
@@ -177,18 +151,6 @@ protected:
         plan->setIgnoreDateConflict(true);
         ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name.toStdString();
     }
-
-    // How many stored plans bear the name.
-    static int storedPlans(const QString& name)
-    {
-        KvADO::Database* db = database();
-        TW3Lib::OpenRows rows(
-            db,
-            db->OpenRecordset(
-                QStringLiteral("SELECT COUNT(*) FROM mealplans WHERE name = ? AND deleted_yn = 0"),
-                {name}));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : -1;
-    }
 };
 
 // File › New › Meal Plan opens the editor on a new plan with the default meal; a course added
@@ -199,7 +161,7 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("New Meal Plan")) << OnScreen::describe().toStdString();
     // The shipped default meals, in the order of the day, wait for their courses on empty lines.
-    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownMealTypes(), QStringList({"Breakfast", "Lunch", "Dinner"}));
     for (const char* meal : {"Breakfast", "Lunch", "Dinner"})
         EXPECT_EQ(shownLines(QLatin1String(meal)), QStringList{"(empty)"}) << meal;
@@ -213,7 +175,7 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
         << dinnersFirstCourse().toStdString();
     click(firstLineSpot(QStringLiteral("Dinner")));
     addRecipeFound("soup", "Tomato soup");
-    ASSERT_TRUE(waitForText("Tomato soup", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Tomato soup", planLines())) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownLines(), QStringList{"Tomato soup"});
     EXPECT_EQ(shownLines(QStringLiteral("Lunch")), QStringList{"(empty)"});
     picture("meal_plan_editor");
@@ -230,7 +192,7 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
 {
     startWithMealsAndRecipes();
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
-    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Garden party"));
     click(firstLineSpot(QStringLiteral("Dinner")));
     ASSERT_TRUE(click("Add..."));
@@ -241,9 +203,9 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
         << dinnersFirstCourse().toStdString();
     click(firstLineSpot(QStringLiteral("Dinner")));
     addTextLine("Header...", "Header:", QStringLiteral("Drinks first"));
-    ASSERT_TRUE(click("Drinks first", lines()));
+    ASSERT_TRUE(click("Drinks first", planLines()));
     addTextLine("Text...", "Text:", QStringLiteral("Chill the glasses"));
-    ASSERT_TRUE(click("Drinks first", lines()));
+    ASSERT_TRUE(click("Drinks first", planLines()));
     whenWindowShows("Add Ingredient", [](QWidget* dialog) {
         EXPECT_TRUE(fill("Ingredient:", "Leek"));
         key(Qt::Key_Tab);
@@ -252,23 +214,23 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     });
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("Leek", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Leek", planLines())) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownLines(), QStringList({"Drinks first", "Chill the glasses", "Leek"}));
 
     // The header renamed.
-    ASSERT_TRUE(click("Drinks first", lines()));
+    ASSERT_TRUE(click("Drinks first", planLines()));
     whenWindowShows(QString(), [](QWidget* dialog) {
         EXPECT_TRUE(fill("Header:", "Drinks at six"));
         EXPECT_TRUE(click("OK", dialog));
     });
     ASSERT_TRUE(click("Edit...", contentArea()));
-    ASSERT_TRUE(waitForText("Drinks at six", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Drinks at six", planLines())) << OnScreen::describe().toStdString();
     // The ingredient moved above the text line.
-    ASSERT_TRUE(click("Leek", lines()));
+    ASSERT_TRUE(click("Leek", planLines()));
     ASSERT_TRUE(click("Move Up", contentArea()));
     EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek", "Chill the glasses"}));
     // The text line removed after its question.
-    ASSERT_TRUE(click("Chill the glasses", lines()));
+    ASSERT_TRUE(click("Chill the glasses", planLines()));
     const auto question = answer("Yes");
     ASSERT_TRUE(click("Remove", contentArea()));
     ASSERT_TRUE(waitFor([] { return shownLines().size() == 2; }));
@@ -288,7 +250,7 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     ASSERT_TRUE(waitForText("Garden party")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Garden party", OnScreen::first<QTableView>()));
     ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
-    ASSERT_TRUE(waitForText("Drinks at six", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Drinks at six", planLines())) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek"}));
     EXPECT_EQ(shownMessages(), "");
 }
@@ -336,14 +298,14 @@ TEST_F(MealPlanEditorJourneys, TheTaskPaneSwitchesBetweenTheGeneralAndExtraDetai
 {
     startWithMealsAndRecipes();
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
-    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Extra Details", taskPane()));
     ASSERT_TRUE(waitForText("Author:")) << OnScreen::describe().toStdString();
-    EXPECT_FALSE(lines());
+    EXPECT_FALSE(planLines());
     ASSERT_TRUE(fill("Author:", "Grandma"));
     picture("meal_plan_editor_extra");
     ASSERT_TRUE(click("General Details", taskPane()));
-    ASSERT_TRUE(waitForText("(empty)", lines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     EXPECT_FALSE(OnScreen::find("Author:").isValid());
     EXPECT_TRUE(OnScreen::find("Extra Details", taskPane()).isValid());
 }

@@ -65,11 +65,6 @@ protected:
         return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : 0;
     }
 
-    static OnScreen::Spot listRow(const QString& name)
-    {
-        return OnScreen::find(name, OnScreen::first<QTableView>());
-    }
-
     QString exported(const char* name) const
     {
         QFile file(m_exportFolder.filePath(QLatin1String(name)));

@@ -162,11 +162,6 @@ protected:
                    : entryOn(week, week->DateItems(static_cast<qint32>(weekday)), caption);
     }
 
-    static OnScreen::Spot listRow(const QString& name)
-    {
-        return OnScreen::find(name, OnScreen::first<QTableView>());
-    }
-
     // Chooses a day in the drop-down calendar of the date box beside the label, as a person
     // does who does not type the date.
     static void pickDay(const QString& label, const QDate& day)
@@ -214,11 +209,6 @@ protected:
                 return QLocale().toDate(rows->index(row, dateColumn).data().toString(),
                                         QLocale::ShortFormat);
         return {};
-    }
-
-    static bool listShows(const QString& name)
-    {
-        return waitFor([name] { return listRow(name).isValid(); });
     }
 
     // Opens the view line's menu by the line it shows and chooses along a path in it.

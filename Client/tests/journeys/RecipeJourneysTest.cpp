@@ -142,12 +142,6 @@ protected:
 
     TestSupport::TempFolder m_files;
     QString m_importSaid;
-
-    // The rows the recipe list shows, by the text of their name cell.
-    static OnScreen::Spot listRow(const QString& name)
-    {
-        return OnScreen::find(name, OnScreen::first<QTableView>());
-    }
 };
 
 // Add… in the editor opens its menu; the lines typed through the line dialog are saved with the

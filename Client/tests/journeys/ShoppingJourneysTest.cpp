@@ -48,12 +48,6 @@ protected:
         ASSERT_TRUE(waitForText("Go to Shopping List")) << OnScreen::describe().toStdString();
     }
 
-    static bool listShows(const QString& name)
-    {
-        return waitFor(
-            [name] { return OnScreen::find(name, OnScreen::first<QTableView>()).isValid(); });
-    }
-
     // Add... on the ingredients page, then Ingredient... of its menu, the line typed in the
     // line dialog.
     static void addLine(const QString& ingredient, const QString& quantity, const QString& unit)

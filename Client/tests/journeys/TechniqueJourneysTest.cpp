@@ -30,12 +30,6 @@ protected:
         ASSERT_TRUE(waitForText("Go to Technique")) << OnScreen::describe().toStdString();
     }
 
-    static bool listShows(const QString& name)
-    {
-        return waitFor(
-            [name] { return OnScreen::find(name, OnScreen::first<QTableView>()).isValid(); });
-    }
-
     // Add... on the steps pane, the step typed in the step dialog.
     static void addStep(const QString& text)
     {
