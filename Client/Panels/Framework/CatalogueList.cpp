@@ -14,8 +14,6 @@
 #include <ReferenceRecord.h>
 #include <Results.h>
 #include <Search.h>
-#include <Swallowed.h>
-#include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
@@ -30,17 +28,6 @@ using DesignedControls::place;
 
 // The strip and the grid of a catalogue list start under the title: it has no view line.
 constexpr int kCatalogueListTop = 32;
-
-bool forceRefresh(Parameters* bag)
-{
-    const QString name = QStringLiteral("ForceRefresh");
-    bool force = false;
-    if (bag && bag->contains(name))
-        Platform::guardLoadStep("read ForceRefresh of a catalogue list",
-                                "a value that is no Boolean refills only an empty list",
-                                [&] { force = Vb::CBool(bag->Item(name).Value()); });
-    return force;
-}
 
 } // namespace
 

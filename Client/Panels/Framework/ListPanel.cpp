@@ -15,6 +15,7 @@
 #include <ListRow.h>
 #include <ListRows.h>
 #include <Options.h>
+#include <Parameters.h>
 #include <QuickFind.h>
 #include <Registry.h>
 #include <Results.h>
@@ -199,6 +200,17 @@ void ListPanel::SortList(const QString& by, const QString& order)
     sortList(by, order.isEmpty() ? m_sortOrder : order);
     // The view line names the sort the rows have now.
     viewChanged();
+}
+
+bool ListPanel::forceRefresh(Parameters* parameters)
+{
+    const QString name = QStringLiteral("ForceRefresh");
+    bool force = false;
+    if (parameters && parameters->contains(name))
+        Platform::guardLoadStep("read ForceRefresh of a list",
+                                "a value that is no Boolean searches only for an empty list",
+                                [&] { force = Vb::CBool(parameters->Item(name).Value()); });
+    return force;
 }
 
 void ListPanel::raiseHelp(qint32 context)

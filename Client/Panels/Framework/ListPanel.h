@@ -233,6 +233,8 @@ protected:
     virtual void viewChanged();
     // Shows a help context of the panel's library in the help pane.
     void raiseHelp(qint32 context);
+    // Whether the parameters' "ForceRefresh" asks for a search of a list that has rows.
+    static bool forceRefresh(Parameters* parameters);
     void createContent() override;
     void disposeContent() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

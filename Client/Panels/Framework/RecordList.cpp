@@ -11,8 +11,6 @@
 #include <MainRecord.h>
 #include <Parameters.h>
 #include <Results.h>
-#include <Swallowed.h>
-#include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
@@ -96,17 +94,6 @@ void RecordList::searchRecords(const QString& statement)
         return;
     clearSelectedRow();
     enableCommands();
-}
-
-bool RecordList::forceRefresh(Parameters* parameters)
-{
-    const QString name = QStringLiteral("ForceRefresh");
-    bool force = false;
-    if (parameters && parameters->contains(name))
-        Platform::guardLoadStep("read ForceRefresh of a record list",
-                                "a value that is no Boolean searches only for an empty list",
-                                [&] { force = Vb::CBool(parameters->Item(name).Value()); });
-    return force;
 }
 
 TW3Lib::MainRecord* RecordList::currentRecord() const

@@ -61,8 +61,6 @@ public:
 protected:
     // Shows the rows of the statement; no row is chosen after.
     void searchRecords(const QString& statement);
-    // Whether the parameters' "ForceRefresh" asks for a search of a list that has rows.
-    static bool forceRefresh(Parameters* parameters);
     // The record's Delete, answering its status.
     virtual qint32 removeRecord(TW3Lib::MainRecord& record);
     // A delete that answered anything but success; the default tells nothing.
