@@ -56,10 +56,9 @@ struct ShoppingListIngredients::Request
     bool override = false;
     bool replace = false;
     QString* key = nullptr;
-    // What the new line is made of: packages, the need, and what one package weighs.
+    // What the new line is made of: packages and the need.
     double lineQuantity = 0;
     double lineNeed = 0;
-    double lineUnitWeight = 1;
     // A supplier looked up here (the cheapest), owned by the call.
     std::unique_ptr<QObject> ownSupplier;
     bool ingredientChanged = false;
@@ -226,7 +225,6 @@ ShoppingListIngredient* ShoppingListIngredients::add(Request& request)
         separate->Init(m_application);
         request.lineQuantity = request.quantity;
         request.lineNeed = request.quantity;
-        request.lineUnitWeight = 1;
         request.actualUnitId = request.unitId;
         request.weight = 1;
         writeNewLine(separate.get(), request);
@@ -339,7 +337,6 @@ ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
             const double factor = factorBetween(from, stockActualUnit);
             request.lineNeed = quantity * weight * factor;
             request.lineQuantity = wholePackages(request.lineNeed, stockWeight);
-            request.lineUnitWeight = stockWeight;
             request.unitId = stockUnit;
             request.actualUnitId = stockActualUnit;
             request.weight = stockWeight;
@@ -352,13 +349,11 @@ ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
         teachPackage(request);
         request.lineNeed = quantity * weight;
         request.lineQuantity = wholePackages(request.lineNeed, weight);
-        request.lineUnitWeight = weight;
         return line.release();
     }
     // Measured in what it is bought in.
     request.lineQuantity = quantity;
     request.lineNeed = quantity;
-    request.lineUnitWeight = 1;
     if (request.actualUnitId > 0) {
         request.actualUnitId = request.unitId;
         request.weight = 1;
@@ -437,8 +432,9 @@ void ShoppingListIngredients::writeNewLine(ShoppingListIngredient* line, const R
     line->setCost(request.cost);
     line->setUnitID(request.unitId);
     line->setActualUnitID(request.actualUnitId);
-    // What all the packages weigh.
-    line->setWeight(request.lineQuantity * request.lineUnitWeight);
+    // What all the packages weigh: a package in an actual unit weighs the request's weight.
+    const double package = request.actualUnitId > 0 && request.weight > 0 ? request.weight : 1;
+    line->setWeight(request.lineQuantity * package);
     line->setQuantity(request.lineQuantity);
     line->setActualQuantity(request.lineNeed);
     line->setOverride(request.override);
