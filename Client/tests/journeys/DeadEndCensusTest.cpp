@@ -21,7 +21,6 @@
 #include <ToolbarTabs.h>
 #include <WeekView.h>
 #include <twEnums.h>
-#include <vbalGrid.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -524,24 +523,14 @@ TEST_F(DeadEndCensus, EveryItemOfTheMealPlanEditorsLineMenusDoesWhatItSays)
     ASSERT_TRUE(
         database->ExecuteSQL(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Leek')")));
     quitProgram();
-    // The editor's grid of lines, the one grid whose header says "Item".
-    const auto lines = []() -> QWidget* {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* grid = qobject_cast<vbalGrid*>(widget);
-            if (grid && grid->isVisible() && grid->ColumnCount() > 2 &&
-                grid->ColumnHeader(3) == QLatin1String("Item"))
-                return grid;
-        }
-        return nullptr;
-    };
-    const auto planWithALine = [lines] {
+    const auto planWithALine = [] {
         choose({"File", "New", "Meal Plan"});
         waitForText("(empty)");
-        click("(empty)", lines());
+        click("(empty)", planLines());
         click("Add...");
         click("Course");
         click("Main Course");
-        click("(empty)", lines());
+        click("(empty)", planLines());
         whenWindowShows("Add Ingredient", [](QWidget* dialog) {
             fill("Ingredient:", "Leek");
             key(Qt::Key_Tab);
@@ -550,8 +539,8 @@ TEST_F(DeadEndCensus, EveryItemOfTheMealPlanEditorsLineMenusDoesWhatItSays)
         });
         click("Add...");
         click("Ingredient...");
-        waitForText("Leek", lines());
-        click("Leek", lines());
+        waitForText("Leek", planLines());
+        click("Leek", planLines());
     };
     const auto popup = [] { return QApplication::activePopupWidget(); };
     QList<Item> items;
@@ -568,9 +557,9 @@ TEST_F(DeadEndCensus, EveryItemOfTheMealPlanEditorsLineMenusDoesWhatItSays)
         };
         items << areaItems(QLatin1String(surface), open, popup);
     }
-    const auto rightClicked = [planWithALine, lines] {
+    const auto rightClicked = [planWithALine] {
         planWithALine();
-        rightClick("Leek", lines());
+        rightClick("Leek", planLines());
         waitFor([] { return QApplication::activePopupWidget() != nullptr; });
     };
     items << areaItems(QStringLiteral("Line menu"), rightClicked, popup,
