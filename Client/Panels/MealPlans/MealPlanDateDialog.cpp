@@ -6,14 +6,9 @@
 #include "basMealPlans.h"
 
 #include <Application.h>
-#include <Conversion.h>
-#include <Course.h>
 #include <DateBox.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
-#include <MealPlanItem.h>
-#include <MealPlanItems.h>
-#include <MealType.h>
 #include <Options.h>
 #include <Swallowed.h>
 #include <Variant.h>
@@ -174,22 +169,7 @@ bool MealPlanDateDialog::mergeIntoOld(qint32 oldId)
     qint32 status = -1;
     {
         const DateDialogBusy busy;
-        TW3Lib::MealPlanItems* lines = m_plan->Items();
-        TW3Lib::MealPlanItems* target = old->Items();
-        for (int index = 1; lines && target && index <= lines->Count(); ++index) {
-            auto* line = qobject_cast<TW3Lib::MealPlanItem*>(lines->Item(index));
-            if (!line)
-                continue;
-            TW3Lib::MealType* mealType = line->MealType();
-            TW3Lib::Course* course = line->Course();
-            TW3Lib::Conversion* unit = line->Unit();
-            target->Add(mealType ? mealType->ID() : 0, course ? course->ID() : 0, line->ItemType(),
-                        line->ItemID(), line->Servings(), unit ? unit->ID() : 0, line->DisplayAs(),
-                        line->Text(), line->Order());
-        }
-        old->CalculateNutrients(1, 0, 0, 0, 0);
-        old->setIgnoreDateConflict(true);
-        status = old->Save();
+        status = basMealPlans::MergeLinesInto(*m_plan, *old);
     }
     if (status != 0) {
         services().tell(kNotSaved, MessageRequest::Icon::Warning);

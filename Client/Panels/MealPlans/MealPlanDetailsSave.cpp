@@ -5,18 +5,14 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "basMealPlans.h"
 #include "basPanels.h"
 
 #include <Application.h>
 #include <Category.h>
-#include <Conversion.h>
-#include <Course.h>
 #include <DateBox.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
-#include <MealPlanItem.h>
-#include <MealPlanItems.h>
-#include <MealType.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>
@@ -208,22 +204,7 @@ qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
     MealPlan* shown = plan();
     if (!old || !shown)
         return kNotStored;
-    TW3Lib::MealPlanItems* lines = shown->Items();
-    TW3Lib::MealPlanItems* target = old->Items();
-    for (int index = 1; lines && target && index <= lines->Count(); ++index) {
-        auto* line = qobject_cast<TW3Lib::MealPlanItem*>(lines->Item(index));
-        if (!line)
-            continue;
-        TW3Lib::MealType* mealType = line->MealType();
-        TW3Lib::Course* course = line->Course();
-        TW3Lib::Conversion* unit = line->Unit();
-        target->Add(mealType ? mealType->ID() : 0, course ? course->ID() : 0, line->ItemType(),
-                    line->ItemID(), line->Servings(), unit ? unit->ID() : 0, line->DisplayAs(),
-                    line->Text(), line->Order());
-    }
-    old->CalculateNutrients(1, 0, 0, 0, 0);
-    old->setIgnoreDateConflict(true);
-    if (old->Save() != 0) {
+    if (basMealPlans::MergeLinesInto(*shown, *old) != 0) {
         services().tell(9186, MessageRequest::Icon::Warning);
         return kNotStored;
     }
