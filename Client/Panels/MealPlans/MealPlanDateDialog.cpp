@@ -4,6 +4,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "basMealPlans.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <DateBox.h>
@@ -14,7 +15,6 @@
 #include <Variant.h>
 #include <twEnums.h>
 
-#include <QApplication>
 #include <memory>
 
 using Platform::MessageRequest;
@@ -24,16 +24,6 @@ namespace {
 
 constexpr qint32 kNotSaved = 9186;
 constexpr qint32 kNotDeleted = 9183;
-
-// The hourglass for one step; the pointer is the default again however the step ends.
-class DateDialogBusy
-{
-public:
-    DateDialogBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~DateDialogBusy() { QApplication::restoreOverrideCursor(); }
-    DateDialogBusy(const DateDialogBusy&) = delete;
-    DateDialogBusy& operator=(const DateDialogBusy&) = delete;
-};
 
 std::unique_ptr<MealPlan> storedPlan(TW3Lib::Application* application, qint32 id)
 {
@@ -90,7 +80,7 @@ bool MealPlanDateDialog::attempt(bool ignoreConflicts)
     const Platform::LifeGuard guard(this);
     qint32 status = -1;
     {
-        const DateDialogBusy busy;
+        const Panels::basPanels::BusyPointer busy;
         const bool ran = Platform::guardCommand("move or copy the meal plan",
                                                 "the dialog stays open for another try", [&] {
                                                     m_plan->setIgnoreDateConflict(ignoreConflicts);
@@ -149,7 +139,7 @@ bool MealPlanDateDialog::deleteOldAndRetry(qint32 oldId)
         return false;
     qint32 status = -1;
     {
-        const DateDialogBusy busy;
+        const Panels::basPanels::BusyPointer busy;
         status = old->Delete();
     }
     if (status != 0) {
@@ -168,7 +158,7 @@ bool MealPlanDateDialog::mergeIntoOld(qint32 oldId)
         return false;
     qint32 status = -1;
     {
-        const DateDialogBusy busy;
+        const Panels::basPanels::BusyPointer busy;
         status = basMealPlans::MergeLinesInto(*m_plan, *old);
     }
     if (status != 0) {

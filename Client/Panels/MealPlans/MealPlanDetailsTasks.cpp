@@ -59,16 +59,6 @@ qint16 servingsOf(const QString& text)
     return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
 }
 
-// A pointer that goes back to the default however the task ends.
-class TaskPointer
-{
-public:
-    explicit TaskPointer(Qt::CursorShape shape) { QApplication::setOverrideCursor(shape); }
-    ~TaskPointer() { QApplication::restoreOverrideCursor(); }
-    TaskPointer(const TaskPointer&) = delete;
-    TaskPointer& operator=(const TaskPointer&) = delete;
-};
-
 } // namespace MealPlanDetailsTaskParts
 
 using namespace MealPlanDetailsTaskParts;
@@ -142,7 +132,7 @@ void MealPlanDetails::CreateMenuFromPlan()
     const QString name = Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Name"), QString()));
     std::unique_ptr<TW3Lib::BarMenu> menu;
     {
-        const TaskPointer busy(Qt::WaitCursor);
+        const Panels::basPanels::BusyPointer busy;
         menu.reset(shown->CreateMenu(name));
     }
     if (!guard.alive())
@@ -309,7 +299,7 @@ void MealPlanDetails::CreateShoppingListFromPlan()
     const QVariant day = bag->valueOr(QStringLiteral("Date"));
     std::unique_ptr<TW3Lib::ShoppingList> list;
     {
-        const TaskPointer busy(Qt::WaitCursor);
+        const Panels::basPanels::BusyPointer busy;
         list.reset(shown->CreateShoppingList(name, day));
     }
     if (!guard.alive())
