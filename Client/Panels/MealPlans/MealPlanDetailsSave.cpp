@@ -115,11 +115,16 @@ void MealPlanDetails::tellSaveRefusal(qint32 status)
     }
 }
 
+qint16 MealPlanDetails::servingsTyped() const
+{
+    return roundedNumber(m_form.txtServings->text());
+}
+
 void MealPlanDetails::writeFields(MealPlan& plan)
 {
     plan.setName(m_form.txtName->text().trimmed());
     plan.setDatePlanned(m_form.dbxDate->Value());
-    plan.setServings(roundedNumber(m_form.txtServings->text()));
+    plan.setServings(servingsTyped());
     plan.setIsFavorite(m_form.chkFavorite->isChecked());
     plan.setIsCabinetUpdateable(m_form.chkUpdate->isChecked());
     plan.setIsHealthy(m_form.chkHealthy->isChecked());

@@ -54,11 +54,6 @@ constexpr qint32 kCalculating = 7267;
 constexpr qint32 kCalculationFailed = 9236;
 constexpr qint16 kNutrientView = 4;
 
-qint16 servingsOf(const QString& text)
-{
-    return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
-}
-
 } // namespace MealPlanDetailsTaskParts
 
 using namespace MealPlanDetailsTaskParts;
@@ -175,7 +170,7 @@ bool MealPlanDetails::ShowNutrients(bool calculate)
     const bool shownList = Platform::guardCommand(
         "show the meal plan's nutrients", "the nutrient list is not shown", [&] {
             shown->setName(m_form.txtName->text().trimmed());
-            shown->setServings(servingsOf(m_form.txtServings->text()));
+            shown->setServings(servingsTyped());
             if (calculate && !recalculateNutrients())
                 return;
             if (!guard.alive() || !shown)
