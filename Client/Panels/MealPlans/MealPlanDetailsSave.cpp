@@ -43,6 +43,14 @@ qint16 roundedNumber(const QString& text)
     return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
 }
 
+// The plan the date conflict names, read anew.
+std::unique_ptr<MealPlan> planOnTheDate(TW3Lib::Application* application, qint32 id)
+{
+    return std::unique_ptr<MealPlan>(application ? qobject_cast<MealPlan*>(application->GetItem(
+                                                       TW3Lib::twItemType::MealPlan, id))
+                                                 : nullptr);
+}
+
 } // namespace MealPlanDetailsSaveParts
 
 using namespace MealPlanDetailsSaveParts;
@@ -185,10 +193,7 @@ qint32 MealPlanDetails::ResolveDateConflict()
 // be stored never costs the user the other.
 qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<MealPlan> old(application ? qobject_cast<MealPlan*>(application->GetItem(
-                                                    TW3Lib::twItemType::MealPlan, oldId))
-                                              : nullptr);
+    std::unique_ptr<MealPlan> old = planOnTheDate(library().application(), oldId);
     if (!old)
         return kNotStored;
     const Platform::LifeGuard guard(this);
@@ -202,10 +207,7 @@ qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
 
 qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<MealPlan> old(application ? qobject_cast<MealPlan*>(application->GetItem(
-                                                    TW3Lib::twItemType::MealPlan, oldId))
-                                              : nullptr);
+    std::unique_ptr<MealPlan> old = planOnTheDate(library().application(), oldId);
     MealPlan* shown = plan();
     if (!old || !shown)
         return kNotStored;
