@@ -4,22 +4,17 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "basMealPlans.h"
+#include "basPanels.h"
 
 #include <Application.h>
-#include <Conversion.h>
-#include <Course.h>
 #include <DateBox.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
-#include <MealPlanItem.h>
-#include <MealPlanItems.h>
-#include <MealType.h>
 #include <Options.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
-#include <QApplication>
 #include <memory>
 
 using Platform::MessageRequest;
@@ -29,16 +24,6 @@ namespace {
 
 constexpr qint32 kNotSaved = 9186;
 constexpr qint32 kNotDeleted = 9183;
-
-// The hourglass for one step; the pointer is the default again however the step ends.
-class DateDialogBusy
-{
-public:
-    DateDialogBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~DateDialogBusy() { QApplication::restoreOverrideCursor(); }
-    DateDialogBusy(const DateDialogBusy&) = delete;
-    DateDialogBusy& operator=(const DateDialogBusy&) = delete;
-};
 
 std::unique_ptr<MealPlan> storedPlan(TW3Lib::Application* application, qint32 id)
 {
@@ -95,7 +80,7 @@ bool MealPlanDateDialog::attempt(bool ignoreConflicts)
     const Platform::LifeGuard guard(this);
     qint32 status = -1;
     {
-        const DateDialogBusy busy;
+        const Panels::basPanels::BusyPointer busy;
         const bool ran = Platform::guardCommand("move or copy the meal plan",
                                                 "the dialog stays open for another try", [&] {
                                                     m_plan->setIgnoreDateConflict(ignoreConflicts);
@@ -154,7 +139,7 @@ bool MealPlanDateDialog::deleteOldAndRetry(qint32 oldId)
         return false;
     qint32 status = -1;
     {
-        const DateDialogBusy busy;
+        const Panels::basPanels::BusyPointer busy;
         status = old->Delete();
     }
     if (status != 0) {
@@ -173,23 +158,8 @@ bool MealPlanDateDialog::mergeIntoOld(qint32 oldId)
         return false;
     qint32 status = -1;
     {
-        const DateDialogBusy busy;
-        TW3Lib::MealPlanItems* lines = m_plan->Items();
-        TW3Lib::MealPlanItems* target = old->Items();
-        for (int index = 1; lines && target && index <= lines->Count(); ++index) {
-            auto* line = qobject_cast<TW3Lib::MealPlanItem*>(lines->Item(index));
-            if (!line)
-                continue;
-            TW3Lib::MealType* mealType = line->MealType();
-            TW3Lib::Course* course = line->Course();
-            TW3Lib::Conversion* unit = line->Unit();
-            target->Add(mealType ? mealType->ID() : 0, course ? course->ID() : 0, line->ItemType(),
-                        line->ItemID(), line->Servings(), unit ? unit->ID() : 0, line->DisplayAs(),
-                        line->Text(), line->Order());
-        }
-        old->CalculateNutrients(1, 0, 0, 0, 0);
-        old->setIgnoreDateConflict(true);
-        status = old->Save();
+        const Panels::basPanels::BusyPointer busy;
+        status = basMealPlans::MergeLinesInto(*m_plan, *old);
     }
     if (status != 0) {
         services().tell(kNotSaved, MessageRequest::Icon::Warning);

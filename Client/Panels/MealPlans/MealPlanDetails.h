@@ -170,6 +170,8 @@ private:
 
     // Saving.
     void writeFields(TW3Lib::MealPlan& plan);
+    // The servings typed, rounded to a whole number as the plan stores them.
+    qint16 servingsTyped() const;
     qint32 ResolveDateConflict();
     qint32 replaceOldPlan(qint32 oldId);
     qint32 mergeIntoOldPlan(qint32 oldId);

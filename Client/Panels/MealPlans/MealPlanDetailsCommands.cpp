@@ -407,11 +407,10 @@ void MealPlanDetails::calculateNutrients()
 {
     if (!m_plan)
         return;
-    Platform::guardCommand(
-        "calculate the meal plan's nutrients", "the values stay as they were", [&] {
-            m_plan->setNutrientOrigin(0);
-            m_plan->setServings(
-                static_cast<qint16>(Vb::roundHalfEven(Vb::Val(m_form.txtServings->text()))));
-            m_plan->CalculateNutrients(1, 0, 0, 0, 0);
-        });
+    Platform::guardCommand("calculate the meal plan's nutrients", "the values stay as they were",
+                           [&] {
+                               m_plan->setNutrientOrigin(0);
+                               m_plan->setServings(servingsTyped());
+                               m_plan->CalculateNutrients(1, 0, 0, 0, 0);
+                           });
 }

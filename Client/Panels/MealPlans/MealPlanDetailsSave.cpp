@@ -5,18 +5,14 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "basMealPlans.h"
 #include "basPanels.h"
 
 #include <Application.h>
 #include <Category.h>
-#include <Conversion.h>
-#include <Course.h>
 #include <DateBox.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
-#include <MealPlanItem.h>
-#include <MealPlanItems.h>
-#include <MealType.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>
@@ -45,6 +41,14 @@ constexpr int kAddAnyway = 3;
 qint16 roundedNumber(const QString& text)
 {
     return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
+}
+
+// The plan the date conflict names, read anew.
+std::unique_ptr<MealPlan> planOnTheDate(TW3Lib::Application* application, qint32 id)
+{
+    return std::unique_ptr<MealPlan>(application ? qobject_cast<MealPlan*>(application->GetItem(
+                                                       TW3Lib::twItemType::MealPlan, id))
+                                                 : nullptr);
 }
 
 } // namespace MealPlanDetailsSaveParts
@@ -119,11 +123,16 @@ void MealPlanDetails::tellSaveRefusal(qint32 status)
     }
 }
 
+qint16 MealPlanDetails::servingsTyped() const
+{
+    return roundedNumber(m_form.txtServings->text());
+}
+
 void MealPlanDetails::writeFields(MealPlan& plan)
 {
     plan.setName(m_form.txtName->text().trimmed());
     plan.setDatePlanned(m_form.dbxDate->Value());
-    plan.setServings(roundedNumber(m_form.txtServings->text()));
+    plan.setServings(servingsTyped());
     plan.setIsFavorite(m_form.chkFavorite->isChecked());
     plan.setIsCabinetUpdateable(m_form.chkUpdate->isChecked());
     plan.setIsHealthy(m_form.chkHealthy->isChecked());
@@ -184,10 +193,7 @@ qint32 MealPlanDetails::ResolveDateConflict()
 // be stored never costs the user the other.
 qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<MealPlan> old(application ? qobject_cast<MealPlan*>(application->GetItem(
-                                                    TW3Lib::twItemType::MealPlan, oldId))
-                                              : nullptr);
+    std::unique_ptr<MealPlan> old = planOnTheDate(library().application(), oldId);
     if (!old)
         return kNotStored;
     const Platform::LifeGuard guard(this);
@@ -201,29 +207,11 @@ qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
 
 qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<MealPlan> old(application ? qobject_cast<MealPlan*>(application->GetItem(
-                                                    TW3Lib::twItemType::MealPlan, oldId))
-                                              : nullptr);
+    std::unique_ptr<MealPlan> old = planOnTheDate(library().application(), oldId);
     MealPlan* shown = plan();
     if (!old || !shown)
         return kNotStored;
-    TW3Lib::MealPlanItems* lines = shown->Items();
-    TW3Lib::MealPlanItems* target = old->Items();
-    for (int index = 1; lines && target && index <= lines->Count(); ++index) {
-        auto* line = qobject_cast<TW3Lib::MealPlanItem*>(lines->Item(index));
-        if (!line)
-            continue;
-        TW3Lib::MealType* mealType = line->MealType();
-        TW3Lib::Course* course = line->Course();
-        TW3Lib::Conversion* unit = line->Unit();
-        target->Add(mealType ? mealType->ID() : 0, course ? course->ID() : 0, line->ItemType(),
-                    line->ItemID(), line->Servings(), unit ? unit->ID() : 0, line->DisplayAs(),
-                    line->Text(), line->Order());
-    }
-    old->CalculateNutrients(1, 0, 0, 0, 0);
-    old->setIgnoreDateConflict(true);
-    if (old->Save() != 0) {
+    if (basMealPlans::MergeLinesInto(*shown, *old) != 0) {
         services().tell(9186, MessageRequest::Icon::Warning);
         return kNotStored;
     }

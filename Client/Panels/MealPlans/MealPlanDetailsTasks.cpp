@@ -54,21 +54,6 @@ constexpr qint32 kCalculating = 7267;
 constexpr qint32 kCalculationFailed = 9236;
 constexpr qint16 kNutrientView = 4;
 
-qint16 servingsOf(const QString& text)
-{
-    return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
-}
-
-// A pointer that goes back to the default however the task ends.
-class TaskPointer
-{
-public:
-    explicit TaskPointer(Qt::CursorShape shape) { QApplication::setOverrideCursor(shape); }
-    ~TaskPointer() { QApplication::restoreOverrideCursor(); }
-    TaskPointer(const TaskPointer&) = delete;
-    TaskPointer& operator=(const TaskPointer&) = delete;
-};
-
 } // namespace MealPlanDetailsTaskParts
 
 using namespace MealPlanDetailsTaskParts;
@@ -142,7 +127,7 @@ void MealPlanDetails::CreateMenuFromPlan()
     const QString name = Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Name"), QString()));
     std::unique_ptr<TW3Lib::BarMenu> menu;
     {
-        const TaskPointer busy(Qt::WaitCursor);
+        const Panels::basPanels::BusyPointer busy;
         menu.reset(shown->CreateMenu(name));
     }
     if (!guard.alive())
@@ -185,7 +170,7 @@ bool MealPlanDetails::ShowNutrients(bool calculate)
     const bool shownList = Platform::guardCommand(
         "show the meal plan's nutrients", "the nutrient list is not shown", [&] {
             shown->setName(m_form.txtName->text().trimmed());
-            shown->setServings(servingsOf(m_form.txtServings->text()));
+            shown->setServings(servingsTyped());
             if (calculate && !recalculateNutrients())
                 return;
             if (!guard.alive() || !shown)
@@ -309,7 +294,7 @@ void MealPlanDetails::CreateShoppingListFromPlan()
     const QVariant day = bag->valueOr(QStringLiteral("Date"));
     std::unique_ptr<TW3Lib::ShoppingList> list;
     {
-        const TaskPointer busy(Qt::WaitCursor);
+        const Panels::basPanels::BusyPointer busy;
         list.reset(shown->CreateShoppingList(name, day));
     }
     if (!guard.alive())

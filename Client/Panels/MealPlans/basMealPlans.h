@@ -8,6 +8,10 @@ namespace Panels {
 class LibraryContext;
 }
 
+namespace TW3Lib {
+class MealPlan;
+}
+
 namespace basMealPlans {
 
 // The values every panel, dialog and Dialog object of the meal plan panel library shares.
@@ -20,5 +24,10 @@ Panels::PanelServices Services();
 // regional settings, the time dropped; anything else gives an empty value, which joins into
 // statement text as nothing.
 QVariant FormatSQLDate(const QVariant& value);
+
+// Adds every line of `from` to `into` (a line `into` holds already takes the new quantities),
+// recalculates the nutrients of `into` and stores it, its date taken whatever else falls on
+// it. The code of the Save.
+qint32 MergeLinesInto(TW3Lib::MealPlan& from, TW3Lib::MealPlan& into);
 
 } // namespace basMealPlans
