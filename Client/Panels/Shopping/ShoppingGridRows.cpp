@@ -1,0 +1,40 @@
+#include "ShoppingGridRows.h"
+
+#include <GridSortObject.h>
+#include <vbalGrid.h>
+
+namespace ShoppingGridRows {
+
+bool sortByColumn(vbalGrid& grid, const QString& by, const QString& order)
+{
+    const int sorted = grid.ColumnIndex(by);
+    if (sorted <= 0)
+        return false;
+    const int direction = order == QLatin1String("Desc") ? GridSortObject::SortDescending
+                                                         : GridSortObject::SortAscending;
+    GridSortObject* keys = grid.SortObject();
+    keys->Clear();
+    keys->setSortColumn(1, sorted);
+    keys->setSortOrder(1, direction);
+    keys->setSortType(1, grid.ColumnSortType(sorted));
+    grid.setColumnSortOrder(sorted, direction);
+    grid.Sort();
+    return true;
+}
+
+QString orderName(const QString& order)
+{
+    return order == QLatin1String("Desc") ? QStringLiteral("Desc") : QStringLiteral("Asc");
+}
+
+bool inView(vbalGrid& grid, int row, const QString& view)
+{
+    const auto marked = [&](const char* key) {
+        return grid.CellItemData(row, QLatin1String(key)) != 0;
+    };
+    return view == QLatin1String("All") || (view == QLatin1String("Invalid") && marked("Flag")) ||
+           (view == QLatin1String("Cabinet") && marked("Inventory")) ||
+           (view == QLatin1String("Perish") && marked("Perish"));
+}
+
+} // namespace ShoppingGridRows
