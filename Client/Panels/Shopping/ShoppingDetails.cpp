@@ -1,5 +1,6 @@
 #include "ShoppingDetails.h"
 
+#include "ShoppingGridRows.h"
 #include "basShopping.h"
 
 #include <Application.h>
@@ -65,12 +66,7 @@ constexpr int kShopDeleteKey = Qt::Key_Delete;
 constexpr int kShopNumberFlags = 0x8026; // one line, right-aligned, cut with an ellipsis
 
 // The pictures of the grids' marks, by the keys the rows name them with.
-struct ShopIconPicture
-{
-    const char* key;
-    qint32 picture;
-};
-constexpr ShopIconPicture kShopIconPictures[] = {
+constexpr ShoppingGridRows::MarkPicture kShopIconPictures[] = {
     {"standarditem", 16002}, {"flag", 55007}, {"exclamation", 55006}, {"perishable", 16203}};
 
 void showListStep(const char* what, const std::function<void()>& step)
@@ -243,20 +239,8 @@ void ShoppingDetails::makeIcons()
 {
     if (!m_icons)
         m_icons = new vbalImageList(this);
-    m_icons->Clear();
-    m_icons->setImageWidth(16);
-    m_icons->setImageHeight(16);
-    Resource::Helper* helper = library().helper();
-    for (const ShopIconPicture& icon : kShopIconPictures) {
-        Platform::guardLoadStep("a mark of the shopping list's grids",
-                                "a missing picture leaves the mark without an icon", [&] {
-                                    const QVariant picture =
-                                        helper ? helper->LoadPictureFromDLL(icon.picture, 1)
-                                               : QVariant();
-                                    if (picture.isValid())
-                                        m_icons->AddFromHandle(picture, 1, QLatin1String(icon.key));
-                                });
-    }
+    ShoppingGridRows::loadMarkPictures(*m_icons, library().helper(), kShopIconPictures,
+                                       "a mark of the shopping list's grids");
 }
 
 void ShoppingDetails::buildTaskPane()

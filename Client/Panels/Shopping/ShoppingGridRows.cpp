@@ -1,9 +1,30 @@
 #include "ShoppingGridRows.h"
 
 #include <GridSortObject.h>
+#include <Helper.h>
+#include <Swallowed.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
+
+#include <QVariant>
 
 namespace ShoppingGridRows {
+
+void loadMarkPictures(vbalImageList& icons, Resource::Helper* helper,
+                      std::span<const MarkPicture> pictures, const char* what)
+{
+    icons.Clear();
+    icons.setImageWidth(16);
+    icons.setImageHeight(16);
+    for (const MarkPicture& mark : pictures) {
+        Platform::guardLoadStep(what, "a missing picture leaves the mark without an icon", [&] {
+            const QVariant picture =
+                helper ? helper->LoadPictureFromDLL(mark.picture, 1) : QVariant();
+            if (picture.isValid())
+                icons.AddFromHandle(picture, 1, QLatin1String(mark.key));
+        });
+    }
+}
 
 bool sortByColumn(vbalGrid& grid, const QString& by, const QString& order)
 {

@@ -1,13 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 class vbalGrid;
+class vbalImageList;
+namespace Resource {
+class Helper;
+}
 
 // What the shopping list editor's grid and the reconcile panel's grid do alike with their
-// rows: the sort by one column and the row views by the marks of the marker columns ("Flag",
-// "Inventory" and "Perish", kept as the cells' item data).
+// rows: the pictures of their marks, the sort by one column and the row views by the marks of
+// the marker columns ("Flag", "Inventory" and "Perish", kept as the cells' item data).
 namespace ShoppingGridRows {
+
+struct MarkPicture
+{
+    const char* key;
+    qint32 picture;
+};
+
+// Fills the list anew with the 16-pixel pictures of the marks, each under its key; `what`
+// names them for the log, where a missing picture leaves its mark without an icon.
+void loadMarkPictures(vbalImageList& icons, Resource::Helper* helper,
+                      std::span<const MarkPicture> pictures, const char* what);
 
 // Sorts by the column of that key, descending for "Desc" and ascending otherwise; false, and
 // nothing sorted, where the grid has no such column.
