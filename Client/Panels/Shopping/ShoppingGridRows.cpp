@@ -3,6 +3,7 @@
 #include <GridSortObject.h>
 #include <Helper.h>
 #include <Swallowed.h>
+#include <Variant.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -56,6 +57,17 @@ bool inView(vbalGrid& grid, int row, const QString& view)
     return view == QLatin1String("All") || (view == QLatin1String("Invalid") && marked("Flag")) ||
            (view == QLatin1String("Cabinet") && marked("Inventory")) ||
            (view == QLatin1String("Perish") && marked("Perish"));
+}
+
+double visibleTotal(vbalGrid& grid)
+{
+    const int total = grid.ColumnIndex(QStringLiteral("Total"));
+    double sum = 0;
+    for (int row = 1; row <= grid.Rows(); ++row) {
+        if (grid.RowVisible(row))
+            sum += Vb::CDbl(grid.CellText(row, total));
+    }
+    return sum;
 }
 
 } // namespace ShoppingGridRows

@@ -10,8 +10,9 @@ class Helper;
 }
 
 // What the shopping list editor's grid and the reconcile panel's grid do alike with their
-// rows: the pictures of their marks, the sort by one column and the row views by the marks of
-// the marker columns ("Flag", "Inventory" and "Perish", kept as the cells' item data).
+// rows: the pictures of their marks, the sort by one column, the row views by the marks of the
+// marker columns ("Flag", "Inventory" and "Perish", kept as the cells' item data) and the
+// total of the rows in view.
 namespace ShoppingGridRows {
 
 struct MarkPicture
@@ -32,5 +33,7 @@ bool sortByColumn(vbalGrid& grid, const QString& by, const QString& order);
 QString orderName(const QString& order);
 // Whether the row stands in the view "All", "Invalid", "Cabinet" or "Perish".
 bool inView(vbalGrid& grid, int row, const QString& view);
+// The sum of the "Total" cells of the visible rows.
+double visibleTotal(vbalGrid& grid);
 
 } // namespace ShoppingGridRows

@@ -257,12 +257,8 @@ void ShoppingLinesGrid::showColumns(const QString& shown)
 
 void ShoppingLinesGrid::updateTotals()
 {
-    double sum = 0;
-    for (int row = 1; row <= m_grid->Rows(); ++row) {
-        if (m_grid->RowVisible(row))
-            sum += Vb::CDbl(m_grid->CellText(row, column("Total")));
-    }
-    m_total->setText(m_text(15207) + QStringLiteral("    ") + QLocale().toCurrencyString(sum));
+    m_total->setText(m_text(15207) + QStringLiteral("    ") +
+                     QLocale().toCurrencyString(ShoppingGridRows::visibleTotal(*m_grid)));
 }
 
 // "Showing <filter>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end

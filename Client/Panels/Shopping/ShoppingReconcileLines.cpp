@@ -328,12 +328,7 @@ bool ShoppingReconcileLines::hasTicked() const
 
 void ShoppingReconcileLines::updateTotal()
 {
-    double sum = 0;
-    for (int row = 1; row <= m_grid->Rows(); ++row) {
-        if (m_grid->RowVisible(row))
-            sum += Vb::CDbl(m_grid->CellText(row, column("Total")));
-    }
     if (m_total && m_hooks.text)
         m_total->setText(m_hooks.text(15207) + QStringLiteral("    ") +
-                         QLocale().toCurrencyString(sum));
+                         QLocale().toCurrencyString(ShoppingGridRows::visibleTotal(*m_grid)));
 }
