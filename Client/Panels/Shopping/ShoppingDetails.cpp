@@ -352,26 +352,22 @@ void ShoppingDetails::checkViewMenu()
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
-    const auto check = [menu](const QString& prefix, const QStringList& names,
-                              const QString& chosen) {
-        for (const QString& name : names) {
-            if (CommandBarButton* button = menu->Buttons()->Item(prefix + name))
-                button->setChecked(name == chosen);
-        }
-    };
     const QString sort = QStringLiteral("popShoppingSort_");
     const QString view = QStringLiteral("popShoppingView_");
-    check(sort, {QStringLiteral("Ingredient"), QStringLiteral("Supplier"), QStringLiteral("Aisle")},
-          m_lines.sortBy());
-    check(sort, {QStringLiteral("Asc"), QStringLiteral("Desc")}, m_lines.sortOrder());
-    check(view,
-          {QStringLiteral("All"), QStringLiteral("Invalid"), QStringLiteral("Perish"),
-           QStringLiteral("Cabinet")},
-          m_lines.filterName());
-    check(view,
-          {QStringLiteral("Ingredients"), QStringLiteral("Costs"), QStringLiteral("Supplier"),
-           QStringLiteral("Details")},
-          m_lines.shownColumns());
+    ShoppingGridRows::checkMenuChoice(
+        *menu, sort,
+        {QStringLiteral("Ingredient"), QStringLiteral("Supplier"), QStringLiteral("Aisle")},
+        m_lines.sortBy());
+    ShoppingGridRows::checkMenuChoice(*menu, sort, {QStringLiteral("Asc"), QStringLiteral("Desc")},
+                                      m_lines.sortOrder());
+    ShoppingGridRows::checkMenuChoice(*menu, view,
+                                      {QStringLiteral("All"), QStringLiteral("Invalid"),
+                                       QStringLiteral("Perish"), QStringLiteral("Cabinet")},
+                                      m_lines.filterName());
+    ShoppingGridRows::checkMenuChoice(*menu, view,
+                                      {QStringLiteral("Ingredients"), QStringLiteral("Costs"),
+                                       QStringLiteral("Supplier"), QStringLiteral("Details")},
+                                      m_lines.shownColumns());
 }
 
 // ---- Showing a list

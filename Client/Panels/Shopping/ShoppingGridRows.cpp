@@ -1,9 +1,12 @@
 #include "ShoppingGridRows.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <GridSortObject.h>
 #include <Helper.h>
 #include <Swallowed.h>
 #include <Variant.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -68,6 +71,15 @@ double visibleTotal(vbalGrid& grid)
             sum += Vb::CDbl(grid.CellText(row, total));
     }
     return sum;
+}
+
+void checkMenuChoice(vbalCommandBar& menu, const QString& prefix, const QStringList& names,
+                     const QString& chosen)
+{
+    for (const QString& name : names) {
+        if (CommandBarButton* button = menu.Buttons()->Item(prefix + name))
+            button->setChecked(name == chosen);
+    }
 }
 
 } // namespace ShoppingGridRows

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
+class vbalCommandBar;
 class vbalGrid;
 class vbalImageList;
 namespace Resource {
@@ -12,7 +14,7 @@ class Helper;
 // What the shopping list editor's grid and the reconcile panel's grid do alike with their
 // rows: the pictures of their marks, the sort by one column, the row views by the marks of the
 // marker columns ("Flag", "Inventory" and "Perish", kept as the cells' item data) and the
-// total of the rows in view.
+// total of the rows in view, and the checks of the menu entries that choose them.
 namespace ShoppingGridRows {
 
 struct MarkPicture
@@ -35,5 +37,10 @@ QString orderName(const QString& order);
 bool inView(vbalGrid& grid, int row, const QString& view);
 // The sum of the "Total" cells of the visible rows.
 double visibleTotal(vbalGrid& grid);
+
+// Checks the menu entry `prefix + chosen` among the entries `prefix + name` of the names and
+// unchecks the others; entries the menu lacks are passed over.
+void checkMenuChoice(vbalCommandBar& menu, const QString& prefix, const QStringList& names,
+                     const QString& chosen);
 
 } // namespace ShoppingGridRows

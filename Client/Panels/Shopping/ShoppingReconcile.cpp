@@ -324,19 +324,12 @@ void ShoppingReconcile::checkMenu()
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
-    const auto check = [menu](const QString& prefix, const QStringList& names,
-                              const QString& chosen) {
-        for (const QString& name : names) {
-            if (CommandBarButton* button = menu->Buttons()->Item(prefix + name))
-                button->setChecked(name == chosen);
-        }
-    };
     const QString sort = QStringLiteral("popShoppingReconcileSort_");
     const QString view = QStringLiteral("popShoppingReconcileView_");
-    check(sort, kReconcileSorts, m_lines.sortBy());
-    check(sort, kReconcileOrders, m_lines.sortOrder());
-    check(view, kReconcileViews, m_lines.filterName());
-    check(view, kReconcileColumnSets, m_lines.shownColumns());
+    ShoppingGridRows::checkMenuChoice(*menu, sort, kReconcileSorts, m_lines.sortBy());
+    ShoppingGridRows::checkMenuChoice(*menu, sort, kReconcileOrders, m_lines.sortOrder());
+    ShoppingGridRows::checkMenuChoice(*menu, view, kReconcileViews, m_lines.filterName());
+    ShoppingGridRows::checkMenuChoice(*menu, view, kReconcileColumnSets, m_lines.shownColumns());
 }
 
 void ShoppingReconcile::saveSettings()
