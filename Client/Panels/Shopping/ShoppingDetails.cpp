@@ -1,5 +1,6 @@
 #include "ShoppingDetails.h"
 
+#include "ShoppingGridRows.h"
 #include "basShopping.h"
 
 #include <Application.h>
@@ -65,12 +66,7 @@ constexpr int kShopDeleteKey = Qt::Key_Delete;
 constexpr int kShopNumberFlags = 0x8026; // one line, right-aligned, cut with an ellipsis
 
 // The pictures of the grids' marks, by the keys the rows name them with.
-struct ShopIconPicture
-{
-    const char* key;
-    qint32 picture;
-};
-constexpr ShopIconPicture kShopIconPictures[] = {
+constexpr ShoppingGridRows::MarkPicture kShopIconPictures[] = {
     {"standarditem", 16002}, {"flag", 55007}, {"exclamation", 55006}, {"perishable", 16203}};
 
 void showListStep(const char* what, const std::function<void()>& step)
@@ -243,20 +239,8 @@ void ShoppingDetails::makeIcons()
 {
     if (!m_icons)
         m_icons = new vbalImageList(this);
-    m_icons->Clear();
-    m_icons->setImageWidth(16);
-    m_icons->setImageHeight(16);
-    Resource::Helper* helper = library().helper();
-    for (const ShopIconPicture& icon : kShopIconPictures) {
-        Platform::guardLoadStep("a mark of the shopping list's grids",
-                                "a missing picture leaves the mark without an icon", [&] {
-                                    const QVariant picture =
-                                        helper ? helper->LoadPictureFromDLL(icon.picture, 1)
-                                               : QVariant();
-                                    if (picture.isValid())
-                                        m_icons->AddFromHandle(picture, 1, QLatin1String(icon.key));
-                                });
-    }
+    ShoppingGridRows::loadMarkPictures(*m_icons, library().helper(), kShopIconPictures,
+                                       "a mark of the shopping list's grids");
 }
 
 void ShoppingDetails::buildTaskPane()
@@ -368,26 +352,22 @@ void ShoppingDetails::checkViewMenu()
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
-    const auto check = [menu](const QString& prefix, const QStringList& names,
-                              const QString& chosen) {
-        for (const QString& name : names) {
-            if (CommandBarButton* button = menu->Buttons()->Item(prefix + name))
-                button->setChecked(name == chosen);
-        }
-    };
     const QString sort = QStringLiteral("popShoppingSort_");
     const QString view = QStringLiteral("popShoppingView_");
-    check(sort, {QStringLiteral("Ingredient"), QStringLiteral("Supplier"), QStringLiteral("Aisle")},
-          m_lines.sortBy());
-    check(sort, {QStringLiteral("Asc"), QStringLiteral("Desc")}, m_lines.sortOrder());
-    check(view,
-          {QStringLiteral("All"), QStringLiteral("Invalid"), QStringLiteral("Perish"),
-           QStringLiteral("Cabinet")},
-          m_lines.filterName());
-    check(view,
-          {QStringLiteral("Ingredients"), QStringLiteral("Costs"), QStringLiteral("Supplier"),
-           QStringLiteral("Details")},
-          m_lines.shownColumns());
+    ShoppingGridRows::checkMenuChoice(
+        *menu, sort,
+        {QStringLiteral("Ingredient"), QStringLiteral("Supplier"), QStringLiteral("Aisle")},
+        m_lines.sortBy());
+    ShoppingGridRows::checkMenuChoice(*menu, sort, {QStringLiteral("Asc"), QStringLiteral("Desc")},
+                                      m_lines.sortOrder());
+    ShoppingGridRows::checkMenuChoice(*menu, view,
+                                      {QStringLiteral("All"), QStringLiteral("Invalid"),
+                                       QStringLiteral("Perish"), QStringLiteral("Cabinet")},
+                                      m_lines.filterName());
+    ShoppingGridRows::checkMenuChoice(*menu, view,
+                                      {QStringLiteral("Ingredients"), QStringLiteral("Costs"),
+                                       QStringLiteral("Supplier"), QStringLiteral("Details")},
+                                      m_lines.shownColumns());
 }
 
 // ---- Showing a list

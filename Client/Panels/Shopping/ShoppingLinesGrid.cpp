@@ -1,5 +1,7 @@
 #include "ShoppingLinesGrid.h"
 
+#include "ShoppingGridRows.h"
+
 #include <Aisle.h>
 #include <Conversion.h>
 #include <GridSortObject.h>
@@ -204,33 +206,18 @@ void ShoppingLinesGrid::setView(const QString& sortBy, const QString& sortOrder,
 
 void ShoppingLinesGrid::sort(const QString& by, const QString& order)
 {
-    const int sorted = m_grid->ColumnIndex(by);
-    if (sorted <= 0)
+    if (!ShoppingGridRows::sortByColumn(*m_grid, by, order))
         return;
-    const int direction = order == QLatin1String("Desc") ? GridSortObject::SortDescending
-                                                         : GridSortObject::SortAscending;
-    GridSortObject* keys = m_grid->SortObject();
-    keys->Clear();
-    keys->setSortColumn(1, sorted);
-    keys->setSortOrder(1, direction);
-    keys->setSortType(1, m_grid->ColumnSortType(sorted));
-    m_grid->setColumnSortOrder(sorted, direction);
-    m_grid->Sort();
     m_sortBy = by;
-    m_sortOrder = order == QLatin1String("Desc") ? QStringLiteral("Desc") : QStringLiteral("Asc");
+    m_sortOrder = ShoppingGridRows::orderName(order);
 }
 
 void ShoppingLinesGrid::filter(const QString& shown, bool redraw)
 {
     if (redraw)
         m_grid->setRedraw(false);
-    for (int row = 1; row <= m_grid->Rows(); ++row) {
-        const bool visible = shown == QLatin1String("All") ||
-                             (shown == QLatin1String("Invalid") && marked(row, "Flag")) ||
-                             (shown == QLatin1String("Cabinet") && marked(row, "Inventory")) ||
-                             (shown == QLatin1String("Perish") && marked(row, "Perish"));
-        m_grid->setRowVisible(row, visible);
-    }
+    for (int row = 1; row <= m_grid->Rows(); ++row)
+        m_grid->setRowVisible(row, ShoppingGridRows::inView(*m_grid, row, shown));
     if (redraw)
         m_grid->setRedraw(true);
     m_filter = shown;
@@ -270,12 +257,8 @@ void ShoppingLinesGrid::showColumns(const QString& shown)
 
 void ShoppingLinesGrid::updateTotals()
 {
-    double sum = 0;
-    for (int row = 1; row <= m_grid->Rows(); ++row) {
-        if (m_grid->RowVisible(row))
-            sum += Vb::CDbl(m_grid->CellText(row, column("Total")));
-    }
-    m_total->setText(m_text(15207) + QStringLiteral("    ") + QLocale().toCurrencyString(sum));
+    m_total->setText(m_text(15207) + QStringLiteral("    ") +
+                     QLocale().toCurrencyString(ShoppingGridRows::visibleTotal(*m_grid)));
 }
 
 // "Showing <filter>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end

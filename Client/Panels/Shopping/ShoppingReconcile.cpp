@@ -1,6 +1,7 @@
 #include "ShoppingReconcile.h"
 
 #include "ReconcileForm.h"
+#include "ShoppingGridRows.h"
 #include "ShoppingLineBooking.h"
 #include "basShopping.h"
 
@@ -63,12 +64,7 @@ constexpr int kReconcileMenuAbove = 51;
 constexpr int kReconcileTotalWidth = 300;
 
 // The panel's own pictures by key, in the order of the row marks.
-struct ReconcilePicture
-{
-    const char* key;
-    qint32 picture;
-};
-constexpr ReconcilePicture kReconcilePictures[] = {
+constexpr ShoppingGridRows::MarkPicture kReconcilePictures[] = {
     {"checkboxhdr", 106},   {"checkboxoff", 108},  {"checkboxon", 107},     {"flag", 16006},
     {"exclamation", 16018}, {"perishable", 16203}, {"exclamationtri", 109}, {"checkoff", 110}};
 
@@ -227,20 +223,8 @@ void ShoppingReconcile::makeIcons()
 {
     if (!m_icons)
         m_icons = new vbalImageList(this);
-    m_icons->Clear();
-    m_icons->setImageWidth(16);
-    m_icons->setImageHeight(16);
-    Resource::Helper* helper = library().helper();
-    for (const ReconcilePicture& icon : kReconcilePictures) {
-        Platform::guardLoadStep("a mark of the reconcile grid",
-                                "a missing picture leaves the mark without an icon", [&] {
-                                    const QVariant picture =
-                                        helper ? helper->LoadPictureFromDLL(icon.picture, 1)
-                                               : QVariant();
-                                    if (picture.isValid())
-                                        m_icons->AddFromHandle(picture, 1, QLatin1String(icon.key));
-                                });
-    }
+    ShoppingGridRows::loadMarkPictures(*m_icons, library().helper(), kReconcilePictures,
+                                       "a mark of the reconcile grid");
 }
 
 void ShoppingReconcile::buildTaskPane()
@@ -340,19 +324,12 @@ void ShoppingReconcile::checkMenu()
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
-    const auto check = [menu](const QString& prefix, const QStringList& names,
-                              const QString& chosen) {
-        for (const QString& name : names) {
-            if (CommandBarButton* button = menu->Buttons()->Item(prefix + name))
-                button->setChecked(name == chosen);
-        }
-    };
     const QString sort = QStringLiteral("popShoppingReconcileSort_");
     const QString view = QStringLiteral("popShoppingReconcileView_");
-    check(sort, kReconcileSorts, m_lines.sortBy());
-    check(sort, kReconcileOrders, m_lines.sortOrder());
-    check(view, kReconcileViews, m_lines.filterName());
-    check(view, kReconcileColumnSets, m_lines.shownColumns());
+    ShoppingGridRows::checkMenuChoice(*menu, sort, kReconcileSorts, m_lines.sortBy());
+    ShoppingGridRows::checkMenuChoice(*menu, sort, kReconcileOrders, m_lines.sortOrder());
+    ShoppingGridRows::checkMenuChoice(*menu, view, kReconcileViews, m_lines.filterName());
+    ShoppingGridRows::checkMenuChoice(*menu, view, kReconcileColumnSets, m_lines.shownColumns());
 }
 
 void ShoppingReconcile::saveSettings()

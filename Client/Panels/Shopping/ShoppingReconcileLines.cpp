@@ -1,5 +1,7 @@
 #include "ShoppingReconcileLines.h"
 
+#include "ShoppingGridRows.h"
+
 #include <Conversion.h>
 #include <GridSortObject.h>
 #include <Helper.h>
@@ -120,11 +122,6 @@ void ShoppingReconcileLines::marker(int row, const char* key, bool on)
     m_grid->setCellIcon(row, QLatin1String(key), on ? icon(key) : -1);
 }
 
-bool ShoppingReconcileLines::marked(int row, const char* key) const
-{
-    return m_grid->CellItemData(row, QLatin1String(key)) != 0;
-}
-
 void ShoppingReconcileLines::fillRow(int row, TW3Lib::ShoppingListIngredient& line,
                                      const QDateTime& purchased, bool booked)
 {
@@ -238,10 +235,7 @@ void ShoppingReconcileLines::applyView(const QString& view, bool redraw)
     if (redraw)
         m_grid->setRedraw(false);
     for (int row = 1; row <= m_grid->Rows(); ++row) {
-        bool show = view == QLatin1String("All") ||
-                    (view == QLatin1String("Invalid") && marked(row, "Flag")) ||
-                    (view == QLatin1String("Cabinet") && marked(row, "Inventory")) ||
-                    (view == QLatin1String("Perish") && marked(row, "Perish"));
+        bool show = ShoppingGridRows::inView(*m_grid, row, view);
         if (show && markOf(row) == Booked)
             show = showBooked;
         m_grid->setRowVisible(row, show);
@@ -254,20 +248,10 @@ void ShoppingReconcileLines::applyView(const QString& view, bool redraw)
 
 void ShoppingReconcileLines::sortRows(const QString& by, const QString& order)
 {
-    const int sorted = m_grid->ColumnIndex(by);
-    if (sorted <= 0)
+    if (!ShoppingGridRows::sortByColumn(*m_grid, by, order))
         return;
-    const int direction = order == QLatin1String("Desc") ? GridSortObject::SortDescending
-                                                         : GridSortObject::SortAscending;
-    GridSortObject* keys = m_grid->SortObject();
-    keys->Clear();
-    keys->setSortColumn(1, sorted);
-    keys->setSortOrder(1, direction);
-    keys->setSortType(1, m_grid->ColumnSortType(sorted));
-    m_grid->setColumnSortOrder(sorted, direction);
-    m_grid->Sort();
     m_sortBy = by;
-    m_sortOrder = order == QLatin1String("Desc") ? QStringLiteral("Desc") : QStringLiteral("Asc");
+    m_sortOrder = ShoppingGridRows::orderName(order);
     updateViewCaption();
 }
 
@@ -344,12 +328,7 @@ bool ShoppingReconcileLines::hasTicked() const
 
 void ShoppingReconcileLines::updateTotal()
 {
-    double sum = 0;
-    for (int row = 1; row <= m_grid->Rows(); ++row) {
-        if (m_grid->RowVisible(row))
-            sum += Vb::CDbl(m_grid->CellText(row, column("Total")));
-    }
     if (m_total && m_hooks.text)
         m_total->setText(m_hooks.text(15207) + QStringLiteral("    ") +
-                         QLocale().toCurrencyString(sum));
+                         QLocale().toCurrencyString(ShoppingGridRows::visibleTotal(*m_grid)));
 }

@@ -70,7 +70,6 @@ private:
     int column(const char* key) const;
     int icon(const char* key) const;
     void marker(int row, const char* key, bool on);
-    bool marked(int row, const char* key) const;
     void paintRow(int row, bool struck, qint32 colour);
 
     vbalGrid* m_grid;
