@@ -696,6 +696,10 @@ void ShoppingDetails::showTitleMenu()
         vbalCommandBar* menu = services().hostMenu();
         if (!menu)
             return;
+        // Only a stored list can be deleted.
+        if (CommandBarButton* remove =
+                menu->Buttons()->Item(QStringLiteral("popShoppingTitle_Delete")))
+            remove->setEnabled(shoppingList() && shoppingList()->ID() > 0);
         kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
         Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
                                      QStringLiteral("popShoppingTitle"));
@@ -732,13 +736,9 @@ void ShoppingDetails::ButtonClick(CommandBarButton* button)
             openLineSupplier(QStringLiteral("TaskSupplierChange"));
         else if (key == QLatin1String("popShoppingIngredient_Coupons"))
             openLineSupplier(QStringLiteral("TaskCouponList"));
-        else if (key == QLatin1String("popShoppingRecipe_Details")) {
-            if (m_recipe) {
-                OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
-                                             QVariant::fromValue<QObject*>(m_recipe.data()));
-                emit Task(QStringLiteral("TaskRecipeChange"), OwnParameters());
-            }
-        } else if (key == QLatin1String("popShoppingPerish_Save"))
+        else if (key == QLatin1String("popShoppingRecipe_Details"))
+            ShowRecipeDetails();
+        else if (key == QLatin1String("popShoppingPerish_Save"))
             SavePerishables();
         else if (key == QLatin1String("popShoppingIngredient_Aisles"))
             emit Task(QStringLiteral("TaskAisleList"), nullptr);

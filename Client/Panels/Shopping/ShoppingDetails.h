@@ -90,6 +90,7 @@ public:
     void RemovePerishables();
     void SavePerishables();
     void ShowLineRecipes();
+    void ShowRecipeDetails();
     void PrintPerishables();
     void ReconcileList(bool quick);
     void ExportList();

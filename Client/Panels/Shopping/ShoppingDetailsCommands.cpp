@@ -342,12 +342,25 @@ void ShoppingDetails::openLineSupplier(const QString& task)
     TW3Lib::ShoppingListIngredient* line =
         bound ? bound->Ingredients()->item(m_lines.keyOfRow(m_form.grdIngredients->SelectedRow()))
               : nullptr;
-    TW3Lib::Supplier* supplier = line ? line->Supplier() : nullptr;
-    if (!supplier)
+    if (!line || !m_ingredient)
         return;
+    // A line without a supplier hands none on (its supplier is an empty record).
+    TW3Lib::Supplier* supplier = line->SupplierID() > 0 ? line->Supplier() : nullptr;
     OwnParameters()->ClearAndAdd(QStringLiteral("Supplier"),
                                  QVariant::fromValue<QObject*>(supplier));
     emit Task(task, OwnParameters());
+}
+
+// The recipe's own editor, by its kind (standard, simple, scanned).
+void ShoppingDetails::ShowRecipeDetails()
+{
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_recipe.data());
+    if (m_form.grdRecipes->SelectedRow() <= 0 || !recipe)
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(recipe));
+    const QString task = Panels::basPanels::RecipeTask(recipe->RecipeType());
+    if (!task.isEmpty())
+        emit Task(task, OwnParameters());
 }
 
 void ShoppingDetails::excludeClicked()

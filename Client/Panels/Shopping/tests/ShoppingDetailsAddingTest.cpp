@@ -1,10 +1,13 @@
 #include "ShoppingDetails.h"
 #include "ShoppingPanelFixture.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Parameters.h>
 #include <ShoppingListIngredient.h>
 #include <ShoppingListRecipe.h>
 #include <ShoppingListRecipes.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 
 #include <QCheckBox>
@@ -163,4 +166,43 @@ TEST_F(ShoppingDetailsAddingTest, TheLineDialogIsAskedInItsOrderAndAnIncompleteA
                                   "OverrideInventory", "ParentCtl"}));
     ASSERT_NE(lineOf(editor, leeks->ID()), nullptr);
     EXPECT_EQ(grid->Rows(), 2);
+}
+
+// The selected line's supplier goes to the supplier panel also when the line has none; the
+// selected recipe opens in the editor of its kind.
+TEST_F(ShoppingDetailsAddingTest, TheSelectionsLinksOpenTheirPanels)
+{
+    auto stored = storedList(QStringLiteral("Corner shop"), {QStringLiteral("Chives")});
+    const qint32 scanned =
+        insert(QStringLiteral("INSERT INTO recipes (name, \"type\") VALUES ('Scanned stew', 3)"),
+               QStringLiteral("recipes"));
+    auto* editor = makePanel<pnlShopping::ShoppingDetails>("pnlShopping_ShoppingDetails");
+    editor->show();
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored.get()));
+    editor->Refresh(&opened);
+    QStringList tasks;
+    QVariantList handed;
+    QObject::connect(editor, &Panels::PanelControl::Task, editor,
+                     [&](const QString& name, Parameters* bag) {
+                         tasks << name;
+                         handed << (bag && bag->Count() > 0 ? bag->Item(1).Value() : QVariant());
+                     });
+    vbalGrid* lines = editor->form().grdIngredients;
+    lines->setSelectedRow(1);
+    Q_EMIT lines->SelectionChange(1, 1);
+    editor->ButtonClick(
+        m_host.menu->Buttons()->Item(QStringLiteral("popShoppingIngredient_Supplier")));
+    ASSERT_EQ(tasks, QStringList{QStringLiteral("TaskSupplierChange")});
+    EXPECT_EQ(handed.at(0).value<QObject*>(), nullptr);
+
+    editor->FavoritesAddStarted(kRecipeFavourite);
+    editor->FavoritesItemAdded(kRecipeFavourite, scanned);
+    editor->FavoritesAddEnded(kRecipeFavourite);
+    vbalGrid* recipes = editor->form().grdRecipes;
+    recipes->setSelectedRow(1);
+    Q_EMIT recipes->SelectionChange(1, 1);
+    editor->ButtonClick(m_host.menu->Buttons()->Item(QStringLiteral("popShoppingRecipe_Details")));
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks.at(1), QStringLiteral("TaskRecipeScanChange"));
 }
