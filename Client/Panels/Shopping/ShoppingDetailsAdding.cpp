@@ -16,13 +16,11 @@
 #include <IngredientMeasures.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <ListRows.h>
 #include <Parameters.h>
 #include <Recipe.h>
 #include <RecipeIngredient.h>
 #include <RecipeIngredients.h>
 #include <RecordMode.h>
-#include <Search.h>
 #include <ShoppingList.h>
 #include <ShoppingListIngredient.h>
 #include <ShoppingListIngredients.h>
@@ -294,20 +292,14 @@ void ShoppingDetails::AddFoundRecipes()
         raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
     if (!guard.alive())
         return;
-    Parameters* bag = OwnParameters();
-    auto* found = answered && application && bag->Count() == 1 &&
-                          bag->Item(1).Name() == QLatin1String("SearchResultsSubset")
-                      ? recordOf<TW3Lib::Search>(bag->Item(1).Value())
-                      : nullptr;
-    if (found && guard.yield()) {
+    const QList<qint32> ids = answered && application
+                                  ? Panels::basPanels::ChosenSearchIds(OwnParameters())
+                                  : QList<qint32>();
+    if (!ids.isEmpty() && guard.yield()) {
         std::vector<std::unique_ptr<QObject>> read;
         QList<TW3Lib::Recipe*> recipes;
-        TW3Lib::ListRows rows;
-        rows.load(found->Results());
-        for (int position = 0; position < rows.count(); ++position) {
-            read.emplace_back(
-                application->GetItem(TW3Lib::twItemType::Recipe,
-                                     Vb::CLng(rows.row(position).value(QStringLiteral("ID")))));
+        for (qint32 id : ids) {
+            read.emplace_back(application->GetItem(TW3Lib::twItemType::Recipe, id));
             if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(read.back().get()))
                 recipes << recipe;
         }
