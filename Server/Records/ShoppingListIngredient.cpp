@@ -402,6 +402,9 @@ bool ShoppingListIngredient::reconcile(double quantity, qint32 unitId, double co
     qint32 shownUnit = unitId;
     double shownCost = cost * quantity;
     if (item) {
+        // The pantry adds the purchase's quantity times the cost of one unit, and hands back
+        // the stock's new cost.
+        shownCost = cost;
         item->setEstimateOnly(estimate);
         item->Increase(shownQuantity, shownUnit, weight, actualUnitId, shownCost);
         if (item->UnitID() != unitId) {

@@ -309,6 +309,11 @@ TEST_F(ShoppingLineTest, ReconcileRestocksAnItemThePantryHoldsOnThePurchaseDay)
         scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {flour})
             .toDouble(),
         3);
+    // The stock held 2 and takes the purchase's 2 kg at 1.5 each, not its cost twice over.
+    EXPECT_DOUBLE_EQ(
+        scalar(database(), QStringLiteral("SELECT cost FROM cabinet WHERE ing_id = ?"), {flour})
+            .toDouble(),
+        5);
     EXPECT_EQ(count(QStringLiteral("cabinet_history"),
                     QStringLiteral("ing_id = ? AND status = 'R'"), {flour}),
               history + 1);

@@ -5,9 +5,13 @@
 #include "DigitsValidator.h"
 #include "LibraryContext.h"
 #include "LifeGuard.h"
+#include "ListRows.h"
 #include "OleColour.h"
 #include "Options.h"
+#include "Parameters.h"
+#include "Search.h"
 #include "Swallowed.h"
+#include "Variant.h"
 #include "VbControls.h"
 #include "twEnums.h"
 #include "vbalGrid.h"
@@ -372,6 +376,25 @@ QString RecipeTask(qint32 recipeType)
     default:
         return QString();
     }
+}
+
+QList<qint32> ChosenSearchIds(Parameters* answer)
+{
+    QList<qint32> ids;
+    auto* search = answer && answer->Count() == 1 &&
+                           answer->Item(1).Name() == QLatin1String("SearchResultsSubset")
+                       ? qobject_cast<TW3Lib::Search*>(answer->Item(1).Value().value<QObject*>())
+                       : nullptr;
+    if (!search)
+        return ids;
+    TW3Lib::ListRows rows;
+    rows.load(search->Results());
+    for (int position = 0; position < rows.count(); ++position) {
+        const QVariant id = rows.row(position).value(QStringLiteral("ID"));
+        if (id.isValid())
+            ids << Vb::CLng(id);
+    }
+    return ids;
 }
 
 } // namespace Panels::basPanels

@@ -8,6 +8,7 @@
 
 class QObject;
 class QPainter;
+class Parameters;
 class QWidget;
 class vbalGrid;
 
@@ -86,6 +87,11 @@ void ShowContextHelp(LibraryContext& library, const QVariant& window, qint32 con
 // (0: imported ones, for instance) opens as a standard recipe; another value opens nothing
 // (an empty text).
 QString RecipeTask(qint32 recipeType);
+
+// The ids of the rows a find dialog hands back in its one answer "SearchResultsSubset", in
+// their order, read from a copy so that the search's own cursor stays where it was; none for
+// any other answer.
+QList<qint32> ChosenSearchIds(Parameters* answer);
 
 } // namespace basPanels
 } // namespace Panels

@@ -25,14 +25,6 @@ namespace {
 constexpr qint32 kNotSaved = 9186;
 constexpr qint32 kNotDeleted = 9183;
 
-std::unique_ptr<MealPlan> storedPlan(TW3Lib::Application* application, qint32 id)
-{
-    if (!application || id <= 0)
-        return nullptr;
-    return std::unique_ptr<MealPlan>(
-        qobject_cast<MealPlan*>(application->GetItem(TW3Lib::twItemType::MealPlan, id)));
-}
-
 } // namespace
 
 namespace pnlMealPlans {
@@ -134,7 +126,7 @@ bool MealPlanDateDialog::resolveDateConflict()
 
 bool MealPlanDateDialog::deleteOldAndRetry(qint32 oldId)
 {
-    std::unique_ptr<MealPlan> old = storedPlan(library().application(), oldId);
+    std::unique_ptr<MealPlan> old = basMealPlans::StoredPlan(library().application(), oldId);
     if (!old)
         return false;
     qint32 status = -1;
@@ -153,7 +145,7 @@ bool MealPlanDateDialog::deleteOldAndRetry(qint32 oldId)
 // a move then deletes the plan it merged.
 bool MealPlanDateDialog::mergeIntoOld(qint32 oldId)
 {
-    std::unique_ptr<MealPlan> old = storedPlan(library().application(), oldId);
+    std::unique_ptr<MealPlan> old = basMealPlans::StoredPlan(library().application(), oldId);
     if (!old || !m_plan)
         return false;
     qint32 status = -1;

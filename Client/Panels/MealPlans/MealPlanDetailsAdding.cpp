@@ -10,10 +10,7 @@
 
 #include <Application.h>
 #include <LifeGuard.h>
-#include <ListRows.h>
 #include <MealPlan.h>
-#include <Results.h>
-#include <Search.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
@@ -161,20 +158,14 @@ void MealPlanDetails::AddRecipeLines(bool insert)
         raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
     if (!guard.yield())
         return;
-    Parameters* bag = OwnParameters();
-    auto* found = answered && application && bag->Count() == 1 &&
-                          bag->Item(1).Name() == QLatin1String("SearchResultsSubset")
-                      ? qobject_cast<TW3Lib::Search*>(bag->Item(1).Value().value<QObject*>())
-                      : nullptr;
-    if (found) {
+    const QList<qint32> ids = answered && application
+                                  ? Panels::basPanels::ChosenSearchIds(OwnParameters())
+                                  : QList<qint32>();
+    if (!ids.isEmpty()) {
         std::vector<std::unique_ptr<QObject>> recipes;
         QList<QObject*> records;
-        TW3Lib::ListRows rows;
-        rows.load(found->Results());
-        for (int position = 0; position < rows.count(); ++position) {
-            recipes.emplace_back(
-                application->GetItem(TW3Lib::twItemType::Recipe,
-                                     Vb::CLng(rows.row(position).value(QStringLiteral("ID")))));
+        for (qint32 id : ids) {
+            recipes.emplace_back(application->GetItem(TW3Lib::twItemType::Recipe, id));
             records << recipes.back().get();
         }
         addRecords(MealPlanItemsGrid::Recipe, records, kRecipesPresent, insert);

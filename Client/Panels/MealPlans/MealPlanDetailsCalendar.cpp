@@ -193,8 +193,8 @@ void MealPlanDetails::openDayPlan(int row)
     TW3Lib::Application* application = library().application();
     if (row <= 0 || row > m_form.grdMeal->Rows() || !application)
         return;
-    std::unique_ptr<MealPlan> chosen(qobject_cast<MealPlan*>(
-        application->GetItem(TW3Lib::twItemType::MealPlan, m_form.grdMeal->CellItemData(row, 1))));
+    std::unique_ptr<MealPlan> chosen =
+        basMealPlans::StoredPlan(application, m_form.grdMeal->CellItemData(row, 1));
     if (!chosen)
         return;
     const bool calendarShown = m_form.chkCalendar->isChecked();
@@ -227,8 +227,7 @@ void MealPlanDetails::openLinkedPlan()
     TW3Lib::Application* application = library().application();
     if (id <= 0 || (m_plan && m_plan->ID() == id) || !application)
         return;
-    std::unique_ptr<MealPlan> linked(
-        qobject_cast<MealPlan*>(application->GetItem(TW3Lib::twItemType::MealPlan, id)));
+    std::unique_ptr<MealPlan> linked = basMealPlans::StoredPlan(application, id);
     if (!linked)
         return;
     Parameters* bag = OwnParameters();

@@ -43,14 +43,6 @@ qint16 roundedNumber(const QString& text)
     return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
 }
 
-// The plan the date conflict names, read anew.
-std::unique_ptr<MealPlan> planOnTheDate(TW3Lib::Application* application, qint32 id)
-{
-    return std::unique_ptr<MealPlan>(application ? qobject_cast<MealPlan*>(application->GetItem(
-                                                       TW3Lib::twItemType::MealPlan, id))
-                                                 : nullptr);
-}
-
 } // namespace MealPlanDetailsSaveParts
 
 using namespace MealPlanDetailsSaveParts;
@@ -193,7 +185,7 @@ qint32 MealPlanDetails::ResolveDateConflict()
 // be stored never costs the user the other.
 qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
 {
-    std::unique_ptr<MealPlan> old = planOnTheDate(library().application(), oldId);
+    std::unique_ptr<MealPlan> old = basMealPlans::StoredPlan(library().application(), oldId);
     if (!old)
         return kNotStored;
     const Platform::LifeGuard guard(this);
@@ -207,7 +199,7 @@ qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
 
 qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
 {
-    std::unique_ptr<MealPlan> old = planOnTheDate(library().application(), oldId);
+    std::unique_ptr<MealPlan> old = basMealPlans::StoredPlan(library().application(), oldId);
     MealPlan* shown = plan();
     if (!old || !shown)
         return kNotStored;

@@ -411,10 +411,7 @@ void MealPlanList::enableCommands()
 
 void MealPlanList::readCalendarPlan(qint32 id)
 {
-    TW3Lib::Application* application = library().application();
-    m_calendarPlan.reset(application ? qobject_cast<TW3Lib::MealPlan*>(
-                                           application->GetItem(TW3Lib::twItemType::MealPlan, id))
-                                     : nullptr);
+    m_calendarPlan = basMealPlans::StoredPlan(library().application(), id);
 }
 
 void MealPlanList::enableMenuItems(bool selected, bool open)

@@ -465,8 +465,7 @@ void MealPlanList::OpenPlan(qint32 id)
     if (id <= 0 || !application)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<TW3Lib::MealPlan> plan(
-        qobject_cast<TW3Lib::MealPlan*>(application->GetItem(TW3Lib::twItemType::MealPlan, id)));
+    std::unique_ptr<TW3Lib::MealPlan> plan = basMealPlans::StoredPlan(application, id);
     QApplication::restoreOverrideCursor();
     if (!plan)
         return;

@@ -8,6 +8,7 @@
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "ResultsModel.h"
+#include "basMealPlans.h"
 
 #include <Application.h>
 #include <LifeGuard.h>
@@ -99,8 +100,7 @@ void MealPlanList::DeletePlan()
     TW3Lib::Application* application = library().application();
     if (id <= 0 || !application)
         return;
-    std::unique_ptr<TW3Lib::MealPlan> plan(
-        qobject_cast<TW3Lib::MealPlan*>(application->GetItem(TW3Lib::twItemType::MealPlan, id)));
+    std::unique_ptr<TW3Lib::MealPlan> plan = basMealPlans::StoredPlan(application, id);
     if (!plan)
         return;
     const Platform::LifeGuard guard(this);

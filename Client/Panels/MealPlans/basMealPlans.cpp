@@ -2,6 +2,7 @@
 
 #include "LibraryContext.h"
 
+#include <Application.h>
 #include <Conversion.h>
 #include <Course.h>
 #include <MealPlan.h>
@@ -27,6 +28,14 @@ Panels::PanelServices Services()
 QVariant FormatSQLDate(const QVariant& value)
 {
     return TW3Lib::basServer::SqlDate(value);
+}
+
+std::unique_ptr<TW3Lib::MealPlan> StoredPlan(TW3Lib::Application* application, qint32 id)
+{
+    if (!application || id <= 0)
+        return nullptr;
+    return std::unique_ptr<TW3Lib::MealPlan>(
+        qobject_cast<TW3Lib::MealPlan*>(application->GetItem(TW3Lib::twItemType::MealPlan, id)));
 }
 
 qint32 MergeLinesInto(TW3Lib::MealPlan& from, TW3Lib::MealPlan& into)

@@ -8,9 +8,12 @@ namespace Panels {
 class LibraryContext;
 }
 
+#include <memory>
+
 namespace TW3Lib {
+class Application;
 class MealPlan;
-}
+} // namespace TW3Lib
 
 namespace basMealPlans {
 
@@ -24,6 +27,10 @@ Panels::PanelServices Services();
 // regional settings, the time dropped; anything else gives an empty value, which joins into
 // statement text as nothing.
 QVariant FormatSQLDate(const QVariant& value);
+
+// The stored plan of that id, read afresh; none for an id of 0 or below (which would read a
+// new, empty plan) or without an application.
+std::unique_ptr<TW3Lib::MealPlan> StoredPlan(TW3Lib::Application* application, qint32 id);
 
 // Adds every line of `from` to `into` (a line `into` holds already takes the new quantities),
 // recalculates the nutrients of `into` and stores it, its date taken whatever else falls on

@@ -18,13 +18,10 @@
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
-#include <ListRows.h>
 #include <Nutrients.h>
 #include <Preparation.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
-#include <Results.h>
-#include <Search.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -350,25 +347,14 @@ void RecipeLineEditor::AddOtherRecipeLines(bool insert)
         redrawLines();
         return;
     }
-    auto* search =
-        returned->Count() == 1 && returned->Item(1).Name() == QLatin1String("SearchResultsSubset")
-            ? qobject_cast<TW3Lib::Search*>(returned->Item(1).Value().value<QObject*>())
-            : nullptr;
-    TW3Lib::Results* results = search ? search->Results() : nullptr;
+    const QList<qint32> ids = Panels::basPanels::ChosenSearchIds(returned);
     TW3Lib::Application* application = m_panel.library().application();
-    if (results && application) {
+    if (!ids.isEmpty() && application) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         vbalGrid* grid = m_editing.controls().items.grid;
         grid->setRedraw(false);
-        // The found rows are read from a copy, so the search's own cursor stays where it was.
-        TW3Lib::ListRows found;
-        found.load(results);
-        for (int position = 0; position < found.count(); ++position) {
-            const QVariant id = found.row(position).value(QStringLiteral("ID"));
-            if (!id.isValid())
-                continue;
-            std::unique_ptr<QObject> recipe(
-                application->GetItem(TW3Lib::twItemType::Recipe, Vb::CLng(id)));
+        for (qint32 id : ids) {
+            std::unique_ptr<QObject> recipe(application->GetItem(TW3Lib::twItemType::Recipe, id));
             if (recipe)
                 addSubRecipeLine(recipe.get(), insert);
         }

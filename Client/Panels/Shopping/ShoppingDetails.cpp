@@ -168,7 +168,7 @@ void ShoppingDetails::connectControls()
             [this] { showPopup(QStringLiteral("popShoppingAdd"), m_form.cmdAdd); });
     connect(f.cmdRecipeAdd, &kvcmctl1::FlatButton::Click, this,
             [this] { showPopup(QStringLiteral("popShoppingAdd"), m_form.cmdRecipeAdd); });
-    connect(f.cmdEdit, &kvcmctl1::FlatButton::Click, this, [this] { AddIngredient(2); });
+    connect(f.cmdEdit, &kvcmctl1::FlatButton::Click, this, [this] { EditIngredient(2); });
     connect(f.cmdRemove, &kvcmctl1::FlatButton::Click, this, &ShoppingDetails::RemoveLines);
     connect(f.cmdRemoveAll, &kvcmctl1::FlatButton::Click, this, [this] { RemoveAll(false); });
     connect(f.cmdRecipeRemove, &kvcmctl1::FlatButton::Click, this, &ShoppingDetails::RemoveRecipes);
@@ -179,7 +179,7 @@ void ShoppingDetails::connectControls()
             [this](int row, int) { ingredientSelected(row); });
     connect(f.grdIngredients, &vbalGrid::DblClick, this, [this](int row, int) {
         if (row > 0)
-            AddIngredient(2);
+            EditIngredient(2);
     });
     connect(f.grdRecipes, &vbalGrid::SelectionChange, this,
             [this](int row, int) { recipeSelected(row); });
@@ -471,25 +471,10 @@ void ShoppingDetails::fillRecipes()
     grid->Clear();
     ShoppingList* list = shoppingList();
     TW3Lib::ShoppingListRecipes* recipes = list ? list->Recipes() : nullptr;
-    const int icon = m_icons ? m_icons->ItemIndex(QStringLiteral("standarditem")) - 1 : -1;
     if (recipes) {
         for (TW3Lib::ShoppingListRecipe* line : *recipes) {
             const int row = grid->AddRow();
-            showListStep("a recipe row", [&] {
-                TW3Lib::Recipe* recipe = line->Recipe();
-                grid->setCellText(row, QStringLiteral("Recipe"),
-                                  recipe ? recipe->Name() : QString());
-                grid->setCellIcon(row, QStringLiteral("Recipe"), icon);
-                grid->setCellItemData(row, QStringLiteral("Recipe"), recipe ? recipe->ID() : 0);
-                TW3Lib::Category* category = recipe ? recipe->Category() : nullptr;
-                grid->setCellText(row, QStringLiteral("Category"),
-                                  category ? category->Name() : QString());
-                grid->setCellText(row, QStringLiteral("Qty"), line->Quantity());
-                grid->setCellText(row, QStringLiteral("Servings"), line->Servings());
-                for (const char* figure : {"Qty", "Servings"})
-                    grid->setCellTextAlign(row, QLatin1String(figure), kShopNumberFlags);
-                grid->setCellText(row, QStringLiteral("Key"), line->Key());
-            });
+            showListStep("a recipe row", [&] { writeRecipeRow(row, *line, line->Recipe()); });
         }
     }
     grid->setRedraw(true);
@@ -711,6 +696,10 @@ void ShoppingDetails::showTitleMenu()
         vbalCommandBar* menu = services().hostMenu();
         if (!menu)
             return;
+        // Only a stored list can be deleted.
+        if (CommandBarButton* remove =
+                menu->Buttons()->Item(QStringLiteral("popShoppingTitle_Delete")))
+            remove->setEnabled(shoppingList() && shoppingList()->ID() > 0);
         kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
         Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
                                      QStringLiteral("popShoppingTitle"));
@@ -747,24 +736,24 @@ void ShoppingDetails::ButtonClick(CommandBarButton* button)
             openLineSupplier(QStringLiteral("TaskSupplierChange"));
         else if (key == QLatin1String("popShoppingIngredient_Coupons"))
             openLineSupplier(QStringLiteral("TaskCouponList"));
-        else if (key == QLatin1String("popShoppingRecipe_Details")) {
-            if (m_recipe) {
-                OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"),
-                                             QVariant::fromValue<QObject*>(m_recipe.data()));
-                emit Task(QStringLiteral("TaskRecipeChange"), OwnParameters());
-            }
-        } else if (key == QLatin1String("popShoppingPerish_Save"))
+        else if (key == QLatin1String("popShoppingRecipe_Details"))
+            ShowRecipeDetails();
+        else if (key == QLatin1String("popShoppingPerish_Save"))
             SavePerishables();
         else if (key == QLatin1String("popShoppingIngredient_Aisles"))
             emit Task(QStringLiteral("TaskAisleList"), nullptr);
         else if (key == QLatin1String("popShoppingIngredient_Edit"))
-            AddIngredient(2);
+            EditIngredient(2);
         else if (key == QLatin1String("popShoppingIngredient_Remove"))
             RemoveLines();
         else if (key == QLatin1String("popShoppingRecipe_Remove"))
             RemoveRecipes();
         else if (key == QLatin1String("popShoppingAdd_Ingredient"))
-            AddIngredient(1);
+            EditIngredient(1);
+        else if (key == QLatin1String("popShoppingAdd_Favorite"))
+            AddFavoriteRecipes();
+        else if (key == QLatin1String("popShoppingAdd_Other"))
+            AddFoundRecipes();
         else if (key == QLatin1String("popShoppingPerish_Remove"))
             RemovePerishables();
         else if (key == QLatin1String("popShoppingPerish_Print"))

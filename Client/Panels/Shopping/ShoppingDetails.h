@@ -13,9 +13,15 @@ class ExplorerBarItem;
 class vbalGrid;
 class vbalImageList;
 namespace TW3Lib {
+class Application;
+class Ingredient;
+class IngredientMeasure;
+class Recipe;
+class RecipeIngredient;
 class Results;
 class ShoppingList;
 class ShoppingListIngredient;
+class ShoppingListRecipe;
 } // namespace TW3Lib
 
 namespace pnlShopping {
@@ -47,7 +53,7 @@ public:
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
     // Favourites added to the list from outside the panel (12 ingredients, else recipes): the
     // start, each item, the end. An ingredient becomes a line in its default measure (its first
-    // when none is the default); adding a recipe's ingredients comes with the recipe commands.
+    // when none is the default), a recipe brings its ingredients and a line of its own.
     Q_INVOKABLE void FavoritesAddStarted(qint32 ItemType, bool* Cancel = nullptr);
     Q_INVOKABLE void FavoritesItemAdded(qint32 ItemType, qint32 ItemID);
     Q_INVOKABLE void FavoritesAddEnded(qint32 ItemType);
@@ -55,8 +61,28 @@ public:
     // 0 when saved or unchanged, else the status shown. Without `stay` a save raises Done.
     qint32 SaveList(bool stay);
     void CombineLines();
+    // What the panel puts on the list: the line's amounts, its supplier and aisle (records or
+    // none), its coupon, and with `replace` the line under `key` is built afresh.
+    struct NewLine
+    {
+        double cost = 0;
+        QVariant quantity;
+        qint32 unitId = 0;
+        double weight = 0;
+        qint32 actualUnitId = 0;
+        QObject* supplier = nullptr;
+        QObject* aisle = nullptr;
+        QString coupon;
+        bool replace = false;
+        QString key;
+    };
     // The line dialog: 1 adds a line, 2 changes the selected one.
-    void AddIngredient(int mode);
+    void EditIngredient(int mode);
+    void AddIngredientLine(TW3Lib::Ingredient* ingredient, const NewLine& line);
+    void AddRecipe(TW3Lib::Recipe* recipe);
+    void AddFavoriteRecipes();
+    void AddFoundRecipes();
+    void SortRecipes();
     void RemoveLines();
     void RemoveRecipes();
     // Both pages' lines and recipes; `recipesPage` chooses the question.
@@ -64,6 +90,7 @@ public:
     void RemovePerishables();
     void SavePerishables();
     void ShowLineRecipes();
+    void ShowRecipeDetails();
     void PrintPerishables();
     void ReconcileList(bool quick);
     void ExportList();
@@ -124,6 +151,20 @@ private:
     void ingredientSelected(int row);
     void recipeSelected(int row);
     void ingredientAdded(TW3Lib::ShoppingListIngredient* line);
+    // The amounts of the line shown in the line dialog, for the answers it leaves out.
+    struct LineAnswer
+    {
+        double cost = 0;
+        QVariant quantity;
+        qint32 unitId = 0;
+        QString coupon;
+    };
+    void fillLineQuestion(TW3Lib::ShoppingListIngredient* line, TW3Lib::Application* application);
+    void addAnsweredLine(const LineAnswer& shown, int editRow, const QString& key);
+    void addRecipeIngredient(TW3Lib::RecipeIngredient& part, TW3Lib::Application& application);
+    void addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool sortRecipes);
+    void writeRecipeRow(int row, TW3Lib::ShoppingListRecipe& line, TW3Lib::Recipe* recipe);
+    static TW3Lib::IngredientMeasure* defaultMeasure(TW3Lib::Ingredient& ingredient);
     void combineStarted();
     void combineEnded(qint32 status);
     void askPrintType(qint32* typeToPrint, bool* saveIngredients, bool* cancel);
@@ -145,6 +186,8 @@ private:
     qint32 m_measurements = 1;
     bool m_customMeasures = true;
     bool m_overrideInventory = true;
+    bool m_favoritesOverride = true;
+    bool m_favoritesPointer = false;
     bool m_refreshing = false;
     bool m_combining = false;
     bool m_combineBusy = false;

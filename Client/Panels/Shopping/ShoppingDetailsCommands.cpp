@@ -57,7 +57,6 @@ constexpr qint32 kShopChooseTemplateText = 47756;
 constexpr qint32 kShopSavingText = 47758;
 constexpr qint32 kShopNotBuiltText = 46623;
 constexpr int kShopPrintToScreen = 4;
-constexpr qint32 kShopFavoriteIngredients = 12;
 
 } // namespace
 
@@ -162,67 +161,6 @@ void ShoppingDetails::CombineLines()
 
 // ---- Lines and recipes
 // -----------------------------------------------------------------------------
-
-// The line dialog answers the ingredient and its amount; the list merges it into a line of the
-// same ingredient or appends it, and its IngredientAdded event writes the row.
-void ShoppingDetails::AddIngredient(int mode)
-{
-    ShoppingList* bound = shoppingList();
-    TW3Lib::Application* application = library().application();
-    if (!bound || !application)
-        return;
-    vbalGrid* grid = m_form.grdIngredients;
-    const int row = grid->SelectedRow();
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    QString key;
-    if (mode == basShopping::kRecordEdit) {
-        if (row <= 0 || !m_ingredient)
-            return;
-        key = m_lines.keyOfRow(row);
-        TW3Lib::ShoppingListIngredient* line = bound->Ingredients()->item(key);
-        if (!line)
-            return;
-        bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_ingredient.data()));
-        bag->Add(QStringLiteral("IngredientID"), line->IngredientID());
-        bag->Add(QStringLiteral("Coupon"), line->Coupon());
-        bag->Add(QStringLiteral("Cost"), line->Cost());
-        bag->Add(QStringLiteral("Quantity"), line->Quantity());
-        bag->Add(QStringLiteral("Total"), line->Total());
-        bag->Add(QStringLiteral("UnitID"), line->UnitID());
-        bag->Add(QStringLiteral("Key"), key);
-    } else {
-        bag->Add(QStringLiteral("Ingredients"),
-                 QVariant::fromValue<QObject*>(application->Ingredients()));
-    }
-    bag->Add(QStringLiteral("MeasureSystem"), m_measurements);
-    bag->Add(QStringLiteral("CustomMeasures"), m_customMeasures);
-    bag->Add(QStringLiteral("OverrideInventory"), m_overrideInventory);
-    const Platform::LifeGuard guard(this);
-    if (!raiseForm(QStringLiteral("FormAddIngredient"), mode) || !guard.alive())
-        return;
-    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(
-        bag->valueOr(QStringLiteral("Ingredient")).value<QObject*>());
-    if (!ingredient)
-        return;
-    m_customMeasures = Vb::CBool(bag->valueOr(QStringLiteral("CustomMeasures"), m_customMeasures));
-    m_editRow = mode == basShopping::kRecordEdit ? row : 0;
-    QString* replaced = mode == basShopping::kRecordEdit ? &key : nullptr;
-    bound->Ingredients()->Add(ingredient, Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0)),
-                              Vb::CDbl(bag->valueOr(QStringLiteral("Quantity"), 0)),
-                              Vb::CLng(bag->valueOr(QStringLiteral("UnitID"), 0)), nullptr, nullptr,
-                              bag->valueOr(QStringLiteral("Coupon")),
-                              Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0)),
-                              Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0)),
-                              Vb::CBool(bag->valueOr(QStringLiteral("OverrideInventory"), false)),
-                              mode == basShopping::kRecordEdit, replaced);
-    m_editRow = 0;
-    setIsChanged(true);
-    m_lines.sortAgain();
-    m_lines.filter(m_lines.filterName(), true);
-    m_lines.updateTotals();
-    EnableCommands();
-}
 
 // Asks about the grid's chosen rows, one by its name, more with `manyQuestion`; on Yes each
 // leaves the list through `remove` and the grid, the last first. False when none was removed.
@@ -404,12 +342,25 @@ void ShoppingDetails::openLineSupplier(const QString& task)
     TW3Lib::ShoppingListIngredient* line =
         bound ? bound->Ingredients()->item(m_lines.keyOfRow(m_form.grdIngredients->SelectedRow()))
               : nullptr;
-    TW3Lib::Supplier* supplier = line ? line->Supplier() : nullptr;
-    if (!supplier)
+    if (!line || !m_ingredient)
         return;
+    // A line without a supplier hands none on (its supplier is an empty record).
+    TW3Lib::Supplier* supplier = line->SupplierID() > 0 ? line->Supplier() : nullptr;
     OwnParameters()->ClearAndAdd(QStringLiteral("Supplier"),
                                  QVariant::fromValue<QObject*>(supplier));
     emit Task(task, OwnParameters());
+}
+
+// The recipe's own editor, by its kind (standard, simple, scanned).
+void ShoppingDetails::ShowRecipeDetails()
+{
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_recipe.data());
+    if (m_form.grdRecipes->SelectedRow() <= 0 || !recipe)
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(recipe));
+    const QString task = Panels::basPanels::RecipeTask(recipe->RecipeType());
+    if (!task.isEmpty())
+        emit Task(task, OwnParameters());
 }
 
 void ShoppingDetails::excludeClicked()
@@ -462,57 +413,6 @@ void ShoppingDetails::ShowLineRecipes()
             bag->Add(QStringLiteral("Recipe%1").arg(row), recipe->Name());
     }
     raiseForm(QStringLiteral("FormViewRecipes"));
-}
-
-// ---- Favourites added from outside ---------------------------------------------------------
-
-void ShoppingDetails::FavoritesAddStarted(qint32 ItemType, bool*)
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    emit Stat(services().text(ItemType == kShopFavoriteIngredients ? 8153 : 8155), -1);
-    m_form.grdIngredients->setRedraw(false);
-    m_form.grdRecipes->setRedraw(false);
-}
-
-void ShoppingDetails::FavoritesItemAdded(qint32 ItemType, qint32 ItemID)
-{
-    ShoppingList* bound = shoppingList();
-    TW3Lib::Application* application = library().application();
-    if (!bound || !application || ItemType != kShopFavoriteIngredients)
-        return;
-    std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient, ItemID));
-    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
-    if (!ingredient || ingredient->ID() <= 0)
-        return;
-    TW3Lib::IngredientMeasures* measures = ingredient->Measures();
-    TW3Lib::IngredientMeasure* chosen = nullptr;
-    for (int position = 1; measures && position <= measures->Count(); ++position) {
-        TW3Lib::IngredientMeasure* measure = measures->item(position);
-        if (!chosen || measure->IsDefault())
-            chosen = measure;
-        if (measure->IsDefault())
-            break;
-    }
-    if (chosen)
-        bound->Ingredients()->Add(ingredient, chosen->Cost(), 1, chosen->UnitID(), nullptr, nullptr,
-                                  QVariant(), chosen->Weight(), chosen->ActualUnitID());
-    else
-        bound->Ingredients()->Add(ingredient, 0, 1, -1, nullptr, nullptr, QVariant(), -1, -1);
-    setIsChanged(true);
-}
-
-void ShoppingDetails::FavoritesAddEnded(qint32 ItemType)
-{
-    m_lines.updateTotals();
-    m_lines.sortAgain();
-    m_form.grdIngredients->setRedraw(true);
-    m_form.grdRecipes->setRedraw(true);
-    emit Stat(services().text(ItemType == kShopFavoriteIngredients ? 8154 : 8156), -1);
-    QApplication::restoreOverrideCursor();
-    EnableCommands();
 }
 
 // ---- Printing, reconcile, export, e-mail and the schedule ------------------------------------

@@ -147,6 +147,8 @@ void frmAddIngredient::storeValues()
     });
     bag->Add(QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter());
     bag->Add(QStringLiteral("OverrideInventory"), overrideInventory);
+    bag->Add(QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(nullptr));
+    bag->Add(QStringLiteral("Aisle"), QVariant::fromValue<QObject*>(nullptr));
     // The record lives on with the bag that hands it over.
     TW3Lib::Ingredient* chosen = m_ingredient.release();
     chosen->setParent(bag);

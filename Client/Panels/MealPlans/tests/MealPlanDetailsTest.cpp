@@ -401,11 +401,15 @@ TEST_F(MealPlanDetailsTest, ADateConflictStoresThePlanOnlyAsTheUserChose)
         int plansAfter;
         int done;
         bool stored;
+        bool namesOldPlan = true;
     };
+    // An answer that names no old plan to delete or merge into stores nothing.
     const Case cases[] = {{"cancelled", -1, 1, 0, false},
                           {"do not save", 0, 1, 0, false},
                           {"add anyway", 3, 2, 1, true},
-                          {"delete the old plan", 1, 1, 1, true}};
+                          {"delete the old plan", 1, 1, 1, true},
+                          {"delete no plan named", 1, 1, 0, false, false},
+                          {"merge into no plan named", 2, 1, 0, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<MealPlan> old = storedPlan(QStringLiteral("Old"), day, *kale);
@@ -417,7 +421,8 @@ TEST_F(MealPlanDetailsTest, ADateConflictStoresThePlanOnlyAsTheUserChose)
             EXPECT_EQ(bag.Item(QStringLiteral("Date")).Value().toDate(), day);
             bag.Clear();
             bag.Add(QStringLiteral("Action"), static_cast<qint16>(c.action));
-            bag.Add(QStringLiteral("OldMealPlanID"), old->ID());
+            if (c.namesOldPlan)
+                bag.Add(QStringLiteral("OldMealPlanID"), old->ID());
             return c.action >= 0;
         };
         fillNewPlan(*panel, QStringLiteral("New"), day, *leek);
@@ -428,9 +433,7 @@ TEST_F(MealPlanDetailsTest, ADateConflictStoresThePlanOnlyAsTheUserChose)
         EXPECT_EQ(panel->plan()->ID() > 0, c.stored);
         // The edits stay on screen when nothing was stored.
         EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("New"));
-        if (c.action == 1) {
-            EXPECT_TRUE(reload(old->ID())->IsDeleted());
-        }
+        EXPECT_EQ(reload(old->ID())->IsDeleted(), c.action == 1 && c.stored);
         // The next case starts from an empty day.
         application().Session()->Database()->ExecuteSQL(
             QStringLiteral("UPDATE mealplans SET deleted_yn = 1"));

@@ -283,35 +283,37 @@ TEST_F(ShoppingDetailsTest, AnsweredLinesMergeOrJoinAndChangedLinesKeepTheirRow)
         double quantity;
     };
     Answer next{unit, 1};
-    QObject::connect(editor, &Panels::PanelControl::Form, editor,
-                     [&](const QString& name, Parameters* asked, bool* cancel, QVariant*) {
-                         ASSERT_EQ(name, QStringLiteral("FormAddIngredient"));
-                         asked->Clear();
-                         auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
-                             application().GetItem(TW3Lib::twItemType::Ingredient, milk->ID()));
-                         chosen->setParent(asked);
-                         asked->Add(QStringLiteral("Ingredient"),
-                                    QVariant::fromValue<QObject*>(chosen));
-                         asked->Add(QStringLiteral("Quantity"), next.quantity);
-                         asked->Add(QStringLiteral("UnitID"), next.unitId);
-                         asked->Add(QStringLiteral("Cost"), 1.0);
-                         *cancel = false;
-                     });
+    QObject::connect(
+        editor, &Panels::PanelControl::Form, editor,
+        [&](const QString& name, Parameters* asked, bool* cancel, QVariant*) {
+            ASSERT_EQ(name, QStringLiteral("FormAddIngredient"));
+            asked->Clear();
+            auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
+                application().GetItem(TW3Lib::twItemType::Ingredient, milk->ID()));
+            chosen->setParent(asked);
+            asked->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(chosen));
+            asked->Add(QStringLiteral("Quantity"), next.quantity);
+            asked->Add(QStringLiteral("UnitID"), next.unitId);
+            asked->Add(QStringLiteral("Cost"), 1.0);
+            asked->Add(QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(nullptr));
+            asked->Add(QStringLiteral("Aisle"), QVariant::fromValue<QObject*>(nullptr));
+            *cancel = false;
+        });
     vbalGrid* grid = editor->form().grdIngredients;
-    editor->AddIngredient(1);
+    editor->EditIngredient(1);
     next = {unit, 2};
-    editor->AddIngredient(1);
+    editor->EditIngredient(1);
     ASSERT_EQ(grid->Rows(), 1) << "the same ingredient in the same unit is one line";
     EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 1);
     next = {crate, 1};
-    editor->AddIngredient(1);
+    editor->EditIngredient(1);
     ASSERT_EQ(grid->Rows(), 2);
     ASSERT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
 
     grid->setSelectedRow(1);
     Q_EMIT grid->SelectionChange(1, 1);
     next = {unit, 5};
-    editor->AddIngredient(2);
+    editor->EditIngredient(2);
     EXPECT_EQ(grid->Rows(), 2) << "the changed line keeps its row";
     ASSERT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
     QStringList keys;
