@@ -141,10 +141,23 @@ TEST_F(ShopListExportTest, FromTheEditorOneListOnOnePage)
 }
 
 // An export that reports an error (the export folder is a file) is told with the export's
-// own text and ends not cancelled; one that cannot run (no list in the bag) is told and ends
-// cancelled.
+// own text and ends not cancelled; so is the calendar file that cannot be written when the
+// tasks after it can. One that cannot run (no list in the bag) is told and ends cancelled.
 TEST_F(ShopListExportTest, ExportErrorsAreToldAndAFailureEndsCancelled)
 {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("ShoppingLists.ics")));
+    openFromTheEditor(market.get());
+    EXPECT_FALSE(show<frmShopListExport>("ShopListExport", [](frmShopListExport* w) {
+        w->kindOption(frmShopListExport::Both)->click();
+        emit w->okButton()->Click();
+    }));
+    EXPECT_EQ(written("ShoppingListTasks.ics").count(QStringLiteral("BEGIN:VTODO")), 3);
+    ASSERT_EQ(toldTexts().size(), 1);
+    EXPECT_TRUE(toldTexts().first().contains(QStringLiteral("ShoppingLists.ics")))
+        << toldTexts().first().toStdString();
+    EXPECT_TRUE(toldTexts().first().contains(QStringLiteral("75 - ")));
+
+    messages.clear();
     QFile blocker(folder.filePath(QStringLiteral("not a folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
