@@ -15,21 +15,21 @@ namespace ImpExp {
 
 namespace {
 
-constexpr qint32 ErrShoppingSelection = 5;
-constexpr qint32 ErrShoppingUnreadable = 3021;
+constexpr qint32 ErrShoppingCalendarSelection = 5;
+constexpr qint32 ErrShoppingCalendarUnreadable = 3021;
 // Shopping is done in the morning: the entry of a list's day starts at seven.
-constexpr int kShoppingStartHour = 7;
+constexpr int kShoppingCalendarStartHour = 7;
 
-using ShoppingDay = CalendarExport::Occurrence;
+using ShoppingCalendarDay = CalendarExport::Occurrence;
 
-QVariant shoppingValueOf(const KvADO::Fields& row, const char* column)
+QVariant shoppingCalendarValueOf(const KvADO::Fields& row, const char* column)
 {
     const KvADO::Field* field = row.Item(QString::fromLatin1(column));
     return field ? field->Value() : QVariant();
 }
 
 // "parent_id IN (?, ...)" and its values for a comma list of ids; what is no id is left out.
-QString shoppingIdsCondition(const QVariant& ids, QVariantList& parameters)
+QString shoppingCalendarIdsCondition(const QVariant& ids, QVariantList& parameters)
 {
     QStringList marks;
     for (const QString& piece : ids.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -44,7 +44,7 @@ QString shoppingIdsCondition(const QVariant& ids, QVariantList& parameters)
 }
 
 // The days of the lists the selection gives, by day and name.
-bool selectedShoppingDays(QList<ShoppingDay>& days, QString& error)
+bool selectedShoppingCalendarDays(QList<ShoppingCalendarDay>& days, QString& error)
 {
     const ImportState& selection = state();
     QString statement = QStringLiteral(
@@ -60,12 +60,12 @@ bool selectedShoppingDays(QList<ShoppingDay>& days, QString& error)
         statement += QStringLiteral(" AND c.parent_id = ?");
         parameters << ExportSelection::leadingNumber(id);
     } else if (selection.CriteriaType == twTypeArrayCSV) {
-        statement += shoppingIdsCondition(selection.CriteriaFrom, parameters);
+        statement += shoppingCalendarIdsCondition(selection.CriteriaFrom, parameters);
     } else if (selection.CriteriaType == twTypeDateRange) {
         if (!CalendarExport::selectedRange(first, last, error))
             return false;
     } else {
-        error = QString::number(ErrShoppingSelection) +
+        error = QString::number(ErrShoppingCalendarSelection) +
                 QStringLiteral(" - Shopping lists are exported by their id, a list of ids or a "
                                "range of days.");
         return false;
@@ -73,26 +73,27 @@ bool selectedShoppingDays(QList<ShoppingDay>& days, QString& error)
     statement += QStringLiteral(" ORDER BY name, c.id");
     const bool read =
         ImportDatabase::forEachRow(statement, parameters, [&](const KvADO::Fields& row) {
-            const QDate day = CalendarExport::dateOf(shoppingValueOf(row, "day"));
+            const QDate day = CalendarExport::dateOf(shoppingCalendarValueOf(row, "day"));
             if (!day.isValid() || (first.isValid() && (day < first || day > last)))
                 return;
             days.append({ImportDatabase::integer(row, QStringLiteral("id")),
                          ImportDatabase::text(row, QStringLiteral("name")), day,
-                         ImportDatabase::integerOf(shoppingValueOf(row, "done")) != 0});
+                         ImportDatabase::integerOf(shoppingCalendarValueOf(row, "done")) != 0});
         });
     if (!read) {
-        error = QString::number(ErrShoppingUnreadable) +
+        error = QString::number(ErrShoppingCalendarUnreadable) +
                 QStringLiteral(" - The shopping lists could not be read.");
         return false;
     }
-    std::stable_sort(days.begin(), days.end(),
-                     [](const ShoppingDay& a, const ShoppingDay& b) { return a.day < b.day; });
+    std::stable_sort(
+        days.begin(), days.end(),
+        [](const ShoppingCalendarDay& a, const ShoppingCalendarDay& b) { return a.day < b.day; });
     return true;
 }
 
 // One line per list line in the order they are shopped: by supplier, then by the supplier's
 // aisle order. An empty part keeps its separators, so that every line reads alike.
-QString shoppingLinesOf(qint32 list)
+QString shoppingCalendarLinesOf(qint32 list)
 {
     QStringList lines;
     ImportDatabase::forEachRow(
@@ -108,8 +109,8 @@ QString shoppingLinesOf(qint32 list)
     return lines.join(QLatin1Char('\n'));
 }
 
-ICalendarComponent shoppingComponentOf(qint32 exportFile, const ShoppingDay& day,
-                                       const QString& stamp)
+ICalendarComponent shoppingCalendarComponentOf(qint32 exportFile, const ShoppingCalendarDay& day,
+                                               const QString& stamp)
 {
     const bool task = exportFile == twExportFileOutlookTask;
     ICalendarComponent component{task ? QStringLiteral("VTODO") : QStringLiteral("VEVENT"), {}};
@@ -121,11 +122,12 @@ ICalendarComponent shoppingComponentOf(qint32 exportFile, const ShoppingDay& day
         component.add(QStringLiteral("DTSTART;VALUE=DATE"), ICalendarFile::date(day.day));
         component.add(QStringLiteral("DUE;VALUE=DATE"), ICalendarFile::date(day.day));
     } else {
-        component.add(QStringLiteral("DTSTART"), ICalendarFile::localDateTime(QDateTime(
-                                                     day.day, QTime(kShoppingStartHour, 0))));
+        component.add(
+            QStringLiteral("DTSTART"),
+            ICalendarFile::localDateTime(QDateTime(day.day, QTime(kShoppingCalendarStartHour, 0))));
     }
     component.addText(QStringLiteral("SUMMARY"), day.name);
-    const QString lines = shoppingLinesOf(day.id);
+    const QString lines = shoppingCalendarLinesOf(day.id);
     if (!lines.isEmpty())
         component.addText(QStringLiteral("DESCRIPTION"), lines);
     if (task)
@@ -139,14 +141,14 @@ bool ShoppingListCalendar::build(qint32 exportFile, const WorkItem& workItem,
                                  const Platform::LifeGuard& owner, QByteArray& contents,
                                  QString& error)
 {
-    QList<ShoppingDay> days;
-    if (!selectedShoppingDays(days, error))
+    QList<ShoppingCalendarDay> days;
+    if (!selectedShoppingCalendarDays(days, error))
         return false;
     const QString stamp = ICalendarFile::utcDateTime(QDateTime::currentDateTimeUtc());
     return CalendarExport::build(
         days,
-        [exportFile, &stamp](const ShoppingDay& day) {
-            return QList<ICalendarComponent>{shoppingComponentOf(exportFile, day, stamp)};
+        [exportFile, &stamp](const ShoppingCalendarDay& day) {
+            return QList<ICalendarComponent>{shoppingCalendarComponentOf(exportFile, day, stamp)};
         },
         workItem, owner, contents);
 }
