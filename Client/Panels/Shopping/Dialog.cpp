@@ -6,6 +6,7 @@
 #include "frmReconcileAdvanced.h"
 #include "frmReconcileQuick.h"
 #include "frmScheduler.h"
+#include "frmShopListExport.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
 
@@ -33,6 +34,8 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmReconcileQuick>;
     if (name == QLatin1String("Scheduler"))
         return makeShoppingWindow<frmScheduler>;
+    if (name == QLatin1String("ShopListExport"))
+        return makeShoppingWindow<frmShopListExport>;
     if (name == QLatin1String("ViewRecipes"))
         return makeShoppingWindow<frmViewRecipes>;
     return nullptr;

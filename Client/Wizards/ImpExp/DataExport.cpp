@@ -12,6 +12,7 @@
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "RecipeText.h"
+#include "ShoppingListCalendar.h"
 #include "Spreadsheet.h"
 #include "SpreadsheetExport.h"
 #include "SupplierContacts.h"
@@ -307,22 +308,31 @@ bool DataExport::exportContacts(qint32 dataKinds)
     return false;
 }
 
-// Calendar entries and tasks are written for meal plans only.
+// Calendar entries and tasks are written for meal plans and for the days of shopping lists,
+// one file per kind.
 bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
 {
-    if (dataKinds & ~twDataMealPlans)
-        return fail(ErrInvalidCall,
-                    tr("Only meal plans are exported as calendar entries and tasks."));
-    if (!(dataKinds & twDataMealPlans))
-        return true;
+    constexpr qint32 calendarKinds = twDataMealPlans | twDataShopping;
+    if (dataKinds & ~calendarKinds)
+        return fail(ErrInvalidCall, tr("Only meal plans and shopping lists are exported as "
+                                       "calendar entries and tasks."));
+    if ((dataKinds & calendarKinds) == calendarKinds)
+        return fail(ErrInvalidCall, tr("Meal plans and shopping lists are exported one at a "
+                                       "time as calendar entries and tasks."));
     const QPointer<DataExport> alive(this);
+    const qint32 kind = dataKinds & calendarKinds;
+    const auto workItem = [alive, kind](const QString& name) {
+        return !alive || alive->announce(kind, name);
+    };
     QString error;
-    if (MealPlanCalendar::exportSelected(
-            exportFile,
-            [alive](const QString& name) {
-                return !alive || alive->announce(twDataMealPlans, name);
-            },
-            Platform::LifeGuard(this), error))
+    bool written = true;
+    if (kind == twDataMealPlans)
+        written = MealPlanCalendar::exportSelected(exportFile, workItem, Platform::LifeGuard(this),
+                                                   error);
+    else if (kind == twDataShopping)
+        written = ShoppingListCalendar::exportSelected(exportFile, workItem,
+                                                       Platform::LifeGuard(this), error);
+    if (written)
         return true;
     if (state().ExportError.isEmpty())
         state().ExportError = error;

@@ -63,7 +63,7 @@ public:
     Q_INVOKABLE bool Export(qint32 lType, qint32 lFile);
     // Whether the wizard offers the target (twExportFiles): the spreadsheet targets are written
     // without a spreadsheet program, so they always are. Calendar entries and tasks are written
-    // for meal plans only, which the meal plan export asks for itself.
+    // for meal plans and shopping lists only, which their own exports ask for.
     static bool writesTarget(qint32 lFile);
 
 signals:

@@ -27,7 +27,7 @@ QString ICalendarFile::utcDateTime(const QDateTime& moment)
 QByteArray ICalendarFile::write(const QList<ICalendarComponent>& components)
 {
     QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
-                      "PRODID:-//Pantrio//Pantrio Meal Plans//EN\r\nCALSCALE:GREGORIAN\r\n";
+                      "PRODID:-//Pantrio//Pantrio Kitchen//EN\r\nCALSCALE:GREGORIAN\r\n";
     for (const ICalendarComponent& component : components) {
         file += VCardFile::foldLine(("BEGIN:" + component.kind).toUtf8());
         for (const auto& [head, value] : component.lines)

@@ -1,7 +1,7 @@
 #include "MealPlanCalendar.h"
 
+#include "CalendarExport.h"
 #include "ExportEnums.h"
-#include "ExportPath.h"
 #include "ExportSelection.h"
 #include "Field.h"
 #include "Fields.h"
@@ -10,8 +10,6 @@
 #include "ImportState.h"
 #include "LifeGuard.h"
 
-#include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTime>
 
@@ -21,15 +19,8 @@ namespace {
 
 constexpr qint32 ErrCalendarSelection = 5;
 constexpr qint32 ErrCalendarUnreadable = 3021;
-constexpr qint32 ErrCalendarNotWritten = 75;
 
-struct PlannedDay
-{
-    qint32 id;
-    QString name;
-    QDate day;
-    bool done;
-};
+using PlannedDay = CalendarExport::Occurrence;
 
 struct MealOfPlan
 {
@@ -38,19 +29,6 @@ struct MealOfPlan
     QTime from;
     QTime to;
 };
-
-QDate calendarDateOf(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    const QString text = value.toString().trimmed();
-    const QDateTime stamp = QDateTime::fromString(text.left(19), Qt::ISODate);
-    if (stamp.isValid())
-        return stamp.date();
-    return QDate::fromString(text.left(10), Qt::ISODate);
-}
 
 QTime calendarTimeOf(const QString& text)
 {
@@ -86,15 +64,8 @@ bool selectedDays(QList<PlannedDay>& days, QString& error)
         statement += QStringLiteral(" AND m.id = ?");
         parameters << ExportSelection::leadingNumber(id);
     } else if (selection.CriteriaType == twTypeDateRange) {
-        first = calendarDateOf(selection.CriteriaFrom);
-        last = calendarDateOf(selection.CriteriaTo);
-        if (!first.isValid()) {
-            error = QString::number(ErrCalendarSelection) +
-                    QStringLiteral(" - The first day of the range is no date.");
+        if (!CalendarExport::selectedRange(first, last, error))
             return false;
-        }
-        if (!last.isValid())
-            last = first;
     } else {
         error = QString::number(ErrCalendarSelection) +
                 QStringLiteral(" - Meal plans are exported by their id or by a range of days.");
@@ -106,7 +77,7 @@ bool selectedDays(QList<PlannedDay>& days, QString& error)
             QVariant dayValue = valueOf(row, "day");
             if (dayValue.isNull() || !dayValue.isValid())
                 dayValue = valueOf(row, "plan_date");
-            const QDate day = calendarDateOf(dayValue);
+            const QDate day = CalendarExport::dateOf(dayValue);
             if (!day.isValid())
                 return;
             if (first.isValid() && (day < first || day > last))
@@ -159,13 +130,6 @@ QString linesOf(qint32 plan, qint32 mealType)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString uidOf(const PlannedDay& planned, const QString& part)
-{
-    return QStringLiteral("mealplan-%1-%2-%3@pantrio")
-        .arg(planned.id)
-        .arg(ICalendarFile::date(planned.day), part);
-}
-
 void addTimes(ICalendarComponent& entry, const QDate& day, const MealOfPlan& meal)
 {
     if (!meal.from.isValid()) {
@@ -191,7 +155,8 @@ QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const QString& st
         meals.append({0, QString(), QTime(), QTime()});
     for (const MealOfPlan& meal : meals) {
         ICalendarComponent entry{QStringLiteral("VEVENT"), {}};
-        entry.add(QStringLiteral("UID"), uidOf(planned, QString::number(meal.id)));
+        entry.add(QStringLiteral("UID"), CalendarExport::uidOf(QStringLiteral("mealplan"), planned,
+                                                               QString::number(meal.id)));
         entry.add(QStringLiteral("DTSTAMP"), stamp);
         addTimes(entry, planned.day, meal);
         entry.addText(QStringLiteral("SUMMARY"),
@@ -208,7 +173,8 @@ QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const QString& st
 ICalendarComponent taskOf(const PlannedDay& planned, const QString& stamp)
 {
     ICalendarComponent task{QStringLiteral("VTODO"), {}};
-    task.add(QStringLiteral("UID"), uidOf(planned, QStringLiteral("task")));
+    task.add(QStringLiteral("UID"),
+             CalendarExport::uidOf(QStringLiteral("mealplan"), planned, QStringLiteral("task")));
     task.add(QStringLiteral("DTSTAMP"), stamp);
     task.add(QStringLiteral("DUE;VALUE=DATE"), ICalendarFile::date(planned.day));
     task.addText(QStringLiteral("SUMMARY"), planned.name);
@@ -226,19 +192,12 @@ bool MealPlanCalendar::build(qint32 exportFile, const WorkItem& workItem,
     if (!selectedDays(days, error))
         return false;
     const QString stamp = ICalendarFile::utcDateTime(QDateTime::currentDateTimeUtc());
-    QList<ICalendarComponent> components;
-    for (const PlannedDay& planned : days) {
-        if (workItem && workItem(planned.name))
-            break;
+    const auto componentsOf = [exportFile, &stamp](const PlannedDay& planned) {
         if (exportFile == twExportFileOutlookTask)
-            components.append(taskOf(planned, stamp));
-        else
-            components.append(entriesOf(planned, stamp));
-        if (!owner.yield())
-            return false;
-    }
-    contents = components.isEmpty() ? QByteArray() : ICalendarFile::write(components);
-    return true;
+            return QList<ICalendarComponent>{taskOf(planned, stamp)};
+        return entriesOf(planned, stamp);
+    };
+    return CalendarExport::build(days, componentsOf, workItem, owner, contents);
 }
 
 bool MealPlanCalendar::exportSelected(qint32 exportFile, const WorkItem& workItem,
@@ -247,18 +206,11 @@ bool MealPlanCalendar::exportSelected(qint32 exportFile, const WorkItem& workIte
     QByteArray contents;
     if (!build(exportFile, workItem, owner, contents, error))
         return false;
-    if (contents.isEmpty())
-        return true;
-    if (state().FileName.trimmed().isEmpty())
-        state().FileName = exportFile == twExportFileOutlookTask ? QStringLiteral("MealPlanTasks")
-                                                                 : QStringLiteral("MealPlans");
-    ExportPath::prepare(exportFile, state().Folder, state().FileName);
-    QSaveFile file(QDir(state().Folder).filePath(state().FileName));
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
-        return true;
-    error = QString::number(ErrCalendarNotWritten) + QStringLiteral(" - ") +
-            QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + file.errorString();
-    return false;
+    return CalendarExport::save(exportFile, contents,
+                                exportFile == twExportFileOutlookTask
+                                    ? QStringLiteral("MealPlanTasks")
+                                    : QStringLiteral("MealPlans"),
+                                error);
 }
 
 } // namespace ImpExp

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "CalendarExport.h"
+
 #include <QByteArray>
 #include <QString>
-#include <functional>
-
-namespace Platform {
-class LifeGuard;
-}
 
 namespace ImpExp {
 
@@ -20,7 +17,7 @@ class MealPlanCalendar
 {
 public:
     // Told each plan's name before it is written; true stops the export there.
-    using WorkItem = std::function<bool(const QString& name)>;
+    using WorkItem = CalendarExport::WorkItem;
 
     // The file's contents for a target (calendar entries or tasks); empty when the selection
     // holds no plan. False when the selection or the database cannot be read.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ICalendar.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace Platform {
+class LifeGuard;
+}
+
+namespace ImpExp {
+
+// What the calendar files of meal plans and shopping lists share: the days a date range of
+// the export's selection gives, the run that announces each occurrence and turns it into
+// entries or tasks, and the file written in the export's folder.
+class CalendarExport
+{
+public:
+    // Told each occurrence's name before it is written; true stops the export there.
+    using WorkItem = std::function<bool(const QString& name)>;
+
+    // One day of an owner (a plan, a list) on the calendar.
+    struct Occurrence
+    {
+        qint32 id;
+        QString name;
+        QDate day;
+        bool done;
+    };
+    using ComponentsOf = std::function<QList<ICalendarComponent>(const Occurrence&)>;
+
+    // A stored or given date: a date, a date and time, or their ISO text.
+    static QDate dateOf(const QVariant& value);
+    // The range of a date range selection; the first day alone when the last is no date. False
+    // with `error` ("number - description") when the first is no date.
+    static bool selectedRange(QDate& first, QDate& last, QString& error);
+    // The file's contents for the occurrences in their order: each announced, then turned
+    // into its components; empty when none was written. False when `owner` went meanwhile.
+    static bool build(const QList<Occurrence>& occurrences, const ComponentsOf& componentsOf,
+                      const WorkItem& workItem, const Platform::LifeGuard& owner,
+                      QByteArray& contents);
+    // Writes the contents in the export's folder under its name (`defaultName` when none is
+    // set); nothing for empty contents. `error` is "number - description".
+    static bool save(qint32 exportFile, const QByteArray& contents, const QString& defaultName,
+                     QString& error);
+    // "<owner>-<id>-<day>-<part>@pantrio": the same occurrence keeps its UID from one export
+    // to the next, so that a calendar program updates it rather than adding it again.
+    static QString uidOf(const QString& owner, const Occurrence& occurrence, const QString& part);
+};
+
+} // namespace ImpExp
