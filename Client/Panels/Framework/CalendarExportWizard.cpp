@@ -17,11 +17,13 @@
 #include "basPanels.h"
 
 #include <QButtonGroup>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QUrl>
 #include <memory>
 #include <stdexcept>
 
@@ -206,6 +208,9 @@ void CalendarExportWizard::exportRecords()
         if (!written.isEmpty())
             message = services().text(kCalendarWrittenText,
                                       QDir::toNativeSeparators(written.join(QLatin1Char('\n'))));
+        // The desktop's calendar takes the files it knows: the entries or tasks go into it.
+        for (const QString& file : written)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     } catch (const KvError& error) {
         message = text(kCalendarExportErrorText) + QStringLiteral("\r\n\r\n") + error.description();
         icon = Panels::PanelServices::Icon::Warning;

@@ -5,6 +5,7 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DesktopRecorder.h>
 #include <Field.h>
 #include <Fields.h>
 #include <MealPlan.h>
@@ -72,6 +73,7 @@ protected:
     }
 
     QTemporaryDir m_exportFolder;
+    TestSupport::DesktopRecorder m_desktop;
 };
 
 // Tools › Find › Meal Plans: a word of the name; the end page counts the plans found and the
@@ -116,6 +118,7 @@ TEST_F(MealPlanFindJourneys, TheListExportsTheWeeksPlansAsACalendarFile)
     ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
         << OnScreen::describe().toStdString();
     EXPECT_TRUE((*told)->contains(QStringLiteral("MealPlans.ics"))) << (*told)->toStdString();
+    ASSERT_EQ(m_desktop.opened.size(), 1) << "the calendar file goes to the desktop's calendar";
     const QString calendar = exported("MealPlans.ics");
     // Each plan's dinner at the time the shipped dinner keeps.
     EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Roast chicken\\, lemon - Dinner\r\n")))

@@ -5,6 +5,7 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DesktopRecorder.h>
 #include <Ingredient.h>
 #include <Namespace.h>
 #include <Options.h>
@@ -70,6 +71,7 @@ protected:
     }
 
     QTemporaryDir m_exportFolder;
+    TestSupport::DesktopRecorder m_desktop;
 };
 
 // The editor's Export to Calendar... writes the list's days as calendar entries and tasks, and
@@ -98,6 +100,7 @@ TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
         << OnScreen::describe().toStdString();
     EXPECT_TRUE((*told)->contains(QStringLiteral("ShoppingLists.ics"))) << (*told)->toStdString();
     EXPECT_TRUE((*told)->contains(QStringLiteral("ShoppingListTasks.ics")));
+    EXPECT_EQ(m_desktop.opened.size(), 2) << "both files go to the desktop's calendar";
     const QString entries = exported("ShoppingLists.ics");
     EXPECT_EQ(entries.count(QStringLiteral("SUMMARY:Saturday market\r\n")), 3)
         << entries.toStdString();

@@ -4,6 +4,7 @@
 
 #include <Application.h>
 #include <DateBox.h>
+#include <DesktopRecorder.h>
 #include <MealPlan.h>
 #include <MessageSink.h>
 #include <Options.h>
@@ -56,6 +57,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    TestSupport::DesktopRecorder desktop;
     QStringList shown;
     Platform::MessageSink::Handler m_previousSink;
 };
@@ -86,6 +88,9 @@ TEST_F(MealPlanExportDialog, FromTheListTheRangeIsExportedAsBothFiles)
     EXPECT_TRUE(written("MealPlanTasks.ics").contains(QStringLiteral("BEGIN:VTODO")));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().contains(QStringLiteral("MealPlanTasks.ics")));
+    // Both files go to the desktop's calendar.
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_TRUE(desktop.opened.at(1).toLocalFile().endsWith(QStringLiteral("MealPlanTasks.ics")));
 }
 
 // From the editor one plan is exported by its id without a date step; Cancel and Escape end

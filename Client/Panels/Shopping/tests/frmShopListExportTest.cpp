@@ -3,6 +3,7 @@
 
 #include <Application.h>
 #include <DateBox.h>
+#include <DesktopRecorder.h>
 #include <FlatButton.h>
 #include <Options.h>
 
@@ -63,6 +64,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    TestSupport::DesktopRecorder desktop;
     std::unique_ptr<TW3Lib::ShoppingList> market;
     std::unique_ptr<TW3Lib::ShoppingList> unscheduled;
 };
@@ -100,6 +102,9 @@ TEST_F(ShopListExportTest, FromTheListTheDaysChosenBecomeEntriesAndTasks)
     ASSERT_EQ(toldTexts().size(), 1);
     EXPECT_TRUE(toldTexts().first().contains(QStringLiteral("ShoppingLists.ics")));
     EXPECT_TRUE(toldTexts().first().contains(QStringLiteral("ShoppingListTasks.ics")));
+    // Both files go to the desktop's calendar.
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_TRUE(desktop.opened.at(0).toLocalFile().endsWith(QStringLiteral("ShoppingLists.ics")));
 }
 
 // From the editor the one list goes by its id, on one page; another caller gets the dates of
