@@ -337,7 +337,11 @@ bool EmailExportFrame::exportAndSend(const QString& folder, QStringList& written
     try {
         std::unique_ptr<QObject> exporter(makeExport(folder));
         if (!exporter) {
-            failed(7215);
+            services()
+                .titled(windowTitle())
+                .tellText(text(m_texts.noExporterId), m_texts.noExporterIsInformation
+                                                          ? PanelServices::Icon::Information
+                                                          : PanelServices::Icon::Warning);
             return false;
         }
         Platform::Component::connectEvent(

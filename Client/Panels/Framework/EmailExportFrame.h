@@ -31,6 +31,9 @@ struct EmailExportTexts
     std::array<qint32, 3> helpContexts{};
     // Names the private folder of a send.
     QString folderPrefix;
+    // Told when the export component cannot be made, with an information icon or a warning.
+    int noExporterId = 7215;
+    bool noExporterIsInformation = false;
 };
 
 // The frame of the windows that send records by e-mail in three steps: the format, then

@@ -6,6 +6,7 @@
 #include "frmReconcileAdvanced.h"
 #include "frmReconcileQuick.h"
 #include "frmScheduler.h"
+#include "frmShopListEmail.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
 
@@ -35,6 +36,8 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmScheduler>;
     if (name == QLatin1String("ViewRecipes"))
         return makeShoppingWindow<frmViewRecipes>;
+    if (name == QLatin1String("EmailShoppingList"))
+        return makeShoppingWindow<frmShopListEmail>;
     return nullptr;
 }
 
