@@ -127,10 +127,11 @@ QString MailSending::composerProgram()
     return QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
 }
 
-bool MailSending::sendEmail(const QString& folder, int recipeCount, QComboBox* to,
+bool MailSending::sendEmail(const QString& folder, int itemCount, QComboBox* to,
                             const QString& subject, const QString& message)
 {
     addProgressLine(text(kSendingLine));
+    m_archive.clear();
     QString error;
     QString typed;
     bool sent = false;
@@ -146,7 +147,7 @@ bool MailSending::sendEmail(const QString& folder, int recipeCount, QComboBox* t
                              text(kSignature, QStringLiteral("Pantrio"));
         const bool composer = application->Options()->MailType() == QLatin1String("1") &&
                               !composerProgram().isEmpty();
-        const QStringList files = attachments(folder, recipeCount, !composer);
+        const QStringList files = attachments(folder, itemCount, !composer);
         sent = composer ? sendByComposer(addresses, files, subject, body, error)
                         : sendBySmtp(addresses, files, subject, body, error);
     } catch (const std::exception& failure) {
@@ -190,10 +191,10 @@ QStringList MailSending::recipients(const QString& typed) const
     return found;
 }
 
-QStringList MailSending::attachments(const QString& folder, int recipeCount, bool zipping)
+QStringList MailSending::attachments(const QString& folder, int itemCount, bool zipping)
 {
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
-    QObject* zip = zipping && recipeCount >= kZipFromCount &&
+    QObject* zip = zipping && itemCount >= kZipFromCount &&
                            Platform::Component::canCreate(QStringLiteral("kvbakres.Zip"))
                        ? Platform::Component::create(QStringLiteral("kvbakres.Zip"), this)
                        : nullptr;
@@ -208,6 +209,7 @@ QStringList MailSending::attachments(const QString& folder, int recipeCount, boo
     std::unique_ptr<QObject> owned(zip);
     const QString archive = QDir(folder).filePath(
         Platform::Paths::safeFileName(text(kArchiveName)) + QStringLiteral(".zip"));
+    m_archive = archive;
     addProgressLine(text(kZippingLine, QFileInfo(archive).fileName()));
     Platform::Component::setProperty(zip, QStringLiteral("MessageLevel"), kZipNoMessages);
     Platform::Component::setProperty(zip, QStringLiteral("ZipFile"), archive);

@@ -36,17 +36,19 @@ public:
     // Sends the files of the folder to the recipients of the box (addresses and distribution
     // list names separated by ";" or ","). True when the mail went out; a failure adds a
     // progress line and shows why. The addresses are remembered only after a send.
-    bool sendEmail(const QString& folder, int recipeCount, QComboBox* to, const QString& subject,
+    bool sendEmail(const QString& folder, int itemCount, QComboBox* to, const QString& subject,
                    const QString& message);
     // Ends a send under way without a message (the window is closing).
     void abort();
+    // The archive the last send packed the files into; empty when it attached them as they are.
+    QString archivePath() const { return m_archive; }
 
     // The desktop's mail composer, when there is one.
     static QString composerProgram();
 
 private:
     QStringList recipients(const QString& typed) const;
-    QStringList attachments(const QString& folder, int recipeCount, bool zipping);
+    QStringList attachments(const QString& folder, int itemCount, bool zipping);
     bool sendBySmtp(const QStringList& recipients, const QStringList& files, const QString& subject,
                     const QString& body, QString& error);
     bool sendByComposer(const QStringList& recipients, const QStringList& files,
@@ -58,6 +60,7 @@ private:
     QPointer<QPlainTextEdit> m_progress;
     QPointer<QObject> m_caller;
     std::unique_ptr<Mail::SmtpSender> m_sender;
+    QString m_archive;
     bool m_stopped = false;
 };
 

@@ -6,6 +6,7 @@
 #include "frmReconcileAdvanced.h"
 #include "frmReconcileQuick.h"
 #include "frmScheduler.h"
+#include "frmShopListEmail.h"
 #include "frmShopListExport.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
@@ -38,6 +39,8 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmShopListExport>;
     if (name == QLatin1String("ViewRecipes"))
         return makeShoppingWindow<frmViewRecipes>;
+    if (name == QLatin1String("EmailShoppingList"))
+        return makeShoppingWindow<frmShopListEmail>;
     return nullptr;
 }
 

@@ -51,6 +51,10 @@ public:
     // Saves first and hands back the list to print; a list that could not be saved prints
     // nothing, since the printout reads the stored lines.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
+    // Raises Form for a dialog of this library that asks the host for another one (the mail
+    // setup of the e-mail dialog).
+    Q_INVOKABLE void EventRaise(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
+                                QVariant* RecordMode);
     // Favourites added to the list from outside the panel (12 ingredients, else recipes): the
     // start, each item, the end. An ingredient becomes a line in its default measure (its first
     // when none is the default), a recipe brings its ingredients and a line of its own.

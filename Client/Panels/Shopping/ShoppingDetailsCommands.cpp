@@ -517,6 +517,12 @@ void ShoppingDetails::EmailList()
     raiseForm(QStringLiteral("FormEmailShoppingList"));
 }
 
+void ShoppingDetails::EventRaise(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
+                                 QVariant* RecordMode)
+{
+    emit Form(FormName, Parameters, Cancel, RecordMode);
+}
+
 // A schedule dialog that was not answered keeps an earlier change mark (removed lines), so
 // that leaving still asks to save them.
 void ShoppingDetails::EditSchedule()

@@ -12,12 +12,15 @@
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "RecipeText.h"
+#include "ShoppingExport.h"
 #include "ShoppingListCalendar.h"
+#include "ShoppingListText.h"
 #include "Spreadsheet.h"
 #include "SpreadsheetExport.h"
 #include "SupplierContacts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 PANTRIO_COMPONENT("kvtwwiex.Export", ImpExp::DataExport);
@@ -37,6 +40,8 @@ constexpr qint32 ErrNoDatabase = 3704;
 constexpr qint32 SilentKinds = twDataRecipesComments | twDataTasks | twDataDaybook |
                                twDataCategories | twDataUnits | twDataTastingNotes | twDataTests;
 constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients | twDataSuppliers | twDataWines;
+// Shopping lists go into packages and text files only.
+constexpr qint32 ListKinds = PackageKinds | twDataShopping;
 
 struct RecipeItem
 {
@@ -190,7 +195,11 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     m_lastFileType = exportFile;
     if (exportFile == twExportFileOutlookCalendar || exportFile == twExportFileOutlookTask)
         return exportCalendar(dataKinds, exportFile);
-    const qint32 unsupported = dataKinds & ~(SilentKinds | PackageKinds);
+    const qint32 listKinds = exportFile == twExportFileSFX || exportFile == twExportFileXML ||
+                                     exportFile == twExportFileTextCommon
+                                 ? ListKinds
+                                 : PackageKinds;
+    const qint32 unsupported = dataKinds & ~(SilentKinds | listKinds);
     if (unsupported != 0)
         return fail(ErrInvalidCall,
                     tr("These records cannot be exported yet (kinds %1).").arg(unsupported));
@@ -207,7 +216,11 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     case twExportFileWebPage:
         if (dataKinds & (twDataIngredients | twDataSuppliers | twDataWines))
             return fail(ErrInvalidCall, tr("Only recipes are exported as text or web pages."));
-        return !(dataKinds & twDataRecipes) || exportRecipeFiles(exportFile);
+        if ((dataKinds & twDataRecipes) && (dataKinds & twDataShopping) && !state().IsMultiple)
+            return fail(ErrInvalidCall, tr("This file holds one kind: export the recipes and the "
+                                           "shopping lists one after the other."));
+        return (!(dataKinds & twDataRecipes) || exportRecipeFiles(exportFile)) &&
+               (!(dataKinds & twDataShopping) || exportShoppingText());
     case twExportFileExcel:
     case twExportFileWebArchive:
     case twExportFileDIF:
@@ -274,6 +287,15 @@ bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
         exporter.exportSuppliers(0);
     if (alive && (dataKinds & twDataWines))
         exporter.exportWines(0);
+    if (alive && (dataKinds & twDataShopping)) {
+        for (const ExportItem& list : ShoppingExport::selectedLists()) {
+            if (announce(twDataShopping, list.name) || !alive)
+                break;
+            ShoppingExport::writeList(package, exporter, exportFile, list);
+            if (!Platform::LifeGuard(this).yield())
+                return false;
+        }
+    }
     if (!alive)
         return false;
     return savePackage(package, exportFile);
@@ -284,7 +306,50 @@ bool DataExport::savePackage(PackageDocument& package, qint32 exportFile)
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
     package.removeEmptySections();
     QString error;
-    if (!package.save(QDir(state().Folder).filePath(state().FileName), &error))
+    const QString path = QDir(state().Folder).filePath(state().FileName);
+    if (!package.save(path, &error))
+        return fail(ErrFileAccess, error);
+    emit WorkFile(path);
+    return true;
+}
+
+bool DataExport::writeReportedText(qint32 exportFile, const QString& fileName, const QString& text,
+                                   bool uniqueName, QString& error)
+{
+    QString folder = state().Folder;
+    QString name = fileName;
+    ExportPath::prepare(exportFile, folder, name);
+    const QString path =
+        uniqueName ? ExportPath::unusedPath(folder, name) : QDir(folder).filePath(name);
+    if (!ExportPath::writeTextFile(exportFile, folder, QFileInfo(path).fileName(), text, false,
+                                   &error))
+        return false;
+    emit WorkFile(path);
+    return true;
+}
+
+// One text file of every list, or with IsMultiple a file of each list named after it.
+bool DataExport::exportShoppingText()
+{
+    const Platform::LifeGuard self(this);
+    QString text;
+    QString error;
+    for (const ExportItem& list : ShoppingExport::selectedLists()) {
+        if (announce(twDataShopping, list.name))
+            break;
+        const QString page = ShoppingListText::asText(list.id);
+        if (!state().IsMultiple)
+            text += page;
+        else if (!page.isEmpty() && !ExportPath::cleanFileName(list.name).trimmed().isEmpty() &&
+                 !writeReportedText(twExportFileTextCommon, list.name, page, true, error))
+            return fail(ErrFileAccess, error);
+        if (!self.yield())
+            return false;
+    }
+    if (state().IsMultiple || text.trimmed().isEmpty())
+        return true;
+    ExportPath::prepare(twExportFileTextCommon, state().Folder, state().FileName);
+    if (!writeReportedText(twExportFileTextCommon, state().FileName, text, false, error))
         return fail(ErrFileAccess, error);
     return true;
 }
@@ -354,8 +419,7 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
         if (!filePerRecipe)
             text += content;
         else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
-                 !ExportPath::writeTextFile(exportFile, state().Folder, recipe.name, content, true,
-                                            &error))
+                 !writeReportedText(exportFile, recipe.name, content, true, error))
             return fail(ErrFileAccess, error);
         if (!self.yield())
             return false;
@@ -363,8 +427,7 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
     if (filePerRecipe || text.trimmed().isEmpty())
         return true;
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
-    if (!ExportPath::writeTextFile(exportFile, state().Folder, state().FileName, text, false,
-                                   &error))
+    if (!writeReportedText(exportFile, state().FileName, text, false, error))
         return fail(ErrFileAccess, error);
     return true;
 }

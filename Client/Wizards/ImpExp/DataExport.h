@@ -76,6 +76,10 @@ private:
     bool run(qint32 dataKinds, qint32 exportFile);
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
     bool exportRecipeFiles(qint32 exportFile);
+    bool exportShoppingText();
+    // Writes a text file of the export's folder and tells its path through WorkFile.
+    bool writeReportedText(qint32 exportFile, const QString& fileName, const QString& text,
+                           bool uniqueName, QString& error);
     bool exportContacts(qint32 dataKinds);
     bool exportCalendar(qint32 dataKinds, qint32 exportFile);
     bool exportSpreadsheet(qint32 dataKinds, qint32 exportFile);

@@ -32,6 +32,7 @@ bool StandInRecipeExport::Export(int data, int kind)
         if (!file.open(QIODevice::WriteOnly))
             return false;
         file.write("recipe " + name.toUtf8());
+        emit WorkFile(file.fileName());
     }
     last.fileName = fileName;
     last.folder = folder;

@@ -37,6 +37,7 @@ public:
 
 signals:
     void WorkItem(int ExportType, const QString& sItem, bool* Cancel);
+    void WorkFile(const QString& ExportFile);
 
 private:
     QString m_error;

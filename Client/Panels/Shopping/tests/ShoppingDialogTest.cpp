@@ -17,7 +17,7 @@ TEST_F(ShoppingPanelTest, LauncherAnswersCancelledForNamesWithoutAWindow)
     ASSERT_NE(qobject_cast<pnlShopping::Dialog*>(created.get()), nullptr);
     EXPECT_EQ(pnlShopping::Dialog().VERSION(), QStringLiteral("3.0.1"));
     bag.Add(QStringLiteral("For"), QStringLiteral("kept"));
-    for (const char* form : {"scheduler", "NoSuchForm", "EmailShoppingList"}) {
+    for (const char* form : {"scheduler", "NoSuchForm", "OptionsShopping"}) {
         EXPECT_TRUE(dialog.Show(QLatin1String(form), &bag)) << form;
         ASSERT_EQ(bag.Count(), 1);
         EXPECT_EQ(bag.Item(1).Value().toString(), QStringLiteral("kept"));
