@@ -190,11 +190,14 @@ QMetaProperty propertyNamed(const QMetaObject* meta, const QString& name)
 
 } // namespace
 
-void Component::registerClass(const QString& className, Factory factory)
+Component::Factory Component::registerClass(const QString& className, Factory factory)
 {
     State& s = state();
     QMutexLocker lock(&s.mutex);
-    s.factories.insert(className.toCaseFolded(), std::move(factory));
+    const QString folded = className.toCaseFolded();
+    Factory before = s.factories.value(folded);
+    s.factories.insert(folded, std::move(factory));
+    return before;
 }
 
 QObject* Component::create(const QString& className, QObject* parent)

@@ -18,7 +18,9 @@ class Component
 public:
     using Factory = std::function<QObject*()>;
 
-    static void registerClass(const QString& className, Factory factory);
+    // Hands back the factory the class had before, empty when it had none, so that a test's
+    // stand-in can give the class its own again.
+    static Factory registerClass(const QString& className, Factory factory);
 
     // nullptr when the class is unknown or its library cannot be loaded; lastError() says why.
     static QObject* create(const QString& className, QObject* parent = nullptr);

@@ -12,6 +12,7 @@
 #include "frmRecipeEmail.h"
 
 #include <Component.h>
+#include <ComponentStandIn.h>
 #include <MessageSink.h>
 #include <ModalDialogs.h>
 #include <Paths.h>
@@ -48,10 +49,8 @@ protected:
         options->setMailSMTPServer(QStringLiteral("127.0.0.1:%1").arg(server.port()));
         options->setMailSendStyle(0);
         options->setEmailRecipients(QStringLiteral("Friend@Example.com;old@example.com"));
-        // The export library, once another test of this program loaded it, holds the class
-        // name: the stand-in takes it back.
-        Platform::Component::registerClass(QStringLiteral("kvtwwiex.Export"),
-                                           [] { return new StandInRecipeExport; });
+        exportStandIn = std::make_unique<TestSupport::ComponentStandIn>(
+            QStringLiteral("kvtwwiex.Export"), [] { return new StandInRecipeExport; });
         StandInRecipeExport::nextError.clear();
         StandInRecipeExport::last.folder.clear();
         bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(panel));
@@ -86,6 +85,7 @@ protected:
     }
 
     FakeSmtpServer server;
+    std::unique_ptr<TestSupport::ComponentStandIn> exportStandIn;
     TestSupport::MessageRecorder messages;
     RecipeDetails* panel = nullptr;
     std::unique_ptr<TW3Lib::Recipe> recipe;

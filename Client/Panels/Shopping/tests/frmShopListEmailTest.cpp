@@ -6,6 +6,7 @@
 #include "ShoppingPanelFixture.h"
 
 #include <Component.h>
+#include <ComponentStandIn.h>
 #include <MessageSink.h>
 #include <Paths.h>
 
@@ -127,8 +128,8 @@ protected:
         options->setMailSMTPServer(QStringLiteral("127.0.0.1:%1").arg(server.port()));
         options->setMailSendStyle(1);
         options->setEmailRecipients(QString());
-        Platform::Component::registerClass(QStringLiteral("kvtwwiex.Export"),
-                                           [] { return new ShopListEmailExportStandIn; });
+        exportStandIn = std::make_unique<TestSupport::ComponentStandIn>(
+            QStringLiteral("kvtwwiex.Export"), [] { return new ShopListEmailExportStandIn; });
         ShopListEmailExportStandIn::last = {};
         ShopListEmailExportStandIn::nextError.clear();
         editor = makePanel<pnlShopping::ShoppingDetails>("pnlShopping_ShoppingDetails");
@@ -163,6 +164,7 @@ protected:
     }
 
     FakeSmtpServer server;
+    std::unique_ptr<TestSupport::ComponentStandIn> exportStandIn;
     pnlShopping::ShoppingDetails* editor = nullptr;
     std::unique_ptr<TW3Lib::ShoppingList> list;
 };
