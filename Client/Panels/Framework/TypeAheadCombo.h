@@ -54,6 +54,7 @@ protected:
 private:
     void onTextEdited(const QString& text);
     void fillFor(const QString& first);
+    void fillWithNamesBeginning(const QString& start, TW3Lib::Results* list);
     void complete();
     void dropDown();
     void chooseFromList(const QString& text);
