@@ -190,17 +190,14 @@ void frmAddIngredient::readInputs()
     else
         openAdding();
     m_chkOverride->setChecked(Vb::CBool(bag->valueOr(QStringLiteral("OverrideInventory"), false)));
+    // The caller's remembered filter; for an edited line only when its unit is one of the
+    // ingredient's own measures.
+    TW3Lib::Ingredient* edited = chosenIngredient();
+    if (edited)
+        m_untInfo->setIngredient(edited);
     Platform::guardLoadStep("the custom measures choice", "the unit entry keeps its own", [&] {
         const QVariant remembered = bag->valueOr(QStringLiteral("CustomMeasures"));
-        if (!remembered.isValid())
-            return;
-        TW3Lib::Ingredient* edited = chosenIngredient();
-        if (!edited) {
-            m_untInfo->setCustomFilter(Vb::CBool(remembered));
-            return;
-        }
-        m_untInfo->setIngredient(edited);
-        if (edited->HasCustomMeasure(m_untInfo->UnitID()))
+        if (remembered.isValid() && (!edited || edited->HasCustomMeasure(m_untInfo->UnitID())))
             m_untInfo->setCustomFilter(Vb::CBool(remembered));
     });
     m_untInfo->setIsLoading(false);

@@ -394,6 +394,45 @@ TEST_F(ShopItemDialogTest, AWrongBagOrACancelEndsCancelled)
         "AddIngredient", [](frmAddIngredient* w) { QTest::keyClick(w, Qt::Key_Escape); }));
 }
 
+// What to buy comes from the ingredient: its reorder quantity and unit with note 8180, else
+// note 8181 when it has measures of its own and 8182 when it has none; leaving the box again
+// for the same ingredient keeps the amount the user changed.
+TEST_F(ShopItemDialogTest, TheIngredientProposesWhatToBuy)
+{
+    const qint32 reordered = ingredientIn(QStringLiteral("Flour"), 0);
+    execute(QStringLiteral("UPDATE ingredients SET reorder_qty = '3', reorder_unit_id = ? "
+                           "WHERE id = ?"),
+            {unit, reordered});
+    const qint32 measured = ingredientIn(QStringLiteral("Eggs"), 0);
+    execute(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id) "
+                           "VALUES (?, ?)"),
+            {measured, unit});
+    struct Case
+    {
+        const char* typed;
+        qint32 note;
+        QString quantity;
+    };
+    const std::vector<Case> cases = {
+        {"Flour", 8180, QStringLiteral("3")}, {"Eggs", 8181, QString()}, {"Oats", 8182, QString()}};
+    for (const Case& c : cases) {
+        addingBag();
+        show<frmAddIngredient>("AddIngredient", [&](frmAddIngredient* w) {
+            typeAndLeave(w, QLatin1String(c.typed));
+            EXPECT_EQ(w->note()->text(), w->services().text(c.note)) << c.typed;
+            EXPECT_EQ(Vb::CStr(w->unitEntry()->Quantity()), c.quantity) << c.typed;
+            if (c.note == 8180) {
+                EXPECT_EQ(w->unitEntry()->UnitID(), unit);
+                w->unitEntry()->setQuantity(5);
+                w->ingredientBox()->setFocus();
+                w->supplierList()->setFocus();
+                EXPECT_EQ(Vb::CStr(w->unitEntry()->Quantity()), QStringLiteral("5"));
+            }
+            w->cancelButton()->Click();
+        });
+    }
+}
+
 // Enter in the ingredient box confirms what the box names before OK acts, so the ingredient
 // that goes back is the one shown; when that ingredient leaves the line without an aisle, the
 // window stays open for one.
