@@ -1,6 +1,8 @@
 #include "TypeAheadCombo.h"
 
+#include "ListRows.h"
 #include "Results.h"
+#include "Variant.h"
 #include "basCombos.h"
 
 #include <QAbstractItemView>
@@ -112,14 +114,7 @@ void TypeAheadCombo::fillFor(const QString& first)
     TW3Lib::Results* list = m_source ? m_source() : nullptr;
     if (!list)
         return;
-    // The shared list is narrowed only while the box copies it, so no other window sees it so.
-    // "0" is the list's own word for no filter.
-    const QString previous = list->Filter() == QLatin1String("0") ? QString() : list->Filter();
-    QString quoted = first;
-    list->setFilter(QStringLiteral("name LIKE '%1%'")
-                        .arg(quoted.replace(QLatin1Char('\''), QStringLiteral("''"))));
-    Panels::basCombos::FillCombo(this, list);
-    list->setFilter(previous);
+    fillWithNamesBeginning(first, list);
     if (count() == 0) {
         setEditText(first);
         return;
@@ -128,6 +123,32 @@ void TypeAheadCombo::fillFor(const QString& first)
     lineEdit()->setSelection(1, currentText().size() - 1);
     if (m_dropList)
         dropDown();
+}
+
+// The names that begin with the typed text, compared in memory without regard to case: the
+// text is only itself, never a pattern ("%", "_", "*" and "'" included), and the shared list
+// is read from a copy, so neither its filter nor its current row changes for other windows.
+void TypeAheadCombo::fillWithNamesBeginning(const QString& start, TW3Lib::Results* list)
+{
+    TW3Lib::ListRows rows;
+    rows.load(list);
+    const int nameColumn = rows.columnOf(QStringLiteral("Name"));
+    const int idColumn = rows.columnOf(QStringLiteral("ID"));
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    blockSignals(true);
+    clear();
+    for (int position = 0; nameColumn >= 0 && idColumn >= 0 && position < rows.count();
+         ++position) {
+        const QVariant name = rows.value(position, nameColumn);
+        if (name.isNull() || !name.isValid())
+            break; // a row without a name ends the list there, as FillCombo does
+        const QString text = Vb::CStr(name);
+        if (text.startsWith(start, Qt::CaseInsensitive))
+            AddItem(text, Vb::CLng(rows.value(position, idColumn)));
+    }
+    blockSignals(false);
+    setUpdatesEnabled(updates);
 }
 
 int TypeAheadCombo::completionOf(const QComboBox* box, const QString& typed)

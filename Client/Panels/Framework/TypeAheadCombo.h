@@ -13,8 +13,9 @@ class Results;
 
 // The editable, sorted box that completes what the user types from one of the application's
 // cached lists: the first character typed fills it with the names that begin with that
-// character (a box without a list source keeps the entries it was filled with), and every
-// later change completes the text with an entry.
+// character, compared as plain text without regard to case ("%" and "'" are only themselves),
+// from a copy of the list, so the shared list is never narrowed (a box without a list source
+// keeps the entries it was filled with); every later change completes the text with an entry.
 // Backspace and full stop switch the completion off until another key; Enter never reaches
 // the text (the window handles it).
 class TypeAheadCombo : public SortedComboBox
@@ -54,6 +55,7 @@ protected:
 private:
     void onTextEdited(const QString& text);
     void fillFor(const QString& first);
+    void fillWithNamesBeginning(const QString& start, TW3Lib::Results* list);
     void complete();
     void dropDown();
     void chooseFromList(const QString& text);

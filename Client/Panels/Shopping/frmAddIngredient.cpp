@@ -2,62 +2,164 @@
 
 #include "basShopping.h"
 
+#include <Aisle.h>
 #include <Application.h>
+#include <Conversion.h>
 #include <DesignedControls.h>
 #include <FlatButton.h>
+#include <FlatControl.h>
+#include <Helper.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
+#include <LeaveChecks.h>
 #include <LibraryContext.h>
+#include <LifeGuard.h>
+#include <Options.h>
 #include <Parameters.h>
+#include <ParentForms.h>
+#include <ResultRow.h>
+#include <Results.h>
+#include <Search.h>
+#include <SortedComboBox.h>
+#include <Supplier.h>
+#include <SupplierIngredient.h>
+#include <SupplierIngredients.h>
 #include <Swallowed.h>
 #include <TypeAheadCombo.h>
 #include <UnitsForm.h>
 #include <Variant.h>
 #include <VbControls.h>
+#include <basCombos.h>
+#include <twEnums.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <stdexcept>
 
 using Panels::DesignedControls::place;
 
 namespace {
 
-constexpr qint32 kShopLineHelp = 1098;
-constexpr qint32 kShopLineAddCaption = 47753;
-constexpr qint32 kShopLineEditCaption = 47754;
+constexpr qint32 kShopItemHelp = 1263;
+constexpr qint32 kShopItemCaption = 11015;
+constexpr qint32 kShopItemAddCaption = 8018;
+constexpr qint32 kShopItemAddTitle = 8019;
+constexpr qint32 kShopItemAddButton = 1029;
+constexpr qint32 kShopItemEditCaption = 11052;
+constexpr qint32 kShopItemEditTitle = 8020;
+constexpr qint32 kShopItemEditButton = 1037;
+constexpr qint32 kShopItemFluidWeight = 20010;
+constexpr qint32 kShopItemSolidWeight = 12062;
+constexpr qint32 kShopItemReorderNote = 8180;
+constexpr qint32 kShopItemMeasuresNote = 8181;
+constexpr qint32 kShopItemNoMeasuresNote = 8182;
+constexpr qint32 kShopItemNotSaved = 2504;
+constexpr qint32 kShopItemTipTitle = 9288;
+constexpr qint32 kShopItemTipText = 9289;
+constexpr qint32 kShopItemCoupons = 40550;
+constexpr qint32 kShopItemAllSuppliers = 40551;
+constexpr qint32 kShopItemCarriers = 40552;
+constexpr int kShopItemReselectDelay = 50; // milliseconds
+constexpr int kShopItemNewIngredientMode = 1;
+
+// The first entry of the bag when it has that name and holds a record.
+QObject* shopItemOpeningEntry(Parameters* bag, const char* name)
+{
+    if (!bag || bag->Count() < 1)
+        return nullptr;
+    const Parameter& first = bag->Item(1);
+    if (first.Name().compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return first.Value().value<QObject*>();
+}
+
+// Runs one restoring step of an edited line; a missing or unreadable value skips it.
+template <typename Step> void shopItemRestore(Parameters& bag, const char* name, Step step)
+{
+    const QVariant value = bag.valueOr(QString::fromLatin1(name));
+    if (!value.isValid() || value.isNull())
+        return;
+    Platform::guardLoadStep(name, "a value that cannot be read is not restored",
+                            [&] { step(value); });
+}
 
 } // namespace
 
 namespace pnlShopping {
 
 frmAddIngredient::frmAddIngredient(QWidget* parent)
-    : Panels::DialogFrame(basShopping::Library(), kShopLineHelp, parent),
-      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 325, 17), kShopLineAddCaption)),
-      m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 32, 221, 21))),
-      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 64, 325, 101)))
+    : Panels::DialogFrame(basShopping::Library(), kShopItemHelp, parent),
+      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 309, 48), 11053)),
+      m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 62, 205, 21))),
+      m_chkSuppliers(place<QCheckBox>(this, "chkSuppliers", QRect(112, 90, 205, 17), 8136)),
+      m_cboSuppliers(place<SortedComboBox>(this, "cboSuppliers", QRect(112, 114, 205, 21))),
+      m_cboAisles(place<SortedComboBox>(this, "cboAisles", QRect(112, 142, 205, 21))),
+      m_cboCoupons(place<SortedComboBox>(this, "cboCoupons", QRect(112, 170, 205, 21))),
+      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 202, 309, 101))),
+      m_chkOverride(place<QCheckBox>(this, "chkOverride", QRect(112, 304, 205, 17), 8144)),
+      m_lblNote(place<QLabel>(this, "lblNote", QRect(8, 328, 309, 62))),
+      m_checks(new Panels::LeaveChecks(this))
 {
     setObjectName(QStringLiteral("frmAddIngredient"));
-    VbControls::setTag(this, QString::number(kShopLineAddCaption));
-    place<QLabel>(this, "lblIngredient", QRect(8, 36, 97, 13), 47755);
+    VbControls::setTag(this, QString::number(kShopItemCaption));
+    place<QLabel>(this, "lblIngredient", QRect(8, 66, 97, 13), 1040);
+    place<QLabel>(this, "lblSupplier", QRect(8, 118, 97, 17), 2567);
+    place<QLabel>(this, "lblAisle", QRect(8, 146, 97, 17), 2613);
+    place<QLabel>(this, "lblCoupon", QRect(8, 174, 97, 17), 11222);
     QFont bold = m_lblTitle->font();
     bold.setBold(true);
     m_lblTitle->setFont(bold);
+    m_lblTitle->setWordWrap(true);
+    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblNote->setWordWrap(true);
+    m_lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_cboIngredients->setListSource([this]() -> TW3Lib::Results* {
         TW3Lib::Application* application = library().application();
         return application ? application->Ingredients() : nullptr;
     });
-    helpButton()->setGeometry(8, 176, 77, 21);
-    okButton()->setGeometry(172, 176, 77, 21);
-    cancelButton()->setGeometry(256, 176, 77, 21);
+    for (SortedComboBox* list : {m_cboSuppliers, m_cboAisles, m_cboCoupons})
+        list->setSorted(true);
+    m_cboCoupons->setEditable(true);
+    m_cboCoupons->setInsertPolicy(QComboBox::NoInsert);
+    helpButton()->setGeometry(8, 398, 77, 21);
+    okButton()->setGeometry(156, 398, 77, 21);
+    cancelButton()->setGeometry(240, 398, 77, 21);
     okButton()->setEnabledProperty(false);
-    fixSize(341, 205);
-    connect(m_cboIngredients, &TypeAheadCombo::textTyped, this,
-            &frmAddIngredient::ingredientChosen);
-    connect(m_cboIngredients, &QComboBox::activated, this, &frmAddIngredient::ingredientChosen);
-    connect(m_untInfo, &UnitsForm::SetButtons, this, &frmAddIngredient::updateOkButton);
+    fixSize(324, 425);
+    connect(m_cboIngredients, &TypeAheadCombo::textTyped, this, &frmAddIngredient::updateButtons);
+    connect(m_cboIngredients, &QComboBox::activated, this, &frmAddIngredient::updateButtons);
+    connect(m_chkSuppliers, &QCheckBox::clicked, this, [this] {
+        Platform::guardCommand("chkSuppliers", "the list keeps what it shows",
+                               [this] { listSuppliers(); });
+    });
+    connect(m_cboSuppliers, &QComboBox::activated, this, &frmAddIngredient::supplierChosen);
+    connect(m_cboAisles, &QComboBox::activated, this, &frmAddIngredient::aisleChosen);
+    connect(m_untInfo, &UnitsForm::SetButtons, this, &frmAddIngredient::updateButtons);
+    m_checks->skipFor(cancelButton());
+    m_checks->skipFor(helpButton());
+    m_checks->add(m_cboIngredients, [this] { return ingredientLeft(); });
 }
 
-frmAddIngredient::~frmAddIngredient() = default;
+frmAddIngredient::~frmAddIngredient()
+{
+    // The unit entry lets go of the ingredient before the record goes.
+    m_untInfo->setIngredient(nullptr);
+}
+
+TW3Lib::Ingredient* frmAddIngredient::chosenIngredient() const
+{
+    return qobject_cast<TW3Lib::Ingredient*>(m_chosen.data());
+}
+
+bool frmAddIngredient::reselectPending() const
+{
+    return m_reselectTimer && m_reselectTimer->isActive();
+}
+
+// ---- Opening ---------------------------------------------------------------------------------
 
 void frmAddIngredient::readInputs()
 {
@@ -65,10 +167,8 @@ void frmAddIngredient::readInputs()
     TW3Lib::Application* application = library().application();
     if (!bag || !application)
         throw std::runtime_error("the line dialog has no server or no bag");
-    const bool editing = RecordMode() == basShopping::kRecordEdit;
-    setWindowTitle(services()
-                       .text(editing ? kShopLineEditCaption : kShopLineAddCaption)
-                       .remove(QStringLiteral("...")));
+    attachFlatLooks();
+    m_parentPanel = bag->valueOr(QStringLiteral("ParentCtl")).value<QObject*>();
     m_untInfo->setApplicationServer(application);
     m_untInfo->setResourceFile(library().resourceFile);
     m_untInfo->setLanguageFile(library().languageFile);
@@ -77,90 +177,543 @@ void frmAddIngredient::readInputs()
     m_untInfo->setIsLoading(true);
     m_untInfo->ShowInput(true);
     m_untInfo->Create();
-    if (editing) {
-        auto* given = qobject_cast<TW3Lib::Ingredient*>(
-            bag->Item(QStringLiteral("Ingredient")).Value().value<QObject*>());
-        if (!given)
-            throw std::runtime_error("the line dialog edits no ingredient");
-        m_cboIngredients->showOnly(given->Name(), given->ID());
-        ingredientChosen();
-        m_untInfo->setQuantity(bag->valueOr(QStringLiteral("Quantity")));
-        m_untInfo->setUnitID(Vb::CLng(bag->valueOr(QStringLiteral("UnitID"), 0)));
-        m_untInfo->setCost(bag->valueOr(QStringLiteral("Cost"), 0));
+    m_aisles = application->Aisles();
+    {
+        const QSignalBlocker quiet(m_cboAisles);
+        Panels::basCombos::FillCombo(m_cboAisles, m_aisles);
+        m_cboAisles->setCurrentIndex(-1);
     }
+    runSupplierSearch();
+    // A bag that does not start with what the mode edits ends the show unseen, as cancelled.
+    if (RecordMode() == basShopping::kRecordEdit)
+        openEditing();
+    else
+        openAdding();
+    m_chkOverride->setChecked(Vb::CBool(bag->valueOr(QStringLiteral("OverrideInventory"), false)));
+    // The caller's remembered filter; for an edited line only when its unit is one of the
+    // ingredient's own measures.
+    TW3Lib::Ingredient* edited = chosenIngredient();
+    if (edited)
+        m_untInfo->setIngredient(edited);
     Platform::guardLoadStep("the custom measures choice", "the unit entry keeps its own", [&] {
         const QVariant remembered = bag->valueOr(QStringLiteral("CustomMeasures"));
-        if (remembered.isValid())
+        if (remembered.isValid() && (!edited || edited->HasCustomMeasure(m_untInfo->UnitID())))
             m_untInfo->setCustomFilter(Vb::CBool(remembered));
     });
     m_untInfo->setIsLoading(false);
-    updateOkButton();
+    updateButtons();
 }
 
-// The ingredient the box names is read, and the unit entry offers its measures.
-void frmAddIngredient::ingredientChosen()
+void frmAddIngredient::attachFlatLooks()
 {
-    const int shown = m_cboIngredients->shownIndex();
-    const qint32 id = shown >= 0 ? m_cboIngredients->itemData(shown).toInt() : 0;
-    if (m_ingredient && m_ingredient->ID() == id) {
-        updateOkButton();
-        return;
-    }
-    m_ingredient.reset();
     TW3Lib::Application* application = library().application();
-    if (id > 0 && application)
-        m_ingredient.reset(qobject_cast<TW3Lib::Ingredient*>(
-            application->GetItem(TW3Lib::twItemType::Ingredient, id)));
-    if (m_ingredient) {
-        Platform::guardLoadStep("the ingredient's measures", "the units stay as they were", [&] {
-            m_untInfo->setIngredient(m_ingredient.get());
-            m_untInfo->FilterActualUnits(m_ingredient->IsFluid());
-            // An ingredient without measures of its own is bought in any unit.
-            TW3Lib::IngredientMeasures* measures = m_ingredient->Measures();
-            if (!measures || measures->Count() == 0)
-                m_untInfo->setCustomFilter(false);
-        });
-    }
-    updateOkButton();
+    if (!application || !application->Options()->PerformanceFlatCombos())
+        return;
+    const bool tips = application->Options()->DropDownTips();
+    auto ingredients = std::make_unique<kvcmctl1::FlatControl>();
+    ingredients->Attach(m_cboIngredients, tips, tips, services().text(kShopItemTipTitle),
+                        services().text(kShopItemTipText));
+    m_flatLooks.push_back(std::move(ingredients));
+    flattenCombos({m_cboSuppliers, m_cboCoupons, m_cboAisles});
 }
 
-void frmAddIngredient::updateOkButton()
+void frmAddIngredient::openAdding()
 {
-    okButton()->setEnabledProperty(m_ingredient && m_cboIngredients->shownIndex() >= 0 &&
-                                   m_untInfo->UnitID() != 0 && m_untInfo->IsQuantityValid());
+    m_ingredients =
+        qobject_cast<TW3Lib::Results*>(shopItemOpeningEntry(parameters(), "Ingredients"));
+    if (!m_ingredients)
+        throw std::runtime_error("the line dialog adds from no list of ingredients");
+    setWindowTitle(services().text(kShopItemAddCaption));
+    m_lblTitle->setText(services().text(kShopItemAddTitle));
+    okButton()->setCaption(services().text(kShopItemAddButton));
 }
 
-void frmAddIngredient::storeValues()
+void frmAddIngredient::openEditing()
 {
-    ::Parameters* bag = parameters();
-    if (!bag || !m_ingredient)
-        throw std::runtime_error("no ingredient chosen");
-    const bool overrideInventory =
-        Vb::CBool(bag->valueOr(QStringLiteral("OverrideInventory"), false));
-    bag->Clear();
-    bag->Add(QStringLiteral("Quantity"), m_untInfo->Quantity());
-    bag->Add(QStringLiteral("UnitID"), m_untInfo->UnitID());
-    bag->Add(QStringLiteral("Cost"), m_untInfo->Cost().toDouble());
-    Platform::guardLoadStep("the package", "the line has no package", [&] {
-        bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble());
-        bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID());
+    auto* edited =
+        qobject_cast<TW3Lib::Ingredient*>(shopItemOpeningEntry(parameters(), "Ingredient"));
+    if (!edited)
+        throw std::runtime_error("the line dialog edits no ingredient");
+    chooseIngredient(edited, nullptr); // the caller's record, handed back as it came
+    setWindowTitle(services().text(kShopItemEditCaption));
+    m_lblTitle->setText(services().text(kShopItemEditTitle));
+    okButton()->setCaption(services().text(kShopItemEditButton));
+    if (edited->IsFluid())
+        m_untInfo->setWeightCaption(services().text(kShopItemFluidWeight));
+    m_untInfo->FilterActualUnits(edited->IsFluid());
+    m_cboIngredients->setUpdatesEnabled(false);
+    m_cboIngredients->showOnly(edited->Name(), edited->ID());
+    m_cboIngredients->setUpdatesEnabled(true);
+    restoreEditedLine();
+}
+
+// Each value of the line on its own: one that is missing or cannot be read is not restored.
+void frmAddIngredient::restoreEditedLine()
+{
+    ::Parameters& bag = *parameters();
+    shopItemRestore(bag, "SupplierID", [this](const QVariant& id) {
+        const int found = m_cboSuppliers->findData(Vb::CLng(id));
+        if (found < 0)
+            return;
+        m_cboSuppliers->setCurrentIndex(found);
+        supplierChosen();
     });
-    bag->Add(QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter());
-    bag->Add(QStringLiteral("OverrideInventory"), overrideInventory);
-    bag->Add(QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(nullptr));
-    bag->Add(QStringLiteral("Aisle"), QVariant::fromValue<QObject*>(nullptr));
-    // The record lives on with the bag that hands it over.
-    TW3Lib::Ingredient* chosen = m_ingredient.release();
-    chosen->setParent(bag);
-    bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(chosen));
+    shopItemRestore(bag, "AisleID", [this](const QVariant& id) {
+        const int found = m_cboAisles->findData(Vb::CLng(id));
+        if (found < 0)
+            return;
+        m_cboAisles->setCurrentIndex(found);
+        aisleChosen();
+    });
+    shopItemRestore(bag, "Coupon", [this](const QVariant& coupon) {
+        m_cboCoupons->setEditText(Vb::CStr(coupon));
+    });
+    shopItemRestore(bag, "Quantity",
+                    [this](const QVariant& quantity) { m_untInfo->setQuantity(quantity); });
+    shopItemRestore(bag, "Cost", [this](const QVariant& cost) { m_untInfo->setCost(cost); });
+    Platform::guardLoadStep("the units of the line", "the unit list stays whole",
+                            [this] { m_untInfo->FilterUnits(true); });
+    shopItemRestore(bag, "UnitID", [this](const QVariant& unit) {
+        m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit));
+    });
 }
 
 void frmAddIngredient::activated()
 {
-    if (m_activatedOnce)
+    if (TW3Lib::Application* application = library().application())
+        m_cboIngredients->setDropDownWhenFilled(application->Options()->DropDown());
+    if (m_focusGiven)
         return;
-    m_activatedOnce = true;
-    m_cboIngredients->setFocus();
+    m_focusGiven = true;
+    if (RecordMode() == basShopping::kRecordEdit)
+        m_untInfo->setFocus();
+    else
+        m_cboIngredients->setFocus();
+}
+
+// ---- The ingredient --------------------------------------------------------------------------
+
+// The name is matched against the entries' texts only, never read as an id: an ingredient
+// called "100" is that ingredient, whatever the id 100 names.
+bool frmAddIngredient::ingredientLeft()
+{
+    m_foundIndex = -1;
+    const QString typed = m_cboIngredients->currentText().trimmed();
+    const int shown = m_cboIngredients->shownIndex();
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return true;
+    const qint32 before = chosenIngredient() ? chosenIngredient()->ID() : 0;
+    bool passed = true;
+    if (shown >= 0) {
+        const qint32 id = m_cboIngredients->ItemData(shown);
+        if (!chosenIngredient() || chosenIngredient()->ID() != id) {
+            // The one chosen already (the line's own among them) stays the object it is.
+            std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient, id));
+            auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
+            chooseIngredient(ingredient, std::move(read));
+        }
+    } else if (typed.isEmpty()) {
+        chooseIngredient(nullptr, nullptr);
+    } else if (const int exact = m_cboIngredients->findText(typed, Qt::MatchFixedString);
+               exact >= 0) {
+        std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient,
+                                                           m_cboIngredients->ItemData(exact)));
+        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
+        chooseIngredient(ingredient, std::move(read));
+        m_foundIndex = exact;
+    } else {
+        const QPointer<frmAddIngredient> alive(this);
+        passed = createIngredient(typed);
+        if (!alive)
+            return false;
+    }
+    const bool changed = chosenIngredient() && chosenIngredient()->ID() != before;
+    followChosenIngredient(changed);
+    if (m_foundIndex >= 0)
+        reselectLater();
+    return passed;
+}
+
+// The parent panel shows the ingredient add dialog with the typed name; a confirmed answer
+// becomes a stored ingredient, chosen and listed. False when that dialog was cancelled: the
+// focus stays in the box and the ingredient chosen before stays chosen.
+bool frmAddIngredient::createIngredient(const QString& name)
+{
+    ::Parameters* bag = parameters();
+    TW3Lib::Application* application = library().application();
+    if (!bag || !application)
+        return false;
+    bag->Clear();
+    bag->Add(QStringLiteral("Ingredient"), name);
+    const Platform::LifeGuard guard(this);
+    const bool cancelled = Panels::ParentForms::RaiseForm(
+        m_parentPanel, QStringLiteral("FormAddNewIngredient"), bag, kShopItemNewIngredientMode);
+    if (!guard.alive())
+        return false;
+    if (cancelled)
+        return false;
+    std::unique_ptr<QObject> made(application->CreateItem(TW3Lib::twItemType::Ingredient));
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(made.get());
+    if (!ingredient)
+        return false;
+    // An id below 1, or one that names no record, names none.
+    const auto existing = [&](int kind, const char* entry) -> qint32 {
+        const qint32 id = Vb::CLng(bag->valueOr(QString::fromLatin1(entry), 0));
+        if (id < 1)
+            return 0;
+        std::unique_ptr<QObject> record(application->GetItem(kind, id));
+        return record ? id : 0;
+    };
+    try {
+        ingredient->setName(Vb::CStr(bag->valueOr(QStringLiteral("Ingredient"), name)));
+        ingredient->setIngredientType(Vb::CLng(bag->valueOr(QStringLiteral("Type"), 0)));
+        ingredient->setIsAlcoholic(Vb::CBool(bag->valueOr(QStringLiteral("Alcohol"), false)));
+        ingredient->setIsFavorite(Vb::CBool(bag->valueOr(QStringLiteral("Favorite"), false)));
+        ingredient->setAisleID(existing(TW3Lib::twItemType::Aisle, "Aisle"));
+        ingredient->setLocationID(existing(TW3Lib::twItemType::Location, "Location"));
+        ingredient->setCategoryID(existing(TW3Lib::twItemType::Category, "Category"));
+    } catch (const std::exception&) {
+        return false;
+    }
+    ingredient->setAsked(false);
+    ingredient->setIsSilent(true);
+    if (ingredient->Save() != TW3Lib::twRecordSuccess) {
+        services()
+            .titled(windowTitle())
+            .tell(kShopItemNotSaved, Panels::PanelServices::Icon::Warning);
+        if (!guard.alive())
+            return false;
+        chooseIngredient(nullptr, nullptr);
+        m_cboIngredients->setCurrentIndex(-1);
+        m_cboIngredients->setEditText(name);
+        return true;
+    }
+    m_cboIngredients->addAndSelect(ingredient->Name(), ingredient->ID());
+    chooseIngredient(ingredient, std::move(made));
+    return true;
+}
+
+void frmAddIngredient::chooseIngredient(TW3Lib::Ingredient* ingredient,
+                                        std::unique_ptr<QObject> owned)
+{
+    if (ingredient == chosenIngredient() && !owned)
+        return;
+    m_untInfo->setIngredient(nullptr);
+    m_chosen = ingredient;
+    m_ownIngredient = std::move(owned); // the one read before goes once nothing holds it
+}
+
+// What follows every leave of the ingredient box, for the ingredient chosen now: its aisle,
+// the suppliers that sell it, its units and what to buy of it.
+void frmAddIngredient::followChosenIngredient(bool changed)
+{
+    TW3Lib::Ingredient* ingredient = chosenIngredient();
+    // What the user chose for this ingredient (its aisle, its amount) stays when the box is
+    // only left again.
+    if (ingredient && changed) {
+        Platform::guardLoadStep("the ingredient's aisle", "the aisle stays as it was", [&] {
+            TW3Lib::Aisle* aisle = ingredient->Aisle();
+            const qint32 aisleId = aisle ? aisle->ID() : 0;
+            if (aisleId < 1) {
+                const QSignalBlocker quiet(m_cboAisles);
+                m_cboAisles->setCurrentIndex(-1);
+                return;
+            }
+            selectAisle(aisleId);
+        });
+    }
+    if (m_chkSuppliers->isChecked()) {
+        Platform::guardLoadStep("the ingredient's suppliers", "the supplier list stays",
+                                [this] { listSuppliers(); });
+    }
+    m_untInfo->setIngredient(ingredient);
+    if (ingredient) {
+        Platform::guardLoadStep("the ingredient's units", "the units stay as they were", [&] {
+            const bool fluid = ingredient->IsFluid();
+            m_untInfo->setWeightCaption(
+                services().text(fluid ? kShopItemFluidWeight : kShopItemSolidWeight));
+            m_untInfo->FilterActualUnits(fluid);
+        });
+        if (changed) {
+            Platform::guardLoadStep("the reorder quantity", "the amount stays as it was",
+                                    [&] { proposeQuantity(ingredient); });
+        }
+    }
+    Platform::guardLoadStep("the custom measures", "the unit list stays", [&] {
+        // An ingredient without measures of its own is bought in any unit.
+        TW3Lib::IngredientMeasures* measures = ingredient ? ingredient->Measures() : nullptr;
+        if (ingredient && (!measures || measures->Count() == 0))
+            m_untInfo->setCustomFilter(false);
+        m_untInfo->ClickCustom();
+    });
+    updateButtons();
+}
+
+void frmAddIngredient::proposeQuantity(TW3Lib::Ingredient* ingredient)
+{
+    TW3Lib::Conversion* reorderUnit = ingredient->ReorderUnit();
+    if (reorderUnit && reorderUnit->ID() > 0) {
+        m_untInfo->setQuantity(ingredient->ReorderQuantity());
+        m_untInfo->setUnitID(reorderUnit->ID());
+        m_lblNote->setText(services().text(kShopItemReorderNote));
+        return;
+    }
+    TW3Lib::IngredientMeasures* measures = ingredient->Measures();
+    m_lblNote->setText(services().text(
+        measures && measures->Count() > 0 ? kShopItemMeasuresNote : kShopItemNoMeasuresNote));
+}
+
+// The entry an exact name matched is selected once the leave is over.
+void frmAddIngredient::reselectLater()
+{
+    if (!m_reselectTimer) {
+        m_reselectTimer = new QTimer(this);
+        m_reselectTimer->setSingleShot(true);
+        m_reselectTimer->setInterval(kShopItemReselectDelay);
+        connect(m_reselectTimer, &QTimer::timeout, this, [this] {
+            if (m_foundIndex >= 0 && m_foundIndex < m_cboIngredients->count())
+                m_cboIngredients->setCurrentIndex(m_foundIndex);
+            updateButtons();
+        });
+    }
+    m_reselectTimer->start();
+}
+
+// ---- Suppliers, coupons and aisles -----------------------------------------------------------
+
+QString frmAddIngredient::statementWithId(qint32 textId, qint32 id) const
+{
+    Resource::Helper* helper = library().helper();
+    if (!helper)
+        return QString();
+    // Only a whole number goes into the statement; the search runs it only when it is one
+    // statement that reads.
+    return helper->Translate(textId, nullptr, QString(), false, QString::number(id));
+}
+
+std::unique_ptr<TW3Lib::Search> frmAddIngredient::runListSearch(const QString& statement,
+                                                                SortedComboBox* list,
+                                                                const QString& textColumn,
+                                                                const QString& idColumn)
+{
+    TW3Lib::Application* application = library().application();
+    if (!application || statement.isEmpty())
+        return nullptr;
+    std::unique_ptr<TW3Lib::Search> search(
+        application->NewSearch(TW3Lib::twSearchCustom, statement, false));
+    if (!search)
+        return nullptr;
+    const QSignalBlocker quiet(list);
+    QObject context;
+    connect(search.get(), &TW3Lib::Search::StartSearchEvent, &context, [list](qint32) {
+        list->setUpdatesEnabled(false);
+        list->clear();
+    });
+    TW3Lib::Search* running = search.get();
+    connect(search.get(), &TW3Lib::Search::SearchProgress, &context,
+            [&, list, running](const QVariant& index, bool* cancel, qint32) {
+                const auto row = TW3Lib::ResultRow::at(running->Results(), index);
+                bool read = static_cast<bool>(row);
+                if (read) {
+                    try {
+                        list->AddItem(Vb::CStr(row.value(textColumn)),
+                                      Vb::CLng(row.value(idColumn)));
+                    } catch (const std::exception&) {
+                        read = false;
+                    }
+                }
+                if (!read && cancel)
+                    *cancel = true; // a row that cannot be read ends the list there
+            });
+    connect(search.get(), &TW3Lib::Search::EndSearch, &context,
+            [list] { list->setUpdatesEnabled(true); });
+    search->StartSearch(true, true);
+    list->setUpdatesEnabled(true);
+    list->setCurrentIndex(-1);
+    return search;
+}
+
+void frmAddIngredient::runSupplierSearch()
+{
+    const int shown = m_cboIngredients->shownIndex();
+    const bool carriers = shown >= 0 && m_chkSuppliers->isChecked();
+    if (carriers) {
+        m_suppliers = runListSearch(
+            statementWithId(kShopItemCarriers, m_cboIngredients->ItemData(shown)), m_cboSuppliers,
+            QStringLiteral("Supplier_Name"), QStringLiteral("Supplier_ID"));
+    } else {
+        m_suppliers = runListSearch(statementWithId(kShopItemAllSuppliers, 0), m_cboSuppliers,
+                                    QStringLiteral("Name"), QStringLiteral("ID"));
+    }
+}
+
+void frmAddIngredient::listSuppliers()
+{
+    const int chosen = m_cboSuppliers->currentIndex();
+    const qint32 remembered = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
+    runSupplierSearch();
+    int again = -1;
+    if (remembered != 0)
+        again = m_cboSuppliers->findData(remembered);
+    else if (m_cboSuppliers->count() > 0)
+        again = 0;
+    {
+        const QSignalBlocker quiet(m_cboSuppliers);
+        m_cboSuppliers->setCurrentIndex(again);
+    }
+    supplierChosen();
+}
+
+// The coupons of the supplier, the coupon text kept; the supplier's aisle for the ingredient
+// when it sells it. Each step goes on past a failure of the one before.
+void frmAddIngredient::supplierChosen()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const int chosen = m_cboSuppliers->currentIndex();
+    const qint32 supplierId = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
+    const QString coupon = m_cboCoupons->currentText();
+    Platform::guardLoadStep("the supplier's coupons", "the coupon list stays", [&] {
+        m_coupons = runListSearch(statementWithId(kShopItemCoupons, supplierId), m_cboCoupons,
+                                  QStringLiteral("Code"), QStringLiteral("ID"));
+    });
+    if (supplierId <= 0)
+        m_supplier.reset();
+    Platform::guardLoadStep("the supplier's aisle", "the aisle stays as it was", [&] {
+        if (supplierId <= 0)
+            return;
+        m_supplier.reset(application->GetItem(TW3Lib::twItemType::Supplier, supplierId));
+        auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.get());
+        TW3Lib::SupplierIngredients* lines = supplier ? supplier->Ingredients() : nullptr;
+        TW3Lib::SupplierIngredient* line = lines && chosenIngredient()
+                                               ? lines->ItemByIngredientID(chosenIngredient()->ID())
+                                               : nullptr;
+        if (line) {
+            selectAisle(line->AisleID());
+        } else if (auto* aisle = qobject_cast<TW3Lib::Aisle*>(m_aisle.get())) {
+            selectAisle(aisle->ID()); // a supplier that does not sell it keeps the aisle
+        }
+    });
+    m_cboCoupons->setEditText(coupon);
+    updateButtons();
+}
+
+// The aisle of that id chosen and selected; for an id the list lacks (0 among them) the list
+// has no selection.
+void frmAddIngredient::selectAisle(qint32 aisleId)
+{
+    TW3Lib::Application* application = library().application();
+    m_aisle.reset(aisleId > 0 && application
+                      ? application->GetItem(TW3Lib::twItemType::Aisle, aisleId)
+                      : nullptr);
+    const QSignalBlocker quiet(m_cboAisles);
+    m_cboAisles->setCurrentIndex(aisleId > 0 ? m_cboAisles->findData(aisleId) : -1);
+}
+
+void frmAddIngredient::aisleChosen()
+{
+    const int chosen = m_cboAisles->currentIndex();
+    if (chosen >= 0) {
+        Platform::guardLoadStep("the chosen aisle", "the aisle stays as it was", [&] {
+            TW3Lib::Application* application = library().application();
+            if (application)
+                m_aisle.reset(
+                    application->GetItem(TW3Lib::twItemType::Aisle, m_cboAisles->ItemData(chosen)));
+        });
+    }
+    updateButtons();
+}
+
+// A line needs an ingredient, a supplier, an aisle, a unit, a quantity and a cost other than 0.
+void frmAddIngredient::updateButtons()
+{
+    okButton()->setEnabledProperty(
+        m_untInfo->Cost().toDouble() != 0 && m_untInfo->UnitID() != 0 &&
+        m_cboIngredients->shownIndex() >= 0 && m_cboSuppliers->currentIndex() >= 0 &&
+        m_cboAisles->currentIndex() >= 0 && m_untInfo->IsQuantityValid());
+    m_chkOverride->setEnabled(m_untInfo->ActualUnitID() > 0 && m_untInfo->Weight().toDouble() > 0);
+}
+
+// ---- The answer ------------------------------------------------------------------------------
+
+// The box in front is checked first, Enter included, so that the ingredient the box shows is
+// the one that goes back.
+bool frmAddIngredient::readyToConfirm()
+{
+    const QPointer<frmAddIngredient> alive(this);
+    const bool passed = m_checks->checkFocused();
+    return alive && passed && okButton()->Enabled();
+}
+
+// The quantity as typed and the unit's abbreviation for exactly one, its plural otherwise.
+QString frmAddIngredient::capacity() const
+{
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<QObject> read(
+        application ? application->GetItem(TW3Lib::twItemType::Conversion, m_untInfo->UnitID())
+                    : nullptr);
+    auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
+    if (!unit)
+        throw std::runtime_error("the unit cannot be read");
+    const QVariant quantity = m_untInfo->Quantity();
+    const bool one = Vb::isNumeric(quantity) && Vb::CDbl(quantity) == 1;
+    return Vb::CStr(quantity) + QLatin1Char(' ') + (one ? unit->Abbr() : unit->Plural());
+}
+
+// Without a selected ingredient entry the dialog ends cancelled; the answer is built whole
+// before the bag is emptied, so a failure leaves the caller's values.
+void frmAddIngredient::storeValues()
+{
+    ::Parameters* bag = parameters();
+    if (!bag || m_cboIngredients->shownIndex() < 0)
+        throw std::runtime_error("no ingredient entry selected");
+    if (!chosenIngredient())
+        return;
+    const QString lineCapacity = capacity();
+    const std::vector<std::pair<QString, QVariant>> answer = {
+        {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_chosen.data())},
+        {QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter()},
+        {QStringLiteral("OverrideInventory"),
+         m_chkOverride->isEnabled() && m_chkOverride->isChecked()},
+        {QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(m_supplier.get())},
+        {QStringLiteral("Aisle"), QVariant::fromValue<QObject*>(m_aisle.get())},
+        {QStringLiteral("Coupon"), m_cboCoupons->currentText()},
+        {QStringLiteral("Quantity"), m_untInfo->Quantity()},
+        {QStringLiteral("UnitID"), m_untInfo->UnitID()},
+        {QStringLiteral("Cost"), m_untInfo->Cost().toDouble()},
+        {QStringLiteral("Capacity"), lineCapacity},
+    };
+    bag->Clear();
+    for (const auto& [name, value] : answer)
+        bag->Add(name, value);
+    Platform::guardLoadStep("the package weight", "the answer has no weight", [&] {
+        bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble());
+    });
+    Platform::guardLoadStep("the package unit", "the answer has no package unit", [&] {
+        bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID());
+    });
+    // The records this window read live on with the bag that hands them over; the caller's
+    // own ingredient stays the caller's.
+    m_untInfo->setIngredient(nullptr);
+    for (std::unique_ptr<QObject>* record : {&m_ownIngredient, &m_supplier, &m_aisle}) {
+        if (*record)
+            record->release()->setParent(bag);
+    }
+}
+
+// However the window closes, the shared ingredient list is whole again for every other user.
+void frmAddIngredient::done(int result)
+{
+    if (m_reselectTimer)
+        m_reselectTimer->stop();
+    Platform::guardCommand("clearing the ingredient filter", "the list keeps its filter", [this] {
+        TW3Lib::Application* application = library().application();
+        if (TW3Lib::Results* ingredients = application ? application->Ingredients() : nullptr)
+            ingredients->setFilter(QString());
+    });
+    Panels::DialogFrame::done(result);
 }
 
 } // namespace pnlShopping

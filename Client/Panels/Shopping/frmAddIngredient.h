@@ -4,49 +4,118 @@
 
 #include <QPointer>
 #include <memory>
+#include <vector>
 
+class QCheckBox;
 class QLabel;
+class QTimer;
+class SortedComboBox;
 class TypeAheadCombo;
 class UnitsForm;
+namespace kvcmctl1 {
+class FlatControl;
+}
+namespace Panels {
+class LeaveChecks;
+}
 namespace TW3Lib {
 class Ingredient;
-}
+class Results;
+class Search;
+} // namespace TW3Lib
 
 // The recipe and ingredient libraries have windows of the same name, and the libraries load
 // into one process with their symbols shared: the namespace keeps them apart.
 namespace pnlShopping {
 
 // Adds an ingredient line to a shopping list (record mode 1) or changes one (2): the
-// ingredient chosen from the application's ingredients, and the quantity, unit, package and
-// cost of the common unit entry. It writes no list: OK hands the ingredient and its amounts
-// back in the bag ("Ingredient", "Quantity", "UnitID", "Cost", "Weight", "ActualUnitID"), and
-// the caller adds the line.
+// ingredient (typed with completion, or made on the spot through the parent panel when the
+// name is new), the supplier, the aisle, a coupon, and the quantity, unit, package and cost of
+// the common unit entry. It writes no list: OK hands the choices back in the bag
+// ("Ingredient", "CustomMeasures", "OverrideInventory", "Supplier", "Aisle", "Coupon",
+// "Quantity", "UnitID", "Cost", "Capacity", "Weight", "ActualUnitID") and the caller writes
+// the line. Only a new ingredient is stored here.
 class frmAddIngredient : public Panels::DialogFrame
 {
     Q_OBJECT
+    Q_PROPERTY(bool IsCacheable READ IsCacheable)
 
 public:
     explicit frmAddIngredient(QWidget* parent = nullptr);
     ~frmAddIngredient() override;
 
+    // The window is never kept for another show.
+    bool IsCacheable() const { return false; }
+
     TypeAheadCombo* ingredientBox() const { return m_cboIngredients; }
+    QCheckBox* carriersOnly() const { return m_chkSuppliers; }
+    SortedComboBox* supplierList() const { return m_cboSuppliers; }
+    SortedComboBox* aisleList() const { return m_cboAisles; }
+    SortedComboBox* couponList() const { return m_cboCoupons; }
     UnitsForm* unitEntry() const { return m_untInfo; }
-    TW3Lib::Ingredient* chosenIngredient() const { return m_ingredient.get(); }
+    QCheckBox* overrideBox() const { return m_chkOverride; }
+    QLabel* note() const { return m_lblNote; }
+    TW3Lib::Ingredient* chosenIngredient() const;
+    // Whether the entry an exact name matched is still to be selected.
+    bool reselectPending() const;
 
 protected:
     void readInputs() override;
+    bool readyToConfirm() override;
     void storeValues() override;
     void activated() override;
+    void done(int result) override;
 
 private:
-    void ingredientChosen();
-    void updateOkButton();
+    void attachFlatLooks();
+    void openAdding();
+    void openEditing();
+    void restoreEditedLine();
+    // The check of the ingredient box as the focus leaves it; false keeps the focus there.
+    bool ingredientLeft();
+    bool createIngredient(const QString& name);
+    void chooseIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned);
+    void followChosenIngredient(bool changed);
+    void proposeQuantity(TW3Lib::Ingredient* ingredient);
+    void reselectLater();
+    // The supplier list: every supplier, or with the box ticked those that sell the ingredient
+    // the box has selected; the supplier chosen before stays chosen when it is listed.
+    void listSuppliers();
+    void runSupplierSearch();
+    void supplierChosen();
+    void aisleChosen();
+    void selectAisle(qint32 aisleId);
+    void updateButtons();
+    QString capacity() const;
+    // A complete statement of the language file with its "%1" filled by a record id.
+    QString statementWithId(qint32 textId, qint32 id) const;
+    std::unique_ptr<TW3Lib::Search> runListSearch(const QString& statement, SortedComboBox* list,
+                                                  const QString& textColumn,
+                                                  const QString& idColumn);
 
     QLabel* m_lblTitle;
     TypeAheadCombo* m_cboIngredients;
+    QCheckBox* m_chkSuppliers;
+    SortedComboBox* m_cboSuppliers;
+    SortedComboBox* m_cboAisles;
+    SortedComboBox* m_cboCoupons;
     UnitsForm* m_untInfo;
-    std::unique_ptr<TW3Lib::Ingredient> m_ingredient;
-    bool m_activatedOnce = false;
+    QCheckBox* m_chkOverride;
+    QLabel* m_lblNote;
+    Panels::LeaveChecks* m_checks;
+    QTimer* m_reselectTimer = nullptr;
+    QPointer<QObject> m_parentPanel;
+    QPointer<TW3Lib::Results> m_ingredients; // add mode: the caller's list, held, never read
+    QPointer<TW3Lib::Results> m_aisles;
+    QPointer<QObject> m_chosen;               // the chosen ingredient
+    std::unique_ptr<QObject> m_ownIngredient; // the chosen one when this window read it
+    std::unique_ptr<QObject> m_supplier;
+    std::unique_ptr<QObject> m_aisle;
+    std::unique_ptr<TW3Lib::Search> m_suppliers;
+    std::unique_ptr<TW3Lib::Search> m_coupons;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatLooks;
+    int m_foundIndex = -1;
+    bool m_focusGiven = false;
 };
 
 } // namespace pnlShopping

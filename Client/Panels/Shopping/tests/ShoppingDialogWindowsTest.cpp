@@ -1,5 +1,4 @@
 #include "ShoppingPanelFixture.h"
-#include "frmAddIngredient.h"
 #include "frmShoplistAskPrint.h"
 #include "frmViewRecipes.h"
 
@@ -111,34 +110,4 @@ TEST_F(ShoppingPanelTest, LineRecipesListTheBagAndOnlyTheCloseBoxCancels)
         EXPECT_EQ(w->grid()->Rows(), 0);
         w->okButton()->Click();
     }));
-}
-
-// The line dialog hands back the chosen ingredient with its amount and unit; OK waits for an
-// ingredient, a unit and a quantity, and a cancel leaves the bag as it was.
-TEST_F(ShoppingPanelTest, LineDialogAnswersTheIngredientAndItsAmount)
-{
-    auto salt = ingredient(QStringLiteral("Sea salt"));
-    bag.Add(QStringLiteral("MeasureSystem"), 1);
-    EXPECT_FALSE(show<pnlShopping::frmAddIngredient>("AddIngredient", [this](auto* w) {
-        EXPECT_FALSE(w->okButton()->Enabled());
-        QTest::keyClicks(w->ingredientBox(), QStringLiteral("Sea"));
-        EXPECT_NE(w->chosenIngredient(), nullptr);
-        w->unitEntry()->setUnitID(unit);
-        w->unitEntry()->setQuantity(3);
-        Q_EMIT w->unitEntry()->SetButtons();
-        ASSERT_TRUE(w->okButton()->Enabled());
-        TestSupport::savePicture(*w, QStringLiteral("shopping_line_dialog.png"));
-        w->okButton()->Click();
-    }));
-    auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
-        bag.valueOr(QStringLiteral("Ingredient")).value<QObject*>());
-    ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(chosen->ID(), salt->ID());
-    EXPECT_EQ(Vb::CLng(bag.valueOr(QStringLiteral("UnitID"))), unit);
-    EXPECT_EQ(Vb::CDbl(bag.valueOr(QStringLiteral("Quantity"))), 3.0);
-
-    bag.ClearAndAdd(QStringLiteral("MeasureSystem"), 1);
-    EXPECT_TRUE(show<pnlShopping::frmAddIngredient>("AddIngredient",
-                                                    [](auto* w) { w->cancelButton()->Click(); }));
-    EXPECT_EQ(bag.Count(), 1);
 }

@@ -1,0 +1,115 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+#include "basMain.h"
+
+#include <Aisle.h>
+#include <Application.h>
+#include <Database.h>
+#include <Ingredient.h>
+#include <Namespace.h>
+#include <Supplier.h>
+#include <twEnums.h>
+#include <vbalGrid.h>
+
+#include <QComboBox>
+#include <memory>
+
+using namespace UserInput;
+
+// A cook puts one item on a shopping list with where it is bought: the ingredient typed in
+// part, the shop that sells it (which knows the aisle), a coupon of that shop, how much and
+// at what cost.
+class ShoppingItemJourneys : public JourneyWindow
+{
+protected:
+    // The kitchen's yoghurt is sold at the corner shop in its dairy aisle; the shop has a
+    // coupon. Records are saved into the program's copy through its business library.
+    void startWithAShop()
+    {
+        ASSERT_TRUE(startProgram());
+        TW3Lib::Application* application = basMain::Globals().Application;
+        ASSERT_NE(application, nullptr);
+        std::unique_ptr<TW3Lib::Ingredient> yoghurt(qobject_cast<TW3Lib::Ingredient*>(
+            application->CreateItem(TW3Lib::twItemType::Ingredient)));
+        yoghurt->setName(QStringLiteral("Greek yoghurt"));
+        ASSERT_EQ(yoghurt->Save(), TW3Lib::twRecordSuccess);
+        qint32 aisles[2] = {0, 0};
+        const char* aisleNames[2] = {"Dairy", "Produce"};
+        for (int i = 0; i < 2; ++i) {
+            std::unique_ptr<TW3Lib::Aisle> aisle(
+                qobject_cast<TW3Lib::Aisle*>(application->CreateItem(TW3Lib::twItemType::Aisle)));
+            aisle->setName(QString::fromLatin1(aisleNames[i]));
+            ASSERT_EQ(aisle->Save(), TW3Lib::twRecordSuccess);
+            aisles[i] = aisle->ID();
+        }
+        std::unique_ptr<TW3Lib::Supplier> shop(
+            qobject_cast<TW3Lib::Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier)));
+        shop->setName(QStringLiteral("Corner shop"));
+        ASSERT_EQ(shop->Save(), TW3Lib::twRecordSuccess);
+        KvADO::Database* database = application->Session()->Database();
+        ASSERT_TRUE(database->ExecuteSQL(
+            QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, department_id) "
+                           "VALUES (?, ?, ?)"),
+            {shop->ID(), yoghurt->ID(), aisles[0]}));
+        ASSERT_TRUE(database->ExecuteSQL(
+            QStringLiteral("INSERT INTO suppliers_coupons (name, supp_id) VALUES ('YOG10', ?)"),
+            {shop->ID()}));
+    }
+};
+
+// File › New › Shopping List, then Add... › Ingredient...: "gre" completes to the yoghurt,
+// the corner shop brings its dairy aisle, its coupon is chosen, and the line Add puts on the
+// list shows in the list's grid with its cost.
+TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
+{
+    startWithAShop();
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Shopping list:", "Saturday"));
+    auto seen = std::make_shared<QString>();
+    whenWindowShows("Add to Shopping List", [seen](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "gre"));
+        key(Qt::Key_Tab); // closes the list of names and takes the one completed
+        EXPECT_TRUE(OnScreen::find("Greek yoghurt", dialog).isValid())
+            << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(pick("Supplier:", "Corner shop"));
+        EXPECT_TRUE(OnScreen::find("Dairy", dialog).isValid()) << "the shop's aisle for it";
+        EXPECT_TRUE(pick("Coupon:", "YOG10"));
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "kilograms", 1));
+        EXPECT_TRUE(fill("Cost:", "1.80"));
+        picture(QStringLiteral("shopping_item"), dialog);
+        *seen = OnScreen::describe(dialog);
+        EXPECT_TRUE(click("Add", dialog)) << seen->toStdString();
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitForText("Greek yoghurt", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("YOG10", OnScreen::first<vbalGrid>()).isValid())
+        << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
+    EXPECT_TRUE(waitForText(QStringLiteral("Total:    3.60")))
+        << "two kilograms at 1.80: " << OnScreen::describe().toStdString();
+    picture(QStringLiteral("shopping_item_line"));
+}
+
+// Cancel after choosing the ingredient and its shop leaves the list as it was; the line is
+// not offered for adding before it has an amount and a cost.
+TEST_F(ShoppingItemJourneys, CancelLeavesTheListAsItWas)
+{
+    startWithAShop();
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "gre"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(pick("Supplier:", "Corner shop"));
+        EXPECT_FALSE(OnScreen::find("Add", dialog).enabled) << "no amount or cost yet";
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Add to Shopping List").isValid(); }));
+    EXPECT_FALSE(OnScreen::find("Greek yoghurt", OnScreen::first<vbalGrid>()).isValid());
+}
