@@ -1,19 +1,16 @@
 #include "FakeSmtpServer.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
 
 #include <Application.h>
-#include <Ingredient.h>
 #include <Options.h>
-#include <Toolbar.h>
-#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QTableView>
-#include <memory>
 
 using namespace UserInput;
 
@@ -28,10 +25,7 @@ protected:
         ASSERT_TRUE(startProgram());
         TW3Lib::Application* application = basMain::Globals().Application;
         ASSERT_NE(application, nullptr);
-        std::unique_ptr<TW3Lib::Ingredient> made(qobject_cast<TW3Lib::Ingredient*>(
-            application->CreateItem(TW3Lib::twItemType::Ingredient)));
-        made->setName(ingredient);
-        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
+        ASSERT_TRUE(ShoppingSteps::saveIngredientAndShop(ingredient));
         TW3Lib::Options* options = application->Options();
         options->setMailType(QStringLiteral("2"));
         options->setMailFromEmail(QStringLiteral("cook@example.com"));
@@ -62,20 +56,12 @@ TEST_F(ShoppingEmailJourneys, AListIsMailedFromTheEditorToTheMailServer)
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Shopping list:", "Weekly shop"));
-    whenWindowShows("Add Ingredient to Shopping List", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "Whole milk"));
-        EXPECT_TRUE(fill("Quantity:", "2"));
-        EXPECT_TRUE(pick("Quantity:", "litres", 1));
-        EXPECT_TRUE(click("OK", dialog));
-    });
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(ShoppingSteps::addLine(QStringLiteral("Whole milk"), QStringLiteral("2"),
+                                       QStringLiteral("litres")));
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
 
-    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
-    ASSERT_TRUE(click("Shopping Lists", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
     ASSERT_TRUE(listShows("Weekly shop")) << OnScreen::describe().toStdString();
     doubleClick(OnScreen::find("Weekly shop", OnScreen::first<QTableView>()));
     ASSERT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));

@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
 
@@ -11,7 +12,6 @@
 #include <Options.h>
 #include <ShoppingList.h>
 #include <ShoppingListIngredients.h>
-#include <Toolbar.h>
 #include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
@@ -57,13 +57,6 @@ protected:
                 {list->ID(), name, day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")}));
     }
 
-    static void openShoppingLists()
-    {
-        ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(click("Shopping Lists", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(waitForText("Go to Shopping List")) << OnScreen::describe().toStdString();
-    }
-
     QString exported(const char* name) const
     {
         QFile file(m_exportFolder.filePath(QLatin1String(name)));
@@ -80,7 +73,7 @@ TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
 {
     startWithList(QStringLiteral("Saturday market"),
                   {QDate(2026, 5, 2), QDate(2026, 5, 9), QDate(2027, 1, 2)});
-    openShoppingLists();
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
     ASSERT_TRUE(listShows("Saturday market")) << OnScreen::describe().toStdString();
     doubleClick(OnScreen::find("Saturday market", OnScreen::first<QTableView>()));
     ASSERT_TRUE(waitForText("Rolled oats", OnScreen::first<vbalGrid>()))
@@ -116,7 +109,7 @@ TEST_F(ShoppingExportJourneys, TheListExportsThisMonthsShoppingDays)
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     startWithList(QStringLiteral("Weekly shop"),
                   {first.addDays(3), first.addMonths(1).addDays(-1), first.addMonths(1)});
-    openShoppingLists();
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
     ASSERT_TRUE(listShows("Weekly shop")) << OnScreen::describe().toStdString();
 
     auto told = std::make_shared<std::shared_ptr<QString>>();

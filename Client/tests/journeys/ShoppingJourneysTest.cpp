@@ -1,14 +1,10 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
 
-#include <Aisle.h>
-#include <Application.h>
-#include <Ingredient.h>
-#include <Supplier.h>
 #include <Toolbar.h>
-#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -29,65 +25,17 @@ class ShoppingJourneys : public JourneyWindow
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
-    // The shipped database holds no ingredients and no aisles: an ingredient, an aisle and a
-    // supplier are saved into the program's copy through its business library.
     void startWithIngredient(const QString& name)
     {
         ASSERT_TRUE(startProgram());
-        TW3Lib::Application* application = basMain::Globals().Application;
-        ASSERT_NE(application, nullptr);
-        std::unique_ptr<TW3Lib::Ingredient> made(qobject_cast<TW3Lib::Ingredient*>(
-            application->CreateItem(TW3Lib::twItemType::Ingredient)));
-        made->setName(name);
-        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
-        std::unique_ptr<TW3Lib::Aisle> aisle(
-            qobject_cast<TW3Lib::Aisle*>(application->CreateItem(TW3Lib::twItemType::Aisle)));
-        aisle->setName(QStringLiteral("Groceries"));
-        ASSERT_EQ(aisle->Save(), TW3Lib::twRecordSuccess);
-        std::unique_ptr<TW3Lib::Supplier> supplier(
-            qobject_cast<TW3Lib::Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier)));
-        supplier->setName(QStringLiteral("Corner shop"));
-        ASSERT_EQ(supplier->Save(), TW3Lib::twRecordSuccess);
+        ASSERT_TRUE(ShoppingSteps::saveIngredientAndShop(name));
     }
-
-    // What the line dialog needs of a line: the ingredient, where it is bought, how much of
-    // it in which unit, and what it costs.
-    static void fillLine(QWidget* dialog, const QString& ingredient, const QString& quantity,
-                         const QString& unit, const QString& cost)
-    {
-        EXPECT_TRUE(fill("Ingredient:", ingredient));
-        key(Qt::Key_Tab); // closes the list of names and takes the one completed
-        EXPECT_TRUE(pick("Supplier:", "Corner shop"));
-        EXPECT_TRUE(pick("Aisle:", "Groceries"));
-        EXPECT_TRUE(fill("Quantity:", quantity));
-        EXPECT_TRUE(pick("Quantity:", unit, 1));
-        EXPECT_TRUE(fill("Cost:", cost));
-        EXPECT_TRUE(OnScreen::find("Add", dialog).enabled)
-            << OnScreen::describe(dialog).toStdString();
-    }
-
-    // The toolbar's Planning tab, then its Shopping Lists item.
-    static void openShoppingLists()
-    {
-        ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(click("Shopping Lists", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(waitForText("Go to Shopping List")) << OnScreen::describe().toStdString();
-    }
-
-    // Add... on the ingredients page, then Ingredient... of its menu, the line typed in the
-    // line dialog.
     static void addLine(const QString& ingredient, const QString& quantity, const QString& unit)
     {
-        whenWindowShows("Add to Shopping List", [ingredient, quantity, unit](QWidget* dialog) {
-            fillLine(dialog, ingredient, quantity, unit, QStringLiteral("1.00"));
-            picture(QStringLiteral("shopping_line_dialog"), dialog);
-            EXPECT_TRUE(click("Add", dialog));
-        });
-        ASSERT_TRUE(click("Add..."));
-        ASSERT_TRUE(click("Ingredient..."));
-        ASSERT_TRUE(waitForText(ingredient, OnScreen::first<vbalGrid>()))
-            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(ShoppingSteps::addLine(ingredient, quantity, unit,
+                                           QStringLiteral("shopping_line_dialog")));
     }
+    static void openShoppingLists() { ASSERT_TRUE(ShoppingSteps::openShoppingLists()); }
 };
 
 // File › New › Shopping List starts a list; the line added there and the list saved with Done
@@ -205,8 +153,8 @@ TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
     ASSERT_TRUE(waitForText("New Shopping List"));
     ASSERT_TRUE(fill("Shopping list:", "Market run"));
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
-        fillLine(dialog, QStringLiteral("Rolled oats"), QStringLiteral("2"),
-                 QStringLiteral("kilograms"), QStringLiteral("2.40"));
+        ShoppingSteps::fillLine(dialog, QStringLiteral("Rolled oats"), QStringLiteral("2"),
+                                QStringLiteral("kilograms"), QStringLiteral("2.40"));
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Add..."));
@@ -250,8 +198,8 @@ TEST_F(ShoppingJourneys, AReconciledLineStaysBookedWhenTheListIsReconciledAgain)
     ASSERT_TRUE(waitForText("New Shopping List"));
     ASSERT_TRUE(fill("Shopping list:", "Pantry top-up"));
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
-        fillLine(dialog, QStringLiteral("Brown rice"), QStringLiteral("1.5"),
-                 QStringLiteral("kilograms"), QStringLiteral("3.20"));
+        ShoppingSteps::fillLine(dialog, QStringLiteral("Brown rice"), QStringLiteral("1.5"),
+                                QStringLiteral("kilograms"), QStringLiteral("3.20"));
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Add..."));

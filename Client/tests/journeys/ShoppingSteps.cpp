@@ -1,0 +1,84 @@
+#include "ShoppingSteps.h"
+
+#include "OnScreen.h"
+#include "UserInput.h"
+#include "basMain.h"
+
+#include <Aisle.h>
+#include <Application.h>
+#include <Ingredient.h>
+#include <Supplier.h>
+#include <Toolbar.h>
+#include <twEnums.h>
+#include <vbalGrid.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace UserInput;
+
+namespace ShoppingSteps {
+
+namespace {
+
+template <class Record> bool saveNamed(qint32 kind, const QString& name)
+{
+    std::unique_ptr<Record> made(
+        qobject_cast<Record*>(basMain::Globals().Application->CreateItem(kind)));
+    if (!made)
+        return false;
+    made->setName(name);
+    return made->Save() == TW3Lib::twRecordSuccess;
+}
+
+} // namespace
+
+bool saveIngredientAndShop(const QString& ingredient)
+{
+    if (!basMain::Globals().Application)
+        return false;
+    return saveNamed<TW3Lib::Ingredient>(TW3Lib::twItemType::Ingredient, ingredient) &&
+           saveNamed<TW3Lib::Aisle>(TW3Lib::twItemType::Aisle, QStringLiteral("Groceries")) &&
+           saveNamed<TW3Lib::Supplier>(TW3Lib::twItemType::Supplier, QStringLiteral("Corner shop"));
+}
+
+void fillLine(QWidget* dialog, const QString& ingredient, const QString& quantity,
+              const QString& unit, const QString& cost)
+{
+    EXPECT_TRUE(fill("Ingredient:", ingredient));
+    key(Qt::Key_Tab); // closes the list of names and takes the one completed
+    EXPECT_TRUE(pick("Supplier:", "Corner shop"));
+    EXPECT_TRUE(pick("Aisle:", "Groceries"));
+    EXPECT_TRUE(fill("Quantity:", quantity));
+    EXPECT_TRUE(pick("Quantity:", unit, 1));
+    EXPECT_TRUE(fill("Cost:", cost));
+    EXPECT_TRUE(OnScreen::find("Add", dialog).enabled) << OnScreen::describe(dialog).toStdString();
+}
+
+bool addLine(const QString& ingredient, const QString& quantity, const QString& unit,
+             const QString& pictureName)
+{
+    whenWindowShows("Add to Shopping List", [=](QWidget* dialog) {
+        fillLine(dialog, ingredient, quantity, unit, QStringLiteral("1.00"));
+        if (!pictureName.isEmpty())
+            picture(pictureName, dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    if (!click("Add...") || !click("Ingredient..."))
+        return false;
+    const bool shown = waitForText(ingredient, OnScreen::first<vbalGrid>());
+    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
+    return shown;
+}
+
+bool openShoppingLists()
+{
+    if (!click("Planning", OnScreen::first<Toolbar>()) ||
+        !click("Shopping Lists", OnScreen::first<Toolbar>()))
+        return false;
+    const bool shown = waitForText("Go to Shopping List");
+    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
+    return shown;
+}
+
+} // namespace ShoppingSteps

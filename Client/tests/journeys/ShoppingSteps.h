@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Steps that several journeys through the shopping lists take.
+namespace ShoppingSteps {
+
+// The shipped database holds no ingredients and no aisles: an ingredient, the aisle
+// "Groceries" and the supplier "Corner shop" are saved into the program's copy through its
+// business library. False when one could not be saved.
+bool saveIngredientAndShop(const QString& ingredient);
+
+// What the line dialog needs of a line: the ingredient, where it is bought (the shop saved
+// above), how much of it in which unit, and what it costs.
+void fillLine(QWidget* dialog, const QString& ingredient, const QString& quantity,
+              const QString& unit, const QString& cost);
+
+// Add... on the editor's ingredients page, then Ingredient... of its menu, the line typed in
+// the line dialog at a cost of 1.00; false unless the line then shows in the grid. A picture
+// name takes a picture of the dialog.
+bool addLine(const QString& ingredient, const QString& quantity, const QString& unit,
+             const QString& pictureName = QString());
+
+// The toolbar's Planning tab, then its Shopping Lists item; false unless the list shows.
+bool openShoppingLists();
+
+} // namespace ShoppingSteps
