@@ -2,11 +2,15 @@
 
 #include "Component.h"
 #include "basShopping.h"
+#include "frmAddCoupon.h"
 #include "frmAddIngredient.h"
+#include "frmOptionsShopping.h"
 #include "frmReconcileAdvanced.h"
 #include "frmReconcileQuick.h"
 #include "frmScheduler.h"
+#include "frmSelectShoppingList.h"
 #include "frmShoplistAskPrint.h"
+#include "frmShoplistName.h"
 #include "frmViewRecipes.h"
 
 PANTRIO_COMPONENT("pnlShopping.Dialog", pnlShopping::Dialog);
@@ -35,6 +39,14 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmScheduler>;
     if (name == QLatin1String("ViewRecipes"))
         return makeShoppingWindow<frmViewRecipes>;
+    if (name == QLatin1String("CreateShoppingList"))
+        return makeShoppingWindow<frmShoplistName>;
+    if (name == QLatin1String("SelectShoppingList"))
+        return makeShoppingWindow<frmSelectShoppingList>;
+    if (name == QLatin1String("OptionsShopping"))
+        return makeShoppingWindow<frmOptionsShopping>;
+    if (name == QLatin1String("AddCoupon"))
+        return makeShoppingWindow<frmAddCoupon>;
     return nullptr;
 }
 
