@@ -66,6 +66,8 @@ frmAddCoupon::frmAddCoupon(QWidget* parent)
     m_grdList->setDisableIcons(true);
     m_grdList->setBorderStyle(0);
     m_cboCoupons->hide();
+    // The dropped-down list is made before the box is watched: making it sends the box events.
+    m_couponList = m_cboCoupons->view();
     m_cboCoupons->installEventFilter(this);
     helpButton()->setGeometry(8, 258, 77, 21);
     okButton()->setGeometry(185, 258, 77, 21);
@@ -173,16 +175,20 @@ void frmAddCoupon::editEnded()
 
 bool frmAddCoupon::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool key = event->type() == QEvent::KeyPress;
+    const bool leaving = watched == m_cboCoupons && event->type() == QEvent::FocusOut;
+    if (!key && !leaving)
+        return Panels::DialogFrame::eventFilter(watched, event);
+    QWidget* listWindow = m_couponList ? m_couponList->window() : nullptr;
     // Keys in the dropped-down list choose a code; they are not the window's Enter and Escape.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::KeyPress && widget && widget->window() != this &&
-        widget->window() == m_cboCoupons->view()->window())
+    if (key && widget && listWindow && listWindow != this && widget->window() == listWindow)
         return false;
     // Dropping the list down takes the focus to the list: the edit goes on.
     QWidget* focused = QApplication::focusWidget();
     const bool inOwnList =
-        focused && focused->window() == m_cboCoupons->view()->window() && focused->window() != this;
-    if (watched == m_cboCoupons && event->type() == QEvent::FocusOut && !inOwnList &&
+        focused && listWindow && listWindow != this && focused->window() == listWindow;
+    if (leaving && !inOwnList &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         m_grdList->EndEdit();
         if (!m_grdList->InEditMode())

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QAbstractItemView;
 class QComboBox;
 class vbalGrid;
 namespace TW3Lib {
@@ -43,6 +44,7 @@ private:
 
     vbalGrid* m_grdList;
     QComboBox* m_cboCoupons;
+    QPointer<QAbstractItemView> m_couponList;
     QPointer<TW3Lib::ShoppingList> m_list;
 };
 
