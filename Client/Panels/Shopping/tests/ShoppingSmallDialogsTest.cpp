@@ -7,6 +7,7 @@
 
 #include <DateBox.h>
 #include <FlatButton.h>
+#include <MonthView.h>
 #include <Options.h>
 #include <ShoppingListIngredient.h>
 #include <Variant.h>
@@ -301,4 +302,27 @@ TEST_F(ShoppingPanelTest, CouponsThatCannotBeSavedEndCancelled)
     }));
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(shoppingList(list->ID())->Name(), QStringLiteral("Nameless")) << "nothing was saved";
+}
+
+// The date is changed through the box's calendar only; the day chosen there is answered.
+TEST_F(ShoppingPanelTest, NewListNameAnswersTheDayChosenInTheCalendar)
+{
+    const QDate today = QDate::currentDate();
+    const QDate chosen(today.year(), today.month(), today.day() == 1 ? 2 : 1);
+    bag.Clear();
+    EXPECT_FALSE(show<frmShoplistName>("CreateShoppingList", [](frmShoplistName* w) {
+        QTest::keyClicks(w->nameBox(), QStringLiteral("Market"));
+        kvcmctl1::DateBox* box = w->dateBox();
+        kvcmctl1::FlatButton* arrow = box->dropDownButton();
+        QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        MonthView* month = box->calendar();
+        ASSERT_TRUE(QTest::qWaitFor([month] { return month->isVisible(); }));
+        const QDate today = QDate::currentDate();
+        QTest::mouseClick(month, Qt::LeftButton, {},
+                          month->dayRect(today.day() == 1 ? 2 : 1).center());
+        ASSERT_TRUE(QTest::qWaitFor([month] { return !month->isVisible(); }));
+        EXPECT_TRUE(w->okButton()->Enabled());
+        w->okButton()->Click();
+    }));
+    EXPECT_EQ(smallDialogDayOf(bag.Item(QStringLiteral("Date")).Value()), chosen);
 }
