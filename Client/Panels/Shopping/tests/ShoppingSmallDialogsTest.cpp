@@ -1,3 +1,4 @@
+#include "ShoppingDetails.h"
 #include "ShoppingPanelFixture.h"
 #include "basShopping.h"
 #include "frmAddCoupon.h"
@@ -5,6 +6,7 @@
 #include "frmSelectShoppingList.h"
 #include "frmShoplistName.h"
 
+#include <Component.h>
 #include <DateBox.h>
 #include <FlatButton.h>
 #include <MonthView.h>
@@ -325,4 +327,50 @@ TEST_F(ShoppingPanelTest, NewListNameAnswersTheDayChosenInTheCalendar)
         w->okButton()->Click();
     }));
     EXPECT_EQ(smallDialogDayOf(bag.Item(QStringLiteral("Date")).Value()), chosen);
+}
+
+// A saved list asks the shopping advisor only while the advisors are installed and it is on;
+// its answer, with the list added, goes to the coupon dialog.
+TEST_F(ShoppingPanelTest, ASavedListOffersTheAdvisorsCoupons)
+{
+    auto stored = storedList(QStringLiteral("Dairy"), {QStringLiteral("Milk")});
+    auto* editor = makePanel<pnlShopping::ShoppingDetails>("pnlShopping_ShoppingDetails");
+    editor->show();
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(stored.get()));
+    editor->Refresh(&opened);
+    QStringList raised;
+    QObject* couponList = nullptr;
+    QObject::connect(editor, &Panels::PanelControl::Form, editor,
+                     [&](const QString& name, Parameters* asked, bool* cancel, QVariant*) {
+                         raised << name;
+                         if (name == QLatin1String("FormAdvisor"))
+                             asked->Add(QStringLiteral("Coupons"), QStringLiteral("MILK5"));
+                         else
+                             couponList =
+                                 asked->valueOr(QStringLiteral("ShoppingList")).value<QObject*>();
+                         EXPECT_TRUE(asked->contains(QStringLiteral("Advisor")))
+                             << name.toStdString();
+                         *cancel = false;
+                     });
+    const auto saveRenamed = [editor](const char* name) {
+        editor->form().txtName->setText(QLatin1String(name));
+        return editor->SaveList(true);
+    };
+    application().Options()->setHasAdvisor(0, true);
+    EXPECT_EQ(saveRenamed("Dairy run"), 0);
+    EXPECT_TRUE(raised.isEmpty()) << "the advisors are not installed";
+
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"),
+                                       []() -> QObject* { return new QObject(); });
+    application().Options()->setHasAdvisor(0, false);
+    EXPECT_EQ(saveRenamed("Dairy again"), 0);
+    EXPECT_TRUE(raised.isEmpty()) << "the shopping advisor is off";
+
+    application().Options()->setHasAdvisor(0, true);
+    EXPECT_EQ(saveRenamed("Dairy once more"), 0);
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"), {});
+    EXPECT_EQ(raised,
+              QStringList({QStringLiteral("FormAdvisor"), QStringLiteral("FormAddCoupon")}));
+    EXPECT_EQ(couponList, editor->shoppingList());
 }
