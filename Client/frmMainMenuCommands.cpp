@@ -72,6 +72,8 @@ const QHash<QString, QString>& dialogCommands()
          QStringLiteral("pnlCommon.Dialog.OptionsIngredients")},
         {QStringLiteral("popCustomize_MealPlans"),
          QStringLiteral("pnlMealPlans.Dialog.OptionsMealPlans")},
+        {QStringLiteral("popCustomize_ShoppingLists"),
+         QStringLiteral("pnlShopping.Dialog.OptionsShopping")},
         {QStringLiteral("popCustomize_Calendar"),
          QStringLiteral("pnlCalendar.Dialog.OptionsCalendar")},
         {QStringLiteral("popCustomize_Templates"),

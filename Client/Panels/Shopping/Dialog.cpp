@@ -2,13 +2,17 @@
 
 #include "Component.h"
 #include "basShopping.h"
+#include "frmAddCoupon.h"
 #include "frmAddIngredient.h"
+#include "frmOptionsShopping.h"
 #include "frmReconcileAdvanced.h"
 #include "frmReconcileQuick.h"
 #include "frmScheduler.h"
+#include "frmSelectShoppingList.h"
 #include "frmShopListEmail.h"
 #include "frmShopListExport.h"
 #include "frmShoplistAskPrint.h"
+#include "frmShoplistName.h"
 #include "frmViewRecipes.h"
 
 PANTRIO_COMPONENT("pnlShopping.Dialog", pnlShopping::Dialog);
@@ -41,6 +45,14 @@ Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
         return makeShoppingWindow<frmViewRecipes>;
     if (name == QLatin1String("EmailShoppingList"))
         return makeShoppingWindow<frmShopListEmail>;
+    if (name == QLatin1String("CreateShoppingList"))
+        return makeShoppingWindow<frmShoplistName>;
+    if (name == QLatin1String("SelectShoppingList"))
+        return makeShoppingWindow<frmSelectShoppingList>;
+    if (name == QLatin1String("OptionsShopping"))
+        return makeShoppingWindow<frmOptionsShopping>;
+    if (name == QLatin1String("AddCoupon"))
+        return makeShoppingWindow<frmAddCoupon>;
     return nullptr;
 }
 

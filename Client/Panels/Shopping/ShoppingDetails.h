@@ -100,6 +100,8 @@ public:
     void ExportList();
     void EmailList();
     void EditSchedule();
+    // After a save: the shopping advisor's coupons, then the coupon dialog for the lines.
+    void ShowCouponAdvisor();
     // The page named by a task item's tag ("General", "Ingredients" or "Recipes").
     void ShowSection(const QString& tag);
     void EnableCommands();

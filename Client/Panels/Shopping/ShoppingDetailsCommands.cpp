@@ -124,6 +124,7 @@ qint32 ShoppingDetails::SaveList(bool stay)
             resetChanged();
             m_form.chrome.lnkTitle->setText(bound->Name());
             EnableCommands();
+            ShowCouponAdvisor();
         } else if (hasChanged()) {
             m_saveStatus = kShopNotSaved;
         }

@@ -32,9 +32,10 @@ protected:
 TEST_F(SettingsJourneys, EverySettingsLinkOfTheOptionsPageOpensItsWindow)
 {
     ASSERT_TRUE(startProgram());
-    const QStringList links{"Program options",        "Recipe options",      "Ingredient options",
-                            "Meal plan find options", "Wine options",        "Template options",
-                            "Backup options",         "Database maintenance"};
+    const QStringList links{
+        "Program options",        "Recipe options",        "Ingredient options",
+        "Meal plan find options", "Shopping list options", "Wine options",
+        "Template options",       "Backup options",        "Database maintenance"};
     for (const QString& link : links) {
         ASSERT_TRUE(choose({"Tools", "Options"}));
         ASSERT_TRUE(waitForText(link));

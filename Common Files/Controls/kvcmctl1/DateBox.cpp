@@ -590,8 +590,9 @@ void DateBox::onDayClicked(qint16 day)
     m_value = dateValue(QDate(m_year, m_month, day));
     m_dataChanged = true;
     closePanel();
-    raiseDateChange();
+    // The box shows the day before it tells: a host that reads Value then reads the new day.
     m_text->setText(formatValue(m_value));
+    raiseDateChange();
     m_text->setFocus();
     Q_EMIT DropDown(Up);
 }
@@ -604,8 +605,8 @@ void DateBox::onMonthClicked(int index)
     m_value = dateValue(QDate(m_year, index + 1, current->date().day()));
     m_dataChanged = true;
     closePanel();
-    raiseDateChange();
     m_text->setText(formatValue(m_value));
+    raiseDateChange();
     m_text->setFocus();
 }
 

@@ -214,6 +214,24 @@ TEST_F(DateBoxTest, OpeningShowsTheTypedMonthAndADayClickChoosesIt)
     EXPECT_TRUE(box->Datachanged());
 }
 
+// A host that reads Value when told of the change reads the day chosen, and the choice stays,
+// also over a date the box showed before.
+TEST_F(DateBoxTest, AHostReadingValueOnTheChangeKeepsTheDayChosen)
+{
+    box->setValue(QDateTime(QDate(2005, 3, 15), QTime(0, 0)));
+    QList<QDateTime> read;
+    QObject::connect(box, &DateBox::DateChange,
+                     [&](const QDateTime&) { read << box->Value().toDateTime(); });
+    box->dropDownButton()->Click();
+    MonthView* calendar = box->calendar();
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->dayRect(10).center());
+    const QDateTime chosen(QDate(2005, 3, 10), QTime(0, 0));
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_EQ(read.first(), chosen);
+    EXPECT_EQ(box->Value().toDateTime(), chosen);
+    EXPECT_EQ(box->textBox()->text(), "3/10/2005");
+}
+
 TEST_F(DateBoxTest, BackAndForwardMoveTheMonthAcrossTheYear)
 {
     box->textBox()->setText("1/15/2005");
