@@ -7,7 +7,9 @@
 #include <Application.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <Conversion.h>
 #include <ExplorerBarItem.h>
+#include <FlatButton.h>
 #include <Hyperlink.h>
 #include <Ingredient.h>
 #include <LibraryContext.h>

@@ -48,8 +48,10 @@ frmAddCoupon::frmAddCoupon(QWidget* parent)
       m_cboCoupons(place<QComboBox>(this, "cboCoupons", QRect(0, 0, 128, 21)))
 {
     setObjectName(QStringLiteral("frmAddCoupon"));
-    VbControls::setTag(this, QStringLiteral("11015"));
-    auto* title = place<QLabel>(this, "lblTitle", QRect(8, 8, 336, 32), 11053);
+    // The caption and title line of their own: the shared texts of these places name the
+    // line dialogs.
+    VbControls::setTag(this, QStringLiteral("48250"));
+    auto* title = place<QLabel>(this, "lblTitle", QRect(8, 8, 336, 32), 48251);
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_grdList->setRowMode(true);

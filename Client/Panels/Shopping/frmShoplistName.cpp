@@ -47,7 +47,8 @@ frmShoplistName::frmShoplistName(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmShoplistName"));
     VbControls::setTag(this, QString::number(kListNameCaption));
-    auto* title = place<QLabel>(this, "lblTitle", QRect(8, 8, 282, 28), 8120);
+    // A title line of its own: the shared text of this place is a placeholder ("Message").
+    auto* title = place<QLabel>(this, "lblTitle", QRect(8, 8, 282, 28), 48252);
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place<QLabel>(this, "lblName", QRect(8, 47, 70, 15), 11029);

@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
 
@@ -267,23 +268,16 @@ TEST_F(ShoppingDialogJourneys, TheAdvisorsCouponsGoToTheLinesOfASavedList)
     ShoppingAdvisorStandIn::coupons = QStringLiteral("SPRING10, MILK5");
     ShoppingAdvisorStandIn::asked = 0;
     kitchen()->Options()->setHasAdvisor(0, true);
-    savedIngredient(QStringLiteral("Whole milk"));
+    ASSERT_TRUE(ShoppingSteps::saveIngredientAndShop(QStringLiteral("Whole milk")));
 
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List"));
     ASSERT_TRUE(fill("Shopping list:", "Dairy run"));
-    whenWindowShows("Add Ingredient to Shopping List", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "Whole milk"));
-        EXPECT_TRUE(fill("Quantity:", "2"));
-        EXPECT_TRUE(pick("Quantity:", "litres", 1));
-        EXPECT_TRUE(click("OK", dialog));
-    });
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(ShoppingSteps::addLine(QStringLiteral("Whole milk"), QStringLiteral("2"),
+                                       QStringLiteral("litres")));
 
     auto given = std::make_shared<bool>(false);
-    whenWindowShows("Add to Shopping List", [given](QWidget* dialog) {
+    whenWindowShows("Coupons for the Shopping List", [given](QWidget* dialog) {
         auto* grid = OnScreen::first<vbalGrid>(dialog);
         const OnScreen::Spot line = OnScreen::find("Whole milk", grid);
         ASSERT_TRUE(line.isValid()) << OnScreen::describe(dialog).toStdString();
