@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cmath>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
 
@@ -550,21 +551,40 @@ void ShoppingDetails::recipeSelected(int row)
     EnableCommands();
 }
 
-// A line the list added or merged shows in its row: the one being edited, else the row of
-// that line (not while combining, when the grid fills anew), else a new row at the end. The
-// row is found by the line's key: two lines of one ingredient without a package share their
-// ingredient and unit, and one would otherwise be drawn over the other.
+// A line the list added or merged shows in its row: the one being edited, else the first row
+// of the same ingredient and actual unit (not while combining, when the grid fills anew), else
+// a new row at the end. A row that shows another line still on the list is never taken for
+// it: two lines of one ingredient and unit (one changed into the other's) keep a row each.
 void ShoppingDetails::ingredientAdded(TW3Lib::ShoppingListIngredient* line)
 {
-    if (!line)
-        return;
+    Platform::guardCommand("writing an added shopping line", "its row may be partly written", [&] {
+        if (!line)
+            return;
+        int row = m_editRow > 0 ? m_editRow : 0;
+        if (row == 0 && !m_combining)
+            row = rowOfAddedLine(*line);
+        if (row == 0)
+            row = m_form.grdIngredients->AddRow();
+        m_lines.writeRow(row, *line);
+        m_editRow = 0;
+        setIsChanged(true);
+    });
+    EnableCommands();
+}
+
+int ShoppingDetails::rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const
+{
+    ShoppingList* list = shoppingList();
     vbalGrid* grid = m_form.grdIngredients;
-    int row = m_editRow > 0 ? m_editRow : 0;
-    if (row == 0 && !m_combining)
-        row = m_lines.rowOfKey(line->Key());
-    if (row == 0)
-        row = grid->AddRow();
-    m_lines.writeRow(row, *line);
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (grid->CellItemData(row, QStringLiteral("Ingredient")) != line.IngredientID() ||
+            grid->CellItemData(row, QStringLiteral("MaxUnitID")) != line.ActualUnitID())
+            continue;
+        const QString shown = m_lines.keyOfRow(row);
+        if (shown == line.Key() || !list || !list->Ingredients()->item(shown))
+            return row;
+    }
+    return 0;
 }
 
 void ShoppingDetails::combineStarted()
@@ -891,17 +911,20 @@ void ShoppingDetails::Resize()
     m_lines.showColumns(m_lines.shownColumns());
 }
 
-// The recipe's name takes half the grid, its category three tenths, the figures the rest.
+// A sixth of the grid is the unit: the recipe and its category take two each, the figures one,
+// the servings less the room the scroll bar takes.
 void ShoppingDetails::layOutRecipeColumns()
 {
     vbalGrid* grid = m_form.grdRecipes;
     if (grid->ColumnCount() < 4)
         return;
-    const int w = grid->width() - 4;
-    grid->setColumnWidth(QStringLiteral("Recipe"), w / 2);
-    grid->setColumnWidth(QStringLiteral("Category"), w * 3 / 10);
-    grid->setColumnWidth(QStringLiteral("Qty"), w / 10);
-    grid->setColumnWidth(QStringLiteral("Servings"), w / 10);
+    const int w = static_cast<int>(std::nearbyint(grid->width() / 6.0));
+    grid->setRedraw(false);
+    grid->setColumnWidth(QStringLiteral("Recipe"), 2 * w);
+    grid->setColumnWidth(QStringLiteral("Category"), 2 * w);
+    grid->setColumnWidth(QStringLiteral("Qty"), w);
+    grid->setColumnWidth(QStringLiteral("Servings"), qMax(0, w - 18));
+    grid->setRedraw(true);
 }
 
 void ShoppingDetails::resizeEvent(QResizeEvent* event)

@@ -124,6 +124,8 @@ private:
     void ingredientSelected(int row);
     void recipeSelected(int row);
     void ingredientAdded(TW3Lib::ShoppingListIngredient* line);
+    // The row an added or merged line is written into, 0 for a new one.
+    int rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const;
     void combineStarted();
     void combineEnded(qint32 status);
     void askPrintType(qint32* typeToPrint, bool* saveIngredients, bool* cancel);
