@@ -47,6 +47,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <cmath>
 
@@ -68,7 +69,20 @@ constexpr int kShopNumberFlags = 0x8026; // one line, right-aligned, cut with an
 
 // The pictures of the grids' marks, by the keys the rows name them with.
 constexpr ShoppingGridRows::MarkPicture kShopIconPictures[] = {
-    {"standarditem", 16002}, {"flag", 55007}, {"exclamation", 55006}, {"perishable", 16203}};
+    {"standarditem", 16002},  {"flag", 55007},     {"exclamation", 55006},
+    {"perishable", 16203},    {"flag_hdr", 16201}, {"exclamation_hdr", 16202},
+    {"perishable_hdr", 16203}};
+
+// The pictures over the three mark columns of the ingredient grid, at their header places.
+struct ShopHeaderPicture
+{
+    const char* key;
+    int x;
+    int y;
+};
+constexpr ShopHeaderPicture kShopHeaderPictures[] = {
+    {"flag_hdr", 0, 1}, {"exclamation_hdr", 19, 0}, {"perishable_hdr", 38, 0}};
+constexpr qint32 kShopButtonFace = static_cast<qint32>(0x8000000F);
 
 void showListStep(const char* what, const std::function<void()>& step)
 {
@@ -153,6 +167,7 @@ void ShoppingDetails::connectControls()
     ShoppingDetailsForm& f = m_form;
     f.cboCategories->installEventFilter(this);
     f.grdIngredients->installEventFilter(this);
+    f.grdRecipes->installEventFilter(this);
     // A change typed into the general details marks the list changed, so Done stores it.
     for (QObject* control :
          std::initializer_list<QObject*>{f.txtName, f.cboCategories, f.chkExclude, f.chkSeparate,
@@ -186,14 +201,14 @@ void ShoppingDetails::connectControls()
             [this](int row, int) { recipeSelected(row); });
     connect(f.grdIngredients, &vbalGrid::MouseUp, this, [this](int button, int, int x, int y) {
         if (button == 2)
-            Panels::basMenu::ShowPopupAt(m_form.grdIngredients, services().hostMenu(), x, y,
-                                         QStringLiteral("popShoppingIngredient"));
+            gridRightClicked(m_form.grdIngredients, x, y, QStringLiteral("popShoppingIngredient"));
     });
     connect(f.grdRecipes, &vbalGrid::MouseUp, this, [this](int button, int, int x, int y) {
         if (button == 2)
-            Panels::basMenu::ShowPopupAt(m_form.grdRecipes, services().hostMenu(), x, y,
-                                         QStringLiteral("popShoppingRecipe"));
+            gridRightClicked(m_form.grdRecipes, x, y, QStringLiteral("popShoppingRecipe"));
     });
+    connect(f.grdIngredients, &vbalGrid::HeaderDraw, this, &ShoppingDetails::drawLinesHeader);
+    connect(f.grdIngredients, &vbalGrid::AfterDraw, this, &ShoppingDetails::drawTotalSeparator);
     connect(f.cboCategories, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
     connect(f.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
@@ -587,6 +602,55 @@ int ShoppingDetails::rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const
     return 0;
 }
 
+// The row under the pointer becomes the selected one (a click below the last row keeps the
+// selection), then the grid's menu opens there.
+void ShoppingDetails::gridRightClicked(vbalGrid* grid, int x, int y, const QString& menu)
+{
+    int row = 0;
+    int column = 0;
+    grid->CellFromPoint(x, y, row, column);
+    if (row > 0) {
+        if (!grid->CellSelected(row, 1))
+            grid->setSelectedRow(row);
+        if (grid == m_form.grdIngredients)
+            ingredientSelected(row);
+        else
+            recipeSelected(row);
+    } else {
+        EnableCommands();
+    }
+    Panels::basMenu::ShowPopupAt(grid, services().hostMenu(), x, y, menu);
+}
+
+void ShoppingDetails::drawLinesHeader(QPainter* painter)
+{
+    if (!painter || !m_icons)
+        return;
+    for (const ShopHeaderPicture& picture : kShopHeaderPictures) {
+        const int position = m_icons->ItemIndex(QLatin1String(picture.key));
+        if (position > 0)
+            m_icons->DrawImage(position, painter, picture.x, picture.y);
+    }
+}
+
+// A line in front of the Total column, while it shows and there are rows.
+void ShoppingDetails::drawTotalSeparator(QPainter* painter)
+{
+    vbalGrid* grid = m_form.grdIngredients;
+    if (!painter || grid->Rows() == 0 || grid->ColumnWidth(QStringLiteral("Total")) <= 0)
+        return;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    if (!grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height))
+        return;
+    painter->save();
+    painter->setPen(grid->translateColour(kShopButtonFace));
+    painter->drawLine(left + 1, top, left + 1, grid->height());
+    painter->restore();
+}
+
 void ShoppingDetails::combineStarted()
 {
     m_combineBusy = true;
@@ -892,9 +956,13 @@ QWidget* ShoppingDetails::firstControl() const
 
 bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_form.grdIngredients && event->type() == QEvent::KeyPress &&
+    if ((watched == m_form.grdIngredients || watched == m_form.grdRecipes) &&
+        event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == kShopDeleteKey) {
-        RemoveLines();
+        if (watched == m_form.grdIngredients)
+            RemoveLines();
+        else
+            RemoveRecipes();
         return true;
     }
     if (watched == m_form.cboCategories &&

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ExplorerBarItem;
+class QPainter;
 class vbalGrid;
 class vbalImageList;
 namespace TW3Lib {
@@ -126,6 +127,9 @@ private:
     void ingredientAdded(TW3Lib::ShoppingListIngredient* line);
     // The row an added or merged line is written into, 0 for a new one.
     int rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const;
+    void gridRightClicked(vbalGrid* grid, int x, int y, const QString& menu);
+    void drawLinesHeader(QPainter* painter);
+    void drawTotalSeparator(QPainter* painter);
     void combineStarted();
     void combineEnded(qint32 status);
     void askPrintType(qint32* typeToPrint, bool* saveIngredients, bool* cancel);

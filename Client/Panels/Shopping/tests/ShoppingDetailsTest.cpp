@@ -387,3 +387,155 @@ TEST_F(ShoppingDetailsTest, FavouriteIngredientsAddedFromOutsideBecomeLines)
     ASSERT_GE(status.count(), 2);
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Favourite ingredients added."));
 }
+
+// The ingredient grid holds its sixteen columns, the hidden ones naming their figures; the
+// recipe grid shares its width by sixths (2, 2, 1 and 1 less the scroll bar's 18), a half
+// sixth rounding to the even pixel.
+TEST_F(ShoppingDetailsTest, TheGridsHoldTheirColumnsAndTheRecipesShareTheWidthBySixths)
+{
+    m_host.show();
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    vbalGrid* lines = editor->form().grdIngredients;
+    ASSERT_EQ(lines->ColumnCount(), 16);
+    QStringList hidden;
+    for (int column = 11; column <= 16; ++column)
+        hidden << lines->ColumnKey(column) + QLatin1Char('=') + lines->ColumnHeader(column);
+    EXPECT_EQ(hidden.join(QLatin1Char(' ')),
+              QStringLiteral("Qty= UnitID= RunQty=RunWeight MaxQty=MaxWeight "
+                             "MaxUnitID=MaxUnitID Key=Key"));
+
+    struct RecipeWidths
+    {
+        int grid;
+        QList<int> columns;
+    };
+    const RecipeWidths cases[] = {
+        {300, {100, 100, 50, 32}},
+        {303, {100, 100, 50, 32}},
+        {309, {104, 104, 52, 34}},
+    };
+    vbalGrid* recipes = editor->form().grdRecipes;
+    const int besideGrid = editor->width() - recipes->width();
+    for (const RecipeWidths& each : cases) {
+        editor->resize(each.grid + besideGrid, editor->height());
+        ASSERT_EQ(recipes->width(), each.grid);
+        QList<int> widths;
+        for (const char* key : {"Recipe", "Category", "Qty", "Servings"})
+            widths << recipes->ColumnWidth(QLatin1String(key));
+        EXPECT_EQ(widths, each.columns) << each.grid;
+    }
+}
+
+// A line the list reports as added goes into the row of its ingredient and actual unit, is
+// merged there, takes a row of its own in another unit, and never takes the row of another
+// line of the same ingredient and unit, though that row stands higher.
+TEST_F(ShoppingDetailsTest, AnAddedLineIsWrittenIntoTheRowOfItsIngredientAndActualUnit)
+{
+    const qint32 crate =
+        insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", "
+                              "convert_yn) VALUES ('crate', 'cr', 'crates', 1, 0)"),
+               QStringLiteral("units"));
+    auto stored =
+        storedList(QStringLiteral("Dairy"), {QStringLiteral("Milk"), QStringLiteral("Eggs")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    TW3Lib::ShoppingList* list = editor->shoppingList();
+    TW3Lib::ShoppingListIngredients* collection = list->Ingredients();
+    vbalGrid* grid = editor->form().grdIngredients;
+    const auto capacityOf = [&](const QString& key) {
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            if (editor->lines().keyOfRow(row) == key)
+                return grid->CellText(row, QStringLiteral("Capacity")).toString();
+        }
+        return QString();
+    };
+    std::unique_ptr<TW3Lib::Ingredient> milk(
+        qobject_cast<TW3Lib::Ingredient*>(application().GetItem(
+            TW3Lib::twItemType::Ingredient, collection->item(1)->IngredientID())));
+    const QString milkKey = collection->item(1)->Key();
+
+    emit list->IngredientAdded(nullptr);
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_FALSE(editor->changeMarked()) << "nothing reported changes nothing";
+
+    collection->Add(milk.get(), 2, 2, unit);
+    ASSERT_EQ(grid->Rows(), 2) << "merged into the milk line's row";
+    EXPECT_TRUE(editor->changeMarked());
+    EXPECT_EQ(capacityOf(milkKey), collection->item(milkKey)->Capacity());
+    EXPECT_TRUE(capacityOf(milkKey).startsWith(QLatin1Char('3')))
+        << capacityOf(milkKey).toStdString();
+
+    collection->Add(milk.get(), 2, 1, crate);
+    ASSERT_EQ(grid->Rows(), 3) << "another unit is a line and a row of its own";
+
+    // The eggs line changed into milk in bags, as an edit does, and shown cheapest first:
+    // two rows of milk in bags, the changed one on top.
+    QString eggsKey = collection->item(2)->Key();
+    collection->Add(milk.get(), 0.5, 1, unit, nullptr, nullptr, QVariant(), 0, 0, false, true,
+                    &eggsKey);
+    Parameters again;
+    again.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list));
+    editor->Refresh(&again);
+    editor->SortIngredients(QStringLiteral("Cost"), QStringLiteral("Asc"));
+    ASSERT_EQ(grid->Rows(), 3);
+    ASSERT_EQ(editor->lines().keyOfRow(1), eggsKey);
+    const QString changedCapacity = capacityOf(eggsKey);
+    collection->Add(milk.get(), 2, 1, unit);
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(capacityOf(eggsKey), changedCapacity) << "the row on top shows its own line still";
+    EXPECT_EQ(capacityOf(milkKey), collection->item(milkKey)->Capacity());
+    EXPECT_TRUE(capacityOf(milkKey).startsWith(QLatin1Char('4')))
+        << capacityOf(milkKey).toStdString();
+}
+
+// Escape leaves at once without changes; with changes it asks, Cancel stays with them and No
+// leaves without saving.
+TEST_F(ShoppingDetailsTest, EscapeAsksAboutChangesBeforeItLeaves)
+{
+    m_host.show();
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    QSignalSpy done(editor, &Panels::PanelControl::Done);
+    editor->form().txtName->setFocus();
+    QTest::keyClick(editor->form().txtName, Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    QTest::keyClicks(editor->form().txtName, QStringLiteral(" market"));
+    messages.setAnswer(Platform::MessageAnswer::Cancel);
+    QTest::keyClick(editor->form().txtName, Qt::Key_Escape);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().buttons, Platform::MessageRequest::Buttons::YesNoCancel);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("The shopping list has changed. Do you want to save the changes?"));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Weekend market"));
+
+    messages.setAnswer(Platform::MessageAnswer::No);
+    QTest::keyClick(editor->form().txtName, Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 2);
+    EXPECT_EQ(shoppingList(stored->ID())->Name(), QStringLiteral("Weekend"));
+}
+
+// Hidden while the print preview shows the list, the editor keeps it; once another panel is
+// active it empties its controls, and the list stays bound.
+TEST_F(ShoppingDetailsTest, HiddenTheEditorEmptiesItselfOnceAnUnrelatedPanelIsActive)
+{
+    QWidget preview;
+    preview.setObjectName(QStringLiteral("pnlReports_TemplatePreview"));
+    QWidget other;
+    other.setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+    m_host.show();
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    m_host.active = &preview;
+    editor->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->releasePending(); }));
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Weekend"));
+    EXPECT_EQ(editor->form().grdIngredients->Rows(), 1);
+
+    m_host.active = &other;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->form().txtName->text().isEmpty(); }));
+    EXPECT_EQ(editor->form().grdIngredients->Rows(), 0);
+    ASSERT_NE(editor->shoppingList(), nullptr);
+    EXPECT_EQ(editor->shoppingList()->ID(), stored->ID());
+}
