@@ -539,3 +539,19 @@ TEST_F(ShoppingDetailsTest, HiddenTheEditorEmptiesItselfOnceAnUnrelatedPanelIsAc
     ASSERT_NE(editor->shoppingList(), nullptr);
     EXPECT_EQ(editor->shoppingList()->ID(), stored->ID());
 }
+
+// A line stands in front of the Total column below the rows, while the column shows and the
+// grid has rows.
+TEST_F(ShoppingDetailsTest, ALineStandsInFrontOfTheTotals)
+{
+    m_host.show();
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    vbalGrid* grid = editor->form().grdIngredients;
+    const int below = grid->viewport()->height() - 5;
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height));
+    EXPECT_EQ(buttonFaceColumns(grid, below), QList<int>{left + 1});
+    editor->ShowColumns(QStringLiteral("Ingredients"));
+    EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty());
+}

@@ -397,3 +397,45 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     EXPECT_EQ(filter, QStringLiteral("All"));
     EXPECT_EQ(order, QStringLiteral("Desc"));
 }
+
+// The view line names the row view and column set by their menu captions without "&"; where
+// it would reach the form's box it is cut by the overflow over 3.5 and ends with "...".
+TEST_F(ShoppingReconcileTest, TheViewLineIsCutBeforeTheFormBox)
+{
+    m_host.show();
+    panel->show();
+    showStored();
+    kvcmctl1::Hyperlink* view = panel->findChild<kvcmctl1::Hyperlink*>(QStringLiteral("lnkView"));
+    ASSERT_NE(view, nullptr);
+    const QString whole =
+        QStringLiteral("Showing All Ingredients, Details (Ingredient, ascending)");
+    EXPECT_EQ(view->Text(), whole);
+
+    panel->resize(480, panel->height());
+    const int overflow =
+        view->x() + view->fontMetrics().horizontalAdvance(whole) - panel->formCheck()->x();
+    ASSERT_GT(overflow, 0);
+    const int cut = static_cast<int>(std::nearbyint(overflow / 3.5));
+    EXPECT_EQ(view->Text(), whole.left(whole.size() - cut) + QStringLiteral("..."));
+    panel->resize(900, panel->height());
+    EXPECT_EQ(view->Text(), whole);
+}
+
+// A double rule stands in front of the totals, three pixels apart, while the Total column
+// shows and the grid has rows.
+TEST_F(ShoppingReconcileTest, ADoubleRuleStandsInFrontOfTheTotals)
+{
+    m_host.show();
+    panel->show();
+    showStored();
+    vbalGrid* grid = panel->grid();
+    const int below = grid->viewport()->height() - 5;
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height));
+    EXPECT_EQ(buttonFaceColumns(grid, below), (QList<int>{left - 2, left + 1}));
+    panel->ButtonClick(menuButton("popShoppingReconcileView_Ingredients"));
+    EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty());
+    panel->ButtonClick(menuButton("popShoppingReconcileView_Details"));
+    panel->Refresh(nullptr);
+    EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty()) << "no rows, no rule";
+}
