@@ -1,6 +1,6 @@
 #include "ShoppingReconcile.h"
 #include "ReconcileForm.h"
-#include "ShoppingPanelFixture.h"
+#include "ShoppingMarketFixture.h"
 
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
@@ -26,54 +26,25 @@
 using pnlShopping::ShoppingReconcile;
 using ReconcileMark = ShoppingReconcileLines::Mark;
 
-namespace {
-
-constexpr qint32 kReconcileTestKilogram = 72;
-
-} // namespace
-
-// A stored list shown with fractions: one and a half kilograms of oat flakes and two of rice,
-// both costed; salt without a cost; beans in a unit they cannot be measured in.
-class ShoppingReconcileTest : public ShoppingPanelTest
+// The market list on the reconcile panel.
+class ShoppingReconcileTest : public ShoppingMarketTest
 {
 protected:
     void SetUp() override
     {
-        ShoppingPanelTest::SetUp();
-        application().Options()->setQuantitySystem(TW3Lib::basServer::twQuantityFraction);
-        auto made = shoppingList();
-        made->setName(QStringLiteral("Saturday market"));
-        made->setCategoryID(category);
-        const auto add = [&](const QString& name, double cost, double quantity, qint32 unitId) {
-            auto what = ingredient(name);
-            ids[name] = what->ID();
-            made->Ingredients()->Add(what.get(), cost, quantity, unitId);
-        };
-        add(QStringLiteral("Oat flakes"), 2, 1.5, kReconcileTestKilogram);
-        add(QStringLiteral("Rice"), 3, 2, kReconcileTestKilogram);
-        add(QStringLiteral("Salt"), 0, 1, kReconcileTestKilogram);
-        add(QStringLiteral("Beans"), 1, 1, unit);
-        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
-        listId = made->ID();
+        ShoppingMarketTest::SetUp();
+        if (HasFatalFailure())
+            return;
         panel = makePanel<ShoppingReconcile>("pnlShopping_ShoppingReconcile");
     }
 
     // Shows the list as stored now, as the list of shopping lists hands it over.
     void showStored()
     {
-        list = shoppingList(listId);
-        bag.Clear();
-        bag.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list.get()));
+        bagStoredList();
         panel->Refresh(&bag);
     }
-    int rowOf(const QString& name) const
-    {
-        for (int row = 1; row <= panel->grid()->Rows(); ++row) {
-            if (panel->grid()->CellText(row, QStringLiteral("Ingredient")).toString() == name)
-                return row;
-        }
-        return 0;
-    }
+    int rowOf(const QString& name) const { return rowOfIngredient(panel->grid(), name); }
     int markOf(const QString& name) const { return panel->lines().markOf(rowOf(name)); }
     double stock(const QString& name)
     {
@@ -83,22 +54,12 @@ protected:
                    {ids[name]})
             .toDouble();
     }
-    void clickTick(const QString& name)
-    {
-        int left = 0, top = 0, width = 0, height = 0;
-        ASSERT_TRUE(panel->grid()->CellBoundary(rowOf(name), QStringLiteral("Checkbox"), left, top,
-                                                width, height));
-        QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
-                          QPoint(left + 5, top + height / 2));
-    }
+    void clickTick(const QString& name) { clickCell(panel->grid(), rowOf(name), "Checkbox"); }
     CommandBarButton* menuButton(const char* key) const
     {
         return m_host.menu->Buttons()->Item(QLatin1String(key));
     }
 
-    std::map<QString, qint32> ids;
-    qint32 listId = 0;
-    std::unique_ptr<TW3Lib::ShoppingList> list;
     ShoppingReconcile* panel = nullptr;
 };
 
@@ -227,21 +188,13 @@ TEST_F(ShoppingReconcileTest, TheSelectedLineIsBookedFromTheMenu)
     showStored();
     CommandBarButton* selected = menuButton("popShoppingReconcileType_Ingredient");
     ASSERT_NE(selected, nullptr);
-    QTest::mouseClick(
-        panel->grid()->viewport(), Qt::LeftButton, {}, QPoint(60, 0) + [this] {
-            int left = 0, top = 0, width = 0, height = 0;
-            panel->grid()->CellBoundary(rowOf(QStringLiteral("Salt")), QStringLiteral("Ingredient"),
-                                        left, top, width, height);
-            return QPoint(left, top + height / 2);
-        }());
+    QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
+                      QPoint(55, 0) +
+                          cellPoint(panel->grid(), rowOf(QStringLiteral("Salt")), "Ingredient"));
     EXPECT_FALSE(selected->isEnabled());
-    QTest::mouseClick(
-        panel->grid()->viewport(), Qt::LeftButton, {}, QPoint(60, 0) + [this] {
-            int left = 0, top = 0, width = 0, height = 0;
-            panel->grid()->CellBoundary(rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"),
-                                        left, top, width, height);
-            return QPoint(left, top + height / 2);
-        }());
+    QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
+                      QPoint(55, 0) +
+                          cellPoint(panel->grid(), rowOf(QStringLiteral("Rice")), "Ingredient"));
     ASSERT_TRUE(selected->isEnabled());
     panel->ButtonClick(selected);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 2);
@@ -273,10 +226,7 @@ TEST_F(ShoppingReconcileTest, TheAdvancedDialogsAnswerRefillsOrBooksTheRow)
                          given->Add(QStringLiteral("PurchaseDate"), chosen);
                      });
     const auto doubleClickCell = [this](const char* column) {
-        int left = 0, top = 0, width = 0, height = 0;
-        ASSERT_TRUE(panel->grid()->CellBoundary(rowOf(QStringLiteral("Rice")),
-                                                QLatin1String(column), left, top, width, height));
-        const QPoint at(left + 5, top + height / 2);
+        const QPoint at = cellPoint(panel->grid(), rowOf(QStringLiteral("Rice")), column);
         QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
     };
@@ -321,10 +271,7 @@ TEST_F(ShoppingReconcileTest, EscAndEnterFollowTheEntryForm)
     EXPECT_EQ(done.count(), 1);
 
     panel->formCheck()->click();
-    int left = 0, top = 0, width = 0, height = 0;
-    ASSERT_TRUE(panel->grid()->CellBoundary(
-        rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"), left, top, width, height));
-    const QPoint at(left + 5, top + height / 2);
+    const QPoint at = cellPoint(panel->grid(), rowOf(QStringLiteral("Rice")), "Ingredient");
     QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(panel->entry()->okButton()->isHidden());
