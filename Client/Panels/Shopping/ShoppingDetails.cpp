@@ -14,11 +14,13 @@
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
 #include <FlatButton.h>
+#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <Ingredient.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
+#include <Nutrients.h>
 #include <Options.h>
 #include <Parameters.h>
 #include <Recipe.h>
@@ -49,6 +51,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <cmath>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
@@ -168,6 +171,9 @@ void ShoppingDetails::connectControls()
     f.cboCategories->installEventFilter(this);
     f.grdIngredients->installEventFilter(this);
     f.grdRecipes->installEventFilter(this);
+    for (QObject* watched : std::initializer_list<QObject*>{f.txtName, f.txtNotes, f.txtTemplate,
+                                                            f.pbxIngredients, f.pbxRecipes})
+        watched->installEventFilter(this);
     // A change typed into the general details marks the list changed, so Done stores it.
     for (QObject* control :
          std::initializer_list<QObject*>{f.txtName, f.cboCategories, f.chkExclude, f.chkSeparate,
@@ -318,8 +324,9 @@ void ShoppingDetails::loadSettings()
     m_customMeasures = shopFlagSetting(readShopSetting(options, QStringLiteral("CustomMeasures")));
     m_overrideInventory =
         shopFlagSetting(readShopSetting(key, QStringLiteral("OverrideInventory")));
-    const qint32 measures =
-        static_cast<qint32>(Vb::Val(readShopSetting(options, QStringLiteral("Measurements"))));
+    // The number the value starts with, half-way numbers to the even one.
+    const qint32 measures = static_cast<qint32>(
+        std::nearbyint(Vb::Val(readShopSetting(options, QStringLiteral("Measurements")))));
     m_measurements = measures != 0 ? measures : 1;
     const auto orDefault = [&key](const char* name, const QString& fallback,
                                   const QStringList& known) {
@@ -538,6 +545,7 @@ void ShoppingDetails::startNewList()
 
 // ---- The grids ----------------------------------------------------------------------------------
 
+// The selected line's ingredient, or recipe, and its nutrients for the nutrition pane.
 void ShoppingDetails::ingredientSelected(int row)
 {
     m_ingredient.clear();
@@ -548,6 +556,9 @@ void ShoppingDetails::ingredientSelected(int row)
         m_ownIngredient.reset(application->GetItem(TW3Lib::twItemType::Ingredient, id));
         m_ingredient = m_ownIngredient.get();
     }
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(m_ingredient.data());
+    if (ingredient && !raiseNutrients(ingredient->Nutrients()))
+        return;
     EnableCommands();
 }
 
@@ -563,7 +574,18 @@ void ShoppingDetails::recipeSelected(int row)
         m_ownRecipe.reset(application->GetItem(TW3Lib::twItemType::Recipe, id));
         m_recipe = m_ownRecipe.get();
     }
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_recipe.data());
+    if (recipe && !raiseNutrients(recipe->Nutrients()))
+        return;
     EnableCommands();
+}
+
+// False when the panel went while the host showed them.
+bool ShoppingDetails::raiseNutrients(QObject* nutrients)
+{
+    const Platform::LifeGuard guard(this);
+    emit Help(QStringLiteral("NutritionInfo"), -1, nutrients, kShoppingLibraryName);
+    return guard.alive();
 }
 
 // A line the list added or merged shows in its row: the one being edited, else the first row
@@ -620,6 +642,20 @@ void ShoppingDetails::gridRightClicked(vbalGrid* grid, int x, int y, const QStri
         EnableCommands();
     }
     Panels::basMenu::ShowPopupAt(grid, services().hostMenu(), x, y, menu);
+}
+
+// A frame in the workspace colour round the ingredient grid and its totals strip together, or
+// round the recipe grid.
+void ShoppingDetails::drawGridFrame(QWidget* page)
+{
+    QWidget* grid = page == m_form.pbxIngredients ? static_cast<QWidget*>(m_form.grdIngredients)
+                                                  : m_form.grdRecipes;
+    QRect framed = grid->geometry();
+    if (page == m_form.pbxIngredients)
+        framed.setBottom(m_form.pbxTotals->geometry().bottom());
+    QPainter painter(page);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(framed.adjusted(-1, -1, 0, 0));
 }
 
 void ShoppingDetails::drawLinesHeader(QPainter* painter)
@@ -938,8 +974,25 @@ void ShoppingDetails::showEvent(QShowEvent* event)
     if (!guard.yield())
         return;
     emit Help(library().helpFile, kShopIngredientsHelp, nullptr, kShoppingLibraryName);
-    if (guard.alive())
-        m_form.txtName->setFocus();
+    if (!guard.alive())
+        return;
+    Platform::guardLoadStep("the flat look of the lists", "they keep their own look",
+                            [this] { renewFlatCombos(); });
+    m_form.txtName->setFocus();
+}
+
+// Made anew at every show while the options ask for flat lists.
+void ShoppingDetails::renewFlatCombos()
+{
+    m_flatCombos.clear();
+    TW3Lib::Application* application = library().application();
+    if (!application || !application->Options()->PerformanceFlatCombos())
+        return;
+    for (QComboBox* combo : {m_form.cboPrinting, static_cast<QComboBox*>(m_form.cboCategories)}) {
+        auto look = std::make_unique<kvcmctl1::FlatControl>();
+        look->Attach(combo, false, false, QString(), QString());
+        m_flatCombos.push_back(std::move(look));
+    }
 }
 
 void ShoppingDetails::hideEvent(QHideEvent* event)
@@ -968,6 +1021,19 @@ bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_form.cboCategories &&
         categoryBoxLeft(event, m_form.cboCategories, [this] { return validateCategory(); }))
         return true;
+    if (event->type() == QEvent::FocusIn &&
+        (watched == m_form.txtName || watched == m_form.txtNotes ||
+         watched == m_form.txtTemplate)) {
+        // After the click that gave the focus has placed the cursor.
+        QPointer<QObject> box(watched);
+        QTimer::singleShot(0, this, [box] {
+            if (box)
+                Panels::basPanels::SelectText(box);
+        });
+    }
+    if (event->type() == QEvent::Paint &&
+        (watched == m_form.pbxIngredients || watched == m_form.pbxRecipes))
+        drawGridFrame(static_cast<QWidget*>(watched));
     return DetailsPanel::eventFilter(watched, event);
 }
 

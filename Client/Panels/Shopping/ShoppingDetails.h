@@ -8,8 +8,12 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ExplorerBarItem;
+namespace kvcmctl1 {
+class FlatControl;
+}
 class QPainter;
 class vbalGrid;
 class vbalImageList;
@@ -128,6 +132,9 @@ private:
     // The row an added or merged line is written into, 0 for a new one.
     int rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const;
     void gridRightClicked(vbalGrid* grid, int x, int y, const QString& menu);
+    bool raiseNutrients(QObject* nutrients);
+    void renewFlatCombos();
+    void drawGridFrame(QWidget* page);
     void drawLinesHeader(QPainter* painter);
     void drawTotalSeparator(QPainter* painter);
     void combineStarted();
@@ -143,6 +150,7 @@ private:
     ShoppingDetailsForm m_form;
     ShoppingLinesGrid m_lines;
     vbalImageList* m_icons = nullptr;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QObject> m_ingredient;
     QPointer<QObject> m_recipe;
     std::unique_ptr<QObject> m_ownIngredient;

@@ -82,9 +82,10 @@ void ShoppingLinesGrid::addColumns(Resource::Helper* helper, vbalImageList* icon
         const bool iconColumn = c.sortType == GridSortObject::SortIcon;
         const QString header =
             c.header && helper ? helper->Translate(c.header) : QLatin1String(c.hiddenHeader);
-        m_grid->AddColumn(QLatin1String(c.key), header, 0, -1, iconColumn ? kLinesIconWidth : -1,
-                          c.visible, iconColumn, QString(), true, QLatin1String(c.format), false,
-                          c.sortType);
+        const int headerAlign = c.sortType == GridSortObject::SortNumeric ? 1 : 0; // right
+        m_grid->AddColumn(QLatin1String(c.key), header, headerAlign, -1,
+                          iconColumn ? kLinesIconWidth : -1, c.visible, iconColumn, QString(), true,
+                          QLatin1String(c.format), false, c.sortType);
     }
     m_grid->setRedraw(true);
 }

@@ -19,6 +19,7 @@ namespace {
 constexpr int kRecMarkerWidth = 19;
 constexpr int kRecTickWidth = 20;
 constexpr qint32 kRecRed = 0xFF;
+constexpr int kRecHeaderRight = 1;
 constexpr qint32 kRecAppWorkspace = static_cast<qint32>(0x8000000C);
 constexpr qint32 kRecButtonText = static_cast<qint32>(0x80000012);
 constexpr int kRecFirstText = 5; // "Ingredient": the first column with the row's look
@@ -92,8 +93,9 @@ void ShoppingReconcileLines::addColumns(Resource::Helper* helper, vbalImageList*
                           c.width, c.visible, picture, QString(), true, QLatin1String(c.format),
                           false, c.sortType);
     }
-    m_grid->setColumnAlign(column("Cost"), ShoppingGridRows::kNumberFlags);
-    m_grid->setColumnAlign(column("Total"), ShoppingGridRows::kNumberFlags);
+    // The amounts' headers stand right, over their figures.
+    m_grid->setColumnAlign(column("Cost"), kRecHeaderRight);
+    m_grid->setColumnAlign(column("Total"), kRecHeaderRight);
     m_grid->setRedraw(true);
 }
 

@@ -555,3 +555,60 @@ TEST_F(ShoppingDetailsTest, ALineStandsInFrontOfTheTotals)
     editor->ShowColumns(QStringLiteral("Ingredients"));
     EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty());
 }
+
+// The measure system is the number a stored value starts with, half-way numbers to the even
+// one, and 1 for none or 0; the custom measures are on unless stored as 0. Both are kept as
+// they were read.
+TEST_F(ShoppingDetailsTest, StoredMeasureSettingsAreReadAsTheOptionsWriteThem)
+{
+    struct MeasureCase
+    {
+        const char* measurements;
+        const char* custom;
+        const char* keptMeasurements;
+        const char* keptCustom;
+    };
+    const MeasureCase cases[] = {
+        {"", "", "1", "-1"},      {"abc", " ", "1", "-1"}, {"0", "0", "1", "0"},
+        {"2.6", "-1", "3", "-1"}, {"2.5", "1", "2", "-1"}, {"3 metric", "0", "3", "0"},
+    };
+    m_host.show();
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
+    const auto read = [&](const char* name) {
+        QString stored;
+        Platform::Registry::read(Platform::Registry::CurrentUser, options, QLatin1String(name),
+                                 stored);
+        return stored;
+    };
+    for (const MeasureCase& each : cases) {
+        Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                                  QStringLiteral("Measurements"), QLatin1String(each.measurements));
+        Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                                  QStringLiteral("CustomMeasures"), QLatin1String(each.custom));
+        editor->show();
+        editor->Refresh(nullptr);
+        editor->hide();
+        EXPECT_EQ(read("Measurements"), QLatin1String(each.keptMeasurements)) << each.measurements;
+        EXPECT_EQ(read("CustomMeasures"), QLatin1String(each.keptCustom)) << each.custom;
+    }
+}
+
+// Choosing a line or a recipe hands its nutrients to the nutrition pane.
+TEST_F(ShoppingDetailsTest, AChosenLineOrRecipeShowsItsNutrients)
+{
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    QStringList shown;
+    QObject::connect(editor, &Panels::PanelControl::Help, editor,
+                     [&](const QString& file, qint32 context, QObject* nutrients, const QString&) {
+                         if (file == QLatin1String("NutritionInfo"))
+                             shown << QString::number(context) +
+                                          (nutrients ? QStringLiteral(" nutrients") : QString());
+                     });
+    vbalGrid* grid = editor->form().grdIngredients;
+    grid->setSelectedRow(1);
+    Q_EMIT grid->SelectionChange(1, 1);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("-1 nutrients")});
+    EXPECT_TRUE(editor->form().cmdEdit->Enabled());
+}
