@@ -612,3 +612,40 @@ TEST_F(ShoppingDetailsTest, AChosenLineOrRecipeShowsItsNutrients)
     EXPECT_EQ(shown, QStringList{QStringLiteral("-1 nutrients")});
     EXPECT_TRUE(editor->form().cmdEdit->Enabled());
 }
+
+// A line without a cost shows its cost and total in red; one with a cost shows them in black,
+// also when it buys nothing and its total is 0.
+TEST_F(ShoppingDetailsTest, ALineWithoutACostShowsItsAmountsInRed)
+{
+    auto made = shoppingList();
+    made->setName(QStringLiteral("Colours"));
+    struct CostCase
+    {
+        const char* name;
+        double cost;
+        double quantity;
+        qint32 colour;
+    };
+    const CostCase cases[] = {
+        {"Costed", 2, 1, 0}, {"Free", 0, 1, 0xFF}, {"Costed but none", 2, 0, 0}};
+    for (const CostCase& each : cases) {
+        auto what = ingredient(QLatin1String(each.name));
+        made->Ingredients()->Add(what.get(), each.cost, each.quantity, unit);
+    }
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(made.get()));
+    editor->Refresh(&opened);
+    vbalGrid* grid = editor->form().grdIngredients;
+    ASSERT_EQ(grid->Rows(), 3);
+    for (const CostCase& each : cases) {
+        int row = 1;
+        while (row <= grid->Rows() &&
+               grid->CellText(row, QStringLiteral("Ingredient")).toString() !=
+                   QLatin1String(each.name))
+            ++row;
+        ASSERT_LE(row, grid->Rows()) << each.name;
+        EXPECT_EQ(grid->CellForeColor(row, QStringLiteral("Cost")), each.colour) << each.name;
+        EXPECT_EQ(grid->CellForeColor(row, QStringLiteral("Total")), each.colour) << each.name;
+    }
+}
