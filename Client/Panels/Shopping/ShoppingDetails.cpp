@@ -171,8 +171,8 @@ void ShoppingDetails::connectControls()
     f.cboCategories->installEventFilter(this);
     f.grdIngredients->installEventFilter(this);
     f.grdRecipes->installEventFilter(this);
-    for (QObject* watched : std::initializer_list<QObject*>{f.txtName, f.txtNotes, f.txtTemplate,
-                                                            f.pbxIngredients, f.pbxRecipes})
+    for (QObject* watched : std::initializer_list<QObject*>{
+             f.txtName, f.txtNotes, f.txtTemplate, f.pbxIngredients, f.pbxRecipes, f.pbxTotals})
         watched->installEventFilter(this);
     // A change typed into the general details marks the list changed, so Done stores it.
     for (QObject* control :
@@ -1034,6 +1034,8 @@ bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint &&
         (watched == m_form.pbxIngredients || watched == m_form.pbxRecipes))
         drawGridFrame(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Paint && watched == m_form.pbxTotals)
+        ShoppingGridRows::paintTotalsStrip(m_form.pbxTotals);
     return DetailsPanel::eventFilter(watched, event);
 }
 

@@ -67,10 +67,6 @@ void ShoppingDetailsForm::buildIngredients(QWidget* panel)
     grdIngredients->setRowMode(true);
     grdIngredients->setBorderStyle(0); // the page frames the grid and its totals together
     pbxTotals = place<QWidget>(pbxIngredients, "pbxTotals", QRect(0, 445, 470, kShopTotalsHeight));
-    pbxTotals->setAutoFillBackground(true);
-    QPalette grey = pbxTotals->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    pbxTotals->setPalette(grey);
     lblTotal = place<QLabel>(pbxTotals, "lblTotal", QRect(0, 3, 466, 15));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = lblTotal->font();

@@ -14,7 +14,9 @@
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
+#include <QPainter>
 #include <QVariant>
+#include <QWidget>
 
 namespace ShoppingGridRows {
 
@@ -39,12 +41,14 @@ void writeRowStep(const char* what, const std::function<void()>& step)
 
 namespace {
 
-void markLineCell(vbalGrid& grid, int row, const char* key, bool on, const vbalImageList* icons)
+// A marker cell keeps its mark as item data and shows the mark's picture.
+void markLineCell(vbalGrid& grid, int row, const char* column, const char* picture, bool on,
+                  const vbalImageList* icons)
 {
-    const QString column = QLatin1String(key);
-    grid.setCellItemData(row, column, on ? 1 : 0);
-    grid.setCellIcon(row, column, on ? pictureOf(icons, key) : -1);
-    grid.setCellTextAlign(row, column, kPictureFlags);
+    const QString key = QLatin1String(column);
+    grid.setCellItemData(row, key, on ? 1 : 0);
+    grid.setCellIcon(row, key, on ? pictureOf(icons, picture) : -1);
+    grid.setCellTextAlign(row, key, kPictureFlags);
 }
 
 } // namespace
@@ -57,12 +61,13 @@ bool writeLineCells(vbalGrid& grid, int row, TW3Lib::ShoppingListIngredient& lin
     writeRowStep("the line's ingredient", [&] {
         valid = line.IsValid();
         TW3Lib::Ingredient* ingredient = line.Ingredient();
-        markLineCell(grid, row, "Flag", !valid, icons);
+        markLineCell(grid, row, "Flag", "flag", !valid, icons);
         markLineCell(
-            grid, row, "Inventory",
+            grid, row, "Inventory", "exclamation",
             !(ingredient && ingredient->ReorderUnit() && ingredient->ReorderUnit()->ID() > 0),
             icons);
-        markLineCell(grid, row, "Perish", ingredient && ingredient->IsPerishable(), icons);
+        markLineCell(grid, row, "Perish", "perishable", ingredient && ingredient->IsPerishable(),
+                     icons);
         grid.setCellText(row, cell("Ingredient"), ingredient ? ingredient->Name() : QString());
         grid.setCellItemData(row, cell("Ingredient"), ingredient ? ingredient->ID() : 0);
     });
@@ -150,6 +155,14 @@ double visibleTotal(vbalGrid& grid)
             sum += Vb::CDbl(grid.CellText(row, total));
     }
     return sum;
+}
+
+void paintTotalsStrip(QWidget* strip)
+{
+    QPainter painter(strip);
+    painter.fillRect(strip->rect(), QColor(0xC0, 0xC0, 0xC0));
+    painter.setPen(strip->palette().color(QPalette::Mid));
+    painter.drawLine(0, 0, strip->width() - 1, 0);
 }
 
 void checkMenuChoice(vbalCommandBar& menu, const QString& prefix, const QStringList& names,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 
+class QWidget;
 class vbalCommandBar;
 class vbalGrid;
 class vbalImageList;
@@ -80,6 +81,10 @@ QString orderName(const QString& order);
 bool inView(vbalGrid& grid, int row, const QString& view);
 // The sum of the "Total" cells of the visible rows.
 double visibleTotal(vbalGrid& grid);
+
+// Paints the grey strip under a grid that holds its total, with a line in the workspace colour
+// along its top; run from the strip's paint event, before its own painting.
+void paintTotalsStrip(QWidget* strip);
 
 // Checks the menu entry `prefix + chosen` among the entries `prefix + name` of the names and
 // unchecks the others; entries the menu lacks are passed over.

@@ -127,10 +127,6 @@ ShoppingReconcile::ShoppingReconcile(QWidget* parent)
     bold.setBold(true);
     m_lblTotal->setFont(bold);
     m_lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pbxTotals->setAutoFillBackground(true);
-    QPalette grey = m_pbxTotals->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    m_pbxTotals->setPalette(grey);
     vbalGrid* grid = m_grdIngredients;
     Panels::basPanels::ApplyLineGridLook(grid, 17);
     grid->setRowMode(true);
@@ -258,6 +254,8 @@ void ShoppingReconcile::watchKeys()
 
 bool ShoppingReconcile::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pbxTotals && event->type() == QEvent::Paint)
+        ShoppingGridRows::paintTotalsStrip(m_pbxTotals);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return PanelControl::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 #include <ShoppingListRecipes.h>
 #include <TypeAheadCombo.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -614,7 +615,8 @@ TEST_F(ShoppingDetailsTest, AChosenLineOrRecipeShowsItsNutrients)
 }
 
 // A line without a cost shows its cost and total in red; one with a cost shows them in black,
-// also when it buys nothing and its total is 0.
+// also when it buys nothing and its total is 0. An ingredient without a reorder unit shows the
+// exclamation picture.
 TEST_F(ShoppingDetailsTest, ALineWithoutACostShowsItsAmountsInRed)
 {
     auto made = shoppingList();
@@ -647,5 +649,13 @@ TEST_F(ShoppingDetailsTest, ALineWithoutACostShowsItsAmountsInRed)
         ASSERT_LE(row, grid->Rows()) << each.name;
         EXPECT_EQ(grid->CellForeColor(row, QStringLiteral("Cost")), each.colour) << each.name;
         EXPECT_EQ(grid->CellForeColor(row, QStringLiteral("Total")), each.colour) << each.name;
+        // No ingredient has a reorder unit: each shows the mark's picture, not just the mark.
+        const auto* icons = dynamic_cast<const vbalImageList*>(grid->ImageList());
+        ASSERT_NE(icons, nullptr);
+        EXPECT_EQ(grid->CellItemData(row, QStringLiteral("Inventory")), 1) << each.name;
+        EXPECT_EQ(grid->CellIcon(row, QStringLiteral("Inventory")),
+                  icons->ItemIndex(QStringLiteral("exclamation")) - 1)
+            << each.name;
+        EXPECT_GE(grid->CellIcon(row, QStringLiteral("Inventory")), 0) << each.name;
     }
 }
