@@ -369,6 +369,18 @@ TEST_F(ShoppingDetailsTest, RecipesShowAndTheLineRecipesAreThoseUsingItsIngredie
     EXPECT_EQ(editor->shoppingList()->Recipes()->Count(), 1);
     EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2) << "the recipe's lines stay";
     TestSupport::savePicture(*editor, QStringLiteral("shopping_details_recipes.png"));
+
+    // Delete in the recipe grid asks about the chosen recipe, and removes only it.
+    recipes->setSelectedRow(1);
+    Q_EMIT recipes->SelectionChange(1, 1);
+    messages.clear();
+    QTest::keyClick(recipes, Qt::Key_Delete);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.contains(QStringLiteral("\"Bread\"")))
+        << messages.messages().first().text.toStdString();
+    EXPECT_EQ(recipes->Rows(), 0);
+    EXPECT_EQ(lines->Rows(), 2);
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
 }
 
 // Favourite ingredients added from outside the panel become lines shown once the adding ends.
