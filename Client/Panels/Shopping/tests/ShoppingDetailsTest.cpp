@@ -671,3 +671,38 @@ TEST_F(ShoppingDetailsTest, ALineWithoutACostShowsItsAmountsInRed)
         EXPECT_GE(grid->CellIcon(row, QStringLiteral("Inventory")), 0) << each.name;
     }
 }
+
+// Combining merges the lines of one ingredient and unit: the grid fills anew with the combined
+// lines, sorted as before, and the list counts as changed.
+TEST_F(ShoppingDetailsTest, CombinedLinesFillTheGridAnewSorted)
+{
+    auto stored =
+        storedList(QStringLiteral("Market"),
+                   {QStringLiteral("Milk"), QStringLiteral("Eggs"), QStringLiteral("Bread")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    TW3Lib::ShoppingListIngredients* collection = editor->shoppingList()->Ingredients();
+    std::unique_ptr<TW3Lib::Ingredient> milk(
+        qobject_cast<TW3Lib::Ingredient*>(application().GetItem(
+            TW3Lib::twItemType::Ingredient, collection->item(1)->IngredientID())));
+    // The eggs line changed into milk, as an edit does: two lines of milk in bags.
+    QString eggsKey = collection->item(2)->Key();
+    collection->Add(milk.get(), 2, 1, unit, nullptr, nullptr, QVariant(), 0, 0, false, true,
+                    &eggsKey);
+    ASSERT_EQ(collection->Count(), 3);
+    editor->SortIngredients(QStringLiteral("Ingredient"), QStringLiteral("Desc"));
+    QStringList status;
+    QObject::connect(editor, &Panels::PanelControl::Stat, editor,
+                     [&status](const QString& text, qint16) { status << text; });
+    editor->resetChanged();
+    editor->CombineLines();
+    EXPECT_EQ(collection->Count(), 2);
+    EXPECT_EQ(shownLines(editor), (QStringList{QStringLiteral("Milk"), QStringLiteral("Bread")}));
+    EXPECT_TRUE(editor->changeMarked());
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Combining ingredients..."),
+                                   QStringLiteral("Ingredients combined.")}));
+    const int milkRow = shownLines(editor).indexOf(QStringLiteral("Milk")) + 1;
+    EXPECT_TRUE(editor->form()
+                    .grdIngredients->CellText(milkRow, QStringLiteral("Capacity"))
+                    .toString()
+                    .startsWith(QLatin1Char('2')));
+}
