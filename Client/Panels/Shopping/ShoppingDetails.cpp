@@ -483,7 +483,7 @@ void ShoppingDetails::showList(ShoppingList& shown)
         f.cboPrinting->setCurrentIndex(qBound(-1, shown.PrintType(), 3));
     });
     showListStep("lines", [&] { m_lines.fill(shown.Ingredients()); });
-    showListStep("view", [&] { m_lines.updateViewCaption(width()); });
+    showListStep("view", [&] { m_lines.updateViewCaption(viewLineRoom()); });
     showListStep("recipes", [&] { fillRecipes(); });
 }
 
@@ -529,7 +529,7 @@ void ShoppingDetails::startNewList()
     bind(made, true);
     m_form.chrome.lnkTitle->setText(services().text(8028));
     m_lines.fill(nullptr);
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
     fillRecipes();
     if (application) {
         TW3Lib::Options* options = application->Options();
@@ -914,7 +914,7 @@ void ShoppingDetails::SortIngredients(const QString& by, const QString& order)
 {
     m_lines.sort(by, order);
     checkViewMenu();
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
 }
 
 void ShoppingDetails::FilterIngredients(const QString& shown)
@@ -922,7 +922,7 @@ void ShoppingDetails::FilterIngredients(const QString& shown)
     m_lines.filter(shown, true);
     m_lines.updateTotals();
     checkViewMenu();
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
     EnableCommands();
 }
 
@@ -930,7 +930,13 @@ void ShoppingDetails::ShowColumns(const QString& shown)
 {
     m_lines.showColumns(shown);
     checkViewMenu();
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
+}
+
+// The view line sits on the lines page: it may reach the panel's right edge.
+int ShoppingDetails::viewLineRoom() const
+{
+    return width() - m_form.pbxIngredients->x();
 }
 
 void ShoppingDetails::EnableCommands()
@@ -1070,7 +1076,7 @@ void ShoppingDetails::resizeEvent(QResizeEvent* event)
     if (PanelCreated()) {
         layOutRecipeColumns();
         m_lines.showColumns(m_lines.shownColumns());
-        m_lines.updateViewCaption(width());
+        m_lines.updateViewCaption(viewLineRoom());
     }
 }
 

@@ -123,6 +123,7 @@ private:
     void loadSettings();
     void saveSettings();
     void checkViewMenu();
+    int viewLineRoom() const;
 
     bool removeChosenRows(vbalGrid* grid, const QString& nameColumn, qint32 manyQuestion,
                           const std::function<void(int)>& remove);

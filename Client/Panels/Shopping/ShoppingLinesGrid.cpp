@@ -210,8 +210,8 @@ void ShoppingLinesGrid::updateTotals()
 }
 
 // "Showing <filter>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end
-// with "..." where the line would reach beyond the panel.
-void ShoppingLinesGrid::updateViewCaption(int panelWidth)
+// with "..." where the line would reach beyond the panel's edge.
+void ShoppingLinesGrid::updateViewCaption(int room)
 {
     if (m_filter.trimmed().isEmpty())
         m_filter = QStringLiteral("All");
@@ -227,8 +227,7 @@ void ShoppingLinesGrid::updateViewCaption(int panelWidth)
     if (text.trimmed().isEmpty())
         text = m_text(11009);
     text.remove(QLatin1Char('&'));
-    const int overflow =
-        m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - panelWidth;
+    const int overflow = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - room;
     if (overflow > 0) {
         const int cut = static_cast<int>(std::lround(overflow / 3.5));
         text = text.left(qMax(0, text.size() - cut)) + QStringLiteral("...");

@@ -51,7 +51,8 @@ public:
     // "Details", "Ingredients", "Costs" or "Supplier"; another name keeps the widths.
     void showColumns(const QString& shown);
     void updateTotals();
-    void updateViewCaption(int panelWidth);
+    // `room`: the right edge, in the view line's parent's coordinates, that the line is cut at.
+    void updateViewCaption(int room);
 
 private:
     int column(const char* key) const;

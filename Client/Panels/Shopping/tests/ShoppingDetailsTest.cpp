@@ -706,3 +706,23 @@ TEST_F(ShoppingDetailsTest, CombinedLinesFillTheGridAnewSorted)
                     .toString()
                     .startsWith(QLatin1Char('2')));
 }
+
+// The view line names the row view and column set by their menu captions; where it would
+// reach beyond the panel's edge it is cut and ends with "...".
+TEST_F(ShoppingDetailsTest, TheViewLineIsCutAtThePanelsEdge)
+{
+    m_host.show();
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    kvcmctl1::Hyperlink* view = editor->form().lnkView;
+    const QString whole =
+        QStringLiteral("Showing All Ingredients, Details (Ingredient, ascending)");
+    EXPECT_EQ(view->Text(), whole);
+    editor->resize(400, editor->height());
+    const QString cut = view->Text();
+    ASSERT_TRUE(cut.endsWith(QStringLiteral("..."))) << cut.toStdString();
+    EXPECT_TRUE(whole.startsWith(cut.chopped(3)));
+    const QPoint left = view->mapTo(editor, QPoint(0, 0));
+    EXPECT_LE(left.x() + view->fontMetrics().horizontalAdvance(cut.chopped(3)), editor->width());
+    editor->resize(900, editor->height());
+    EXPECT_EQ(view->Text(), whole);
+}
