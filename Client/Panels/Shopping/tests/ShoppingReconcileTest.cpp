@@ -310,7 +310,8 @@ TEST_F(ShoppingReconcileTest, AFailedBookingStopsTheRunAtThatLine)
 }
 
 // The stored view comes back with every list shown: the form, the row view and the column
-// set; blank values give the defaults, and the view chosen last is kept when the panel goes.
+// set; blank values give the defaults, the measure system is read rounded, and the view
+// chosen last is kept when the panel goes.
 TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
 {
     const QString key = panel->settingsKey();
@@ -322,6 +323,9 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     store("Show", QStringLiteral("Costs"));
     store("SortBy", QString());
     store("SortOrder", QString());
+    const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
+    Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                              QStringLiteral("Measurements"), QStringLiteral("2.5"));
     panel->show();
     showStored();
     EXPECT_TRUE(panel->formCheck()->isChecked());
@@ -343,6 +347,10 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
                              order);
     EXPECT_EQ(filter, QStringLiteral("All"));
     EXPECT_EQ(order, QStringLiteral("Desc"));
+    QString measures;
+    Platform::Registry::read(Platform::Registry::CurrentUser, options,
+                             QStringLiteral("Measurements"), measures);
+    EXPECT_EQ(measures, QStringLiteral("2")) << "half-way numbers round to the even one";
 }
 
 // The view line names the row view and column set by their menu captions without "&"; where
