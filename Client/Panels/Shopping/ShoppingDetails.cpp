@@ -306,6 +306,7 @@ void ShoppingDetails::buildTaskPane()
 void ShoppingDetails::disposeContent()
 {
     saveSettings();
+    m_flatCombos.clear();
     m_ingredient.clear();
     m_recipe.clear();
     m_ownIngredient.reset();
