@@ -14,11 +14,13 @@
 #include <ExplorerBarItems.h>
 #include <ExplorerBars.h>
 #include <FlatButton.h>
+#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <Ingredient.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
+#include <Nutrients.h>
 #include <Options.h>
 #include <Parameters.h>
 #include <Recipe.h>
@@ -47,7 +49,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <cmath>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
 
@@ -67,7 +72,20 @@ constexpr int kShopNumberFlags = 0x8026; // one line, right-aligned, cut with an
 
 // The pictures of the grids' marks, by the keys the rows name them with.
 constexpr ShoppingGridRows::MarkPicture kShopIconPictures[] = {
-    {"standarditem", 16002}, {"flag", 55007}, {"exclamation", 55006}, {"perishable", 16203}};
+    {"standarditem", 16002},  {"flag", 55007},     {"exclamation", 55006},
+    {"perishable", 16203},    {"flag_hdr", 16201}, {"exclamation_hdr", 16202},
+    {"perishable_hdr", 16203}};
+
+// The pictures over the three mark columns of the ingredient grid, at their header places.
+struct ShopHeaderPicture
+{
+    const char* key;
+    int x;
+    int y;
+};
+constexpr ShopHeaderPicture kShopHeaderPictures[] = {
+    {"flag_hdr", 0, 1}, {"exclamation_hdr", 19, 0}, {"perishable_hdr", 38, 0}};
+constexpr qint32 kShopButtonFace = static_cast<qint32>(0x8000000F);
 
 void showListStep(const char* what, const std::function<void()>& step)
 {
@@ -152,6 +170,10 @@ void ShoppingDetails::connectControls()
     ShoppingDetailsForm& f = m_form;
     f.cboCategories->installEventFilter(this);
     f.grdIngredients->installEventFilter(this);
+    f.grdRecipes->installEventFilter(this);
+    for (QObject* watched : std::initializer_list<QObject*>{
+             f.txtName, f.txtNotes, f.txtTemplate, f.pbxIngredients, f.pbxRecipes, f.pbxTotals})
+        watched->installEventFilter(this);
     // A change typed into the general details marks the list changed, so Done stores it.
     for (QObject* control :
          std::initializer_list<QObject*>{f.txtName, f.cboCategories, f.chkExclude, f.chkSeparate,
@@ -185,14 +207,14 @@ void ShoppingDetails::connectControls()
             [this](int row, int) { recipeSelected(row); });
     connect(f.grdIngredients, &vbalGrid::MouseUp, this, [this](int button, int, int x, int y) {
         if (button == 2)
-            Panels::basMenu::ShowPopupAt(m_form.grdIngredients, services().hostMenu(), x, y,
-                                         QStringLiteral("popShoppingIngredient"));
+            gridRightClicked(m_form.grdIngredients, x, y, QStringLiteral("popShoppingIngredient"));
     });
     connect(f.grdRecipes, &vbalGrid::MouseUp, this, [this](int button, int, int x, int y) {
         if (button == 2)
-            Panels::basMenu::ShowPopupAt(m_form.grdRecipes, services().hostMenu(), x, y,
-                                         QStringLiteral("popShoppingRecipe"));
+            gridRightClicked(m_form.grdRecipes, x, y, QStringLiteral("popShoppingRecipe"));
     });
+    connect(f.grdIngredients, &vbalGrid::HeaderDraw, this, &ShoppingDetails::drawLinesHeader);
+    connect(f.grdIngredients, &vbalGrid::AfterDraw, this, &ShoppingDetails::drawTotalSeparator);
     connect(f.cboCategories, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
     connect(f.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
@@ -284,6 +306,7 @@ void ShoppingDetails::buildTaskPane()
 void ShoppingDetails::disposeContent()
 {
     saveSettings();
+    m_flatCombos.clear();
     m_ingredient.clear();
     m_recipe.clear();
     m_ownIngredient.reset();
@@ -302,8 +325,9 @@ void ShoppingDetails::loadSettings()
     m_customMeasures = shopFlagSetting(readShopSetting(options, QStringLiteral("CustomMeasures")));
     m_overrideInventory =
         shopFlagSetting(readShopSetting(key, QStringLiteral("OverrideInventory")));
-    const qint32 measures =
-        static_cast<qint32>(Vb::Val(readShopSetting(options, QStringLiteral("Measurements"))));
+    // The number the value starts with, half-way numbers to the even one.
+    const qint32 measures = static_cast<qint32>(
+        std::nearbyint(Vb::Val(readShopSetting(options, QStringLiteral("Measurements")))));
     m_measurements = measures != 0 ? measures : 1;
     const auto orDefault = [&key](const char* name, const QString& fallback,
                                   const QStringList& known) {
@@ -460,7 +484,7 @@ void ShoppingDetails::showList(ShoppingList& shown)
         f.cboPrinting->setCurrentIndex(qBound(-1, shown.PrintType(), 3));
     });
     showListStep("lines", [&] { m_lines.fill(shown.Ingredients()); });
-    showListStep("view", [&] { m_lines.updateViewCaption(width()); });
+    showListStep("view", [&] { m_lines.updateViewCaption(viewLineRoom()); });
     showListStep("recipes", [&] { fillRecipes(); });
 }
 
@@ -491,7 +515,7 @@ void ShoppingDetails::startNewList()
     bind(made, true);
     m_form.chrome.lnkTitle->setText(services().text(8028));
     m_lines.fill(nullptr);
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
     fillRecipes();
     if (application) {
         TW3Lib::Options* options = application->Options();
@@ -507,6 +531,7 @@ void ShoppingDetails::startNewList()
 
 // ---- The grids ----------------------------------------------------------------------------------
 
+// The selected line's ingredient, or recipe, and its nutrients for the nutrition pane.
 void ShoppingDetails::ingredientSelected(int row)
 {
     m_ingredient.clear();
@@ -517,6 +542,9 @@ void ShoppingDetails::ingredientSelected(int row)
         m_ownIngredient.reset(application->GetItem(TW3Lib::twItemType::Ingredient, id));
         m_ingredient = m_ownIngredient.get();
     }
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(m_ingredient.data());
+    if (ingredient && !raiseNutrients(ingredient->Nutrients()))
+        return;
     EnableCommands();
 }
 
@@ -532,24 +560,117 @@ void ShoppingDetails::recipeSelected(int row)
         m_ownRecipe.reset(application->GetItem(TW3Lib::twItemType::Recipe, id));
         m_recipe = m_ownRecipe.get();
     }
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_recipe.data());
+    if (recipe && !raiseNutrients(recipe->Nutrients()))
+        return;
     EnableCommands();
 }
 
-// A line the list added or merged shows in its row: the one being edited, else the row of
-// that line (not while combining, when the grid fills anew), else a new row at the end. The
-// row is found by the line's key: two lines of one ingredient without a package share their
-// ingredient and unit, and one would otherwise be drawn over the other.
+// False when the panel went while the host showed them.
+bool ShoppingDetails::raiseNutrients(QObject* nutrients)
+{
+    const Platform::LifeGuard guard(this);
+    emit Help(QStringLiteral("NutritionInfo"), -1, nutrients, kShoppingLibraryName);
+    return guard.alive();
+}
+
+// A line the list added or merged shows in its row: the one being edited, else the first row
+// of the same ingredient and actual unit (not while combining, when the grid fills anew), else
+// a new row at the end. A row that shows another line still on the list is never taken for
+// it: two lines of one ingredient and unit (one changed into the other's) keep a row each.
 void ShoppingDetails::ingredientAdded(TW3Lib::ShoppingListIngredient* line)
 {
-    if (!line)
-        return;
+    Platform::guardCommand("writing an added shopping line", "its row may be partly written", [&] {
+        if (!line)
+            return;
+        int row = m_editRow > 0 ? m_editRow : 0;
+        if (row == 0 && !m_combining)
+            row = rowOfAddedLine(*line);
+        if (row == 0)
+            row = m_form.grdIngredients->AddRow();
+        m_lines.writeRow(row, *line);
+        m_editRow = 0;
+        setIsChanged(true);
+    });
+    EnableCommands();
+}
+
+int ShoppingDetails::rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const
+{
+    ShoppingList* list = shoppingList();
     vbalGrid* grid = m_form.grdIngredients;
-    int row = m_editRow > 0 ? m_editRow : 0;
-    if (row == 0 && !m_combining)
-        row = m_lines.rowOfKey(line->Key());
-    if (row == 0)
-        row = grid->AddRow();
-    m_lines.writeRow(row, *line);
+    for (int row = 1; row <= grid->Rows(); ++row) {
+        if (grid->CellItemData(row, QStringLiteral("Ingredient")) != line.IngredientID() ||
+            grid->CellItemData(row, QStringLiteral("MaxUnitID")) != line.ActualUnitID())
+            continue;
+        const QString shown = m_lines.keyOfRow(row);
+        if (shown == line.Key() || !list || !list->Ingredients()->item(shown))
+            return row;
+    }
+    return 0;
+}
+
+// The row under the pointer becomes the selected one (a click below the last row keeps the
+// selection), then the grid's menu opens there.
+void ShoppingDetails::gridRightClicked(vbalGrid* grid, int x, int y, const QString& menu)
+{
+    int row = 0;
+    int column = 0;
+    grid->CellFromPoint(x, y, row, column);
+    if (row > 0) {
+        if (!grid->CellSelected(row, 1))
+            grid->setSelectedRow(row);
+        if (grid == m_form.grdIngredients)
+            ingredientSelected(row);
+        else
+            recipeSelected(row);
+    } else {
+        EnableCommands();
+    }
+    Panels::basMenu::ShowPopupAt(grid, services().hostMenu(), x, y, menu);
+}
+
+// A frame in the workspace colour round the ingredient grid and its totals strip together, or
+// round the recipe grid.
+void ShoppingDetails::drawGridFrame(QWidget* page)
+{
+    QWidget* grid = page == m_form.pbxIngredients ? static_cast<QWidget*>(m_form.grdIngredients)
+                                                  : m_form.grdRecipes;
+    QRect framed = grid->geometry();
+    if (page == m_form.pbxIngredients)
+        framed.setBottom(m_form.pbxTotals->geometry().bottom());
+    QPainter painter(page);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(framed.adjusted(-1, -1, 0, 0));
+}
+
+void ShoppingDetails::drawLinesHeader(QPainter* painter)
+{
+    if (!painter || !m_icons)
+        return;
+    for (const ShopHeaderPicture& picture : kShopHeaderPictures) {
+        const int position = m_icons->ItemIndex(QLatin1String(picture.key));
+        if (position > 0)
+            m_icons->DrawImage(position, painter, picture.x, picture.y);
+    }
+}
+
+// A line in front of the Total column, while it shows and there are rows.
+void ShoppingDetails::drawTotalSeparator(QPainter* painter)
+{
+    vbalGrid* grid = m_form.grdIngredients;
+    if (!painter || grid->Rows() == 0 || grid->ColumnWidth(QStringLiteral("Total")) <= 0)
+        return;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    if (!grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height))
+        return;
+    painter->save();
+    painter->setPen(grid->translateColour(kShopButtonFace));
+    painter->drawLine(left + 1, top, left + 1, grid->height());
+    painter->restore();
 }
 
 void ShoppingDetails::combineStarted()
@@ -783,7 +904,7 @@ void ShoppingDetails::SortIngredients(const QString& by, const QString& order)
 {
     m_lines.sort(by, order);
     checkViewMenu();
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
 }
 
 void ShoppingDetails::FilterIngredients(const QString& shown)
@@ -791,7 +912,7 @@ void ShoppingDetails::FilterIngredients(const QString& shown)
     m_lines.filter(shown, true);
     m_lines.updateTotals();
     checkViewMenu();
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
     EnableCommands();
 }
 
@@ -799,7 +920,13 @@ void ShoppingDetails::ShowColumns(const QString& shown)
 {
     m_lines.showColumns(shown);
     checkViewMenu();
-    m_lines.updateViewCaption(width());
+    m_lines.updateViewCaption(viewLineRoom());
+}
+
+// The view line sits on the lines page: it may reach the panel's right edge.
+int ShoppingDetails::viewLineRoom() const
+{
+    return width() - m_form.pbxIngredients->x();
 }
 
 void ShoppingDetails::EnableCommands()
@@ -843,8 +970,25 @@ void ShoppingDetails::showEvent(QShowEvent* event)
     if (!guard.yield())
         return;
     emit Help(library().helpFile, kShopIngredientsHelp, nullptr, kShoppingLibraryName);
-    if (guard.alive())
-        m_form.txtName->setFocus();
+    if (!guard.alive())
+        return;
+    Platform::guardLoadStep("the flat look of the lists", "they keep their own look",
+                            [this] { renewFlatCombos(); });
+    m_form.txtName->setFocus();
+}
+
+// Made anew at every show while the options ask for flat lists.
+void ShoppingDetails::renewFlatCombos()
+{
+    m_flatCombos.clear();
+    TW3Lib::Application* application = library().application();
+    if (!application || !application->Options()->PerformanceFlatCombos())
+        return;
+    for (QComboBox* combo : {m_form.cboPrinting, static_cast<QComboBox*>(m_form.cboCategories)}) {
+        auto look = std::make_unique<kvcmctl1::FlatControl>();
+        look->Attach(combo, false, false, QString(), QString());
+        m_flatCombos.push_back(std::move(look));
+    }
 }
 
 void ShoppingDetails::hideEvent(QHideEvent* event)
@@ -861,14 +1005,33 @@ QWidget* ShoppingDetails::firstControl() const
 
 bool ShoppingDetails::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_form.grdIngredients && event->type() == QEvent::KeyPress &&
+    if ((watched == m_form.grdIngredients || watched == m_form.grdRecipes) &&
+        event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == kShopDeleteKey) {
-        RemoveLines();
+        if (watched == m_form.grdIngredients)
+            RemoveLines();
+        else
+            RemoveRecipes();
         return true;
     }
     if (watched == m_form.cboCategories &&
         categoryBoxLeft(event, m_form.cboCategories, [this] { return validateCategory(); }))
         return true;
+    if (event->type() == QEvent::FocusIn &&
+        (watched == m_form.txtName || watched == m_form.txtNotes ||
+         watched == m_form.txtTemplate)) {
+        // After the click that gave the focus has placed the cursor.
+        QPointer<QObject> box(watched);
+        QTimer::singleShot(0, this, [box] {
+            if (box)
+                Panels::basPanels::SelectText(box);
+        });
+    }
+    if (event->type() == QEvent::Paint &&
+        (watched == m_form.pbxIngredients || watched == m_form.pbxRecipes))
+        drawGridFrame(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Paint && watched == m_form.pbxTotals)
+        ShoppingGridRows::paintTotalsStrip(m_form.pbxTotals);
     return DetailsPanel::eventFilter(watched, event);
 }
 
@@ -880,17 +1043,20 @@ void ShoppingDetails::Resize()
     m_lines.showColumns(m_lines.shownColumns());
 }
 
-// The recipe's name takes half the grid, its category three tenths, the figures the rest.
+// A sixth of the grid is the unit: the recipe and its category take two each, the figures one,
+// the servings less the room the scroll bar takes.
 void ShoppingDetails::layOutRecipeColumns()
 {
     vbalGrid* grid = m_form.grdRecipes;
     if (grid->ColumnCount() < 4)
         return;
-    const int w = grid->width() - 4;
-    grid->setColumnWidth(QStringLiteral("Recipe"), w / 2);
-    grid->setColumnWidth(QStringLiteral("Category"), w * 3 / 10);
-    grid->setColumnWidth(QStringLiteral("Qty"), w / 10);
-    grid->setColumnWidth(QStringLiteral("Servings"), w / 10);
+    const int w = static_cast<int>(std::nearbyint(grid->width() / 6.0));
+    grid->setRedraw(false);
+    grid->setColumnWidth(QStringLiteral("Recipe"), 2 * w);
+    grid->setColumnWidth(QStringLiteral("Category"), 2 * w);
+    grid->setColumnWidth(QStringLiteral("Qty"), w);
+    grid->setColumnWidth(QStringLiteral("Servings"), qMax(0, w - 18));
+    grid->setRedraw(true);
 }
 
 void ShoppingDetails::resizeEvent(QResizeEvent* event)
@@ -900,7 +1066,7 @@ void ShoppingDetails::resizeEvent(QResizeEvent* event)
     if (PanelCreated()) {
         layOutRecipeColumns();
         m_lines.showColumns(m_lines.shownColumns());
-        m_lines.updateViewCaption(width());
+        m_lines.updateViewCaption(viewLineRoom());
     }
 }
 

@@ -8,8 +8,13 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ExplorerBarItem;
+namespace kvcmctl1 {
+class FlatControl;
+}
+class QPainter;
 class vbalGrid;
 class vbalImageList;
 namespace TW3Lib {
@@ -151,6 +156,7 @@ private:
     void loadSettings();
     void saveSettings();
     void checkViewMenu();
+    int viewLineRoom() const;
 
     bool removeChosenRows(vbalGrid* grid, const QString& nameColumn, qint32 manyQuestion,
                           const std::function<void(int)>& remove);
@@ -171,6 +177,14 @@ private:
     void addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool sortRecipes);
     void writeRecipeRow(int row, TW3Lib::ShoppingListRecipe& line, TW3Lib::Recipe* recipe);
     static TW3Lib::IngredientMeasure* defaultMeasure(TW3Lib::Ingredient& ingredient);
+    // The row an added or merged line is written into, 0 for a new one.
+    int rowOfAddedLine(TW3Lib::ShoppingListIngredient& line) const;
+    void gridRightClicked(vbalGrid* grid, int x, int y, const QString& menu);
+    bool raiseNutrients(QObject* nutrients);
+    void renewFlatCombos();
+    void drawGridFrame(QWidget* page);
+    void drawLinesHeader(QPainter* painter);
+    void drawTotalSeparator(QPainter* painter);
     void combineStarted();
     void combineEnded(qint32 status);
     void askPrintType(qint32* typeToPrint, bool* saveIngredients, bool* cancel);
@@ -184,6 +198,7 @@ private:
     ShoppingDetailsForm m_form;
     ShoppingLinesGrid m_lines;
     vbalImageList* m_icons = nullptr;
+    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<QObject> m_ingredient;
     QPointer<QObject> m_recipe;
     std::unique_ptr<QObject> m_ownIngredient;

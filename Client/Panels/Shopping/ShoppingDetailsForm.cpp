@@ -65,9 +65,13 @@ void ShoppingDetailsForm::buildIngredients(QWidget* panel)
     Panels::basPanels::ApplyLineGridLook(grdIngredients, kShopRowHeight);
     grdIngredients->setMultiSelect(true);
     grdIngredients->setRowMode(true);
+    grdIngredients->setBorderStyle(0); // the page frames the grid and its totals together
     pbxTotals = place<QWidget>(pbxIngredients, "pbxTotals", QRect(0, 445, 470, kShopTotalsHeight));
     lblTotal = place<QLabel>(pbxTotals, "lblTotal", QRect(0, 3, 466, 15));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = lblTotal->font();
+    bold.setBold(true);
+    lblTotal->setFont(bold);
     cmdAdd = shopButton(pbxIngredients, "cmdAdd", 0, 11022);
     cmdEdit = shopButton(pbxIngredients, "cmdEdit", 1, 11023);
     cmdRemove = shopButton(pbxIngredients, "cmdRemove", 2, 7011);
@@ -82,6 +86,7 @@ void ShoppingDetailsForm::buildRecipes(QWidget* panel)
     pbxRecipes->hide();
     grdRecipes = place<vbalGrid>(pbxRecipes, "grdRecipes", QRect(0, 20, 470, 450));
     Panels::basPanels::ApplyLineGridLook(grdRecipes, kShopRowHeight);
+    grdRecipes->setBorderStyle(0); // the page draws its frame
     grdRecipes->setMultiSelect(true);
     grdRecipes->setRowMode(true);
     cmdRecipeAdd = shopButton(pbxRecipes, "cmdRecipeAdd", 0, 11022);
@@ -147,10 +152,11 @@ void ShoppingDetailsForm::arrange(int width, int height)
     const int gridWidth = qMax(100, buttonLeft - 10);
     lnkView->resize(gridWidth, lnkView->height());
     const int linesHeight = qMax(50, paneHeight - 20 - kShopTotalsHeight - 5);
-    grdIngredients->setGeometry(0, 20, gridWidth, linesHeight);
-    pbxTotals->setGeometry(0, 20 + linesHeight + 3, gridWidth, kShopTotalsHeight);
-    lblTotal->setGeometry(0, 3, gridWidth - 4, 15);
-    grdRecipes->setGeometry(0, 20, gridWidth, qMax(50, paneHeight - 25));
+    // One pixel in from the page's edge, for the frame the page draws round the grids.
+    grdIngredients->setGeometry(1, 21, gridWidth - 1, linesHeight - 1);
+    pbxTotals->setGeometry(1, 20 + linesHeight, gridWidth - 1, kShopTotalsHeight);
+    lblTotal->setGeometry(0, 3, gridWidth - 21, 15);
+    grdRecipes->setGeometry(1, 21, gridWidth - 1, qMax(50, paneHeight - 26));
 
     const int rightButtonLeft = paneWidth - cmdRemoveCategory->width() - 10;
     cmdRemoveCategory->move(rightButtonLeft, cmdRemoveCategory->y());

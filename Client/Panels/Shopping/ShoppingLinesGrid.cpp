@@ -3,15 +3,11 @@
 #include "ShoppingGridRows.h"
 
 #include <Aisle.h>
-#include <Conversion.h>
 #include <GridSortObject.h>
 #include <Helper.h>
 #include <Hyperlink.h>
-#include <Ingredient.h>
 #include <ShoppingListIngredient.h>
 #include <ShoppingListIngredients.h>
-#include <Supplier.h>
-#include <Swallowed.h>
 #include <Variant.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
@@ -23,8 +19,6 @@
 namespace {
 
 constexpr int kLinesIconWidth = 19;
-constexpr int kLinesTextFlags = 0x8024;
-constexpr int kLinesNumberFlags = 0x8026;
 constexpr qint32 kLinesRed = 0xFF;
 
 struct LinesColumn
@@ -34,6 +28,7 @@ struct LinesColumn
     bool visible;
     int sortType;
     const char* format;
+    const char* hiddenHeader = ""; // the header of a hidden column that carries one
 };
 
 constexpr LinesColumn kLinesColumns[] = {
@@ -49,19 +44,16 @@ constexpr LinesColumn kLinesColumns[] = {
     {"Total", 1020, true, GridSortObject::SortNumeric, "Currency"},
     {"Qty", 0, false, GridSortObject::SortText, ""},
     {"UnitID", 0, false, GridSortObject::SortText, ""},
-    {"RunWeight", 0, false, GridSortObject::SortText, ""},
-    {"RunQty", 0, false, GridSortObject::SortText, ""},
-    {"MaxWeight", 0, false, GridSortObject::SortText, ""},
-    {"MaxQty", 0, false, GridSortObject::SortText, ""},
-    {"MaxUnitID", 0, false, GridSortObject::SortText, ""},
-    {"Key", 0, false, GridSortObject::SortText, ""},
+    {"RunQty", 0, false, GridSortObject::SortText, "", "RunWeight"},
+    {"MaxQty", 0, false, GridSortObject::SortText, "", "MaxWeight"},
+    {"MaxUnitID", 0, false, GridSortObject::SortText, "", "MaxUnitID"},
+    {"Key", 0, false, GridSortObject::SortText, "", "Key"},
 };
 
-// Each step of writing a row goes on after a failure: a line without a supplier leaves its
-// supplier cells empty and the others are written.
-void writeLinesStep(const char* what, const std::function<void()>& step)
+// Half-way widths round to the even pixel.
+int linesHalfEven(double value)
 {
-    Platform::guardLoadStep(what, "the row's other cells are written", step);
+    return static_cast<int>(std::nearbyint(value));
 }
 
 } // namespace
@@ -79,11 +71,6 @@ int ShoppingLinesGrid::column(const char* key) const
     return m_grid->ColumnIndex(QLatin1String(key));
 }
 
-int ShoppingLinesGrid::icon(const char* key) const
-{
-    return m_icons ? m_icons->ItemIndex(QLatin1String(key)) - 1 : -1;
-}
-
 void ShoppingLinesGrid::addColumns(Resource::Helper* helper, vbalImageList* icons)
 {
     m_icons = icons;
@@ -93,8 +80,10 @@ void ShoppingLinesGrid::addColumns(Resource::Helper* helper, vbalImageList* icon
         m_grid->setImageList(icons);
     for (const LinesColumn& c : kLinesColumns) {
         const bool iconColumn = c.sortType == GridSortObject::SortIcon;
-        m_grid->AddColumn(QLatin1String(c.key),
-                          c.header && helper ? helper->Translate(c.header) : QString(), 0, -1,
+        const QString header =
+            c.header && helper ? helper->Translate(c.header) : QLatin1String(c.hiddenHeader);
+        const int headerAlign = c.sortType == GridSortObject::SortNumeric ? 1 : 0; // right
+        m_grid->AddColumn(QLatin1String(c.key), header, headerAlign, -1,
                           iconColumn ? kLinesIconWidth : -1, c.visible, iconColumn, QString(), true,
                           QLatin1String(c.format), false, c.sortType);
     }
@@ -114,12 +103,6 @@ void ShoppingLinesGrid::fill(TW3Lib::ShoppingListIngredients* lines)
     m_grid->setRedraw(true);
 }
 
-void ShoppingLinesGrid::mark(int row, const char* key, bool on)
-{
-    m_grid->setCellItemData(row, QLatin1String(key), on ? 1 : 0);
-    m_grid->setCellIcon(row, QLatin1String(key), on ? icon(key) : -1);
-}
-
 bool ShoppingLinesGrid::marked(int row, const char* key) const
 {
     return m_grid->CellItemData(row, QLatin1String(key)) != 0;
@@ -129,44 +112,18 @@ void ShoppingLinesGrid::writeRow(int row, TW3Lib::ShoppingListIngredient& line)
 {
     if (row < 1 || row > m_grid->Rows())
         return;
-    TW3Lib::Ingredient* ingredient = nullptr;
-    writeLinesStep("the line's ingredient", [&] {
-        ingredient = line.Ingredient();
-        mark(row, "Flag", !line.IsValid());
-        mark(row, "Inventory",
-             !(ingredient && ingredient->ReorderUnit() && ingredient->ReorderUnit()->ID() > 0));
-        mark(row, "Perish", ingredient && ingredient->IsPerishable());
-        m_grid->setCellText(row, column("Ingredient"), ingredient ? ingredient->Name() : QString());
-        m_grid->setCellItemData(row, column("Ingredient"), ingredient ? ingredient->ID() : 0);
-    });
-    writeLinesStep("the line's supplier", [&] {
-        TW3Lib::Supplier* supplier = line.Supplier();
-        m_grid->setCellText(row, column("Supplier"), supplier ? supplier->Name() : QString());
-        m_grid->setCellItemData(row, column("Supplier"), supplier ? supplier->ID() : 0);
-    });
-    writeLinesStep("the line's aisle", [&] {
+    ShoppingGridRows::writeLineCells(*m_grid, row, line, m_icons);
+    ShoppingGridRows::writeRowStep("the line's aisle", [&] {
         TW3Lib::Aisle* aisle = line.Aisle();
         m_grid->setCellText(row, column("Aisle"), aisle ? aisle->Name() : QString());
         m_grid->setCellItemData(row, column("Aisle"), aisle ? aisle->ID() : 0);
+        m_grid->setCellTextAlign(row, column("Aisle"), ShoppingGridRows::kTextFlags);
     });
-    writeLinesStep("the line's amounts", [&] {
-        m_grid->setCellText(row, column("Coupon"), line.Coupon());
-        m_grid->setCellText(row, column("Capacity"), line.Capacity());
+    // A line without a cost shows its cost and total in red.
+    ShoppingGridRows::writeRowStep("the line's colours", [&] {
         const qint32 colour = line.Cost() == 0 ? kLinesRed : 0;
-        for (const char* key : {"Cost", "Total"}) {
-            m_grid->setCellText(row, column(key), key[0] == 'C' ? line.Cost() : line.Total());
-            m_grid->setCellTextAlign(row, column(key), kLinesNumberFlags);
+        for (const char* key : {"Cost", "Total"})
             m_grid->setCellForeColor(row, column(key), colour);
-        }
-        for (const char* key : {"Ingredient", "Supplier", "Aisle", "Coupon", "Capacity"})
-            m_grid->setCellTextAlign(row, column(key), kLinesTextFlags);
-        m_grid->setCellText(row, column("Qty"), line.Quantity());
-        m_grid->setCellItemData(row, column("UnitID"), line.UnitID());
-        m_grid->setCellText(row, column("RunQty"), line.ActualQuantity());
-        m_grid->setCellText(row, column("MaxQty"), line.Weight());
-        m_grid->setCellText(row, column("MaxUnitID"), line.ActualUnitID());
-        m_grid->setCellItemData(row, column("MaxUnitID"), line.ActualUnitID());
-        m_grid->setCellText(row, column("Key"), line.Key());
     });
 }
 
@@ -195,15 +152,6 @@ bool ShoppingLinesGrid::isPerishableRow(int row) const
     return row >= 1 && row <= m_grid->Rows() && marked(row, "Perish");
 }
 
-void ShoppingLinesGrid::setView(const QString& sortBy, const QString& sortOrder,
-                                const QString& filter, const QString& show)
-{
-    m_sortBy = sortBy;
-    m_sortOrder = sortOrder;
-    m_filter = filter;
-    m_show = show;
-}
-
 void ShoppingLinesGrid::sort(const QString& by, const QString& order)
 {
     if (!ShoppingGridRows::sortByColumn(*m_grid, by, order))
@@ -228,7 +176,7 @@ void ShoppingLinesGrid::showColumns(const QString& shown)
     m_show = shown;
     if (m_grid->ColumnCount() == 0)
         return;
-    const int w = static_cast<int>(std::lround((m_grid->width() - 33) / 7.0));
+    const int w = linesHalfEven((m_grid->width() - 33) / 7.0);
     struct Widths
     {
         const char* show;
@@ -262,8 +210,8 @@ void ShoppingLinesGrid::updateTotals()
 }
 
 // "Showing <filter>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end
-// with "..." where the line would reach beyond the panel.
-void ShoppingLinesGrid::updateViewCaption(int panelWidth)
+// with "..." where the line would reach beyond the panel's edge.
+void ShoppingLinesGrid::updateViewCaption(int room)
 {
     if (m_filter.trimmed().isEmpty())
         m_filter = QStringLiteral("All");
@@ -279,8 +227,7 @@ void ShoppingLinesGrid::updateViewCaption(int panelWidth)
     if (text.trimmed().isEmpty())
         text = m_text(11009);
     text.remove(QLatin1Char('&'));
-    const int overflow =
-        m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - panelWidth;
+    const int overflow = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - room;
     if (overflow > 0) {
         const int cut = static_cast<int>(std::lround(overflow / 3.5));
         text = text.left(qMax(0, text.size() - cut)) + QStringLiteral("...");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShoppingGridRows.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,7 +24,7 @@ class ShoppingListIngredients;
 // one column, the filter by those marks, the four column sets, the total of the visible rows
 // and the view line that names them. The marks are kept as the icon cells' item data, so that
 // the filters work also where a mark's picture is missing.
-class ShoppingLinesGrid
+class ShoppingLinesGrid : public ShoppingGridRows::GridView
 {
 public:
     // `menuCaption` answers the caption of a host menu entry by key, empty when there is none;
@@ -49,19 +51,11 @@ public:
     // "Details", "Ingredients", "Costs" or "Supplier"; another name keeps the widths.
     void showColumns(const QString& shown);
     void updateTotals();
-    void updateViewCaption(int panelWidth);
-
-    const QString& sortBy() const { return m_sortBy; }
-    const QString& sortOrder() const { return m_sortOrder; }
-    const QString& filterName() const { return m_filter; }
-    const QString& shownColumns() const { return m_show; }
-    void setView(const QString& sortBy, const QString& sortOrder, const QString& filter,
-                 const QString& show);
+    // `room`: the right edge, in the view line's parent's coordinates, that the line is cut at.
+    void updateViewCaption(int room);
 
 private:
     int column(const char* key) const;
-    int icon(const char* key) const;
-    void mark(int row, const char* key, bool on);
     bool marked(int row, const char* key) const;
 
     vbalGrid* m_grid;
@@ -70,8 +64,4 @@ private:
     std::function<QString(const QString&)> m_caption;
     std::function<QString(qint32)> m_text;
     vbalImageList* m_icons = nullptr;
-    QString m_sortBy = QStringLiteral("Ingredient");
-    QString m_sortOrder = QStringLiteral("Asc");
-    QString m_filter = QStringLiteral("All");
-    QString m_show = QStringLiteral("Details");
 };

@@ -127,10 +127,6 @@ ShoppingReconcile::ShoppingReconcile(QWidget* parent)
     bold.setBold(true);
     m_lblTotal->setFont(bold);
     m_lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pbxTotals->setAutoFillBackground(true);
-    QPalette grey = m_pbxTotals->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    m_pbxTotals->setPalette(grey);
     vbalGrid* grid = m_grdIngredients;
     Panels::basPanels::ApplyLineGridLook(grid, 17);
     grid->setRowMode(true);
@@ -258,6 +254,8 @@ void ShoppingReconcile::watchKeys()
 
 bool ShoppingReconcile::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pbxTotals && event->type() == QEvent::Paint)
+        ShoppingGridRows::paintTotalsStrip(m_pbxTotals);
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return PanelControl::eventFilter(watched, event);
@@ -297,8 +295,9 @@ void ShoppingReconcile::loadSettings()
     const QString options = library().optionsKey();
     const QString custom = readReconcileSetting(options, QStringLiteral("CustomMeasures"));
     m_customMeasures = custom.trimmed().isEmpty() || Vb::Val(custom) != 0;
+    // The number the value starts with, half-way numbers to the even one.
     const qint32 measures = static_cast<qint32>(
-        std::lround(Vb::Val(readReconcileSetting(options, QStringLiteral("Measurements")))));
+        std::nearbyint(Vb::Val(readReconcileSetting(options, QStringLiteral("Measurements")))));
     m_measureSystem = measures != 0 ? measures : 1;
     m_chkForm->setChecked(Vb::Val(readReconcileSetting(key, QStringLiteral("ShowForm"))) != 0);
     const auto orDefault = [&key](const char* name, const QString& fallback) {
@@ -389,8 +388,10 @@ void ShoppingReconcile::Refresh(Parameters* parameters)
                 common ? common->Items()->Item(QStringLiteral("itmDelete")) : nullptr)
             remove->setEnabled(m_list && m_list->ID() > 0);
     });
+    // No row is chosen after a refresh: the line commands start disabled.
     m_line.clear();
     reconcileStep("commands", [this] { UpdateCommands(); });
+    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
 }
 
 // Every line anew; a line booked for the list's current occurrence shows booked.

@@ -2,14 +2,10 @@
 
 #include "ShoppingGridRows.h"
 
-#include <Conversion.h>
 #include <GridSortObject.h>
 #include <Helper.h>
 #include <Hyperlink.h>
-#include <Ingredient.h>
 #include <ShoppingListIngredient.h>
-#include <Supplier.h>
-#include <Swallowed.h>
 #include <Variant.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
@@ -22,10 +18,8 @@ namespace {
 
 constexpr int kRecMarkerWidth = 19;
 constexpr int kRecTickWidth = 20;
-constexpr int kRecTextFlags = 32804;
-constexpr int kRecNumberFlags = 32806;
-constexpr int kRecSingleFlags = 262176;
 constexpr qint32 kRecRed = 0xFF;
+constexpr int kRecHeaderRight = 1;
 constexpr qint32 kRecAppWorkspace = static_cast<qint32>(0x8000000C);
 constexpr qint32 kRecButtonText = static_cast<qint32>(0x80000012);
 constexpr int kRecFirstText = 5; // "Ingredient": the first column with the row's look
@@ -65,13 +59,6 @@ constexpr RecColumn kRecColumns[] = {
 constexpr const char* kRecMarkKeys[] = {"checkboxhdr", "checkboxoff", "checkboxon",     "flag",
                                         "exclamation", "perishable",  "exclamationtri", "checkoff"};
 
-// Each step of writing a row goes on after a failure: a line without a supplier leaves its
-// supplier cells empty and the others are written.
-void writeReconcileStep(const char* what, const std::function<void()>& step)
-{
-    Platform::guardLoadStep(what, "the row's other cells are written", step);
-}
-
 int halfEven(double value)
 {
     return static_cast<int>(std::nearbyint(value));
@@ -91,11 +78,6 @@ int ShoppingReconcileLines::column(const char* key) const
     return m_grid->ColumnIndex(QLatin1String(key));
 }
 
-int ShoppingReconcileLines::icon(const char* key) const
-{
-    return m_icons ? m_icons->ItemIndex(QLatin1String(key)) - 1 : -1;
-}
-
 void ShoppingReconcileLines::addColumns(Resource::Helper* helper, vbalImageList* icons)
 {
     m_icons = icons;
@@ -111,15 +93,10 @@ void ShoppingReconcileLines::addColumns(Resource::Helper* helper, vbalImageList*
                           c.width, c.visible, picture, QString(), true, QLatin1String(c.format),
                           false, c.sortType);
     }
-    m_grid->setColumnAlign(column("Cost"), kRecNumberFlags);
-    m_grid->setColumnAlign(column("Total"), kRecNumberFlags);
+    // The amounts' headers stand right, over their figures.
+    m_grid->setColumnAlign(column("Cost"), kRecHeaderRight);
+    m_grid->setColumnAlign(column("Total"), kRecHeaderRight);
     m_grid->setRedraw(true);
-}
-
-void ShoppingReconcileLines::marker(int row, const char* key, bool on)
-{
-    m_grid->setCellItemData(row, QLatin1String(key), on ? 1 : 0);
-    m_grid->setCellIcon(row, QLatin1String(key), on ? icon(key) : -1);
 }
 
 void ShoppingReconcileLines::fillRow(int row, TW3Lib::ShoppingListIngredient& line,
@@ -127,41 +104,12 @@ void ShoppingReconcileLines::fillRow(int row, TW3Lib::ShoppingListIngredient& li
 {
     if (row < 1 || row > m_grid->Rows())
         return;
-    bool valid = false;
-    writeReconcileStep("the line's marks", [&] {
-        valid = line.IsValid();
-        TW3Lib::Ingredient* ingredient = line.Ingredient();
-        marker(row, "Flag", !valid);
-        marker(row, "Inventory",
-               !(ingredient && ingredient->ReorderUnit() && ingredient->ReorderUnit()->ID() > 0));
-        marker(row, "Perish", ingredient && ingredient->IsPerishable());
-        m_grid->setCellText(row, column("Ingredient"), ingredient ? ingredient->Name() : QString());
-        m_grid->setCellItemData(row, column("Ingredient"), ingredient ? ingredient->ID() : 0);
-    });
-    writeReconcileStep("the line's supplier", [&] {
-        TW3Lib::Supplier* supplier = line.Supplier();
-        m_grid->setCellText(row, column("Supplier"), supplier ? supplier->Name() : QString());
-        m_grid->setCellItemData(row, column("Supplier"), supplier ? supplier->ID() : 0);
-    });
-    writeReconcileStep("the line's amounts", [&] {
+    const bool valid = ShoppingGridRows::writeLineCells(*m_grid, row, line, m_icons);
+    ShoppingGridRows::writeRowStep("the line's purchase date", [&] {
         m_grid->setCellText(row, column("Purchased"), purchased);
-        m_grid->setCellText(row, column("Coupon"), line.Coupon());
-        m_grid->setCellText(row, column("Capacity"), line.Capacity());
-        m_grid->setCellText(row, column("Cost"), line.Cost());
-        m_grid->setCellText(row, column("Total"), line.Total());
-        for (const char* key : {"Ingredient", "Supplier", "Purchased", "Coupon", "Capacity"})
-            m_grid->setCellTextAlign(row, column(key), kRecTextFlags);
-        for (const char* key : {"Cost", "Total"})
-            m_grid->setCellTextAlign(row, column(key), kRecNumberFlags);
-        m_grid->setCellText(row, column("Qty"), line.Quantity());
-        m_grid->setCellItemData(row, column("UnitID"), line.UnitID());
-        m_grid->setCellText(row, column("RunQty"), line.ActualQuantity());
-        m_grid->setCellText(row, column("MaxQty"), line.Weight());
-        m_grid->setCellText(row, column("MaxUnitID"), line.ActualUnitID());
-        m_grid->setCellItemData(row, column("MaxUnitID"), line.ActualUnitID());
-        m_grid->setCellText(row, column("Key"), line.Key());
+        m_grid->setCellTextAlign(row, column("Purchased"), ShoppingGridRows::kTextFlags);
     });
-    writeReconcileStep("the line's mark", [&] {
+    ShoppingGridRows::writeRowStep("the line's mark", [&] {
         const bool bookable = valid && line.Cost() > 0;
         setMark(row, !bookable ? Unbookable : booked ? Booked : Ticked);
         if (!bookable)
@@ -180,8 +128,9 @@ void ShoppingReconcileLines::setMark(int row, int mark)
 {
     if (row < 1 || row > m_grid->Rows() || mark < 0 || mark > Booked)
         return;
-    m_grid->CellDetails(row, QStringLiteral("Checkbox"), QVariant(), kRecSingleFlags,
-                        icon(kRecMarkKeys[mark]), -1, -1, nullptr, 0, -1, mark);
+    m_grid->CellDetails(
+        row, QStringLiteral("Checkbox"), QVariant(), ShoppingGridRows::kPictureFlags,
+        ShoppingGridRows::pictureOf(m_icons, kRecMarkKeys[mark]), -1, -1, nullptr, 0, -1, mark);
     if (mark == Ticked)
         paintRow(row, true, kRecAppWorkspace);
     else if (mark == Unticked)
@@ -215,15 +164,6 @@ QDateTime ShoppingReconcileLines::purchasedOf(int row) const
 qint32 ShoppingReconcileLines::supplierOfRow(int row) const
 {
     return row >= 1 && row <= m_grid->Rows() ? m_grid->CellItemData(row, column("Supplier")) : 0;
-}
-
-void ShoppingReconcileLines::setView(const QString& sortBy, const QString& sortOrder,
-                                     const QString& filter, const QString& show)
-{
-    m_sortBy = sortBy;
-    m_sortOrder = sortOrder;
-    m_filter = filter;
-    m_show = show;
 }
 
 // Booked rows stay in view only while the menu's "reconciled" entry is checked.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShoppingGridRows.h"
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -22,7 +24,7 @@ class ShoppingListIngredient;
 // and item data of the tick cell), the marks of an invalid line, of an ingredient without a
 // reorder unit and of a perishable one, the row views, the sort, the four column sets, the
 // total of the shown rows and the view line that names them.
-class ShoppingReconcileLines
+class ShoppingReconcileLines : public ShoppingGridRows::GridView
 {
 public:
     // The reconcile marks of the tick cell; the others are pictures of the marker columns.
@@ -59,17 +61,8 @@ public:
     bool hasTicked() const;
     void updateTotal();
 
-    const QString& sortBy() const { return m_sortBy; }
-    const QString& sortOrder() const { return m_sortOrder; }
-    const QString& filterName() const { return m_filter; }
-    const QString& shownColumns() const { return m_show; }
-    void setView(const QString& sortBy, const QString& sortOrder, const QString& filter,
-                 const QString& show);
-
 private:
     int column(const char* key) const;
-    int icon(const char* key) const;
-    void marker(int row, const char* key, bool on);
     void paintRow(int row, bool struck, qint32 colour);
 
     vbalGrid* m_grid;
@@ -78,8 +71,4 @@ private:
     QWidget* m_rightNeighbour;
     Hooks m_hooks;
     vbalImageList* m_icons = nullptr;
-    QString m_sortBy = QStringLiteral("Ingredient");
-    QString m_sortOrder = QStringLiteral("Asc");
-    QString m_filter = QStringLiteral("All");
-    QString m_show = QStringLiteral("Details");
 };

@@ -12,6 +12,7 @@
 #include <ShoppingListRecipes.h>
 #include <TypeAheadCombo.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -370,6 +371,18 @@ TEST_F(ShoppingDetailsTest, RecipesShowAndTheLineRecipesAreThoseUsingItsIngredie
     EXPECT_EQ(editor->shoppingList()->Recipes()->Count(), 1);
     EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2) << "the recipe's lines stay";
     TestSupport::savePicture(*editor, QStringLiteral("shopping_details_recipes.png"));
+
+    // Delete in the recipe grid asks about the chosen recipe, and removes only it.
+    recipes->setSelectedRow(1);
+    Q_EMIT recipes->SelectionChange(1, 1);
+    messages.clear();
+    QTest::keyClick(recipes, Qt::Key_Delete);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.contains(QStringLiteral("\"Bread\"")))
+        << messages.messages().first().text.toStdString();
+    EXPECT_EQ(recipes->Rows(), 0);
+    EXPECT_EQ(lines->Rows(), 2);
+    EXPECT_EQ(editor->shoppingList()->Ingredients()->Count(), 2);
 }
 
 // Favourite ingredients added from outside the panel become lines shown once the adding ends.
@@ -388,4 +401,330 @@ TEST_F(ShoppingDetailsTest, FavouriteIngredientsAddedFromOutsideBecomeLines)
     EXPECT_TRUE(editor->hasChanged());
     ASSERT_GE(status.count(), 2);
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Favourite ingredients added."));
+}
+
+// The ingredient grid holds its sixteen columns, the hidden ones naming their figures; the
+// recipe grid shares its width by sixths (2, 2, 1 and 1 less the scroll bar's 18), a half
+// sixth rounding to the even pixel.
+TEST_F(ShoppingDetailsTest, TheGridsHoldTheirColumnsAndTheRecipesShareTheWidthBySixths)
+{
+    m_host.show();
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    vbalGrid* lines = editor->form().grdIngredients;
+    ASSERT_EQ(lines->ColumnCount(), 16);
+    QStringList hidden;
+    for (int column = 11; column <= 16; ++column)
+        hidden << lines->ColumnKey(column) + QLatin1Char('=') + lines->ColumnHeader(column);
+    EXPECT_EQ(hidden.join(QLatin1Char(' ')),
+              QStringLiteral("Qty= UnitID= RunQty=RunWeight MaxQty=MaxWeight "
+                             "MaxUnitID=MaxUnitID Key=Key"));
+
+    struct RecipeWidths
+    {
+        int grid;
+        QList<int> columns;
+    };
+    const RecipeWidths cases[] = {
+        {300, {100, 100, 50, 32}},
+        {303, {100, 100, 50, 32}},
+        {309, {104, 104, 52, 34}},
+    };
+    vbalGrid* recipes = editor->form().grdRecipes;
+    const int besideGrid = editor->width() - recipes->width();
+    for (const RecipeWidths& each : cases) {
+        editor->resize(each.grid + besideGrid, editor->height());
+        ASSERT_EQ(recipes->width(), each.grid);
+        QList<int> widths;
+        for (const char* key : {"Recipe", "Category", "Qty", "Servings"})
+            widths << recipes->ColumnWidth(QLatin1String(key));
+        EXPECT_EQ(widths, each.columns) << each.grid;
+    }
+}
+
+// A line the list reports as added goes into the row of its ingredient and actual unit, is
+// merged there, takes a row of its own in another unit, and never takes the row of another
+// line of the same ingredient and unit, though that row stands higher.
+TEST_F(ShoppingDetailsTest, AnAddedLineIsWrittenIntoTheRowOfItsIngredientAndActualUnit)
+{
+    const qint32 crate =
+        insert(QStringLiteral("INSERT INTO units (name, abbr, plural, \"type\", "
+                              "convert_yn) VALUES ('crate', 'cr', 'crates', 1, 0)"),
+               QStringLiteral("units"));
+    auto stored =
+        storedList(QStringLiteral("Dairy"), {QStringLiteral("Milk"), QStringLiteral("Eggs")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    TW3Lib::ShoppingList* list = editor->shoppingList();
+    TW3Lib::ShoppingListIngredients* collection = list->Ingredients();
+    vbalGrid* grid = editor->form().grdIngredients;
+    const auto capacityOf = [&](const QString& key) {
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            if (editor->lines().keyOfRow(row) == key)
+                return grid->CellText(row, QStringLiteral("Capacity")).toString();
+        }
+        return QString();
+    };
+    std::unique_ptr<TW3Lib::Ingredient> milk(
+        qobject_cast<TW3Lib::Ingredient*>(application().GetItem(
+            TW3Lib::twItemType::Ingredient, collection->item(1)->IngredientID())));
+    const QString milkKey = collection->item(1)->Key();
+
+    emit list->IngredientAdded(nullptr);
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_FALSE(editor->changeMarked()) << "nothing reported changes nothing";
+
+    collection->Add(milk.get(), 2, 2, unit);
+    ASSERT_EQ(grid->Rows(), 2) << "merged into the milk line's row";
+    EXPECT_TRUE(editor->changeMarked());
+    EXPECT_EQ(capacityOf(milkKey), collection->item(milkKey)->Capacity());
+    EXPECT_TRUE(capacityOf(milkKey).startsWith(QLatin1Char('3')))
+        << capacityOf(milkKey).toStdString();
+
+    collection->Add(milk.get(), 2, 1, crate);
+    ASSERT_EQ(grid->Rows(), 3) << "another unit is a line and a row of its own";
+
+    // The eggs line changed into milk in bags, as an edit does, and shown cheapest first:
+    // two rows of milk in bags, the changed one on top.
+    QString eggsKey = collection->item(2)->Key();
+    collection->Add(milk.get(), 0.5, 1, unit, nullptr, nullptr, QVariant(), 0, 0, false, true,
+                    &eggsKey);
+    Parameters again;
+    again.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list));
+    editor->Refresh(&again);
+    editor->SortIngredients(QStringLiteral("Cost"), QStringLiteral("Asc"));
+    ASSERT_EQ(grid->Rows(), 3);
+    ASSERT_EQ(editor->lines().keyOfRow(1), eggsKey);
+    const QString changedCapacity = capacityOf(eggsKey);
+    collection->Add(milk.get(), 2, 1, unit);
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(capacityOf(eggsKey), changedCapacity) << "the row on top shows its own line still";
+    EXPECT_EQ(capacityOf(milkKey), collection->item(milkKey)->Capacity());
+    EXPECT_TRUE(capacityOf(milkKey).startsWith(QLatin1Char('4')))
+        << capacityOf(milkKey).toStdString();
+}
+
+// Escape leaves at once without changes; with changes it asks, Cancel stays with them and No
+// leaves without saving.
+TEST_F(ShoppingDetailsTest, EscapeAsksAboutChangesBeforeItLeaves)
+{
+    m_host.show();
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    QSignalSpy done(editor, &Panels::PanelControl::Done);
+    editor->form().txtName->setFocus();
+    QTest::keyClick(editor->form().txtName, Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    QTest::keyClicks(editor->form().txtName, QStringLiteral(" market"));
+    messages.setAnswer(Platform::MessageAnswer::Cancel);
+    QTest::keyClick(editor->form().txtName, Qt::Key_Escape);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().buttons, Platform::MessageRequest::Buttons::YesNoCancel);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("The shopping list has changed. Do you want to save the changes?"));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Weekend market"));
+
+    messages.setAnswer(Platform::MessageAnswer::No);
+    QTest::keyClick(editor->form().txtName, Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 2);
+    EXPECT_EQ(shoppingList(stored->ID())->Name(), QStringLiteral("Weekend"));
+}
+
+// Hidden while the print preview shows the list, the editor keeps it; once another panel is
+// active it empties its controls, and the list stays bound.
+TEST_F(ShoppingDetailsTest, HiddenTheEditorEmptiesItselfOnceAnUnrelatedPanelIsActive)
+{
+    QWidget preview;
+    preview.setObjectName(QStringLiteral("pnlReports_TemplatePreview"));
+    QWidget other;
+    other.setObjectName(QStringLiteral("pnlRecipes_RecipeList"));
+    m_host.show();
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    m_host.active = &preview;
+    editor->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->releasePending(); }));
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Weekend"));
+    EXPECT_EQ(editor->form().grdIngredients->Rows(), 1);
+
+    m_host.active = &other;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->form().txtName->text().isEmpty(); }));
+    EXPECT_EQ(editor->form().grdIngredients->Rows(), 0);
+    ASSERT_NE(editor->shoppingList(), nullptr);
+    EXPECT_EQ(editor->shoppingList()->ID(), stored->ID());
+}
+
+// A line stands in front of the Total column below the rows, while the column shows and the
+// grid has rows.
+TEST_F(ShoppingDetailsTest, ALineStandsInFrontOfTheTotals)
+{
+    m_host.show();
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    vbalGrid* grid = editor->form().grdIngredients;
+    const int below = grid->viewport()->height() - 5;
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height));
+    EXPECT_EQ(buttonFaceColumns(grid, below), QList<int>{left + 1});
+    editor->ShowColumns(QStringLiteral("Ingredients"));
+    EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty());
+}
+
+// The measure system is the number a stored value starts with, half-way numbers to the even
+// one, and 1 for none or 0; the custom measures are on unless stored as 0. Both are kept as
+// they were read.
+TEST_F(ShoppingDetailsTest, StoredMeasureSettingsAreReadAsTheOptionsWriteThem)
+{
+    struct MeasureCase
+    {
+        const char* measurements;
+        const char* custom;
+        const char* keptMeasurements;
+        const char* keptCustom;
+    };
+    const MeasureCase cases[] = {
+        {"", "", "1", "-1"},      {"abc", " ", "1", "-1"}, {"0", "0", "1", "0"},
+        {"2.6", "-1", "3", "-1"}, {"2.5", "1", "2", "-1"}, {"3 metric", "0", "3", "0"},
+    };
+    m_host.show();
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
+    const auto read = [&](const char* name) {
+        QString stored;
+        Platform::Registry::read(Platform::Registry::CurrentUser, options, QLatin1String(name),
+                                 stored);
+        return stored;
+    };
+    for (const MeasureCase& each : cases) {
+        Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                                  QStringLiteral("Measurements"), QLatin1String(each.measurements));
+        Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                                  QStringLiteral("CustomMeasures"), QLatin1String(each.custom));
+        editor->show();
+        editor->Refresh(nullptr);
+        editor->hide();
+        EXPECT_EQ(read("Measurements"), QLatin1String(each.keptMeasurements)) << each.measurements;
+        EXPECT_EQ(read("CustomMeasures"), QLatin1String(each.keptCustom)) << each.custom;
+    }
+}
+
+// Choosing a line or a recipe hands its nutrients to the nutrition pane.
+TEST_F(ShoppingDetailsTest, AChosenLineOrRecipeShowsItsNutrients)
+{
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    QStringList shown;
+    QObject::connect(editor, &Panels::PanelControl::Help, editor,
+                     [&](const QString& file, qint32 context, QObject* nutrients, const QString&) {
+                         if (file == QLatin1String("NutritionInfo"))
+                             shown << QString::number(context) +
+                                          (nutrients ? QStringLiteral(" nutrients") : QString());
+                     });
+    vbalGrid* grid = editor->form().grdIngredients;
+    grid->setSelectedRow(1);
+    Q_EMIT grid->SelectionChange(1, 1);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("-1 nutrients")});
+    EXPECT_TRUE(editor->form().cmdEdit->Enabled());
+}
+
+// A line without a cost shows its cost and total in red; one with a cost shows them in black,
+// also when it buys nothing and its total is 0. An ingredient without a reorder unit shows the
+// exclamation picture.
+TEST_F(ShoppingDetailsTest, ALineWithoutACostShowsItsAmountsInRed)
+{
+    auto made = shoppingList();
+    made->setName(QStringLiteral("Colours"));
+    struct CostCase
+    {
+        const char* name;
+        double cost;
+        double quantity;
+        qint32 colour;
+    };
+    const CostCase cases[] = {
+        {"Costed", 2, 1, 0}, {"Free", 0, 1, 0xFF}, {"Costed but none", 2, 0, 0}};
+    for (const CostCase& each : cases) {
+        auto what = ingredient(QLatin1String(each.name));
+        made->Ingredients()->Add(what.get(), each.cost, each.quantity, unit);
+    }
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    Parameters opened;
+    opened.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(made.get()));
+    editor->Refresh(&opened);
+    vbalGrid* grid = editor->form().grdIngredients;
+    ASSERT_EQ(grid->Rows(), 3);
+    for (const CostCase& each : cases) {
+        int row = 1;
+        while (row <= grid->Rows() &&
+               grid->CellText(row, QStringLiteral("Ingredient")).toString() !=
+                   QLatin1String(each.name))
+            ++row;
+        ASSERT_LE(row, grid->Rows()) << each.name;
+        EXPECT_EQ(grid->CellForeColor(row, QStringLiteral("Cost")), each.colour) << each.name;
+        EXPECT_EQ(grid->CellForeColor(row, QStringLiteral("Total")), each.colour) << each.name;
+        // No ingredient has a reorder unit: each shows the mark's picture, not just the mark.
+        const auto* icons = dynamic_cast<const vbalImageList*>(grid->ImageList());
+        ASSERT_NE(icons, nullptr);
+        EXPECT_EQ(grid->CellItemData(row, QStringLiteral("Inventory")), 1) << each.name;
+        EXPECT_EQ(grid->CellIcon(row, QStringLiteral("Inventory")),
+                  icons->ItemIndex(QStringLiteral("exclamation")) - 1)
+            << each.name;
+        EXPECT_GE(grid->CellIcon(row, QStringLiteral("Inventory")), 0) << each.name;
+    }
+}
+
+// Combining merges the lines of one ingredient and unit: the grid fills anew with the combined
+// lines, sorted as before, and the list counts as changed.
+TEST_F(ShoppingDetailsTest, CombinedLinesFillTheGridAnewSorted)
+{
+    auto stored =
+        storedList(QStringLiteral("Market"),
+                   {QStringLiteral("Milk"), QStringLiteral("Eggs"), QStringLiteral("Bread")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    TW3Lib::ShoppingListIngredients* collection = editor->shoppingList()->Ingredients();
+    std::unique_ptr<TW3Lib::Ingredient> milk(
+        qobject_cast<TW3Lib::Ingredient*>(application().GetItem(
+            TW3Lib::twItemType::Ingredient, collection->item(1)->IngredientID())));
+    // The eggs line changed into milk, as an edit does: two lines of milk in bags.
+    QString eggsKey = collection->item(2)->Key();
+    collection->Add(milk.get(), 2, 1, unit, nullptr, nullptr, QVariant(), 0, 0, false, true,
+                    &eggsKey);
+    ASSERT_EQ(collection->Count(), 3);
+    editor->SortIngredients(QStringLiteral("Ingredient"), QStringLiteral("Desc"));
+    QStringList status;
+    QObject::connect(editor, &Panels::PanelControl::Stat, editor,
+                     [&status](const QString& text, qint16) { status << text; });
+    editor->resetChanged();
+    editor->CombineLines();
+    EXPECT_EQ(collection->Count(), 2);
+    EXPECT_EQ(shownLines(editor), (QStringList{QStringLiteral("Milk"), QStringLiteral("Bread")}));
+    EXPECT_TRUE(editor->changeMarked());
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Combining ingredients..."),
+                                   QStringLiteral("Ingredients combined.")}));
+    const int milkRow = shownLines(editor).indexOf(QStringLiteral("Milk")) + 1;
+    EXPECT_TRUE(editor->form()
+                    .grdIngredients->CellText(milkRow, QStringLiteral("Capacity"))
+                    .toString()
+                    .startsWith(QLatin1Char('2')));
+}
+
+// The view line names the row view and column set by their menu captions; where it would
+// reach beyond the panel's edge it is cut and ends with "...".
+TEST_F(ShoppingDetailsTest, TheViewLineIsCutAtThePanelsEdge)
+{
+    m_host.show();
+    pnlShopping::ShoppingDetails* editor = shownEditor();
+    kvcmctl1::Hyperlink* view = editor->form().lnkView;
+    const QString whole =
+        QStringLiteral("Showing All Ingredients, Details (Ingredient, ascending)");
+    EXPECT_EQ(view->Text(), whole);
+    editor->resize(400, editor->height());
+    const QString cut = view->Text();
+    ASSERT_TRUE(cut.endsWith(QStringLiteral("..."))) << cut.toStdString();
+    EXPECT_TRUE(whole.startsWith(cut.chopped(3)));
+    const QPoint left = view->mapTo(editor, QPoint(0, 0));
+    EXPECT_LE(left.x() + view->fontMetrics().horizontalAdvance(cut.chopped(3)), editor->width());
+    editor->resize(900, editor->height());
+    EXPECT_EQ(view->Text(), whole);
 }

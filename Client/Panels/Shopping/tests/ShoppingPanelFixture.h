@@ -7,6 +7,9 @@
 #include <ShoppingList.h>
 #include <ShoppingListIngredients.h>
 #include <twEnums.h>
+#include <vbalGrid.h>
+
+#include <QImage>
 
 // The shopping library's windows on a logged-on copy of the shipped databases, with a unit and
 // a shopping list category of its own.
@@ -63,6 +66,20 @@ protected:
     bool show(const char* form, const std::function<void(Window*)>& act, int recordMode = 1)
     {
         return LibraryPanelTest::show<Window>(form, recordMode, act);
+    }
+
+    // The columns of the grid's picture in which the pixel at that height has the button face
+    // colour: the rules the panels draw in front of the totals, where no grid line is.
+    static QList<int> buttonFaceColumns(vbalGrid* grid, int y)
+    {
+        const QImage seen = grid->viewport()->grab().toImage();
+        const QRgb face = grid->translateColour(static_cast<qint32>(0x8000000F)).rgb();
+        QList<int> columns;
+        for (int x = 0; x < seen.width(); ++x) {
+            if (seen.pixel(x, y) == face)
+                columns << x;
+        }
+        return columns;
     }
 
     qint32 category = 0;

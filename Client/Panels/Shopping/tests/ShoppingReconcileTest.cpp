@@ -1,6 +1,6 @@
 #include "ShoppingReconcile.h"
 #include "ReconcileForm.h"
-#include "ShoppingPanelFixture.h"
+#include "ShoppingMarketFixture.h"
 
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
@@ -26,54 +26,25 @@
 using pnlShopping::ShoppingReconcile;
 using ReconcileMark = ShoppingReconcileLines::Mark;
 
-namespace {
-
-constexpr qint32 kReconcileTestKilogram = 72;
-
-} // namespace
-
-// A stored list shown with fractions: one and a half kilograms of oat flakes and two of rice,
-// both costed; salt without a cost; beans in a unit they cannot be measured in.
-class ShoppingReconcileTest : public ShoppingPanelTest
+// The market list on the reconcile panel.
+class ShoppingReconcileTest : public ShoppingMarketTest
 {
 protected:
     void SetUp() override
     {
-        ShoppingPanelTest::SetUp();
-        application().Options()->setQuantitySystem(TW3Lib::basServer::twQuantityFraction);
-        auto made = shoppingList();
-        made->setName(QStringLiteral("Saturday market"));
-        made->setCategoryID(category);
-        const auto add = [&](const QString& name, double cost, double quantity, qint32 unitId) {
-            auto what = ingredient(name);
-            ids[name] = what->ID();
-            made->Ingredients()->Add(what.get(), cost, quantity, unitId);
-        };
-        add(QStringLiteral("Oat flakes"), 2, 1.5, kReconcileTestKilogram);
-        add(QStringLiteral("Rice"), 3, 2, kReconcileTestKilogram);
-        add(QStringLiteral("Salt"), 0, 1, kReconcileTestKilogram);
-        add(QStringLiteral("Beans"), 1, 1, unit);
-        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
-        listId = made->ID();
+        ShoppingMarketTest::SetUp();
+        if (HasFatalFailure())
+            return;
         panel = makePanel<ShoppingReconcile>("pnlShopping_ShoppingReconcile");
     }
 
     // Shows the list as stored now, as the list of shopping lists hands it over.
     void showStored()
     {
-        list = shoppingList(listId);
-        bag.Clear();
-        bag.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list.get()));
+        bagStoredList();
         panel->Refresh(&bag);
     }
-    int rowOf(const QString& name) const
-    {
-        for (int row = 1; row <= panel->grid()->Rows(); ++row) {
-            if (panel->grid()->CellText(row, QStringLiteral("Ingredient")).toString() == name)
-                return row;
-        }
-        return 0;
-    }
+    int rowOf(const QString& name) const { return rowOfIngredient(panel->grid(), name); }
     int markOf(const QString& name) const { return panel->lines().markOf(rowOf(name)); }
     double stock(const QString& name)
     {
@@ -83,22 +54,12 @@ protected:
                    {ids[name]})
             .toDouble();
     }
-    void clickTick(const QString& name)
-    {
-        int left = 0, top = 0, width = 0, height = 0;
-        ASSERT_TRUE(panel->grid()->CellBoundary(rowOf(name), QStringLiteral("Checkbox"), left, top,
-                                                width, height));
-        QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
-                          QPoint(left + 5, top + height / 2));
-    }
+    void clickTick(const QString& name) { clickCell(panel->grid(), rowOf(name), "Checkbox"); }
     CommandBarButton* menuButton(const char* key) const
     {
         return m_host.menu->Buttons()->Item(QLatin1String(key));
     }
 
-    std::map<QString, qint32> ids;
-    qint32 listId = 0;
-    std::unique_ptr<TW3Lib::ShoppingList> list;
     ShoppingReconcile* panel = nullptr;
 };
 
@@ -227,21 +188,13 @@ TEST_F(ShoppingReconcileTest, TheSelectedLineIsBookedFromTheMenu)
     showStored();
     CommandBarButton* selected = menuButton("popShoppingReconcileType_Ingredient");
     ASSERT_NE(selected, nullptr);
-    QTest::mouseClick(
-        panel->grid()->viewport(), Qt::LeftButton, {}, QPoint(60, 0) + [this] {
-            int left = 0, top = 0, width = 0, height = 0;
-            panel->grid()->CellBoundary(rowOf(QStringLiteral("Salt")), QStringLiteral("Ingredient"),
-                                        left, top, width, height);
-            return QPoint(left, top + height / 2);
-        }());
+    QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
+                      QPoint(55, 0) +
+                          cellPoint(panel->grid(), rowOf(QStringLiteral("Salt")), "Ingredient"));
     EXPECT_FALSE(selected->isEnabled());
-    QTest::mouseClick(
-        panel->grid()->viewport(), Qt::LeftButton, {}, QPoint(60, 0) + [this] {
-            int left = 0, top = 0, width = 0, height = 0;
-            panel->grid()->CellBoundary(rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"),
-                                        left, top, width, height);
-            return QPoint(left, top + height / 2);
-        }());
+    QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
+                      QPoint(55, 0) +
+                          cellPoint(panel->grid(), rowOf(QStringLiteral("Rice")), "Ingredient"));
     ASSERT_TRUE(selected->isEnabled());
     panel->ButtonClick(selected);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("Rice")), 2);
@@ -273,10 +226,7 @@ TEST_F(ShoppingReconcileTest, TheAdvancedDialogsAnswerRefillsOrBooksTheRow)
                          given->Add(QStringLiteral("PurchaseDate"), chosen);
                      });
     const auto doubleClickCell = [this](const char* column) {
-        int left = 0, top = 0, width = 0, height = 0;
-        ASSERT_TRUE(panel->grid()->CellBoundary(rowOf(QStringLiteral("Rice")),
-                                                QLatin1String(column), left, top, width, height));
-        const QPoint at(left + 5, top + height / 2);
+        const QPoint at = cellPoint(panel->grid(), rowOf(QStringLiteral("Rice")), column);
         QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
     };
@@ -321,10 +271,7 @@ TEST_F(ShoppingReconcileTest, EscAndEnterFollowTheEntryForm)
     EXPECT_EQ(done.count(), 1);
 
     panel->formCheck()->click();
-    int left = 0, top = 0, width = 0, height = 0;
-    ASSERT_TRUE(panel->grid()->CellBoundary(
-        rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"), left, top, width, height));
-    const QPoint at(left + 5, top + height / 2);
+    const QPoint at = cellPoint(panel->grid(), rowOf(QStringLiteral("Rice")), "Ingredient");
     QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(panel->grid()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(panel->entry()->okButton()->isHidden());
@@ -363,7 +310,8 @@ TEST_F(ShoppingReconcileTest, AFailedBookingStopsTheRunAtThatLine)
 }
 
 // The stored view comes back with every list shown: the form, the row view and the column
-// set; blank values give the defaults, and the view chosen last is kept when the panel goes.
+// set; blank values give the defaults, the measure system is read rounded, and the view
+// chosen last is kept when the panel goes.
 TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
 {
     const QString key = panel->settingsKey();
@@ -375,6 +323,9 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     store("Show", QStringLiteral("Costs"));
     store("SortBy", QString());
     store("SortOrder", QString());
+    const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
+    Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                              QStringLiteral("Measurements"), QStringLiteral("2.5"));
     panel->show();
     showStored();
     EXPECT_TRUE(panel->formCheck()->isChecked());
@@ -396,4 +347,50 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
                              order);
     EXPECT_EQ(filter, QStringLiteral("All"));
     EXPECT_EQ(order, QStringLiteral("Desc"));
+    QString measures;
+    Platform::Registry::read(Platform::Registry::CurrentUser, options,
+                             QStringLiteral("Measurements"), measures);
+    EXPECT_EQ(measures, QStringLiteral("2")) << "half-way numbers round to the even one";
+}
+
+// The view line names the row view and column set by their menu captions without "&"; where
+// it would reach the form's box it is cut by the overflow over 3.5 and ends with "...".
+TEST_F(ShoppingReconcileTest, TheViewLineIsCutBeforeTheFormBox)
+{
+    m_host.show();
+    panel->show();
+    showStored();
+    kvcmctl1::Hyperlink* view = panel->findChild<kvcmctl1::Hyperlink*>(QStringLiteral("lnkView"));
+    ASSERT_NE(view, nullptr);
+    const QString whole =
+        QStringLiteral("Showing All Ingredients, Details (Ingredient, ascending)");
+    EXPECT_EQ(view->Text(), whole);
+
+    panel->resize(480, panel->height());
+    const int overflow =
+        view->x() + view->fontMetrics().horizontalAdvance(whole) - panel->formCheck()->x();
+    ASSERT_GT(overflow, 0);
+    const int cut = static_cast<int>(std::nearbyint(overflow / 3.5));
+    EXPECT_EQ(view->Text(), whole.left(whole.size() - cut) + QStringLiteral("..."));
+    panel->resize(900, panel->height());
+    EXPECT_EQ(view->Text(), whole);
+}
+
+// A double rule stands in front of the totals, three pixels apart, while the Total column
+// shows and the grid has rows.
+TEST_F(ShoppingReconcileTest, ADoubleRuleStandsInFrontOfTheTotals)
+{
+    m_host.show();
+    panel->show();
+    showStored();
+    vbalGrid* grid = panel->grid();
+    const int below = grid->viewport()->height() - 5;
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height));
+    EXPECT_EQ(buttonFaceColumns(grid, below), (QList<int>{left - 2, left + 1}));
+    panel->ButtonClick(menuButton("popShoppingReconcileView_Ingredients"));
+    EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty());
+    panel->ButtonClick(menuButton("popShoppingReconcileView_Details"));
+    panel->Refresh(nullptr);
+    EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty()) << "no rows, no rule";
 }

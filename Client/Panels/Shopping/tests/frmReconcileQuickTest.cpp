@@ -1,5 +1,5 @@
 #include "frmReconcileQuick.h"
-#include "ShoppingPanelFixture.h"
+#include "ShoppingMarketFixture.h"
 
 #include <FlatButton.h>
 #include <Options.h>
@@ -9,44 +9,19 @@
 
 using pnlShopping::frmReconcileQuick;
 
-namespace {
-
-constexpr qint32 kQuickKilogram = 72;
-
-} // namespace
-
-// A list of three costed kilogram lines (one of one and a half), a line without a cost and
-// one in a unit the ingredient cannot be measured in, shown with fractions.
-class QuickReconcileTest : public ShoppingPanelTest
+// The market list with lentils besides, a third costed kilogram line, in the quick dialog.
+class QuickReconcileTest : public ShoppingMarketTest
 {
 protected:
-    void SetUp() override
+    QList<MarketLine> moreLines() const override
     {
-        ShoppingPanelTest::SetUp();
-        application().Options()->setQuantitySystem(TW3Lib::basServer::twQuantityFraction);
-        auto made = shoppingList();
-        made->setName(QStringLiteral("Saturday market"));
-        made->setCategoryID(category);
-        const auto add = [&](const QString& name, double cost, double quantity, qint32 unitId) {
-            auto what = ingredient(name);
-            ids[name] = what->ID();
-            made->Ingredients()->Add(what.get(), cost, quantity, unitId);
-        };
-        add(QStringLiteral("Oat flakes"), 2, 1.5, kQuickKilogram);
-        add(QStringLiteral("Rice"), 3, 2, kQuickKilogram);
-        add(QStringLiteral("Salt"), 0, 1, kQuickKilogram);
-        add(QStringLiteral("Beans"), 1, 1, unit);
-        add(QStringLiteral("Lentils"), 4, 1, kQuickKilogram);
-        ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess);
-        listId = made->ID();
+        return {{QStringLiteral("Lentils"), 4, 1, true}};
     }
 
     // Opens the dialog on the list as stored now; true when it ended cancelled.
     bool showQuick(const std::function<void(frmReconcileQuick*)>& act)
     {
-        list = shoppingList(listId);
-        bag.Clear();
-        bag.Add(QStringLiteral("ShoppingList"), QVariant::fromValue<QObject*>(list.get()));
+        bagStoredList();
         return show<frmReconcileQuick>("QuickReconcile", act);
     }
     int stocked(const QString& name)
@@ -62,15 +37,8 @@ protected:
     }
     static void clickCell(frmReconcileQuick* w, int row, const char* column)
     {
-        int left = 0, top = 0, width = 0, height = 0;
-        ASSERT_TRUE(w->grid()->CellBoundary(row, QLatin1String(column), left, top, width, height));
-        QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {},
-                          QPoint(left + 5, top + height / 2));
+        ShoppingMarketTest::clickCell(w->grid(), row, column);
     }
-
-    std::map<QString, qint32> ids;
-    qint32 listId = 0;
-    std::unique_ptr<TW3Lib::ShoppingList> list;
 };
 
 // Only valid costed lines are offered, all ticked; a click on the tick cell toggles, one
