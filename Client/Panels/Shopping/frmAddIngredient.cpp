@@ -6,6 +6,7 @@
 #include <Application.h>
 #include <Conversion.h>
 #include <DesignedControls.h>
+#include <DialogBag.h>
 #include <FlatButton.h>
 #include <FlatControl.h>
 #include <Helper.h>
@@ -64,27 +65,6 @@ constexpr qint32 kShopItemAllSuppliers = 40551;
 constexpr qint32 kShopItemCarriers = 40552;
 constexpr int kShopItemReselectDelay = 50; // milliseconds
 constexpr int kShopItemNewIngredientMode = 1;
-
-// The first entry of the bag when it has that name and holds a record.
-QObject* shopItemOpeningEntry(Parameters* bag, const char* name)
-{
-    if (!bag || bag->Count() < 1)
-        return nullptr;
-    const Parameter& first = bag->Item(1);
-    if (first.Name().compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return first.Value().value<QObject*>();
-}
-
-// Runs one restoring step of an edited line; a missing or unreadable value skips it.
-template <typename Step> void shopItemRestore(Parameters& bag, const char* name, Step step)
-{
-    const QVariant value = bag.valueOr(QString::fromLatin1(name));
-    if (!value.isValid() || value.isNull())
-        return;
-    Platform::guardLoadStep(name, "a value that cannot be read is not restored",
-                            [&] { step(value); });
-}
 
 } // namespace
 
@@ -219,8 +199,8 @@ void frmAddIngredient::attachFlatLooks()
 
 void frmAddIngredient::openAdding()
 {
-    m_ingredients =
-        qobject_cast<TW3Lib::Results*>(shopItemOpeningEntry(parameters(), "Ingredients"));
+    m_ingredients = qobject_cast<TW3Lib::Results*>(
+        Panels::DialogBag::openingEntry(parameters(), "Ingredients"));
     if (!m_ingredients)
         throw std::runtime_error("the line dialog adds from no list of ingredients");
     setWindowTitle(services().text(kShopItemAddCaption));
@@ -230,8 +210,8 @@ void frmAddIngredient::openAdding()
 
 void frmAddIngredient::openEditing()
 {
-    auto* edited =
-        qobject_cast<TW3Lib::Ingredient*>(shopItemOpeningEntry(parameters(), "Ingredient"));
+    auto* edited = qobject_cast<TW3Lib::Ingredient*>(
+        Panels::DialogBag::openingEntry(parameters(), "Ingredient"));
     if (!edited)
         throw std::runtime_error("the line dialog edits no ingredient");
     chooseIngredient(edited, nullptr); // the caller's record, handed back as it came
@@ -251,31 +231,35 @@ void frmAddIngredient::openEditing()
 void frmAddIngredient::restoreEditedLine()
 {
     ::Parameters& bag = *parameters();
-    shopItemRestore(bag, "SupplierID", [this](const QVariant& id) {
-        const int found = m_cboSuppliers->findData(Vb::CLng(id));
-        if (found < 0)
-            return;
-        m_cboSuppliers->setCurrentIndex(found);
-        supplierChosen();
-    });
-    shopItemRestore(bag, "AisleID", [this](const QVariant& id) {
-        const int found = m_cboAisles->findData(Vb::CLng(id));
-        if (found < 0)
-            return;
-        m_cboAisles->setCurrentIndex(found);
-        aisleChosen();
-    });
-    shopItemRestore(bag, "Coupon", [this](const QVariant& coupon) {
-        m_cboCoupons->setEditText(Vb::CStr(coupon));
-    });
-    shopItemRestore(bag, "Quantity",
-                    [this](const QVariant& quantity) { m_untInfo->setQuantity(quantity); });
-    shopItemRestore(bag, "Cost", [this](const QVariant& cost) { m_untInfo->setCost(cost); });
+    Panels::DialogBag::fillStep(bag, "SupplierID", Panels::DialogBag::NullValue::Skipped,
+                                [this](const QVariant& id) {
+                                    const int found = m_cboSuppliers->findData(Vb::CLng(id));
+                                    if (found < 0)
+                                        return;
+                                    m_cboSuppliers->setCurrentIndex(found);
+                                    supplierChosen();
+                                });
+    Panels::DialogBag::fillStep(bag, "AisleID", Panels::DialogBag::NullValue::Skipped,
+                                [this](const QVariant& id) {
+                                    const int found = m_cboAisles->findData(Vb::CLng(id));
+                                    if (found < 0)
+                                        return;
+                                    m_cboAisles->setCurrentIndex(found);
+                                    aisleChosen();
+                                });
+    Panels::DialogBag::fillStep(
+        bag, "Coupon", Panels::DialogBag::NullValue::Skipped,
+        [this](const QVariant& coupon) { m_cboCoupons->setEditText(Vb::CStr(coupon)); });
+    Panels::DialogBag::fillStep(
+        bag, "Quantity", Panels::DialogBag::NullValue::Skipped,
+        [this](const QVariant& quantity) { m_untInfo->setQuantity(quantity); });
+    Panels::DialogBag::fillStep(bag, "Cost", Panels::DialogBag::NullValue::Skipped,
+                                [this](const QVariant& cost) { m_untInfo->setCost(cost); });
     Platform::guardLoadStep("the units of the line", "the unit list stays whole",
                             [this] { m_untInfo->FilterUnits(true); });
-    shopItemRestore(bag, "UnitID", [this](const QVariant& unit) {
-        m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit));
-    });
+    Panels::DialogBag::fillStep(
+        bag, "UnitID", Panels::DialogBag::NullValue::Skipped,
+        [this](const QVariant& unit) { m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit)); });
 }
 
 void frmAddIngredient::activated()
