@@ -15,6 +15,7 @@
 #include <LeaveChecks.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
+#include <NewIngredientAnswer.h>
 #include <Options.h>
 #include <Parameters.h>
 #include <ParentForms.h>
@@ -349,19 +350,8 @@ bool frmAddIngredient::createIngredient(const QString& name)
         std::unique_ptr<QObject> record(application->GetItem(kind, id));
         return record ? id : 0;
     };
-    try {
-        ingredient->setName(Vb::CStr(bag->valueOr(QStringLiteral("Ingredient"), name)));
-        ingredient->setIngredientType(Vb::CLng(bag->valueOr(QStringLiteral("Type"), 0)));
-        ingredient->setIsAlcoholic(Vb::CBool(bag->valueOr(QStringLiteral("Alcohol"), false)));
-        ingredient->setIsFavorite(Vb::CBool(bag->valueOr(QStringLiteral("Favorite"), false)));
-        ingredient->setAisleID(existing(TW3Lib::twItemType::Aisle, "Aisle"));
-        ingredient->setLocationID(existing(TW3Lib::twItemType::Location, "Location"));
-        ingredient->setCategoryID(existing(TW3Lib::twItemType::Category, "Category"));
-    } catch (const std::exception&) {
+    if (!Panels::NewIngredientAnswer::fill(*ingredient, *bag, name, existing))
         return false;
-    }
-    ingredient->setAsked(false);
-    ingredient->setIsSilent(true);
     if (ingredient->Save() != TW3Lib::twRecordSuccess) {
         services()
             .titled(windowTitle())
