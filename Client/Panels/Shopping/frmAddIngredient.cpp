@@ -22,6 +22,7 @@
 #include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
+#include <ShoppingLineChoices.h>
 #include <SortedComboBox.h>
 #include <Supplier.h>
 #include <SupplierIngredient.h>
@@ -524,18 +525,8 @@ void frmAddIngredient::runSupplierSearch()
 
 void frmAddIngredient::listSuppliers()
 {
-    const int chosen = m_cboSuppliers->currentIndex();
-    const qint32 remembered = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
-    runSupplierSearch();
-    int again = -1;
-    if (remembered != 0)
-        again = m_cboSuppliers->findData(remembered);
-    else if (m_cboSuppliers->count() > 0)
-        again = 0;
-    {
-        const QSignalBlocker quiet(m_cboSuppliers);
-        m_cboSuppliers->setCurrentIndex(again);
-    }
+    Panels::ShoppingLineChoices::refillKeepingChoice(m_cboSuppliers,
+                                                     [this] { runSupplierSearch(); });
     supplierChosen();
 }
 
@@ -546,12 +537,12 @@ void frmAddIngredient::supplierChosen()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const int chosen = m_cboSuppliers->currentIndex();
-    const qint32 supplierId = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
-    const QString coupon = m_cboCoupons->currentText();
-    Platform::guardLoadStep("the supplier's coupons", "the coupon list stays", [&] {
-        m_coupons = runListSearch(statementWithId(kShopItemCoupons, supplierId), m_cboCoupons,
-                                  QStringLiteral("Code"), QStringLiteral("ID"));
+    const qint32 supplierId = Panels::ShoppingLineChoices::chosenId(m_cboSuppliers);
+    Panels::ShoppingLineChoices::refillKeepingText(m_cboCoupons, [&] {
+        Platform::guardLoadStep("the supplier's coupons", "the coupon list stays", [&] {
+            m_coupons = runListSearch(statementWithId(kShopItemCoupons, supplierId), m_cboCoupons,
+                                      QStringLiteral("Code"), QStringLiteral("ID"));
+        });
     });
     if (supplierId <= 0)
         m_supplier.reset();
@@ -559,18 +550,16 @@ void frmAddIngredient::supplierChosen()
         if (supplierId <= 0)
             return;
         m_supplier.reset(application->GetItem(TW3Lib::twItemType::Supplier, supplierId));
-        auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.get());
-        TW3Lib::SupplierIngredients* lines = supplier ? supplier->Ingredients() : nullptr;
-        TW3Lib::SupplierIngredient* line = lines && chosenIngredient()
-                                               ? lines->ItemByIngredientID(chosenIngredient()->ID())
-                                               : nullptr;
+        TW3Lib::SupplierIngredient* line =
+            chosenIngredient() ? Panels::ShoppingLineChoices::supplierLine(m_supplier.get(),
+                                                                           chosenIngredient()->ID())
+                               : nullptr;
         if (line) {
             selectAisle(line->AisleID());
         } else if (auto* aisle = qobject_cast<TW3Lib::Aisle*>(m_aisle.get())) {
             selectAisle(aisle->ID()); // a supplier that does not sell it keeps the aisle
         }
     });
-    m_cboCoupons->setEditText(coupon);
     updateButtons();
 }
 
@@ -624,16 +613,8 @@ bool frmAddIngredient::readyToConfirm()
 // The quantity as typed and the unit's abbreviation for exactly one, its plural otherwise.
 QString frmAddIngredient::capacity() const
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<QObject> read(
-        application ? application->GetItem(TW3Lib::twItemType::Conversion, m_untInfo->UnitID())
-                    : nullptr);
-    auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
-    if (!unit)
-        throw std::runtime_error("the unit cannot be read");
-    const QVariant quantity = m_untInfo->Quantity();
-    const bool one = Vb::isNumeric(quantity) && Vb::CDbl(quantity) == 1;
-    return Vb::CStr(quantity) + QLatin1Char(' ') + (one ? unit->Abbr() : unit->Plural());
+    return Panels::ShoppingLineChoices::capacity(library().application(), m_untInfo->UnitID(),
+                                                 m_untInfo->Quantity());
 }
 
 // Without a selected ingredient entry the dialog ends cancelled; the answer is built whole
