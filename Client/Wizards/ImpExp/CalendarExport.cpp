@@ -149,6 +149,17 @@ bool CalendarExport::save(qint32 exportFile, const QByteArray& contents, const Q
     return false;
 }
 
+bool CalendarExport::buildAndSave(qint32 exportFile, const Contents& build,
+                                  const QString& entriesName, const QString& tasksName,
+                                  QString& error)
+{
+    QByteArray contents;
+    if (!build(contents, error))
+        return false;
+    return save(exportFile, contents,
+                exportFile == twExportFileOutlookTask ? tasksName : entriesName, error);
+}
+
 QString CalendarExport::uidOf(const QString& owner, const Occurrence& occurrence,
                               const QString& part)
 {

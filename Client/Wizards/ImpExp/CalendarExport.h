@@ -73,6 +73,11 @@ public:
     // set); nothing for empty contents. `error` is "number - description".
     static bool save(qint32 exportFile, const QByteArray& contents, const QString& defaultName,
                      QString& error);
+    // Builds the file's contents and writes them in the export's folder under its name, or
+    // the default name of the target (tasks or calendar entries) when none is set.
+    using Contents = std::function<bool(QByteArray& contents, QString& error)>;
+    static bool buildAndSave(qint32 exportFile, const Contents& build, const QString& entriesName,
+                             const QString& tasksName, QString& error);
     // "<owner>-<id>-<day>-<part>@pantrio": the same occurrence keeps its UID from one export
     // to the next, so that a calendar program updates it rather than adding it again.
     static QString uidOf(const QString& owner, const Occurrence& occurrence, const QString& part);

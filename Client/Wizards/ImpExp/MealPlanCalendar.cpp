@@ -166,14 +166,12 @@ bool MealPlanCalendar::build(qint32 exportFile, const WorkItem& workItem,
 bool MealPlanCalendar::exportSelected(qint32 exportFile, const WorkItem& workItem,
                                       const Platform::LifeGuard& owner, QString& error)
 {
-    QByteArray contents;
-    if (!build(exportFile, workItem, owner, contents, error))
-        return false;
-    return CalendarExport::save(exportFile, contents,
-                                exportFile == twExportFileOutlookTask
-                                    ? QStringLiteral("MealPlanTasks")
-                                    : QStringLiteral("MealPlans"),
-                                error);
+    return CalendarExport::buildAndSave(
+        exportFile,
+        [&](QByteArray& contents, QString& failure) {
+            return build(exportFile, workItem, owner, contents, failure);
+        },
+        QStringLiteral("MealPlans"), QStringLiteral("MealPlanTasks"), error);
 }
 
 } // namespace ImpExp

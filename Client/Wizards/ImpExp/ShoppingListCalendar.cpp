@@ -100,14 +100,12 @@ bool ShoppingListCalendar::build(qint32 exportFile, const WorkItem& workItem,
 bool ShoppingListCalendar::exportSelected(qint32 exportFile, const WorkItem& workItem,
                                           const Platform::LifeGuard& owner, QString& error)
 {
-    QByteArray contents;
-    if (!build(exportFile, workItem, owner, contents, error))
-        return false;
-    return CalendarExport::save(exportFile, contents,
-                                exportFile == twExportFileOutlookTask
-                                    ? QStringLiteral("ShoppingListTasks")
-                                    : QStringLiteral("ShoppingLists"),
-                                error);
+    return CalendarExport::buildAndSave(
+        exportFile,
+        [&](QByteArray& contents, QString& failure) {
+            return build(exportFile, workItem, owner, contents, failure);
+        },
+        QStringLiteral("ShoppingLists"), QStringLiteral("ShoppingListTasks"), error);
 }
 
 } // namespace ImpExp
