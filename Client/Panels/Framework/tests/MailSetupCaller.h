@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
 
 // A caller of an e-mail dialog, other than the record's editor, that answers the mail setup
 // it is asked to open: cancelled unless the test says otherwise.
@@ -44,4 +46,18 @@ inline bool modalWindowShownBy(const std::function<void()>& show)
     closer.start(0);
     show();
     return shown;
+}
+
+// Each id list, under that entry of the bag beside the "Parent", opens no window while the
+// dialog's show itself succeeds.
+template <typename Launcher, typename Bag>
+void expectIdListsOpenNoWindow(Launcher& dialog, const QString& form, Bag& bag, QObject* parent,
+                               const QString& entry, std::initializer_list<const char*> lists)
+{
+    for (const char* ids : lists) {
+        bag.Clear();
+        bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(parent));
+        bag.Add(entry, QString::fromLatin1(ids));
+        EXPECT_FALSE(modalWindowShownBy([&] { EXPECT_TRUE(dialog.Show(form, &bag)); })) << ids;
+    }
 }

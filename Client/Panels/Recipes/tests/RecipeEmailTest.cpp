@@ -243,14 +243,9 @@ TEST_F(RecipeEmail, distributionListsAndSeveralRecipesFromTheMainWindow)
     EXPECT_TRUE(StandInRecipeExport::last.fileName.isEmpty());
 
     // An id list that does not read as whole numbers opens nothing.
-    for (const char* ids : {"12, 15; DROP TABLE recipes", "", "12,,15", "1e3"}) {
-        bag.Clear();
-        bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&mainWindow));
-        bag.Add(QStringLiteral("Recipes"), QString::fromLatin1(ids));
-        EXPECT_FALSE(modalWindowShownBy([&] {
-            EXPECT_TRUE(dialog.Show(QStringLiteral("EmailRecipe"), &bag));
-        })) << ids;
-    }
+    expectIdListsOpenNoWindow(dialog, QStringLiteral("EmailRecipe"), bag, &mainWindow,
+                              QStringLiteral("Recipes"),
+                              {"12, 15; DROP TABLE recipes", "", "12,,15", "1e3"});
 }
 
 TEST_F(RecipeEmail, anExportThatFailsOrCannotBeMadeSendsNothing)

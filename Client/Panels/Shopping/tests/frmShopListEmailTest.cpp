@@ -230,14 +230,9 @@ TEST_F(ShopListEmail, SeveralListsFromAnotherCallerAndIdListsThatDoNotRead)
     EXPECT_TRUE(ShopListEmailExportStandIn::last.fileName.isEmpty());
     ASSERT_EQ(server.messages.size(), 1);
 
-    for (const char* ids : {"12, 15; DROP TABLE shopping", "", "12,,15", "-3"}) {
-        bag.Clear();
-        bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&caller));
-        bag.Add(QStringLiteral("Lists"), QString::fromLatin1(ids));
-        EXPECT_FALSE(modalWindowShownBy([&] {
-            EXPECT_TRUE(dialog.Show(QStringLiteral("EmailShoppingList"), &bag));
-        })) << ids;
-    }
+    expectIdListsOpenNoWindow(dialog, QStringLiteral("EmailShoppingList"), bag, &caller,
+                              QStringLiteral("Lists"),
+                              {"12, 15; DROP TABLE shopping", "", "12,,15", "-3"});
 }
 
 TEST_F(ShopListEmail, AFailedExportAMissingExportAndMissingMailSettingsSendNothing)
