@@ -1,17 +1,13 @@
 #include "frmRecipeEmail.h"
 
-#include "Application.h"
 #include "Component.h"
-#include "LibraryContext.h"
 #include "Parameters.h"
-#include "Paths.h"
 #include "Recipe.h"
 #include "Variant.h"
 #include "basRecipes.h"
 #include "twEnums.h"
 
 #include <QRadioButton>
-#include <memory>
 
 namespace {
 

@@ -1,10 +1,6 @@
 #include "frmShopListEmail.h"
 
-#include "Application.h"
-#include "Component.h"
-#include "LibraryContext.h"
 #include "Parameters.h"
-#include "Paths.h"
 #include "ShoppingDetails.h"
 #include "ShoppingList.h"
 #include "Variant.h"
@@ -12,7 +8,6 @@
 #include "twEnums.h"
 
 #include <QLineEdit>
-#include <memory>
 
 namespace pnlShopping {
 
