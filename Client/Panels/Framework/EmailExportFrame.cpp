@@ -201,6 +201,43 @@ bool EmailExportFrame::readIdList(const QString& text, QList<qint32>& ids)
     return true;
 }
 
+bool EmailExportFrame::sendIdList(const QVariant& ids, int subjectId)
+{
+    QList<qint32> read;
+    // Every id is read as a whole number before the list reaches the export.
+    if (!readIdList(Vb::CStr(ids), read))
+        return false;
+    m_subject->setText(text(subjectId));
+    setItems(read);
+    return true;
+}
+
+bool EmailExportFrame::sendRecord(const QObject* record, qint32 id, const QString& name)
+{
+    if (!record || id <= 0)
+        return false;
+    m_subject->setText(name);
+    setItems({id});
+    return true;
+}
+
+bool EmailExportFrame::nameFileAfterRecord(QObject& exporter, int itemType) const
+{
+    TW3Lib::Application* application = library().application();
+    if (m_itemIds.size() != 1 || !application)
+        return false;
+    const std::unique_ptr<QObject> record(application->GetItem(itemType, m_itemIds.first()));
+    if (!record)
+        return false;
+    QString name = record->property("Name").toString();
+    name.remove(QLatin1Char(' '));
+    name.remove(QLatin1Char('.'));
+    // An empty name lets the export name the file by the date and time.
+    Platform::Component::setProperty(&exporter, QStringLiteral("FileName"),
+                                     Platform::Paths::safeFileName(name));
+    return true;
+}
+
 int EmailExportFrame::chosenExportFile() const
 {
     for (int index = 0; index < 3; ++index)

@@ -83,6 +83,16 @@ protected:
     const QList<qint32>& itemIds() const { return m_itemIds; }
     // Whole ids above 0 separated by commas; false for anything else, an empty text too.
     static bool readIdList(const QString& text, QList<qint32>& ids);
+    // The records of a comma list of ids to send, under the subject of that text; false when
+    // the list is not whole ids.
+    bool sendIdList(const QVariant& ids, int subjectId);
+    // The one record an editor passes, under its name as the subject; false for none or one
+    // not saved yet.
+    bool sendRecord(const QObject* record, qint32 id, const QString& name);
+    // Names the export's file after the one record to send (a record of that twItemType):
+    // no blanks, no full stops, nothing that leaves the folder. False with more than one
+    // record or one that cannot be read, the file left for the export to name.
+    bool nameFileAfterRecord(QObject& exporter, int itemType) const;
     // The export target of the chosen option.
     int chosenExportFile() const;
 

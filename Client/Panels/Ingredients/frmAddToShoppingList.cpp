@@ -5,6 +5,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "SearchLists.h"
+#include "ShoppingLineChoices.h"
 #include "SortedComboBox.h"
 #include "UnitsForm.h"
 #include "Variant.h"
@@ -193,15 +194,8 @@ void frmAddToShoppingList::listSuppliers()
 void frmAddToShoppingList::carriersToggled()
 {
     Platform::guardCommand("carriersToggled", "the command ends where it failed", [&] {
-        const int chosen = m_cboSuppliers->currentIndex();
-        const qint32 remembered = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
-        listSuppliers();
-        int again = -1;
-        if (remembered != 0)
-            again = m_cboSuppliers->findData(remembered);
-        else if (m_cboSuppliers->count() > 0)
-            again = 0;
-        m_cboSuppliers->setCurrentIndex(again);
+        Panels::ShoppingLineChoices::refillKeepingChoice(m_cboSuppliers,
+                                                         [this] { listSuppliers(); });
         // The refill chose nothing by itself, so the choice is made known here.
         supplierChosen();
     });
@@ -212,13 +206,14 @@ void frmAddToShoppingList::supplierChosen()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const int chosen = m_cboSuppliers->currentIndex();
-    const qint32 supplierId = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
-    const QString coupon = m_cboCoupons->currentText();
-    basIngredients::IgnoringErrors([&] {
-        m_coupons = SearchLists::Run(application, kCouponStatement, QString::number(supplierId));
-        SearchLists::Fill(m_cboCoupons, m_coupons.get(), QStringLiteral("Code"),
-                          QStringLiteral("ID"));
+    const qint32 supplierId = Panels::ShoppingLineChoices::chosenId(m_cboSuppliers);
+    Panels::ShoppingLineChoices::refillKeepingText(m_cboCoupons, [&] {
+        basIngredients::IgnoringErrors([&] {
+            m_coupons =
+                SearchLists::Run(application, kCouponStatement, QString::number(supplierId));
+            SearchLists::Fill(m_cboCoupons, m_coupons.get(), QStringLiteral("Code"),
+                              QStringLiteral("ID"));
+        });
     });
     if (supplierId <= 0)
         m_supplier.reset();
@@ -226,10 +221,10 @@ void frmAddToShoppingList::supplierChosen()
         if (supplierId <= 0)
             return;
         m_supplier.reset(application->GetItem(TW3Lib::twItemType::Supplier, supplierId));
-        auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.get());
-        TW3Lib::SupplierIngredients* lines = supplier ? supplier->Ingredients() : nullptr;
         TW3Lib::SupplierIngredient* line =
-            lines && m_ingredient ? lines->ItemByIngredientID(m_ingredient->ID()) : nullptr;
+            m_ingredient
+                ? Panels::ShoppingLineChoices::supplierLine(m_supplier.get(), m_ingredient->ID())
+                : nullptr;
         if (!line)
             return; // a supplier that does not sell it leaves the aisle as it was
         const qint32 aisleId = line->AisleID();
@@ -238,7 +233,6 @@ void frmAddToShoppingList::supplierChosen()
         m_cboAisles->setCurrentIndex(
             aisleId > 0 ? Panels::basCombos::FindComboItem(m_cboAisles, aisleId) : -1);
     });
-    m_cboCoupons->setEditText(coupon);
     updateButtons();
 }
 
@@ -267,16 +261,8 @@ void frmAddToShoppingList::updateButtons()
 // The quantity as typed and the unit's abbreviation for exactly one, its plural otherwise.
 QString frmAddToShoppingList::capacity() const
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<QObject> read(
-        application ? application->GetItem(TW3Lib::twItemType::Conversion, m_untInfo->UnitID())
-                    : nullptr);
-    auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
-    if (!unit)
-        throw std::runtime_error("the unit cannot be read");
-    const QVariant quantity = m_untInfo->Quantity();
-    const bool one = Vb::isNumeric(quantity) && Vb::CDbl(quantity) == 1;
-    return Vb::CStr(quantity) + QLatin1Char(' ') + (one ? unit->Abbr() : unit->Plural());
+    return Panels::ShoppingLineChoices::capacity(library().application(), m_untInfo->UnitID(),
+                                                 m_untInfo->Quantity());
 }
 
 void frmAddToShoppingList::storeValues()

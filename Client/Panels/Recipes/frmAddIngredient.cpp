@@ -9,6 +9,7 @@
 #include "LifeGuard.h"
 #include "LineDialogLayout.h"
 #include "MessageSink.h"
+#include "NewIngredientAnswer.h"
 #include "Nutrients.h"
 #include "Parameters.h"
 #include "Preparation.h"
@@ -213,20 +214,12 @@ bool frmAddIngredient::createIngredient(const QString& name)
     auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(made.get());
     if (!ingredient)
         return false;
-    try {
-        ingredient->setName(Vb::CStr(bag.valueOr(QStringLiteral("Ingredient"), name)));
-        ingredient->setIngredientType(Vb::CLng(bag.valueOr(QStringLiteral("Type"), 0)));
-        ingredient->setIsAlcoholic(Vb::CBool(bag.valueOr(QStringLiteral("Alcohol"), false)));
-        ingredient->setIsFavorite(Vb::CBool(bag.valueOr(QStringLiteral("Favorite"), false)));
-        // An id below 1 names no record.
-        ingredient->setAisleID(qMax(0, Vb::CLng(bag.valueOr(QStringLiteral("Aisle"), 0))));
-        ingredient->setLocationID(qMax(0, Vb::CLng(bag.valueOr(QStringLiteral("Location"), 0))));
-        ingredient->setCategoryID(qMax(0, Vb::CLng(bag.valueOr(QStringLiteral("Category"), 0))));
-    } catch (const std::exception&) {
+    // An id below 1 names no record.
+    const auto placeId = [&bag](int, const char* entry) {
+        return qMax(0, Vb::CLng(bag.valueOr(QString::fromLatin1(entry), 0)));
+    };
+    if (!Panels::NewIngredientAnswer::fill(*ingredient, bag, name, placeId))
         return false;
-    }
-    ingredient->setAsked(false);
-    ingredient->setIsSilent(true);
     if (ingredient->Save() != TW3Lib::twRecordSuccess) {
         services()
             .titled(windowTitle())

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Conversion.h"
+#include "DialogBag.h"
 #include "FlatButton.h"
 #include "Ingredient.h"
 #include "LibraryContext.h"
@@ -29,27 +30,6 @@ constexpr qint32 kAddButton = 1029;
 constexpr qint32 kSaveButton = 1037;
 constexpr qint32 kIngredientFluidCaption = 20010;
 constexpr int kUnitOfQuantity = 0; // the unit entry's list of quantity units
-
-// The first entry of the bag when it has that name and a value.
-QObject* openingEntry(Parameters* bag, const char* name)
-{
-    if (!bag || bag->Count() < 1)
-        return nullptr;
-    const Parameter& first = bag->Item(1);
-    if (first.Name().compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return first.Value().value<QObject*>();
-}
-
-// Runs one filling step of an edited line; a missing or unreadable value skips it.
-template <typename Step> void lineStep(Parameters& bag, const char* name, Step step)
-{
-    const QVariant value = bag.valueOr(QString::fromLatin1(name));
-    if (!value.isValid())
-        return;
-    Platform::guardLoadStep(name, "a value that cannot be read skips its step",
-                            [&] { step(value); });
-}
 
 } // namespace
 
@@ -106,7 +86,8 @@ void frmAddIngredient::prepareUnitEntry()
 
 bool frmAddIngredient::openAdding()
 {
-    m_ingredients = qobject_cast<TW3Lib::Results*>(openingEntry(parameters(), "Ingredients"));
+    m_ingredients = qobject_cast<TW3Lib::Results*>(
+        Panels::DialogBag::openingEntry(parameters(), "Ingredients"));
     if (!m_ingredients)
         return false;
     setWindowTitle(services().text(kAddCaption));
@@ -118,7 +99,8 @@ bool frmAddIngredient::openAdding()
 
 bool frmAddIngredient::openEditing()
 {
-    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(openingEntry(parameters(), "Ingredient"));
+    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(
+        Panels::DialogBag::openingEntry(parameters(), "Ingredient"));
     if (!ingredient)
         return false;
     m_ingredient = ingredient; // the caller's own object
@@ -140,23 +122,28 @@ bool frmAddIngredient::openEditing()
 void frmAddIngredient::fillEditedLine()
 {
     Parameters& bag = *parameters();
-    lineStep(bag, "Quantity", [this](const QVariant& v) { setUnitValue("Quantity", v); });
-    lineStep(bag, "Cost", [this](const QVariant& v) { setUnitValue("Cost", Vb::CDbl(v)); });
-    lineStep(bag, "UnitID", [this](const QVariant& v) {
-        callUnits("FilterUnits", {true});
-        callUnits("FindUnit", {kUnitOfQuantity, Vb::CLng(v)});
-        // A unit with a fixed conversion needs no weight of its own.
-        TW3Lib::Application* app = application();
-        std::unique_ptr<QObject> read(
-            app ? app->GetItem(TW3Lib::twItemType::Conversion, unitValue("UnitID").toInt())
-                : nullptr);
-        auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
-        if (unit && unit->IsConvertable()) {
-            setUnitValue("ActualUnitID", 0);
-            setUnitValue("Weight", QString());
-        }
-    });
-    lineStep(bag, "Notes", [this](const QVariant& v) { m_txtNotes->setPlainText(Vb::CStr(v)); });
+    Panels::DialogBag::fillStep(bag, "Quantity", Panels::DialogBag::NullValue::Passed,
+                                [this](const QVariant& v) { setUnitValue("Quantity", v); });
+    Panels::DialogBag::fillStep(bag, "Cost", Panels::DialogBag::NullValue::Passed,
+                                [this](const QVariant& v) { setUnitValue("Cost", Vb::CDbl(v)); });
+    Panels::DialogBag::fillStep(
+        bag, "UnitID", Panels::DialogBag::NullValue::Passed, [this](const QVariant& v) {
+            callUnits("FilterUnits", {true});
+            callUnits("FindUnit", {kUnitOfQuantity, Vb::CLng(v)});
+            // A unit with a fixed conversion needs no weight of its own.
+            TW3Lib::Application* app = application();
+            std::unique_ptr<QObject> read(
+                app ? app->GetItem(TW3Lib::twItemType::Conversion, unitValue("UnitID").toInt())
+                    : nullptr);
+            auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
+            if (unit && unit->IsConvertable()) {
+                setUnitValue("ActualUnitID", 0);
+                setUnitValue("Weight", QString());
+            }
+        });
+    Panels::DialogBag::fillStep(
+        bag, "Notes", Panels::DialogBag::NullValue::Passed,
+        [this](const QVariant& v) { m_txtNotes->setPlainText(Vb::CStr(v)); });
     calendarPage()->fill(bag);
     setButtons();
 }

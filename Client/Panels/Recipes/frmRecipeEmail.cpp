@@ -1,17 +1,13 @@
 #include "frmRecipeEmail.h"
 
-#include "Application.h"
 #include "Component.h"
-#include "LibraryContext.h"
 #include "Parameters.h"
-#include "Paths.h"
 #include "Recipe.h"
 #include "Variant.h"
 #include "basRecipes.h"
 #include "twEnums.h"
 
 #include <QRadioButton>
-#include <memory>
 
 namespace {
 
@@ -34,15 +30,6 @@ Panels::EmailExportTexts recipeEmailTexts()
     return texts;
 }
 
-// A file name from a recipe name: no blanks, no full stops, nothing that leaves the folder.
-QString recipeExportFileName(const QString& recipeName)
-{
-    QString name = recipeName;
-    name.remove(QLatin1Char(' '));
-    name.remove(QLatin1Char('.'));
-    return Platform::Paths::safeFileName(name);
-}
-
 } // namespace
 
 frmRecipeEmail::frmRecipeEmail(QWidget* parent)
@@ -54,22 +41,11 @@ frmRecipeEmail::~frmRecipeEmail() = default;
 
 bool frmRecipeEmail::readItems(::Parameters& bag, QObject& caller)
 {
-    QList<qint32> ids;
-    if (caller.metaObject()->className() != QByteArray("RecipeDetails")) {
-        // Every id is read as a whole number before the list reaches the export.
-        if (!readIdList(Vb::CStr(bag.valueOr(QStringLiteral("Recipes"))), ids))
-            return false;
-        subjectBox()->setText(text(7222));
-    } else {
-        auto* recipe =
-            qobject_cast<TW3Lib::Recipe*>(bag.valueOr(QStringLiteral("Recipe")).value<QObject*>());
-        if (!recipe || recipe->ID() <= 0)
-            return false;
-        ids << recipe->ID();
-        subjectBox()->setText(recipe->Name());
-    }
-    setItems(ids);
-    return true;
+    if (caller.metaObject()->className() != QByteArray("RecipeDetails"))
+        return sendIdList(bag.valueOr(QStringLiteral("Recipes")), 7222);
+    auto* recipe =
+        qobject_cast<TW3Lib::Recipe*>(bag.valueOr(QStringLiteral("Recipe")).value<QObject*>());
+    return sendRecord(recipe, recipe ? recipe->ID() : 0, recipe ? recipe->Name() : QString());
 }
 
 QString frmRecipeEmail::distributionListStatement() const
@@ -86,13 +62,8 @@ qint32 frmRecipeEmail::exportDataKind() const
 void frmRecipeEmail::prepareExport(QObject& exporter)
 {
     Platform::Component::setProperty(&exporter, QStringLiteral("Criteria"), kExportCriteria);
-    TW3Lib::Application* application = library().application();
     if (itemIds().size() == 1) {
-        std::unique_ptr<QObject> recipe(
-            application->GetItem(TW3Lib::twItemType::Recipe, itemIds().first()));
-        if (auto* read = qobject_cast<TW3Lib::Recipe*>(recipe.get()))
-            Platform::Component::setProperty(&exporter, QStringLiteral("FileName"),
-                                             recipeExportFileName(read->Name()));
+        nameFileAfterRecord(exporter, TW3Lib::twItemType::Recipe);
     } else if (formatOption(kTextFormat)->isChecked()) {
         // The text export writes only a named file.
         Platform::Component::setProperty(&exporter, QStringLiteral("FileName"),

@@ -659,17 +659,12 @@ void ShoppingDetails::drawLinesHeader(QPainter* painter)
 void ShoppingDetails::drawTotalSeparator(QPainter* painter)
 {
     vbalGrid* grid = m_form.grdIngredients;
-    if (!painter || grid->Rows() == 0 || grid->ColumnWidth(QStringLiteral("Total")) <= 0)
-        return;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    if (!grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height))
+    const std::optional<QPoint> corner = basShopping::totalColumnCorner(grid);
+    if (!painter || !corner)
         return;
     painter->save();
     painter->setPen(grid->translateColour(kShopButtonFace));
-    painter->drawLine(left + 1, top, left + 1, grid->height());
+    painter->drawLine(corner->x() + 1, corner->y(), corner->x() + 1, grid->height());
     painter->restore();
 }
 

@@ -498,17 +498,12 @@ void ShoppingReconcile::resizeEvent(QResizeEvent* event)
 void ShoppingReconcile::drawTotalRule(QPainter* painter)
 {
     vbalGrid* grid = m_grdIngredients;
-    if (!painter || grid->Rows() == 0 || grid->ColumnWidth(QStringLiteral("Total")) <= 0)
-        return;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    if (!grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height))
+    const std::optional<QPoint> corner = basShopping::totalColumnCorner(grid);
+    if (!painter || !corner)
         return;
     painter->setPen(grid->translateColour(static_cast<qint32>(0x8000000F)));
-    for (int x : {left - 3 + 1, left - 3 + 4})
-        painter->drawLine(x, top, x, grid->height());
+    for (int x : {corner->x() - 3 + 1, corner->x() - 3 + 4})
+        painter->drawLine(x, corner->y(), x, grid->height());
 }
 
 // A frame round the grid and the totals strip.

@@ -2,6 +2,8 @@
 
 #include "LibraryContext.h"
 
+#include <vbalGrid.h>
+
 namespace basShopping {
 
 Panels::LibraryContext& Library()
@@ -14,6 +16,19 @@ Panels::LibraryContext& Library()
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
+}
+
+std::optional<QPoint> totalColumnCorner(vbalGrid* grid)
+{
+    if (!grid || grid->Rows() == 0 || grid->ColumnWidth(QStringLiteral("Total")) <= 0)
+        return std::nullopt;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    if (!grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height))
+        return std::nullopt;
+    return QPoint(left, top);
 }
 
 } // namespace basShopping

@@ -2,9 +2,13 @@
 
 #include "PanelServices.h"
 
+#include <QPoint>
+#include <optional>
+
 namespace Panels {
 class LibraryContext;
 }
+class vbalGrid;
 
 namespace basShopping {
 
@@ -17,5 +21,9 @@ Panels::LibraryContext& Library();
 
 // Texts and messages of the library, for its dialogs and helpers without a host.
 Panels::PanelServices Services();
+
+// The top left corner of the Total column's first cell, while the column shows and there are rows;
+// the panels draw their rule in front of the totals from it.
+std::optional<QPoint> totalColumnCorner(vbalGrid* grid);
 
 } // namespace basShopping

@@ -6,6 +6,7 @@
 #include <Application.h>
 #include <Conversion.h>
 #include <DesignedControls.h>
+#include <DialogBag.h>
 #include <FlatButton.h>
 #include <FlatControl.h>
 #include <Helper.h>
@@ -14,12 +15,14 @@
 #include <LeaveChecks.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
+#include <NewIngredientAnswer.h>
 #include <Options.h>
 #include <Parameters.h>
 #include <ParentForms.h>
 #include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
+#include <ShoppingLineChoices.h>
 #include <SortedComboBox.h>
 #include <Supplier.h>
 #include <SupplierIngredient.h>
@@ -64,27 +67,6 @@ constexpr qint32 kShopItemAllSuppliers = 40551;
 constexpr qint32 kShopItemCarriers = 40552;
 constexpr int kShopItemReselectDelay = 50; // milliseconds
 constexpr int kShopItemNewIngredientMode = 1;
-
-// The first entry of the bag when it has that name and holds a record.
-QObject* shopItemOpeningEntry(Parameters* bag, const char* name)
-{
-    if (!bag || bag->Count() < 1)
-        return nullptr;
-    const Parameter& first = bag->Item(1);
-    if (first.Name().compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return first.Value().value<QObject*>();
-}
-
-// Runs one restoring step of an edited line; a missing or unreadable value skips it.
-template <typename Step> void shopItemRestore(Parameters& bag, const char* name, Step step)
-{
-    const QVariant value = bag.valueOr(QString::fromLatin1(name));
-    if (!value.isValid() || value.isNull())
-        return;
-    Platform::guardLoadStep(name, "a value that cannot be read is not restored",
-                            [&] { step(value); });
-}
 
 } // namespace
 
@@ -219,8 +201,8 @@ void frmAddIngredient::attachFlatLooks()
 
 void frmAddIngredient::openAdding()
 {
-    m_ingredients =
-        qobject_cast<TW3Lib::Results*>(shopItemOpeningEntry(parameters(), "Ingredients"));
+    m_ingredients = qobject_cast<TW3Lib::Results*>(
+        Panels::DialogBag::openingEntry(parameters(), "Ingredients"));
     if (!m_ingredients)
         throw std::runtime_error("the line dialog adds from no list of ingredients");
     setWindowTitle(services().text(kShopItemAddCaption));
@@ -230,8 +212,8 @@ void frmAddIngredient::openAdding()
 
 void frmAddIngredient::openEditing()
 {
-    auto* edited =
-        qobject_cast<TW3Lib::Ingredient*>(shopItemOpeningEntry(parameters(), "Ingredient"));
+    auto* edited = qobject_cast<TW3Lib::Ingredient*>(
+        Panels::DialogBag::openingEntry(parameters(), "Ingredient"));
     if (!edited)
         throw std::runtime_error("the line dialog edits no ingredient");
     chooseIngredient(edited, nullptr); // the caller's record, handed back as it came
@@ -251,31 +233,35 @@ void frmAddIngredient::openEditing()
 void frmAddIngredient::restoreEditedLine()
 {
     ::Parameters& bag = *parameters();
-    shopItemRestore(bag, "SupplierID", [this](const QVariant& id) {
-        const int found = m_cboSuppliers->findData(Vb::CLng(id));
-        if (found < 0)
-            return;
-        m_cboSuppliers->setCurrentIndex(found);
-        supplierChosen();
-    });
-    shopItemRestore(bag, "AisleID", [this](const QVariant& id) {
-        const int found = m_cboAisles->findData(Vb::CLng(id));
-        if (found < 0)
-            return;
-        m_cboAisles->setCurrentIndex(found);
-        aisleChosen();
-    });
-    shopItemRestore(bag, "Coupon", [this](const QVariant& coupon) {
-        m_cboCoupons->setEditText(Vb::CStr(coupon));
-    });
-    shopItemRestore(bag, "Quantity",
-                    [this](const QVariant& quantity) { m_untInfo->setQuantity(quantity); });
-    shopItemRestore(bag, "Cost", [this](const QVariant& cost) { m_untInfo->setCost(cost); });
+    Panels::DialogBag::fillStep(bag, "SupplierID", Panels::DialogBag::NullValue::Skipped,
+                                [this](const QVariant& id) {
+                                    const int found = m_cboSuppliers->findData(Vb::CLng(id));
+                                    if (found < 0)
+                                        return;
+                                    m_cboSuppliers->setCurrentIndex(found);
+                                    supplierChosen();
+                                });
+    Panels::DialogBag::fillStep(bag, "AisleID", Panels::DialogBag::NullValue::Skipped,
+                                [this](const QVariant& id) {
+                                    const int found = m_cboAisles->findData(Vb::CLng(id));
+                                    if (found < 0)
+                                        return;
+                                    m_cboAisles->setCurrentIndex(found);
+                                    aisleChosen();
+                                });
+    Panels::DialogBag::fillStep(
+        bag, "Coupon", Panels::DialogBag::NullValue::Skipped,
+        [this](const QVariant& coupon) { m_cboCoupons->setEditText(Vb::CStr(coupon)); });
+    Panels::DialogBag::fillStep(
+        bag, "Quantity", Panels::DialogBag::NullValue::Skipped,
+        [this](const QVariant& quantity) { m_untInfo->setQuantity(quantity); });
+    Panels::DialogBag::fillStep(bag, "Cost", Panels::DialogBag::NullValue::Skipped,
+                                [this](const QVariant& cost) { m_untInfo->setCost(cost); });
     Platform::guardLoadStep("the units of the line", "the unit list stays whole",
                             [this] { m_untInfo->FilterUnits(true); });
-    shopItemRestore(bag, "UnitID", [this](const QVariant& unit) {
-        m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit));
-    });
+    Panels::DialogBag::fillStep(
+        bag, "UnitID", Panels::DialogBag::NullValue::Skipped,
+        [this](const QVariant& unit) { m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit)); });
 }
 
 void frmAddIngredient::activated()
@@ -365,19 +351,8 @@ bool frmAddIngredient::createIngredient(const QString& name)
         std::unique_ptr<QObject> record(application->GetItem(kind, id));
         return record ? id : 0;
     };
-    try {
-        ingredient->setName(Vb::CStr(bag->valueOr(QStringLiteral("Ingredient"), name)));
-        ingredient->setIngredientType(Vb::CLng(bag->valueOr(QStringLiteral("Type"), 0)));
-        ingredient->setIsAlcoholic(Vb::CBool(bag->valueOr(QStringLiteral("Alcohol"), false)));
-        ingredient->setIsFavorite(Vb::CBool(bag->valueOr(QStringLiteral("Favorite"), false)));
-        ingredient->setAisleID(existing(TW3Lib::twItemType::Aisle, "Aisle"));
-        ingredient->setLocationID(existing(TW3Lib::twItemType::Location, "Location"));
-        ingredient->setCategoryID(existing(TW3Lib::twItemType::Category, "Category"));
-    } catch (const std::exception&) {
+    if (!Panels::NewIngredientAnswer::fill(*ingredient, *bag, name, existing))
         return false;
-    }
-    ingredient->setAsked(false);
-    ingredient->setIsSilent(true);
     if (ingredient->Save() != TW3Lib::twRecordSuccess) {
         services()
             .titled(windowTitle())
@@ -550,18 +525,8 @@ void frmAddIngredient::runSupplierSearch()
 
 void frmAddIngredient::listSuppliers()
 {
-    const int chosen = m_cboSuppliers->currentIndex();
-    const qint32 remembered = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
-    runSupplierSearch();
-    int again = -1;
-    if (remembered != 0)
-        again = m_cboSuppliers->findData(remembered);
-    else if (m_cboSuppliers->count() > 0)
-        again = 0;
-    {
-        const QSignalBlocker quiet(m_cboSuppliers);
-        m_cboSuppliers->setCurrentIndex(again);
-    }
+    Panels::ShoppingLineChoices::refillKeepingChoice(m_cboSuppliers,
+                                                     [this] { runSupplierSearch(); });
     supplierChosen();
 }
 
@@ -572,12 +537,12 @@ void frmAddIngredient::supplierChosen()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const int chosen = m_cboSuppliers->currentIndex();
-    const qint32 supplierId = chosen >= 0 ? m_cboSuppliers->ItemData(chosen) : 0;
-    const QString coupon = m_cboCoupons->currentText();
-    Platform::guardLoadStep("the supplier's coupons", "the coupon list stays", [&] {
-        m_coupons = runListSearch(statementWithId(kShopItemCoupons, supplierId), m_cboCoupons,
-                                  QStringLiteral("Code"), QStringLiteral("ID"));
+    const qint32 supplierId = Panels::ShoppingLineChoices::chosenId(m_cboSuppliers);
+    Panels::ShoppingLineChoices::refillKeepingText(m_cboCoupons, [&] {
+        Platform::guardLoadStep("the supplier's coupons", "the coupon list stays", [&] {
+            m_coupons = runListSearch(statementWithId(kShopItemCoupons, supplierId), m_cboCoupons,
+                                      QStringLiteral("Code"), QStringLiteral("ID"));
+        });
     });
     if (supplierId <= 0)
         m_supplier.reset();
@@ -585,18 +550,16 @@ void frmAddIngredient::supplierChosen()
         if (supplierId <= 0)
             return;
         m_supplier.reset(application->GetItem(TW3Lib::twItemType::Supplier, supplierId));
-        auto* supplier = qobject_cast<TW3Lib::Supplier*>(m_supplier.get());
-        TW3Lib::SupplierIngredients* lines = supplier ? supplier->Ingredients() : nullptr;
-        TW3Lib::SupplierIngredient* line = lines && chosenIngredient()
-                                               ? lines->ItemByIngredientID(chosenIngredient()->ID())
-                                               : nullptr;
+        TW3Lib::SupplierIngredient* line =
+            chosenIngredient() ? Panels::ShoppingLineChoices::supplierLine(m_supplier.get(),
+                                                                           chosenIngredient()->ID())
+                               : nullptr;
         if (line) {
             selectAisle(line->AisleID());
         } else if (auto* aisle = qobject_cast<TW3Lib::Aisle*>(m_aisle.get())) {
             selectAisle(aisle->ID()); // a supplier that does not sell it keeps the aisle
         }
     });
-    m_cboCoupons->setEditText(coupon);
     updateButtons();
 }
 
@@ -650,16 +613,8 @@ bool frmAddIngredient::readyToConfirm()
 // The quantity as typed and the unit's abbreviation for exactly one, its plural otherwise.
 QString frmAddIngredient::capacity() const
 {
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<QObject> read(
-        application ? application->GetItem(TW3Lib::twItemType::Conversion, m_untInfo->UnitID())
-                    : nullptr);
-    auto* unit = qobject_cast<TW3Lib::Conversion*>(read.get());
-    if (!unit)
-        throw std::runtime_error("the unit cannot be read");
-    const QVariant quantity = m_untInfo->Quantity();
-    const bool one = Vb::isNumeric(quantity) && Vb::CDbl(quantity) == 1;
-    return Vb::CStr(quantity) + QLatin1Char(' ') + (one ? unit->Abbr() : unit->Plural());
+    return Panels::ShoppingLineChoices::capacity(library().application(), m_untInfo->UnitID(),
+                                                 m_untInfo->Quantity());
 }
 
 // Without a selected ingredient entry the dialog ends cancelled; the answer is built whole

@@ -269,16 +269,11 @@ void frmReconcileQuick::drawHeader(QPainter* painter)
 
 void frmReconcileQuick::drawTotalRule(QPainter* painter)
 {
-    if (!painter || m_grid->Rows() == 0 || m_grid->ColumnWidth(QStringLiteral("Total")) <= 0)
-        return;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    if (!m_grid->CellBoundary(1, QStringLiteral("Total"), left, top, width, height))
+    const std::optional<QPoint> corner = basShopping::totalColumnCorner(m_grid);
+    if (!painter || !corner)
         return;
     painter->setPen(m_grid->translateColour(kButtonFace));
-    painter->drawLine(left + 1, top, left + 1, m_grid->height());
+    painter->drawLine(corner->x() + 1, corner->y(), corner->x() + 1, m_grid->height());
 }
 
 void frmReconcileQuick::paintEvent(QPaintEvent* event)

@@ -1,10 +1,6 @@
 #include "frmShopListEmail.h"
 
-#include "Application.h"
-#include "Component.h"
-#include "LibraryContext.h"
 #include "Parameters.h"
-#include "Paths.h"
 #include "ShoppingDetails.h"
 #include "ShoppingList.h"
 #include "Variant.h"
@@ -12,7 +8,6 @@
 #include "twEnums.h"
 
 #include <QLineEdit>
-#include <memory>
 
 namespace pnlShopping {
 
@@ -38,16 +33,6 @@ Panels::EmailExportTexts shopListEmailTexts()
     return texts;
 }
 
-// A file name from a list name: no blanks, no full stops, nothing that leaves the folder.
-// An empty name lets the export name the file by the date and time.
-QString shopListFileName(const QString& listName)
-{
-    QString name = listName;
-    name.remove(QLatin1Char(' '));
-    name.remove(QLatin1Char('.'));
-    return Platform::Paths::safeFileName(name);
-}
-
 } // namespace
 
 frmShopListEmail::frmShopListEmail(QWidget* parent)
@@ -59,22 +44,11 @@ frmShopListEmail::~frmShopListEmail() = default;
 
 bool frmShopListEmail::readItems(::Parameters& bag, QObject& caller)
 {
-    QList<qint32> ids;
-    if (!qobject_cast<ShoppingDetails*>(&caller)) {
-        // Every id is read as a whole number before the list reaches the export.
-        if (!readIdList(Vb::CStr(bag.valueOr(QStringLiteral("Lists"))), ids))
-            return false;
-        subjectBox()->setText(text(kSeveralListsSubject));
-    } else {
-        auto* list = qobject_cast<TW3Lib::ShoppingList*>(
-            bag.valueOr(QStringLiteral("List")).value<QObject*>());
-        if (!list || list->ID() <= 0)
-            return false;
-        ids << list->ID();
-        subjectBox()->setText(list->Name());
-    }
-    setItems(ids);
-    return true;
+    if (!qobject_cast<ShoppingDetails*>(&caller))
+        return sendIdList(bag.valueOr(QStringLiteral("Lists")), kSeveralListsSubject);
+    auto* list =
+        qobject_cast<TW3Lib::ShoppingList*>(bag.valueOr(QStringLiteral("List")).value<QObject*>());
+    return sendRecord(list, list ? list->ID() : 0, list ? list->Name() : QString());
 }
 
 QString frmShopListEmail::distributionListStatement() const
@@ -89,14 +63,7 @@ qint32 frmShopListEmail::exportDataKind() const
 
 void frmShopListEmail::prepareExport(QObject& exporter)
 {
-    if (itemIds().size() != 1)
-        return;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<QObject> list(
-        application->GetItem(TW3Lib::twItemType::ShoppingList, itemIds().first()));
-    if (auto* read = qobject_cast<TW3Lib::ShoppingList*>(list.get()))
-        Platform::Component::setProperty(&exporter, QStringLiteral("FileName"),
-                                         shopListFileName(read->Name()));
+    nameFileAfterRecord(exporter, TW3Lib::twItemType::ShoppingList);
 }
 
 QString frmShopListEmail::preparingLine() const

@@ -2,12 +2,9 @@
 
 #include "CalendarExport.h"
 #include "ExportEnums.h"
-#include "ExportSelection.h"
-#include "Field.h"
 #include "Fields.h"
 #include "ICalendar.h"
 #include "ImportDatabase.h"
-#include "ImportState.h"
 #include "LifeGuard.h"
 
 #include <QStringList>
@@ -16,9 +13,6 @@
 namespace ImpExp {
 
 namespace {
-
-constexpr qint32 ErrCalendarSelection = 5;
-constexpr qint32 ErrCalendarUnreadable = 3021;
 
 using PlannedDay = CalendarExport::Occurrence;
 
@@ -41,59 +35,28 @@ QTime calendarTimeOf(const QString& text)
     return {};
 }
 
-QVariant valueOf(const KvADO::Fields& row, const char* column)
+// A plan shows on its calendar day, or on its plan date when it has none.
+QVariant plannedDayValueOf(const KvADO::Fields& row)
 {
-    const KvADO::Field* field = row.Item(QString::fromLatin1(column));
-    return field ? field->Value() : QVariant();
+    const QVariant day = CalendarExport::valueOf(row, "day");
+    return day.isNull() || !day.isValid() ? CalendarExport::valueOf(row, "plan_date") : day;
 }
 
 // The plans and days the selection gives, by day and name.
 bool selectedDays(QList<PlannedDay>& days, QString& error)
 {
-    const ImportState& selection = state();
-    QString statement = QStringLiteral(
-        "SELECT m.id AS id, m.name AS name, m.plan_date AS plan_date, c.\"date\" AS day, "
-        "c.completed_yn AS done FROM mealplans m LEFT JOIN calendar c ON c.parent_table = "
-        "'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0 WHERE m.deleted_yn = 0");
-    QVariantList parameters;
-    QDate first;
-    QDate last;
-    if (selection.CriteriaType == twTypeID) {
-        QObject* object = selection.CriteriaFrom.value<QObject*>();
-        const QVariant id = object ? object->property("ID") : selection.CriteriaFrom;
-        statement += QStringLiteral(" AND m.id = ?");
-        parameters << ExportSelection::leadingNumber(id);
-    } else if (selection.CriteriaType == twTypeDateRange) {
-        if (!CalendarExport::selectedRange(first, last, error))
-            return false;
-    } else {
-        error = QString::number(ErrCalendarSelection) +
-                QStringLiteral(" - Meal plans are exported by their id or by a range of days.");
-        return false;
-    }
-    statement += QStringLiteral(" ORDER BY m.name, m.id");
-    const bool read =
-        ImportDatabase::forEachRow(statement, parameters, [&](const KvADO::Fields& row) {
-            QVariant dayValue = valueOf(row, "day");
-            if (dayValue.isNull() || !dayValue.isValid())
-                dayValue = valueOf(row, "plan_date");
-            const QDate day = CalendarExport::dateOf(dayValue);
-            if (!day.isValid())
-                return;
-            if (first.isValid() && (day < first || day > last))
-                return;
-            days.append({ImportDatabase::integer(row, QStringLiteral("id")),
-                         ImportDatabase::text(row, QStringLiteral("name")), day,
-                         ImportDatabase::integerOf(valueOf(row, "done")) != 0});
-        });
-    if (!read) {
-        error = QString::number(ErrCalendarUnreadable) +
-                QStringLiteral(" - The meal plans could not be read.");
-        return false;
-    }
-    std::stable_sort(days.begin(), days.end(),
-                     [](const PlannedDay& a, const PlannedDay& b) { return a.day < b.day; });
-    return true;
+    const CalendarExport::OccurrenceQuery query{
+        QStringLiteral(
+            "SELECT m.id AS id, m.name AS name, m.plan_date AS plan_date, c.\"date\" AS day, "
+            "c.completed_yn AS done FROM mealplans m LEFT JOIN calendar c ON c.parent_table = "
+            "'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0 WHERE m.deleted_yn = 0"),
+        QStringLiteral("m.id"),
+        false,
+        QStringLiteral("m.name, m.id"),
+        plannedDayValueOf,
+        QStringLiteral("Meal plans are exported by their id or by a range of days."),
+        QStringLiteral("The meal plans could not be read.")};
+    return CalendarExport::selectOccurrences(query, days, error);
 }
 
 QList<MealOfPlan> mealsOf(qint32 plan)
@@ -203,14 +166,12 @@ bool MealPlanCalendar::build(qint32 exportFile, const WorkItem& workItem,
 bool MealPlanCalendar::exportSelected(qint32 exportFile, const WorkItem& workItem,
                                       const Platform::LifeGuard& owner, QString& error)
 {
-    QByteArray contents;
-    if (!build(exportFile, workItem, owner, contents, error))
-        return false;
-    return CalendarExport::save(exportFile, contents,
-                                exportFile == twExportFileOutlookTask
-                                    ? QStringLiteral("MealPlanTasks")
-                                    : QStringLiteral("MealPlans"),
-                                error);
+    return CalendarExport::buildAndSave(
+        exportFile,
+        [&](QByteArray& contents, QString& failure) {
+            return build(exportFile, workItem, owner, contents, failure);
+        },
+        QStringLiteral("MealPlans"), QStringLiteral("MealPlanTasks"), error);
 }
 
 } // namespace ImpExp

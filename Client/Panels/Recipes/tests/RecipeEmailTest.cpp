@@ -2,12 +2,12 @@
 #include "Dialog.h"
 #include "FakeSmtpServer.h"
 #include "FlatButton.h"
+#include "MailSetupCaller.h"
 #include "Options.h"
 #include "Parameters.h"
 #include "Recipe.h"
 #include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
-#include "SetupCaller.h"
 #include "StandInRecipeExport.h"
 #include "frmRecipeEmail.h"
 
@@ -243,23 +243,9 @@ TEST_F(RecipeEmail, distributionListsAndSeveralRecipesFromTheMainWindow)
     EXPECT_TRUE(StandInRecipeExport::last.fileName.isEmpty());
 
     // An id list that does not read as whole numbers opens nothing.
-    for (const char* ids : {"12, 15; DROP TABLE recipes", "", "12,,15", "1e3"}) {
-        bag.Clear();
-        bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&mainWindow));
-        bag.Add(QStringLiteral("Recipes"), QString::fromLatin1(ids));
-        bool shown = false;
-        QTimer closer; // lives for this show only
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&shown] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shown = true;
-                modal->close();
-            }
-        });
-        closer.start(0);
-        EXPECT_TRUE(dialog.Show(QStringLiteral("EmailRecipe"), &bag));
-        EXPECT_FALSE(shown) << ids;
-    }
+    expectIdListsOpenNoWindow(dialog, QStringLiteral("EmailRecipe"), bag, &mainWindow,
+                              QStringLiteral("Recipes"),
+                              {"12, 15; DROP TABLE recipes", "", "12,,15", "1e3"});
 }
 
 TEST_F(RecipeEmail, anExportThatFailsOrCannotBeMadeSendsNothing)
@@ -290,7 +276,7 @@ TEST_F(RecipeEmail, anExportThatFailsOrCannotBeMadeSendsNothing)
 TEST_F(RecipeEmail, mailNotSetUpAsksForTheSetupAndSendsNothingWhenItIsCancelled)
 {
     application().Options()->setMailType(QString());
-    SetupCaller caller;
+    MailSetupCaller caller;
     bag.Clear();
     bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&caller));
     bag.Add(QStringLiteral("Recipes"), QString::number(recipe->ID()));

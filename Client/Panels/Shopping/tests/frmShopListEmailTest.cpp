@@ -1,6 +1,8 @@
 #include "frmShopListEmail.h"
+#include "ExportStandIn.h"
 #include "FakeSmtpServer.h"
 #include "FlatButton.h"
+#include "MailSetupCaller.h"
 #include "Options.h"
 #include "ShoppingDetails.h"
 #include "ShoppingPanelFixture.h"
@@ -33,16 +35,9 @@ struct ShopListEmailExportGiven
 
 // Takes the place of the import and export library in these tests: it writes one file named as
 // the real export names it, reports it, and remembers what it was given.
-class ShopListEmailExportStandIn : public QObject
+class ShopListEmailExportStandIn : public ExportStandIn
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* Application MEMBER application)
-    Q_PROPERTY(QObject* Language MEMBER language)
-    Q_PROPERTY(QString FileName MEMBER fileName)
-    Q_PROPERTY(QString Folder MEMBER folder)
-    Q_PROPERTY(int CriteriaType MEMBER criteriaType)
-    Q_PROPERTY(QString CriteriaFrom MEMBER criteriaFrom)
-    Q_PROPERTY(QString Error READ Error)
 
 public:
     static inline ShopListEmailExportGiven last;
@@ -74,40 +69,6 @@ public:
         fileName = name;
         return m_error.isEmpty();
     }
-    QString Error() const { return m_error; }
-
-    QObject* application = nullptr;
-    QObject* language = nullptr;
-    QString fileName;
-    QString folder;
-    int criteriaType = 0;
-    QString criteriaFrom;
-
-signals:
-    void WorkItem(int ExportType, const QString& sItem, bool* Cancel);
-    void WorkFile(const QString& ExportFile);
-
-private:
-    QString m_error;
-};
-
-// A caller other than the list editor that answers the mail setup it is asked for.
-class ShopListEmailOtherCaller : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void EventRaise(const QString& FormName, QObject* parameters = nullptr,
-                                bool* cancel = nullptr, const QVariant& RecordMode = QVariant())
-    {
-        Q_UNUSED(parameters);
-        Q_UNUSED(RecordMode);
-        forms << FormName;
-        if (cancel)
-            *cancel = true;
-    }
-
-    QStringList forms;
 };
 
 namespace {
@@ -254,7 +215,7 @@ TEST_F(ShopListEmail, AFileNameFromTheListsNameStaysInTheFolder)
 
 TEST_F(ShopListEmail, SeveralListsFromAnotherCallerAndIdListsThatDoNotRead)
 {
-    ShopListEmailOtherCaller caller;
+    MailSetupCaller caller;
     const auto other = storedList(QStringLiteral("Party"), {QStringLiteral("Rice")});
     bag.Clear();
     bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&caller));
@@ -269,23 +230,9 @@ TEST_F(ShopListEmail, SeveralListsFromAnotherCallerAndIdListsThatDoNotRead)
     EXPECT_TRUE(ShopListEmailExportStandIn::last.fileName.isEmpty());
     ASSERT_EQ(server.messages.size(), 1);
 
-    for (const char* ids : {"12, 15; DROP TABLE shopping", "", "12,,15", "-3"}) {
-        bag.Clear();
-        bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&caller));
-        bag.Add(QStringLiteral("Lists"), QString::fromLatin1(ids));
-        bool shown = false;
-        QTimer closer;
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&shown] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shown = true;
-                modal->close();
-            }
-        });
-        closer.start(0);
-        EXPECT_TRUE(dialog.Show(QStringLiteral("EmailShoppingList"), &bag));
-        EXPECT_FALSE(shown) << ids;
-    }
+    expectIdListsOpenNoWindow(dialog, QStringLiteral("EmailShoppingList"), bag, &caller,
+                              QStringLiteral("Lists"),
+                              {"12, 15; DROP TABLE shopping", "", "12,,15", "-3"});
 }
 
 TEST_F(ShopListEmail, AFailedExportAMissingExportAndMissingMailSettingsSendNothing)
@@ -317,7 +264,7 @@ TEST_F(ShopListEmail, AFailedExportAMissingExportAndMissingMailSettingsSendNothi
                                        [] { return new ShopListEmailExportStandIn; });
     ShopListEmailExportStandIn::last = {};
     application().Options()->setMailType(QString());
-    ShopListEmailOtherCaller caller;
+    MailSetupCaller caller;
     bag.Clear();
     bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(&caller));
     bag.Add(QStringLiteral("Lists"), QString::number(list->ID()));

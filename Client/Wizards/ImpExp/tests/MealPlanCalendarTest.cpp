@@ -1,7 +1,5 @@
-#include "CalendarFileLines.h"
-#include "DataExport.h"
+#include "CalendarExportFixture.h"
 #include "ExportEnums.h"
-#include "ImportFixture.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -9,7 +7,7 @@
 namespace {
 
 // Meal plans exported as calendar files, read back line by line as a calendar program does.
-class MealPlanCalendarTest : public ImportFixture
+class MealPlanCalendarTest : public CalendarExportFixture
 {
 protected:
     void SetUp() override
@@ -17,8 +15,8 @@ protected:
         ImportFixture::SetUp();
         run("INSERT INTO meal_types (name, counter, time_from, time_to) VALUES "
             "('Dinner', 3, '18:30:00', '20:00:00'), ('Lunch; light', 2, NULL, NULL)");
-        dinner = id("meal_types", "Dinner");
-        lunch = id("meal_types", "Lunch; light");
+        dinner = idNamed("meal_types", "Dinner");
+        lunch = idNamed("meal_types", "Lunch; light");
         roast = plan(kLongName, QDate(2026, 5, 3));
         plan("Soup, again", QDate(2026, 5, 20)); // outside the range
         const qint32 gone = plan("Deleted plan", QDate(2026, 5, 3));
@@ -30,56 +28,21 @@ protected:
         run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", display) VALUES "
             "(?, ?, 2, 'Salad')",
             {roast, lunch});
-        m_export = std::make_unique<ImpExp::DataExport>();
-        m_export->setApplication(&m_session.application());
-        m_export->setFolder(m_out.path());
-    }
-
-    void TearDown() override
-    {
-        m_export.reset();
-        ImportFixture::TearDown();
-    }
-
-    static void run(const char* statement, const QVariantList& values = {})
-    {
-        ASSERT_TRUE(ImpExp::ImportDatabase::execute(QString::fromUtf8(statement), values))
-            << statement;
-    }
-
-    static qint32 id(const char* table, const QString& name)
-    {
-        return ImpExp::ImportDatabase::scalar(
-                   QStringLiteral("SELECT MAX(id) FROM %1 WHERE name = ?")
-                       .arg(QLatin1String(table)),
-                   {name})
-            .toInt();
+        openExport();
     }
 
     static qint32 plan(const QString& name, const QDate& day)
     {
         run("INSERT INTO mealplans (name) VALUES (?)", {name});
-        const qint32 made = id("mealplans", name);
+        const qint32 made = idNamed("mealplans", name);
         run("INSERT INTO calendar (parent_table, parent_id, \"date\") VALUES ('mealplans', ?, ?)",
             {made, day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")});
         return made;
     }
 
-    QStringList contentLines(const QString& name) const
-    {
-        return CalendarFileLines::contentLines(m_out.filePath(name));
-    }
-
-    static QList<QStringList> components(const QStringList& lines, const QString& kind)
-    {
-        return CalendarFileLines::components(lines, kind);
-    }
-
     static inline const QString kLongName = QStringLiteral(
         "Sunday, roast; the \"big\" \\ one – with a name long enough to be folded été");
 
-    QTemporaryDir m_out;
-    std::unique_ptr<ImpExp::DataExport> m_export;
     qint32 dinner = 0;
     qint32 lunch = 0;
     qint32 roast = 0;
@@ -91,15 +54,13 @@ protected:
 // or for the whole day; texts escaped, lines folded, CR LF throughout.
 TEST_F(MealPlanCalendarTest, CalendarEntriesAreValidCalendarLines)
 {
-    m_export->setCriteriaType(ImpExp::twTypeDateRange);
-    m_export->setCriteriaFrom(QDate(2026, 5, 1));
-    m_export->setCriteriaTo(QDate(2026, 5, 7));
+    select(ImpExp::twTypeDateRange, QDate(2026, 5, 1), QDate(2026, 5, 7));
     m_export->setFileName(QStringLiteral("MealPlans"));
     ASSERT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookCalendar))
         << m_export->Error().toStdString();
     EXPECT_EQ(m_export->FileName(), QStringLiteral("MealPlans.ics"));
     const QList<QStringList> entries =
-        components(contentLines(QStringLiteral("MealPlans.ics")), QStringLiteral("VEVENT"));
+        written(QStringLiteral("MealPlans.ics"), QStringLiteral("VEVENT"));
     ASSERT_EQ(entries.size(), 2) << "the lunch and the dinner of the one plan in the range";
     const QString escapedName = QStringLiteral(
         "Sunday\\, roast\\; the \"big\" \\\\ one – with a name long enough to be folded été");
@@ -124,14 +85,12 @@ TEST_F(MealPlanCalendarTest, TasksByIdAndEmptyRanges)
     m_export->setFileName(QStringLiteral("MealPlanTasks"));
     ASSERT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookTask));
     const QList<QStringList> tasks =
-        components(contentLines(QStringLiteral("MealPlanTasks.ics")), QStringLiteral("VTODO"));
+        written(QStringLiteral("MealPlanTasks.ics"), QStringLiteral("VTODO"));
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_TRUE(tasks[0].contains(QStringLiteral("DUE;VALUE=DATE:20260503")));
     EXPECT_TRUE(tasks[0].contains(QStringLiteral("STATUS:NEEDS-ACTION")));
 
-    m_export->setCriteriaType(ImpExp::twTypeDateRange);
-    m_export->setCriteriaFrom(QDate(2027, 1, 1));
-    m_export->setCriteriaTo(QDate(2027, 1, 31));
+    select(ImpExp::twTypeDateRange, QDate(2027, 1, 1), QDate(2027, 1, 31));
     m_export->setFileName(QStringLiteral("Empty"));
     EXPECT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookCalendar));
     EXPECT_FALSE(QFile::exists(m_out.filePath(QStringLiteral("Empty.ics"))));

@@ -1,7 +1,5 @@
-#include "CalendarFileLines.h"
-#include "DataExport.h"
+#include "CalendarExportFixture.h"
 #include "ExportEnums.h"
-#include "ImportFixture.h"
 
 #include <QDate>
 
@@ -10,7 +8,7 @@ namespace {
 // The days of shopping lists exported as calendar files, read back as a calendar program
 // reads them. A list with three lines at two suppliers' aisles shops on three days, an empty
 // list on one; a deleted list and a deleted day are on the calendar too.
-class ShoppingListCalendarTest : public ImportFixture
+class ShoppingListCalendarTest : public CalendarExportFixture
 {
 protected:
     void SetUp() override
@@ -50,31 +48,13 @@ protected:
         run("INSERT INTO calendar (parent_table, parent_id, \"date\", deleted_yn) VALUES "
             "('shopping', ?, '2026-05-23 00:00:00', 1)",
             {market});
-        m_export = std::make_unique<ImpExp::DataExport>();
-        m_export->setApplication(&m_session.application());
-        m_export->setFolder(m_out.path());
-    }
-
-    void TearDown() override
-    {
-        m_export.reset();
-        ImportFixture::TearDown();
-    }
-
-    static void run(const char* statement, const QVariantList& values = {})
-    {
-        ASSERT_TRUE(ImpExp::ImportDatabase::execute(QString::fromUtf8(statement), values))
-            << statement;
+        openExport();
     }
 
     static qint32 insert(const char* statement, const char* table, const QString& name)
     {
         run(statement);
-        return ImpExp::ImportDatabase::scalar(
-                   QStringLiteral("SELECT MAX(id) FROM %1 WHERE name = ?")
-                       .arg(QLatin1String(table)),
-                   {name})
-            .toInt();
+        return idNamed(table, name);
     }
 
     // A list and its days on the calendar, named after the list as the list's schedule names
@@ -82,21 +62,12 @@ protected:
     static qint32 list(const QString& name, const QList<QDate>& days)
     {
         run("INSERT INTO shopping (name) VALUES (?)", {name});
-        const qint32 made =
-            ImpExp::ImportDatabase::scalar(
-                QStringLiteral("SELECT MAX(id) FROM shopping WHERE name = ?"), {name})
-                .toInt();
+        const qint32 made = idNamed("shopping", name);
         for (const QDate& day : days)
             run("INSERT INTO calendar (parent_table, parent_id, name, \"date\") VALUES "
                 "('shopping', ?, ?, ?)",
                 {made, name, day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")});
         return made;
-    }
-
-    QList<QStringList> written(const QString& name, const QString& kind) const
-    {
-        return CalendarFileLines::components(CalendarFileLines::contentLines(m_out.filePath(name)),
-                                             kind);
     }
 
     // "SUMMARY@DTSTART" of each component, in the file's order.
@@ -117,8 +88,6 @@ protected:
     static inline const QString kEscapedName = QStringLiteral(
         "Saturday market\\; the \"big\" \\\\ run – with a name long enough to fold été");
 
-    QTemporaryDir m_out;
-    std::unique_ptr<ImpExp::DataExport> m_export;
     qint32 market = 0;
     qint32 empty = 0;
 };
@@ -131,9 +100,7 @@ protected:
 // entry, without a description.
 TEST_F(ShoppingListCalendarTest, EntriesAtSevenWithTheLinesAsTheirDescription)
 {
-    m_export->setCriteriaType(ImpExp::twTypeDateRange);
-    m_export->setCriteriaFrom(QDate(2026, 5, 1));
-    m_export->setCriteriaTo(QDate(2026, 5, 31));
+    select(ImpExp::twTypeDateRange, QDate(2026, 5, 1), QDate(2026, 5, 31));
     ASSERT_TRUE(m_export->Export(ImpExp::twDataShopping, ImpExp::twExportFileOutlookCalendar))
         << m_export->Error().toStdString();
     EXPECT_EQ(m_export->FileName(), QStringLiteral("ShoppingLists.ics"));
@@ -192,9 +159,7 @@ TEST_F(ShoppingListCalendarTest, TasksOfTheListsEachSelectionGives)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        m_export->setCriteriaType(test.type);
-        m_export->setCriteriaFrom(test.from);
-        m_export->setCriteriaTo(test.to);
+        select(test.type, test.from, test.to);
         m_export->setFileName(QString::fromLatin1(test.what));
         ASSERT_TRUE(m_export->Export(ImpExp::twDataShopping, ImpExp::twExportFileOutlookTask))
             << m_export->Error().toStdString();
@@ -212,9 +177,7 @@ TEST_F(ShoppingListCalendarTest, TasksOfTheListsEachSelectionGives)
 // file before it; a selection the lists have no use for and two kinds at once are refused.
 TEST_F(ShoppingListCalendarTest, EmptyCancelledAndRefusedSelections)
 {
-    m_export->setCriteriaType(ImpExp::twTypeDateRange);
-    m_export->setCriteriaFrom(QDate(2027, 1, 1));
-    m_export->setCriteriaTo(QDate(2027, 1, 31));
+    select(ImpExp::twTypeDateRange, QDate(2027, 1, 1), QDate(2027, 1, 31));
     m_export->setFileName(QStringLiteral("Nothing"));
     EXPECT_TRUE(m_export->Export(ImpExp::twDataShopping, ImpExp::twExportFileOutlookCalendar));
     EXPECT_TRUE(m_export->Error().isEmpty());
