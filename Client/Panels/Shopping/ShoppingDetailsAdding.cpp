@@ -47,6 +47,7 @@ constexpr qint32 kAddingIngredientsText = 8153;
 constexpr qint32 kIngredientsAddedText = 8154;
 constexpr qint32 kAddingRecipesText = 8155;
 constexpr qint32 kRecipesAddedText = 8156;
+constexpr int kLineDecimals = 2;
 constexpr int kRecipeFigureFlags = 0x8026; // one line, right-aligned, cut with an ellipsis
 
 template <class Record> Record* recordOf(const QVariant& value)
@@ -150,18 +151,21 @@ void ShoppingDetails::addAnsweredLine(const LineAnswer& shown, int editRow, cons
     EnableCommands();
 }
 
-// Pantry items stay off while the exclusion is ticked; an empty quantity is one.
+// Pantry items stay off while the exclusion is ticked; an empty quantity is one, and one typed
+// as a fraction ("1 1/2") is read as its value.
 void ShoppingDetails::AddIngredientLine(TW3Lib::Ingredient* ingredient, const NewLine& line)
 {
     ShoppingList* bound = shoppingList();
-    if (!bound || !ingredient)
+    TW3Lib::Application* application = library().application();
+    if (!bound || !ingredient || !application)
         return;
     if (m_form.chkExclude->isChecked() && ingredient->IsInCabinet())
         return;
     const bool emptyQuantity =
         line.quantity.isNull() ||
         (line.quantity.typeId() == QMetaType::QString && line.quantity.toString().isEmpty());
-    const double quantity = emptyQuantity ? 1.0 : Vb::CDbl(line.quantity);
+    const double quantity =
+        emptyQuantity ? 1.0 : application->ConvertToDecimal(line.quantity, kLineDecimals);
     QString key = line.key;
     bound->Ingredients()->Add(ingredient, line.cost, quantity, line.unitId, line.supplier,
                               line.aisle, line.coupon, line.weight, line.actualUnitId,
@@ -216,7 +220,7 @@ void ShoppingDetails::addRecipeIngredient(TW3Lib::RecipeIngredient& part,
         line.actualUnitId = measure->ActualUnitID();
         line.cost = measure->Cost();
     }
-    const double quantity = application.ConvertToDecimal(part.Quantity(), 2);
+    const double quantity = application.ConvertToDecimal(part.Quantity(), kLineDecimals);
     line.quantity = quantity == 0 ? 1.0 : quantity;
     std::unique_ptr<QObject> supplier(ingredient->GetSupplier(TW3Lib::twDetailsCheapest));
     if (!supplier)

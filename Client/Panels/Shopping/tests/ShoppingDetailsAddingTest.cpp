@@ -135,6 +135,9 @@ TEST_F(ShoppingDetailsAddingTest, TheLineDialogIsAskedInItsOrderAndAnIncompleteA
     QStringList asked;
     bool answerSupplier = false;
     auto leeks = ingredient(QStringLiteral("Onions"));
+    auto chives = ingredient(QStringLiteral("Chives"));
+    TW3Lib::Ingredient* answered = leeks.get();
+    QVariant typedQuantity = 3;
     QObject::connect(
         editor, &Panels::PanelControl::Form, editor,
         [&](const QString&, Parameters* bag, bool* cancel, QVariant*) {
@@ -142,8 +145,8 @@ TEST_F(ShoppingDetailsAddingTest, TheLineDialogIsAskedInItsOrderAndAnIncompleteA
             for (const Parameter& each : *bag)
                 asked << each.Name();
             bag->Clear();
-            bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(leeks.get()));
-            bag->Add(QStringLiteral("Quantity"), 3);
+            bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(answered));
+            bag->Add(QStringLiteral("Quantity"), typedQuantity);
             bag->Add(QStringLiteral("UnitID"), unit);
             if (answerSupplier) {
                 bag->Add(QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(nullptr));
@@ -166,6 +169,14 @@ TEST_F(ShoppingDetailsAddingTest, TheLineDialogIsAskedInItsOrderAndAnIncompleteA
                                   "OverrideInventory", "ParentCtl"}));
     ASSERT_NE(lineOf(editor, leeks->ID()), nullptr);
     EXPECT_EQ(grid->Rows(), 2);
+
+    // A quantity typed as a fraction is put on the list as its value.
+    answered = chives.get();
+    typedQuantity = QStringLiteral("1 1/2");
+    editor->EditIngredient(1);
+    ASSERT_NE(lineOf(editor, chives->ID()), nullptr);
+    EXPECT_DOUBLE_EQ(Vb::CDbl(lineOf(editor, chives->ID())->Quantity()), 1.5);
+    EXPECT_EQ(grid->Rows(), 3);
 }
 
 // The selected line's supplier goes to the supplier panel also when the line has none; the
