@@ -52,7 +52,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <cmath>
 
 PANTRIO_COMPONENT("pnlShopping.ShoppingDetails", pnlShopping::ShoppingDetails);
 
@@ -326,8 +325,8 @@ void ShoppingDetails::loadSettings()
     m_overrideInventory =
         shopFlagSetting(readShopSetting(key, QStringLiteral("OverrideInventory")));
     // The number the value starts with, half-way numbers to the even one.
-    const qint32 measures = static_cast<qint32>(
-        std::nearbyint(Vb::Val(readShopSetting(options, QStringLiteral("Measurements")))));
+    const qint32 measures =
+        Vb::CLng(Vb::Val(readShopSetting(options, QStringLiteral("Measurements"))));
     m_measurements = measures != 0 ? measures : 1;
     const auto orDefault = [&key](const char* name, const QString& fallback,
                                   const QStringList& known) {
@@ -1045,7 +1044,7 @@ void ShoppingDetails::layOutRecipeColumns()
     vbalGrid* grid = m_form.grdRecipes;
     if (grid->ColumnCount() < 4)
         return;
-    const int w = static_cast<int>(std::nearbyint(grid->width() / 6.0));
+    const int w = Vb::CLng(grid->width() / 6.0);
     grid->setRedraw(false);
     grid->setColumnWidth(QStringLiteral("Recipe"), 2 * w);
     grid->setColumnWidth(QStringLiteral("Category"), 2 * w);

@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <cmath>
 
 namespace {
 
@@ -49,12 +48,6 @@ constexpr LinesColumn kLinesColumns[] = {
     {"MaxUnitID", 0, false, GridSortObject::SortText, "", "MaxUnitID"},
     {"Key", 0, false, GridSortObject::SortText, "", "Key"},
 };
-
-// Half-way widths round to the even pixel.
-int linesHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 } // namespace
 
@@ -176,7 +169,7 @@ void ShoppingLinesGrid::showColumns(const QString& shown)
     m_show = shown;
     if (m_grid->ColumnCount() == 0)
         return;
-    const int w = linesHalfEven((m_grid->width() - 33) / 7.0);
+    const int w = Vb::CLng((m_grid->width() - 33) / 7.0);
     struct Widths
     {
         const char* show;
@@ -229,7 +222,7 @@ void ShoppingLinesGrid::updateViewCaption(int room)
     text.remove(QLatin1Char('&'));
     const int overflow = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - room;
     if (overflow > 0) {
-        const int cut = static_cast<int>(std::lround(overflow / 3.5));
+        const int cut = Vb::CLng(overflow / 3.5);
         text = text.left(qMax(0, text.size() - cut)) + QStringLiteral("...");
     }
     m_viewLine->setText(text);

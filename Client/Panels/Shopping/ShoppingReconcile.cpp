@@ -296,8 +296,8 @@ void ShoppingReconcile::loadSettings()
     const QString custom = readReconcileSetting(options, QStringLiteral("CustomMeasures"));
     m_customMeasures = custom.trimmed().isEmpty() || Vb::Val(custom) != 0;
     // The number the value starts with, half-way numbers to the even one.
-    const qint32 measures = static_cast<qint32>(
-        std::nearbyint(Vb::Val(readReconcileSetting(options, QStringLiteral("Measurements")))));
+    const qint32 measures =
+        Vb::CLng(Vb::Val(readReconcileSetting(options, QStringLiteral("Measurements"))));
     m_measureSystem = measures != 0 ? measures : 1;
     m_chkForm->setChecked(Vb::Val(readReconcileSetting(key, QStringLiteral("ShowForm"))) != 0);
     const auto orDefault = [&key](const char* name, const QString& fallback) {

@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <cmath>
 
 namespace {
 
@@ -58,11 +57,6 @@ constexpr RecColumn kRecColumns[] = {
 // The picture keys of the marks, by mark number.
 constexpr const char* kRecMarkKeys[] = {"checkboxhdr", "checkboxoff", "checkboxon",     "flag",
                                         "exclamation", "perishable",  "exclamationtri", "checkoff"};
-
-int halfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 } // namespace
 
@@ -199,7 +193,7 @@ void ShoppingReconcileLines::applyColumns(const QString& set)
 {
     if (m_grid->ColumnCount() < kRecLastText)
         return;
-    const double u = halfEven((m_grid->width() - 21) / 7.0);
+    const double u = Vb::CLng((m_grid->width() - 21) / 7.0);
     struct RecWidths
     {
         const char* set;
@@ -216,7 +210,7 @@ void ShoppingReconcileLines::applyColumns(const QString& set)
             continue;
         m_grid->setRedraw(false);
         for (int i = 0; i < 7; ++i) {
-            const int width = qMax(0, halfEven(row.widths[i]));
+            const int width = qMax(0, Vb::CLng(row.widths[i]));
             m_grid->setColumnVisible(kRecFirstText + i, width > 0);
             if (width > 0)
                 m_grid->setColumnWidth(kRecFirstText + i, width);
@@ -249,7 +243,7 @@ void ShoppingReconcileLines::updateViewCaption()
         const int right = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text);
         const int overflow = right - m_rightNeighbour->x();
         if (overflow > 0) {
-            const int cut = halfEven(overflow / 3.5);
+            const int cut = Vb::CLng(overflow / 3.5);
             if (cut <= text.size())
                 text = text.left(text.size() - cut) + QStringLiteral("...");
         }
