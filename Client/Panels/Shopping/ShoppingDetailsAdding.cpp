@@ -152,7 +152,8 @@ void ShoppingDetails::addAnsweredLine(const LineAnswer& shown, int editRow, cons
 }
 
 // Pantry items stay off while the exclusion is ticked; an empty quantity is one, and one typed
-// as a fraction ("1 1/2") is read as its value.
+// as a fraction ("1 1/2") is read as its value. The list's IngredientAdded event writes the
+// row and marks the panel changed.
 void ShoppingDetails::AddIngredientLine(TW3Lib::Ingredient* ingredient, const NewLine& line)
 {
     ShoppingList* bound = shoppingList();
@@ -170,7 +171,6 @@ void ShoppingDetails::AddIngredientLine(TW3Lib::Ingredient* ingredient, const Ne
     bound->Ingredients()->Add(ingredient, line.cost, quantity, line.unitId, line.supplier,
                               line.aisle, line.coupon, line.weight, line.actualUnitId,
                               m_overrideInventory, line.replace, key.isEmpty() ? nullptr : &key);
-    setIsChanged(true);
 }
 
 // ---- Recipes ------------------------------------------------------------------------------
