@@ -1,37 +1,38 @@
 #include "ImportCaches.h"
 
+#include "CatalogueNames.h"
 #include "Fields.h"
 #include "ImportDatabase.h"
 #include "ImportText.h"
+#include "IngredientWords.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
-#include <vector>
 
 namespace ImpExp {
 
 namespace {
 
 // The ingredients' names and plurals folded once, so that each line is matched without
-// folding the whole list again: the first row of each folded text, and all of them in order.
+// folding the whole list again: the first row of each folded name or plural, and of each name.
 struct IngredientIndex
 {
     QHash<QString, qsizetype> firstNamed;
-    QVector<QString> names;
-    QVector<QString> plurals;
+    QHash<QString, qsizetype> firstByName;
 
     void add(const IngredientRow& row, qsizetype position)
     {
-        names.append(ImportText::folded(row.name));
-        plurals.append(ImportText::folded(row.plural));
-        for (const QString& key : {names.constLast(), plurals.constLast()}) {
+        const QString name = ImportText::folded(row.name);
+        const QString plural = ImportText::folded(row.plural);
+        for (const QString& key : {name, plural}) {
             if (!key.isEmpty() && !firstNamed.contains(key))
                 firstNamed.insert(key, position);
         }
+        if (!name.isEmpty() && !firstByName.contains(name))
+            firstByName.insert(name, position);
     }
 };
 
@@ -40,9 +41,9 @@ struct CacheStore
     bool loaded = false;
     quint64 generation = 0;
     QVector<IngredientRow> ingredients;
-    // The ingredients the catalogue held when the caches were loaded; those an import adds
-    // come after them.
-    qsizetype catalogueIngredients = 0;
+    // The names of the ingredients the database held when the caches were loaded; those an
+    // import adds are not among them.
+    CatalogueNames catalogue;
     IngredientIndex ingredientIndex;
     QStringList skipWords;
     QSet<QString> skipWordSet;
@@ -165,7 +166,6 @@ bool ImportCaches::load()
     if (!ingredients)
         return false;
     caches.ingredients = std::move(*ingredients);
-    caches.catalogueIngredients = caches.ingredients.size();
     indexIngredients(caches);
     std::optional<QStringList> skipWords = readSkipWords();
     if (!skipWords)
@@ -179,6 +179,7 @@ bool ImportCaches::load()
     caches.preparationsInNames.clear();
     for (std::size_t kind = 0; kind < aliasTables.size(); ++kind)
         caches.aliases[kind] = readAliases(aliasTables[kind]);
+    caches.catalogue.build(caches.ingredients, aliases(Alias::Ingredient));
     caches.loaded = true;
     return true;
 }
@@ -205,6 +206,11 @@ const QVector<PreparationRow>& ImportCaches::preparations()
     return cacheStore().preparations;
 }
 
+const CatalogueNames& ImportCaches::catalogue()
+{
+    return cacheStore().catalogue;
+}
+
 const QVector<AliasRow>& ImportCaches::aliases(Alias kind)
 {
     return cacheStore().aliases[static_cast<std::size_t>(kind)];
@@ -218,57 +224,6 @@ void ImportCaches::addIngredient(const IngredientRow& row)
     caches.ingredientIndex.add(row, caches.ingredients.size() - 1);
 }
 
-namespace {
-
-// The singulars a plural may stand for: "eggs" egg, "tomatoes" tomato, "berries" berry.
-QStringList singularsOf(const QString& word)
-{
-    QStringList forms;
-    if (word.endsWith(QLatin1String("ies")) && word.size() > 4)
-        forms << word.chopped(3) + QLatin1Char('y');
-    if (word.endsWith(QLatin1String("es")) && word.size() > 3)
-        forms << word.chopped(2);
-    if (word.endsWith(QLatin1Char('s')) && !word.endsWith(QLatin1String("ss")) && word.size() > 2)
-        forms << word.chopped(1);
-    return forms;
-}
-
-// The plurals a singular may stand for: "egg" eggs, "peach" peaches, "cherry" cherries.
-QStringList pluralsOf(const QString& word)
-{
-    QStringList forms{word + QLatin1Char('s'), word + QLatin1String("es")};
-    if (word.endsWith(QLatin1Char('y')) && word.size() > 2)
-        forms << word.chopped(1) + QLatin1String("ies");
-    return forms;
-}
-
-// The letters to change, add or drop to turn one text into the other; `limit` or more when it
-// is at least that many (the count stops there).
-int editDistance(const QString& from, const QString& to, int limit)
-{
-    if (std::abs(from.size() - to.size()) >= limit)
-        return limit;
-    std::vector<int> previous(static_cast<size_t>(to.size()) + 1);
-    std::vector<int> current(previous.size());
-    for (size_t j = 0; j < previous.size(); ++j)
-        previous[j] = static_cast<int>(j);
-    for (qsizetype i = 1; i <= from.size(); ++i) {
-        current[0] = static_cast<int>(i);
-        int rowBest = current[0];
-        for (qsizetype j = 1; j <= to.size(); ++j) {
-            const int change = previous[j - 1] + (from.at(i - 1) == to.at(j - 1) ? 0 : 1);
-            current[j] = std::min({change, previous[j] + 1, current[j - 1] + 1});
-            rowBest = std::min(rowBest, current[j]);
-        }
-        if (rowBest >= limit)
-            return limit;
-        std::swap(previous, current);
-    }
-    return std::min(previous.back(), limit);
-}
-
-} // namespace
-
 qint32 ImportCaches::ingredientNamed(const QString& text)
 {
     const CacheStore& caches = cacheStore();
@@ -277,40 +232,29 @@ qint32 ImportCaches::ingredientNamed(const QString& text)
                                                                  : caches.ingredients.at(*found).id;
 }
 
-qint32 ImportCaches::ingredientLike(const QString& text)
+qint32 ImportCaches::ingredientSingularOrPlural(const QString& text)
 {
     const CacheStore& caches = cacheStore();
     const QString key = ImportText::folded(text);
     const IngredientIndex& index = caches.ingredientIndex;
-    const QStringList singulars = singularsOf(key);
-    for (qsizetype position = 0; position < index.names.size(); ++position) {
-        const QString& name = index.names.at(position);
-        if (name == key || index.plurals.at(position) == key || singulars.contains(name))
-            return caches.ingredients.at(position).id;
+    // The first row (by name) whose name or plural is the text, or whose name is a singular
+    // the text may stand for.
+    qsizetype first = index.firstNamed.value(key, -1);
+    for (const QString& singular : IngredientWords::singularsOf(key)) {
+        const qsizetype named = index.firstByName.value(singular, -1);
+        if (named >= 0 && (first < 0 || named < first))
+            first = named;
     }
+    if (first >= 0)
+        return caches.ingredients.at(first).id;
     // A name written in the plural ("Tomatoes", as an earlier line made it) is met in the
     // singular too.
-    for (const QString& plural : pluralsOf(key)) {
+    for (const QString& plural : IngredientWords::pluralsOf(key)) {
         const auto found = index.firstNamed.constFind(plural);
         if (found != index.firstNamed.constEnd())
             return caches.ingredients.at(*found).id;
     }
-    // A close spelling of the whole name: the nearest, the first of equals. Only names of the
-    // catalogue count: a misspelling the file brought in earlier is no spelling to follow, and
-    // names that differ in a number ("ingredient2", "ingredient3") are different things.
-    const bool numbered = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
-    const int allowed = numbered ? 0 : key.size() >= 9 ? 2 : key.size() >= 5 ? 1 : 0;
-    const qsizetype catalogue = std::min(caches.catalogueIngredients, index.names.size());
-    qint32 nearest = 0;
-    int best = allowed + 1;
-    for (qsizetype position = 0; position < catalogue && allowed > 0; ++position) {
-        const int distance = editDistance(index.names.at(position), key, best);
-        if (distance < best) {
-            best = distance;
-            nearest = caches.ingredients.at(position).id;
-        }
-    }
-    return nearest;
+    return 0;
 }
 
 bool ImportCaches::isSkipWord(const QString& lowerText)

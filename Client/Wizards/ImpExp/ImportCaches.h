@@ -6,6 +6,8 @@
 
 namespace ImpExp {
 
+class CatalogueNames;
+
 struct IngredientRow
 {
     qint32 id = 0;
@@ -55,11 +57,12 @@ public:
     // The id of the first ingredient (by name) whose name equals the text, regardless of case;
     // 0 when none does.
     static qint32 ingredientNamed(const QString& text);
-    // The id of the ingredient the text names as a cook writes it: the name or its plural, the
-    // text's singular or plural, or a close spelling of the whole name (one letter off, two in
-    // a long name), never a name that merely holds the text ("butter" is not "Buttermilk"); 0
-    // when none does.
-    static qint32 ingredientLike(const QString& text);
+    // The id of the ingredient whose name or plural is the text, or the text's singular or
+    // plural, regardless of case; 0 when none is.
+    static qint32 ingredientSingularOrPlural(const QString& text);
+    // The names of the ingredients the database held when the lists were loaded, their plurals
+    // and their confirmed aliases.
+    static const CatalogueNames& catalogue();
     // Whether a text in lower case is a stored skip word.
     static bool isSkipWord(const QString& lowerText);
     // The first preparation (longest first) whose name occurs in a text in lower case; none

@@ -38,6 +38,9 @@ struct IngredientEntry
     QString name;
     QString preparation;
     QString notes;
+    // What followed the name after a separator and went to the notes as it is no known
+    // preparation ("vegetable" of "Oil, vegetable").
+    QString qualifier;
     qint32 kind = 0;
     qint32 ingredientId = 0;
     bool orFlag = false;
@@ -137,6 +140,15 @@ void takeContainer(IngredientEntry& entry)
 void notesBefore(IngredientEntry& entry, const QString& text)
 {
     entry.notes = entry.notes.isEmpty() ? text : text + parserLineBreak + entry.notes;
+}
+
+// Takes out the first note, where notesBefore put it.
+void dropFirstNote(IngredientEntry& entry, const QString& text)
+{
+    if (entry.notes == text)
+        entry.notes.clear();
+    else if (entry.notes.startsWith(text + parserLineBreak))
+        entry.notes.remove(0, text.size() + parserLineBreak.size());
 }
 
 } // namespace
@@ -542,6 +554,7 @@ void IngredientLineParser::takePreparation(IngredientEntry& entry)
                 entry.setPreparation(id);
             } else {
                 notesBefore(entry, preparation);
+                entry.qualifier = preparation;
             }
         }
         return;
@@ -623,8 +636,12 @@ void IngredientLineParser::match(IngredientEntry& entry)
         return;
     }
     takeBracketsToNotes(entry);
-    qint32 action = twActionNone;
-    entry.ingredientId = LookupMatcher::matchIngredient(entry.name, action);
+    const IngredientMatch found = LookupMatcher::matchIngredientLine(entry.name, entry.qualifier);
+    if (found.qualifierTaken)
+        dropFirstNote(entry, entry.qualifier);
+    if (!found.leftOut.isEmpty())
+        notesBefore(entry, found.leftOut);
+    entry.ingredientId = found.id;
     entry.kind = TW3Lib::twRecipeIngredient;
 }
 

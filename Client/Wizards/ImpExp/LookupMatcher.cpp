@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BatchCreations.h"
+#include "CatalogueNames.h"
 #include "Component.h"
 #include "ImportBatch.h"
 #include "ImportCaches.h"
@@ -10,6 +11,7 @@
 #include "ImportEnums.h"
 #include "ImportState.h"
 #include "ImportText.h"
+#include "IngredientWords.h"
 #include "RememberedTexts.h"
 #include "Results.h"
 #include "ResultsRows.h"
@@ -464,6 +466,111 @@ qint32 unitByFormatColumn(const QString& text)
     return unitOfWord(text);
 }
 
+// An ingredient the run knows (one the database held or one it created) by what a text says as
+// it stands: its name or plural, a confirmed alias, or its singular or plural.
+CatalogueNames::Found writtenIngredient(const QString& text)
+{
+    if (const qint32 id = ImportCaches::ingredientNamed(text); id != 0)
+        return {id, twActionNone};
+    const CatalogueNames::Found named =
+        ImportCaches::catalogue().named(IngredientWords::folded(IngredientWords::of(text)));
+    if (named.isFound())
+        return named;
+    return {ImportCaches::ingredientSingularOrPlural(text), twActionNone};
+}
+
+IngredientMatch matchOf(const CatalogueNames::Found& found, const QString& leftOut = QString(),
+                        bool qualifierTaken = false)
+{
+    return IngredientMatch{found.id, found.action, leftOut, qualifierTaken};
+}
+
+// The catalogue's ingredient of the words that name a text's food, the others left out.
+IngredientMatch ingredientOfCore(const QString& text, const QString& leftAfter)
+{
+    const IngredientWords::Core core = IngredientWords::core(IngredientWords::of(text));
+    const QStringList words = IngredientWords::folded(core.words);
+    const CatalogueNames& catalogue = ImportCaches::catalogue();
+    CatalogueNames::Found found;
+    if (!core.leftOut.isEmpty())
+        found = catalogue.named(words);
+    if (!found.isFound())
+        found = catalogue.containing(words);
+    if (!found.isFound())
+        found = {catalogue.closeSpelling(words), twActionNone};
+    if (!found.isFound())
+        return {};
+    QStringList leftOut;
+    for (const QString& part : {core.leftOut.join(QLatin1Char(' ')), leftAfter}) {
+        if (!part.isEmpty())
+            leftOut.append(part);
+    }
+    return matchOf(found, leftOut.join(QStringLiteral(", ")));
+}
+
+bool namesMoreThanPreparation(const QString& text)
+{
+    const QStringList words = IngredientWords::folded(IngredientWords::of(text));
+    return std::any_of(words.begin(), words.end(),
+                       [](const QString& word) { return !IngredientWords::describes(word); });
+}
+
+IngredientMatch ingredientOfLine(const QString& text, const QString& qualifier)
+{
+    if (const CatalogueNames::Found found = writtenIngredient(text); found.isFound())
+        return matchOf(found);
+    // A text of its own may hold a comma where a qualifier follows ("Chiles, calif.").
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const QString head = comma < 0 ? text : ImportText::trimSpaces(text.left(comma));
+    const QString tail = comma < 0 ? QString() : ImportText::trimSpaces(text.mid(comma + 1));
+    const QString following = tail.isEmpty() ? qualifier : tail;
+    // Meal-Master files write names the other way round ("Oil, vegetable", "Cheese, monterey
+    // jack"); as one name it is taken only as it stands, and a qualifier that only says how
+    // the food is prepared ("Onion, chopped") is none of its name.
+    if (!head.isEmpty() && namesMoreThanPreparation(following)) {
+        const CatalogueNames::Found found = writtenIngredient(following + QLatin1Char(' ') + head);
+        if (found.isFound())
+            return matchOf(found, QString(), tail.isEmpty());
+    }
+    if (!tail.isEmpty() && !head.isEmpty()) {
+        if (const CatalogueNames::Found found = writtenIngredient(head); found.isFound())
+            return matchOf(found, tail);
+    }
+    return head.isEmpty() ? IngredientMatch{} : ingredientOfCore(head, tail);
+}
+
+// What becomes of a text no ingredient matched: in learn mode, the sound-alike it is learned
+// as; else as the ingredients action says, a new ingredient, a text line or a refused recipe.
+qint32 unmatchedIngredient(const QString& name, qint32& action)
+{
+    if (state().LearnMode) {
+        const qint32 alike = SoundAlike::findIngredient(name);
+        if (alike > 0)
+            learnAlias(QStringLiteral("ingredients_importaliases"), QStringLiteral("ing_id"), alike,
+                       name);
+        return alike;
+    }
+    switch (state().IngredientsAction) {
+    case twIngredientsCreate: {
+        TW3Lib::Application* application = state().Application;
+        const qint32 type =
+            application && application->Edition() <= 1 ? twIngredientDrink : twIngredientBoth;
+        const QString proper = ImportText::properCase(name);
+        const qint32 created = createRecord(TW3Lib::twItemType::Ingredient, proper,
+                                            {{"IngredientType", type}, {"IsSilent", true}});
+        // Later lines of the same run find it, instead of creating it once per recipe.
+        if (created > 0)
+            ImportCaches::addIngredient({created, proper, QString(), QString()});
+        return created;
+    }
+    case twIngredientsAddAsText:
+        action = twActionAddText;
+        return -1;
+    default:
+        return twRecipeRefused;
+    }
+}
+
 bool unitListed(qint32 id)
 {
     TW3Lib::Application* application = state().Application;
@@ -501,69 +608,27 @@ qint32 LookupMatcher::preparationContaining(const QString& text)
 
 qint32 LookupMatcher::matchIngredient(const QString& text, qint32& action)
 {
-    action = twActionNone;
+    const IngredientMatch found = matchIngredientLine(text);
+    action = found.action;
+    return found.id;
+}
+
+IngredientMatch LookupMatcher::matchIngredientLine(const QString& text, const QString& qualifier)
+{
     // What a text matched, kept while the synonyms and the lists stay as they were.
-    struct Matched
-    {
-        qint32 id;
-        qint32 action;
-    };
-    static RememberedTexts<Matched> matched;
-    if (const Matched* known = matched.find(text)) {
-        action = known->action;
-        return known->id;
-    }
+    static RememberedTexts<IngredientMatch> matched;
+    const QString known = qualifier.isEmpty() ? text : text + QChar(0x1f) + qualifier;
+    if (const IngredientMatch* found = matched.find(known))
+        return *found;
     const QString name = ImportConfig::synonym(QStringLiteral("ingredients"), text);
     if (name.isEmpty())
-        return 0;
-    const QVector<IngredientRow>& rows = ImportCaches::ingredients();
-    const auto first = [&rows](auto test) -> qint32 {
-        for (const IngredientRow& row : rows) {
-            if (test(row))
-                return row.id;
-        }
-        return 0;
-    };
-    qint32 id = ImportCaches::ingredientNamed(name);
-    if (id == 0)
-        id = ImportCaches::ingredientLike(name);
-    if (id == 0) {
-        if (const AliasRow* alias =
-                ImportCaches::aliasContaining(ImportCaches::Alias::Ingredient, name)) {
-            action = alias->action;
-            id = first([alias](const IngredientRow& row) { return row.id == alias->targetId; });
-        }
-    }
-    if (id != 0 || action != twActionNone) {
-        matched.remember(text, Matched{id, action});
-        return id;
-    }
-    if (state().LearnMode) {
-        const qint32 alike = SoundAlike::findIngredient(name);
-        if (alike > 0)
-            learnAlias(QStringLiteral("ingredients_importaliases"), QStringLiteral("ing_id"), alike,
-                       name);
-        return alike;
-    }
-    switch (state().IngredientsAction) {
-    case twIngredientsCreate: {
-        TW3Lib::Application* application = state().Application;
-        const qint32 type =
-            application && application->Edition() <= 1 ? twIngredientDrink : twIngredientBoth;
-        const QString proper = ImportText::properCase(name);
-        const qint32 created = createRecord(TW3Lib::twItemType::Ingredient, proper,
-                                            {{"IngredientType", type}, {"IsSilent", true}});
-        // Later lines of the same run find it, instead of creating it once per recipe.
-        if (created > 0)
-            ImportCaches::addIngredient({created, proper, QString(), QString()});
-        return created;
-    }
-    case twIngredientsAddAsText:
-        action = twActionAddText;
-        return -1;
-    default:
-        return twRecipeRefused;
-    }
+        return {};
+    const IngredientMatch found = ingredientOfLine(name, qualifier);
+    if (found.id != 0 || found.action != twActionNone)
+        return matched.remember(known, found);
+    IngredientMatch unmatched;
+    unmatched.id = unmatchedIngredient(name, unmatched.action);
+    return unmatched;
 }
 
 qint32 LookupMatcher::unitBeforeName(const QString& word)

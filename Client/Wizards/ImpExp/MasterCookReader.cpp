@@ -430,10 +430,14 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
             line.note = line.note.isEmpty() ? said : line.note + mxBreak + said;
         line.text = SkipWords::remove(line.text);
         if (!line.text.isEmpty()) {
-            qint32 action = twActionNone;
-            line.itemId = LookupMatcher::matchIngredient(line.text, action);
+            const IngredientMatch found = LookupMatcher::matchIngredientLine(line.text);
+            line.itemId = found.id;
+            const qint32 action = found.action;
             if (line.itemId == twRecipeRefused)
                 return false;
+            if (!found.leftOut.isEmpty())
+                line.note =
+                    line.note.isEmpty() ? found.leftOut : found.leftOut + mxBreak + line.note;
             if (action != twActionNone) {
                 line.itemId = 0;
                 ownLine = actOnIngredient(recipe, line, action);

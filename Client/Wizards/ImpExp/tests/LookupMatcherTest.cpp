@@ -4,6 +4,7 @@
 #include "ImportFixture.h"
 #include "ImportText.h"
 #include "Quantities.h"
+#include "Results.h"
 #include "SoundAlike.h"
 
 namespace {
