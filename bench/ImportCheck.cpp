@@ -13,6 +13,14 @@
 // mastercook-xml, nowyourecooking. scripts/import-samples.sh compares the output with an
 // independent reading of each file.
 //
+// pantrio-import-check --linked <format> <file>...: imports each file into a fresh copy of its
+// own and prints, per file and in total, how many of the ingredient lines stored (not headings
+// or text lines) link to an ingredient the shipped database holds, then the names of the lines
+// that link to none (the ingredients the import made for them), the most frequent first:
+//
+//   file<TAB>lines<TAB>linked<TAB>share         ("12.5 %"), one row per file, then "total"
+//   unlinked<TAB>lines<TAB>name
+//
 // Exit status: 0 when the import ran (whatever it reported), 2 when it could not be run.
 #include "Application.h"
 #include "Connection.h"
@@ -33,7 +41,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -165,17 +175,168 @@ QJsonArray recipesAbove(sqlite3* database, qint64 lastId)
     return result;
 }
 
-qint64 lastRecipeId(sqlite3* database)
+// A file imported into fresh copies of the shipped databases, as the import wizard runs it.
+class ImportRun
 {
-    Statement last(database, "SELECT COALESCE(MAX(id), 0) FROM recipes");
-    return last.next() ? sqlite3_column_int64(last.row(), 0) : 0;
+public:
+    ImportRun(const Format& format, const QFileInfo& input)
+    {
+        if (!m_databases.isValid() || !m_files.isValid())
+            fail(QStringLiteral("cannot make a temporary folder"));
+        const QString copy =
+            m_files.filePath(input.completeBaseName() + QLatin1String(format.ending));
+        if (!QFile::copy(input.filePath(), copy))
+            fail(QStringLiteral("cannot copy %1").arg(input.filePath()));
+        QString error;
+        m_library = Bench::logOnToShippedCopy(kProgram, m_databases.path(), error);
+        if (!m_library)
+            fail(error);
+        m_database = m_library->Session()->Database()->Connection()->handle();
+        m_lastRecipe = lastIdOf(m_database, "SELECT COALESCE(MAX(id), 0) FROM recipes");
+        m_lastIngredient = lastIdOf(m_database, "SELECT COALESCE(MAX(id), 0) FROM ingredients");
+        m_import.setApplication(m_library.get());
+        m_import.setFolder(m_files.path());
+        m_import.setDuplicatesAction(ImpExp::twDuplicatesCategory);
+        m_import.setIngredientsAction(ImpExp::twIngredientsCreate);
+        m_imported = m_import.Import(format.reader);
+    }
+
+    bool imported() const { return m_imported; }
+    const ImpExp::RecipeImport& import() const { return m_import; }
+    sqlite3* database() const { return m_database; }
+    qint64 lastRecipe() const { return m_lastRecipe; }
+    qint64 lastIngredient() const { return m_lastIngredient; }
+
+private:
+    static qint64 lastIdOf(sqlite3* database, const char* sql)
+    {
+        Statement last(database, sql);
+        return last.next() ? sqlite3_column_int64(last.row(), 0) : 0;
+    }
+
+    QTemporaryDir m_databases;
+    QTemporaryDir m_files;
+    std::unique_ptr<TW3Lib::Application> m_library;
+    sqlite3* m_database = nullptr;
+    qint64 m_lastRecipe = 0;
+    qint64 m_lastIngredient = 0;
+    ImpExp::RecipeImport m_import;
+    bool m_imported = false;
+};
+
+void writeOut(int out, const QByteArray& text)
+{
+    for (qsizetype written = 0; written < text.size();) {
+        const ssize_t part =
+            write(out, text.constData() + written, static_cast<size_t>(text.size() - written));
+        if (part <= 0)
+            fail(QStringLiteral("cannot write the result"));
+        written += part;
+    }
+}
+
+QJsonObject storedDocument(const ImportRun& run, const QJsonArray& messages)
+{
+    const ImpExp::ImportState::Tally& tally = ImpExp::state().RecipeTally;
+    return QJsonObject{
+        {QStringLiteral("result"), run.imported()},
+        {QStringLiteral("result_code"), run.import().Result()},
+        {QStringLiteral("error"), run.import().Error()},
+        {QStringLiteral("failed_file"), run.import().FailedFile()},
+        {QStringLiteral("tally"), QJsonObject{{QStringLiteral("stored"), tally.stored},
+                                              {QStringLiteral("skipped"), tally.skipped},
+                                              {QStringLiteral("failed"), tally.failed}}},
+        {QStringLiteral("messages"), messages},
+        {QStringLiteral("recipes"), recipesAbove(run.database(), run.lastRecipe())},
+    };
+}
+
+// The ingredient lines of the recipes a run added, and those that link to an ingredient the
+// database held before it.
+struct LinkedLines
+{
+    qint64 lines = 0;
+    qint64 linked = 0;
+    QMap<QString, qint64> unlinked; // by the name of the ingredient made for them
+
+    void add(const LinkedLines& other)
+    {
+        lines += other.lines;
+        linked += other.linked;
+        for (auto name = other.unlinked.begin(); name != other.unlinked.end(); ++name)
+            unlinked[name.key()] += name.value();
+    }
+};
+
+LinkedLines linkedLinesOf(const ImportRun& run)
+{
+    Statement lines(run.database(),
+                    "SELECT COALESCE(i.ing_id, 0), COALESCE(g.name, '') FROM recipes_items i "
+                    "LEFT JOIN ingredients g ON g.id = i.ing_id "
+                    "WHERE i.recipe_id > ? AND i.type = 1");
+    lines.bind(1, run.lastRecipe());
+    LinkedLines found;
+    while (lines.next()) {
+        ++found.lines;
+        const qint64 ingredient = sqlite3_column_int64(lines.row(), 0);
+        if (ingredient > 0 && ingredient <= run.lastIngredient())
+            ++found.linked;
+        else
+            ++found.unlinked[QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(lines.row(), 1)))];
+    }
+    return found;
+}
+
+QByteArray shareRow(const QString& label, const LinkedLines& lines)
+{
+    const double share = lines.lines > 0 ? 100.0 * double(lines.linked) / double(lines.lines) : 0;
+    return QStringLiteral("%1\t%2\t%3\t%4 %\n")
+        .arg(label)
+        .arg(lines.lines)
+        .arg(lines.linked)
+        .arg(share, 0, 'f', 1)
+        .toUtf8();
+}
+
+QByteArray linkedReport(const Format& format, const QStringList& files)
+{
+    QByteArray report = "file\tlines\tlinked\tshare\n";
+    LinkedLines total;
+    for (const QString& file : files) {
+        const QFileInfo input(file);
+        if (!input.isFile())
+            fail(QStringLiteral("no file %1").arg(file));
+        const ImportRun run(format, input);
+        const LinkedLines lines = linkedLinesOf(run);
+        report += shareRow(input.fileName(), lines);
+        total.add(lines);
+    }
+    report += shareRow(QStringLiteral("total"), total);
+    QList<std::pair<qint64, QString>> unlinked;
+    for (auto name = total.unlinked.begin(); name != total.unlinked.end(); ++name)
+        unlinked.append({name.value(), name.key()});
+    std::stable_sort(unlinked.begin(), unlinked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [count, name] : unlinked)
+        report += QStringLiteral("unlinked\t%1\t%2\n").arg(count).arg(name).toUtf8();
+    return report;
+}
+
+const Format* formatNamed(const QString& name)
+{
+    for (const Format& known : kFormats) {
+        if (name == QLatin1String(known.name))
+            return &known;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The library and the readers may write to stdout; only the JSON document goes there.
+    // The library and the readers may write to stdout; only the result goes there.
     const int out = dup(STDOUT_FILENO);
     if (out < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         fail(QStringLiteral("cannot set the output aside"));
@@ -184,73 +345,34 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Bench::useBuiltProgram(PANTRIO_BUILD_PROGRAM_DIR);
 
-    const QStringList arguments = application.arguments();
-    const Format* format = nullptr;
-    if (arguments.size() == 3) {
-        for (const Format& known : kFormats) {
-            if (arguments[1] == QLatin1String(known.name))
-                format = &known;
-        }
-    }
-    if (!format)
-        fail(QStringLiteral("usage: pantrio-import-check "
-                            "mealmaster|mastercook-text|mastercook-xml|nowyourecooking <file>"));
-    const QFileInfo input(arguments[2]);
-    if (!input.isFile())
-        fail(QStringLiteral("no file %1").arg(arguments[2]));
-
-    QTemporaryDir databases;
-    QTemporaryDir files;
-    if (!databases.isValid() || !files.isValid())
-        fail(QStringLiteral("cannot make a temporary folder"));
-    const QString copy = files.filePath(input.completeBaseName() + QLatin1String(format->ending));
-    if (!QFile::copy(input.filePath(), copy))
-        fail(QStringLiteral("cannot copy %1").arg(input.filePath()));
+    QStringList arguments = application.arguments().mid(1);
+    const bool linked = !arguments.isEmpty() && arguments.first() == QLatin1String("--linked");
+    if (linked)
+        arguments.removeFirst();
+    const Format* format = arguments.size() >= 2 ? formatNamed(arguments.first()) : nullptr;
+    if (!format || (!linked && arguments.size() != 2))
+        fail(QStringLiteral("usage: pantrio-import-check [--linked] "
+                            "mealmaster|mastercook-text|mastercook-xml|nowyourecooking <file>%1")
+                 .arg(linked ? QStringLiteral("...") : QString()));
 
     QJsonArray messages;
     Platform::MessageSink::setHandler([&messages](const Platform::MessageRequest& request) {
         messages.append(request.text.trimmed());
         return Platform::MessageSink::defaultAnswer(request.buttons);
     });
-
-    QString error;
-    const std::unique_ptr<TW3Lib::Application> library =
-        Bench::logOnToShippedCopy(kProgram, databases.path(), error);
-    if (!library)
-        fail(error);
-    TW3Lib::Namespace* session = library->Session();
-    sqlite3* database = session->Database()->Connection()->handle();
-    const qint64 before = lastRecipeId(database);
-
-    ImpExp::RecipeImport import;
-    import.setApplication(library.get());
-    import.setFolder(files.path());
-    import.setDuplicatesAction(ImpExp::twDuplicatesCategory);
-    import.setIngredientsAction(ImpExp::twIngredientsCreate);
-    const bool imported = import.Import(format->reader);
-    const ImpExp::ImportState::Tally& tally = ImpExp::state().RecipeTally;
-
-    const QJsonObject document{
-        {QStringLiteral("result"), imported},
-        {QStringLiteral("result_code"), import.Result()},
-        {QStringLiteral("error"), import.Error()},
-        {QStringLiteral("failed_file"), import.FailedFile()},
-        {QStringLiteral("tally"), QJsonObject{{QStringLiteral("stored"), tally.stored},
-                                              {QStringLiteral("skipped"), tally.skipped},
-                                              {QStringLiteral("failed"), tally.failed}}},
-        {QStringLiteral("messages"), messages},
-        {QStringLiteral("recipes"), recipesAbove(database, before)},
-    };
+    QByteArray text;
+    if (linked) {
+        text = linkedReport(*format, arguments.mid(1));
+    } else {
+        const QFileInfo input(arguments.at(1));
+        if (!input.isFile())
+            fail(QStringLiteral("no file %1").arg(arguments.at(1)));
+        const ImportRun run(*format, input);
+        text = QJsonDocument(storedDocument(run, messages)).toJson(QJsonDocument::Indented);
+    }
     // The handler holds the list by reference: nothing may reach it after this.
     Platform::MessageSink::setHandler({});
-    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    for (qsizetype written = 0; written < text.size();) {
-        const ssize_t part =
-            write(out, text.constData() + written, static_cast<size_t>(text.size() - written));
-        if (part <= 0)
-            fail(QStringLiteral("cannot write the result"));
-        written += part;
-    }
+    writeOut(out, text);
     close(out);
     return 0;
 }

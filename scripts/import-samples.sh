@@ -5,17 +5,23 @@
 # (scripts/import_samples_reference.py), those kept, and how many have equal titles, servings
 # and ingredient lines; then how many files came through whole.
 #
-# Usage: scripts/import-samples.sh [-v]   (-v: the first mismatches of each file, and the kinds
-# of mismatch per format). Builds into ./build, or the folder named by BUILD_DIR.
+# Usage: scripts/import-samples.sh [-v | -l]   (-v: the first mismatches of each file, and the
+# kinds of mismatch per format; -l: instead of the table, the share of the Meal-Master files'
+# ingredient lines that link to an ingredient of the shipped catalogue, per file and in total,
+# and the names of the lines that link to none). Builds into ./build, or the folder named by
+# BUILD_DIR.
 # A measuring tool: exits 0 whatever the table says, non-zero when the tool cannot be built or
 # fails on a file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 verbose=()
+linked=false
 if [[ ${1:-} == -v ]]; then
     verbose=(-v)
+elif [[ ${1:-} == -l ]]; then
+    linked=true
 elif [[ $# -gt 0 ]]; then
-    echo "usage: $0 [-v]" >&2
+    echo "usage: $0 [-v | -l]" >&2
     exit 2
 fi
 build=${BUILD_DIR:-build}
@@ -34,6 +40,18 @@ if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
     exit 1
 fi
 tool="$build/bench/pantrio-import-check"
+
+if $linked; then
+    shopt -s nullglob
+    mealmaster=("$samples"/mealmaster/*.mmf)
+    [[ ${#mealmaster[@]} -gt 0 ]] || { echo "no Meal-Master files in $samples" >&2; exit 1; }
+    if ! "$tool" --linked mealmaster "${mealmaster[@]}" 2>"$work/linked.err"; then
+        tail -n 20 "$work/linked.err" >&2
+        echo "pantrio-import-check failed on the Meal-Master files" >&2
+        exit 1
+    fi
+    exit 0
+fi
 
 # format and file, one pair a line, in a stable order.
 files() {
