@@ -29,24 +29,23 @@ private:
     QStringList& m_lines;
 };
 
-// Every name, plural and alias belongs to one ingredient only (a plural may equal its own name).
+// Every name, plural and alias belongs to one ingredient only; one ingredient may repeat its own.
 void checkNames(const QList<Entry>& entries, Problems& problems)
 {
-    QHash<QString, QString> owners;
-    for (const Entry& entry : entries) {
+    QHash<QString, qsizetype> owners;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries.at(index);
         if (entry.name.isEmpty() || entry.plural.isEmpty())
             problems.add(entry, QStringLiteral("has no name or no plural"));
-        QStringList words{entry.name};
-        if (entry.plural.compare(entry.name, Qt::CaseInsensitive) != 0)
-            words.append(entry.plural);
-        words += entry.aliases;
-        for (const QString& word : std::as_const(words)) {
+        for (const QString& word : QStringList{entry.name, entry.plural} + entry.aliases) {
             const QString key = word.toLower();
-            const auto owner = owners.constFind(key);
-            if (owner != owners.constEnd())
-                problems.add(entry, QStringLiteral("\"%1\" already names %2").arg(word, *owner));
+            const qsizetype owner = owners.value(key, index);
+            if (owner != index)
+                problems.add(
+                    entry,
+                    QStringLiteral("\"%1\" already names %2").arg(word, entries.at(owner).name));
             else
-                owners.insert(key, entry.name);
+                owners.insert(key, index);
         }
     }
 }

@@ -18,11 +18,12 @@ struct UnitWord
 // The words of the units in the shipped units table (their ids are fixed), as the table and
 // USDA's household measures write them. Mass units are left out: they convert by themselves.
 constexpr UnitWord kUnitWords[] = {
-    {"tsp", 10},      {"tbsp", 11},    {"fl oz", 12},   {"cup", 13},    {"cups", 13},
-    {"pinch", 119},   {"dash", 120},   {"piece", 123},  {"each", 124},  {"can", 125},
-    {"package", 126}, {"bottle", 127}, {"jar", 128},    {"slice", 129}, {"slices", 129},
-    {"clove", 130},   {"cloves", 130}, {"bunch", 131},  {"sprig", 132}, {"stick", 133},
-    {"handful", 134}, {"small", 136},  {"medium", 137}, {"large", 138}, {"carton", 139}};
+    {"tsp", 10},    {"teaspoon", 10}, {"tbsp", 11},     {"tablespoon", 11}, {"fl oz", 12},
+    {"cup", 13},    {"cups", 13},     {"pinch", 119},   {"dash", 120},      {"piece", 123},
+    {"each", 124},  {"can", 125},     {"package", 126}, {"bottle", 127},    {"jar", 128},
+    {"slice", 129}, {"slices", 129},  {"clove", 130},   {"cloves", 130},    {"bunch", 131},
+    {"sprig", 132}, {"stick", 133},   {"handful", 134}, {"small", 136},     {"medium", 137},
+    {"large", 138}, {"carton", 139}};
 
 constexpr int kFirstVolumeUnit = 10;
 constexpr int kLastVolumeUnit = 13;
