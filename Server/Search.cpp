@@ -209,7 +209,7 @@ void Search::readRows(KvADO::Database* session, const QString& text)
         m_results->setRows(opened.release());
         // Rows of a list view follow the changes later transactions make to them.
         if (ChangeFeed* feed = ChangeFeed::of(session))
-            feed->watch(m_results, viewRead(text));
+            feed->watch(m_results, viewRead(m_partOf.isEmpty() ? text : m_partOf));
     }
     if (m_raiseProgressEvent && rows)
         walkRows(rows, handedOver);

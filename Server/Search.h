@@ -83,6 +83,10 @@ public:
     // The view whose whole rows a statement reads ("SELECT * FROM view", maybe narrowed and
     // ordered); empty for any other statement.
     static QString viewRead(const QString& statement);
+    // The rows read are a part of what another statement reads (a list's first screen): the
+    // cached rows follow the changes of that statement's view, as the whole list's would.
+    // Empty (the default) follows the view of the search's own statement.
+    void setPartOf(const QString& statement) { m_partOf = statement; }
     // The reports row of a kind's default list report; 0 for none.
     static qint32 DefaultReportID(int searchFor);
 
@@ -112,6 +116,7 @@ private:
     int m_searchFor = twSearchCustom;
     QString m_filter;
     QVariantList m_parameters;
+    QString m_partOf;
     QString m_sql;
     bool m_cacheResults = true;
     bool m_raiseProgressEvent = true;

@@ -5,13 +5,13 @@
 
 #include "Connection.h"
 #include "JetSql.h"
+#include "UsdaFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
-#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -25,47 +25,8 @@ const char* const kAbbreviatedNutrients[] = {
     "322", "321", "334", "337", "338", "323", "430", "606", "645", "646", "601"};
 constexpr int kFirstNutrientColumn = 2;
 
-void report(const QString& source, const QString& message)
-{
-    std::fprintf(stderr, "%s: %s\n", qPrintable(source), qPrintable(message));
-}
-
-// One line of a data file: fields split at "^", text fields between "~".
-QStringList fieldsOf(const QByteArray& line)
-{
-    QStringList fields = QString::fromLatin1(line.trimmed()).split(QLatin1Char('^'));
-    for (QString& field : fields) {
-        if (field.size() >= 2 && field.startsWith(QLatin1Char('~')) &&
-            field.endsWith(QLatin1Char('~')))
-            field = field.mid(1, field.size() - 2);
-    }
-    return fields;
-}
-
-bool readLines(const QString& path, int fieldCount,
-               const std::function<bool(const QStringList&)>& row)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(path, QStringLiteral("cannot be read"));
-        return false;
-    }
-    int number = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        ++number;
-        if (line.trimmed().isEmpty())
-            continue;
-        const QStringList fields = fieldsOf(line);
-        if (fields.size() < fieldCount) {
-            report(path, QStringLiteral("line %1 has %2 fields").arg(number).arg(fields.size()));
-            return false;
-        }
-        if (!row(fields))
-            return false;
-    }
-    return true;
-}
+using UsdaFiles::readLines;
+using UsdaFiles::report;
 
 class Statement
 {

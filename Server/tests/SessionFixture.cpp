@@ -10,9 +10,12 @@
 #include <QFile>
 #include <sqlite3.h>
 
-SessionFixture::SessionFixture()
+SessionFixture::SessionFixture(UserDatabase start)
 {
-    for (const char* name : {"Resource.box", "Standard.abz", "Common.abz"}) {
+    const QString user = start == UserDatabase::Shipped ? QStringLiteral("Resource.box")
+                                                        : QStringLiteral("ResourceBare.box");
+    QFile::copy(TestSupport::pristineFile(user), userDatabase());
+    for (const char* name : {"Standard.abz", "Common.abz"}) {
         QFile::copy(TestSupport::pristineFile(QLatin1String(name)),
                     m_folder.file(QLatin1String(name)));
     }

@@ -17,12 +17,16 @@ namespace KvADO {
 class Database;
 }
 
-// An application with private settings, logged on to a copy of the shipped default database
-// and its reference databases in a temporary folder.
+// An application with private settings, logged on to a copy of a user database and the shipped
+// reference databases in a temporary folder. The user database is the shipped default one, or
+// the same without its starter catalogue (no ingredients, aisles, pantry locations or
+// ingredient categories) for tests that make every such row they need.
 class SessionFixture
 {
 public:
-    SessionFixture();
+    enum class UserDatabase { WithoutCatalogue, Shipped };
+
+    explicit SessionFixture(UserDatabase start = UserDatabase::WithoutCatalogue);
     ~SessionFixture();
 
     TW3Lib::Application& application() { return *m_application; }

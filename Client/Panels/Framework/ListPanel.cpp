@@ -464,10 +464,11 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     m_readWhole = nullptr;
     if (!order.isEmpty()) {
         m_firstScreenOnly = true;
+        // The first screen is all a short list ever reads: its rows follow the list's view.
         TW3Lib::Search* first = startSearch(QStringLiteral("SELECT * FROM (") + statement +
                                                 QStringLiteral(") ORDER BY ") + order +
                                                 QStringLiteral(" LIMIT ") + QString::number(screen),
-                                            values);
+                                            values, statement);
         const int count = first ? first->Results()->Count() : 0;
         m_firstScreenOnly = count == screen;
         if (count > 0 && count < screen)
@@ -527,7 +528,8 @@ int ListPanel::screenRows() const
     return std::max(50, m_grid->viewport()->height() / rowHeight + 1);
 }
 
-TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantList& values)
+TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantList& values,
+                                       const QString& partOf)
 {
     TW3Lib::Application* application = library().application();
     if (!application)
@@ -542,6 +544,7 @@ TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantL
         return nullptr;
     m_search->setParent(this);
     m_search->setParameters(values);
+    m_search->setPartOf(partOf);
     TW3Lib::Search* search = m_search;
     connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { searchEnded(search); });
     // Cached rows without a progress event per row: the grid reads them as it draws.

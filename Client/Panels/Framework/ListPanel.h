@@ -303,8 +303,10 @@ private:
     // The sort commands, the navigation and its kept values, as declared.
     void buildNavigation();
     // Runs a statement as the list's search; the search, nullptr when it could not run or
-    // another one replaced it from its own events.
-    TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values);
+    // another one replaced it from its own events. A statement that reads a part of another
+    // (`partOf`) follows the changes of what the other reads.
+    TW3Lib::Search* startSearch(const QString& statement, const QVariantList& values,
+                                const QString& partOf = QString());
     void searchEnded(TW3Lib::Search* search);
     // The rest of a long list, read once after its first screen (nothing when none waits).
     void readWholeList();

@@ -82,8 +82,13 @@ void IngredientList::NewIngredient()
             const bool saved = storeAnswer(*made);
             if (!guard.alive())
                 return;
-            if (saved && selectId(made->ID()))
+            if (saved && selectId(made->ID())) {
                 m_ingredient = std::move(made);
+            } else if (!saved) {
+                // The row chosen before is not what the user was adding.
+                clearSelectedRow();
+                selectionChanged(-1);
+            }
         }
     }
     if (panel.alive())

@@ -41,6 +41,8 @@ Panels::ListPanel::Declaration shopListDeclaration()
     Panels::ListPanel::Declaration declaration;
     declaration.name = QStringLiteral("ShoppingList");
     declaration.columns = shopListColumns();
+    // By name, as the statements read them: a list renamed or stored elsewhere takes its place.
+    declaration.defaultSortBy = QStringLiteral("ShoppingList");
     declaration.emptyTextId = 2433;
     declaration.rowMenu = QStringLiteral("popShopList");
     declaration.commandSound = TW3Lib::twSoundClickMenu;

@@ -48,19 +48,24 @@ protected:
     }
 
     // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
-    // catalogue lacks is added to it on the way.
+    // catalogue lacks is added to it on the way. The name is typed as it stands: a longer name
+    // the box completes it to is dropped (its selected tail), and Tab closes the list of names.
     static void addIngredient(const QString& name, const QString& quantity, const QString& unit,
                               bool newIngredient = true)
     {
         ASSERT_TRUE(click("Add..."));
         whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
             EXPECT_TRUE(fill("Ingredient:", name));
+            auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (typed && typed->hasSelectedText())
+                key(Qt::Key_Backspace);
             if (newIngredient) {
                 whenWindowShows("New Ingredient", [](QWidget* added) {
                     picture("new_ingredient", added);
                     EXPECT_TRUE(click("Add", added));
                 });
             }
+            key(Qt::Key_Tab);
             EXPECT_TRUE(fill("Quantity:", quantity));
             if (!unit.isEmpty()) {
                 EXPECT_TRUE(pick("Quantity:", unit, 1));
@@ -155,9 +160,11 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
     ASSERT_TRUE(fill("Serves:", "2"));
     ASSERT_TRUE(click("Ingredients", taskPane()));
     addIngredient("whole milk", "2", "cups");
-    addIngredient("egg", "1", "ea");
-    ASSERT_TRUE(waitForText("whole milk", OnScreen::first<vbalGrid>()));
-    ASSERT_TRUE(waitForText("egg", OnScreen::first<vbalGrid>()));
+    addIngredient("egg", "1", "ea", false);
+    // The box took the first letter from the catalogue name it offered for "w"; the egg is the
+    // catalogue's.
+    ASSERT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
     picture("recipe_lines");
     ASSERT_TRUE(click("Procedures", taskPane()));
     addDirection("Beat in the egg.");
@@ -176,8 +183,8 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
     ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Milk and egg test"; }))
         << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Ingredients", taskPane()));
-    EXPECT_TRUE(waitForText("whole milk", OnScreen::first<vbalGrid>()));
-    EXPECT_TRUE(OnScreen::find("egg", OnScreen::first<vbalGrid>()).isValid());
+    EXPECT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));
+    EXPECT_TRUE(OnScreen::find("Egg", OnScreen::first<vbalGrid>()).isValid());
     picture("recipe_reopened");
 }
 
@@ -326,7 +333,7 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
     addIngredient("whole milk", "2", "cups");
     ASSERT_TRUE(waitForText("2 cups", OnScreen::first<vbalGrid>()));
 
-    ASSERT_TRUE(click("whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Whole milk", OnScreen::first<vbalGrid>()));
     whenWindowShows(QString(), [](QWidget* dialog) {
         EXPECT_TRUE(fill("Quantity:", "3"));
         picture("edit_line", dialog);
@@ -363,10 +370,10 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
     })) << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
     picture("recipe_in_metric");
 
-    ASSERT_TRUE(rightClick("whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(rightClick("Whole milk", OnScreen::first<vbalGrid>()));
     ASSERT_TRUE(waitForText("Ingredient Details"));
     ASSERT_TRUE(click("Ingredient Details"));
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "whole milk"; }))
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Whole milk"; }))
         << OnScreen::describe().toStdString();
     picture("ingredient_from_line");
 }

@@ -231,6 +231,26 @@ TEST_F(IngredientListTest, ANameTheRecordRefusesIsToldAndNothingIsStored)
     EXPECT_EQ(list->selectedIngredient(), nullptr);
 }
 
+// A refused New leaves no row chosen, even when one was chosen before it.
+TEST_F(IngredientListTest, ARefusedNewLeavesNoRowChosen)
+{
+    storedIngredient(QStringLiteral("Dill"), 2);
+    IngredientList* list = makeList();
+    refresh(*list);
+    select(*list, QStringLiteral("Dill"));
+    TestSupport::MessageRecorder messages;
+    whenShownActive<pnlIngredients::frmAddIngredient>([](pnlIngredients::frmAddIngredient* w) {
+        QTest::keyClicks(w->nameBox(), QStringLiteral("Dill (dried)"));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::mouseClick(list->newButton(), Qt::LeftButton);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(list->selectedId(), 0);
+    EXPECT_EQ(list->selectedIngredient(), nullptr);
+    EXPECT_FALSE(list->editButton()->Enabled());
+    EXPECT_TRUE(names(*list).contains(QStringLiteral("Dill")));
+}
+
 TEST_F(IngredientListTest, DeleteAsksThenRemovesTheRowOrSaysWhyItCannot)
 {
     storedIngredient(QStringLiteral("Chervil"), 2);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The hand-kept table of the starter catalogue (ingredients.tsv) and the lists its rows name
+// (lists.tsv), read as written; what holds them together is checked by CatalogueCheck.
+namespace Catalogue {
+
+// One measure a row adds to USDA's own: a unit word and either grams or the first words of a
+// USDA household measure ("@large").
+struct ExtraMeasure
+{
+    QString unitWord;
+    double grams = 0;
+    QString usdaWords;
+};
+
+struct Entry
+{
+    int line = 0;
+    QString name;
+    QString plural;
+    QStringList aliases;
+    QString usdaNumber;
+    QString category;
+    QString aisle;
+    QString location;
+    QString kind;
+    QString flags;
+    QList<ExtraMeasure> measures;
+    QString measuresError;
+
+    bool hasFlag(char flag) const { return flags.contains(QLatin1Char(flag)); }
+};
+
+// The names of the aisles, pantry locations, ingredient categories and bar glasses, in the
+// table's order.
+struct Lists
+{
+    QStringList aisles;
+    QStringList locations;
+    QStringList categories;
+    QStringList glasses;
+};
+
+// Reads the table; errors name the file and line, and the rows read so far are kept.
+QList<Entry> readTable(const QString& path, QStringList& errors);
+Lists readLists(const QString& path, QStringList& errors);
+
+} // namespace Catalogue

@@ -1,0 +1,42 @@
+// Writes the starter catalogue as SQL for the user databases, from the hand-kept table and the
+// USDA standard reference, after checking that the table holds together.
+// Usage: pantrio-makecatalogue <output .sql> <table .tsv> <lists .tsv> <USDA data folder>
+// Nothing is written when a check fails; every fault is named with its line.
+
+#include "CatalogueCheck.h"
+#include "CatalogueScript.h"
+#include "CatalogueTable.h"
+#include "UsdaFoods.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 5) {
+        std::fprintf(stderr, "usage: pantrio-makecatalogue <output> <table> <lists> <usda>\n");
+        return 2;
+    }
+    QStringList problems;
+    const QList<Catalogue::Entry> entries = Catalogue::readTable(arguments.at(2), problems);
+    const Catalogue::Lists lists = Catalogue::readLists(arguments.at(3), problems);
+    Catalogue::UsdaFoods foods;
+    if (!foods.read(arguments.at(4)))
+        return 1;
+    problems += Catalogue::problemsOf(arguments.at(2), entries, lists, foods);
+    for (const QString& problem : std::as_const(problems))
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    if (!problems.isEmpty())
+        return 1;
+    QSaveFile output(arguments.at(1));
+    if (!output.open(QIODevice::WriteOnly) ||
+        output.write(Catalogue::scriptOf(entries, lists, foods)) < 0 || !output.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments.at(1)));
+        return 1;
+    }
+    std::printf("%lld ingredients in the catalogue\n", static_cast<long long>(entries.size()));
+    return 0;
+}
