@@ -3,6 +3,7 @@
 #include "ImportCaches.h"
 #include "IngredientWords.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -58,13 +59,38 @@ std::optional<QStringList> wordsAround(const QStringList& words, const QStringLi
     return words.mid(0, start) + words.mid(start + run.size());
 }
 
-bool inSomeNumber(const QSet<QString>& words, const QString& word)
+// The words that name a food: those that neither say how it is prepared or kept nor join.
+QStringList namingWords(const QStringList& words)
 {
-    if (words.contains(word))
-        return true;
-    const QStringList forms = IngredientWords::singularsOf(word) + IngredientWords::pluralsOf(word);
-    return std::any_of(forms.begin(), forms.end(),
-                       [&words](const QString& form) { return words.contains(form); });
+    QStringList naming;
+    for (const QString& word : words) {
+        if (!IngredientWords::prepares(word) && !IngredientWords::tellsState(word) &&
+            !IngredientWords::joins(word))
+            naming.append(word);
+    }
+    return naming;
+}
+
+QStringList statesOf(const QStringList& words)
+{
+    QStringList states;
+    for (const QString& word : words) {
+        if (IngredientWords::tellsState(word) && !states.contains(word))
+            states.append(word);
+    }
+    return states;
+}
+
+bool holdsAll(const QStringList& words, const QStringList& wanted)
+{
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&words](const QString& word) { return words.contains(word); });
+}
+
+// A text and its singulars and plurals (of its last word).
+QStringList inEitherNumber(const QString& key)
+{
+    return QStringList{key} + IngredientWords::singularsOf(key) + IngredientWords::pluralsOf(key);
 }
 
 } // namespace
@@ -76,14 +102,25 @@ void CatalogueNames::build(const QVector<IngredientRow>& ingredients,
     QSet<qint32> listed;
     for (const IngredientRow& row : ingredients) {
         listed.insert(row.id);
-        const qsizetype before = m_names.size();
+        const qsizetype before = m_described.size();
         addName(row.id, row.name);
-        if (m_names.size() > before)
-            m_spelled.append(m_names.constLast());
-        addName(row.id, row.plural);
+        if (m_described.size() > before)
+            m_spelled.append(m_described.constLast());
+        if (row.plural.compare(row.name, Qt::CaseInsensitive) != 0)
+            addName(row.id, row.plural);
     }
     for (const AliasRow& alias : aliases)
         addAlias(alias, listed.contains(alias.targetId));
+    for (qsizetype position = 0; position < m_described.size(); ++position) {
+        const QStringList naming = namingWords(m_described.at(position).words);
+        if (!naming.isEmpty())
+            m_byNaming[IngredientWords::key(naming)].append(position);
+    }
+}
+
+void CatalogueNames::addEntry(QVector<Entry>& entries, const Found& found, const QStringList& words)
+{
+    entries.append({found.id, found.action, words, IngredientWords::key(words), statesOf(words)});
 }
 
 void CatalogueNames::addName(qint32 id, const QString& name)
@@ -91,41 +128,47 @@ void CatalogueNames::addName(qint32 id, const QString& name)
     const QStringList words = IngredientWords::folded(IngredientWords::of(name));
     if (words.isEmpty())
         return;
-    const QString key = IngredientWords::key(words);
-    m_names.append({id, 0, words, key});
-    if (!m_named.contains(key))
-        m_named.insert(key, Found{id, 0});
-    for (const QString& word : words) {
-        m_nameWords.insert(word);
-        m_words.insert(word);
-    }
+    const Found found{id, 0, {}};
+    addEntry(m_described, found, words);
+    if (!m_named.contains(m_described.constLast().key))
+        m_named.insert(m_described.constLast().key, found);
+    countWords(words);
 }
 
 void CatalogueNames::addAlias(const AliasRow& alias, bool targetListed)
 {
-    const Found found{targetListed ? alias.targetId : 0, alias.action};
-    const QString whole =
-        IngredientWords::key(IngredientWords::folded(IngredientWords::of(alias.alias)));
-    if (!whole.isEmpty() && !m_named.contains(whole))
-        m_named.insert(whole, found);
+    const Found found{targetListed ? alias.targetId : 0, alias.action, {}};
+    const QStringList whole = IngredientWords::folded(IngredientWords::of(alias.alias));
+    if (whole.isEmpty())
+        return;
+    addEntry(m_described, found, whole);
+    if (!m_named.contains(m_described.constLast().key))
+        m_named.insert(m_described.constLast().key, found);
     for (const QString& item : alias.alias.split(QLatin1Char(','))) {
         const QStringList words = IngredientWords::folded(IngredientWords::of(item));
-        if (words.isEmpty())
+        if (namingWords(words).isEmpty())
             continue;
-        m_aliases.append({found.id, found.action, words, IngredientWords::key(words)});
-        for (const QString& word : words)
-            m_words.insert(word);
+        addEntry(m_aliases, found, words);
+        countWords(words);
     }
 }
 
-bool CatalogueNames::namesFood(const QString& word) const
+void CatalogueNames::countWords(const QStringList& words)
 {
-    return inSomeNumber(m_nameWords, word);
+    for (const QString& word : QSet<QString>(words.begin(), words.end()))
+        ++m_wordUses[word];
 }
 
 bool CatalogueNames::isCatalogueWord(const QString& word) const
 {
-    return inSomeNumber(m_words, word);
+    const QStringList forms = inEitherNumber(word);
+    return std::any_of(forms.begin(), forms.end(),
+                       [this](const QString& form) { return m_wordUses.contains(form); });
+}
+
+bool CatalogueNames::usedOnce(const QString& word) const
+{
+    return m_wordUses.value(word) <= 1;
 }
 
 CatalogueNames::Found CatalogueNames::named(const QStringList& words) const
@@ -133,8 +176,7 @@ CatalogueNames::Found CatalogueNames::named(const QStringList& words) const
     const QString key = IngredientWords::key(words);
     if (key.isEmpty())
         return {};
-    for (const QString& form :
-         QStringList{key} + IngredientWords::singularsOf(key) + IngredientWords::pluralsOf(key)) {
+    for (const QString& form : inEitherNumber(key)) {
         const auto found = m_named.constFind(form);
         if (found != m_named.constEnd())
             return *found;
@@ -142,21 +184,40 @@ CatalogueNames::Found CatalogueNames::named(const QStringList& words) const
     return {};
 }
 
+CatalogueNames::Found CatalogueNames::described(const QStringList& words) const
+{
+    const QStringList naming = namingWords(words);
+    if (naming.isEmpty())
+        return {};
+    const QStringList states = statesOf(words);
+    for (const QString& form : inEitherNumber(IngredientWords::key(naming))) {
+        const auto candidates = m_byNaming.constFind(form);
+        if (candidates == m_byNaming.constEnd())
+            continue;
+        // The name or alias that tells the most of the text's states and none it does not.
+        const Entry* told = nullptr;
+        for (const qsizetype position : *candidates) {
+            const Entry& entry = m_described.at(position);
+            if (holdsAll(states, entry.states) &&
+                (!told || entry.states.size() > told->states.size()))
+                told = &entry;
+        }
+        if (told)
+            return Found{told->id, told->action, told->states};
+    }
+    return {};
+}
+
 CatalogueNames::Found CatalogueNames::containing(const QStringList& words) const
 {
-    if (words.isEmpty())
+    if (namingWords(words).isEmpty())
         return {};
-    for (const Entry& entry : m_names) {
-        const std::optional<QStringList> added = wordsAround(entry.words, words);
-        if (added && std::all_of(added->begin(), added->end(), &IngredientWords::describes))
-            return Found{entry.id, entry.action};
-    }
     for (const Entry& entry : m_aliases) {
         const std::optional<QStringList> added = wordsAround(entry.words, words);
         if (added && std::all_of(added->begin(), added->end(), [this](const QString& word) {
-                return IngredientWords::describes(word) || !namesFood(word);
+                return IngredientWords::prepares(word) || usedOnce(word);
             }))
-            return Found{entry.id, entry.action};
+            return Found{entry.id, entry.action, entry.states};
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -18,11 +17,13 @@ struct AliasRow;
 class CatalogueNames
 {
 public:
-    // An ingredient found, with the action of the alias that named it.
+    // An ingredient found, with the action of the alias that named it and the words of the
+    // name or alias that tell the food's state.
     struct Found
     {
         qint32 id = 0;
         qint32 action = 0;
+        QStringList states;
         bool isFound() const { return id != 0 || action != 0; }
     };
 
@@ -31,10 +32,15 @@ public:
     // The ingredient whose name, plural or alias is the words, or is them in the singular or
     // the plural.
     Found named(const QStringList& words) const;
-    // The first ingredient (by name) whose name or plural holds the words whole, adding only
-    // words that describe a food ("unsalted butter" for "butter", never "peanut butter"); then
-    // the first alias (longest first; an alias lists names separated by commas) that holds
-    // them, adding only such words or words no name of the catalogue uses.
+    // The ingredient whose name, plural or alias names the same food as the words, leaving
+    // aside the words that say how it is prepared and joining words: of those that tell no
+    // state the words do not give, the one that tells the most of them ("fresh thyme" is
+    // "Fresh thyme", "fresh lemon juice" "Lemon juice", but "thyme" neither "Dried thyme" nor
+    // "Fresh thyme", "red pepper" not "ground red pepper").
+    Found described(const QStringList& words) const;
+    // The first alias (longest first; the names an alias lists between commas each apart)
+    // that holds the words whole, adding only words that say how a food is prepared or words
+    // no other name, plural or alias uses.
     Found containing(const QStringList& words) const;
     // The ingredient whose name is the nearest close spelling of the words: a letter added or
     // dropped (two in a long name), a letter changed only in a long name. Never a name that
@@ -49,21 +55,27 @@ private:
         qint32 action = 0;
         QStringList words;
         QString key;
+        QStringList states; // the words that tell the food's state
     };
 
+    void addEntry(QVector<Entry>& entries, const Found& found, const QStringList& words);
     void addName(qint32 id, const QString& name);
     void addAlias(const AliasRow& alias, bool targetListed);
-    // Whether a folded word, in the singular or the plural, is one the names and plurals use.
-    bool namesFood(const QString& word) const;
-    // Whether a folded word, in the singular or the plural, is one the catalogue uses at all.
+    void countWords(const QStringList& words);
+    // Whether a folded word, in the singular or the plural, is one the catalogue uses.
     bool isCatalogueWord(const QString& word) const;
+    // Whether a folded word is used by one name, plural or alias of the catalogue alone.
+    bool usedOnce(const QString& word) const;
 
     QHash<QString, Found> m_named;
-    QVector<Entry> m_names;    // names and plurals, by name
-    QVector<Entry> m_spelled;  // names alone, by name
-    QVector<Entry> m_aliases;  // the names aliases list, longest alias first
-    QSet<QString> m_nameWords; // the words of names and plurals
-    QSet<QString> m_words;     // those and the words of aliases
+    // Names, plurals and aliases (names first, by name; then aliases, longest first), and
+    // where they are by the words that name their food.
+    QVector<Entry> m_described;
+    QHash<QString, QVector<qsizetype>> m_byNaming;
+    QVector<Entry> m_spelled; // names alone, by name
+    QVector<Entry> m_aliases; // the names aliases list, longest alias first
+    // How many names, plurals and aliases use each word.
+    QHash<QString, int> m_wordUses;
 };
 
 } // namespace ImpExp

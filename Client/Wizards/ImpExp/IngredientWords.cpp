@@ -9,30 +9,43 @@ namespace ImpExp {
 
 namespace {
 
-// Words that say how a food is cut, cooked or kept. Words that make another food stay out:
-// sizes ("large eggs" is how some files name eggs, yet a size), colours and tastes ("green
-// pepper", "sweet potato", "hot sauce"), and the state a product is sold in ("crushed
-// tomatoes", "diced tomatoes", "dry mustard").
-const QSet<QString>& describingWords()
+// Words that say how a food is cut or made ready for the recipe.
+const QSet<QString>& preparingWords()
 {
     static const QSet<QString> words{
         // Cut.
         "chopped", "minced", "sliced", "grated", "shredded", "cubed", "julienned", "slivered",
         "crumbled", "mashed", "pureed", "halved", "quartered", "snipped", "torn", "broken",
-        "flaked", "cracked",
         // Made ready.
-        "peeled", "pitted", "seeded", "deseeded", "seedless", "cored", "trimmed", "stemmed",
-        "hulled", "shelled", "deveined", "boneless", "skinless", "drained", "rinsed", "thawed",
-        "sifted", "packed", "separated", "divided", "stuffed",
-        // Cooked or kept.
-        "softened", "melted", "beaten", "scalded", "toasted", "roasted", "blanched", "boiled",
-        "cooked", "uncooked", "raw", "heated", "chilled", "cold", "warm", "lukewarm", "boiling",
-        "dried", "fresh", "frozen", "ripe", "canned", "prepared", "homemade", "organic", "cooking",
-        // Kinds of the same food.
-        "whole", "ground", "lean", "extra", "plain", "dairy", "salted", "unsalted",
+        "peeled", "pitted", "seeded", "deseeded", "cored", "trimmed", "stemmed", "hulled",
+        "shelled", "deveined", "drained", "rinsed", "thawed", "sifted", "packed", "separated",
+        "divided", "softened", "melted", "beaten", "scalded", "chilled", "cold", "warm", "lukewarm",
+        "boiling", "heated", "optional",
         // How it is done.
         "finely", "coarsely", "thinly", "thickly", "roughly", "lightly", "firmly", "loosely",
-        "freshly", "well", "very", "stiffly", "optional"};
+        "freshly", "well", "very", "stiffly"};
+    return words;
+}
+
+// Words that say the state a food is sold or kept in. Words that make another food stay out:
+// sizes ("large eggs" is how some files name eggs, yet a size), colours and tastes ("green
+// pepper", "sweet potato", "hot sauce"), and what makes a product of its own ("roasted red
+// peppers", "crushed tomatoes", "diced tomatoes", "smoked salmon", "dry mustard").
+const QSet<QString>& stateWords()
+{
+    static const QSet<QString> words{
+        "fresh",    "dried",    "frozen", "canned",   "cooked",   "uncooked", "raw",
+        "toasted",  "blanched", "flaked", "cracked",  "whole",    "ground",   "lean",
+        "extra",    "plain",    "dairy",  "salted",   "unsalted", "boneless", "skinless",
+        "seedless", "stuffed",  "ripe",   "prepared", "homemade", "organic",  "cooking"};
+    return words;
+}
+
+// Words that join the words of names.
+const QSet<QString>& joiningWords()
+{
+    static const QSet<QString> words{"and", "or", "of",  "with", "in", "for",  "to",
+                                     "a",   "an", "the", "at",   "as", "plus", "from"};
     return words;
 }
 
@@ -118,16 +131,26 @@ QString IngredientWords::key(const QStringList& words)
     return words.join(QLatin1Char(' '));
 }
 
-bool IngredientWords::describes(const QString& foldedWord)
+bool IngredientWords::prepares(const QString& foldedWord)
 {
-    return describingWords().contains(foldedWord);
+    return preparingWords().contains(foldedWord);
+}
+
+bool IngredientWords::tellsState(const QString& foldedWord)
+{
+    return stateWords().contains(foldedWord);
+}
+
+bool IngredientWords::joins(const QString& foldedWord)
+{
+    return joiningWords().contains(foldedWord);
 }
 
 IngredientWords::Core IngredientWords::core(const QStringList& words)
 {
     const QStringList keys = folded(words);
     // Which words name the food: all before the first note word that follows a first word,
-    // less those that describe it.
+    // less those that say how it is prepared.
     std::vector<bool> kept(static_cast<size_t>(words.size()), false);
     qsizetype noteAt = words.size();
     for (qsizetype index = 1; index < words.size() && noteAt == words.size(); ++index) {
@@ -136,7 +159,7 @@ IngredientWords::Core IngredientWords::core(const QStringList& words)
     }
     std::vector<qsizetype> naming;
     for (qsizetype index = 0; index < noteAt; ++index) {
-        if (!describes(keys.at(index)))
+        if (!prepares(keys.at(index)))
             naming.push_back(index);
     }
     if (naming.size() > 1 && pieceWord(keys.at(naming.front())))

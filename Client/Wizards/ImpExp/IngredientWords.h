@@ -21,10 +21,17 @@ public:
     // The folded words joined by single blanks: equal keys are equal names.
     static QString key(const QStringList& words);
 
-    // Whether a folded word says how a food is prepared or kept, never which food it is: it can
-    // be left off a name without making it another food ("chopped onion" is onion, where
-    // "sweet onion", "peanut butter" and "cream cheese" are other foods).
-    static bool describes(const QString& foldedWord);
+    // Whether a folded word says how a food is cut or made ready for the recipe, never which
+    // food it is nor in which state it is sold or kept: it is left off a name ("chopped
+    // onion" is onion, where "sweet onion", "peanut butter" and "cream cheese" are other
+    // foods).
+    static bool prepares(const QString& foldedWord);
+    // Whether a folded word says the state a food is sold or kept in ("dried", "frozen",
+    // "ground"): the same food, yet the catalogue may tell its states apart ("Dried thyme",
+    // "Fresh thyme").
+    static bool tellsState(const QString& foldedWord);
+    // Whether a folded word only joins the words that name foods ("and", "of", "with").
+    static bool joins(const QString& foldedWord);
 
     // The words that name a line's food, and those left off for the line's notes.
     struct Core
@@ -32,9 +39,9 @@ public:
         QStringList words;
         QStringList leftOut;
     };
-    // The words of a line's text without the words that describe its food, a count of pieces
-    // before or after it, and a note that follows it; the first word that names something
-    // always stays.
+    // The words of a line's text without those that say how its food is prepared, a count of
+    // pieces before or after it, and a note that follows it; a text of nothing else keeps its
+    // words.
     static Core core(const QStringList& words);
 
     // The singulars a folded plural may stand for: "eggs" egg, "tomatoes" tomato, "berries"

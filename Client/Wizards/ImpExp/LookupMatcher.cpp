@@ -471,12 +471,12 @@ qint32 unitByFormatColumn(const QString& text)
 CatalogueNames::Found writtenIngredient(const QString& text)
 {
     if (const qint32 id = ImportCaches::ingredientNamed(text); id != 0)
-        return {id, twActionNone};
+        return {id, twActionNone, {}};
     const CatalogueNames::Found named =
         ImportCaches::catalogue().named(IngredientWords::folded(IngredientWords::of(text)));
     if (named.isFound())
         return named;
-    return {ImportCaches::ingredientSingularOrPlural(text), twActionNone};
+    return {ImportCaches::ingredientSingularOrPlural(text), twActionNone, {}};
 }
 
 IngredientMatch matchOf(const CatalogueNames::Found& found, const QString& leftOut = QString(),
@@ -488,20 +488,30 @@ IngredientMatch matchOf(const CatalogueNames::Found& found, const QString& leftO
 // The catalogue's ingredient of the words that name a text's food, the others left out.
 IngredientMatch ingredientOfCore(const QString& text, const QString& leftAfter)
 {
-    const IngredientWords::Core core = IngredientWords::core(IngredientWords::of(text));
+    const QStringList written = IngredientWords::of(text);
+    const IngredientWords::Core core = IngredientWords::core(written);
     const QStringList words = IngredientWords::folded(core.words);
     const CatalogueNames& catalogue = ImportCaches::catalogue();
-    CatalogueNames::Found found;
-    if (!core.leftOut.isEmpty())
-        found = catalogue.named(words);
+    CatalogueNames::Found found = catalogue.described(words);
     if (!found.isFound())
         found = catalogue.containing(words);
     if (!found.isFound())
-        found = {catalogue.closeSpelling(words), twActionNone};
+        found = {catalogue.closeSpelling(words), twActionNone, {}};
     if (!found.isFound())
         return {};
+    // The words left out, as written: those the core left off, and the states the name found
+    // does not tell.
+    QStringList left;
+    qsizetype kept = 0;
+    for (const QString& word : written) {
+        const bool naming = kept < core.words.size() && word == core.words.at(kept);
+        kept += naming ? 1 : 0;
+        const QString folded = ImportText::folded(word);
+        if (!naming || (IngredientWords::tellsState(folded) && !found.states.contains(folded)))
+            left.append(word);
+    }
     QStringList leftOut;
-    for (const QString& part : {core.leftOut.join(QLatin1Char(' ')), leftAfter}) {
+    for (const QString& part : {left.join(QLatin1Char(' ')), leftAfter}) {
         if (!part.isEmpty())
             leftOut.append(part);
     }
@@ -511,32 +521,36 @@ IngredientMatch ingredientOfCore(const QString& text, const QString& leftAfter)
 bool namesMoreThanPreparation(const QString& text)
 {
     const QStringList words = IngredientWords::folded(IngredientWords::of(text));
-    return std::any_of(words.begin(), words.end(),
-                       [](const QString& word) { return !IngredientWords::describes(word); });
+    return std::any_of(words.begin(), words.end(), [](const QString& word) {
+        return !IngredientWords::prepares(word) && !IngredientWords::joins(word);
+    });
 }
 
 IngredientMatch ingredientOfLine(const QString& text, const QString& qualifier)
 {
-    if (const CatalogueNames::Found found = writtenIngredient(text); found.isFound())
-        return matchOf(found);
     // A text of its own may hold a comma where a qualifier follows ("Chiles, calif.").
     const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma >= 0) {
+        if (const CatalogueNames::Found found = writtenIngredient(text); found.isFound())
+            return matchOf(found);
+    }
     const QString head = comma < 0 ? text : ImportText::trimSpaces(text.left(comma));
     const QString tail = comma < 0 ? QString() : ImportText::trimSpaces(text.mid(comma + 1));
-    const QString following = tail.isEmpty() ? qualifier : tail;
+    if (head.isEmpty())
+        return {};
     // Meal-Master files write names the other way round ("Oil, vegetable", "Cheese, monterey
-    // jack"); as one name it is taken only as it stands, and a qualifier that only says how
-    // the food is prepared ("Onion, chopped") is none of its name.
-    if (!head.isEmpty() && namesMoreThanPreparation(following)) {
+    // jack"), the name of the food before what kind it is; as one name it is taken only as it
+    // stands, and a qualifier that only says how the food is prepared ("Onion, chopped") is
+    // none of its name.
+    const QString following = tail.isEmpty() ? qualifier : tail;
+    if (namesMoreThanPreparation(following)) {
         const CatalogueNames::Found found = writtenIngredient(following + QLatin1Char(' ') + head);
         if (found.isFound())
             return matchOf(found, QString(), tail.isEmpty());
     }
-    if (!tail.isEmpty() && !head.isEmpty()) {
-        if (const CatalogueNames::Found found = writtenIngredient(head); found.isFound())
-            return matchOf(found, tail);
-    }
-    return head.isEmpty() ? IngredientMatch{} : ingredientOfCore(head, tail);
+    if (const CatalogueNames::Found found = writtenIngredient(head); found.isFound())
+        return matchOf(found, tail);
+    return ingredientOfCore(head, tail);
 }
 
 // What becomes of a text no ingredient matched: in learn mode, the sound-alike it is learned
