@@ -110,6 +110,24 @@ void takeUnitFromName(IngredientEntry& entry)
     entry.name = found.captured(2);
 }
 
+// A range too wide for the quantity column goes on where the name begins, with the unit again
+// ("1 tb To 1 1/2 tb olive oil"): the quantity is the range then ("1 to 1 1/2").
+void takeRangeFromName(IngredientEntry& entry)
+{
+    if (entry.quantity.isEmpty() || entry.unit.isEmpty() ||
+        !entry.name.startsWith(QLatin1String("to "), Qt::CaseInsensitive))
+        return;
+    // The unit again as the unit column writes it: Meal-Master codes differ by case alone.
+    const QRegularExpression range(
+        QStringLiteral("^[Tt][Oo]\\s+([0-9][0-9/. ]*?)\\s+%1\\s+(\\S.*)$")
+            .arg(QRegularExpression::escape(entry.unit)));
+    const QRegularExpressionMatch found = range.match(entry.name);
+    if (!found.hasMatch())
+        return;
+    entry.quantity += QStringLiteral(" to ") + found.captured(1);
+    entry.name = found.captured(2);
+}
+
 // "Butter (or margarine)" is the butter, with what the bracket says in the notes.
 void takeBracketsToNotes(IngredientEntry& entry)
 {
@@ -444,6 +462,7 @@ IngredientLineParser::PassEnd IngredientLineParser::pass(QStringList& lines, qsi
     if (!entry.quantity.isEmpty() && !entry.unit.isEmpty() && entry.name.isEmpty())
         std::swap(entry.name, entry.unit);
     takeUnitFromName(entry);
+    takeRangeFromName(entry);
     if (entry.quantity.isEmpty() && entry.unit.isEmpty() && entry.name.isEmpty())
         return PassEnd::EndLine;
     if (entry.quantity.startsWith(QLatin1String("--")) &&

@@ -83,6 +83,7 @@ const QList<WrittenLine>& mealMasterLines()
         {"1/2-1", "c", "blanched almonds", {"1|1/2-1|c|Blanched Almonds|"}},
         {"2-3", "", "garlic cloves", {"1|2-3||Garlic Cloves|"}},
         {"3 to 4", "c", "chicken stock", {"1|3 to 4|c|Chicken Stock|"}},
+        {"1", "tb", "To 1 1/2 tb olive oil", {"1|1 to 1 1/2|T|Olive Oil|"}},
         {"10", "", "black peppercorns", {"1|10||Black Peppercorns|"}},
         {"12", "oz", "semisweet chocolate chips", {"1|12|oz|Semisweet Chocolate Chips|"}},
         {"100", "g", "dark chocolate", {"1|100|g|Dark Chocolate|"}},
