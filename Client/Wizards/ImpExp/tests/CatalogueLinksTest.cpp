@@ -1,124 +1,15 @@
 #include "ImportBatch.h"
 #include "ImportFixture.h"
 #include "IngredientLineParser.h"
-#include "Quantities.h"
 #include "Recipe.h"
 #include "RecipeItems.h"
 
 #include <QHash>
 
-// Ingredient lines as Meal-Master files write them, each with the catalogue ingredient a cook
-// expects it to link to, or none where no ingredient of the catalogue is that food.
+// Ingredient lines as Meal-Master files write them, each with the ingredient of the shipped
+// catalogue a cook expects it to link to, or none where no ingredient of the catalogue is that
+// food.
 namespace {
-
-// A catalogue row: name, plural and aliases ("Name|plural|alias;alias"), written as the
-// catalogue writes them, look-alike names among them.
-const QStringList& catalogueRows()
-{
-    static const QStringList rows{
-        "Flour|Flour|all-purpose flour;plain flour;white flour",
-        "Egg|Eggs|large egg;large eggs",
-        "Milk|Milk|whole milk",
-        "Butter|Butter|salted butter;unsalted butter",
-        "Buttermilk|Buttermilk|",
-        "Peanut butter|Peanut butter|creamy peanut butter",
-        "Coconut milk|Coconut milk|",
-        "Cream|Cream|heavy cream;whipping cream;heavy whipping cream",
-        "Cream cheese|Cream cheese|neufchatel cheese",
-        "Ice cream|Ice cream|vanilla ice cream",
-        "Sour cream|Sour cream|",
-        "Eggplant|Eggplants|aubergine",
-        "Sugar|Sugar|granulated sugar;white sugar",
-        "Brown sugar|Brown sugar|light brown sugar;dark brown sugar",
-        "Powdered sugar|Powdered sugar|confectioners' sugar;icing sugar",
-        "Salt|Salt|table salt",
-        "Black pepper|Black pepper|pepper;ground black pepper",
-        "White pepper|White pepper|",
-        "Cayenne pepper|Cayenne pepper|cayenne;ground red pepper",
-        "Onion|Onions|yellow onion",
-        "Green onion|Green onions|scallion;scallions",
-        "Garlic|Garlic|garlic clove;garlic cloves",
-        "Tomato|Tomatoes|",
-        "Tomato paste|Tomato paste|",
-        "Tomato sauce|Tomato sauce|",
-        "Potato|Potatoes|",
-        "Sweet potato|Sweet potatoes|yam",
-        "Carrot|Carrots|",
-        "Celery|Celery|",
-        "Mushroom|Mushrooms|button mushrooms",
-        "Green pepper|Green peppers|green bell pepper",
-        "Chives|Chives|",
-        "Green chile|Green chiles|",
-        "Peas|Peas|green peas",
-        "Pear|Pears|",
-        "Rice|Rice|white rice;long grain rice",
-        "Beet|Beets|",
-        "Beer|Beer|",
-        "Corn|Corn|sweet corn;whole kernel corn",
-        "Cornstarch|Cornstarch|corn starch",
-        "Parsley|Parsley|",
-        "Tarragon|Tarragon|",
-        "Basil|Basil|",
-        "Oregano|Oregano|",
-        "Cinnamon|Cinnamon|ground cinnamon",
-        "Cloves|Cloves|ground cloves",
-        "Nutmeg|Nutmeg|",
-        "Ground cumin|Ground cumin|",
-        "Paprika|Paprika|",
-        "Chili powder|Chili powder|",
-        "Ginger|Ginger|gingerroot",
-        "Ground ginger|Ground ginger|",
-        "Almond|Almonds|",
-        "Walnut|Walnuts|",
-        "Pecan|Pecans|",
-        "Date|Dates|",
-        "Raisin|Raisins|",
-        "Coconut|Coconut|flaked coconut;shredded coconut",
-        "Apple|Apples|",
-        "Banana|Bananas|",
-        "Strawberry|Strawberries|",
-        "Lemon|Lemons|",
-        "Lemon juice|Lemon juice|",
-        "Olive|Olives|black olives;ripe olives",
-        "Green olive|Green olives|stuffed olives",
-        "Anchovy|Anchovies|anchovy fillets",
-        "Bacon|Bacon|",
-        "Ground beef|Ground beef|hamburger",
-        "Chicken breast|Chicken breasts|",
-        "Chicken broth|Chicken broth|chicken stock",
-        "Olive oil|Olive oil|extra virgin olive oil",
-        "Vegetable oil|Vegetable oil|salad oil;cooking oil",
-        "Margarine|Margarine|",
-        "Shortening|Shortening|vegetable shortening",
-        "Baking soda|Baking soda|bicarbonate of soda",
-        "Baking powder|Baking powder|",
-        "Vanilla extract|Vanilla extract|vanilla",
-        "Almond extract|Almond extract|",
-        "Soy sauce|Soy sauce|",
-        "Worcestershire sauce|Worcestershire sauce|worcestershire",
-        "Mayonnaise|Mayonnaise|mayo",
-        "Mustard|Mustard|yellow mustard",
-        "Dijon mustard|Dijon mustard|",
-        "Vinegar|Vinegar|white vinegar",
-        "Red wine vinegar|Red wine vinegar|",
-        "Water|Water|",
-        "Honey|Honey|",
-        "Yeast|Yeast|active dry yeast;dry yeast",
-        "Oats|Oats|rolled oats;oatmeal",
-        "Chocolate chips|Chocolate chips|semisweet chocolate chips",
-        "Cheddar cheese|Cheddar cheese|sharp cheddar",
-        "Monterey Jack cheese|Monterey Jack cheese|monterey jack",
-        "Parmesan cheese|Parmesan cheese|parmesan",
-        "Mozzarella cheese|Mozzarella cheese|mozzarella",
-        "Bread|Bread|",
-        "French bread|French bread|baguette",
-        "Spinach|Spinach|",
-        "Cabbage|Cabbage|",
-        "Zucchini|Zucchini|",
-        "Cucumber|Cucumbers|",
-    };
-    return rows;
-}
 
 struct CatalogueLine
 {
@@ -133,21 +24,20 @@ const QList<CatalogueLine>& catalogueLines()
     static const QList<CatalogueLine> lines{
         // Names as they stand, in either number, and by an alias.
         {"1-2", "tb", "Margarine", "Margarine"},
-        {"1/2", "ts", "Tarragon", "Tarragon"},
         {"1", "tb", "Lemon Juice", "Lemon juice"},
         {"2", "ts", "Soy Sauce", "Soy sauce"},
         {"1", "ds", "White Pepper", "White pepper"},
         {"3", "", "Eggs", "Egg"},
         {"2", "", "large eggs", "Egg"},
         {"1", "ts", "Tomato paste", "Tomato paste"},
-        {"1", "c", "Chicken stock", "Chicken broth"},
+        {"1", "c", "Chicken stock", "Chicken stock"},
         {"150", "g", "sugar", "Sugar"},
         {"200", "ml", "milk", "Milk"},
         {"1", "c", "Whole milk", "Milk"},
         {"1", "c", "Buttermilk", "Buttermilk"},
-        {"1", "c", "Heavy cream", "Cream"},
+        {"1", "c", "Heavy cream", "Heavy cream"},
         {"1", "c", "Coconut milk", "Coconut milk"},
-        {"1", "c", "Vanilla ice cream", "Ice cream"},
+        {"1", "c", "Vanilla ice cream", "Vanilla ice cream"},
         {"1", "", "Eggplant, peeled and cubed", "Eggplant"},
         {"3/4", "c", "granulated sugar", "Sugar"},
         {"1", "c", "brown sugar", "Brown sugar"},
@@ -175,8 +65,8 @@ const QList<CatalogueLine>& catalogueLines()
         {"1 1/3", "sm", "Tomatoes; peeled", "Tomato"},
         {"2", "", "Carrots, peeled and sliced", "Carrot"},
         {"2", "ts", "Lemon juice (or red wine vinegar)", "Lemon juice"},
-        {"1", "", "Lemon; juice of", "Lemon"},
-        {"1", "c", "Walnuts, chopped", "Walnut"},
+        {"1", "", "Lemon; juice of", "Lemon juice"},
+        {"1", "c", "Walnuts, chopped", "Walnuts"},
         {"1", "c", "shortening; softened, at room temperature", "Shortening"},
         {"1/2", "c", "Mayonnaise or salad dressing", "Mayonnaise"},
         // Names written the other way round.
@@ -184,15 +74,15 @@ const QList<CatalogueLine>& catalogueLines()
         {"3/16", "c", "Flour, all purpose", "Flour"},
         {"1/3", "tb", "Oil, vegetable", "Vegetable oil"},
         {"", "pn", "Cinnamon, ground", "Cinnamon"},
-        {"", "pn", "Cloves, ground", "Cloves"},
+        {"", "pn", "Cloves, ground", "Ground cloves"},
         // Preparation words before the name, pieces and notes around it.
         {"1-1 1/2", "c", "Sliced Mushrooms", "Mushroom"},
-        {"1/2-1", "c", "Blanched Whole Almonds", "Almond"},
-        {"1", "pk", "(4-oz) blanched whole almonds", "Almond"},
+        {"1/2-1", "c", "Blanched Whole Almonds", "Blanched almonds"},
+        {"1", "pk", "(4-oz) blanched whole almonds", "Blanched almonds"},
         {"1", "lb", "Pitted dates", "Date"},
         {"1 1/2", "lb", "Lean thinly sliced bacon cut into thirds", "Bacon"},
         {"1", "c", "Dairy sour cream", "Sour cream"},
-        {"1/2", "c", "Finely chopped stuffed green olives", "Green olive"},
+        {"1/2", "c", "Finely chopped stuffed green olives", "Green olives"},
         {"1/2", "ts", "Grated onion", "Onion"},
         {"1/2", "c", "Chopped onion", "Onion"},
         {"1", "ts", "Finely chopped fresh parsley", "Parsley"},
@@ -205,39 +95,41 @@ const QList<CatalogueLine>& catalogueLines()
         {"1", "c", "Boiling water", "Water"},
         {"1/2", "c", "Cold butter, cut into pieces", "Butter"},
         {"2", "tb", "Chopped chives", "Chives"},
-        {"1", "tb", "Grated fresh ginger", "Ginger"},
-        {"1/2", "ts", "Dried oregano", "Oregano"},
+        {"1", "tb", "Grated fresh ginger", "Fresh ginger"},
+        {"1/2", "ts", "Dried oregano", "Dried oregano"},
         {"1", "c", "Shredded cheddar cheese", "Cheddar cheese"},
-        {"10", "oz", "Frozen peas, thawed", "Peas"},
-        {"1", "c", "Walnut pieces", "Walnut"},
-        // A name that holds the text, adding only words that describe the food.
-        {"1", "ts", "Cumin", "Ground cumin"},
+        {"10", "oz", "Frozen peas, thawed", "Frozen peas"},
+        {"1", "c", "Walnut pieces", "Walnuts"},
+        // A state the text gives picks the catalogue's ingredient in that state; a name that
+        // adds a state the text does not give is another food.
+        {"1", "tb", "Chopped fresh thyme", "Fresh thyme"},
+        {"1/2", "ts", "Tarragon", ""},
         // Close spellings.
         {"2", "c", "Tomatos", "Tomato"},
         {"1", "c", "Mozarella cheese, grated", "Mozzarella cheese"},
         {"1", "ts", "Worchestershire sauce", "Worcestershire sauce"},
         {"1", "c", "Zuchini, sliced", "Zucchini"},
-        // Another food, though its name begins, ends or sounds like a catalogue name: a new
-        // ingredient of its own.
-        {"2", "", "Chiles, calif.; roast & peel", ""},
+        // Names that begin or end with another name of the catalogue, or sound like one: their
+        // own ingredient, or none where the catalogue has none.
+        {"2", "", "Chiles, calif.; roast & peel", "Chili pepper"},
         {"1 1/2", "tb", "Anchovy paste", ""},
         {"250", "g", "brown flour", ""},
-        {"1", "", "Egg yolk", ""},
-        {"1", "cn", "Tomato soup", ""},
-        {"1", "c", "Buttermilk baking mix", ""},
-        {"1/4", "c", "Peanut oil", ""},
-        {"1", "c", "Cream of mushroom soup", ""},
-        {"1/4", "c", "Milk chocolate, chopped", ""},
-        {"1", "cn", "Evaporated milk", ""},
-        {"1", "c", "Wild rice", ""},
-        {"1", "c", "Corn syrup", ""},
-        {"1/4", "c", "Cornmeal", ""},
-        {"1", "c", "Pearl onions", ""},
-        {"1", "c", "Bread crumbs", ""},
-        {"1", "ts", "Garlic powder", ""},
-        {"1/2", "c", "Beef broth", ""},
-        {"2", "c", "Apple juice", ""},
-        {"1", "ts", "Grated lemon peel", ""},
+        {"1", "", "Egg yolk", "Egg yolk"},
+        {"1", "cn", "Tomato soup", "Tomato soup"},
+        {"1", "c", "Buttermilk baking mix", "Biscuit mix"},
+        {"1/4", "c", "Peanut oil", "Peanut oil"},
+        {"1", "c", "Cream of mushroom soup", "Cream of mushroom soup"},
+        {"1/4", "c", "Milk chocolate, chopped", "Milk chocolate"},
+        {"1", "cn", "Evaporated milk", "Evaporated milk"},
+        {"1", "c", "Wild rice", "Wild rice"},
+        {"1", "c", "Corn syrup", "Corn syrup"},
+        {"1/4", "c", "Cornmeal", "Cornmeal"},
+        {"1", "c", "Pearl onions", "Pearl onion"},
+        {"1", "c", "Bread crumbs", "Bread crumbs"},
+        {"1", "ts", "Garlic powder", "Garlic powder"},
+        {"1/2", "c", "Beef broth", "Beef broth"},
+        {"2", "c", "Apple juice", "Apple juice"},
+        {"1", "ts", "Grated lemon peel", "Lemon zest"},
         {"1", "c", "ingredient1", ""},
     };
     return lines;
@@ -249,7 +141,7 @@ const QList<std::pair<const char*, const char*>>& lookAlikes()
     static const QList<std::pair<const char*, const char*>> texts{
         {"chiles", "Chives"},     {"pears", "Peas"},      {"mice", "Rice"},
         {"beer", "Beet"},         {"beets", "Beer"},      {"cord", "Corn"},
-        {"butter", "Buttermilk"}, {"milk", "Buttermilk"}, {"cream", "Ice cream"},
+        {"butter", "Buttermilk"}, {"milk", "Buttermilk"}, {"cream", "Cream cheese"},
         {"egg", "Eggplant"},      {"eggs", "Eggplant"}};
     return texts;
 }
@@ -261,68 +153,65 @@ QString mealMasterLine(const CatalogueLine& line)
            QString::fromUtf8(line.name);
 }
 
+// The shipped database and its catalogue.
 class CatalogueLinksTest : public ImportFixture
 {
 protected:
+    CatalogueLinksTest() : ImportFixture(SessionFixture::UserDatabase::Shipped) {}
+
     void SetUp() override
     {
         ImportFixture::SetUp();
-        ASSERT_TRUE(ImpExp::ImportDatabase::execute(
-            QStringLiteral("DELETE FROM ingredients_importaliases"), {}));
-        ASSERT_TRUE(ImpExp::ImportDatabase::execute(QStringLiteral("DELETE FROM ingredients"), {}));
-        for (const QString& row : catalogueRows())
-            addRow(row.split(QLatin1Char('|')));
-        ASSERT_TRUE(ImpExp::ImportCaches::load());
-        ImpExp::LookupMatcher::reset();
-    }
-
-    void addRow(const QStringList& columns)
-    {
-        const QString& name = columns.at(0);
-        ASSERT_TRUE(ImpExp::ImportDatabase::execute(
-            QStringLiteral("INSERT INTO ingredients (name, plural, soundex) VALUES (?, ?, ?)"),
-            {name, columns.at(1), TW3Lib::basServer::SoundexCode(name)}));
-        const qint32 id = count(QStringLiteral("SELECT MAX(id) FROM ingredients"));
-        m_catalogue.insert(name, id);
-        for (const QString& alias : columns.at(2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            ASSERT_TRUE(ImpExp::ImportDatabase::execute(
-                QStringLiteral("INSERT INTO ingredients_importaliases (ing_id, import_aliases, "
-                               "action, learned_yn) VALUES (?, ?, 0, 0)"),
-                {id, alias}));
-        }
+        ImpExp::ImportDatabase::forEachRow(
+            QStringLiteral("SELECT id, name FROM ingredients"), {},
+            [this](const KvADO::Fields& row) {
+                m_catalogue.insert(ImpExp::ImportDatabase::text(row, QStringLiteral("name")),
+                                   ImpExp::ImportDatabase::integer(row, QStringLiteral("id")));
+            });
+        ASSERT_FALSE(m_catalogue.isEmpty());
     }
 
     // The catalogue ingredient an id is, "" for none.
     QString catalogueName(qint32 id) const { return m_catalogue.key(id, QString()); }
+
+    // Reads each line by itself into a recipe of that name, as a Meal-Master file's section
+    // of one line; the position of the first recipe line each made.
+    QList<qint32> readInto(const QString& name, const QList<CatalogueLine>& lines)
+    {
+        std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
+            m_session.application().CreateItem(TW3Lib::twItemType::Recipe)));
+        if (!recipe)
+            return {};
+        recipe->setName(name);
+        recipe->setCategoryID(ImpExp::ImportedRecipesCategoryId);
+        ImpExp::state().CurrentRecipe = recipe.get();
+        ImpExp::state().CurrentFormat = QStringLiteral("mealmaster");
+        ImpExp::ImportBatch batch(ImpExp::ImportDatabase::database());
+        QList<qint32> firstLines;
+        for (const CatalogueLine& line : lines) {
+            firstLines.append(recipe->Items()->Count() + 1);
+            QString recipeText;
+            ImpExp::IngredientLineParser::parse(mealMasterLine(line), QStringLiteral("crlf"),
+                                                QStringLiteral("1,7,9,2,12,100"), QString(),
+                                                recipeText);
+        }
+        const bool stored = recipe->Save() == 0 && batch.commit();
+        ImpExp::state().CurrentRecipe = nullptr;
+        return stored ? firstLines : QList<qint32>();
+    }
 
     QHash<QString, qint32> m_catalogue;
 };
 
 TEST_F(CatalogueLinksTest, MealMasterLinesLinkToTheRightCatalogueIngredientOrToNone)
 {
-    std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
-        m_session.application().CreateItem(TW3Lib::twItemType::Recipe)));
-    ASSERT_TRUE(recipe);
-    recipe->setName(QStringLiteral("Catalogue lines"));
-    recipe->setCategoryID(ImpExp::ImportedRecipesCategoryId);
-    ImpExp::state().CurrentRecipe = recipe.get();
-    ImpExp::state().CurrentFormat = QStringLiteral("mealmaster");
-    ImpExp::ImportBatch batch(ImpExp::ImportDatabase::database());
-    QList<qint32> firstLines;
-    for (const CatalogueLine& line : catalogueLines()) {
-        firstLines.append(recipe->Items()->Count() + 1);
-        QString recipeText;
-        ImpExp::IngredientLineParser::parse(mealMasterLine(line), QStringLiteral("crlf"),
-                                            QStringLiteral("1,7,9,2,12,100"), QString(),
-                                            recipeText);
-    }
-    ASSERT_EQ(recipe->Save(), 0);
-    ASSERT_TRUE(batch.commit());
+    const QList<qint32> firstLines = readInto(QStringLiteral("Catalogue lines"), catalogueLines());
+    ASSERT_EQ(firstLines.size(), catalogueLines().size());
     QList<qint32> linked;
     ImpExp::ImportDatabase::forEachRow(
-        QStringLiteral("SELECT COALESCE(ing_id, 0) AS ing FROM recipes_items WHERE recipe_id = ? "
-                       "ORDER BY counter"),
-        {recipe->ID()}, [&linked](const KvADO::Fields& row) {
+        QStringLiteral("SELECT COALESCE(i.ing_id, 0) AS ing FROM recipes_items i JOIN recipes r "
+                       "ON r.id = i.recipe_id WHERE r.name = 'Catalogue lines' ORDER BY i.counter"),
+        {}, [&linked](const KvADO::Fields& row) {
             linked.append(ImpExp::ImportDatabase::integer(row, QStringLiteral("ing")));
         });
     for (qsizetype index = 0; index < catalogueLines().size(); ++index) {
@@ -338,42 +227,26 @@ TEST_F(CatalogueLinksTest, MealMasterLinesLinkToTheRightCatalogueIngredientOrToN
 // written the other way round leaves none.
 TEST_F(CatalogueLinksTest, WordsLeftOutOfTheNameGoToTheNotes)
 {
-    const struct
-    {
-        CatalogueLine line;
-        const char* stored;
-    } lines[] = {
-        {{"1", "ts", "Finely chopped fresh parsley", ""}, "Parsley|Finely chopped fresh"},
-        {{"1 1/2", "lb", "Lean thinly sliced bacon cut into thirds", ""},
+    // Each line and what it stores: "ingredient|notes".
+    const QList<std::pair<CatalogueLine, const char*>> noted{
+        {{"1", "ts", "Finely chopped fresh parsley", "Parsley"}, "Parsley|Finely chopped"},
+        {{"1 1/2", "lb", "Lean thinly sliced bacon cut into thirds", "Bacon"},
          "Bacon|Lean thinly sliced cut into thirds"},
-        {{"2", "md", "Cloves garlic, finely chopped", ""}, "Garlic|Cloves\r\nfinely chopped"},
-        {{"2", "", "Chiles, calif.; roast & peel", ""}, "Chiles|calif.\r\nroast & peel"},
-        {{"1/3", "tb", "Oil, vegetable", ""}, "Vegetable oil|"},
-        {{"1", "c", "Cheese, cheddar; shredded", ""}, "Cheddar cheese|shredded"},
+        {{"1", "", "Bunch fresh cilantro, chopped", "Cilantro"}, "Cilantro|Bunch\r\nchopped"},
+        {{"2", "", "Chiles, calif.; roast & peel", "Chili pepper"},
+         "Chili pepper|calif.\r\nroast & peel"},
+        {{"1/3", "tb", "Oil, vegetable", "Vegetable oil"}, "Vegetable oil|"},
+        {{"1", "c", "Cheese, cheddar; shredded", "Cheddar cheese"}, "Cheddar cheese|shredded"},
     };
-    addRow({QStringLiteral("Chiles"), QStringLiteral("Chiles"), QString()});
-    ASSERT_TRUE(ImpExp::ImportCaches::load());
-    std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
-        m_session.application().CreateItem(TW3Lib::twItemType::Recipe)));
-    ASSERT_TRUE(recipe);
-    recipe->setName(QStringLiteral("Notes"));
-    recipe->setCategoryID(ImpExp::ImportedRecipesCategoryId);
-    ImpExp::state().CurrentRecipe = recipe.get();
-    ImpExp::state().CurrentFormat = QStringLiteral("mealmaster");
-    ImpExp::ImportBatch batch(ImpExp::ImportDatabase::database());
-    for (const auto& [line, stored] : lines) {
-        QString recipeText;
-        ImpExp::IngredientLineParser::parse(mealMasterLine(line), QStringLiteral("crlf"),
-                                            QStringLiteral("1,7,9,2,12,100"), QString(),
-                                            recipeText);
-    }
-    ASSERT_EQ(recipe->Save(), 0);
-    ASSERT_TRUE(batch.commit());
+    QList<CatalogueLine> lines;
+    for (const auto& [line, stored] : noted)
+        lines.append(line);
+    ASSERT_EQ(readInto(QStringLiteral("Notes"), lines).size(), lines.size());
     const QStringList stored = linesOf(QStringLiteral("Notes"));
-    ASSERT_EQ(stored.size(), std::size(lines));
+    ASSERT_EQ(stored.size(), noted.size());
     for (qsizetype index = 0; index < stored.size(); ++index) {
         EXPECT_EQ(stored.at(index).section(QLatin1Char('|'), 3),
-                  QString::fromUtf8(lines[index].stored));
+                  QString::fromUtf8(noted.at(index).second));
     }
 }
 

@@ -28,10 +28,17 @@ inline void PrintTo(const QString& text, std::ostream* out)
 QT_END_NAMESPACE
 
 // A logged-on session, the shipped import configuration and an import whose folder is a
-// private temporary folder the test copies its fixture files into.
+// private temporary folder the test copies its fixture files into. The user database has no
+// ingredients unless a test asks for the shipped one with its catalogue.
 class ImportFixture : public ::testing::Test
 {
 protected:
+    explicit ImportFixture(
+        SessionFixture::UserDatabase start = SessionFixture::UserDatabase::WithoutCatalogue)
+        : m_session(start)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(m_session.logon());
