@@ -6,7 +6,7 @@
 //    "tally": {"stored": n, "skipped": n, "failed": n}, "messages": ["..."],
 //    "recipes": [{"id", "title", "servings", "yield",
 //                 "lines": [{"type", "qty", "qty_dec", "unit_name", "unit_abbr", "unit_plural",
-//                            "ingredient", "header", "notes", "preparation"}],
+//                            "ingredient", "header", "notes", "preparation", "aliases"}],
 //                 "steps": ["..."]}]}
 //
 // Only the recipes the import added are listed. Formats: mealmaster, mastercook-text,
@@ -109,6 +109,18 @@ private:
     sqlite3_stmt* m_row = nullptr;
 };
 
+// The confirmed aliases of a line's ingredient, which name it as well as its name does.
+QJsonArray aliasesOf(sqlite3_stmt* row, int column)
+{
+    QJsonArray aliases;
+    const QJsonValue joined = textOrNull(row, column);
+    if (joined.isString()) {
+        for (const QString& alias : joined.toString().split(QChar(31)))
+            aliases.append(alias);
+    }
+    return aliases;
+}
+
 QJsonArray linesOf(sqlite3* database, qint64 recipe)
 {
     // The preparation of a line is its own column or, failing that, the line's list of them.
@@ -116,7 +128,9 @@ QJsonArray linesOf(sqlite3* database, qint64 recipe)
                     "SELECT i.type, i.qty, i.qty_dec, u.name, u.abbr, u.plural, g.name, i.header, "
                     "i.notes, COALESCE(p.name, (SELECT group_concat(name, ', ') FROM (SELECT "
                     "pp.name FROM recipes_items_preparation ip JOIN preparation pp ON pp.id = "
-                    "ip.preparation_id WHERE ip.recipes_items_id = i.id ORDER BY ip.counter))) "
+                    "ip.preparation_id WHERE ip.recipes_items_id = i.id ORDER BY ip.counter))), "
+                    "(SELECT group_concat(a.import_aliases, char(31)) FROM "
+                    "ingredients_importaliases a WHERE a.ing_id = g.id AND a.learned_yn = 0) "
                     "FROM recipes_items i LEFT JOIN units u ON u.id = i.unit_id "
                     "LEFT JOIN ingredients g ON g.id = i.ing_id "
                     "LEFT JOIN preparation p ON p.id = i.prep_id "
@@ -136,6 +150,7 @@ QJsonArray linesOf(sqlite3* database, qint64 recipe)
             {QStringLiteral("header"), textOrNull(row, 7)},
             {QStringLiteral("notes"), textOrNull(row, 8)},
             {QStringLiteral("preparation"), textOrNull(row, 9)},
+            {QStringLiteral("aliases"), aliasesOf(row, 10)},
         });
     }
     return result;

@@ -508,16 +508,19 @@ def _names_equal(expected, stored):
 
 
 def _stored_names(line):
-    """What a stored line's name may be compared with: its ingredient's name (or, unlinked,
-    its own text), alone or with the preparation or notes the importer split off it (from
-    its end, or a size in brackets from its start)."""
-    base = line.get("ingredient") or line.get("header") or line.get("notes") or ""
-    names = [base]
-    for extra in (line.get("preparation"), line.get("notes")):
-        if extra and (line.get("ingredient") or line.get("type") == 4):
-            extra = extra.strip()
-            names += [base + joint + extra for joint in (", ", " ", " - ", "; ")]
-            names.append(extra + " " + base)
+    """What a stored line's name may be compared with: its ingredient's name or one of its
+    aliases (or, unlinked, its own text), alone or with the preparation or notes the importer
+    split off it (from its end, or a size in brackets from its start)."""
+    bases = [line.get("ingredient") or line.get("header") or line.get("notes") or ""]
+    if line.get("ingredient"):
+        bases += line.get("aliases") or []
+    names = list(bases)
+    for base in bases:
+        for extra in (line.get("preparation"), line.get("notes")):
+            if extra and (line.get("ingredient") or line.get("type") == 4):
+                extra = extra.strip()
+                names += [base + joint + extra for joint in (", ", " ", " - ", "; ")]
+                names.append(extra + " " + base)
     return names
 
 
