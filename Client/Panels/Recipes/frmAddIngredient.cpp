@@ -31,7 +31,6 @@ constexpr qint32 kOwnValuesText = 7177;
 constexpr qint32 kIngredientNotSaved = 2504;
 constexpr qint32 kFluidWeightText = 20010;
 constexpr qint32 kSolidWeightText = 12062;
-constexpr qint32 kEditCaptionText = 11052;
 
 enum AddIngredientOrigin : qint32 {
     kOriginUSDA = 1,
@@ -194,9 +193,14 @@ void frmAddIngredient::ingredientTaken()
     }
     applyLinkRule(ingredient);
     if (ingredient)
-        setWindowTitle(ingredient->Name() + QStringLiteral(" - ") +
-                       services().text(kEditCaptionText));
+        setWindowTitle(captionWith(ingredient->Name()));
     setButtons();
+}
+
+QString frmAddIngredient::captionWith(const QString& name) const
+{
+    return name + QStringLiteral(" - ") +
+           services().text(RecordMode() == 0 ? kAddCaption : kEditCaption);
 }
 
 bool frmAddIngredient::createIngredient(const QString& name)

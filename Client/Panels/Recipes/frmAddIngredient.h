@@ -28,6 +28,8 @@ class frmAddIngredient : public RecipeLineDialog
 
 public:
     static constexpr qint32 kIngredientHelp = 1251;
+    static constexpr qint32 kAddCaption = 7171;
+    static constexpr qint32 kEditCaption = 11052;
 
     explicit frmAddIngredient(QWidget* parent = nullptr);
     ~frmAddIngredient() override;
@@ -65,6 +67,8 @@ private:
     void takeIngredient(qint32 id);
     void setIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned);
     void ingredientTaken();
+    // "<name> - Add Ingredient" while adding a line, "<name> - Edit Ingredient" while editing.
+    QString captionWith(const QString& name) const;
     void copyPreparationTime();
 
     void applyLinkRule(QObject* source);

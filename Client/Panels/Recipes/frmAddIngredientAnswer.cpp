@@ -22,10 +22,8 @@
 
 namespace {
 
-constexpr qint32 kAddCaption = 7171;
 constexpr qint32 kAddTitle = 7172;
 constexpr qint32 kEditTitle = 7566;
-constexpr qint32 kEditCaption = 11052;
 constexpr qint32 kAddButton = 1029;
 constexpr qint32 kSaveButton = 1037;
 constexpr qint32 kIngredientFluidCaption = 20010;
@@ -104,7 +102,7 @@ bool frmAddIngredient::openEditing()
     if (!ingredient)
         return false;
     m_ingredient = ingredient; // the caller's own object
-    setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + services().text(kEditCaption));
+    setWindowTitle(captionWith(ingredient->Name()));
     titleLine()->setText(services().text(kEditTitle));
     okButton()->setCaption(services().text(kSaveButton));
     m_cboIngredients->showOnly(ingredient->Name(), ingredient->ID());
