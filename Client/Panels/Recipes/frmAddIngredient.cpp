@@ -4,6 +4,7 @@
 #include "Component.h"
 #include "FlatButton.h"
 #include "Ingredient.h"
+#include "IngredientWords.h"
 #include "KvError.h"
 #include "LeaveChecks.h"
 #include "LifeGuard.h"
@@ -153,6 +154,9 @@ bool frmAddIngredient::validateIngredient()
         m_cboIngredients->setCurrentIndex(found);
         setValidatedIndex(found);
         takeIngredient(m_cboIngredients->ItemData(found));
+    } else if (const int written = entryOfWrittenName(name); written >= 0) {
+        setValidatedIndex(written);
+        takeIngredient(m_cboIngredients->ItemData(written));
     } else {
         const QPointer<frmAddIngredient> alive(this);
         passed = createIngredient(name);
@@ -163,6 +167,18 @@ bool frmAddIngredient::validateIngredient()
     if (validatedIndex() >= 0)
         reselectLater(m_ingredientTimer, m_cboIngredients, {});
     return passed;
+}
+
+// The box's entry of the ingredient whose name, plural or confirmed alias was typed, shown in
+// the box by its name; -1 when the name is none of these.
+int frmAddIngredient::entryOfWrittenName(const QString& name)
+{
+    TW3Lib::Application* app = application();
+    if (!app)
+        return -1;
+    const TW3Lib::IngredientWords& words = app->ingredientWords();
+    const qint32 id = words.find(name);
+    return id > 0 ? m_cboIngredients->selectRecord(words.nameOf(id), id) : -1;
 }
 
 void frmAddIngredient::takeIngredient(qint32 id)

@@ -19,7 +19,8 @@ class Results;
 
 // The dialog that adds an ingredient line to a recipe or changes one: the ingredient, its
 // preparation, quantity, unit, weight and cost, the line's nutrient source, notes and cooking
-// planner timing. Names typed that match no ingredient or preparation are created on the fly
+// planner timing. An ingredient is taken by its name, its plural or a confirmed alias as a
+// recipe writes it; names typed that match no ingredient or preparation are created on the fly
 // through the add dialogs of their libraries. The answer goes back in the caller's bag; the
 // dialog never writes the recipe.
 class frmAddIngredient : public RecipeLineDialog
@@ -63,6 +64,7 @@ private:
     void prepareUnitEntry();
 
     bool validateIngredient();
+    int entryOfWrittenName(const QString& name);
     bool createIngredient(const QString& name);
     void takeIngredient(qint32 id);
     void setIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned);
