@@ -176,6 +176,8 @@ private:
     const std::vector<UnitRow>& unitRows();
     static std::vector<UnitRow> readUnitRows(TW3Lib::Results* results);
     bool listsUnit(const UnitRow& row, bool useFilter, bool ingredientMeasures) const;
+    // Fills the unit list; `kept` is listed also where the list would leave it out.
+    void fillUnitList(bool useFilter, bool ingredientMeasures, qint32 kept);
     bool isMeasureUnit(qint32 unitId) const;
     bool ingredientIsFluid() const;
     void fillOrEmptyActualList();

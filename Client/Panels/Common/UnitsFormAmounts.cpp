@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <exception>
 
@@ -156,14 +157,17 @@ void UnitsForm::setCost(const QVariant& value)
     }
 }
 
+// The units are listed anew for the quantity (singular or plural); the chosen one stays chosen,
+// with its weight and cost, also while the quantity is being typed again.
 void UnitsForm::onQuantityChanged()
 {
     const auto refresh = [&] {
-        const bool empty = m_txtQuantity->text().trimmed().isEmpty();
-        const qint32 remembered = empty ? 0 : UnitID();
-        FilterUnits(true, m_chkCustom->isChecked());
-        if (remembered > 0)
-            FindUnit(Unit, remembered);
+        const qint32 chosen = UnitID();
+        fillUnitList(true, m_chkCustom->isChecked(), chosen);
+        if (chosen > 0) {
+            const QSignalBlocker sameUnit(m_cboUnits);
+            FindUnit(Unit, chosen);
+        }
         updateTotal();
         if (m_ingredient)
             fillOrEmptyActualList();

@@ -202,6 +202,28 @@ TEST_F(UnitEntry, whileLoadingTheHostsCostStays)
     EXPECT_EQ(form->costBox()->text(), QStringLiteral("$3.00"));
 }
 
+// Typing the quantity again, through an empty box, leaves the unit chosen with the weight and
+// cost the user gave it: each (left out of filtered lists) has no measure of the ingredient,
+// the can has one whose weight and cost the user changed.
+TEST_F(UnitEntry, aChosenUnitStaysWithItsWeightWhileTheQuantityIsTypedAgain)
+{
+    bindIngredient(false);
+    form->Create();
+    for (const qint32 unit : {kEach, kCan}) {
+        SCOPED_TRACE(unit);
+        form->setUnitID(unit);
+        ASSERT_EQ(form->UnitID(), unit);
+        form->weightBox()->setText(QStringLiteral("9"));
+        form->setCost(2);
+        for (const char* quantity : {"", "1 1/2", "1"}) {
+            form->setQuantity(QString::fromLatin1(quantity));
+            EXPECT_EQ(form->UnitID(), unit) << quantity;
+            EXPECT_EQ(form->weightBox()->text(), QStringLiteral("9")) << quantity;
+            EXPECT_EQ(form->costBox()->text(), QStringLiteral("$2.00")) << quantity;
+        }
+    }
+}
+
 TEST_F(UnitEntry, unitIdsAndTheCustomBox)
 {
     bindIngredient(false);
