@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int kWeightNotNumber = 2576;
+constexpr int kUnroundedPlaces = 6; // a small amount ("1/1000") is not rounded to nothing
 
 bool onlyCharacters(const QString& text, const QString& allowed)
 {
@@ -55,6 +56,8 @@ bool UnitsForm::IsQuantityValid() const
     const QString text = m_txtQuantity->text().trimmed();
     if (text.isEmpty())
         return false;
+    if (m_kitchenQuantities)
+        return TW3Lib::basServer::ParseQuantity(text, kUnroundedPlaces) > 0;
     double value = 0.0;
     if (LocaleAmounts::readNumber(text, value))
         return value > 0;
@@ -244,6 +247,8 @@ void UnitsForm::costFocusIn()
 
 bool UnitsForm::leaveAllowed(QLineEdit* box) const
 {
+    if (box == m_txtQuantity && m_kitchenQuantities)
+        return true; // the host checks it
     const QString text = box->text().trimmed();
     if (text.isEmpty() || LocaleAmounts::isNumeric(text))
         return true;

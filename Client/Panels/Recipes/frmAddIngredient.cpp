@@ -59,6 +59,8 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
     layoutFrame(kAddIngredientWindow);
     okButton()->setEnabledProperty(false);
     checks().add(m_cboIngredients, [this] { return validateIngredient(); });
+    if (auto* quantity = m_untInfo->findChild<QLineEdit*>(QStringLiteral("txtQuantity")))
+        checks().add(quantity, [this] { return quantityReadable(); });
 }
 
 frmAddIngredient::~frmAddIngredient() = default;
@@ -366,6 +368,16 @@ void frmAddIngredient::setUnitValue(const char* name, const QVariant& value)
 QVariant frmAddIngredient::callUnits(const char* member, const QVariantList& arguments)
 {
     return Platform::Component::call(m_untInfo, QString::fromLatin1(member), arguments);
+}
+
+// An empty quantity is no amount at all; one that cannot be read says so and keeps the focus.
+bool frmAddIngredient::quantityReadable()
+{
+    if (unitValue("Quantity").toString().trimmed().isEmpty() ||
+        callUnits("IsQuantityValid").toBool())
+        return true;
+    services().titled(windowTitle()).tell(kQuantityUnreadable);
+    return false;
 }
 
 void frmAddIngredient::setButtons()

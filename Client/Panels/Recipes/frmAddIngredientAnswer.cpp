@@ -76,6 +76,7 @@ void frmAddIngredient::prepareUnitEntry()
     if (Parameters* bag = parameters())
         setUnitValue("MeasureSystem", Vb::CLng(bag->valueOr(QStringLiteral("MeasureSystem"), 0)));
     setUnitValue("ShowAbstractUnits", true);
+    setUnitValue("KitchenQuantities", true); // checked here, with a word when unreadable
     setUnitValue("AllowLocking", true);
     setUnitValue("IsLoading", true);
     callUnits("ShowInput", {true});

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -265,6 +266,46 @@ TEST_F(UnitEntry, theQuantityCheck)
     form->setQuantity(QStringLiteral("½"));
     EXPECT_EQ(form->Quantity().toString(), QStringLiteral("½"));
     EXPECT_FALSE(form->IsQuantityValid());
+}
+
+// For a host that checks the quantity itself, as the application reads quantities.
+TEST_F(UnitEntry, theKitchenQuantityCheckLeavesLeavingTheBoxToTheHost)
+{
+    form->setKitchenQuantities(true);
+    const struct
+    {
+        const char* text;
+        bool valid;
+    } cases[] = {{"1 1/2", true}, {"½", true},    {"1½", true}, {"1/1000", true},  {"2", true},
+                 {"1 1/", false}, {"1/0", false}, {"0", false}, {"-1 1/2", false}, {"two", false}};
+    for (const auto& entry : cases) {
+        form->setQuantity(QString::fromUtf8(entry.text));
+        EXPECT_EQ(form->IsQuantityValid(), entry.valid) << entry.text;
+    }
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    form->setParent(&window);
+    layout->addWidget(form.get());
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(other);
+    struct Unparent
+    {
+        UnitsForm* form;
+        ~Unparent() { form->setParent(nullptr); }
+    } unparent{form.get()};
+    form->Create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    form->quantityBox()->setFocus();
+    form->quantityBox()->setText(QStringLiteral("two"));
+    other->setFocus();
+    // A refused leave takes the focus back by a queued call, which runs before this one.
+    bool queuedRan = false;
+    QTimer::singleShot(0, &window, [&queuedRan] { queuedRan = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&queuedRan] { return queuedRan; }));
+    EXPECT_TRUE(other->hasFocus());
 }
 
 TEST_F(UnitEntry, costAndWeightReadings)

@@ -1,18 +1,26 @@
 #include "LineDialogFixture.h"
 
 #include "Application.h"
+#include "Component.h"
 #include "Ingredient.h"
+#include "TestSupport.h"
 #include "TypeAheadCombo.h"
 #include "frmAddIngredient.h"
 #include "twEnums.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
 QLineEdit* quantityBoxOf(frmAddIngredient* window)
 {
     return window->unitEntry()->findChild<QLineEdit*>(QStringLiteral("txtQuantity"));
+}
+
+qint32 unitOf(frmAddIngredient* window)
+{
+    return Platform::Component::property(window->unitEntry(), QStringLiteral("UnitID")).toInt();
 }
 
 } // namespace
@@ -115,4 +123,73 @@ TEST_F(WrittenLineTest, TheWordsFollowTheIngredientsListWhenAnIngredientIsSaved)
     ingredient->setPlural(QStringLiteral("Tomatoes"));
     ASSERT_EQ(ingredient->Save(), TW3Lib::twRecordSuccess);
     EXPECT_EQ(typedLineTakes(QStringLiteral("tomatoes")), QStringLiteral("Tomato"));
+}
+
+// Each quantity is typed again over the last, through an empty box, with the cup chosen once.
+TEST_F(LineDialogTest, AQuantityAsCooksWriteItIsTakenAndTheChosenUnitStays)
+{
+    TestSupport::MessageRecorder messages;
+    Parameters bag;
+    fillAddBag(bag);
+    const bool cancelled = show<frmAddIngredient>(
+        QStringLiteral("AddRecipeIngredient"), bag, 0, [](frmAddIngredient* window) {
+            QTest::keyClicks(window->ingredientBox(), QStringLiteral("whole m"));
+            QLineEdit* quantity = quantityBoxOf(window);
+            quantity->setFocus();
+            Platform::Component::call(window->unitEntry(), QStringLiteral("FindUnit"), {0, kCup});
+            for (const char* typed : {"2", "1.5", "3/4", "1 1/4", "½", "1 1/2"}) {
+                SCOPED_TRACE(typed);
+                quantity->setFocus();
+                quantity->selectAll();
+                QTest::keyClick(quantity, Qt::Key_Backspace);
+                QTest::keyClicks(quantity, QString::fromUtf8(typed));
+                EXPECT_EQ(unitOf(window), kCup);
+                EXPECT_TRUE(window->okButton()->Enabled());
+                window->notesBox()->setFocus();
+                EXPECT_TRUE(window->notesBox()->hasFocus());
+            }
+            savePicture(*window, QStringLiteral("AddRecipeIngredient_MixedNumber.png"));
+            QTest::mouseClick(window->okButton(), Qt::LeftButton);
+        });
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(bag.Item("Quantity").Value().toString(), QStringLiteral("1 1/2"));
+    EXPECT_EQ(bag.Item("UnitID").Value(), QVariant::fromValue<qint32>(kCup));
+}
+
+// Leaving the box or pressing Enter in it tells why the line cannot be added yet.
+TEST_F(LineDialogTest, AQuantityThatCannotBeReadSaysSoAndKeepsTheFocus)
+{
+    TestSupport::MessageRecorder messages;
+    Parameters bag;
+    fillAddBag(bag);
+    const QString told = QStringLiteral("Please write the quantity as a number or a fraction, for "
+                                        "example 2, 1.5, 3/4 or 1 1/2.");
+    const bool cancelled = show<frmAddIngredient>(
+        QStringLiteral("AddRecipeIngredient"), bag, 0, [&](frmAddIngredient* window) {
+            QTest::keyClicks(window->ingredientBox(), QStringLiteral("whole m"));
+            QLineEdit* quantity = quantityBoxOf(window);
+            quantity->setFocus();
+            Platform::Component::call(window->unitEntry(), QStringLiteral("FindUnit"), {0, kCup});
+            QTest::keyClicks(quantity, QStringLiteral("1 1/"));
+            EXPECT_FALSE(window->okButton()->Enabled());
+            window->notesBox()->setFocus();
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages().first().text, told);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return quantity->hasFocus(); }));
+
+            quantity->selectAll();
+            QTest::keyClicks(quantity, QStringLiteral("two"));
+            QTest::keyClick(quantity, Qt::Key_Return);
+            EXPECT_EQ(messages.messages().size(), 2);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(quantity->hasFocus());
+
+            quantity->selectAll();
+            QTest::keyClicks(quantity, QStringLiteral("1 1/2"));
+            QTest::keyClick(quantity, Qt::Key_Return);
+        });
+    ASSERT_FALSE(cancelled);
+    EXPECT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(bag.Item("Quantity").Value().toString(), QStringLiteral("1 1/2"));
 }
