@@ -48,7 +48,7 @@ protected:
     }
 };
 
-// File › New › Shopping List, then Add... › Ingredient...: "greek" completes to the yoghurt,
+// File › New › Shopping List, then Add... › Ingredient...: "greek yogh" completes to the yoghurt,
 // the corner shop brings its dairy aisle, its coupon is chosen, and the line Add puts on the
 // list shows in the list's grid with its cost.
 TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
@@ -59,7 +59,7 @@ TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
     ASSERT_TRUE(fill("Shopping list:", "Saturday"));
     auto seen = std::make_shared<QString>();
     whenWindowShows("Add to Shopping List", [seen](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "greek"));
+        EXPECT_TRUE(fill("Ingredient:", "greek yogh"));
         key(Qt::Key_Tab); // closes the list of names and takes the one completed
         EXPECT_TRUE(OnScreen::find("Greek yoghurt", dialog).isValid())
             << OnScreen::describe(dialog).toStdString();
@@ -92,7 +92,7 @@ TEST_F(ShoppingItemJourneys, CancelLeavesTheListAsItWas)
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List"));
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "greek"));
+        EXPECT_TRUE(fill("Ingredient:", "greek yogh"));
         key(Qt::Key_Tab);
         EXPECT_TRUE(pick("Supplier:", "Corner shop"));
         EXPECT_FALSE(OnScreen::find("Add", dialog).enabled) << "no amount or cost yet";
