@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "Conversion.h"
 #include "Database.h"
+#include "IngredientWords.h"
 #include "KvError.h"
 #include "Libraries.h"
 #include "LibraryState.h"

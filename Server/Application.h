@@ -22,6 +22,7 @@ class HtmlDocument;
 
 namespace TW3Lib {
 
+class IngredientWords;
 class Libraries;
 class Namespace;
 class Nutrients;
@@ -174,6 +175,10 @@ public:
     const KvADO::Fields* StoredUnit(qint32 id);
     void dropStoredUnits();
 
+    // The ingredients by every word a cook writes for them (name, plural, confirmed alias),
+    // read with the Ingredients list and read again after that list changed.
+    const TW3Lib::IngredientWords& ingredientWords();
+
     // Deletes the temporary print files and drops every cached list and object read through
     // the session, so that they are read again.
     void ClearObject();
@@ -213,6 +218,9 @@ private:
     QPointer<TW3Lib::Libraries> m_libraries;
     QHash<int, QPointer<TW3Lib::Results>> m_lists; // by search kind
     std::unique_ptr<TW3Lib::StoredRows> m_units;
+    std::unique_ptr<TW3Lib::IngredientWords> m_ingredientWords;
+    QPointer<TW3Lib::Results> m_wordsList; // the list the words were read with
+    bool m_wordsOutdated = true;
     QHash<QString, QString> m_templateViews;
     bool m_templateViewsRead = false;
     Ticker* m_reminders = nullptr;

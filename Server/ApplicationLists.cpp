@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "Database.h"
 #include "Fields.h"
+#include "IngredientWords.h"
 #include "KvError.h"
 #include "Namespace.h"
 #include "Results.h"
@@ -125,6 +127,30 @@ void Application::dropStoredUnits()
 {
     if (m_units)
         m_units->drop();
+}
+
+const TW3Lib::IngredientWords& Application::ingredientWords()
+{
+    TW3Lib::Results* list = Ingredients();
+    if (list != m_wordsList) {
+        if (m_wordsList)
+            disconnect(m_wordsList, nullptr, this, nullptr);
+        m_wordsList = list;
+        m_wordsOutdated = true;
+        if (list) {
+            // A row added, renamed, given a plural or removed changes the words.
+            const auto outdate = [this] { m_wordsOutdated = true; };
+            connect(list, &TW3Lib::Results::ItemAdd, this, outdate);
+            connect(list, &TW3Lib::Results::ItemChange, this, outdate);
+            connect(list, &TW3Lib::Results::ItemRemove, this, outdate);
+        }
+    }
+    if (m_wordsOutdated || !m_ingredientWords) {
+        KvADO::Database* database = m_session ? m_session->Database() : nullptr;
+        m_ingredientWords = std::make_unique<TW3Lib::IngredientWords>(list, database);
+        m_wordsOutdated = false;
+    }
+    return *m_ingredientWords;
 }
 
 TW3Lib::Results* Application::Categories()

@@ -43,6 +43,7 @@ class UnitsForm : public Panels::PanelBinding
     Q_PROPERTY(bool CustomFilter READ CustomFilter WRITE setCustomFilter)
     Q_PROPERTY(bool DoFilter WRITE setDoFilter READ doFilter)
     Q_PROPERTY(bool ShowAbstractUnits WRITE setShowAbstractUnits READ showAbstractUnits)
+    Q_PROPERTY(bool KitchenQuantities WRITE setKitchenQuantities READ kitchenQuantities)
     Q_PROPERTY(QObject* Ingredient WRITE setIngredientObject READ ingredientObject)
     Q_PROPERTY(QVariant Quantity READ Quantity WRITE setQuantity)
     Q_PROPERTY(QVariant Weight READ Weight WRITE setWeight)
@@ -93,6 +94,10 @@ public:
     void setDoFilter(bool filter) { m_doFilter = filter; }
     bool showAbstractUnits() const { return m_showAbstractUnits; }
     void setShowAbstractUnits(bool show) { m_showAbstractUnits = show; }
+    // For a host that checks the quantity itself: a quantity is valid as the application reads
+    // quantities ("1 1/2" and "½" as well), and leaving the quantity box is never refused here.
+    bool kitchenQuantities() const { return m_kitchenQuantities; }
+    void setKitchenQuantities(bool kitchen) { m_kitchenQuantities = kitchen; }
     TW3Lib::Ingredient* ingredient() const;
     void setIngredient(TW3Lib::Ingredient* ingredient);
     QObject* ingredientObject() const;
@@ -115,7 +120,8 @@ public:
 
     // The child control named, or the object given, gets the focus.
     Q_INVOKABLE void SetFocusOnControl(const QVariant& Control);
-    // A positive number, or a fraction the application reads as a positive quantity.
+    // A positive number, or a fraction the application reads as a positive quantity (with
+    // KitchenQuantities, any quantity it reads as positive).
     Q_INVOKABLE bool IsQuantityValid() const;
     // The cost box's check: a number, or digits with "," and "." only.
     bool IsCostValid() const;
@@ -176,6 +182,8 @@ private:
     const std::vector<UnitRow>& unitRows();
     static std::vector<UnitRow> readUnitRows(TW3Lib::Results* results);
     bool listsUnit(const UnitRow& row, bool useFilter, bool ingredientMeasures) const;
+    // Fills the unit list; `kept` is listed also where the list would leave it out.
+    void fillUnitList(bool useFilter, bool ingredientMeasures, qint32 kept);
     bool isMeasureUnit(qint32 unitId) const;
     bool ingredientIsFluid() const;
     void fillOrEmptyActualList();
@@ -221,6 +229,7 @@ private:
     bool m_allowLocking = false;
     bool m_doFilter = true;
     bool m_showAbstractUnits = false;
+    bool m_kitchenQuantities = false;
     bool m_created = false;
     bool m_eventsEnabled = true;
     bool m_rowsLoaded = false;

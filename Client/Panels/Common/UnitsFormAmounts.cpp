@@ -19,12 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <exception>
 
 namespace {
 
 constexpr int kWeightNotNumber = 2576;
+constexpr int kUnroundedPlaces = 6; // a small amount ("1/1000") is not rounded to nothing
 
 bool onlyCharacters(const QString& text, const QString& allowed)
 {
@@ -54,6 +56,8 @@ bool UnitsForm::IsQuantityValid() const
     const QString text = m_txtQuantity->text().trimmed();
     if (text.isEmpty())
         return false;
+    if (m_kitchenQuantities)
+        return TW3Lib::basServer::ParseQuantity(text, kUnroundedPlaces) > 0;
     double value = 0.0;
     if (LocaleAmounts::readNumber(text, value))
         return value > 0;
@@ -156,14 +160,17 @@ void UnitsForm::setCost(const QVariant& value)
     }
 }
 
+// The units are listed anew for the quantity (singular or plural); the chosen one stays chosen,
+// with its weight and cost, also while the quantity is being typed again.
 void UnitsForm::onQuantityChanged()
 {
     const auto refresh = [&] {
-        const bool empty = m_txtQuantity->text().trimmed().isEmpty();
-        const qint32 remembered = empty ? 0 : UnitID();
-        FilterUnits(true, m_chkCustom->isChecked());
-        if (remembered > 0)
-            FindUnit(Unit, remembered);
+        const qint32 chosen = UnitID();
+        fillUnitList(true, m_chkCustom->isChecked(), chosen);
+        if (chosen > 0) {
+            const QSignalBlocker sameUnit(m_cboUnits);
+            FindUnit(Unit, chosen);
+        }
         updateTotal();
         if (m_ingredient)
             fillOrEmptyActualList();
@@ -240,6 +247,8 @@ void UnitsForm::costFocusIn()
 
 bool UnitsForm::leaveAllowed(QLineEdit* box) const
 {
+    if (box == m_txtQuantity && m_kitchenQuantities)
+        return true; // the host checks it
     const QString text = box->text().trimmed();
     if (text.isEmpty() || LocaleAmounts::isNumeric(text))
         return true;

@@ -140,12 +140,17 @@ bool UnitsForm::listsUnit(const UnitRow& row, bool useFilter, bool ingredientMea
 
 void UnitsForm::FilterUnits(bool UseFilter, bool IngredientMeasures)
 {
+    fillUnitList(UseFilter, IngredientMeasures, 0);
+}
+
+void UnitsForm::fillUnitList(bool useFilter, bool ingredientMeasures, qint32 kept)
+{
     const auto fill = [&] {
         const std::vector<UnitRow>& rows = unitRows();
         const bool plural = quantityValue() > 1;
         ListRefill refill(m_cboUnits);
         for (const UnitRow& row : rows) {
-            if (listsUnit(row, UseFilter, IngredientMeasures))
+            if (row.id == kept || listsUnit(row, useFilter, ingredientMeasures))
                 m_cboUnits->addItem(plural ? row.plural : row.abbr, row.id);
         }
     };

@@ -77,6 +77,15 @@ int TypeAheadCombo::addAndSelect(const QString& name, qint32 id)
     return position;
 }
 
+int TypeAheadCombo::selectRecord(const QString& name, qint32 id)
+{
+    const int held = Panels::basCombos::FindComboItem(this, id);
+    if (held < 0)
+        return addAndSelect(name, id);
+    setCurrentIndex(held);
+    return held;
+}
+
 void TypeAheadCombo::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -105,7 +114,7 @@ void TypeAheadCombo::onTextEdited(const QString& text)
         return;
     if (text.size() == 1)
         fillFor(text);
-    complete();
+    complete(text);
     Q_EMIT textTyped();
 }
 
@@ -164,9 +173,13 @@ int TypeAheadCombo::completionOf(const QComboBox* box, const QString& typed)
     return -1;
 }
 
-void TypeAheadCombo::complete()
+// A name typed in full stays that name: the completion would take a longer one it begins
+// when the name is the box's first entry.
+void TypeAheadCombo::complete(const QString& typed)
 {
-    const int index = completionOf(this, currentText());
+    int index = findText(typed, Qt::MatchFixedString);
+    if (index < 0)
+        index = completionOf(this, currentText());
     if (index < 0)
         return;
     const int caret =

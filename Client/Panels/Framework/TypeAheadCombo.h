@@ -15,7 +15,8 @@ class Results;
 // cached lists: the first character typed fills it with the names that begin with that
 // character, compared as plain text without regard to case ("%" and "'" are only themselves),
 // from a copy of the list, so the shared list is never narrowed (a box without a list source
-// keeps the entries it was filled with); every later change completes the text with an entry.
+// keeps the entries it was filled with); every later change completes the text with an entry,
+// the entry of that very name when the whole name was typed.
 // Backspace and full stop switch the completion off until another key; Enter never reaches
 // the text (the window handles it).
 class TypeAheadCombo : public SortedComboBox
@@ -38,6 +39,8 @@ public:
     void showOnly(const QString& name, qint32 id);
     // Adds the record and selects it; its position.
     int addAndSelect(const QString& name, qint32 id);
+    // Selects the record's entry, added first when the box holds none; its position.
+    int selectRecord(const QString& name, qint32 id);
     // The entry that typed text completes to, -1 for none: the first whose text begins with
     // it, ignoring case, searched from the second entry and the first last, so that a longer
     // name wins over its own start.
@@ -56,7 +59,7 @@ private:
     void onTextEdited(const QString& text);
     void fillFor(const QString& first);
     void fillWithNamesBeginning(const QString& start, TW3Lib::Results* list);
-    void complete();
+    void complete(const QString& typed);
     void dropDown();
     void chooseFromList(const QString& text);
 

@@ -4,6 +4,7 @@
 #include "Component.h"
 #include "FlatButton.h"
 #include "Ingredient.h"
+#include "IngredientWords.h"
 #include "KvError.h"
 #include "LeaveChecks.h"
 #include "LifeGuard.h"
@@ -31,7 +32,6 @@ constexpr qint32 kOwnValuesText = 7177;
 constexpr qint32 kIngredientNotSaved = 2504;
 constexpr qint32 kFluidWeightText = 20010;
 constexpr qint32 kSolidWeightText = 12062;
-constexpr qint32 kEditCaptionText = 11052;
 
 enum AddIngredientOrigin : qint32 {
     kOriginUSDA = 1,
@@ -59,6 +59,8 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
     layoutFrame(kAddIngredientWindow);
     okButton()->setEnabledProperty(false);
     checks().add(m_cboIngredients, [this] { return validateIngredient(); });
+    if (auto* quantity = m_untInfo->findChild<QLineEdit*>(QStringLiteral("txtQuantity")))
+        checks().add(quantity, [this] { return quantityReadable(); });
 }
 
 frmAddIngredient::~frmAddIngredient() = default;
@@ -154,6 +156,9 @@ bool frmAddIngredient::validateIngredient()
         m_cboIngredients->setCurrentIndex(found);
         setValidatedIndex(found);
         takeIngredient(m_cboIngredients->ItemData(found));
+    } else if (const int written = entryOfWrittenName(name); written >= 0) {
+        setValidatedIndex(written);
+        takeIngredient(m_cboIngredients->ItemData(written));
     } else {
         const QPointer<frmAddIngredient> alive(this);
         passed = createIngredient(name);
@@ -164,6 +169,18 @@ bool frmAddIngredient::validateIngredient()
     if (validatedIndex() >= 0)
         reselectLater(m_ingredientTimer, m_cboIngredients, {});
     return passed;
+}
+
+// The box's entry of the ingredient whose name, plural or confirmed alias was typed, shown in
+// the box by its name; -1 when the name is none of these.
+int frmAddIngredient::entryOfWrittenName(const QString& name)
+{
+    TW3Lib::Application* app = application();
+    if (!app)
+        return -1;
+    const TW3Lib::IngredientWords& words = app->ingredientWords();
+    const qint32 id = words.find(name);
+    return id > 0 ? m_cboIngredients->selectRecord(words.nameOf(id), id) : -1;
 }
 
 void frmAddIngredient::takeIngredient(qint32 id)
@@ -194,9 +211,14 @@ void frmAddIngredient::ingredientTaken()
     }
     applyLinkRule(ingredient);
     if (ingredient)
-        setWindowTitle(ingredient->Name() + QStringLiteral(" - ") +
-                       services().text(kEditCaptionText));
+        setWindowTitle(captionWith(ingredient->Name()));
     setButtons();
+}
+
+QString frmAddIngredient::captionWith(const QString& name) const
+{
+    return name + QStringLiteral(" - ") +
+           services().text(RecordMode() == 0 ? kAddCaption : kEditCaption);
 }
 
 bool frmAddIngredient::createIngredient(const QString& name)
@@ -346,6 +368,16 @@ void frmAddIngredient::setUnitValue(const char* name, const QVariant& value)
 QVariant frmAddIngredient::callUnits(const char* member, const QVariantList& arguments)
 {
     return Platform::Component::call(m_untInfo, QString::fromLatin1(member), arguments);
+}
+
+// An empty quantity is no amount at all; one that cannot be read says so and keeps the focus.
+bool frmAddIngredient::quantityReadable()
+{
+    if (unitValue("Quantity").toString().trimmed().isEmpty() ||
+        callUnits("IsQuantityValid").toBool())
+        return true;
+    services().titled(windowTitle()).tell(kQuantityUnreadable);
+    return false;
 }
 
 void frmAddIngredient::setButtons()

@@ -19,8 +19,10 @@ class Results;
 
 // The dialog that adds an ingredient line to a recipe or changes one: the ingredient, its
 // preparation, quantity, unit, weight and cost, the line's nutrient source, notes and cooking
-// planner timing. Names typed that match no ingredient or preparation are created on the fly
-// through the add dialogs of their libraries. The answer goes back in the caller's bag; the
+// planner timing. An ingredient is taken by its name, its plural or a confirmed alias as a
+// recipe writes it; names typed that match no ingredient or preparation are created on the fly
+// through the add dialogs of their libraries. The quantity is read as cooks write it ("1 1/2",
+// "3/4"), and one that cannot be read is told. The answer goes back in the caller's bag; the
 // dialog never writes the recipe.
 class frmAddIngredient : public RecipeLineDialog
 {
@@ -28,6 +30,9 @@ class frmAddIngredient : public RecipeLineDialog
 
 public:
     static constexpr qint32 kIngredientHelp = 1251;
+    static constexpr qint32 kAddCaption = 7171;
+    static constexpr qint32 kEditCaption = 11052;
+    static constexpr qint32 kQuantityUnreadable = 48470;
 
     explicit frmAddIngredient(QWidget* parent = nullptr);
     ~frmAddIngredient() override;
@@ -61,10 +66,14 @@ private:
     void prepareUnitEntry();
 
     bool validateIngredient();
+    int entryOfWrittenName(const QString& name);
     bool createIngredient(const QString& name);
     void takeIngredient(qint32 id);
     void setIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned);
     void ingredientTaken();
+    // "<name> - Add Ingredient" while adding a line, "<name> - Edit Ingredient" while editing.
+    QString captionWith(const QString& name) const;
+    bool quantityReadable();
     void copyPreparationTime();
 
     void applyLinkRule(QObject* source);

@@ -22,10 +22,8 @@
 
 namespace {
 
-constexpr qint32 kAddCaption = 7171;
 constexpr qint32 kAddTitle = 7172;
 constexpr qint32 kEditTitle = 7566;
-constexpr qint32 kEditCaption = 11052;
 constexpr qint32 kAddButton = 1029;
 constexpr qint32 kSaveButton = 1037;
 constexpr qint32 kIngredientFluidCaption = 20010;
@@ -78,6 +76,7 @@ void frmAddIngredient::prepareUnitEntry()
     if (Parameters* bag = parameters())
         setUnitValue("MeasureSystem", Vb::CLng(bag->valueOr(QStringLiteral("MeasureSystem"), 0)));
     setUnitValue("ShowAbstractUnits", true);
+    setUnitValue("KitchenQuantities", true); // checked here, with a word when unreadable
     setUnitValue("AllowLocking", true);
     setUnitValue("IsLoading", true);
     callUnits("ShowInput", {true});
@@ -104,7 +103,7 @@ bool frmAddIngredient::openEditing()
     if (!ingredient)
         return false;
     m_ingredient = ingredient; // the caller's own object
-    setWindowTitle(ingredient->Name() + QStringLiteral(" - ") + services().text(kEditCaption));
+    setWindowTitle(captionWith(ingredient->Name()));
     titleLine()->setText(services().text(kEditTitle));
     okButton()->setCaption(services().text(kSaveButton));
     m_cboIngredients->showOnly(ingredient->Name(), ingredient->ID());

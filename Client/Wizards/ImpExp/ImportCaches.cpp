@@ -285,11 +285,16 @@ const PreparationRow* ImportCaches::preparationIn(const QString& lowerText)
 const AliasRow* ImportCaches::aliasContaining(Alias kind, const QString& text)
 {
     const QString lower = text.toLower();
+    // An alias that is the text itself names it: "whole milk" is Milk's, not the longer
+    // "whole milk ricotta cheese".
+    const AliasRow* containing = nullptr;
     for (const AliasRow& row : aliases(kind)) {
-        if (row.alias.contains(lower))
+        if (row.alias == lower)
             return &row;
+        if (!containing && row.alias.contains(lower))
+            containing = &row;
     }
-    return nullptr;
+    return containing;
 }
 
 } // namespace ImpExp

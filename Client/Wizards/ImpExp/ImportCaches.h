@@ -69,8 +69,8 @@ public:
     // when no name does.
     static const PreparationRow* preparationIn(const QString& lowerText);
 
-    // The first alias (longest first) that contains the text, compared in lower case; none
-    // when no alias does.
+    // The alias that is the text, else the first alias (longest first) that contains it,
+    // compared in lower case; none when no alias does.
     static const AliasRow* aliasContaining(Alias kind, const QString& text);
 };
 

@@ -60,9 +60,9 @@ protected:
         ASSERT_TRUE(click("Ingredients", OnScreen::first<vbalExplorerBarCtl>()));
         ASSERT_TRUE(click("Add..."));
         whenWindowShows("Add Ingredient", [](QWidget* dialog) {
+            // The catalogue's split peas; Tab closes the list of names.
             EXPECT_TRUE(fill("Ingredient:", "split peas"));
-            whenWindowShows("New Ingredient",
-                            [](QWidget* added) { EXPECT_TRUE(click("Add", added)); });
+            key(Qt::Key_Tab);
             EXPECT_TRUE(fill("Quantity:", "1"));
             EXPECT_TRUE(pick("Quantity:", "c.", 1));
             EXPECT_TRUE(click("Add", dialog));

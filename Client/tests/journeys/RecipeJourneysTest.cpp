@@ -159,11 +159,10 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
     ASSERT_TRUE(click("Extra Details", taskPane()));
     ASSERT_TRUE(fill("Serves:", "2"));
     ASSERT_TRUE(click("Ingredients", taskPane()));
-    addIngredient("whole milk", "2", "cups");
+    addIngredient("whole milk", "2", "cups", false);
     addIngredient("egg", "1", "ea", false);
-    // The box took the first letter from the catalogue name it offered for "w"; the egg is the
-    // catalogue's.
-    ASSERT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));
+    // Both lines are the catalogue's: "whole milk" is Milk by its alias.
+    ASSERT_TRUE(waitForText("Milk", OnScreen::first<vbalGrid>()));
     ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
     picture("recipe_lines");
     ASSERT_TRUE(click("Procedures", taskPane()));
@@ -183,7 +182,7 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
     ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Milk and egg test"; }))
         << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Ingredients", taskPane()));
-    EXPECT_TRUE(waitForText("Whole milk", OnScreen::first<vbalGrid>()));
+    EXPECT_TRUE(waitForText("Milk", OnScreen::first<vbalGrid>()));
     EXPECT_TRUE(OnScreen::find("Egg", OnScreen::first<vbalGrid>()).isValid());
     picture("recipe_reopened");
 }
@@ -221,7 +220,9 @@ TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
     ASSERT_TRUE(click("Go to Recipe"));
     EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk And Egg Test"; }));
     ASSERT_TRUE(click("Ingredients", taskPane()));
-    EXPECT_TRUE(waitForText("Whole Milk", OnScreen::first<vbalGrid>()));
+    // The file's "Whole milk" is the catalogue's Milk by its alias.
+    EXPECT_TRUE(waitForText("Milk", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
     picture("imported_recipe");
 }
 
@@ -330,10 +331,10 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
     chooseMeasureSystem("US");
     startRecipe("Warm milk", "Breakfast");
     ASSERT_TRUE(click("Ingredients", taskPane()));
-    addIngredient("whole milk", "2", "cups");
+    addIngredient("whole milk", "2", "cups", false);
     ASSERT_TRUE(waitForText("2 cups", OnScreen::first<vbalGrid>()));
 
-    ASSERT_TRUE(click("Whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Milk", OnScreen::first<vbalGrid>()));
     whenWindowShows(QString(), [](QWidget* dialog) {
         EXPECT_TRUE(fill("Quantity:", "3"));
         picture("edit_line", dialog);
@@ -370,10 +371,10 @@ TEST_F(RecipeJourneys, ALineIsEditedSavedAndItsIngredientOpened)
     })) << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
     picture("recipe_in_metric");
 
-    ASSERT_TRUE(rightClick("Whole milk", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(rightClick("Milk", OnScreen::first<vbalGrid>()));
     ASSERT_TRUE(waitForText("Ingredient Details"));
     ASSERT_TRUE(click("Ingredient Details"));
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Whole milk"; }))
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk"; }))
         << OnScreen::describe().toStdString();
     picture("ingredient_from_line");
 }

@@ -3,7 +3,6 @@
 #include "UserInput.h"
 #include "basMain.h"
 
-#include <Aisle.h>
 #include <Application.h>
 #include <Database.h>
 #include <Ingredient.h>
@@ -23,7 +22,7 @@ using namespace UserInput;
 class ShoppingItemJourneys : public JourneyWindow
 {
 protected:
-    // The kitchen's yoghurt is sold at the corner shop in its dairy aisle; the shop has a
+    // The kitchen's yoghurt is sold at the corner shop in the shipped dairy aisle; the shop has a
     // coupon. Records are saved into the program's copy through its business library.
     void startWithAShop()
     {
@@ -34,15 +33,6 @@ protected:
             application->CreateItem(TW3Lib::twItemType::Ingredient)));
         yoghurt->setName(QStringLiteral("Greek yoghurt"));
         ASSERT_EQ(yoghurt->Save(), TW3Lib::twRecordSuccess);
-        qint32 aisles[2] = {0, 0};
-        const char* aisleNames[2] = {"Dairy", "Produce"};
-        for (int i = 0; i < 2; ++i) {
-            std::unique_ptr<TW3Lib::Aisle> aisle(
-                qobject_cast<TW3Lib::Aisle*>(application->CreateItem(TW3Lib::twItemType::Aisle)));
-            aisle->setName(QString::fromLatin1(aisleNames[i]));
-            ASSERT_EQ(aisle->Save(), TW3Lib::twRecordSuccess);
-            aisles[i] = aisle->ID();
-        }
         std::unique_ptr<TW3Lib::Supplier> shop(
             qobject_cast<TW3Lib::Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier)));
         shop->setName(QStringLiteral("Corner shop"));
@@ -50,15 +40,15 @@ protected:
         KvADO::Database* database = application->Session()->Database();
         ASSERT_TRUE(database->ExecuteSQL(
             QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, department_id) "
-                           "VALUES (?, ?, ?)"),
-            {shop->ID(), yoghurt->ID(), aisles[0]}));
+                           "VALUES (?, ?, (SELECT id FROM departments WHERE name = 'Dairy'))"),
+            {shop->ID(), yoghurt->ID()}));
         ASSERT_TRUE(database->ExecuteSQL(
             QStringLiteral("INSERT INTO suppliers_coupons (name, supp_id) VALUES ('YOG10', ?)"),
             {shop->ID()}));
     }
 };
 
-// File › New › Shopping List, then Add... › Ingredient...: "gre" completes to the yoghurt,
+// File › New › Shopping List, then Add... › Ingredient...: "greek yogh" completes to the yoghurt,
 // the corner shop brings its dairy aisle, its coupon is chosen, and the line Add puts on the
 // list shows in the list's grid with its cost.
 TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
@@ -69,7 +59,7 @@ TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
     ASSERT_TRUE(fill("Shopping list:", "Saturday"));
     auto seen = std::make_shared<QString>();
     whenWindowShows("Add to Shopping List", [seen](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "gre"));
+        EXPECT_TRUE(fill("Ingredient:", "greek yogh"));
         key(Qt::Key_Tab); // closes the list of names and takes the one completed
         EXPECT_TRUE(OnScreen::find("Greek yoghurt", dialog).isValid())
             << OnScreen::describe(dialog).toStdString();
@@ -102,7 +92,7 @@ TEST_F(ShoppingItemJourneys, CancelLeavesTheListAsItWas)
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List"));
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "gre"));
+        EXPECT_TRUE(fill("Ingredient:", "greek yogh"));
         key(Qt::Key_Tab);
         EXPECT_TRUE(pick("Supplier:", "Corner shop"));
         EXPECT_FALSE(OnScreen::find("Add", dialog).enabled) << "no amount or cost yet";

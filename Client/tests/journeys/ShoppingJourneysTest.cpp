@@ -25,6 +25,8 @@ class ShoppingJourneys : public JourneyWindow
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
+    // The name is one the starter catalogue does not hold: a catalogue ingredient's own
+    // measures would narrow the units a line can be bought in.
     void startWithIngredient(const QString& name)
     {
         ASSERT_TRUE(startProgram());
@@ -78,11 +80,11 @@ TEST_F(ShoppingJourneys, AListMadeFromTheMenuShowsInTheListAndOpensAgain)
 // Delete in the list of shopping lists asks, then takes the list away.
 TEST_F(ShoppingJourneys, AListIsDeletedFromTheListOfLists)
 {
-    startWithIngredient(QStringLiteral("Rye bread"));
+    startWithIngredient(QStringLiteral("Pumpernickel"));
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List"));
     ASSERT_TRUE(fill("Shopping list:", "Bakery"));
-    addLine(QStringLiteral("Rye bread"), QStringLiteral("1"), QStringLiteral("kg"));
+    addLine(QStringLiteral("Pumpernickel"), QStringLiteral("1"), QStringLiteral("kg"));
     ASSERT_TRUE(click("Done"));
     openShoppingLists();
     ASSERT_TRUE(listShows("Bakery"));
@@ -148,23 +150,23 @@ TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
 // list is saved, and tells how many items it booked.
 TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
 {
-    startWithIngredient(QStringLiteral("Rolled oats"));
+    startWithIngredient(QStringLiteral("Spelt flakes"));
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List"));
     ASSERT_TRUE(fill("Shopping list:", "Market run"));
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
-        ShoppingSteps::fillLine(dialog, QStringLiteral("Rolled oats"), QStringLiteral("2"),
+        ShoppingSteps::fillLine(dialog, QStringLiteral("Spelt flakes"), QStringLiteral("2"),
                                 QStringLiteral("kilograms"), QStringLiteral("2.40"));
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("Rolled oats", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(waitForText("Spelt flakes", OnScreen::first<vbalGrid>()));
 
     auto report = std::make_shared<QString>();
     whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
     whenWindowShows("Reconcile Market run", [report](QWidget* dialog) {
-        EXPECT_TRUE(OnScreen::find("Rolled oats", dialog).isValid());
+        EXPECT_TRUE(OnScreen::find("Spelt flakes", dialog).isValid());
         picture(QStringLiteral("shopping_quick_reconcile"), dialog);
         // The report carries the dialog's title: it is told apart as a message box.
         auto* poll = new QTimer(dialog);
@@ -193,18 +195,18 @@ TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
 // opening the panel again it comes unticked, and it hides with the booked items.
 TEST_F(ShoppingJourneys, AReconciledLineStaysBookedWhenTheListIsReconciledAgain)
 {
-    startWithIngredient(QStringLiteral("Brown rice"));
+    startWithIngredient(QStringLiteral("Freekeh"));
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List"));
     ASSERT_TRUE(fill("Shopping list:", "Pantry top-up"));
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
-        ShoppingSteps::fillLine(dialog, QStringLiteral("Brown rice"), QStringLiteral("1.5"),
+        ShoppingSteps::fillLine(dialog, QStringLiteral("Freekeh"), QStringLiteral("1.5"),
                                 QStringLiteral("kilograms"), QStringLiteral("3.20"));
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("Brown rice", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(waitForText("Freekeh", OnScreen::first<vbalGrid>()));
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
 
@@ -212,11 +214,11 @@ TEST_F(ShoppingJourneys, AReconciledLineStaysBookedWhenTheListIsReconciledAgain)
         openShoppingLists();
         ASSERT_TRUE(listShows("Pantry top-up"));
         doubleClick(OnScreen::find("Pantry top-up", OnScreen::first<QTableView>()));
-        ASSERT_TRUE(waitForText("Brown rice", OnScreen::first<vbalGrid>()));
+        ASSERT_TRUE(waitForText("Freekeh", OnScreen::first<vbalGrid>()));
         ASSERT_TRUE(click("Reconcile", taskPane()));
         ASSERT_TRUE(click("Advanced Reconcile..."));
         ASSERT_TRUE(waitForText("Reconcile Pantry top-up")) << OnScreen::describe().toStdString();
-        ASSERT_TRUE(waitForText("Brown rice", OnScreen::first<vbalGrid>()));
+        ASSERT_TRUE(waitForText("Freekeh", OnScreen::first<vbalGrid>()));
     };
     const auto reconcileEnabled = [] { return OnScreen::find("Reconcile").enabled; };
     openReconcile();
@@ -241,7 +243,7 @@ TEST_F(ShoppingJourneys, AReconciledLineStaysBookedWhenTheListIsReconciledAgain)
     ASSERT_TRUE(click(view));
     ASSERT_TRUE(click("Show Reconciled Items"));
     EXPECT_TRUE(waitFor([] {
-        return !OnScreen::find("Brown rice", OnScreen::first<vbalGrid>()).isValid();
+        return !OnScreen::find("Freekeh", OnScreen::first<vbalGrid>()).isValid();
     })) << "the booked line hides with the booked items";
     picture(QStringLiteral("shopping_reconcile_again"));
 }

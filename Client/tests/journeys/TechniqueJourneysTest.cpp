@@ -114,14 +114,16 @@ TEST_F(TechniqueJourneys, ATechniqueARecipeUsesIsNotDeleted)
     ASSERT_TRUE(click("Ingredients", taskPane()));
     ASSERT_TRUE(click("Add..."));
     whenWindowShows("Add Ingredient", [](QWidget* dialog) {
+        // The catalogue's carrot; Tab closes the list of names.
         EXPECT_TRUE(fill("Ingredient:", "carrot"));
-        whenWindowShows("New Ingredient", [](QWidget* added) { EXPECT_TRUE(click("Add", added)); });
+        key(Qt::Key_Tab);
         EXPECT_TRUE(fill("Quantity:", "2"));
         EXPECT_TRUE(pick("Quantity:", "cups", 1));
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("carrot", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(waitForText("Carrot", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
     ASSERT_TRUE(click("Techniques", taskPane()));
     whenWindowShows(QString(), [](QWidget* dialog) {
         EXPECT_TRUE(pick("Technique:", "Brunoise"));

@@ -227,15 +227,21 @@ bool waitForText(const QString& text, QWidget* within, int milliseconds)
     return waitFor([&] { return OnScreen::find(text, within).isValid(); }, milliseconds);
 }
 
-void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action)
+namespace {
+
+// whenWindowShows, passing over `passed` (a modal window already in front) when it waits for
+// the next modal window.
+void actWhenShows(const QString& title, QPointer<QWidget> passed,
+                  std::function<void(QWidget* window)> action)
 {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, title, action] {
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, title, passed, action] {
         *waited += timer->interval();
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            const bool wanted = title.isEmpty() ? top == QApplication::activeModalWidget()
-                                                : top->windowTitle() == title;
+            const bool wanted = title.isEmpty()
+                                    ? top == QApplication::activeModalWidget() && top != passed
+                                    : top->windowTitle() == title;
             if (!top->isVisible() || !wanted)
                 continue;
             timer->stop();
@@ -268,10 +274,18 @@ void whenWindowShows(const QString& title, std::function<void(QWidget* window)> 
     timer->start(20);
 }
 
+} // namespace
+
+void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action)
+{
+    actWhenShows(title, nullptr, std::move(action));
+}
+
 std::shared_ptr<QString> answer(const QString& button)
 {
     auto shown = std::make_shared<QString>();
-    whenWindowShows(QString(), [shown, button](QWidget* window) {
+    // Armed from a dialog's own handler, the box it waits for is the next one, not that dialog.
+    actWhenShows(QString(), QApplication::activeModalWidget(), [shown, button](QWidget* window) {
         if (auto* box = qobject_cast<QMessageBox*>(window))
             *shown = box->text();
         EXPECT_TRUE(click(button, window)) << button.toStdString();

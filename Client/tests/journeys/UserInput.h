@@ -49,7 +49,7 @@ bool waitForText(const QString& text, QWidget* within = nullptr, int millisecond
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action);
 
 // Answers the next message box by the button of that text; gives the box's text (empty until
-// it showed).
+// it showed). The modal window in front when it is armed is not that box.
 std::shared_ptr<QString> answer(const QString& button);
 
 // Saves a picture of the window in front (or of `window`) beside the test program, and says

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -202,6 +203,28 @@ TEST_F(UnitEntry, whileLoadingTheHostsCostStays)
     EXPECT_EQ(form->costBox()->text(), QStringLiteral("$3.00"));
 }
 
+// Typing the quantity again, through an empty box, leaves the unit chosen with the weight and
+// cost the user gave it: each (left out of filtered lists) has no measure of the ingredient,
+// the can has one whose weight and cost the user changed.
+TEST_F(UnitEntry, aChosenUnitStaysWithItsWeightWhileTheQuantityIsTypedAgain)
+{
+    bindIngredient(false);
+    form->Create();
+    for (const qint32 unit : {kEach, kCan}) {
+        SCOPED_TRACE(unit);
+        form->setUnitID(unit);
+        ASSERT_EQ(form->UnitID(), unit);
+        form->weightBox()->setText(QStringLiteral("9"));
+        form->setCost(2);
+        for (const char* quantity : {"", "1 1/2", "1"}) {
+            form->setQuantity(QString::fromLatin1(quantity));
+            EXPECT_EQ(form->UnitID(), unit) << quantity;
+            EXPECT_EQ(form->weightBox()->text(), QStringLiteral("9")) << quantity;
+            EXPECT_EQ(form->costBox()->text(), QStringLiteral("$2.00")) << quantity;
+        }
+    }
+}
+
 TEST_F(UnitEntry, unitIdsAndTheCustomBox)
 {
     bindIngredient(false);
@@ -243,6 +266,46 @@ TEST_F(UnitEntry, theQuantityCheck)
     form->setQuantity(QStringLiteral("½"));
     EXPECT_EQ(form->Quantity().toString(), QStringLiteral("½"));
     EXPECT_FALSE(form->IsQuantityValid());
+}
+
+// For a host that checks the quantity itself, as the application reads quantities.
+TEST_F(UnitEntry, theKitchenQuantityCheckLeavesLeavingTheBoxToTheHost)
+{
+    form->setKitchenQuantities(true);
+    const struct
+    {
+        const char* text;
+        bool valid;
+    } cases[] = {{"1 1/2", true}, {"½", true},    {"1½", true}, {"1/1000", true},  {"2", true},
+                 {"1 1/", false}, {"1/0", false}, {"0", false}, {"-1 1/2", false}, {"two", false}};
+    for (const auto& entry : cases) {
+        form->setQuantity(QString::fromUtf8(entry.text));
+        EXPECT_EQ(form->IsQuantityValid(), entry.valid) << entry.text;
+    }
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    form->setParent(&window);
+    layout->addWidget(form.get());
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(other);
+    struct Unparent
+    {
+        UnitsForm* form;
+        ~Unparent() { form->setParent(nullptr); }
+    } unparent{form.get()};
+    form->Create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    form->quantityBox()->setFocus();
+    form->quantityBox()->setText(QStringLiteral("two"));
+    other->setFocus();
+    // A refused leave takes the focus back by a queued call, which runs before this one.
+    bool queuedRan = false;
+    QTimer::singleShot(0, &window, [&queuedRan] { queuedRan = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&queuedRan] { return queuedRan; }));
+    EXPECT_TRUE(other->hasFocus());
 }
 
 TEST_F(UnitEntry, costAndWeightReadings)

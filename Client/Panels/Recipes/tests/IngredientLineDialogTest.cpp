@@ -77,7 +77,7 @@ TEST_F(LineDialogTest, AddModeCompletesTheNamesTypedAndHandsBackTheLineInItsOrde
 
             QLineEdit* quantity = quantityOf(window);
             quantity->setFocus(); // leaving the box takes the ingredient
-            EXPECT_EQ(window->windowTitle(), QStringLiteral("whole milk - Edit Ingredient"));
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("whole milk - Add Ingredient"));
             EXPECT_EQ(window->linkCode(), QStringLiteral("Ingredient:%1").arg(milk));
             EXPECT_EQ(window->linkLabel()->text(), QStringLiteral("Own nutrient values"));
             EXPECT_TRUE(window->unlinkButton()->Enabled());

@@ -47,6 +47,7 @@ TEST_F(LookupMatcherTest, IngredientsMatchByNamePluralCloseSpellingAndConfirmedA
     const qint32 buttermilk = addIngredient(QStringLiteral("Buttermilk"), QString());
     addAlias(pepper, QStringLiteral("black peppercorns"), false);
     addAlias(tomato, QStringLiteral("cherry tomatoes, red peppercorns"), false);
+    addAlias(pepper, QStringLiteral("red peppercorns"), false);
     addAlias(green, QStringLiteral("hot sauce"), true);
     ASSERT_TRUE(ImpExp::ImportCaches::load());
 
@@ -60,9 +61,11 @@ TEST_F(LookupMatcherTest, IngredientsMatchByNamePluralCloseSpellingAndConfirmedA
         const qint32 found = ingredient(QLatin1String(other));
         EXPECT_TRUE(found != green && found != buttermilk) << other;
     }
-    // The longest alias containing the text decides; learned aliases are never used.
+    // The alias that is the text, else the longest containing it decides; learned aliases are never
+    // used.
     EXPECT_EQ(ingredient(QStringLiteral("peppercorns")), tomato);
     EXPECT_EQ(ingredient(QStringLiteral("black peppercorns")), pepper);
+    EXPECT_EQ(ingredient(QStringLiteral("red peppercorns")), pepper) << "the alias itself";
     EXPECT_NE(ingredient(QStringLiteral("hot sauce")), green);
     // A text with wildcard characters is compared as it stands.
     EXPECT_NE(ingredient(QStringLiteral("%")), tomato);
