@@ -1,7 +1,7 @@
 #include "CatalogueNames.h"
 
 #include "ImportCaches.h"
-#include "IngredientWords.h"
+#include "NameWords.h"
 
 #include <QSet>
 #include <algorithm>
@@ -64,8 +64,7 @@ QStringList namingWords(const QStringList& words)
 {
     QStringList naming;
     for (const QString& word : words) {
-        if (!IngredientWords::prepares(word) && !IngredientWords::tellsState(word) &&
-            !IngredientWords::joins(word))
+        if (!NameWords::prepares(word) && !NameWords::tellsState(word) && !NameWords::joins(word))
             naming.append(word);
     }
     return naming;
@@ -75,7 +74,7 @@ QStringList statesOf(const QStringList& words)
 {
     QStringList states;
     for (const QString& word : words) {
-        if (IngredientWords::tellsState(word) && !states.contains(word))
+        if (NameWords::tellsState(word) && !states.contains(word))
             states.append(word);
     }
     return states;
@@ -90,7 +89,7 @@ bool holdsAll(const QStringList& words, const QStringList& wanted)
 // A text and its singulars and plurals (of its last word).
 QStringList inEitherNumber(const QString& key)
 {
-    return QStringList{key} + IngredientWords::singularsOf(key) + IngredientWords::pluralsOf(key);
+    return QStringList{key} + NameWords::singularsOf(key) + NameWords::pluralsOf(key);
 }
 
 } // namespace
@@ -114,18 +113,18 @@ void CatalogueNames::build(const QVector<IngredientRow>& ingredients,
     for (qsizetype position = 0; position < m_described.size(); ++position) {
         const QStringList naming = namingWords(m_described.at(position).words);
         if (!naming.isEmpty())
-            m_byNaming[IngredientWords::key(naming)].append(position);
+            m_byNaming[NameWords::key(naming)].append(position);
     }
 }
 
 void CatalogueNames::addEntry(QVector<Entry>& entries, const Found& found, const QStringList& words)
 {
-    entries.append({found.id, found.action, words, IngredientWords::key(words), statesOf(words)});
+    entries.append({found.id, found.action, words, NameWords::key(words), statesOf(words)});
 }
 
 void CatalogueNames::addName(qint32 id, const QString& name)
 {
-    const QStringList words = IngredientWords::folded(IngredientWords::of(name));
+    const QStringList words = NameWords::folded(NameWords::of(name));
     if (words.isEmpty())
         return;
     const Found found{id, 0, {}};
@@ -138,14 +137,14 @@ void CatalogueNames::addName(qint32 id, const QString& name)
 void CatalogueNames::addAlias(const AliasRow& alias, bool targetListed)
 {
     const Found found{targetListed ? alias.targetId : 0, alias.action, {}};
-    const QStringList whole = IngredientWords::folded(IngredientWords::of(alias.alias));
+    const QStringList whole = NameWords::folded(NameWords::of(alias.alias));
     if (whole.isEmpty())
         return;
     addEntry(m_described, found, whole);
     if (!m_named.contains(m_described.constLast().key))
         m_named.insert(m_described.constLast().key, found);
     for (const QString& item : alias.alias.split(QLatin1Char(','))) {
-        const QStringList words = IngredientWords::folded(IngredientWords::of(item));
+        const QStringList words = NameWords::folded(NameWords::of(item));
         if (namingWords(words).isEmpty())
             continue;
         addEntry(m_aliases, found, words);
@@ -173,7 +172,7 @@ bool CatalogueNames::usedOnce(const QString& word) const
 
 CatalogueNames::Found CatalogueNames::named(const QStringList& words) const
 {
-    const QString key = IngredientWords::key(words);
+    const QString key = NameWords::key(words);
     if (key.isEmpty())
         return {};
     for (const QString& form : inEitherNumber(key)) {
@@ -190,7 +189,7 @@ CatalogueNames::Found CatalogueNames::described(const QStringList& words) const
     if (naming.isEmpty())
         return {};
     const QStringList states = statesOf(words);
-    for (const QString& form : inEitherNumber(IngredientWords::key(naming))) {
+    for (const QString& form : inEitherNumber(NameWords::key(naming))) {
         const auto candidates = m_byNaming.constFind(form);
         if (candidates == m_byNaming.constEnd())
             continue;
@@ -215,7 +214,7 @@ CatalogueNames::Found CatalogueNames::containing(const QStringList& words) const
     for (const Entry& entry : m_aliases) {
         const std::optional<QStringList> added = wordsAround(entry.words, words);
         if (added && std::all_of(added->begin(), added->end(), [this](const QString& word) {
-                return IngredientWords::prepares(word) || usedOnce(word);
+                return NameWords::prepares(word) || usedOnce(word);
             }))
             return Found{entry.id, entry.action, entry.states};
     }
@@ -224,7 +223,7 @@ CatalogueNames::Found CatalogueNames::containing(const QStringList& words) const
 
 qint32 CatalogueNames::closeSpelling(const QStringList& words) const
 {
-    const QString key = IngredientWords::key(words);
+    const QString key = NameWords::key(words);
     // Names that differ in a number ("ingredient2", "ingredient3") are different things.
     const bool numbered = std::any_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
     const int allowed = numbered ? 0 : key.size() >= 9 ? 2 : key.size() >= 5 ? 1 : 0;

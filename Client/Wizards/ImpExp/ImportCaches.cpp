@@ -4,7 +4,7 @@
 #include "Fields.h"
 #include "ImportDatabase.h"
 #include "ImportText.h"
-#include "IngredientWords.h"
+#include "NameWords.h"
 
 #include <QHash>
 #include <QSet>
@@ -240,7 +240,7 @@ qint32 ImportCaches::ingredientSingularOrPlural(const QString& text)
     // The first row (by name) whose name or plural is the text, or whose name is a singular
     // the text may stand for.
     qsizetype first = index.firstNamed.value(key, -1);
-    for (const QString& singular : IngredientWords::singularsOf(key)) {
+    for (const QString& singular : NameWords::singularsOf(key)) {
         const qsizetype named = index.firstByName.value(singular, -1);
         if (named >= 0 && (first < 0 || named < first))
             first = named;
@@ -249,7 +249,7 @@ qint32 ImportCaches::ingredientSingularOrPlural(const QString& text)
         return caches.ingredients.at(first).id;
     // A name written in the plural ("Tomatoes", as an earlier line made it) is met in the
     // singular too.
-    for (const QString& plural : IngredientWords::pluralsOf(key)) {
+    for (const QString& plural : NameWords::pluralsOf(key)) {
         const auto found = index.firstNamed.constFind(plural);
         if (found != index.firstNamed.constEnd())
             return caches.ingredients.at(*found).id;

@@ -11,7 +11,7 @@
 #include "ImportEnums.h"
 #include "ImportState.h"
 #include "ImportText.h"
-#include "IngredientWords.h"
+#include "NameWords.h"
 #include "RememberedTexts.h"
 #include "Results.h"
 #include "ResultsRows.h"
@@ -473,7 +473,7 @@ CatalogueNames::Found writtenIngredient(const QString& text)
     if (const qint32 id = ImportCaches::ingredientNamed(text); id != 0)
         return {id, twActionNone, {}};
     const CatalogueNames::Found named =
-        ImportCaches::catalogue().named(IngredientWords::folded(IngredientWords::of(text)));
+        ImportCaches::catalogue().named(NameWords::folded(NameWords::of(text)));
     if (named.isFound())
         return named;
     return {ImportCaches::ingredientSingularOrPlural(text), twActionNone, {}};
@@ -488,9 +488,9 @@ IngredientMatch matchOf(const CatalogueNames::Found& found, const QString& leftO
 // The catalogue's ingredient of the words that name a text's food, the others left out.
 IngredientMatch ingredientOfCore(const QString& text, const QString& leftAfter)
 {
-    const QStringList written = IngredientWords::of(text);
-    const IngredientWords::Core core = IngredientWords::core(written);
-    const QStringList words = IngredientWords::folded(core.words);
+    const QStringList written = NameWords::of(text);
+    const NameWords::Core core = NameWords::core(written);
+    const QStringList words = NameWords::folded(core.words);
     const CatalogueNames& catalogue = ImportCaches::catalogue();
     CatalogueNames::Found found = catalogue.described(words);
     if (!found.isFound())
@@ -507,7 +507,7 @@ IngredientMatch ingredientOfCore(const QString& text, const QString& leftAfter)
         const bool naming = kept < core.words.size() && word == core.words.at(kept);
         kept += naming ? 1 : 0;
         const QString folded = ImportText::folded(word);
-        if (!naming || (IngredientWords::tellsState(folded) && !found.states.contains(folded)))
+        if (!naming || (NameWords::tellsState(folded) && !found.states.contains(folded)))
             left.append(word);
     }
     QStringList leftOut;
@@ -520,9 +520,9 @@ IngredientMatch ingredientOfCore(const QString& text, const QString& leftAfter)
 
 bool namesMoreThanPreparation(const QString& text)
 {
-    const QStringList words = IngredientWords::folded(IngredientWords::of(text));
+    const QStringList words = NameWords::folded(NameWords::of(text));
     return std::any_of(words.begin(), words.end(), [](const QString& word) {
-        return !IngredientWords::prepares(word) && !IngredientWords::joins(word);
+        return !NameWords::prepares(word) && !NameWords::joins(word);
     });
 }
 

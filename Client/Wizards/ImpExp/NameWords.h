@@ -9,7 +9,7 @@ namespace ImpExp {
 // puts around the name of its food: how it is cut, cooked or kept ("finely chopped", "pitted",
 // "softened"), a count of pieces before it ("cloves garlic", "slices bread"), and a note after
 // it ("cut into strips", "for frying", "or margarine").
-class IngredientWords
+class NameWords
 {
 public:
     // The words of a text as written: split at blanks and hyphens, punctuation around each

@@ -1,4 +1,4 @@
-#include "IngredientWords.h"
+#include "NameWords.h"
 
 #include "ImportText.h"
 
@@ -92,7 +92,7 @@ bool isWordCharacter(QChar character)
 
 } // namespace
 
-QStringList IngredientWords::of(const QString& text)
+QStringList NameWords::of(const QString& text)
 {
     QStringList words;
     QString current;
@@ -117,7 +117,7 @@ QStringList IngredientWords::of(const QString& text)
     return words;
 }
 
-QStringList IngredientWords::folded(const QStringList& words)
+QStringList NameWords::folded(const QStringList& words)
 {
     QStringList result;
     result.reserve(words.size());
@@ -126,27 +126,27 @@ QStringList IngredientWords::folded(const QStringList& words)
     return result;
 }
 
-QString IngredientWords::key(const QStringList& words)
+QString NameWords::key(const QStringList& words)
 {
     return words.join(QLatin1Char(' '));
 }
 
-bool IngredientWords::prepares(const QString& foldedWord)
+bool NameWords::prepares(const QString& foldedWord)
 {
     return preparingWords().contains(foldedWord);
 }
 
-bool IngredientWords::tellsState(const QString& foldedWord)
+bool NameWords::tellsState(const QString& foldedWord)
 {
     return stateWords().contains(foldedWord);
 }
 
-bool IngredientWords::joins(const QString& foldedWord)
+bool NameWords::joins(const QString& foldedWord)
 {
     return joiningWords().contains(foldedWord);
 }
 
-IngredientWords::Core IngredientWords::core(const QStringList& words)
+NameWords::Core NameWords::core(const QStringList& words)
 {
     const QStringList keys = folded(words);
     // Which words name the food: all before the first note word that follows a first word,
@@ -179,7 +179,7 @@ IngredientWords::Core IngredientWords::core(const QStringList& words)
     return core;
 }
 
-QStringList IngredientWords::singularsOf(const QString& word)
+QStringList NameWords::singularsOf(const QString& word)
 {
     QStringList forms;
     if (word.endsWith(QLatin1String("ies")) && word.size() > 4)
@@ -191,7 +191,7 @@ QStringList IngredientWords::singularsOf(const QString& word)
     return forms;
 }
 
-QStringList IngredientWords::pluralsOf(const QString& word)
+QStringList NameWords::pluralsOf(const QString& word)
 {
     QStringList forms{word + QLatin1Char('s'), word + QLatin1String("es")};
     if (word.endsWith(QLatin1Char('y')) && word.size() > 2)
