@@ -131,7 +131,7 @@ void CatalogueNames::addName(qint32 id, const QString& name)
     addEntry(m_described, found, words);
     if (!m_named.contains(m_described.constLast().key))
         m_named.insert(m_described.constLast().key, found);
-    countWords(words);
+    noteWords(words);
 }
 
 void CatalogueNames::addAlias(const AliasRow& alias, bool targetListed)
@@ -148,26 +148,28 @@ void CatalogueNames::addAlias(const AliasRow& alias, bool targetListed)
         if (namingWords(words).isEmpty())
             continue;
         addEntry(m_aliases, found, words);
-        countWords(words);
+        noteWords(words);
     }
 }
 
-void CatalogueNames::countWords(const QStringList& words)
+void CatalogueNames::noteWords(const QStringList& words)
 {
     for (const QString& word : QSet<QString>(words.begin(), words.end()))
-        ++m_wordUses[word];
+        m_usesOf[word].append(words);
 }
 
 bool CatalogueNames::isCatalogueWord(const QString& word) const
 {
     const QStringList forms = inEitherNumber(word);
     return std::any_of(forms.begin(), forms.end(),
-                       [this](const QString& form) { return m_wordUses.contains(form); });
+                       [this](const QString& form) { return m_usesOf.contains(form); });
 }
 
-bool CatalogueNames::usedOnce(const QString& word) const
+bool CatalogueNames::onlyBeside(const QString& word, const QStringList& words) const
 {
-    return m_wordUses.value(word) <= 1;
+    const QVector<QStringList> uses = m_usesOf.value(word);
+    return std::all_of(uses.begin(), uses.end(),
+                       [&words](const QStringList& use) { return runStart(use, words) >= 0; });
 }
 
 CatalogueNames::Found CatalogueNames::named(const QStringList& words) const
@@ -213,8 +215,8 @@ CatalogueNames::Found CatalogueNames::containing(const QStringList& words) const
         return {};
     for (const Entry& entry : m_aliases) {
         const std::optional<QStringList> added = wordsAround(entry.words, words);
-        if (added && std::all_of(added->begin(), added->end(), [this](const QString& word) {
-                return NameWords::prepares(word) || usedOnce(word);
+        if (added && std::all_of(added->begin(), added->end(), [this, &words](const QString& word) {
+                return NameWords::prepares(word) || onlyBeside(word, words);
             }))
             return Found{entry.id, entry.action, entry.states};
     }

@@ -40,7 +40,8 @@ public:
     Found described(const QStringList& words) const;
     // The first alias (longest first; the names an alias lists between commas each apart)
     // that holds the words whole, adding only words that say how a food is prepared or words
-    // no other name, plural or alias uses.
+    // the catalogue writes nowhere without them ("red" of "red peppercorns" where no other
+    // name or alias says "red"), which tell a kind of that food, not another one.
     Found containing(const QStringList& words) const;
     // The ingredient whose name is the nearest close spelling of the words: a letter added or
     // dropped (two in a long name), a letter changed only in a long name. Never a name that
@@ -61,11 +62,11 @@ private:
     void addEntry(QVector<Entry>& entries, const Found& found, const QStringList& words);
     void addName(qint32 id, const QString& name);
     void addAlias(const AliasRow& alias, bool targetListed);
-    void countWords(const QStringList& words);
+    void noteWords(const QStringList& words);
     // Whether a folded word, in the singular or the plural, is one the catalogue uses.
     bool isCatalogueWord(const QString& word) const;
-    // Whether a folded word is used by one name, plural or alias of the catalogue alone.
-    bool usedOnce(const QString& word) const;
+    // Whether every name, plural and alias that uses a folded word holds the words too.
+    bool onlyBeside(const QString& word, const QStringList& words) const;
 
     QHash<QString, Found> m_named;
     // Names, plurals and aliases (names first, by name; then aliases, longest first), and
@@ -74,8 +75,8 @@ private:
     QHash<QString, QVector<qsizetype>> m_byNaming;
     QVector<Entry> m_spelled; // names alone, by name
     QVector<Entry> m_aliases; // the names aliases list, longest alias first
-    // How many names, plurals and aliases use each word.
-    QHash<QString, int> m_wordUses;
+    // The words of the names, plurals and aliases that use each word.
+    QHash<QString, QVector<QStringList>> m_usesOf;
 };
 
 } // namespace ImpExp
