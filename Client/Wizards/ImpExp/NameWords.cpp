@@ -69,11 +69,12 @@ struct PieceWord
 
 constexpr PieceWord pieceWords[] = {
     {"clove", true},  {"cloves", true},   {"sprig", true},    {"sprigs", true},
-    {"stalk", true},  {"stalks", true},   {"slice", false},   {"slices", false},
+    {"stalk", true},  {"stalks", true},   {"slice", true},    {"slices", true},
     {"rib", false},   {"ribs", false},    {"head", false},    {"heads", false},
     {"bunch", false}, {"bunches", false}, {"stick", false},   {"sticks", false},
     {"piece", true},  {"pieces", true},   {"pinch", false},   {"pinches", false},
     {"dash", false},  {"dashes", false},  {"handful", false}, {"handfuls", false},
+    {"strip", true},  {"strips", true},
 };
 
 const PieceWord* pieceWord(const QString& foldedWord)
