@@ -6,9 +6,10 @@
 namespace ImpExp {
 
 // The words of an ingredient's text as the matching compares them, and the words a recipe line
-// puts around the name of its food: how it is cut, cooked or kept ("finely chopped", "pitted",
-// "softened"), a count of pieces before it ("cloves garlic", "slices bread"), and a note after
-// it ("cut into strips", "for frying", "or margarine").
+// puts around the name of its food: how it is cut or made ready ("finely chopped", "pitted",
+// "softened"), the state it is sold or kept in ("fresh", "dried"), a count of pieces before or
+// after it ("cloves garlic", "tomato slices"), and a note after it ("cut into strips", "for
+// frying", "or margarine").
 class NameWords
 {
 public:
