@@ -10,6 +10,7 @@
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "Namespace.h"
 #include "Record.h"
 #include "ShoppingList.h"
 #include "Supplier.h"
