@@ -593,6 +593,9 @@ void Recipe::rowLoaded()
     dropIngredients();
     m_picture = QImage();
     m_pictureChanged = false;
+    // The values held were another row's: they are never saved as this one's.
+    releaseNutrients(m_nutrients, m_nutrientsLoaded);
+    m_nutrientsToSave = false;
 }
 
 void Recipe::dropIngredients()
