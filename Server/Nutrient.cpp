@@ -428,14 +428,18 @@ bool Nutrient::Delete()
 Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) const
 {
     try {
-        if (!m_row)
-            throw KvError(91, QStringLiteral("TW3Lib"),
-                          QStringLiteral("Object variable or With block variable not set"));
         auto clone = std::make_unique<Nutrient>();
         clone->Init(m_application);
-        clone->m_tableName = tableName;
         clone->m_foreignKey = foreignKey;
-        clone->setFields(m_row->Clone(true), m_rowTable);
+        if (m_row) {
+            clone->m_tableName = tableName;
+            clone->setFields(m_row->Clone(true), m_rowTable);
+        } else {
+            // A value read from a view (a USDA food's) has no row: the copy holds the value
+            // itself until it is bound to a table below.
+            clone->m_tableName.clear();
+            clone->m_id = m_id;
+        }
         // The copy's lets ask the source's set to announce the change.
         clone->SetParent(m_parent);
         clone->setNutrientID(NutrientID());
@@ -454,6 +458,8 @@ Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) c
         clone->m_isDefault = m_isDefault;
         clone->m_toDelete = m_toDelete;
         clone->SetParent(nullptr);
+        if (!m_row)
+            clone->setTableName(tableName);
         return clone.release();
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrient.Clone()"), error.number(), error.description());

@@ -79,7 +79,8 @@ public:
     // Writes the value into its owner's table, or deletes the stored row when the value is 0.
     bool Save();
     bool Delete();
-    // A copy for another owner's table: the same row values, no origin, new.
+    // A copy for another owner's table: the same values (its row's, or those it holds without
+    // one), no origin, new.
     TW3Lib::Nutrient* Clone(const QString& tableName, const QString& foreignKey) const;
     QString TableName() const { return m_tableName; }
     // Another non-empty table gives the nutrient an empty row of it, into which the nutrient

@@ -328,4 +328,17 @@ TW3Lib::Nutrients* MainRecord::ownNutrients(TW3Lib::Nutrients*& held, bool& load
     return held;
 }
 
+void MainRecord::releaseNutrients(TW3Lib::Nutrients* held, bool& loaded)
+{
+    loaded = false;
+    if (!held)
+        return;
+    const QString table = held->TableName();
+    const QString foreignKey = held->ForeignKey();
+    held->startAfresh();
+    held->setTableName(table);
+    held->setForeignKey(foreignKey);
+    held->setIsSilent(true);
+}
+
 } // namespace TW3Lib

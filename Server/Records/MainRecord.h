@@ -91,6 +91,9 @@ protected:
     // be made or this record did not live through their load.
     TW3Lib::Nutrients* ownNutrients(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
                                     const QString& foreignKey);
+    // After another row was loaded: the set held (a caller may hold it too) is emptied, still
+    // bound to its table, and read again for the loaded row on next use.
+    void releaseNutrients(TW3Lib::Nutrients* held, bool& loaded);
     using Record::Record;
 
     virtual bool validate();

@@ -419,6 +419,11 @@ void Recipe::gatherLineNutrients(TW3Lib::Nutrients& values)
         line->CalculateNutrients(false);
         if (lineValues->IsZero())
             continue;
+        // A line that cannot be weighed is left out, never counted as it comes.
+        if (line->nutrientWarning() != TW3Lib::RecipeItem::NutrientWarning::None) {
+            setIsIncomplete(true);
+            continue;
+        }
         for (int position = 1; position <= lineValues->Count(); ++position)
             values.Copy(lineValues->Item(position));
     }
@@ -588,6 +593,9 @@ void Recipe::rowLoaded()
     dropIngredients();
     m_picture = QImage();
     m_pictureChanged = false;
+    // The values held were another row's: they are never saved as this one's.
+    releaseNutrients(m_nutrients, m_nutrientsLoaded);
+    m_nutrientsToSave = false;
 }
 
 void Recipe::dropIngredients()

@@ -6,8 +6,7 @@
 #include "Database.h"
 #include "Fields.h"
 #include "Ingredient.h"
-#include "IngredientMeasure.h"
-#include "IngredientMeasures.h"
+#include "IngredientWeight.h"
 #include "KvError.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
@@ -108,6 +107,7 @@ void RecipeItem::dropNutrients()
 {
     delete m_nutrients;
     m_nutrients = nullptr;
+    m_weighing.reset();
 }
 
 // A stored Null counts as unchanged, so a fresh line drops nothing.
@@ -248,6 +248,7 @@ void RecipeItem::setIngredientID(qint32 id)
 {
     if (idChanged(QStringLiteral("ing_id"), id)) {
         m_ingredient.reset();
+        m_weighing.reset();
         dropRecipeIngredients();
     }
     write(column("IngredientID"), id);
@@ -262,6 +263,7 @@ void RecipeItem::setSubRecipeID(qint32 id)
 {
     if (idChanged(QStringLiteral("rcp_id"), id)) {
         m_subRecipe.reset();
+        m_weighing.reset();
         dropRecipeIngredients();
     }
     write(column("SubRecipeID"), id);
@@ -338,6 +340,7 @@ void RecipeItem::setItem(QObject* item)
         return;
     m_ingredient.reset();
     m_subRecipe.reset();
+    m_weighing.reset();
     auto* record = qobject_cast<Record*>(item);
     if (record && record->Class() == twIngredient) {
         setItemType(twRecipeIngredient);
@@ -619,27 +622,82 @@ void RecipeItem::CalculateNutrients(bool Recalculate)
             return;
         const bool isFluid =
             ItemType() == twRecipeRecipe ? subRecipe()->IsDrink() : ingredient()->IsFluid();
-        const Amount amount = CalculationAmount();
-        if (amount.unitId != 0) {
-            // A unit the ingredient has no measure in is first brought to a measure it
-            // converts to: millilitres of milk weigh what the cup measure says, not a gram each.
-            IngredientMeasure* measure = nullptr;
-            double factor = 1;
-            if (IngredientID() >= 1) {
-                if (IngredientMeasures* measures = ingredient()->Measures())
-                    measure = measures->ItemReachedFrom(amount.unitId, factor);
-            }
-            if (measure)
-                values->Servings(amount.quantity, measure->Weight() * factor,
-                                 measure->ActualUnitID(), isFluid);
-            else if (Unit()->IsConvertable())
-                values->Servings(amount.quantity, 1, amount.unitId, isFluid);
-        }
+        const Weighing& counted = weighing();
+        if (counted.warning == NutrientWarning::None)
+            values->Servings(counted.quantity, counted.weight, counted.unitId, isFluid);
         if (Recalculate)
             values->Recalculate(true);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("CalculateNutrients"), error);
     }
+}
+
+RecipeItem::NutrientWarning RecipeItem::nutrientWarning()
+{
+    if (!IsEdible())
+        return NutrientWarning::None;
+    if (NutrientOrigin() == twOriginNone)
+        return NutrientWarning::NoSource;
+    try {
+        const NutrientWarning warning = weighing().warning;
+        if (warning == NutrientWarning::None)
+            return warning;
+        TW3Lib::Nutrients* values = Nutrients();
+        return values && !values->IsZero() ? warning : NutrientWarning::None;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("NutrientWarning"), error);
+        return NutrientWarning::None;
+    }
+}
+
+const RecipeItem::Weighing& RecipeItem::weighing()
+{
+    if (!m_weighing) {
+        const Amount amount = CalculationAmount();
+        const double quantity = basServer::ParseQuantity(amount.quantity, 2);
+        m_weighing = ItemType() == twRecipeRecipe ? countSubRecipe(quantity, amount.unitId)
+                                                  : weighIngredient(quantity, amount.unitId);
+    }
+    return *m_weighing;
+}
+
+RecipeItem::Weighing RecipeItem::weighIngredient(double quantity, qint32 unitId)
+{
+    if (!(quantity > 0))
+        return Weighing{.warning = NutrientWarning::NoAmount};
+    TW3Lib::Ingredient* item = ingredient();
+    IngredientWeight weight(m_application, *item, usdaFood(), item->IsFluid());
+    if (const std::optional<IngredientWeight::Amount> one = weight.of(unitId))
+        return Weighing{quantity, one->amount, one->unitId};
+    return Weighing{.warning = IngredientWeight::countsPieces(unitId)
+                                   ? NutrientWarning::NoPieceWeight
+                                   : NutrientWarning::NoUnitWeight};
+}
+
+// A sub-recipe's values are for one of its servings, which its set holds as a serving of 100:
+// the line counts servings, or whole recipes without a unit (one without a quantity), as its
+// cost does.
+RecipeItem::Weighing RecipeItem::countSubRecipe(double quantity, qint32 unitId)
+{
+    constexpr qint32 servingUnit = 118;
+    constexpr double servingWeight = 100;
+    if (unitId == servingUnit)
+        return quantity > 0 ? Weighing{quantity, servingWeight, servingUnit}
+                            : Weighing{.warning = NutrientWarning::NoAmount};
+    if (unitId != 0)
+        return Weighing{.warning = NutrientWarning::NoUnitWeight};
+    if (quantity < 0)
+        return Weighing{.warning = NutrientWarning::NoAmount};
+    const double recipes = quantity > 0 ? quantity : 1;
+    return Weighing{recipes * subRecipe()->Serves(), servingWeight, servingUnit};
+}
+
+QString RecipeItem::usdaFood()
+{
+    if (NutrientOrigin() == twOriginUSDA)
+        return NutrientNo();
+    TW3Lib::Ingredient* item = ingredient();
+    return item->NutrientOrigin() == twOriginUSDA ? item->NutrientNo() : QString();
 }
 
 RecipeItem::Amount RecipeItem::CalculationAmount() const

@@ -3,6 +3,7 @@
 #include "RecipeChildRecord.h"
 
 #include <memory>
+#include <optional>
 
 namespace TW3Lib {
 
@@ -82,6 +83,11 @@ class RecipeItem : public RecipeChildRecord
 
 public:
     RECORD_COLUMNS(RecipeItemColumns::table)
+
+    // Why the line's nutrient values are left out of its recipe's: no source to take them
+    // from, no amount to count them by, no weight known for one of its unit or for one piece.
+    enum class NutrientWarning { None, NoSource, NoAmount, NoUnitWeight, NoPieceWeight };
+    Q_ENUM(NutrientWarning)
 
     // While one lives, the lines loaded convert their amounts through one unit record of
     // the application's cached unit rows instead of making a unit record each; a line makes
@@ -180,8 +186,14 @@ public:
     // the ingredient and to every line of the same item without a source.
     bool Save() override;
     bool Delete() override;
-    // Scales the line's nutrient set to its quantity and unit.
+    // Scales the line's nutrient set to its quantity and unit; a line that cannot be weighed
+    // keeps its source's values as they are (see nutrientWarning).
     void CalculateNutrients(bool Recalculate);
+    // What keeps the values of an ingredient or sub-recipe line out of the recipe's: nothing
+    // for other lines, and nothing lost where the source holds no values.
+    NutrientWarning nutrientWarning();
+    // The ingredient's measures changed: the line is weighed, and its values scaled, afresh.
+    void measuresChanged() { dropNutrients(); }
     // The quantity and unit the calculations count: as stored while the line still shows what
     // Load made of them, so a conversion into the user's measure system (rounded for display)
     // changes no figure; else as the line holds them now.
@@ -197,6 +209,21 @@ protected:
     QString rowEvent() const override { return QStringLiteral("ItemAdded"); }
 
 private:
+    // How the line's values are counted: `quantity` of `weight` in `unitId` (the arguments of
+    // Nutrients::Servings), or why they cannot be.
+    struct Weighing
+    {
+        double quantity = 0;
+        double weight = 0;
+        qint32 unitId = 0;
+        NutrientWarning warning = NutrientWarning::None;
+    };
+    const Weighing& weighing();
+    Weighing weighIngredient(double quantity, qint32 unitId);
+    Weighing countSubRecipe(double quantity, qint32 unitId);
+    // The USDA food whose household weights the line's ingredient is weighed by, if any.
+    QString usdaFood();
+
     // The owning recipe drops its flattened ingredient list.
     void dropRecipeIngredients() const;
     void dropNutrients();
@@ -217,6 +244,7 @@ private:
     std::unique_ptr<TW3Lib::Conversion> m_unit;
     std::unique_ptr<TW3Lib::Preparation> m_preparation;
     TW3Lib::Nutrients* m_nutrients = nullptr;
+    std::optional<Weighing> m_weighing; // dropped with the nutrients and with the item
     bool m_calculating = false;
     // What Load read and what it showed after converting it.
     Amount m_stored;

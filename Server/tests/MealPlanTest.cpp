@@ -369,6 +369,42 @@ TEST_F(MealPlanTest, NutrientsAddUpTheLinesByTheirQuantityAndGivePerServingValue
     EXPECT_DOUBLE_EQ(plan->Calories(), 0);
 }
 
+// Values read from a USDA food have no stored row; each line still copies them.
+TEST_F(MealPlanTest, AUsdaFoodCountsInAPlanAndThePlanSumsItsLines)
+{
+    const auto usdaIngredient = [&](const QString& name, const QString& food) {
+        auto made = std::unique_ptr<Ingredient>(
+            qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+        made->setName(name);
+        made->setNutrientNo(food);
+        made->setNutrientOrigin(twOriginUSDA);
+        EXPECT_EQ(made->Save(), twRecordSuccess);
+        return made->ID();
+    };
+    const qint32 butter = usdaIngredient(QStringLiteral("Butter"), QStringLiteral("01001"));
+    const qint32 egg = usdaIngredient(QStringLiteral("Egg"), QStringLiteral("01123"));
+    auto plan = newPlan(QStringLiteral("Butter week"), day(11, 1));
+    plan->setServings(4);
+    MealPlanItems* lines = plan->Items();
+    lines->Add(1, 1, twMealPlanIngredient, butter, 2, 0, QString(), QString(), 0);
+    ErrorTraces traces;
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    // Two servings of 100 g of butter (717 kcal, 81.11 g fat) for four people.
+    EXPECT_DOUBLE_EQ(valueOf(plan->Nutrients(), ShippedRows::Energy), 358.5);
+    EXPECT_NEAR(valueOf(plan->Nutrients(), ShippedRows::TotalFat), 40.555, 1e-9);
+    EXPECT_FALSE(traces.mention(QStringLiteral("Clone")));
+
+    // With 100 g of egg (143 kcal) beside it, the plan holds what its lines hold.
+    lines->Add(1, 1, twMealPlanIngredient, egg, 1, 0, QString(), QString(), 0);
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(plan->Nutrients(), ShippedRows::Energy), (1434 + 143) / 4.0);
+    double lineCalories = 0;
+    for (MealPlanItem* line : *lines)
+        lineCalories += line->Calories();
+    EXPECT_GT(lineCalories, 0);
+    EXPECT_NEAR(plan->Calories() * 4, lineCalories, 1e-9);
+}
+
 TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
 {
     auto plan = planOn(QStringLiteral("Picnic"), day(11, 1));

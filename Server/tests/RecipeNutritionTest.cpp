@@ -240,6 +240,72 @@ TEST_F(RecipeNutritionTest, NutrientsAddUpTheLinesAndGiveExactlyOneServingsShare
     EXPECT_DOUBLE_EQ(stored->Calories(), stew->Calories());
 }
 
+TEST_F(RecipeNutritionTest, OpeningARecipeAgainKeepsItsStoredValuesAndWritesNothing)
+{
+    const qint32 beans = ingredient(QStringLiteral("Beans"), {{Protein, 20}, {TotalFat, 1}});
+    const qint32 butter = ingredient(QStringLiteral("Butter"), {{TotalFat, 80}});
+    const auto storedRecipe = [&](const QString& name, qint32 item, double grams) {
+        auto made = newRecipe(name);
+        made->setServes(2);
+        made->Items()->Add(twRecipeIngredient, item, grams, Gram);
+        EXPECT_EQ(made->CalculateNutrients(), twErrSuccess);
+        EXPECT_EQ(made->Save(), twRecordSuccess);
+        return made->ID();
+    };
+    const qint32 stew = storedRecipe(QStringLiteral("Stew"), beans, 200);
+    const qint32 sauce = storedRecipe(QStringLiteral("Sauce"), butter, 50);
+    // A date no save of this run would write.
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("UPDATE recipes SET modify_date = '2001-02-03 04:05:06'")));
+    const auto stored = [&](qint32 id) {
+        return scalar(database(),
+                      QStringLiteral("SELECT printf('%d %g %s', COUNT(*), SUM(v.value), "
+                                     "r.modify_date) FROM recipes r JOIN recipes_nutrients v ON "
+                                     "v.recipe_id = r.id WHERE r.id = ?"),
+                      {id})
+            .toString()
+            .toStdString();
+    };
+    const std::string stewStored = stored(stew);
+    ASSERT_EQ(stewStored.rfind("2 ", 0), 0u) << stewStored;
+
+    // In a fresh session the recipe, its values and its lines' values are read, not written.
+    application().Session()->Logoff();
+    application().ClearObject();
+    ASSERT_TRUE(application().GetNamespace(m_fixture.userDatabase())->Logon());
+    StatementLog log(database());
+    {
+        auto opened = recipe(stew);
+        ASSERT_TRUE(opened->Nutrients());
+        EXPECT_EQ(opened->Nutrients()->Count(), 2);
+        EXPECT_DOUBLE_EQ(valueOf(*opened, Protein), 20);
+        for (RecipeItem* line : *opened->Items()) {
+            ASSERT_TRUE(line->Nutrients());
+            EXPECT_EQ(line->nutrientWarning(), RecipeItem::NutrientWarning::None);
+        }
+        EXPECT_EQ(opened->Ingredients()->Count(), 1);
+    }
+    for (const QString& statement : log.statements()) {
+        const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+        EXPECT_FALSE(verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") ||
+                     verb == QLatin1String("DELETE") || verb == QLatin1String("REPLACE"))
+            << statement.toStdString();
+    }
+    EXPECT_EQ(stored(stew), stewStored);
+
+    // One record loaded with another recipe holds that recipe's values: calculated and saved,
+    // they are stored as that recipe's, and the first recipe keeps its own.
+    auto shown = recipe(stew);
+    ASSERT_TRUE(shown->Nutrients());
+    ASSERT_EQ(shown->Load(sauce), twRecordSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(*shown, TotalFat), 20);
+    EXPECT_DOUBLE_EQ(valueOf(*shown, Protein), 0);
+    ASSERT_EQ(shown->CalculateNutrients(), twErrSuccess);
+    ASSERT_EQ(shown->Save(), twRecordSuccess);
+    EXPECT_EQ(stored(stew), stewStored);
+    EXPECT_EQ(stored(sauce).rfind("1 20 ", 0), 0u) << stored(sauce);
+}
+
 TEST_F(RecipeNutritionTest, ValuesTypedByTheUserAreKeptAndBadServingsGiveAnError)
 {
     const qint32 beans = ingredient(QStringLiteral("Beans"), {{Protein, 20}});

@@ -24,6 +24,7 @@ enum ShippedUnit : qint32 {
     Can = 125,
     Package = 126,
     Bottle = 127,
+    Large = 138,
 };
 
 enum ShippedNutrient : qint32 {

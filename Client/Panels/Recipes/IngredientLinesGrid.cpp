@@ -29,6 +29,19 @@ constexpr int kLineNoIcon = -1;
 
 const QString kOrderColumn = QStringLiteral("Order");
 
+// The texts that say why a line's nutrients are left out, by the line's warning.
+struct WarningText
+{
+    RecipeItem::NutrientWarning warning;
+    qint32 textId;
+};
+constexpr WarningText kWarningTexts[] = {
+    {RecipeItem::NutrientWarning::NoSource, 7178},
+    {RecipeItem::NutrientWarning::NoAmount, 7581},
+    {RecipeItem::NutrientWarning::NoUnitWeight, 7582},
+    {RecipeItem::NutrientWarning::NoPieceWeight, 7583},
+};
+
 bool isEdibleLineKind(int itemType)
 {
     return itemType == TW3Lib::twRecipeIngredient || itemType == TW3Lib::twRecipeRecipe;
@@ -180,12 +193,12 @@ void IngredientLinesGrid::writeIcons(int row, RecipeItem& line, bool edible)
             supplierIcon = ingredient->HasSupplier() ? kLineNoIcon : IconExclamation;
         }
     }
-    const bool noNutrients = edible && line.NutrientOrigin() == TW3Lib::twOriginNone;
+    const bool leftOut = edible && line.nutrientWarning() != RecipeItem::NutrientWarning::None;
     m_grid->CellDetails(row, QStringLiteral("Cabinet"), QVariant(), kLineCentredIcon, pantryIcon);
     m_grid->CellDetails(row, QStringLiteral("Supplier"), QVariant(), kLineCentredIcon,
                         supplierIcon);
     m_grid->CellDetails(row, QStringLiteral("Zavazadiz"), QVariant(), kLineCentredIcon,
-                        noNutrients ? IconNutrientLink : kLineNoIcon);
+                        leftOut ? IconNutrientLink : kLineNoIcon);
 }
 
 // Quantity, unit and the two shown together; empty for headers and text lines.
@@ -197,6 +210,16 @@ void IngredientLinesGrid::writeAmount(int row, RecipeItem& line, bool edible, co
                         -1, nullptr, 0, -1, unit ? unit->ID() : 0);
     m_grid->CellDetails(row, QStringLiteral("Display"), edible ? line.Capacity() : QString(),
                         kLineWordEllipsis, kLineNoIcon, -1, -1, &font);
+}
+
+QString IngredientLinesGrid::nutrientWarningText(RecipeItem& line) const
+{
+    const RecipeItem::NutrientWarning warning = line.nutrientWarning();
+    for (const WarningText& text : kWarningTexts) {
+        if (text.warning == warning && helper())
+            return helper()->Translate(text.textId);
+    }
+    return QString();
 }
 
 QString IngredientLinesGrid::typeText(int itemType) const

@@ -23,7 +23,7 @@ class RecipeItem;
 // It tracks the current line from the selection and reports what the panel acts on.
 //
 // Icons of the grid's image list: 0 "exclamation" (no supplier), 1 "flag" (not in the
-// pantry), 2 "zavazadiz" (no nutrient source).
+// pantry), 2 "zavazadiz" (nutrients left out: no source, or an amount that cannot be weighed).
 class IngredientLinesGrid : public QObject
 {
     Q_OBJECT
@@ -54,6 +54,9 @@ public:
     // Empties the rows and stops redrawing while the recipe announces all its lines again.
     void BeginRetrieve();
     void EndRetrieve();
+
+    // Why the line's nutrients are left out of the recipe's, empty when they count.
+    QString nutrientWarningText(TW3Lib::RecipeItem& line) const;
 
     TW3Lib::RecipeItem* currentLine() const;
     void setCurrentLine(TW3Lib::RecipeItem* line);

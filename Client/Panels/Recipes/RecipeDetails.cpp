@@ -259,8 +259,20 @@ void RecipeDetails::lineChosen(RecipeItem* line)
 {
     if (line && line->IsEdible())
         emit Help(QStringLiteral("NutritionInfo"), -1, line->Nutrients(), kPanelName);
+    showLineWarning(line);
     showPaneView();
     enableCommands();
+}
+
+// The grid shows no tips: the status bar says why the chosen line is marked, and is cleared
+// again when it said so and the next line is not marked.
+void RecipeDetails::showLineWarning(RecipeItem* line)
+{
+    const QString warning = line ? m_lines->nutrientWarningText(*line) : QString();
+    if (warning.isEmpty() && !m_showsLineWarning)
+        return;
+    m_showsLineWarning = !warning.isEmpty();
+    emit Stat(warning, -1);
 }
 
 void RecipeDetails::lineActivated(int)

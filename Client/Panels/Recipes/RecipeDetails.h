@@ -146,6 +146,7 @@ private:
 
     void connectLineGrid();
     void lineChosen(TW3Lib::RecipeItem* line);
+    void showLineWarning(TW3Lib::RecipeItem* line);
     void lineActivated(int row);
     void showLineMenu(int x, int y);
     void showPaneView();
@@ -212,6 +213,8 @@ private:
     // A recipe the panel started itself.
     std::unique_ptr<TW3Lib::Recipe> m_ownRecipe;
     bool m_nutrientsReady = false;
+    // The status bar shows why the current line's nutrients are left out.
+    bool m_showsLineWarning = false;
     // The help-pane view shown last (0: none).
     int m_paneView = 0;
     // The navigation item whose section shows now; it is relabelled as the section changes.

@@ -258,6 +258,8 @@ void RecipeLineEditor::AddIngredientLine(bool insert)
         values.item = ingredient;
         values.insert = insert;
         readIngredientAnswer(*returned, values);
+        // Learnt first: the line is weighed by its ingredient's measures as it is written.
+        learnMeasure(*returned, ingredient);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         vbalGrid* grid = m_editing.controls().items.grid;
         grid->setRedraw(false);
@@ -265,7 +267,6 @@ void RecipeLineEditor::AddIngredientLine(bool insert)
         grid->Refresh();
         grid->setRedraw(true);
         QGuiApplication::restoreOverrideCursor();
-        learnMeasure(*returned, ingredient);
         m_editing.settings().setCustomMeasures(lineFlagOf(*returned, "CustomMeasures"));
         showNutrientsOf(currentLine());
     }
@@ -284,24 +285,27 @@ void RecipeLineEditor::readIngredientAnswer(Parameters& answer, RecipeLineValues
 }
 
 // What the user said one of the chosen unit weighs becomes a measure of the ingredient, stored
-// at once. Each step skips its own errors; a failed store is told in the status bar.
-void RecipeLineEditor::learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient)
+// at once; true when it was. Each step skips its own errors; a failed store is told in the
+// status bar.
+bool RecipeLineEditor::learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient)
 {
     try {
         const qint32 unitId = lineWholeOf(answer, "UnitID");
         if (unitId <= 0 || !ingredient)
-            return;
+            return false;
         const double weight = lineDoubleOf(answer, "Weight");
         const qint32 actualUnitId = lineWholeOf(answer, "ActualUnitID");
         if (weight == 0 || actualUnitId == 0)
-            return;
-        if (!ingredient->Measures()->Add(unitId, weight, actualUnitId,
-                                         answer.valueOr(QStringLiteral("Cost"))) ||
-            ingredient->Save() != TW3Lib::twRecordSuccess)
-            emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
+            return false;
+        if (ingredient->Measures()->Add(unitId, weight, actualUnitId,
+                                        answer.valueOr(QStringLiteral("Cost"))) &&
+            ingredient->Save() == TW3Lib::twRecordSuccess)
+            return true;
+        emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
     } catch (const std::exception&) {
         emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
     }
+    return false;
 }
 
 void RecipeLineEditor::AddFavoriteLines(bool insert)
@@ -591,8 +595,13 @@ bool RecipeLineEditor::editIngredientLine(RecipeItem& line)
     values.itemType = TW3Lib::twRecipeIngredient;
     values.item = chosen;
     readIngredientAnswer(answer, values);
+    const bool learnt = learnMeasure(answer, chosen);
     SaveRecipeItem(values);
-    learnMeasure(answer, chosen);
+    if (learnt && edited) {
+        // A weight learnt for the unit the line had already leaves the line as it was.
+        edited->measuresChanged();
+        m_editing.ingredientLines()->WriteLine(false, edited);
+    }
     m_editing.settings().setCustomMeasures(lineFlagOf(answer, "CustomMeasures"));
     showNutrientsOf(edited);
     return true;

@@ -104,7 +104,7 @@ private:
     // Adds a sub-recipe line for each recipe, the way favourites and found recipes come in.
     void addSubRecipeLine(QObject* recipe, bool insert);
     void readIngredientAnswer(Parameters& answer, RecipeLineValues& values) const;
-    void learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient);
+    bool learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient);
     // The edits of one line kind; false once the panel went during the dialog.
     bool editSubRecipeLine(TW3Lib::RecipeItem& line);
     bool editIngredientLine(TW3Lib::RecipeItem& line);

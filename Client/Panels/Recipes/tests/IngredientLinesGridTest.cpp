@@ -1,4 +1,5 @@
 #include "IngredientLinesGrid.h"
+#include "LibraryContext.h"
 #include "RecipeDetails.h"
 #include "RecipeDetailsLayout.h"
 #include "RecipePanelFixture.h"
@@ -158,6 +159,42 @@ TEST_F(IngredientGridTest, IconsTellPantrySupplierAndMissingNutrients)
                                     IngredientLinesGrid::IconExclamation, -1}));
     EXPECT_EQ(icons(3), (QList<int>{-1, -1, -1})); // egg: both
     EXPECT_EQ(icons(4), (QList<int>{-1, -1, IngredientLinesGrid::IconNutrientLink}));
+}
+
+TEST_F(IngredientGridTest, ALineThatCannotBeWeighedIsMarkedAndTheStatusBarSaysWhy)
+{
+    // Flour with values of its own and no measure: what a cup of it weighs is not known.
+    const qint32 flour = newIngredient(QStringLiteral("flour"));
+    execute(QStringLiteral("UPDATE ingredients SET ndb_origin = 3 WHERE id = ?"), {flour});
+    execute(QStringLiteral("INSERT INTO ingredients_nutrients (ingredient_id, nutrient_id, value) "
+                           "VALUES (?, 1, 10)"),
+            {flour});
+    auto recipe = storedRecipe(QStringLiteral("Bread"), [&](Recipe& r) {
+        r.Items()->Add(twRecipeIngredient, flour, 2, kCup);
+        r.Items()->Add(twRecipeIngredient, flour, 200, 71); // grams
+    });
+    RecipeDetails* panel = shown(*recipe);
+    vbalGrid* grid = panel->form().items.grid;
+    EXPECT_EQ(grid->CellIcon(1, QStringLiteral("Zavazadiz")),
+              IngredientLinesGrid::IconNutrientLink);
+    EXPECT_EQ(grid->CellIcon(2, QStringLiteral("Zavazadiz")), -1);
+
+    QSignalSpy status(panel, &Panels::PanelControl::Stat);
+    const auto choose = [&](int row) {
+        grid->ClearSelection();
+        grid->setSelectedRow(row);
+        panel->ingredientLines()->SelectionChange(row, 1);
+    };
+    choose(1);
+    ASSERT_EQ(status.count(), 1);
+    const QString reason = panel->library().helper()->Translate(7582);
+    EXPECT_NE(reason, QStringLiteral("Placeholder"));
+    EXPECT_EQ(status.last().at(0).toString(), reason);
+    // The next line weighs what it says: the reason goes, and only once.
+    choose(2);
+    choose(2);
+    ASSERT_EQ(status.count(), 2);
+    EXPECT_EQ(status.last().at(0).toString(), QString());
 }
 
 TEST_F(IngredientGridTest, PreparationsSayHowManyDaysAheadTheyAreDone)

@@ -301,6 +301,40 @@ TEST_F(IngredientLineCommandsTest, EditingLinesKeepsTheirKindAndTakesTheDialogsV
     EXPECT_EQ(cellOf(grid(), 1, "Item"), QStringLiteral("whole milk"));
 }
 
+TEST_F(IngredientLineCommandsTest, AWeightGivenForTheLinesOwnUnitTakesAwayItsMark)
+{
+    // Flour with values of its own, bought by the can it has no measure of yet.
+    constexpr qint32 canUnit = 125;
+    const qint32 flour = newIngredient(QStringLiteral("flour"));
+    execute(QStringLiteral("UPDATE ingredients SET ndb_origin = 3 WHERE id = ?"), {flour});
+    execute(QStringLiteral("INSERT INTO ingredients_nutrients (ingredient_id, nutrient_id, value) "
+                           "VALUES (?, 1, 10)"),
+            {flour});
+    auto recipe = storedRecipe(QStringLiteral("Bread"), [&](Recipe& made) {
+        made.Items()->Add(twRecipeIngredient, flour, QStringLiteral("1"), canUnit);
+    });
+    showRecipe(*recipe);
+    ASSERT_EQ(grid()->CellIcon(1, QStringLiteral("Zavazadiz")),
+              IngredientLinesGrid::IconNutrientLink);
+
+    // The dialog hands the line's own ingredient back, with the same amount and its weight.
+    choose(grid(), 1);
+    m_dialogs.answerWith([flour](const QString&, Parameters& bag) {
+        const QVariant own = bag.valueOr(QStringLiteral("Ingredient"));
+        bag.Clear();
+        bag.Add(QStringLiteral("Ingredient"), own);
+        bag.Add(QStringLiteral("NDBNo"), QStringLiteral("Ingredient:%1").arg(flour));
+        bag.Add(QStringLiteral("Quantity"), QStringLiteral("1"));
+        bag.Add(QStringLiteral("UnitID"), canUnit);
+        bag.Add(QStringLiteral("Weight"), 400.0);
+        bag.Add(QStringLiteral("ActualUnitID"), 71); // grams
+        return true;
+    });
+    editor()->EditIngredientLine();
+    EXPECT_EQ(grid()->CellIcon(1, QStringLiteral("Zavazadiz")), -1);
+    EXPECT_EQ(recipe->Items()->item(1)->nutrientWarning(), RecipeItem::NutrientWarning::None);
+}
+
 TEST_F(IngredientLineCommandsTest, RemovingAsksByTheSelectionAndRenumbersWhatStays)
 {
     auto recipe = breakfast();
