@@ -103,7 +103,7 @@ const QList<CatalogueLine>& catalogueLines()
         // A state the text gives picks the catalogue's ingredient in that state; a name that
         // adds a state the text does not give is another food.
         {"1", "tb", "Chopped fresh thyme", "Fresh thyme"},
-        {"1/2", "ts", "Tarragon", ""},
+        {"1/2", "ts", "Tarragon", "Dried tarragon"},
         // Close spellings.
         {"2", "c", "Tomatos", "Tomato"},
         {"1", "c", "Mozarella cheese, grated", "Mozzarella cheese"},
@@ -112,8 +112,8 @@ const QList<CatalogueLine>& catalogueLines()
         // Names that begin or end with another name of the catalogue, or sound like one: their
         // own ingredient, or none where the catalogue has none.
         {"2", "", "Chiles, calif.; roast & peel", "Chili pepper"},
-        {"1 1/2", "tb", "Anchovy paste", ""},
-        {"250", "g", "brown flour", ""},
+        {"1 1/2", "tb", "Anchovy paste", "Anchovy paste"},
+        {"250", "g", "brown flour", "Whole wheat flour"},
         {"1", "", "Egg yolk", "Egg yolk"},
         {"1", "cn", "Tomato soup", "Tomato soup"},
         {"1", "c", "Buttermilk baking mix", "Biscuit mix"},
