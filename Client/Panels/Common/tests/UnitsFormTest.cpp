@@ -110,6 +110,24 @@ struct UnitEntry : ::testing::Test
     SessionFixture session;
     std::unique_ptr<TW3Lib::Ingredient> ingredient;
     std::unique_ptr<UnitsForm> form;
+    // The window of showBesideAnotherField; the form leaves it before the window goes.
+    std::unique_ptr<QWidget> window;
+
+    // The entry created in a window beside another field, shown and active, so that its boxes
+    // can be left as in a dialog; the other field, or null when the window did not come up.
+    QLineEdit* showBesideAnotherField()
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        form->setParent(window.get());
+        layout->addWidget(form.get());
+        auto* other = new QLineEdit(window.get());
+        layout->addWidget(other);
+        form->Create();
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get()) ? other : nullptr;
+    }
 };
 
 } // namespace
@@ -283,27 +301,14 @@ TEST_F(UnitEntry, theKitchenQuantityCheckLeavesLeavingTheBoxToTheHost)
         EXPECT_EQ(form->IsQuantityValid(), entry.valid) << entry.text;
     }
 
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    form->setParent(&window);
-    layout->addWidget(form.get());
-    auto* other = new QLineEdit(&window);
-    layout->addWidget(other);
-    struct Unparent
-    {
-        UnitsForm* form;
-        ~Unparent() { form->setParent(nullptr); }
-    } unparent{form.get()};
-    form->Create();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* other = showBesideAnotherField();
+    ASSERT_TRUE(other);
     form->quantityBox()->setFocus();
     form->quantityBox()->setText(QStringLiteral("two"));
     other->setFocus();
     // A refused leave takes the focus back by a queued call, which runs before this one.
     bool queuedRan = false;
-    QTimer::singleShot(0, &window, [&queuedRan] { queuedRan = true; });
+    QTimer::singleShot(0, window.get(), [&queuedRan] { queuedRan = true; });
     ASSERT_TRUE(QTest::qWaitFor([&queuedRan] { return queuedRan; }));
     EXPECT_TRUE(other->hasFocus());
 }
@@ -351,21 +356,8 @@ TEST_F(UnitEntry, eventsComeAfterSetButtons)
 
 TEST_F(UnitEntry, leavingTheCostBoxFormatsAndRefusesBadText)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    form->setParent(&window);
-    layout->addWidget(form.get());
-    auto* other = new QLineEdit(&window);
-    layout->addWidget(other);
-    struct Unparent
-    {
-        UnitsForm* form;
-        ~Unparent() { form->setParent(nullptr); }
-    } unparent{form.get()};
-    form->Create();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* other = showBesideAnotherField();
+    ASSERT_TRUE(other);
 
     form->costBox()->setFocus();
     QTest::keyClicks(form->costBox(), QStringLiteral("1.5"));
