@@ -10,7 +10,6 @@ namespace Catalogue {
 
 namespace {
 
-const QString kKinds = QStringLiteral("meal drink both");
 const QString kFlags = QStringLiteral("fahpw");
 
 class Problems
@@ -58,7 +57,7 @@ void checkListed(const Entry& entry, const Lists& lists, Problems& problems)
         problems.add(entry, QStringLiteral("aisle \"%1\" is not listed").arg(entry.aisle));
     if (!lists.locations.contains(entry.location))
         problems.add(entry, QStringLiteral("location \"%1\" is not listed").arg(entry.location));
-    if (entry.kind.isEmpty() || !kKinds.split(QLatin1Char(' ')).contains(entry.kind))
+    if (ingredientTypeOf(entry.kind) == 0)
         problems.add(entry,
                      QStringLiteral("kind \"%1\" is not meal, drink or both").arg(entry.kind));
     for (const QChar flag : entry.flags) {

@@ -5,7 +5,6 @@
 #include "Quantities.h"
 #include "UsdaFoods.h"
 
-#include <QHash>
 #include <QStringList>
 #include <cmath>
 
@@ -21,13 +20,6 @@ constexpr int kUsdaOrigin = 1;
 constexpr double kFatEnergy = 9;
 constexpr double kProteinEnergy = 4;
 constexpr double kCarbohydrateEnergy = 4;
-
-const QHash<QString, int>& kindTypes()
-{
-    static const QHash<QString, int> types = {
-        {QStringLiteral("drink"), 1}, {QStringLiteral("meal"), 2}, {QStringLiteral("both"), 3}};
-    return types;
-}
 
 QString quoted(const QString& text)
 {
@@ -99,7 +91,7 @@ QString ingredientRow(int id, const Entry& entry, const Food& food)
                           "%17, %18)")
         .arg(id)
         .arg(quoted(entry.name), quoted(entry.plural))
-        .arg(kindTypes().value(entry.kind))
+        .arg(ingredientTypeOf(entry.kind))
         .arg(quoted(TW3Lib::basServer::SoundexCode(entry.name)))
         .arg(idNamed(QStringLiteral("categories"), entry.category,
                      QStringLiteral(" AND \"type\" = %1").arg(kIngredientCategoryType)),

@@ -1,6 +1,7 @@
 #include "CatalogueTable.h"
 
 #include <QFile>
+#include <QHash>
 #include <utility>
 
 namespace Catalogue {
@@ -72,6 +73,13 @@ template <typename Row> bool forEachLine(const QString& path, QStringList& error
 }
 
 } // namespace
+
+int ingredientTypeOf(const QString& kind)
+{
+    static const QHash<QString, int> types = {
+        {QStringLiteral("drink"), 1}, {QStringLiteral("meal"), 2}, {QStringLiteral("both"), 3}};
+    return types.value(kind);
+}
 
 QList<Entry> readTable(const QString& path, QStringList& errors)
 {

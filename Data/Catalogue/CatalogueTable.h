@@ -45,6 +45,10 @@ struct Lists
     QStringList glasses;
 };
 
+// The ingredient type a kind of the table stands for (drink 1, meal 2, both 3); 0 for a word
+// that is no kind.
+int ingredientTypeOf(const QString& kind);
+
 // Reads the table; errors name the file and line, and the rows read so far are kept.
 QList<Entry> readTable(const QString& path, QStringList& errors);
 Lists readLists(const QString& path, QStringList& errors);
