@@ -14,6 +14,7 @@
 #include <Fields.h>
 #include <OpenRows.h>
 #include <Toolbar.h>
+#include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
@@ -127,6 +129,57 @@ void JourneyWindow::openRecipeList()
     ASSERT_EQ(shown.size(), 2) << "the tab and its item";
     UserInput::click(shown.last());
     ASSERT_TRUE(UserInput::waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+}
+
+void JourneyWindow::chooseMeasureSystem(const QString& system)
+{
+    openRecipeList();
+    ASSERT_TRUE(UserInput::click("Measurement System", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(UserInput::waitForText(system));
+    ASSERT_TRUE(UserInput::click(system));
+}
+
+void JourneyWindow::showMyRecipes(const QString& list)
+{
+    const OnScreen::Spot title = OnScreen::findOn("Recipes", "kvcmctl1::Hyperlink");
+    ASSERT_TRUE(title.isValid()) << OnScreen::describe().toStdString();
+    UserInput::click(title);
+    ASSERT_TRUE(UserInput::choose({"My Recipes", list}));
+}
+
+void JourneyWindow::startRecipe(const QString& name, const QString& category)
+{
+    ASSERT_TRUE(UserInput::choose({"File", "New", "Recipe", "Standard Recipe"}));
+    ASSERT_TRUE(UserInput::waitForText("New Recipe"));
+    ASSERT_TRUE(UserInput::fill("Name:", name));
+    ASSERT_TRUE(UserInput::pick("Category:", category));
+}
+
+void JourneyWindow::addIngredient(const QString& name, const QString& quantity, const QString& unit,
+                                  bool newIngredient)
+{
+    using namespace UserInput;
+    ASSERT_TRUE(click("Add..."));
+    whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", name));
+        auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (typed && typed->hasSelectedText())
+            key(Qt::Key_Backspace);
+        if (newIngredient) {
+            whenWindowShows("New Ingredient", [](QWidget* added) {
+                picture("new_ingredient", added);
+                EXPECT_TRUE(click("Add", added));
+            });
+        }
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", quantity));
+        if (!unit.isEmpty()) {
+            EXPECT_TRUE(pick("Quantity:", unit, 1));
+        }
+        picture("add_ingredient_" + name, dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Ingredient..."));
 }
 
 void JourneyWindow::openFromHome(const char* link, const char* title)

@@ -38,6 +38,17 @@ protected:
     QWidget* helpPane() const { return part("pbxHelp"); }
     // The toolbar's Recipes tab, then its Recipes item under the tabs.
     static void openRecipeList();
+    // The recipe list's measure menu in the task pane: a system chosen.
+    static void chooseMeasureSystem(const QString& system);
+    // The recipe list's title menu › My Recipes › a fixed list.
+    static void showMyRecipes(const QString& list);
+    // File › New › Recipe › Standard Recipe, named and filed under a category.
+    static void startRecipe(const QString& name, const QString& category);
+    // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
+    // catalogue lacks is added to it on the way. The name is typed as it stands: a longer name
+    // the box completes it to is dropped (its selected tail), and Tab closes the list of names.
+    static void addIngredient(const QString& name, const QString& quantity, const QString& unit,
+                              bool newIngredient = true);
     // The navigation bar's Home, the home page's link, then the list it opens under its title.
     void openFromHome(const char* link, const char* title);
     // Add › Other Recipe... in the meal plan editor: the recipes found by a word, one of them

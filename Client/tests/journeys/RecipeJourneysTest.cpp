@@ -6,7 +6,6 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
@@ -20,62 +19,6 @@ class RecipeJourneys : public JourneyWindow
 {
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
-    // File › New › Recipe › Standard Recipe, named and filed under a category.
-    static void startRecipe(const QString& name, const QString& category)
-    {
-        ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
-        ASSERT_TRUE(waitForText("New Recipe"));
-        ASSERT_TRUE(fill("Name:", name));
-        ASSERT_TRUE(pick("Category:", category));
-    }
-
-    // The list's title menu › My Recipes › a fixed list.
-    static void showMyRecipes(const QString& list)
-    {
-        const OnScreen::Spot title = OnScreen::findOn("Recipes", "kvcmctl1::Hyperlink");
-        ASSERT_TRUE(title.isValid()) << OnScreen::describe().toStdString();
-        click(title);
-        ASSERT_TRUE(choose({"My Recipes", list}));
-    }
-
-    // The recipe list's measure menu in the task pane.
-    static void chooseMeasureSystem(const QString& system)
-    {
-        openRecipeList();
-        ASSERT_TRUE(click("Measurement System", taskPane()));
-        ASSERT_TRUE(waitForText(system));
-        ASSERT_TRUE(click(system));
-    }
-
-    // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
-    // catalogue lacks is added to it on the way. The name is typed as it stands: a longer name
-    // the box completes it to is dropped (its selected tail), and Tab closes the list of names.
-    static void addIngredient(const QString& name, const QString& quantity, const QString& unit,
-                              bool newIngredient = true)
-    {
-        ASSERT_TRUE(click("Add..."));
-        whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
-            EXPECT_TRUE(fill("Ingredient:", name));
-            auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (typed && typed->hasSelectedText())
-                key(Qt::Key_Backspace);
-            if (newIngredient) {
-                whenWindowShows("New Ingredient", [](QWidget* added) {
-                    picture("new_ingredient", added);
-                    EXPECT_TRUE(click("Add", added));
-                });
-            }
-            key(Qt::Key_Tab);
-            EXPECT_TRUE(fill("Quantity:", quantity));
-            if (!unit.isEmpty()) {
-                EXPECT_TRUE(pick("Quantity:", unit, 1));
-            }
-            picture("add_ingredient", dialog);
-            EXPECT_TRUE(click("Add", dialog));
-        });
-        ASSERT_TRUE(click("Ingredient..."));
-    }
-
     // Add... › Step... in the procedure section.
     static void addDirection(const QString& text)
     {
