@@ -380,7 +380,8 @@ void ShoppingListIngredients::teachPackage(Request& request)
     }
 }
 
-// The cheapest supplier and its aisle when none were given; the ingredient learns the aisle
+// The cheapest supplier and its aisle when none were given, else the ingredient's own aisle;
+// the ingredient learns the aisle
 // and the supplier the ingredient and the aisle. Not while combining: lines are only moved.
 void ShoppingListIngredients::learnSupplierAndAisle(Request& request)
 {
@@ -394,6 +395,9 @@ void ShoppingListIngredients::learnSupplierAndAisle(Request& request)
     auto* supplier = qobject_cast<TW3Lib::Supplier*>(request.supplier);
     if (supplier && !request.aisle)
         request.aisle = supplier->GetIngredientAisle(ingredient->ID());
+    // Bought where no supplier says: the aisle the ingredient keeps (the catalogue's).
+    if (!request.aisle && ingredient->AisleID() != 0)
+        request.aisle = ingredient->Aisle();
     const qint32 aisleId = recordId(request.aisle);
     if (aisleId != 0 && ingredient->AisleID() == 0) {
         ingredient->setAisleID(aisleId);

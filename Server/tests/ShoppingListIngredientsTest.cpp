@@ -1,4 +1,5 @@
 #include "ShoppingListIngredients.h"
+#include "Aisle.h"
 #include "Application.h"
 #include "Database.h"
 #include "Ingredient.h"
@@ -61,4 +62,26 @@ TEST_F(ShoppingListLinesTest, ALineKeepsItsCouponCodeAndWhetherItOverridesThePan
     EXPECT_EQ(column("coupon_id", rice->ID()).toInt(), 0);
     EXPECT_EQ(column("coupon", rice->ID()).toString(), QStringLiteral("TYPED"));
     EXPECT_EQ(column("override_yn", rice->ID()).toInt(), 1);
+}
+
+// A line added without a supplier or an aisle is in the aisle the ingredient keeps.
+TEST_F(ShoppingListLinesTest, ALineWithoutASupplierTakesTheIngredientsAisle)
+{
+    auto dairy = made<Aisle>(twItemType::Aisle);
+    dairy->setName(QStringLiteral("Chilled"));
+    ASSERT_EQ(dairy->Save(), 0);
+    auto butter = made<Ingredient>(twItemType::Ingredient);
+    butter->setName(QStringLiteral("Cultured butter"));
+    butter->setAisleID(dairy->ID());
+    ASSERT_EQ(butter->Save(), 0);
+    auto list = made<ShoppingList>(twItemType::ShoppingList);
+    list->setName(QStringLiteral("Weekly"));
+    ASSERT_NE(list->Ingredients()->Add(butter.get(), 1, 2, 125), nullptr);
+    ASSERT_EQ(list->Save(), 0);
+    EXPECT_EQ(
+        scalar(database(),
+               QStringLiteral("SELECT department_id FROM shopping_ingredients WHERE ing_id = ?"),
+               {butter->ID()})
+            .toInt(),
+        dairy->ID());
 }

@@ -10,8 +10,11 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DayItem.h>
+#include <DayItems.h>
 #include <Field.h>
 #include <Fields.h>
+#include <MonthView.h>
 #include <OpenRows.h>
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
@@ -28,6 +31,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -213,6 +217,73 @@ QWidget* JourneyWindow::planLines()
             return grid;
     }
     return nullptr;
+}
+
+int JourneyWindow::firstLineOf(const QString& mealType)
+{
+    auto* grid = qobject_cast<vbalGrid*>(planLines());
+    bool under = false;
+    for (int row = 1; grid && row <= grid->Rows(); ++row) {
+        if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
+            under = grid->CellText(row, QStringLiteral("MealType")).toString() == mealType;
+        else if (under && !grid->RowIsGroup(row))
+            return row;
+    }
+    return 0;
+}
+
+OnScreen::Spot JourneyWindow::firstLineSpot(const QString& mealType)
+{
+    auto* grid = qobject_cast<vbalGrid*>(planLines());
+    const int row = firstLineOf(mealType);
+    int left = 0, top = 0, width = 0, height = 0;
+    if (!grid || row == 0 || !grid->CellBoundary(row, "Item", left, top, width, height))
+        return {};
+    return OnScreen::Spot{grid->viewport(), QPoint(left + 5, top + height / 2),
+                          grid->CellText(row, QStringLiteral("Item")).toString(), true};
+}
+
+OnScreen::Spot JourneyWindow::planEntry(int day, const QString& caption)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* month = qobject_cast<MonthView*>(widget);
+        if (!month || !month->isVisible() || month->objectName() != QLatin1String("mvwMonth"))
+            continue;
+        const QDate shown = month->Value().date();
+        DayItems* items =
+            month->DateItems(QDateTime(QDate(shown.year(), shown.month(), day), QTime()));
+        for (DayItem* item : items ? items->NewEnum() : QList<DayItem*>())
+            if (item->Caption() == caption && item->Rect().width() > 0) {
+                const WinRect box = item->Rect();
+                return OnScreen::Spot{
+                    month, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2), caption,
+                    true};
+            }
+    }
+    return {};
+}
+
+QString JourneyWindow::importFolder(const QString& format, const QString& folder)
+{
+    using namespace UserInput;
+    auto said = std::make_shared<QString>();
+    whenWindowShows(QString(), [format, folder, said](QWidget* wizard) {
+        EXPECT_TRUE(click(format, wizard));
+        EXPECT_TRUE(click("Next", wizard)); // options
+        EXPECT_TRUE(click("Next", wizard)); // source folder
+        whenWindowShows(QString(), [folder](QWidget*) {
+            EXPECT_TRUE(fill("Directory:", folder));
+            key(Qt::Key_Return);
+        });
+        EXPECT_TRUE(click("Select...", wizard));
+        EXPECT_TRUE(click("Next", wizard));
+        EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000));
+        picture("import_finished", wizard);
+        *said = OnScreen::describe(wizard);
+        EXPECT_TRUE(click("OK", wizard));
+    });
+    EXPECT_TRUE(choose({"File", "Import..."}));
+    return *said;
 }
 
 int JourneyWindow::storedPlans(const QString& name)

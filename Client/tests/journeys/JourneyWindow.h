@@ -58,6 +58,16 @@ protected:
     // The meal plan editor's grid of lines, the one grid of the window whose header says
     // "Item".
     static QWidget* planLines();
+    // The grid's first row below the heading of the meal type that is no heading itself.
+    static int firstLineOf(const QString& mealType);
+    // Where a person clicks the first line under a meal type (its empty line in a new plan).
+    static OnScreen::Spot firstLineSpot(const QString& mealType);
+    // Where the month of the meal plan list draws the plan's entry on a day of its month.
+    static OnScreen::Spot planEntry(int day, const QString& caption);
+    // File › Import of every file of a format in a folder, through the wizard to its end; gives
+    // what the last page said.
+    static QString importFolder(const QString& format, const QString& folder);
+
     // How many stored meal plans bear the name.
     static int storedPlans(const QString& name);
 

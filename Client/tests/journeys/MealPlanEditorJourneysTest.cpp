@@ -51,32 +51,6 @@ protected:
         ASSERT_TRUE(startProgram());
     }
 
-    // The grid's first row below the heading of the meal type that is no heading itself.
-    static int firstLineOf(const QString& mealType)
-    {
-        auto* grid = qobject_cast<vbalGrid*>(planLines());
-        bool under = false;
-        for (int row = 1; grid && row <= grid->Rows(); ++row) {
-            if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
-                under = grid->CellText(row, QStringLiteral("MealType")).toString() == mealType;
-            else if (under && !grid->RowIsGroup(row))
-                return row;
-        }
-        return 0;
-    }
-
-    // Where a person clicks the first line under a meal type (its empty line in a new plan).
-    static OnScreen::Spot firstLineSpot(const QString& mealType)
-    {
-        auto* grid = qobject_cast<vbalGrid*>(planLines());
-        const int row = firstLineOf(mealType);
-        int left = 0, top = 0, width = 0, height = 0;
-        if (!grid || row == 0 || !grid->CellBoundary(row, "Item", left, top, width, height))
-            return {};
-        return OnScreen::Spot{grid->viewport(), QPoint(left + 5, top + height / 2),
-                              grid->CellText(row, QStringLiteral("Item")).toString(), true};
-    }
-
     // The course heading above dinner's first line.
     static QString dinnersFirstCourse()
     {

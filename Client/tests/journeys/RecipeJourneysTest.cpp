@@ -31,30 +31,6 @@ protected:
         ASSERT_TRUE(click("Step..."));
     }
 
-    // File › Import of every file of a format in a folder, through the wizard to its end; gives
-    // what the last page said.
-    static QString importFolder(const QString& format, const QString& folder)
-    {
-        auto said = std::make_shared<QString>();
-        whenWindowShows(QString(), [format, folder, said](QWidget* wizard) {
-            EXPECT_TRUE(click(format, wizard));
-            EXPECT_TRUE(click("Next", wizard)); // options
-            EXPECT_TRUE(click("Next", wizard)); // source folder
-            whenWindowShows(QString(), [folder](QWidget*) {
-                EXPECT_TRUE(fill("Directory:", folder));
-                key(Qt::Key_Return);
-            });
-            EXPECT_TRUE(click("Select...", wizard));
-            EXPECT_TRUE(click("Next", wizard));
-            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000));
-            picture("import_finished", wizard);
-            *said = OnScreen::describe(wizard);
-            EXPECT_TRUE(click("OK", wizard));
-        });
-        EXPECT_TRUE(choose({"File", "Import..."}));
-        return *said;
-    }
-
     // What the field a label names shows.
     static QString fieldText(const QString& label)
     {

@@ -7,13 +7,10 @@
 #include <Application.h>
 #include <Component.h>
 #include <Database.h>
-#include <DayItem.h>
-#include <DayItems.h>
 #include <Ingredient.h>
 #include <MealPlan.h>
 #include <MealPlanItem.h>
 #include <MealPlanItems.h>
-#include <MonthView.h>
 #include <Namespace.h>
 #include <Options.h>
 #include <Parameters.h>
@@ -120,27 +117,6 @@ protected:
         doubleClick(OnScreen::find(name, OnScreen::first<QTableView>()));
         ASSERT_TRUE(waitForText(line, OnScreen::first<vbalGrid>()))
             << OnScreen::describe().toStdString();
-    }
-
-    // Where the month of the meal plan list draws the plan's entry on a day of its month.
-    static OnScreen::Spot planEntry(int day, const QString& caption)
-    {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* month = qobject_cast<MonthView*>(widget);
-            if (!month || !month->isVisible() || month->objectName() != QLatin1String("mvwMonth"))
-                continue;
-            const QDate shown = month->Value().date();
-            DayItems* items =
-                month->DateItems(QDateTime(QDate(shown.year(), shown.month(), day), QTime()));
-            for (DayItem* item : items ? items->NewEnum() : QList<DayItem*>())
-                if (item->Caption() == caption && item->Rect().width() > 0) {
-                    const WinRect box = item->Rect();
-                    return OnScreen::Spot{
-                        month, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2),
-                        caption, true};
-                }
-        }
-        return {};
     }
 
     static constexpr qint32 kPound = 18;
