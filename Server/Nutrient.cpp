@@ -374,6 +374,9 @@ bool Nutrient::Load(qint32 id)
         // A row read from its own table is that table's row: its save updates it.
         setOrigin(originLetter(m_tableName));
         readDefinition();
+        // The value as stored is the value to compare with: a row just read is unchanged.
+        m_baseValue = Value();
+        m_toDelete = false;
         return true;
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrient.Load()"), error.number(), error.description());
@@ -400,7 +403,11 @@ bool Nutrient::Save()
         m_isNew = false;
         if (Value() == 0)
             return Delete();
-        return db->Save(m_tableName, m_row.get(), false);
+        if (!db->Save(m_tableName, m_row.get(), false))
+            return false;
+        // The row now holds the value: it is the value to compare with, as after a load.
+        m_baseValue = Value();
+        return true;
     } catch (const KvError& error) {
         m_isNew = false;
         WriteTrace(-1, QStringLiteral("Nutrient.Save()"), error.number(), error.description());

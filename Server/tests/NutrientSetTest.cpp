@@ -200,7 +200,7 @@ TEST_F(NutrientSetTest, ValuesRoundTripThroughTheirOwnersTable)
     std::unique_ptr<Nutrients> loaded = ingredientSet();
     ASSERT_TRUE(loaded->Load(41));
     ASSERT_EQ(loaded->Count(), 2);
-    EXPECT_TRUE(loaded->IsChanged()); // loaded values have no base value
+    EXPECT_FALSE(loaded->IsChanged()); // a value just read is its own base value
     Nutrient* fat = loaded->ItemByNutrient(TotalFat);
     EXPECT_EQ(fat->Name(), QStringLiteral("Total Fat"));
     EXPECT_EQ(fat->NutrientNo(), QStringLiteral("204"));

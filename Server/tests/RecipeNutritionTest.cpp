@@ -278,6 +278,7 @@ TEST_F(RecipeNutritionTest, OpeningARecipeAgainKeepsItsStoredValuesAndWritesNoth
         auto opened = recipe(stew);
         ASSERT_TRUE(opened->Nutrients());
         EXPECT_EQ(opened->Nutrients()->Count(), 2);
+        EXPECT_FALSE(opened->Nutrients()->IsChanged());
         EXPECT_DOUBLE_EQ(valueOf(*opened, Protein), 20);
         for (RecipeItem* line : *opened->Items()) {
             ASSERT_TRUE(line->Nutrients());

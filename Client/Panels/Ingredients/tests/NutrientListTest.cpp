@@ -444,6 +444,46 @@ TEST_F(NutrientListTest, ARecipesValuesGoBackToTheCallingPanel)
     EXPECT_TRUE(caller.changed);
 }
 
+// A recipe read with its calculated values and only looked at: Done goes back and leaves the
+// recipe, its values and the calling panel's change mark as they were.
+TEST_F(NutrientListTest, DoneOnAStoredRecipeOnlyLookedAtWritesNothing)
+{
+    NutrientList* panel = makePanel();
+    KvADO::Database* database = application().Session()->Database();
+    ASSERT_TRUE(database->ExecuteSQL(
+        QStringLiteral("INSERT INTO recipes (name, \"type\") VALUES ('Waffles', 1)")));
+    const qint32 recipeId =
+        Vb::CLng(scalar(database, QStringLiteral("SELECT MAX(id) FROM recipes")));
+    const qint32 nutrientId =
+        Vb::CLng(application().Nutrients()->Item(1)->Item(QStringLiteral("id"))->Value());
+    ASSERT_TRUE(database->ExecuteSQL(
+        QStringLiteral("INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) "
+                       "VALUES (?, ?, 321)"),
+        {recipeId, nutrientId}));
+    std::unique_ptr<TW3Lib::Recipe> recipe(
+        qobject_cast<TW3Lib::Recipe*>(application().GetItem(TW3Lib::twItemType::Recipe, recipeId)));
+    ASSERT_TRUE(recipe && recipe->Nutrients());
+    EXPECT_FALSE(recipe->Nutrients()->IsChanged());
+    CallingPanel caller;
+    Parameters bag;
+    bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(recipe.get()));
+    bag.Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(&caller));
+    bag.Add(QStringLiteral("Previous"), QStringLiteral("pnlRecipes_RecipeDetails"));
+    bag.Add(QStringLiteral("View"), 4);
+    panel->Refresh(&bag);
+    QSignalSpy back(panel, &Panels::PanelControl::Back);
+    panel->Done();
+    EXPECT_EQ(back.size(), 1);
+    EXPECT_FALSE(caller.changed);
+    ASSERT_EQ(recipe->Nutrients()->Count(), 1);
+    EXPECT_FALSE(recipe->Nutrients()->IsChanged());
+    EXPECT_EQ(Vb::CLng(scalar(database,
+                              QStringLiteral("SELECT COUNT(*) FROM recipes_nutrients "
+                                             "WHERE recipe_id = ? AND value = 321"),
+                              {recipeId})),
+              1);
+}
+
 // The serving: opening shows the ingredient's own serving without a question; choosing
 // another measure of linked values asks first, and No leaves the values as they were; the
 // base unit always stands for 100 grams.
