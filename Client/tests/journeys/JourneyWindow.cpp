@@ -305,3 +305,9 @@ bool JourneyWindow::listShows(const QString& name)
 {
     return UserInput::waitFor([name] { return listRow(name).isValid(); });
 }
+
+QString JourneyWindow::fieldText(const QString& label)
+{
+    auto* field = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find(label)));
+    return field ? field->text() : QString();
+}

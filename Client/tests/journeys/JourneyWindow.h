@@ -75,6 +75,8 @@ protected:
     static OnScreen::Spot listRow(const QString& name);
     // True once the first list on screen shows the text.
     static bool listShows(const QString& name);
+    // What the text box a label names shows; empty when there is none.
+    static QString fieldText(const QString& label);
 
 private:
     // A window no step of the journey answers (a message box, a dialog) would hold it for ever:

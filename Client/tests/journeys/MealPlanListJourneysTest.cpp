@@ -297,9 +297,9 @@ TEST_F(MealPlanListJourneys, APlanOpensInTheEditorAndItsNewNameShowsInTheList)
     click(listRow("Chicken week"));
     ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
-    auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
-    ASSERT_NE(name, nullptr) << OnScreen::describe().toStdString();
-    EXPECT_EQ(name->text(), QStringLiteral("Chicken week"));
+    // The editor shows its controls before the plan is in them: wait on the name itself.
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Chicken week"); }))
+        << fieldText("Name:").toStdString();
 
     ASSERT_TRUE(fill("Name:", "Chicken and leek week"));
     ASSERT_TRUE(click("Done"));
@@ -378,9 +378,9 @@ TEST_F(MealPlanListJourneys, TheMonthShowsThePlansOnTheirDaysAndOpensOneFromItsM
     picture(QStringLiteral("meal_plan_month_menu"));
     ASSERT_TRUE(click("Go to Meal Plan", QApplication::activePopupWidget()));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
-    auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), QStringLiteral("Harvest supper"));
+    // The editor shows its controls before the plan is in them: wait on the name itself.
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Harvest supper"); }))
+        << fieldText("Name:").toStdString();
     EXPECT_EQ(shownMessages(), "");
 }
 

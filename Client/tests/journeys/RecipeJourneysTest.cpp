@@ -31,13 +31,6 @@ protected:
         ASSERT_TRUE(click("Step..."));
     }
 
-    // What the field a label names shows.
-    static QString fieldText(const QString& label)
-    {
-        auto* field = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find(label)));
-        return field ? field->text() : QString();
-    }
-
     // The program started and the three recipes of the journeys' Meal-Master file imported.
     void startWithImportedRecipes()
     {
