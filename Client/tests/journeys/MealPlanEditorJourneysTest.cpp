@@ -18,7 +18,6 @@
 #include <vbalGrid.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTableView>
 #include <memory>
 
@@ -257,10 +256,8 @@ TEST_F(MealPlanEditorJourneys, TheCalendarStripListsADaysPlansAndOpensOne)
     picture("meal_plan_editor_calendar");
 
     ASSERT_TRUE(doubleClick("Leek soup", dayPlans()));
-    ASSERT_TRUE(waitFor([] {
-        auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
-        return name && name->text() == QLatin1String("Leek soup");
-    })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Leek soup"); }))
+        << OnScreen::describe().toStdString();
     // The strip stays open on the plan's month.
     EXPECT_TRUE(OnScreen::first<MonthView>() != nullptr);
     EXPECT_EQ(shownMessages(), "");

@@ -9,7 +9,6 @@
 #include <vbalGrid.h>
 
 #include <QFile>
-#include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 #include <algorithm>
@@ -202,10 +201,8 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     showMyRecipes("Latest Recipes");
     ASSERT_TRUE(waitFor([] { return listRow("Pancakes").isValid(); }));
     doubleClick(listRow("Pancakes"));
-    ASSERT_TRUE(waitFor([] {
-        auto* name = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find("Name:")));
-        return name && name->text() == QLatin1String("Pancakes");
-    })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Pancakes"); }))
+        << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Ingredients", tasks()));
     ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
     showsTheLines();
