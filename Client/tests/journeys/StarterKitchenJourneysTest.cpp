@@ -1,3 +1,4 @@
+#include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
@@ -15,23 +16,9 @@
 #include <memory>
 
 using namespace UserInput;
+using CatalogueFacts::usdaFood;
 
 namespace {
-
-// A food's line of ABBREV.txt, split into its fields (empty when the food is not there).
-QList<QByteArray> usdaFood(const char* number)
-{
-    QFile file(TestSupport::sourcePath(QStringLiteral("Data/usda-sr21/ABBREV.txt")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray start = QByteArray("~") + number + "~^";
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        if (line.startsWith(start))
-            return line.split('^');
-    }
-    return {};
-}
 
 // A food's energy per 100 g as USDA gives it (the fourth field of its ABBREV.txt line).
 double usdaKilocalories(const char* number)
@@ -98,6 +85,8 @@ double shownCalories()
 // their aisles, and the healthy lists that read it.
 class StarterKitchenJourneys : public JourneyWindow
 {
+protected:
+    TestSupport::TempFolder m_files;
 };
 
 // Ingredients › Healthy Ingredients › Low Calorie Ingredients lists the catalogue's light foods
@@ -210,4 +199,96 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Nutrition Facts", tasks()));
     showsTheServing("reopened");
     picture("pancake_nutrition_reopened");
+}
+
+namespace {
+
+// The fritters of the Meal-Master file, line by line: the ingredient the catalogue has under the
+// name the file writes, and the grams of the line by USDA's household weights of that food (a
+// pound 453.59 g, a cup of buttermilk 245 g, of milk 244 g, of flour 125 g, a large egg 50 g,
+// a tablespoon of butter 14.2 g).
+struct FritterLine
+{
+    const char* written;
+    const char* catalogue;
+    double grams;
+};
+
+const FritterLine kFritterLines[] = {
+    {"Eggplant", "Eggplant", 453.59237}, {"Buttermilk", "Buttermilk", 245},
+    {"Milk", "Milk", 0.5 * 244},         {"Eggs", "Egg", 2 * 50},
+    {"Butter", "Butter", 2 * 14.2},      {"Flour", "Flour", 125}};
+
+// One serving of the four: each line's food's values per 100 g from ABBREV.txt, the food the
+// catalogue's own table links the name to.
+PancakeServing fritterServing()
+{
+    PancakeServing serving;
+    for (const FritterLine& line : kFritterLines) {
+        const QList<QByteArray> food =
+            usdaFood(CatalogueFacts::catalogueRow(QString::fromLatin1(line.catalogue)).value(3));
+        const double share = line.grams / 100 / 4;
+        serving.kcal += food.value(3).toDouble() * share;
+        serving.protein += food.value(4).toDouble() * share;
+        serving.fat += food.value(5).toDouble() * share;
+        serving.carbohydrate += food.value(7).toDouble() * share;
+    }
+    return serving;
+}
+
+} // namespace
+
+// A Meal-Master file imported into the shipped kitchen: its lines link to the catalogue's
+// foods by the names the file writes (butter to Butter and eggs to Egg, not to Buttermilk or
+// Eggplant, which the same recipe also holds), and the recipe shows USDA's nutrition for them.
+TEST_F(StarterKitchenJourneys, AnImportedRecipeLinksItsLinesToTheCatalogue)
+{
+    for (const FritterLine& line : kFritterLines)
+        ASSERT_EQ(CatalogueFacts::catalogueRow(QString::fromLatin1(line.written)).value(0),
+                  QString::fromLatin1(line.catalogue))
+            << "the catalogue names " << line.written;
+    const PancakeServing expected = fritterServing();
+    ASSERT_GT(expected.kcal, 150) << "the foods are in ABBREV.txt";
+
+    ASSERT_TRUE(QFile::copy(
+        TestSupport::sourcePath(QStringLiteral("Client/tests/journeys/data/fritters.mmf")),
+        m_files.file("fritters.mmf")));
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    const QString said = importFolder("Meal-Master", m_files.path());
+    EXPECT_TRUE(said.contains("1")) << said.toStdString();
+
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Eggplant Fritters").isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(listRow("Eggplant Fritters"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Eggplant Fritters"); }))
+        << OnScreen::describe().toStdString();
+    auto* tasks = OnScreen::first<vbalExplorerBarCtl>();
+    ASSERT_TRUE(click("Ingredients", tasks));
+    ASSERT_TRUE(waitForText("Flour", OnScreen::first<vbalGrid>()));
+    picture("fritter_lines");
+    auto* grid = OnScreen::first<vbalGrid>();
+    for (const FritterLine& line : kFritterLines)
+        EXPECT_TRUE(OnScreen::find(QString::fromLatin1(line.catalogue), grid).isValid())
+            << line.catalogue << OnScreen::describe(grid).toStdString();
+
+    // The calculation gives the recipe new points, so the nutrient list asks to save it first.
+    std::shared_ptr<QString> saveAsked;
+    whenWindowShows(QString(), [&saveAsked](QWidget* points) {
+        saveAsked = answer("Yes");
+        EXPECT_TRUE(click("OK", points));
+    });
+    ASSERT_TRUE(click("Calculate Nutrients"));
+    ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
+    ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
+        << OnScreen::describe().toStdString();
+    EXPECT_NEAR(shownNutrient("Energy"), expected.kcal, expected.kcal * 0.02);
+    EXPECT_NEAR(shownNutrient("Total Fat"), expected.fat, expected.fat * 0.02);
+    EXPECT_NEAR(shownNutrient("Total Carbohydrate"), expected.carbohydrate,
+                expected.carbohydrate * 0.02);
+    EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02);
+    picture("fritter_nutrition");
+    EXPECT_EQ(shownMessages(), "");
 }

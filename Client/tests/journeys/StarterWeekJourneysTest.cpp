@@ -1,3 +1,4 @@
+#include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "ShoppingSteps.h"
@@ -16,27 +17,11 @@
 #include <memory>
 
 using namespace UserInput;
+using CatalogueFacts::catalogueRow;
 
 namespace {
 
 const char* const kWeekRecipes = "Client/tests/journeys/data/week-recipes.mmf";
-
-// The starter catalogue's row of the ingredient a recipe line names by its name or its plural:
-// its name, plural, aliases, USDA number, category, aisle, ...
-QStringList catalogueRow(const QString& name)
-{
-    QFile file(TestSupport::sourcePath(QStringLiteral("Data/Catalogue/ingredients.tsv")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char('\t'));
-        if (fields.size() > 5 && !fields[0].startsWith(QLatin1Char('#')) &&
-            (fields[0].compare(name, Qt::CaseInsensitive) == 0 ||
-             fields[1].compare(name, Qt::CaseInsensitive) == 0))
-            return fields;
-    }
-    return {};
-}
 
 // The quantities of the recipe file's lines added up by catalogue ingredient and unit
 // ("Egg|", "Butter|tb"): the whole number or fraction in the line's first columns, its unit, its
