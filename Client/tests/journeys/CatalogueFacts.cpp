@@ -35,4 +35,36 @@ QList<QByteArray> usdaFood(const QString& number)
     return {};
 }
 
+double householdGrams(const QString& number, const QString& description)
+{
+    QFile file(TestSupport::sourcePath(QStringLiteral("Data/usda-sr21/WEIGHT.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray start = "~" + number.toLatin1() + "~^";
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        if (!line.startsWith(QLatin1String(start)))
+            continue;
+        // ~number~^sequence^amount^~description~^grams^...
+        const QStringList fields = line.split(QLatin1Char('^'));
+        QString shown = fields.value(3);
+        shown.remove(QLatin1Char('~'));
+        if (shown.startsWith(description, Qt::CaseInsensitive))
+            return fields.value(4).toDouble() / fields.value(2).toDouble();
+    }
+    return -1;
+}
+
+double eachGrams(const QStringList& row)
+{
+    for (const QString& measure : row.value(9).trimmed().split(QLatin1Char(';'))) {
+        if (!measure.startsWith(QLatin1String("each=")))
+            continue;
+        const QString given = measure.mid(5);
+        return given.startsWith(QLatin1Char('@')) ? householdGrams(row.value(3), given.mid(1))
+                                                  : given.toDouble();
+    }
+    return -1;
+}
+
 } // namespace CatalogueFacts

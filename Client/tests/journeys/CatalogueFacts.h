@@ -16,4 +16,13 @@ QStringList catalogueRow(const QString& name);
 // (kcal), protein, fat, ash, carbohydrate, ... per 100 g (empty when the food is not there).
 QList<QByteArray> usdaFood(const QString& number);
 
+// The grams of one household measure of a USDA food: its first line of WEIGHT.txt whose
+// description starts with the words ("cup", "tbsp", "large"), its grams over its amount
+// (-1 when there is none).
+double householdGrams(const QString& number, const QString& description);
+
+// The grams of one of a catalogue ingredient's own counted measure ("each"), as its row
+// gives it: grams, or "@words" naming one of its food's household measures (-1 when none).
+double eachGrams(const QStringList& row);
+
 } // namespace CatalogueFacts

@@ -30,7 +30,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
+#include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -310,4 +312,22 @@ QString JourneyWindow::fieldText(const QString& label)
 {
     auto* field = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find(label)));
     return field ? field->text() : QString();
+}
+
+double JourneyWindow::shownNutrient(const QString& nutrient)
+{
+    auto* grid = OnScreen::first<vbalGrid>();
+    const OnScreen::Spot name = OnScreen::find(nutrient, grid);
+    if (!name.isValid())
+        return -1;
+    QList<OnScreen::Spot> row;
+    for (const OnScreen::Spot& spot : OnScreen::spots(grid))
+        if (spot.point.y() == name.point.y())
+            row.append(spot);
+    std::sort(row.begin(), row.end(), [](const OnScreen::Spot& a, const OnScreen::Spot& b) {
+        return a.point.x() < b.point.x();
+    });
+    bool read = false;
+    const double value = QLocale().toDouble(row.value(2).text, &read);
+    return read ? value : -1;
 }

@@ -77,6 +77,9 @@ protected:
     static bool listShows(const QString& name);
     // What the text box a label names shows; empty when there is none.
     static QString fieldText(const QString& label);
+    // The Value column of a nutrient's row in the nutrient list, as shown (-1 when the row is
+    // not there): the row's texts left to right are name, unit, value.
+    static double shownNutrient(const QString& nutrient);
 
 private:
     // A window no step of the journey answers (a message box, a dialog) would hold it for ever:

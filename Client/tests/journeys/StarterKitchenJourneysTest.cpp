@@ -50,26 +50,6 @@ PancakeServing pancakeServing()
     return serving;
 }
 
-// The Value column of a nutrient's row in the nutrient list, as shown (-1 when the row is not
-// there): the row's texts left to right are name, unit, value.
-double shownNutrient(const QString& nutrient)
-{
-    auto* grid = OnScreen::first<vbalGrid>();
-    const OnScreen::Spot name = OnScreen::find(nutrient, grid);
-    if (!name.isValid())
-        return -1;
-    QList<OnScreen::Spot> row;
-    for (const OnScreen::Spot& spot : OnScreen::spots(grid))
-        if (spot.point.y() == name.point.y())
-            row.append(spot);
-    std::sort(row.begin(), row.end(), [](const OnScreen::Spot& a, const OnScreen::Spot& b) {
-        return a.point.x() < b.point.x();
-    });
-    bool read = false;
-    const double value = QLocale().toDouble(row.value(2).text, &read);
-    return read ? value : -1;
-}
-
 // The total line under the nutrient list: "Calories: 300".
 double shownCalories()
 {

@@ -23,29 +23,83 @@ namespace {
 
 const char* const kWeekRecipes = "Client/tests/journeys/data/week-recipes.mmf";
 
-// The quantities of the recipe file's lines added up by catalogue ingredient and unit
-// ("Egg|", "Butter|tb"): the whole number or fraction in the line's first columns, its unit, its
-// name before a comma.
-QMap<QString, double> weekQuantities()
+// A recipe of the file as a cook reads it: its title, yield and lines (the whole number or
+// fraction in the line's first columns, its unit, its name before a comma).
+struct FileLine
 {
-    QMap<QString, double> sums;
+    double quantity = 0;
+    QString unit;
+    QString name;
+};
+
+struct FileRecipe
+{
+    QString title;
+    double yield = 0;
+    QList<FileLine> lines;
+};
+
+QList<FileRecipe> weekRecipes()
+{
+    QList<FileRecipe> recipes;
     QFile file(TestSupport::sourcePath(QLatin1String(kWeekRecipes)));
     if (!file.open(QIODevice::ReadOnly))
-        return sums;
+        return recipes;
     static const QRegularExpression line(
         QStringLiteral("^ {0,6}(\\d+)?(?: ?(\\d+)/(\\d+))? ([a-z ]{2}) ([A-Z][^,]*)"));
     while (!file.atEnd()) {
         const QString text = QString::fromUtf8(file.readLine()).chopped(1);
-        const QRegularExpressionMatch found = line.match(text);
-        if (!found.hasMatch() || text.size() < 12)
+        if (text.trimmed().startsWith(QLatin1String("Title:"))) {
+            recipes.append({text.section(QLatin1Char(':'), 1).trimmed(), 0, {}});
             continue;
-        double quantity = found.captured(1).toDouble();
+        }
+        if (text.trimmed().startsWith(QLatin1String("Yield:"))) {
+            recipes.last().yield = text.section(QLatin1Char(':'), 1).trimmed().section(' ', 0, 0).toDouble();
+            continue;
+        }
+        const QRegularExpressionMatch found = line.match(text);
+        if (!found.hasMatch() || text.size() < 12 || recipes.isEmpty())
+            continue;
+        FileLine read;
+        read.quantity = found.captured(1).toDouble();
         if (!found.captured(3).isEmpty())
-            quantity += found.captured(2).toDouble() / found.captured(3).toDouble();
-        const QString name = catalogueRow(found.captured(5).trimmed()).value(0);
-        sums[name + QLatin1Char('|') + found.captured(4).trimmed()] += quantity;
+            read.quantity += found.captured(2).toDouble() / found.captured(3).toDouble();
+        read.unit = found.captured(4).trimmed();
+        read.name = found.captured(5).trimmed();
+        recipes.last().lines.append(read);
     }
+    return recipes;
+}
+
+// The quantities of the file's lines added up by catalogue ingredient and unit ("Egg|",
+// "Butter|tb").
+QMap<QString, double> weekQuantities()
+{
+    QMap<QString, double> sums;
+    for (const FileRecipe& recipe : weekRecipes())
+        for (const FileLine& line : recipe.lines)
+            sums[catalogueRow(line.name).value(0) + QLatin1Char('|') + line.unit] += line.quantity;
     return sums;
+}
+
+// The energy of one serving of a recipe of the file by USDA's figures: each line's grams by
+// its food's household measure (a cup, a tablespoon) or the catalogue's "each", times the
+// food's kcal per 100 g, over the recipe's yield (-1 when a line has no weight).
+double kilocaloriesPerServing(const FileRecipe& recipe)
+{
+    static const QMap<QString, QString> measures{{"c", "cup"}, {"tb", "tbsp"}};
+    double kcal = 0;
+    for (const FileLine& line : recipe.lines) {
+        const QStringList row = catalogueRow(line.name);
+        const double grams = line.unit.isEmpty()
+                                 ? CatalogueFacts::eachGrams(row)
+                                 : CatalogueFacts::householdGrams(row.value(3), measures[line.unit]);
+        if (grams <= 0)
+            return -1;
+        kcal += CatalogueFacts::usdaFood(row.value(3)).value(3).toDouble() * grams / 100 *
+                line.quantity;
+    }
+    return kcal / recipe.yield;
 }
 
 // The shopping list editor's grid of lines: the one whose header has an Aisle column.
@@ -125,6 +179,22 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week Onion Pie"));
     planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week Chicken Stew"));
     picture(QStringLiteral("week_plan"));
+
+    // A plan for one of a serving of each recipe holds a serving of each.
+    double planKcal = 0;
+    for (const FileRecipe& recipe : weekRecipes())
+        planKcal += kilocaloriesPerServing(recipe);
+    ASSERT_GT(planKcal, 500) << "every line of the file has a weight";
+    // The calculation asks to save the plan first, then shows its nutrient list.
+    const std::shared_ptr<QString> saveAsked = answer("Yes");
+    ASSERT_TRUE(click("Calculate Nutrients"));
+    ASSERT_TRUE(waitFor([&saveAsked] { return !saveAsked->isEmpty(); }));
+    ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
+        << OnScreen::describe().toStdString();
+    EXPECT_NEAR(shownNutrient("Energy"), planKcal, planKcal * 0.02);
+    picture(QStringLiteral("week_plan_nutrition"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return storedPlans("Our week") == 1; }));
 
