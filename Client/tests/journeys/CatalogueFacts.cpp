@@ -35,6 +35,29 @@ QList<QByteArray> usdaFood(const QString& number)
     return {};
 }
 
+Serving servingOf(const QList<FoodGrams>& lines, double servings)
+{
+    Serving serving;
+    for (const FoodGrams& line : lines) {
+        const QList<QByteArray> food = usdaFood(line.usdaNumber);
+        const double share = line.grams / 100 / servings;
+        serving.kcal += food.value(3).toDouble() * share;
+        serving.protein += food.value(4).toDouble() * share;
+        serving.fat += food.value(5).toDouble() * share;
+        serving.carbohydrate += food.value(7).toDouble() * share;
+    }
+    return serving;
+}
+
+Serving pancakeServing()
+{
+    return servingOf({{QStringLiteral("20081"), 1.5 * 125},
+                      {QStringLiteral("01123"), 2 * 50},
+                      {QStringLiteral("01077"), 1.25 * 244},
+                      {QStringLiteral("01001"), 2 * 14.2}},
+                     4);
+}
+
 double householdGrams(const QString& number, const QString& description)
 {
     QFile file(TestSupport::sourcePath(QStringLiteral("Data/usda-sr21/WEIGHT.txt")));

@@ -25,4 +25,24 @@ double householdGrams(const QString& number, const QString& description);
 // gives it: grams, or "@words" naming one of its food's household measures (-1 when none).
 double eachGrams(const QStringList& row);
 
+// What one serving holds by hand arithmetic: each food's values per 100 g from ABBREV.txt
+// times the grams of its line, over the servings.
+struct Serving
+{
+    double kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
+};
+
+struct FoodGrams
+{
+    QString usdaNumber;
+    double grams = 0;
+};
+
+Serving servingOf(const QList<FoodGrams>& lines, double servings);
+
+// A serving of the pancakes the journeys write, for 4: 1 1/2 cups of flour, 2 eggs, 1 1/4
+// cups of milk and 2 tablespoons of butter, by USDA's household weights of those foods (a cup
+// of flour 125 g, of milk 244 g, a large egg 50 g, a tablespoon of butter 14.2 g).
+Serving pancakeServing();
+
 } // namespace CatalogueFacts

@@ -27,10 +27,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
-#include <QLocale>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -330,4 +330,12 @@ double JourneyWindow::shownNutrient(const QString& nutrient)
     bool read = false;
     const double value = QLocale().toDouble(row.value(2).text, &read);
     return read ? value : -1;
+}
+
+double JourneyWindow::shownCalories()
+{
+    for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::windows().value(0)))
+        if (spot.text.startsWith(QLatin1String("Calories: ")))
+            return QLocale().toDouble(spot.text.mid(10));
+    return -1;
 }

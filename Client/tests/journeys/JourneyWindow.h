@@ -80,6 +80,8 @@ protected:
     // The Value column of a nutrient's row in the nutrient list, as shown (-1 when the row is
     // not there): the row's texts left to right are name, unit, value.
     static double shownNutrient(const QString& nutrient);
+    // The total line under the nutrient list: "Calories: 300" (-1 when it is not there).
+    static double shownCalories();
 
 private:
     // A window no step of the journey answers (a message box, a dialog) would hold it for ever:

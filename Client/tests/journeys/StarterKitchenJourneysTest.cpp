@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace UserInput;
+using CatalogueFacts::pancakeServing;
 using CatalogueFacts::usdaFood;
 
 namespace {
@@ -25,38 +26,6 @@ double usdaKilocalories(const char* number)
 {
     const QList<QByteArray> fields = usdaFood(number);
     return fields.isEmpty() ? -1 : fields.value(3).toDouble();
-}
-
-// What a serving of pancakes holds by hand arithmetic: each food's values per 100 g from
-// ABBREV.txt times the grams of its line, over 4 servings.
-struct PancakeServing
-{
-    double kcal = 0, protein = 0, fat = 0, carbohydrate = 0;
-};
-
-PancakeServing pancakeServing()
-{
-    const std::pair<const char*, double> lines[] = {
-        {"20081", 1.5 * 125}, {"01123", 2 * 50}, {"01077", 1.25 * 244}, {"01001", 2 * 14.2}};
-    PancakeServing serving;
-    for (const auto& [number, grams] : lines) {
-        const QList<QByteArray> food = usdaFood(number);
-        const double share = grams / 100 / 4;
-        serving.kcal += food.value(3).toDouble() * share;
-        serving.protein += food.value(4).toDouble() * share;
-        serving.fat += food.value(5).toDouble() * share;
-        serving.carbohydrate += food.value(7).toDouble() * share;
-    }
-    return serving;
-}
-
-// The total line under the nutrient list: "Calories: 300".
-double shownCalories()
-{
-    for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::windows().value(0)))
-        if (spot.text.startsWith(QLatin1String("Calories: ")))
-            return QLocale().toDouble(spot.text.mid(10));
-    return -1;
 }
 
 } // namespace
@@ -108,7 +77,7 @@ TEST_F(StarterKitchenJourneys, TheStoreAislesAreThereFromTheFirstStart)
 // (within 2 %), and shows it again when it opens after a restart.
 TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
 {
-    const PancakeServing expected = pancakeServing();
+    const CatalogueFacts::Serving expected = pancakeServing();
     ASSERT_GT(expected.kcal, 250) << "the four foods are in ABBREV.txt";
     const auto showsTheServing = [&expected](const char* when) {
         ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
@@ -199,21 +168,15 @@ const FritterLine kFritterLines[] = {
     {"Milk", "Milk", 0.5 * 244},         {"Eggs", "Egg", 2 * 50},
     {"Butter", "Butter", 2 * 14.2},      {"Flour", "Flour", 125}};
 
-// One serving of the four: each line's food's values per 100 g from ABBREV.txt, the food the
-// catalogue's own table links the name to.
-PancakeServing fritterServing()
+// One serving of the four: each line's food, the one the catalogue's own table links the
+// name to.
+CatalogueFacts::Serving fritterServing()
 {
-    PancakeServing serving;
-    for (const FritterLine& line : kFritterLines) {
-        const QList<QByteArray> food =
-            usdaFood(CatalogueFacts::catalogueRow(QString::fromLatin1(line.catalogue)).value(3));
-        const double share = line.grams / 100 / 4;
-        serving.kcal += food.value(3).toDouble() * share;
-        serving.protein += food.value(4).toDouble() * share;
-        serving.fat += food.value(5).toDouble() * share;
-        serving.carbohydrate += food.value(7).toDouble() * share;
-    }
-    return serving;
+    QList<CatalogueFacts::FoodGrams> foods;
+    for (const FritterLine& line : kFritterLines)
+        foods.append({CatalogueFacts::catalogueRow(QString::fromLatin1(line.catalogue)).value(3),
+                      line.grams});
+    return CatalogueFacts::servingOf(foods, 4);
 }
 
 } // namespace
@@ -227,7 +190,7 @@ TEST_F(StarterKitchenJourneys, AnImportedRecipeLinksItsLinesToTheCatalogue)
         ASSERT_EQ(CatalogueFacts::catalogueRow(QString::fromLatin1(line.written)).value(0),
                   QString::fromLatin1(line.catalogue))
             << "the catalogue names " << line.written;
-    const PancakeServing expected = fritterServing();
+    const CatalogueFacts::Serving expected = fritterServing();
     ASSERT_GT(expected.kcal, 150) << "the foods are in ABBREV.txt";
 
     ASSERT_TRUE(QFile::copy(

@@ -1,0 +1,142 @@
+#include "CatalogueFacts.h"
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "SeparateRun.h"
+#include "UserInput.h"
+
+#include "TestSupport.h"
+
+#include <frmMainMenu.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <memory>
+
+using namespace UserInput;
+
+// A new cook's week from the program as shipped: a recipe written, recipes imported, a week
+// planned and shopped for, everything made through the program's own windows. The suite runs
+// at the screen the journeys run at, and again on a 1024x700 screen after a run at 1280x800.
+class CooksWeekJourneys : public JourneyWindow
+{
+protected:
+    // The program started as a cook finds it. On a screen smaller than 1280x800 it ran at that
+    // size before, so that its window comes back from a larger placement and must fit.
+    frmMainMenu* startAsShipped()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (screen.width() < 1280 || screen.height() < 800) {
+            if (!startProgram(QSize(1280, 800)))
+                return nullptr;
+            quitProgram();
+        }
+        frmMainMenu* window = startProgram();
+        if (window) {
+            const QRect shown = window->frameGeometry();
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shown))
+                << "the window " << shown.width() << "x" << shown.height() << " fits the screen "
+                << screen.width() << "x" << screen.height();
+        }
+        return window;
+    }
+
+    static vbalExplorerBarCtl* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
+
+    // The nutrient list shows a serving within 2 % of what USDA's figures give.
+    static void showsTheServing(const CatalogueFacts::Serving& expected, const char* when)
+    {
+        ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
+            << when << OnScreen::describe().toStdString();
+        EXPECT_NEAR(shownNutrient("Energy"), expected.kcal, expected.kcal * 0.02) << when;
+        EXPECT_NEAR(shownCalories(), expected.kcal, expected.kcal * 0.02) << when;
+        EXPECT_NEAR(shownNutrient("Total Fat"), expected.fat, expected.fat * 0.02) << when;
+        EXPECT_NEAR(shownNutrient("Total Carbohydrate"), expected.carbohydrate,
+                    expected.carbohydrate * 0.02)
+            << when;
+        EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02) << when;
+    }
+
+    // The pancakes' lines as the recipe's grid shows them.
+    static void showsThePancakeLines(const char* when)
+    {
+        auto* grid = OnScreen::first<vbalGrid>();
+        ASSERT_TRUE(waitForText("Butter", grid)) << when;
+        for (const char* shown : {"Flour", "Egg", "Milk", "Butter"})
+            EXPECT_TRUE(OnScreen::find(shown, grid).isValid())
+                << when << " " << shown << OnScreen::describe(grid).toStdString();
+    }
+
+    TestSupport::TempFolder m_files;
+};
+
+// Pancakes for 4 typed as a cook writes them show USDA's nutrition per serving; File › Exit
+// asks to save the change made after, and the next start finds the recipe by Quick Find with
+// the same lines and the same nutrition.
+TEST_F(CooksWeekJourneys, PancakesAreWrittenSavedOnExitAndFoundAgain)
+{
+    const CatalogueFacts::Serving expected = CatalogueFacts::pancakeServing();
+    ASSERT_GT(expected.kcal, 250) << "the four foods are in ABBREV.txt";
+
+    ASSERT_TRUE(startAsShipped());
+    chooseMeasureSystem("US");
+    startRecipe("Pancakes", "Breakfast");
+    ASSERT_TRUE(click("Extra Details", tasks()));
+    ASSERT_TRUE(fill("Serves:", "4"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    addIngredient("flour", "1 1/2", "cups", false);
+    addIngredient("eggs", "2", "each", false);
+    addIngredient("milk", "1 1/4", "cups", false);
+    addIngredient("butter", "2", "tablespoons", false);
+    showsThePancakeLines("written");
+    picture("cooks_week_pancake_lines");
+
+    std::shared_ptr<QString> saveAsked;
+    whenWindowShows(QString(), [&saveAsked](QWidget* points) {
+        saveAsked = answer("Yes");
+        EXPECT_TRUE(click("OK", points));
+    });
+    ASSERT_TRUE(click("Calculate Nutrients"));
+    ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
+    showsTheServing(expected, "calculated");
+    picture("cooks_week_pancake_nutrition");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
+
+    // A note typed after the save is asked about on the way out.
+    ASSERT_TRUE(click("General Details", tasks()));
+    ASSERT_TRUE(fill("Notes:", "Serve them warm."));
+    const std::shared_ptr<QString> exitAsked = answer("Yes");
+    quitProgram();
+    EXPECT_FALSE(exitAsked->isEmpty()) << "File › Exit asks about the unsaved recipe";
+
+    // Quick Find narrows the list shown: the latest recipes.
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitForText("Look for:")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Look for:", "pancakes"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([] { return listRow("Pancakes").isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(listRow("Pancakes"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Pancakes"); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Serve them warm.")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    showsThePancakeLines("found again");
+    ASSERT_TRUE(click("Nutrition Facts", tasks()));
+    showsTheServing(expected, "found again");
+    picture("cooks_week_pancake_found_again");
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The whole week once more on a small screen, after the program ran on a larger one.
+TEST(CooksWeekScreens, TheWeekFitsA1024x700ScreenAfterA1280x800One)
+{
+    EXPECT_TRUE(
+        SeparateRun::test(QStringLiteral("CooksWeekJourneys.*"),
+                          {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
+}
