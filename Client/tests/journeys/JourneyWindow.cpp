@@ -210,6 +210,19 @@ void JourneyWindow::addRecipeFound(const QString& word, const QString& choice)
     ASSERT_TRUE(UserInput::click("Other Recipe..."));
 }
 
+void JourneyWindow::planRecipe(const QString& meal, const QString& word, const QString& recipe)
+{
+    using namespace UserInput;
+    click(firstLineSpot(meal));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(waitFor([meal] { return firstLineSpot(meal).isValid(); }));
+    click(firstLineSpot(meal));
+    addRecipeFound(word, recipe);
+    ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
+}
+
 QWidget* JourneyWindow::planLines()
 {
     for (QWidget* widget : QApplication::allWidgets()) {

@@ -54,6 +54,9 @@ protected:
     // Add › Other Recipe... in the meal plan editor: the recipes found by a word, one of them
     // chosen.
     static void addRecipeFound(const QString& word, const QString& choice);
+    // In the meal plan editor: a meal's first line given the course "Main Course", then a
+    // recipe found by a word added under it.
+    static void planRecipe(const QString& meal, const QString& word, const QString& recipe);
 
     // The meal plan editor's grid of lines, the one grid of the window whose header says
     // "Item".

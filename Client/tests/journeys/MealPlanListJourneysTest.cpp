@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
 
@@ -25,6 +26,7 @@
 #include <memory>
 
 using namespace UserInput;
+using namespace PlanSteps;
 
 // A cook's ways through the meal plan list: opening it, finding a plan in it, shaping it from
 // its view line and deleting a plan; its month and week calendars with the plans on their days.
@@ -114,71 +116,6 @@ protected:
             auto* grid = OnScreen::first<QTableView>();
             return grid && grid->isVisible();
         })) << OnScreen::describe().toStdString();
-    }
-
-    // The list panel's calendar of that name while it shows.
-    template <class View> static View* shownView(const char* name)
-    {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* view = qobject_cast<View*>(widget);
-            if (view && view->isVisible() && view->objectName() == QLatin1String(name))
-                return view;
-        }
-        return nullptr;
-    }
-    static MonthView* shownMonth() { return shownView<MonthView>("mvwMonth"); }
-    static WeekView* shownWeek() { return shownView<WeekView>("wvwWeek"); }
-
-    // Where a calendar draws the entry of a plan on a day, as a person sees it there.
-    static OnScreen::Spot entryOn(QWidget* view, DayItems* items, const QString& caption)
-    {
-        for (DayItem* item : items ? items->NewEnum() : QList<DayItem*>())
-            if (item->Caption() == caption && item->Rect().width() > 0) {
-                const WinRect box = item->Rect();
-                return OnScreen::Spot{
-                    view, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2), caption,
-                    true};
-            }
-        return {};
-    }
-    static OnScreen::Spot monthEntry(int day, const QString& caption)
-    {
-        MonthView* month = shownMonth();
-        if (!month)
-            return {};
-        const QDate shown = month->Value().date();
-        return entryOn(
-            month, month->DateItems(QDateTime(QDate(shown.year(), shown.month(), day), QTime())),
-            caption);
-    }
-    static OnScreen::Spot weekEntry(const QDate& day, const QString& caption)
-    {
-        WeekView* week = shownWeek();
-        if (!week)
-            return {};
-        const qint64 weekday = week->FirstDay().date().daysTo(day) + 1;
-        return weekday < 1 || weekday > 7
-                   ? OnScreen::Spot{}
-                   : entryOn(week, week->DateItems(static_cast<qint32>(weekday)), caption);
-    }
-
-    // Chooses a day in the drop-down calendar of the date box beside the label, as a person
-    // does who does not type the date.
-    static void pickDay(const QString& label, const QDate& day)
-    {
-        auto* box = qobject_cast<kvcmctl1::DateBox*>(OnScreen::fieldBeside(OnScreen::find(label)));
-        ASSERT_NE(box, nullptr) << label.toStdString();
-        kvcmctl1::FlatButton* arrow = box->dropDownButton();
-        click(OnScreen::Spot{arrow, arrow->rect().center(), label, true});
-        MonthView* month = box->calendar();
-        ASSERT_TRUE(waitFor([month] { return month->isVisible(); })) << label.toStdString();
-        for (int page = 0; page < 3 && month->Value().date().month() != day.month(); ++page) {
-            kvcmctl1::FlatButton* forward = box->forwardButton();
-            click(OnScreen::Spot{forward, forward->rect().center(), QString(), true});
-            waitFor([month, day] { return month->Value().date().month() == day.month(); }, 500);
-        }
-        click(OnScreen::Spot{month, month->dayRect(day.day()).center(), QString(), true});
-        ASSERT_TRUE(waitFor([month] { return !month->isVisible(); })) << label.toStdString();
     }
 
     // The last day of the month that holds none of the stored plans.

@@ -133,19 +133,6 @@ QString shownUnder(vbalGrid* grid, int row, const QString& header)
 class StarterWeekJourneys : public JourneyWindow
 {
 protected:
-    // A meal's first line given a course, then a recipe found by a word.
-    static void planRecipe(const QString& meal, const QString& recipe)
-    {
-        click(firstLineSpot(meal));
-        ASSERT_TRUE(click("Add..."));
-        ASSERT_TRUE(click("Course"));
-        ASSERT_TRUE(click("Main Course"));
-        ASSERT_TRUE(waitFor([meal] { return firstLineSpot(meal).isValid(); }));
-        click(firstLineSpot(meal));
-        addRecipeFound(QStringLiteral("Week"), recipe);
-        ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
-    }
-
     TestSupport::TempFolder m_files;
 };
 
@@ -176,9 +163,11 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Our week"));
-    planRecipe(QStringLiteral("Breakfast"), QStringLiteral("Week Pancakes"));
-    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week Onion Pie"));
-    planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week Chicken Stew"));
+    planRecipe(QStringLiteral("Breakfast"), QStringLiteral("Week"),
+               QStringLiteral("Week Pancakes"));
+    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week"), QStringLiteral("Week Onion Pie"));
+    planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week"),
+               QStringLiteral("Week Chicken Stew"));
     picture(QStringLiteral("week_plan"));
 
     // A plan for one of a serving of each recipe holds a serving of each.
