@@ -1,20 +1,31 @@
 #include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
 #include "SeparateRun.h"
 #include "UserInput.h"
 
 #include "TestSupport.h"
 
+#include <Toolbar.h>
 #include <frmMainMenu.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QLocale>
 #include <QScreen>
 #include <memory>
 
 using namespace UserInput;
+
+namespace {
+
+const char* const kWeekRecipes = "Client/tests/journeys/data/week-recipes.mmf";
+
+} // namespace
 
 // A new cook's week from the program as shipped: a recipe written, recipes imported, a week
 // planned and shopped for, everything made through the program's own windows. The suite runs
@@ -139,4 +150,97 @@ TEST(CooksWeekScreens, TheWeekFitsA1024x700ScreenAfterA1280x800One)
     EXPECT_TRUE(
         SeparateRun::test(QStringLiteral("CooksWeekJourneys.*"),
                           {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
+}
+
+// Three imported recipes planned on three days of this month, the pancakes every week for four
+// weeks: the month shows each planned day, a plan moved by typing its new date shows on that
+// day, and the week of the first day shows its meals.
+TEST_F(CooksWeekJourneys, AWeekIsPlannedSeenOnTheCalendarAndMoved)
+{
+    using namespace PlanSteps;
+    const QDate today = QDate::currentDate();
+    const auto day = [today](int number) { return QDate(today.year(), today.month(), number); };
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+
+    const struct
+    {
+        const char* plan;
+        int day;
+        const char* meal;
+        const char* recipe;
+    } week[] = {{"Pancake mornings", 3, "Breakfast", "Week Pancakes"},
+                {"Pie lunch", 4, "Lunch", "Week Onion Pie"},
+                {"Stew dinner", 5, "Dinner", "Week Chicken Stew"}};
+    for (const auto& [plan, number, meal, recipe] : week) {
+        ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+        ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(fill("Name:", QLatin1String(plan)));
+        pickDay("Date:", day(number));
+        planRecipe(QLatin1String(meal), QStringLiteral("Week"), QLatin1String(recipe));
+        if (number == 3) {
+            // Weekly from its own weekday, four times.
+            auto set = std::make_shared<bool>(false);
+            whenWindowShows("Schedule", [set, weekday = QLocale().dayName(day(3).dayOfWeek())](
+                                            QWidget* dialog) {
+                EXPECT_TRUE(click("Weekly", dialog));
+                auto* ticked =
+                    qobject_cast<QAbstractButton*>(OnScreen::find(weekday, dialog).widget);
+                EXPECT_TRUE(ticked && ticked->isChecked())
+                    << weekday.toStdString() << " is ticked for a plan on that day";
+                EXPECT_TRUE(click("End after:", dialog));
+                EXPECT_TRUE(fill("End after:", "4"));
+                picture(QStringLiteral("cooks_week_schedule"), dialog);
+                *set = true;
+                EXPECT_TRUE(click("OK", dialog));
+            });
+            ASSERT_TRUE(click("Schedule...", tasks()));
+            ASSERT_TRUE(waitFor([set] { return *set; })) << OnScreen::describe().toStdString();
+        }
+        ASSERT_TRUE(click("Done"));
+        ASSERT_TRUE(waitFor([plan] { return storedPlans(QLatin1String(plan)) == 1; }))
+            << plan << OnScreen::describe().toStdString();
+    }
+
+    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitFor([] { return monthEntry(3, "Pancake mornings").isValid(); }))
+        << OnScreen::describe().toStdString();
+    for (const int weekly : {10, 17, 24})
+        EXPECT_TRUE(monthEntry(weekly, "Pancake mornings").isValid()) << "day " << weekly;
+    EXPECT_FALSE(monthEntry(4, "Pancake mornings").isValid()) << "only weekly";
+    EXPECT_TRUE(monthEntry(4, "Pie lunch").isValid());
+    EXPECT_TRUE(monthEntry(5, "Stew dinner").isValid());
+    picture(QStringLiteral("cooks_week_month"));
+
+    // The pie moves to the 12th, its date typed as the calendar writes dates.
+    click(monthEntry(4, "Pie lunch"), Qt::RightButton);
+    whenWindowShows("Move Meal Plan", [moved = day(12)](QWidget* move) {
+        EXPECT_TRUE(fill("New date:", QLocale().toString(moved, QLocale::ShortFormat)));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(waitFor([move] { return OnScreen::find("OK", move).enabled; }))
+            << OnScreen::describe(move).toStdString();
+        picture(QStringLiteral("cooks_week_move"), move);
+        EXPECT_TRUE(click("OK", move));
+    });
+    ASSERT_TRUE(click("Move...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return monthEntry(12, "Pie lunch").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(monthEntry(4, "Pie lunch").isValid());
+    EXPECT_EQ(shownMessages(), "");
+
+    // The week of the 3rd holds the pancakes and the stew.
+    click(monthEntry(3, "Pancake mornings"), Qt::RightButton);
+    ASSERT_TRUE(click("Show the Week", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([&day] { return weekEntry(day(3), "Pancake mornings").isValid(); }))
+        << OnScreen::describe().toStdString();
+    if (day(5).weekNumber() == day(3).weekNumber()) {
+        EXPECT_TRUE(weekEntry(day(5), "Stew dinner").isValid());
+    }
+    picture(QStringLiteral("cooks_week_week"));
+    EXPECT_EQ(shownMessages(), "");
 }
