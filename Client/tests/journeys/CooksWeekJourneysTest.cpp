@@ -244,3 +244,69 @@ TEST_F(CooksWeekJourneys, AWeekIsPlannedSeenOnTheCalendarAndMoved)
     picture(QStringLiteral("cooks_week_week"));
     EXPECT_EQ(shownMessages(), "");
 }
+
+namespace {
+
+// What a recipe line's grid row shows under a column's header ("" when there is no such
+// column), and the row whose Item is the name (0 when none is).
+QString shownUnder(vbalGrid* grid, int row, const QString& header)
+{
+    for (int column = 1; column <= grid->ColumnCount(); ++column)
+        if (grid->ColumnHeader(column) == header)
+            return grid->CellText(row, column).toString();
+    return {};
+}
+
+int rowOfItem(vbalGrid* grid, const QString& name)
+{
+    for (int row = 1; row <= grid->Rows(); ++row)
+        if (shownUnder(grid, row, QStringLiteral("Item")) == name)
+            return row;
+    return 0;
+}
+
+} // namespace
+
+// Two Meal-Master files imported: a recipe with a range and a list in two columns keeps every
+// line of both columns, the range's lower bound as its quantity, and the other file's recipe
+// is there too.
+TEST_F(CooksWeekJourneys, TwoMealMasterFilesImportWithTheirLinesAsWritten)
+{
+    for (const char* file : {"drop-scones.mmf", "tomato-soup.mmf"})
+        ASSERT_TRUE(QFile::copy(
+            TestSupport::sourcePath(QStringLiteral("Client/tests/journeys/data/") + file),
+            m_files.file(QLatin1String(file))));
+    ASSERT_TRUE(startAsShipped());
+    const QString said = importFolder("Meal-Master", m_files.path());
+    EXPECT_TRUE(said.contains(QStringLiteral("2 recipes were stored"))) << said.toStdString();
+
+    openRecipeList();
+    chooseMeasureSystem("US");
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup For Two").isValid(); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(listRow("Margarine Drop Scones").isValid());
+    doubleClick(listRow("Margarine Drop Scones"));
+    ASSERT_TRUE(waitFor([] {
+        return fieldText("Name:") == QLatin1String("Margarine Drop Scones");
+    })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitForText("Salt", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    picture("cooks_week_imported_lines");
+    auto* grid = OnScreen::first<vbalGrid>();
+    // Both columns of the file, each line once under its catalogue name.
+    QStringList items;
+    for (int row = 1; row <= grid->Rows(); ++row)
+        items << shownUnder(grid, row, QStringLiteral("Item"));
+    items.sort();
+    EXPECT_EQ(items,
+              QStringList({"Baking soda", "Buttermilk", "Egg", "Flour", "Margarine", "Salt"}));
+    // "1-2 tb" is at least one tablespoon, never a negative amount.
+    const QString margarine = shownUnder(grid, rowOfItem(grid, "Margarine"), "Amount");
+    EXPECT_TRUE(margarine.startsWith(QLatin1String("1 "))) << margarine.toStdString();
+    for (int row = 1; row <= grid->Rows(); ++row)
+        EXPECT_FALSE(shownUnder(grid, row, QStringLiteral("Amount")).startsWith('-'))
+            << shownUnder(grid, row, QStringLiteral("Item")).toStdString();
+    EXPECT_EQ(shownMessages(), "");
+}
