@@ -55,20 +55,6 @@ protected:
 
     static vbalExplorerBarCtl* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
-    // The nutrient list shows a serving within 2 % of what USDA's figures give.
-    static void showsTheServing(const CatalogueFacts::Serving& expected, const char* when)
-    {
-        ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
-            << when << OnScreen::describe().toStdString();
-        EXPECT_NEAR(shownNutrient("Energy"), expected.kcal, expected.kcal * 0.02) << when;
-        EXPECT_NEAR(shownCalories(), expected.kcal, expected.kcal * 0.02) << when;
-        EXPECT_NEAR(shownNutrient("Total Fat"), expected.fat, expected.fat * 0.02) << when;
-        EXPECT_NEAR(shownNutrient("Total Carbohydrate"), expected.carbohydrate,
-                    expected.carbohydrate * 0.02)
-            << when;
-        EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02) << when;
-    }
-
     // The pancakes' lines as the recipe's grid shows them.
     static void showsThePancakeLines(const char* when)
     {

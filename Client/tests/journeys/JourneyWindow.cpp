@@ -352,3 +352,16 @@ double JourneyWindow::shownCalories()
             return QLocale().toDouble(spot.text.mid(10));
     return -1;
 }
+
+void JourneyWindow::showsTheServing(const CatalogueFacts::Serving& expected, const char* when)
+{
+    ASSERT_TRUE(UserInput::waitFor([] { return shownNutrient("Energy") > 0; }))
+        << when << OnScreen::describe().toStdString();
+    EXPECT_NEAR(shownNutrient("Energy"), expected.kcal, expected.kcal * 0.02) << when;
+    EXPECT_NEAR(shownCalories(), expected.kcal, expected.kcal * 0.02) << when;
+    EXPECT_NEAR(shownNutrient("Total Fat"), expected.fat, expected.fat * 0.02) << when;
+    EXPECT_NEAR(shownNutrient("Total Carbohydrate"), expected.carbohydrate,
+                expected.carbohydrate * 0.02)
+        << when;
+    EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02) << when;
+}

@@ -2,6 +2,8 @@
 
 #include "StartedWindow.h"
 
+#include "CatalogueFacts.h"
+
 #include "MessageSink.h"
 #include "OnScreen.h"
 
@@ -85,6 +87,8 @@ protected:
     static double shownNutrient(const QString& nutrient);
     // The total line under the nutrient list: "Calories: 300" (-1 when it is not there).
     static double shownCalories();
+    // The nutrient list shows a serving within 2 % of what USDA's figures give.
+    static void showsTheServing(const CatalogueFacts::Serving& expected, const char* when);
 
 private:
     // A window no step of the journey answers (a message box, a dialog) would hold it for ever:

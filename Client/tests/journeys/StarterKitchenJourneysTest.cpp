@@ -79,17 +79,6 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
 {
     const CatalogueFacts::Serving expected = pancakeServing();
     ASSERT_GT(expected.kcal, 250) << "the four foods are in ABBREV.txt";
-    const auto showsTheServing = [&expected](const char* when) {
-        ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
-            << when << OnScreen::describe().toStdString();
-        EXPECT_NEAR(shownNutrient("Energy"), expected.kcal, expected.kcal * 0.02) << when;
-        EXPECT_NEAR(shownCalories(), expected.kcal, expected.kcal * 0.02) << when;
-        EXPECT_NEAR(shownNutrient("Total Fat"), expected.fat, expected.fat * 0.02) << when;
-        EXPECT_NEAR(shownNutrient("Total Carbohydrate"), expected.carbohydrate,
-                    expected.carbohydrate * 0.02)
-            << when;
-        EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02) << when;
-    };
     const auto showsTheLines = [] {
         auto* grid = OnScreen::first<vbalGrid>();
         for (const char* shown :
@@ -125,7 +114,7 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     });
     ASSERT_TRUE(click("Calculate Nutrients"));
     ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
-    showsTheServing("calculated");
+    showsTheServing(expected, "calculated");
     picture("pancake_nutrition");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
@@ -146,7 +135,7 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     showsTheLines();
     picture("pancake_lines_reopened");
     ASSERT_TRUE(click("Nutrition Facts", tasks()));
-    showsTheServing("reopened");
+    showsTheServing(expected, "reopened");
     picture("pancake_nutrition_reopened");
 }
 
@@ -225,13 +214,7 @@ TEST_F(StarterKitchenJourneys, AnImportedRecipeLinksItsLinesToTheCatalogue)
     });
     ASSERT_TRUE(click("Calculate Nutrients"));
     ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
-    ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
-        << OnScreen::describe().toStdString();
-    EXPECT_NEAR(shownNutrient("Energy"), expected.kcal, expected.kcal * 0.02);
-    EXPECT_NEAR(shownNutrient("Total Fat"), expected.fat, expected.fat * 0.02);
-    EXPECT_NEAR(shownNutrient("Total Carbohydrate"), expected.carbohydrate,
-                expected.carbohydrate * 0.02);
-    EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02);
+    showsTheServing(expected, "imported");
     picture("fritter_nutrition");
     EXPECT_EQ(shownMessages(), "");
 }
