@@ -1,6 +1,7 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
+#include "frmMainMenu.h"
 
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
@@ -161,6 +162,45 @@ TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
     ASSERT_TRUE(click("Go to Recipe List", taskPane()));
     EXPECT_FALSE(question->isEmpty());
     EXPECT_TRUE(waitForText("Go to Recipe"));
+}
+
+// Every way out of the program asks about a recipe being written: Cancel keeps the program
+// running, Yes saves the recipe before it ends, No ends without it; the window's close box
+// asks as File › Exit does.
+TEST_F(RecipeJourneys, LeavingTheProgramAsksToSaveTheRecipeBeingWritten)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    startRecipe("Exit pudding", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("egg", "2", "each", false);
+    ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
+    auto question = answer("Cancel");
+    ASSERT_TRUE(choose({"File", "Exit"}));
+    ASSERT_TRUE(waitFor([&question] { return !question->isEmpty(); })) << "asked";
+    EXPECT_TRUE(m_window && m_window->isVisible()) << "Cancel keeps the program running";
+    EXPECT_EQ(fieldText("Name:"), "Exit pudding");
+
+    question = answer("Yes");
+    quitProgram();
+    EXPECT_FALSE(question->isEmpty()) << "asked";
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    EXPECT_TRUE(waitFor([] { return listRow("Exit pudding").isValid(); })) << "saved by Yes";
+
+    startRecipe("Unsaved stew", "Breakfast");
+    question = answer("No");
+    closeBox(m_window);
+    ASSERT_TRUE(waitFor([this] { return !m_window || !m_window->isVisible(); }));
+    EXPECT_FALSE(question->isEmpty()) << "the close box asks too";
+    stop();
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Exit pudding").isValid(); }));
+    EXPECT_FALSE(listRow("Unsaved stew").isValid()) << "No leaves it unsaved";
+    picture("recipes_after_leaving");
 }
 
 // Quick Find opens by its shortcut in the list the user works in.

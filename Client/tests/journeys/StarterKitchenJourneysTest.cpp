@@ -180,7 +180,11 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     // save the recipe first.
     std::shared_ptr<QString> saveAsked;
     whenWindowShows(QString(), [&saveAsked](QWidget* points) {
-        EXPECT_TRUE(OnScreen::find("New Points", points).isValid())
+        EXPECT_EQ(points->windowTitle(), "New Points");
+        EXPECT_TRUE(OnScreen::find("The points of the recipe were calculated again. Do you "
+                                   "want to show the new points?",
+                                   points)
+                        .isValid())
             << OnScreen::describe(points).toStdString();
         saveAsked = answer("Yes");
         EXPECT_TRUE(click("OK", points));
