@@ -192,6 +192,8 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Calculate Nutrients"));
     ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
     showsTheServing("calculated");
+    EXPECT_TRUE(OnScreen::find("Nutrition", contentArea()).isValid()) << "the task pane's title";
+    EXPECT_FALSE(OnScreen::find("Options", contentArea()).isValid());
     picture("pancake_nutrition");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
