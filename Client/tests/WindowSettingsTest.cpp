@@ -194,8 +194,8 @@ TEST_F(WindowPlacementTest, AStoredGeometryLargerThanTheScreenOrPastItsEdgeIsFit
         store(QStringLiteral("WindowMaximized"), QStringLiteral("0"));
         ASSERT_TRUE(start());
         const QRect shown = m_window->frameGeometry();
-        EXPECT_TRUE(available.contains(shown)) << shown.x() << "," << shown.y() << " "
-                                               << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(available.contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
         if (item.fillsTheScreen)
             EXPECT_EQ(shown.size(), available.size());
         else
