@@ -28,6 +28,7 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QSessionManager;
 class Splitter;
 class Ticker;
 class Toolbar;
@@ -124,6 +125,10 @@ public:
     // The window's own navigation parameters, as the last navigation it started left them.
     Parameters* navigationParameters() const { return m_moParameters.get(); }
 
+    // The desktop session is ending. Allowed to ask, the shown panel's unsaved work is offered
+    // for saving first; false when the user chose to stay, which cancels the session's end.
+    bool sessionMayEnd(bool mayAsk);
+
     // The tutorial clip player while it runs, and whether a reminder dialog is open.
     QObject* clipPlayer() const { return m_moPlayer.data(); }
     bool isShowingReminder() const { return m_reminderBusy; }
@@ -172,7 +177,11 @@ private:
     bool loadStretchThree();
     void loadStretchFour();
     void loadStretchFive();
-    void Form_QueryUnload();
+    bool Form_QueryUnload();
+    // Asks the shown panel whether it may be left, its unsaved work saved or dropped; false
+    // keeps it. The question serves events: callers check that the window still lives.
+    bool currentPanelMayLeave();
+    void commitSessionData(QSessionManager& manager);
     void Form_Unload();
 
     void decorateAddressBox();

@@ -211,11 +211,10 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     QWidget* current = m_oPanel.data();
     if (current && current->objectName() != instanceName && current != m_leaving) {
         const Platform::LifeGuard guard(this);
-        QVariant mayLeave = true;
-        PanelContract::tryCall(current, QStringLiteral("QueryLeave"), {}, &mayLeave);
+        const bool mayLeave = currentPanelMayLeave();
         if (!guard.alive())
             return;
-        if (!mayLeave.toBool()) {
+        if (!mayLeave) {
             SetStatus(QString(), -1);
             return;
         }
@@ -235,6 +234,16 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     updateBackForward();
     updateFavoritesCallback();
     SetStatus(QString(), -1);
+}
+
+bool frmMainMenu::currentPanelMayLeave()
+{
+    QWidget* current = m_oPanel.data();
+    if (!current)
+        return true;
+    QVariant mayLeave = true;
+    PanelContract::tryCall(current, QStringLiteral("QueryLeave"), {}, &mayLeave);
+    return mayLeave.toBool();
 }
 
 bool frmMainMenu::showInFull(const QString& className, const QString& instanceName,

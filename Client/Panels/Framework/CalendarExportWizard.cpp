@@ -12,6 +12,7 @@
 #include "Options.h"
 #include "PanelServices.h"
 #include "Parameters.h"
+#include "PopupKeys.h"
 #include "Swallowed.h"
 #include "Variant.h"
 #include "basPanels.h"
@@ -296,7 +297,7 @@ QStringList CalendarExportWizard::runExports()
 // Enter runs OK; Escape is Cancel.
 bool CalendarExportWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_exporting) {
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) && !m_exporting) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             reject();

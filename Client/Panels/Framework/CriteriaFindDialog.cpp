@@ -14,6 +14,7 @@
 #include "MessageSink.h"
 #include "Options.h"
 #include "PanelServices.h"
+#include "PopupKeys.h"
 #include "Query.h"
 #include "RecordMode.h"
 #include "ResultRow.h"
@@ -535,7 +536,7 @@ bool CriteriaFindDialog::eventFilter(QObject* watched, QEvent* event)
                 basPanels::SelectText(box);
         }
     }
-    if (event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (m_searching)
             m_stopRequested = true;

@@ -6,6 +6,7 @@
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "PopupKeys.h"
 #include "RecordMode.h"
 #include "TypeAheadCombo.h"
 #include "Variant.h"
@@ -538,6 +539,8 @@ bool frmAddMultiple::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
+        if (PopupKeys::isForPopup(watched))
+            break;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape && m_buttons[Cancel]->Enabled()) {
             reject();

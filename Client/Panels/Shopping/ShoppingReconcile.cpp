@@ -1,5 +1,6 @@
 #include "ShoppingReconcile.h"
 
+#include "PopupKeys.h"
 #include "ReconcileForm.h"
 #include "ShoppingGridRows.h"
 #include "ShoppingLineBooking.h"
@@ -256,7 +257,8 @@ bool ShoppingReconcile::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pbxTotals && event->type() == QEvent::Paint)
         ShoppingGridRows::paintTotalsStrip(m_pbxTotals);
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
+        handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return PanelControl::eventFilter(watched, event);
 }

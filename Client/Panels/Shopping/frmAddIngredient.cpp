@@ -66,7 +66,9 @@ constexpr qint32 kShopItemCoupons = 40550;
 constexpr qint32 kShopItemAllSuppliers = 40551;
 constexpr qint32 kShopItemCarriers = 40552;
 constexpr int kShopItemReselectDelay = 50; // milliseconds
-constexpr int kShopItemNewIngredientMode = 1;
+// The ingredient library's add dialog answers the request; 0 is its add mode (1 would open it
+// as Edit Ingredient).
+constexpr int kShopItemNewIngredientMode = 0;
 
 } // namespace
 

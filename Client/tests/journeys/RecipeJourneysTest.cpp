@@ -1,6 +1,7 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
+#include "frmMainMenu.h"
 
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <cstdio>
 
 using namespace UserInput;
@@ -161,6 +163,78 @@ TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
     ASSERT_TRUE(click("Go to Recipe List", taskPane()));
     EXPECT_FALSE(question->isEmpty());
     EXPECT_TRUE(waitForText("Go to Recipe"));
+}
+
+// Every way out of the program asks about a recipe being written: Cancel keeps the program
+// running, Yes saves the recipe before it ends, No ends without it; the window's close box
+// asks as File › Exit does.
+TEST_F(RecipeJourneys, LeavingTheProgramAsksToSaveTheRecipeBeingWritten)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    startRecipe("Exit pudding", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("egg", "2", "each", false);
+    ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
+    auto question = answer("Cancel");
+    ASSERT_TRUE(choose({"File", "Exit"}));
+    ASSERT_TRUE(waitFor([&question] { return !question->isEmpty(); })) << "asked";
+    EXPECT_TRUE(m_window && m_window->isVisible()) << "Cancel keeps the program running";
+    EXPECT_EQ(fieldText("Name:"), "Exit pudding");
+
+    question = answer("Yes");
+    quitProgram();
+    EXPECT_FALSE(question->isEmpty()) << "asked";
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    EXPECT_TRUE(waitFor([] { return listRow("Exit pudding").isValid(); })) << "saved by Yes";
+
+    startRecipe("Unsaved stew", "Breakfast");
+    question = answer("No");
+    closeBox(m_window);
+    ASSERT_TRUE(waitFor([this] { return !m_window || !m_window->isVisible(); }));
+    EXPECT_FALSE(question->isEmpty()) << "the close box asks too";
+    stop();
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Exit pudding").isValid(); }));
+    EXPECT_FALSE(listRow("Unsaved stew").isValid()) << "No leaves it unsaved";
+    picture("recipes_after_leaving");
+}
+
+// A name the catalogue lacks, typed in the line dialog, is added through the New Ingredient
+// dialog (never an Edit Ingredient one); the line dialog keeps its Add title. The line's
+// marks say why they are there when the pointer rests on them.
+TEST_F(RecipeJourneys, ANewIngredientTypedInTheLineDialogIsAddedAndTheLineMarksSayWhy)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    startRecipe("Dukkah eggs", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("dukkah", "2", "tablespoons");
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Dukkah", grid)) << OnScreen::describe(grid).toStdString();
+    picture("new_ingredient_line");
+
+    // The icon columns at the left of the lines, 19 pixels each: pantry, supplier, nutrients.
+    const auto tipAt = [grid](const QString& line, int iconColumn) {
+        const OnScreen::Spot row = OnScreen::find(line, grid);
+        if (!row.isValid())
+            return QStringLiteral("(no line ") + line + QLatin1Char(')');
+        QToolTip::hideText();
+        waitFor([] { return !QToolTip::isVisible(); });
+        // The pointer comes to rest on the mark, as a hand moves it there.
+        const QPoint mark(19 * iconColumn + 9, row.point.y());
+        hover({row.widget, mark + QPoint(2, 1), line});
+        hover({row.widget, mark, line});
+        waitFor([] { return QToolTip::isVisible(); });
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt("Dukkah", 0), "Not in the pantry");
+    EXPECT_EQ(tipAt("Dukkah", 1), "No supplier carries this ingredient yet.");
+    EXPECT_EQ(tipAt("Dukkah", 2), "No nutrient source");
 }
 
 // Quick Find opens by its shortcut in the list the user works in.

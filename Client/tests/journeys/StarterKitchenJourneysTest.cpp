@@ -149,7 +149,11 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     // save the recipe first.
     std::shared_ptr<QString> saveAsked;
     whenWindowShows(QString(), [&saveAsked](QWidget* points) {
-        EXPECT_TRUE(OnScreen::find("New Points", points).isValid())
+        EXPECT_EQ(points->windowTitle(), "New Points");
+        EXPECT_TRUE(OnScreen::find("The points of the recipe were calculated again. Do you "
+                                   "want to show the new points?",
+                                   points)
+                        .isValid())
             << OnScreen::describe(points).toStdString();
         saveAsked = answer("Yes");
         EXPECT_TRUE(click("OK", points));
@@ -157,6 +161,8 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Calculate Nutrients"));
     ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
     showsTheServing("calculated");
+    EXPECT_TRUE(OnScreen::find("Nutrition", contentArea()).isValid()) << "the task pane's title";
+    EXPECT_FALSE(OnScreen::find("Options", contentArea()).isValid());
     picture("pancake_nutrition");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();

@@ -1,6 +1,7 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -193,6 +194,17 @@ bool pick(const QString& label, const QString& entry, int which)
         return false;
     }
     return click(entry, QApplication::activePopupWidget());
+}
+
+void closeBox(QWidget* window)
+{
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "no window to close";
+        return;
+    }
+    QCloseEvent close;
+    QCoreApplication::sendEvent(handle, &close);
 }
 
 void key(int key, Qt::KeyboardModifiers modifiers)

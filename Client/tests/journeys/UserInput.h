@@ -33,6 +33,9 @@ bool fill(const QString& label, const QString& text, bool replace = true);
 // Opens the list of the field a label names (the `which`th beside it) and clicks an entry.
 bool pick(const QString& label, const QString& entry, int which = 0);
 
+// The window's close box, as the windowing system reports a click on it.
+void closeBox(QWidget* window);
+
 // Keys to the window that has the focus.
 void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(const QString& text);

@@ -272,7 +272,7 @@ TEST_F(ShopItemDialogTest, AnUnknownNameMakesTheIngredientThroughTheParentPanel)
     const int before = count(QStringLiteral("SELECT COUNT(*) FROM ingredients"));
     show<frmAddIngredient>("AddIngredient", [&](frmAddIngredient* w) {
         typeAndLeave(w, QStringLiteral("Quinoa"));
-        EXPECT_EQ(parent.requests, QStringList{"FormAddNewIngredient 1 Quinoa"});
+        EXPECT_EQ(parent.requests, QStringList{"FormAddNewIngredient 0 Quinoa"}); // add mode
         QTRY_VERIFY(w->ingredientBox()->hasFocus() || w->ingredientBox()->lineEdit()->hasFocus());
         EXPECT_EQ(w->chosenIngredient(), nullptr);
 

@@ -11,6 +11,7 @@
 #include "ImportState.h"
 #include "LifeGuard.h"
 #include "MessageSink.h"
+#include "PopupKeys.h"
 #include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTabs.h"
@@ -597,7 +598,7 @@ int frmWizard::nextTarget()
 
 bool frmWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && m_nav[NavHelp]->Enabled()) {
             pressNav(NavHelp);
