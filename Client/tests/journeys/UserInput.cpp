@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -306,12 +305,10 @@ void saveAs(const QString& title, const QString& path, std::function<void()> the
     actWhenShows(
         QString(), QApplication::activeModalWidget(),
         [path, then](QWidget* dialog) {
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            EXPECT_TRUE(name && name->hasFocus()) << OnScreen::describe(dialog).toStdString();
             if (then)
                 then();
-            key(Qt::Key_A, Qt::ControlModifier);
-            type(path);
+            EXPECT_TRUE(fill(QStringLiteral("File name:"), path))
+                << OnScreen::describe(dialog).toStdString();
             key(Qt::Key_Return);
         },
         [title](QWidget* window) { return window->windowTitle() == title; });

@@ -54,7 +54,7 @@ void whenWindowShows(const QString& title, std::function<void(QWidget* window)> 
 std::shared_ptr<QString> answer(const QString& button);
 
 // Answers the next save dialog titled `title` by typing `path` (a name in the folder it shows,
-// or a whole path) over its file name and pressing Enter; `then` runs first, from the dialog's
+// or a whole path) into its "File name:" and pressing Enter; `then` runs first, from the dialog's
 // own handler (to arm what comes after it).
 void saveAs(const QString& title, const QString& path, std::function<void()> then = {});
 
