@@ -480,6 +480,7 @@ TEST_F(MealPlanTest, ALongSeriesIsWrittenWholeOrRefusedBeforeAnyWrite)
     ASSERT_EQ(century->Save(), twRecordSuccess);
     EXPECT_EQ(count(QStringLiteral("calendar"), QStringLiteral("parent_id = ?"), {century->ID()}),
               36525);
+    EXPECT_EQ(century->Scheduler()->Count(), 36525);
 
     const qint32 entriesBefore = count(QStringLiteral("calendar"));
     ErrorTraces traces;
