@@ -302,8 +302,8 @@ QList<QDate> OccurrenceDates::months(const RecurrencePattern& pattern, bool doSt
     // months that have it.
     for (qint64 i = 1; i <= count; ++i) {
         const QDate month = baseMonth.addMonths(static_cast<int>(interval * i));
-        dates.append(QDate(month.year(), month.month(),
-                           qMin(pattern.DayOfMonth, month.daysInMonth())));
+        dates.append(
+            QDate(month.year(), month.month(), qMin(pattern.DayOfMonth, month.daysInMonth())));
     }
     return dates;
 }

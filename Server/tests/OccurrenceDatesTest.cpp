@@ -195,7 +195,8 @@ TEST(OccurrenceDates, LongSeriesAreWholeOrRefused)
         daily.PatternEndDate = c.endsBy;
         QString failure;
         bool unstorable = false;
-        const QList<QDate> dates = OccurrenceDates::calculate(daily, true, 30, &failure, &unstorable);
+        const QList<QDate> dates =
+            OccurrenceDates::calculate(daily, true, 30, &failure, &unstorable);
         EXPECT_EQ(dates.size(), c.expected) << c.occurrences;
         EXPECT_EQ(unstorable, c.expected == 0) << c.occurrences;
         EXPECT_EQ(failure.isEmpty(), c.expected != 0) << failure.toStdString();

@@ -195,8 +195,7 @@ QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const PlanContent
     return entries;
 }
 
-ICalendarComponent taskOf(const PlannedDay& planned, const PlanContent& plan,
-                          const QString& stamp)
+ICalendarComponent taskOf(const PlannedDay& planned, const PlanContent& plan, const QString& stamp)
 {
     ICalendarComponent task{QStringLiteral("VTODO"), {}};
     task.add(QStringLiteral("UID"),

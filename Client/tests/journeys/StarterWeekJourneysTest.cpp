@@ -114,14 +114,15 @@ protected:
     {
         auto told = std::make_shared<std::shared_ptr<QString>>();
         const QString calendarFile = m_files.file(QStringLiteral("our-week.ics"));
-        whenWindowShows(QStringLiteral("Export Meal Plans..."), [told, calendarFile](QWidget* dialog) {
-            EXPECT_TRUE(click("Calendar entries", dialog));
-            saveAs(QStringLiteral("Save Calendar File"), calendarFile, [told] {
-                picture(QStringLiteral("week_calendar_save"));
-                *told = answer("OK");
-            });
-            EXPECT_TRUE(click("OK", dialog));
-        });
+        whenWindowShows(QStringLiteral("Export Meal Plans..."),
+                        [told, calendarFile](QWidget* dialog) {
+                            EXPECT_TRUE(click("Calendar entries", dialog));
+                            saveAs(QStringLiteral("Save Calendar File"), calendarFile, [told] {
+                                picture(QStringLiteral("week_calendar_save"));
+                                *told = answer("OK");
+                            });
+                            EXPECT_TRUE(click("OK", dialog));
+                        });
         ASSERT_TRUE(click("Export Meal Plans...")) << OnScreen::describe().toStdString();
         ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
             << OnScreen::describe().toStdString();

@@ -240,10 +240,9 @@ void actWhenShows(const QString& title, QPointer<QWidget> passed,
     QObject::connect(timer, &QTimer::timeout, [timer, waited, title, passed, action, accepts] {
         *waited += timer->interval();
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            const bool wanted = title.isEmpty()
-                                    ? top == QApplication::activeModalWidget() && top != passed &&
-                                          (!accepts || accepts(top))
-                                    : top->windowTitle() == title;
+            const bool wanted = title.isEmpty() ? top == QApplication::activeModalWidget() &&
+                                                      top != passed && (!accepts || accepts(top))
+                                                : top->windowTitle() == title;
             if (!top->isVisible() || !wanted)
                 continue;
             timer->stop();

@@ -256,9 +256,9 @@ TEST_F(RowOperationsTest, DatesOutsideTheYearsTheLayerKeepsAreRefused)
 {
     auto row = newRow();
     ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
-    for (const QVariant& date : {QVariant(QDate(10000, 1, 1)),
-                                 QVariant(QDateTime(QDate(99, 12, 31), QTime(12, 0))),
-                                 QVariant(3.0e6)}) {
+    for (const QVariant& date :
+         {QVariant(QDate(10000, 1, 1)), QVariant(QDateTime(QDate(99, 12, 31), QTime(12, 0))),
+          QVariant(3.0e6)}) {
         row->Item(QStringLiteral("bought"))->setValue(date);
         EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get())) << date.typeName();
         EXPECT_EQ(stored(QStringLiteral("SELECT bought FROM glasses WHERE id = 5")).toString(),

@@ -7,8 +7,8 @@
 #include <DesktopRecorder.h>
 #include <MealPlan.h>
 #include <MessageSink.h>
-#include <SaveDialogAnswerer.h>
 #include <Options.h>
+#include <SaveDialogAnswerer.h>
 
 #include <QDate>
 #include <QDir>

@@ -81,8 +81,8 @@ TEST_F(MealPlanCalendarTest, CalendarEntriesAreValidCalendarLines)
     EXPECT_TRUE(entries[1].contains(QStringLiteral("DTSTART:20260503T183000")));
     EXPECT_TRUE(entries[1].contains(QStringLiteral("DTEND:20260503T200000")));
     // Each line names what is eaten: "course - recipe (servings)", a header by its text.
-    EXPECT_TRUE(entries[1].contains(QStringLiteral(
-        "DESCRIPTION:Main - Roast beef (4 servings)\\n - Gravy \\\\ sauce (1 cup)")))
+    EXPECT_TRUE(entries[1].contains(
+        QStringLiteral("DESCRIPTION:Main - Roast beef (4 servings)\\n - Gravy \\\\ sauce (1 cup)")))
         << entries[1].join('\n').toStdString();
     EXPECT_TRUE(entries[0].contains(QStringLiteral("DESCRIPTION: - Salad")));
     EXPECT_NE(entries[0].filter(QStringLiteral("UID:")), entries[1].filter(QStringLiteral("UID:")));

@@ -1,5 +1,5 @@
-#include "DayBox.h"
 #include "DayItems.h"
+#include "DayBox.h"
 #include "DayItem.h"
 #include "KvError.h"
 #include "Variant.h"
