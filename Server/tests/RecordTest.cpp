@@ -393,6 +393,12 @@ TEST_F(RecordTest, ACalendarEntryNeedsANameAndADate)
         {QStringLiteral("  "), QDate(2024, 5, 1), twErrCalendarNoName},
         {QStringLiteral("Market"), QVariant(), twErrCalendarNoDate},
         {QStringLiteral("Market"), QStringLiteral("00:00:00"), twErrCalendarNoDate},
+        // The zero date at midnight is what shows as "00:00:00"; a time on it is a time.
+        {QStringLiteral("Market"), QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
+         twErrCalendarNoDate},
+        {QStringLiteral("Market"), QStringLiteral("1899-12-30 00:00:00"), twErrCalendarNoDate},
+        {QStringLiteral("Market"), QDateTime(QDate(1899, 12, 30), QTime(7, 0)), twRecordSuccess},
+        {QStringLiteral("Market"), QDate(10000, 1, 1), twErrCalendarNoDate},
         {QStringLiteral("Market"), QDate(2024, 5, 1), twRecordSuccess},
     };
     for (const auto& entryCase : cases) {
@@ -400,9 +406,9 @@ TEST_F(RecordTest, ACalendarEntryNeedsANameAndADate)
         entry->setName(entryCase.name);
         if (entryCase.date.isValid())
             entry->setEntryDate(entryCase.date);
-        EXPECT_EQ(entry->Save(), entryCase.status) << entryCase.name.toStdString();
+        EXPECT_EQ(entry->Save(), entryCase.status) << entryCase.date.toString().toStdString();
     }
-    EXPECT_EQ(count(QStringLiteral("calendar")), 1);
+    EXPECT_EQ(count(QStringLiteral("calendar")), 2);
 }
 
 TEST_F(RecordTest, AStandAloneEntryIsItsOwnParentAndLeavesWhenDeleted)

@@ -181,6 +181,22 @@ protected:
         ASSERT_TRUE(waitFor([month] { return !month->isVisible(); })) << label.toStdString();
     }
 
+    // Types a date into the date box beside the label and leaves it, as a cook does.
+    static void typeDate(const QString& label, const QString& date)
+    {
+        ASSERT_TRUE(fill(label, date)) << label.toStdString();
+        key(Qt::Key_Tab);
+    }
+
+    // The short numeric form a cook types: the POSIX one under the C locale ("12/24/2026"),
+    // else the locale's own.
+    static QString shortNumericDate(const QDate& day)
+    {
+        const QLocale locale;
+        return locale.language() == QLocale::C ? day.toString(QStringLiteral("M/d/yyyy"))
+                                               : locale.toString(day, QLocale::ShortFormat);
+    }
+
     // The last day of the month that holds none of the stored plans.
     static QDate freeDayThisMonth()
     {
@@ -308,8 +324,9 @@ TEST_F(MealPlanListJourneys, APlanOpensInTheEditorAndItsNewNameShowsInTheList)
     EXPECT_FALSE(listRow("Chicken week").isValid());
 }
 
-// The row's popup moves a plan to a free day and copies another onto a day that holds a plan:
-// the conflict is answered in its dialog, and the list shows both plans on their new days.
+// The row's popup moves a plan to a free day and copies another onto a day that holds a plan,
+// each date typed (in the form the box shows, and in the short numeric form): the conflict is
+// answered in its dialog, and the list shows both plans on their new days.
 TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
 {
     startWithPlans();
@@ -323,7 +340,7 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
     ASSERT_TRUE(rightClick("Pasta night", OnScreen::first<QTableView>()));
     whenWindowShows("Move Meal Plan", [movedTo](QWidget* move) {
         EXPECT_FALSE(OnScreen::find("OK", move).enabled);
-        pickDay("New date:", movedTo);
+        typeDate("New date:", QLocale().toString(movedTo, QLocale::ShortFormat));
         EXPECT_TRUE(waitFor([move] { return OnScreen::find("OK", move).enabled; }))
             << OnScreen::describe(move).toStdString();
         picture(QStringLiteral("meal_plan_move"), move);
@@ -338,7 +355,7 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
     ASSERT_TRUE(rightClick("Sunday roast", OnScreen::first<QTableView>()));
     whenWindowShows("Copy Meal Plan", [taken](QWidget* copy) {
         EXPECT_TRUE(fill("Name:", "Sunday roast for guests"));
-        pickDay("Date:", taken);
+        typeDate("Date:", shortNumericDate(taken));
         whenWindowShows(QString(), [](QWidget* conflict) {
             EXPECT_TRUE(OnScreen::find("Keep both meal plans on this date", conflict).isValid())
                 << OnScreen::describe(conflict).toStdString();

@@ -6,6 +6,8 @@
 
 #include "TestSupport.h"
 
+#include <DesktopRecorder.h>
+
 #include <Toolbar.h>
 #include <vbalGrid.h>
 
@@ -145,7 +147,44 @@ protected:
         ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
     }
 
+    // The list's Export Meal Plans... writes this week as calendar entries into a file the
+    // cook names; each meal's entry names its recipe.
+    void exportTheWeek()
+    {
+        auto told = std::make_shared<std::shared_ptr<QString>>();
+        const QString calendarFile = m_files.file(QStringLiteral("our-week.ics"));
+        whenWindowShows(QStringLiteral("Export Meal Plans..."),
+                        [told, calendarFile](QWidget* dialog) {
+                            EXPECT_TRUE(click("Calendar entries", dialog));
+                            saveAs(QStringLiteral("Save Calendar File"), calendarFile, [told] {
+                                picture(QStringLiteral("week_calendar_save"));
+                                *told = answer("OK");
+                            });
+                            EXPECT_TRUE(click("OK", dialog));
+                        });
+        ASSERT_TRUE(click("Export Meal Plans...")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
+            << OnScreen::describe().toStdString();
+        EXPECT_TRUE((*told)->contains(QStringLiteral("our-week.ics"))) << (*told)->toStdString();
+        QFile file(calendarFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // Folded lines read whole, as a calendar program reads them.
+        const QString calendar =
+            QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n "), QString());
+        const QStringList meals{"Breakfast", "Lunch", "Dinner"};
+        const QStringList recipes{"Week Pancakes", "Week Onion Pie", "Week Chicken Stew"};
+        for (int i = 0; i < meals.size(); ++i) {
+            EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Our week - ") + meals[i]))
+                << calendar.toStdString();
+            EXPECT_TRUE(calendar.contains(QStringLiteral("Main Course - ") + recipes[i] +
+                                          QStringLiteral(" (")))
+                << recipes[i].toStdString();
+        }
+        EXPECT_EQ(m_desktop.opened.size(), 1);
+    }
+
     TestSupport::TempFolder m_files;
+    TestSupport::DesktopRecorder m_desktop;
 };
 
 // Three recipes imported from a Meal-Master file are planned for the week's breakfast, lunch
@@ -203,6 +242,8 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitFor([today] { return planEntry(today, "Our week").isValid(); }))
         << OnScreen::describe().toStdString();
+    exportTheWeek();
+
     click(planEntry(today, "Our week"), Qt::RightButton);
     whenWindowShows("Create Shopping List", [](QWidget* dialog) {
         EXPECT_TRUE(fill("Name:", "Week shopping"));

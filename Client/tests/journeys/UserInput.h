@@ -52,8 +52,14 @@ bool waitForText(const QString& text, QWidget* within = nullptr, int millisecond
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action);
 
 // Answers the next message box by the button of that text; gives the box's text (empty until
-// it showed). The modal window in front when it is armed is not that box.
+// it showed). The modal window in front when it is armed is not that box, nor is any other
+// kind of window that shows on the way to it.
 std::shared_ptr<QString> answer(const QString& button);
+
+// Answers the next save dialog titled `title` by typing `path` (a name in the folder it shows,
+// or a whole path) into its "File name:" and pressing Enter; `then` runs first, from the dialog's
+// own handler (to arm what comes after it).
+void saveAs(const QString& title, const QString& path, std::function<void()> then = {});
 
 // Saves a picture of the window in front (or of `window`) beside the test program, and says
 // where.
