@@ -663,11 +663,13 @@ void IngredientLineParser::match(IngredientEntry& entry)
             }
         }
     }
-    // An ingredient named by skip words alone ("1 fresh") names none; a text line of skip
-    // words alone ("a") keeps its words rather than come to nothing.
+    // A name of skip words alone ("fresh", "a") names no ingredient: the line keeps its words
+    // as its text rather than come to nothing.
+    bool skipWordsAlone = false;
     if (!entry.name.isEmpty()) {
         const QString kept = SkipWords::remove(entry.name);
-        if (!kept.isEmpty() || !entry.quantity.isEmpty() || !entry.unit.isEmpty())
+        skipWordsAlone = kept.isEmpty();
+        if (!skipWordsAlone)
             entry.name = kept;
     }
     if (!entry.name.isEmpty())
@@ -687,7 +689,7 @@ void IngredientLineParser::match(IngredientEntry& entry)
             entry.unit.clear();
         }
     }
-    if (entry.quantity.isEmpty() && numberOf(entry.unit, entry.unitId) == 0) {
+    if (skipWordsAlone || (entry.quantity.isEmpty() && numberOf(entry.unit, entry.unitId) == 0)) {
         entry.kind = TW3Lib::twRecipeText;
         return;
     }

@@ -89,8 +89,8 @@ TEST_F(LineParserTest, BracketsAlternativesAndUnitsInTheNameColumn)
                      "1|1|13|Milk|", "4||0|or|", "1|3/4|13|Cream|"}));
 }
 
-// A word the free-text columns take for the unit begins the name when it names no unit; an
-// ingredient named by a skip word alone names none.
+// A word the free-text columns take for the unit begins the name when it names no unit; a
+// skip word alone names no ingredient, and its line keeps it as its text.
 TEST_F(LineParserTest, AWordThatNamesNoUnitAndASkipWordAloneNameNothingOfTheirOwn)
 {
     ASSERT_TRUE(ImpExp::ImportDatabase::execute(
@@ -99,7 +99,8 @@ TEST_F(LineParserTest, AWordThatNamesNoUnitAndASkipWordAloneNameNothingOfTheirOw
     EXPECT_EQ(parsed(QStringLiteral("Free"), QStringLiteral("nowyourecooking"),
                      QStringLiteral("1,nonnum,,space,,100"),
                      {"1 Tomato sauce", "1 ts salt", "2 Fresh", "Fresh"}),
-              (QStringList{"1|1|0|Tomato sauce|", "1|1|10|salt|", "4|2|0||", "4||0|Fresh|"}));
+              (QStringList{"1|1|0|Tomato sauce|", "1|1|10|salt|", "4|2|0|Fresh|", "4||0|Fresh|"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Fresh'")), 0);
 }
 
 TEST_F(LineParserTest, AnIngredientThatMayNotBeCreatedRefusesTheRecipe)
