@@ -54,9 +54,16 @@ bool hasChild(const QDomElement& element, const char* name)
     return !element.firstChildElement(QString::fromLatin1(name)).isNull();
 }
 
+// Names, units and quantities are one line each: the line breaks and runs of blanks the
+// writers leave in them are folded.
 QString attributeOf(const QDomElement& element, const char* name)
 {
-    return element.attribute(QString::fromLatin1(name));
+    return element.attribute(QString::fromLatin1(name)).simplified();
+}
+
+QString preparationOf(const QDomElement& element)
+{
+    return childText(element, "IPrp").simplified();
 }
 
 void addLine(TW3Lib::Recipe& recipe, qint32 kind, const QString& text)
@@ -202,7 +209,7 @@ void keepLineAsText(const QDomElement& element, MasterCookLine& line)
     words.append(line.text);
     words.removeAll(QString());
     line.text = words.join(QLatin1Char(' '));
-    const QString preparation = childText(element, "IPrp");
+    const QString preparation = preparationOf(element);
     if (line.preparationId > 0 && !preparation.isEmpty())
         line.text += QStringLiteral(", ") + preparation;
     line.kind = TW3Lib::twRecipeText;
@@ -460,7 +467,7 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
     if (line.kind != TW3Lib::twRecipeHeader) {
         if (hasChild(element, "IPrp")) {
             const QString preparation =
-                ImportConfig::synonym(QStringLiteral("preparations"), childText(element, "IPrp"));
+                ImportConfig::synonym(QStringLiteral("preparations"), preparationOf(element));
             if (!preparation.isEmpty()) {
                 qint32 action = twActionNone;
                 line.preparationId = LookupMatcher::matchPreparation(preparation, action);

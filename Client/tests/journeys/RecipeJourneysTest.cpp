@@ -113,26 +113,26 @@ TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
                     .contains("0 recipes were stored, 3 were skipped"));
     openRecipeList();
     showMyRecipes("Latest Recipes");
-    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
         << OnScreen::describe().toStdString();
     picture("list_after_import");
 
     const auto backToTheList = [] {
         ASSERT_TRUE(click("Go to Recipe List", taskPane()));
-        ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
+        ASSERT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }));
     };
-    doubleClick(listRow("Buttered Toast"));
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Buttered Toast"; }));
+    doubleClick(listRow("Buttered toast"));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Buttered toast"; }));
     backToTheList();
 
-    click(listRow("Tomato Soup"));
+    click(listRow("Tomato soup"));
     key(Qt::Key_Return);
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Tomato Soup"; }));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Tomato soup"; }));
     backToTheList();
 
-    click(listRow("Milk And Egg Test"));
+    click(listRow("Milk and egg test"));
     ASSERT_TRUE(click("Go to Recipe"));
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk And Egg Test"; }));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk and egg test"; }));
     ASSERT_TRUE(click("Ingredients", taskPane()));
     // The file's "Whole milk" is the catalogue's Milk by its alias.
     EXPECT_TRUE(waitForText("Milk", OnScreen::first<vbalGrid>()))
@@ -256,18 +256,18 @@ TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
     startWithImportedRecipes();
     openRecipeList();
     findWord("simmer", "All fields");
-    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_FALSE(listRow("Buttered toast").isValid());
 
     findWord("beat", "All fields");
-    EXPECT_TRUE(waitFor([] { return listRow("Milk And Egg Test").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Milk and egg test").isValid(); }))
         << OnScreen::describe().toStdString();
 
     findWord("butter", "Ingredients");
-    EXPECT_TRUE(waitFor([] { return listRow("Buttered Toast").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Buttered toast").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_FALSE(listRow("Tomato Soup").isValid());
+    EXPECT_FALSE(listRow("Tomato soup").isValid());
     picture("found");
 }
 
@@ -278,7 +278,7 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
     startWithImportedRecipes();
     openRecipeList();
     findWord("simmer");
-    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }));
     EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"));
 
     quitProgram();
@@ -286,7 +286,7 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
     openRecipeList();
     EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"))
         << OnScreen::describe(contentArea()).toStdString();
-    EXPECT_FALSE(listRow("Tomato Soup").isValid());
+    EXPECT_FALSE(listRow("Tomato soup").isValid());
 }
 
 // The view line follows a change of the sort at once.

@@ -214,9 +214,9 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Our week"));
-    planRecipe(QStringLiteral("Breakfast"), QStringLiteral("Week Pancakes"));
-    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week Onion Pie"));
-    planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week Chicken Stew"));
+    planRecipe(QStringLiteral("Breakfast"), QStringLiteral("Week pancakes"));
+    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week onion pie"));
+    planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week chicken stew"));
     picture(QStringLiteral("week_plan"));
 
     // A plan for one of a serving of each recipe holds a serving of each.

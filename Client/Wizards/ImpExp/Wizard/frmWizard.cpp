@@ -407,7 +407,8 @@ void frmWizard::ShowPageTexts(int page)
         m_tabs->setFocus();
         break;
     case PageDestination:
-        m_pathLabel->setText(text(m_isExport ? 30036 : 30234));
+        m_fileButton->setVisible(!m_isExport);
+        m_pathLabel->setText(text(destinationLabel()));
         m_folder->setFocus();
         break;
     case PageFinish: {
