@@ -27,10 +27,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
-#include <QLocale>
 #include <QTest>
 #include <algorithm>
 #include <memory>

@@ -56,7 +56,8 @@ QList<FileRecipe> weekRecipes()
             continue;
         }
         if (text.trimmed().startsWith(QLatin1String("Yield:"))) {
-            recipes.last().yield = text.section(QLatin1Char(':'), 1).trimmed().section(' ', 0, 0).toDouble();
+            recipes.last().yield =
+                text.section(QLatin1Char(':'), 1).trimmed().section(' ', 0, 0).toDouble();
             continue;
         }
         const QRegularExpressionMatch found = line.match(text);
@@ -93,9 +94,9 @@ double kilocaloriesPerServing(const FileRecipe& recipe)
     double kcal = 0;
     for (const FileLine& line : recipe.lines) {
         const QStringList row = catalogueRow(line.name);
-        const double grams = line.unit.isEmpty()
-                                 ? CatalogueFacts::eachGrams(row)
-                                 : CatalogueFacts::householdGrams(row.value(3), measures[line.unit]);
+        const double grams =
+            line.unit.isEmpty() ? CatalogueFacts::eachGrams(row)
+                                : CatalogueFacts::householdGrams(row.value(3), measures[line.unit]);
         if (grams <= 0)
             return -1;
         kcal += CatalogueFacts::usdaFood(row.value(3)).value(3).toDouble() * grams / 100 *
