@@ -171,8 +171,10 @@ void frmReconcileQuick::fillRows()
     m_grid->Clear();
     for (TW3Lib::ShoppingListIngredient* line : *m_list->Ingredients()) {
         bool offered = false;
+        // A line bought at a cost nobody entered is still bought: only a line whose unit
+        // relates to nothing is left out.
         Platform::guardLoadStep("judge a line for the quick reconcile", "the line is left out",
-                                [&] { offered = line->IsValid() && line->Cost() > 0; });
+                                [&] { offered = line->IsValid(); });
         if (!offered)
             continue;
         const int row = m_grid->AddRow();
