@@ -334,13 +334,20 @@ bool ShoppingListIngredient::Load(qint32 ID)
     return found;
 }
 
+// The cost is of one unit: in the counterpart unit it is the cost of as much, so the line's
+// total stays what the line costs.
 void ShoppingListIngredient::convertToUsersSystem()
 {
     QVariant quantity = rawValue(column("Quantity"));
+    const double before = QuantityDecimal();
     qint32 unitId = UnitID();
     Unit()->ConvertToDefault(quantity, unitId, false);
+    const bool converted = unitId != UnitID();
     setQuantity(quantity);
     setUnitID(unitId);
+    const double after = QuantityDecimal();
+    if (converted && before > 0 && after > 0)
+        setCost(Cost() * before / after);
 }
 
 bool ShoppingListIngredient::Save()

@@ -153,7 +153,9 @@ TEST_F(ShoppingLineTest, ALineOfAnotherMeasureSystemLoadsInTheUsersCounterpart)
     ASSERT_TRUE(line);
     EXPECT_EQ(line->UnitID(), kilogram);
     EXPECT_DOUBLE_EQ(basServer::ParseQuantity(line->Quantity(), 2), 1.5);
-    EXPECT_DOUBLE_EQ(line->Total(), 3);
+    // Three pounds at 2 cost 6 however they are shown: a kilogram costs 4.
+    EXPECT_DOUBLE_EQ(line->Cost(), 4);
+    EXPECT_DOUBLE_EQ(line->Total(), 6);
     EXPECT_EQ(line->ActualUnitID(), 0); // the actual unit is not converted
 }
 

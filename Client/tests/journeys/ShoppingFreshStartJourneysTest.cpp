@@ -113,6 +113,8 @@ TEST_F(ShoppingFreshStartJourneys, AdvancedReconcileBooksTheLineBought)
     ASSERT_TRUE(click("Advanced Reconcile..."));
     ASSERT_TRUE(waitForText("Reconcile Sunday")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
+    // Read again in the metric system the tablespoons are millilitres; what they cost stays.
+    EXPECT_TRUE(OnScreen::find("Total:    0.75").isValid()) << OnScreen::describe().toStdString();
     const auto enabled = [](const char* text) { return OnScreen::find(text).enabled; };
     EXPECT_TRUE(enabled("Reconcile")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Butter", OnScreen::first<vbalGrid>()));
