@@ -52,6 +52,11 @@ TEST_F(QuickReconcileTest, ValidLinesAreOfferedTickedAndToggleByTheirTickCell)
                                QStringLiteral("Salt"), QStringLiteral("Lentils")}));
         EXPECT_EQ(w->grid()->CellText(1, QStringLiteral("Capacity")).toString(),
                   QStringLiteral("1 1/2 kilograms"));
+        for (int row = 1; row <= w->grid()->Rows(); ++row)
+            EXPECT_LE(w->grid()->fontMetrics().horizontalAdvance(
+                          w->grid()->CellText(row, QStringLiteral("Capacity")).toString()),
+                      w->grid()->ColumnWidth(QStringLiteral("Capacity")))
+                << "the capacity is read whole";
         for (int row = 1; row <= 4; ++row)
             EXPECT_EQ(w->markOf(row), frmReconcileQuick::Ticked) << row;
         clickCell(w, 2, "Ingredient");
