@@ -126,3 +126,22 @@ TEST_F(ShoppingFreshStartJourneys, AdvancedReconcileBooksTheLineBought)
     ASSERT_TRUE(waitFor([&] { return !enabled("Reconcile"); }))
         << OnScreen::describe().toStdString();
 }
+
+// A list saved as a favourite is offered under Favorites › Shopping Lists at the next start.
+TEST_F(ShoppingFreshStartJourneys, AFavouriteListIsOfferedInTheFavouritesMenu)
+{
+    ASSERT_TRUE(startProgram());
+    makeListWithButter(QStringLiteral("Weekly staples"));
+    ASSERT_TRUE(click("General Details", taskPane()));
+    ASSERT_TRUE(waitForText("Favorite")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Favorite"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
+    quitProgram();
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"Favorites", "Shopping Lists"}));
+    EXPECT_TRUE(waitForText("Weekly staples")) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("shopping_fresh_favourite"));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+}
