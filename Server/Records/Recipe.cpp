@@ -251,14 +251,16 @@ qint32 Recipe::Rename(const QString& NewName)
     }
 }
 
-// Names compare without letter case, so the recipe itself is left out of the count: a new
-// letter case of its own name is no duplicate. -1 when it cannot be counted.
+// Names compare without letter case, so the recipe itself counts only when it already has
+// the name exactly: a new letter case of its own name is no duplicate, its own name is.
+// -1 when it cannot be counted.
 qint32 Recipe::otherRecipesNamed(const QString& name)
 {
     OpenRows recordset(
-        database(), database()->OpenRecordset(
-                        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND id <> ?"),
-                        QVariantList{name, ID()}));
+        database(),
+        database()->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND "
+                                                 "(id <> ? OR name = ? COLLATE BINARY)"),
+                                  QVariantList{name, ID(), name}));
     if (!recordset)
         return -1;
     return Vb::CLng(recordset->Fields()->Item(1)->Value());
