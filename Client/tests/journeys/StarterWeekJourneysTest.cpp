@@ -173,7 +173,7 @@ protected:
         const QString calendar =
             QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n "), QString());
         const QStringList meals{"Breakfast", "Lunch", "Dinner"};
-        const QStringList recipes{"Week Pancakes", "Week Onion Pie", "Week Chicken Stew"};
+        const QStringList recipes{"Week pancakes", "Week onion pie", "Week chicken stew"};
         for (int i = 0; i < meals.size(); ++i) {
             EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Our week - ") + meals[i]))
                 << calendar.toStdString();
