@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace UserInput;
@@ -81,6 +82,23 @@ double shownNutrient(const QString& nutrient)
     bool read = false;
     const double value = QLocale().toDouble(row.value(2).text, &read);
     return read ? value : -1;
+}
+
+// The number a list row shows under a column's heading (-1 when there is none).
+double shownInColumn(const OnScreen::Spot& row, const QString& heading)
+{
+    const OnScreen::Spot title = OnScreen::find(heading);
+    if (!title.isValid() || !row.isValid())
+        return -1;
+    for (const OnScreen::Spot& spot : OnScreen::spots(row.widget->window()))
+        if (spot.widget == row.widget && spot.point.y() == row.point.y() &&
+            std::abs(spot.global().x() - title.global().x()) < 40) {
+            bool read = false;
+            const double value = QLocale().toDouble(spot.text, &read);
+            if (read)
+                return value;
+        }
+    return -1;
 }
 
 // The total line under the nutrient list: "Calories: 300".
@@ -154,8 +172,9 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     };
     const auto showsTheLines = [] {
         auto* grid = OnScreen::first<vbalGrid>();
-        for (const char* shown :
-             {"1.5 cups", "Flour", "2 each", "Egg", "1.25 cups", "Milk", "2 tablespoons", "Butter"})
+        // US measures are shown as fractions, as a cook writes them.
+        for (const char* shown : {"1 1/2 cups", "Flour", "2 each", "Egg", "1 1/4 cups", "Milk",
+                                  "2 tablespoons", "Butter"})
             EXPECT_TRUE(OnScreen::find(shown, grid).isValid())
                 << shown << OnScreen::describe(grid).toStdString();
     };
@@ -188,12 +207,28 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Calculate Nutrients"));
     ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
     showsTheServing("calculated");
+    const double footerCalories = shownCalories();
     picture("pancake_nutrition");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Go to Recipe")) << "Done saves and goes back to the list";
     EXPECT_EQ(shownMessages(), "");
+    // The list's calories are the footer's: both the energy of fat, carbohydrate and protein.
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Pancakes").isValid(); }));
+    const OnScreen::Spot view = OnScreen::findOn(
+        "Showing Latest Recipes, Details (Recipe, ascending)", "kvcmctl1::Hyperlink");
+    ASSERT_TRUE(view.isValid()) << OnScreen::describe().toStdString();
+    click(view);
+    ASSERT_TRUE(choose({"Nutrition"}));
+    ASSERT_TRUE(waitFor([] { return shownInColumn(listRow("Pancakes"), "Calories") > 0; }))
+        << OnScreen::describe().toStdString();
+    picture("pancake_in_the_list");
+    const double fromMacros = 9 * expected.fat + 4 * expected.carbohydrate + 4 * expected.protein;
+    const double listed = shownInColumn(listRow("Pancakes"), "Calories");
+    EXPECT_NEAR(listed, fromMacros, fromMacros * 0.02) << OnScreen::describe().toStdString();
+    EXPECT_NEAR(listed, footerCalories, 0.5) << "the list rounds the footer's figure";
 
     quitProgram();
     ASSERT_TRUE(startProgram());
