@@ -8,6 +8,8 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QTableView>
@@ -99,6 +101,23 @@ double shownInColumn(const OnScreen::Spot& row, const QString& heading)
                 return value;
         }
     return -1;
+}
+
+// The units the line dialog's list beside "Quantity:" shows once opened; choosing `closing`
+// closes it again.
+QStringList unitsShown(const QString& closing)
+{
+    auto* list = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Quantity:"), 1));
+    if (!list)
+        return {};
+    click(OnScreen::Spot{list, QPoint(list->width() - 6, list->height() / 2), "Quantity:", true});
+    if (!waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        return {};
+    QStringList shown;
+    for (const OnScreen::Spot& spot : OnScreen::spots(QApplication::activePopupWidget()))
+        shown << spot.text;
+    click(closing, QApplication::activePopupWidget());
+    return shown;
 }
 
 // The total line under the nutrient list: "Calories: 300".
@@ -245,4 +264,52 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Nutrition Facts", tasks()));
     showsTheServing("reopened");
     picture("pancake_nutrition_reopened");
+}
+
+// A fresh start in the tests' locale (Qt's C locale is US English) offers a US kitchen's units,
+// grams and millilitres among them, in one style; once Metric is chosen in the recipe list the
+// recipe opened next offers metric units in its line dialog, without a restart.
+TEST_F(StarterKitchenJourneys, TheLineDialogOffersTheUnitsOfTheMeasureSystemChosen)
+{
+    const auto tasks = [] { return OnScreen::first<vbalExplorerBarCtl>(); };
+    const auto offeredFor = [](const QString& picture, const QString& closing) {
+        auto shown = std::make_shared<QStringList>();
+        whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", "flour"));
+            key(Qt::Key_Tab);
+            EXPECT_TRUE(fill("Quantity:", "2"));
+            *shown = unitsShown(closing);
+            UserInput::picture(picture, dialog);
+            EXPECT_TRUE(click("Cancel", dialog));
+        });
+        EXPECT_TRUE(click("Add..."));
+        EXPECT_TRUE(click("Ingredient..."));
+        EXPECT_TRUE(waitFor([] { return OnScreen::find("Add Ingredient").isValid() == false; }));
+        return shown;
+    };
+
+    ASSERT_TRUE(startProgram());
+    startRecipe("Porridge", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    const auto us = offeredFor("units_on_a_fresh_start", "cups");
+    for (const char* unit : {"cups", "tablespoons", "ounces", "grams", "millilitres"})
+        EXPECT_TRUE(us->contains(QLatin1String(unit))) << unit << us->join('|').toStdString();
+    EXPECT_FALSE(us->contains("c.") || us->contains("g")) << "one style for the list";
+    addIngredient("flour", "2", "cups", false); // a recipe is stored with a line
+    ASSERT_TRUE(waitForText("Flour", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Calculate Nutrients").isValid(); }))
+        << "Done saves and leaves the recipe";
+
+    chooseMeasureSystem("Metric");
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Porridge").isValid(); }));
+    doubleClick(listRow("Porridge"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Porridge"); }));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    const auto metric = offeredFor("units_after_choosing_metric", "grams");
+    for (const char* unit : {"grams", "kilograms", "millilitres", "litres"})
+        EXPECT_TRUE(metric->contains(QLatin1String(unit)))
+            << unit << metric->join('|').toStdString();
+    EXPECT_FALSE(metric->contains("cups") || metric->contains("ounces"));
 }

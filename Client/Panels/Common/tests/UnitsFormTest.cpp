@@ -177,6 +177,19 @@ TEST_F(UnitEntry, theEntryTextsFollowTheQuantity)
         EXPECT_EQ(form->unitList()->itemText(ounce), QString::fromLatin1(entry.ounceText))
             << entry.quantity;
     }
+    // One style for the whole list: no "c." beside "grams".
+    const auto texts = [this] {
+        QStringList shown;
+        for (int i = 0; i < form->unitList()->count(); ++i)
+            shown << form->unitList()->itemText(i);
+        return shown;
+    };
+    form->setQuantity(QStringLiteral("1 1/2"));
+    EXPECT_TRUE(texts().contains(QStringLiteral("cups")) && texts().contains("grams"));
+    EXPECT_FALSE(texts().contains(QStringLiteral("c.")) || texts().contains("g"));
+    form->setQuantity(QStringLiteral("3/4"));
+    EXPECT_TRUE(texts().contains(QStringLiteral("c.")) && texts().contains("g"));
+    EXPECT_FALSE(texts().contains(QStringLiteral("cups")) || texts().contains("grams"));
 }
 
 TEST_F(UnitEntry, theActualUnitListNeverFiltersTheSharedList)
