@@ -103,9 +103,9 @@ double shownInColumn(const OnScreen::Spot& row, const QString& heading)
     return -1;
 }
 
-// The units the line dialog's list beside "Quantity:" shows once opened; choosing `closing`
-// closes it again.
-QStringList unitsShown(const QString& closing)
+// The units the line dialog's list beside "Quantity:" shows once opened (pictured under the
+// name); choosing `closing` closes it again.
+QStringList unitsShown(const QString& name, const QString& closing)
 {
     auto* list = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Quantity:"), 1));
     if (!list)
@@ -116,6 +116,7 @@ QStringList unitsShown(const QString& closing)
     QStringList shown;
     for (const OnScreen::Spot& spot : OnScreen::spots(QApplication::activePopupWidget()))
         shown << spot.text;
+    UserInput::picture(name, QApplication::activePopupWidget());
     click(closing, QApplication::activePopupWidget());
     return shown;
 }
@@ -278,7 +279,7 @@ TEST_F(StarterKitchenJourneys, TheLineDialogOffersTheUnitsOfTheMeasureSystemChos
             EXPECT_TRUE(fill("Ingredient:", "flour"));
             key(Qt::Key_Tab);
             EXPECT_TRUE(fill("Quantity:", "2"));
-            *shown = unitsShown(closing);
+            *shown = unitsShown(picture + "_list", closing);
             UserInput::picture(picture, dialog);
             EXPECT_TRUE(click("Cancel", dialog));
         });
