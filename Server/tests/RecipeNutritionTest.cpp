@@ -508,10 +508,13 @@ TEST_P(ReloadedRecipeTest, NutritionAndCostAreTheSameBeforeAndAfterSaveAndReload
     };
     expectRightFigures(*made);
     ASSERT_EQ(made->Save(), twRecordSuccess);
-    // Reloaded, the lines show in the user's measure system, rounded for display.
+    // Reloaded, the lines show in units the user's measure system offers (grams and millilitres
+    // stay so for a US cook), rounded for display.
     auto reloaded = recipe(made->ID());
     for (RecipeItem* line : *reloaded->Items())
-        EXPECT_THAT(line->Unit()->MeasureSystemType(), ::testing::AnyOf(0, kitchen.measureSystem));
+        EXPECT_TRUE(Conversion::IsOfferedIn(line->UnitID(), line->Unit()->MeasureSystemType(),
+                                            kitchen.measureSystem))
+            << line->UnitID();
     expectRightFigures(*reloaded);
     EXPECT_NEAR(valueOf(*reloaded, Protein), valueOf(*made, Protein), 1e-6);
 }

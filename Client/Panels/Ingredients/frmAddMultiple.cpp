@@ -294,7 +294,7 @@ void frmAddMultiple::FillUnitList(QComboBox* list, bool fluid, const QVariant& q
          row = TW3Lib::ResultRow::next(m_units)) {
         const qint32 unitSystem = row.number(QStringLiteral("type"));
         const qint32 kind = row.number(QStringLiteral("measure"));
-        if (unitSystem != system && unitSystem != 0)
+        if (!TW3Lib::Conversion::IsOfferedIn(row.number(QStringLiteral("id")), unitSystem, system))
             continue;
         const bool taken = row.flag(QStringLiteral("include_yn")) ||
                            (kind == kVolumeUnits && fluid) || (kind != kVolumeUnits && !fluid) ||

@@ -504,7 +504,11 @@ void RecipeList::StartRecipeCapture()
 void RecipeList::SetMeasureSystem(int system)
 {
     TW3Lib::Application* application = library().application();
-    if (!application || system == m_measureSystem)
+    if (!application)
+        return;
+    // The unit settings dialog may have changed it meanwhile: the system in effect counts.
+    m_measureSystem = application->Options()->MeasureSystem();
+    if (system == m_measureSystem)
         return;
     application->Options()->setMeasureSystem(system);
     m_measureSystem = system;

@@ -204,7 +204,6 @@ private:
     std::unique_ptr<QObject> m_ownIngredient;
     std::unique_ptr<QObject> m_ownRecipe;
     QString m_templateFolder;
-    qint32 m_measurements = 1;
     bool m_customMeasures = true;
     bool m_overrideInventory = true;
     bool m_favoritesOverride = true;

@@ -103,7 +103,7 @@ void ShoppingDetails::fillLineQuestion(TW3Lib::ShoppingListIngredient* line,
         bag->Add(QStringLiteral("Ingredients"),
                  QVariant::fromValue<QObject*>(application->Ingredients()));
     }
-    bag->Add(QStringLiteral("MeasureSystem"), m_measurements);
+    bag->Add(QStringLiteral("MeasureSystem"), basShopping::measureSystem());
     bag->Add(QStringLiteral("CustomMeasures"), m_customMeasures);
     bag->Add(QStringLiteral("OverrideInventory"), m_overrideInventory);
     if (line) {

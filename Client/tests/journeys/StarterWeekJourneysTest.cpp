@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTableView>
+#include <cmath>
 #include <memory>
 
 using namespace UserInput;
@@ -196,13 +197,13 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     const QMap<QString, double> sums = weekQuantities();
     ASSERT_EQ(sums.value("Butter|tb"), 6.0) << "2 + 1 + 3 tablespoons";
     ASSERT_EQ(sums.value("Milk|c"), 3.0) << "1 1/2 + 1 + 1/2 cups";
-    // The list buys spoons and cups in whole millilitres, counted ones by the piece.
-    constexpr double kTablespoon = 14.7868;
-    constexpr double kCup = 236.5882;
+    // A US kitchen (the tests' locale is US English) buys them in the recipes' own spoons and
+    // cups, counted ones by the piece.
+    ASSERT_EQ(sums.value("Flour|c"), std::floor(sums.value("Flour|c"))) << "shown without fraction";
     const QMap<QString, QString> amounts{
-        {"Butter", QString::number(qRound(sums.value("Butter|tb") * kTablespoon)) + " millilitres"},
-        {"Milk", QString::number(qRound(sums.value("Milk|c") * kCup)) + " millilitres"},
-        {"Flour", QString::number(qRound(sums.value("Flour|c") * kCup)) + " millilitres"},
+        {"Butter", QString::number(sums.value("Butter|tb")) + " tablespoons"},
+        {"Milk", QString::number(sums.value("Milk|c")) + " cups"},
+        {"Flour", QString::number(sums.value("Flour|c")) + " cups"},
         {"Egg", QString::number(sums.value("Egg|"))},
         {"Onion", QString::number(sums.value("Onion|"))}};
     ASSERT_EQ(amounts.value("Egg"), "4");

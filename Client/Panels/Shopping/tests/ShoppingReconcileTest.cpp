@@ -328,6 +328,7 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
     Platform::Registry::write(Platform::Registry::CurrentUser, options,
                               QStringLiteral("Measurements"), QStringLiteral("2.5"));
+    application().Options()->setMeasureSystem(2);
     panel->show();
     showStored();
     EXPECT_TRUE(panel->formCheck()->isChecked());
@@ -352,7 +353,7 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     QString measures;
     Platform::Registry::read(Platform::Registry::CurrentUser, options,
                              QStringLiteral("Measurements"), measures);
-    EXPECT_EQ(measures, QStringLiteral("2")) << "half-way numbers round to the even one";
+    EXPECT_EQ(measures, QStringLiteral("2")) << "the user's measure system of the moment";
 }
 
 // The view line names the row view and column set by their menu captions without "&"; where
