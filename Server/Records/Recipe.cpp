@@ -7,6 +7,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientBatch.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
 #include "ItemFactory.h"
@@ -30,6 +31,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -404,7 +406,30 @@ void Recipe::gatherLineNutrients(TW3Lib::Nutrients& values)
     values.Reset(true);
     values.setIsCumulative(true);
     setIsIncomplete(false);
-    for (const QPointer<TW3Lib::RecipeItem>& line : edibleLines()) {
+    const QList<QPointer<TW3Lib::RecipeItem>> lines = edibleLines();
+    // Every line's ingredient is read at once, not line by line; the lines let it go however
+    // the calculation ends.
+    TW3Lib::IngredientBatch ingredients(m_application);
+    QSet<qint32> ids;
+    for (const QPointer<TW3Lib::RecipeItem>& line : lines) {
+        for (const qint32 id : line->nutrientIngredientIds())
+            ids.insert(id);
+    }
+    ingredients.read(ids);
+    struct LinesUseBatch
+    {
+        const QList<QPointer<TW3Lib::RecipeItem>>& lines;
+        ~LinesUseBatch()
+        {
+            for (const QPointer<TW3Lib::RecipeItem>& line : lines) {
+                if (line)
+                    line->setIngredientBatch(nullptr);
+            }
+        }
+    } useBatch{lines};
+    for (const QPointer<TW3Lib::RecipeItem>& line : lines)
+        line->setIngredientBatch(&ingredients);
+    for (const QPointer<TW3Lib::RecipeItem>& line : lines) {
         if (progressCancelled(twCalculationNutrients, line))
             break;
         // A listener may have removed the line meanwhile.
