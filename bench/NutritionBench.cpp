@@ -145,7 +145,11 @@ private:
         m_raw.exec("BEGIN");
         std::vector<qint64> ingredients;
         {
-            RawDatabase::Statement select(m_raw, "SELECT id FROM ingredients ORDER BY id LIMIT ?");
+            // Ingredients of the fixture's own, without values or a USDA food yet.
+            RawDatabase::Statement select(
+                m_raw, "SELECT id FROM ingredients WHERE COALESCE(ndb_no, '') = '' AND id NOT IN "
+                       "(SELECT ingredient_id FROM ingredients_nutrients) AND id NOT IN (SELECT "
+                       "ingredient_id FROM ingredients_measures) ORDER BY id DESC LIMIT ?");
             sqlite3_bind_int(select.get(), 1, lines);
             while (select.step())
                 ingredients.push_back(sqlite3_column_int64(select.get(), 0));
@@ -181,17 +185,15 @@ private:
         return recipeId;
     }
 
-    // 12 values per 100 g and a cup of 120 g, for the ingredients that have none yet.
+    // 12 values per 100 g and a cup of 120 g.
     void giveValues(const std::vector<qint64>& ingredients)
     {
         RawDatabase::Statement value(
             m_raw, "INSERT INTO ingredients_nutrients (ingredient_id, nutrient_id, value) "
-                   "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM ingredients_nutrients "
-                   "WHERE ingredient_id = ?1 AND nutrient_id = ?2)");
+                   "VALUES (?, ?, ?)");
         RawDatabase::Statement measure(
             m_raw, "INSERT INTO ingredients_measures (ingredient_id, unit_id, actualunit_id, "
-                   "weight) SELECT ?1, ?2, 71, 120 WHERE NOT EXISTS (SELECT 1 FROM "
-                   "ingredients_measures WHERE ingredient_id = ?1)");
+                   "weight) VALUES (?, ?, 71, 120)");
         for (const qint64 ingredient : ingredients) {
             for (int n = 0; n < kNutrientsPerIngredient; ++n) {
                 sqlite3_bind_int64(value.get(), 1, ingredient);

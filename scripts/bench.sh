@@ -32,6 +32,7 @@ for recipes in 1000 10000 100000; do
         "$PANTRIO_BENCH_FIXTURES"/peak-*.box
 done
 run build/bench/ShoppingListBench 1000
+run build/bench/KeyedRowsBench 1000
 run build/bench/NutritionBench 1000
 run build/bench/StartupBench
 run build/bench/ImportBench 10000
