@@ -12,10 +12,10 @@ class GoalCheck
 public:
     struct Figures
     {
-        double ours = 0;       // milliseconds, or megabytes for a memory line
+        double ours = 0; // milliseconds, or megabytes for a memory line
         bool hasRaw = false;
-        double ratio = 0;      // ours over raw, or megabytes over raw for a memory line
-        int statements = -1;   // -1: not counted
+        double ratio = 0;    // ours over raw, or megabytes over raw for a memory line
+        int statements = -1; // -1: not counted
         bool memory = false;
     };
 

@@ -15,8 +15,8 @@
 // write transactions it commits (each a sync to disk) are counted.
 //
 // Arguments: [--samples FOLDER | --mastercook] [COUNT] (10000 when none), or --file FILE to
-// import one Meal-Master file as it is. With PANTRIO_BENCH_KEEP naming a file, the imported database is
-// copied there after the run.
+// import one Meal-Master file as it is. With PANTRIO_BENCH_KEEP naming a file, the imported
+// database is copied there after the run.
 #include "Application.h"
 #include "Database.h"
 #include "Fixtures.h"
@@ -177,8 +177,9 @@ public:
             m_fromSamples = !samples.isEmpty();
             content = generatedFile(m_samples, m_recipes);
         }
-        QFile file(m_files.filePath(m_format == Format::MasterCook ? QStringLiteral("recipes.mx2")
-                                                                  : QStringLiteral("recipes.mmf")));
+        QFile file(m_files.filePath(m_format == Format::MasterCook
+                                        ? QStringLiteral("recipes.mx2")
+                                        : QStringLiteral("recipes.mmf")));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.flush())
             fail("cannot write the file to import");
     }
@@ -194,9 +195,9 @@ public:
         import.setIngredientsAction(ImpExp::twIngredientsCreate);
         const StatementCounter counter(database());
         const auto start = std::chrono::steady_clock::now();
-        const bool imported = import.Import(m_format == Format::MasterCook
-                                                ? ImpExp::twImportFileMasterCook5x
-                                                : ImpExp::twImportFileMealMeaster);
+        const bool imported =
+            import.Import(m_format == Format::MasterCook ? ImpExp::twImportFileMasterCook5x
+                                                         : ImpExp::twImportFileMealMeaster);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         m_statements = counter.count();
@@ -328,7 +329,7 @@ private:
         char figure[64];
         std::snprintf(figure, sizeof figure, "%.0f ms", seconds * 1000);
         char note[256];
-        std::snprintf(note, sizeof note, "kept %s of %s; %s write transactions (syncs to disk)",
+        std::snprintf(note, sizeof note, "kept %s of %s; syncs to disk (write transactions): %s",
                       Fixtures::grouped(kept).toUtf8().constData(),
                       Fixtures::grouped(m_recipes).toUtf8().constData(),
                       Fixtures::grouped(m_writeTransactions).toUtf8().constData());
@@ -383,8 +384,9 @@ int main(int argc, char** argv)
         const QString& argument = arguments.at(index);
         if (argument == QLatin1String("--mastercook")) {
             format = Bench::ImportRun::Format::MasterCook;
-        } else if ((argument == QLatin1String("--samples") || argument == QLatin1String("--file")) &&
-            index + 1 < arguments.size()) {
+        } else if ((argument == QLatin1String("--samples") ||
+                    argument == QLatin1String("--file")) &&
+                   index + 1 < arguments.size()) {
             (argument == QLatin1String("--file") ? file : samples) = arguments.at(++index);
         } else {
             bool ok = false;

@@ -216,9 +216,9 @@ void PairedRun::print(const std::vector<double>& layer, const std::vector<double
                 statements.c_str(), m_line.goal.c_str(), met.c_str(),
                 m_line.note.empty() ? "" : " | ", m_line.note.c_str());
     std::printf("@bench\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", m_line.work.c_str(),
-                m_line.size.c_str(), (number(layerSpread.median) + unit).c_str(),
-                rawMedian.c_str(), ratioText.c_str(), statements.c_str(), m_line.goal.c_str(),
-                met.c_str(), m_line.note.c_str());
+                m_line.size.c_str(), (number(layerSpread.median) + unit).c_str(), rawMedian.c_str(),
+                ratioText.c_str(), statements.c_str(), m_line.goal.c_str(), met.c_str(),
+                m_line.note.c_str());
     std::fflush(stdout);
 }
 

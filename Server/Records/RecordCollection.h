@@ -165,8 +165,7 @@ private:
     void reindexKeys() const;
     // Reads and lists one row of a load, the current row of the load statement; false when
     // the collection went away meanwhile.
-    bool addLoadedRow(const KvADO::Fields& stored, const Platform::LifeGuard& self,
-                      bool readWhole);
+    bool addLoadedRow(const KvADO::Fields& stored, const Platform::LifeGuard& self, bool readWhole);
     // Empties the list for the kinds that say so and tells the owner a load starts; false
     // when the collection went away meanwhile.
     bool startLoad(const Platform::LifeGuard& self);
