@@ -12,6 +12,7 @@
 #include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
+#include "LibraryState.h"
 #include "Links.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
@@ -367,6 +368,8 @@ qint32 Recipe::CalculateNutrients()
 {
     Q_EMIT CalculateStarted(twCalculationNutrients);
     m_status = twErrSuccess;
+    // Every value set of every line reads the daily value: read once while no setting changes.
+    const Options::HeldReads heldSettings(library().options);
     try {
         TW3Lib::Nutrients* values = Nutrients();
         if (!values)
