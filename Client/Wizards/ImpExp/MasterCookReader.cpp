@@ -2,7 +2,9 @@
 
 #include "Application.h"
 #include "ExtractRules.h"
+#include "ImportBatch.h"
 #include "ImportConfig.h"
+#include "ImportDatabase.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
 #include "ImportFile.h"
@@ -37,6 +39,16 @@ QSet<QString>& recipesInProgress()
 {
     static QSet<QString> names;
     return names;
+}
+
+// A recipe saved in a part of its own within the batch: one that fails is undone alone.
+qint32 savedInPart(TW3Lib::Recipe& recipe)
+{
+    ImportPart part;
+    const qint32 status = recipe.Save();
+    if (status == 0 && !part.commit())
+        return TW3Lib::twRecordNotInserted;
+    return status;
 }
 
 QString nameKey(const QString& name)
@@ -242,6 +254,8 @@ qint32 MasterCookReader::readRecipes(const QString& path)
     const MasterCookDocument document(bytes);
     bytes.clear();
     Reading reading{document, path, {}};
+    // One transaction per batch, as the text formats write: one disk sync per batch.
+    ImportBatch batch(ImportDatabase::database());
     const ReaderGuard guard;
     bool cancel = false;
     for (qsizetype index = 0; index < document.recipeCount() && !cancel; ++index) {
@@ -260,7 +274,11 @@ qint32 MasterCookReader::readRecipes(const QString& path)
         }
         if (!guard.yield())
             return twReaderCancelled;
+        if (!batch.commitWhenDue())
+            return TW3Lib::twRecordNotInserted;
     }
+    if (!batch.commit())
+        return TW3Lib::twRecordNotInserted;
     if (cancel)
         return twReaderCancelled;
     if (document.error().isEmpty())
@@ -334,7 +352,7 @@ qint32 MasterCookReader::readRecipe(Reading& reading, qsizetype index)
     }
     if (state().ImportCriteria & twCriteriaRecipeRecalc)
         recipe->CalculateNutrients();
-    if (const qint32 status = recipe->Save(); status != 0) {
+    if (const qint32 status = savedInPart(*recipe); status != 0) {
         ImportReport::recipeFailed(reading.path, name, ImportReport::RecipeNotStored,
                                    {QString::number(status)});
         return 0;
