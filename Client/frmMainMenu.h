@@ -214,6 +214,9 @@ private:
     bool mayEvict(Panels::PanelControl* panel) const;
     void evictOldestPanel();
     Panels::PanelControl* focusedPanel() const;
+    // The panel a window-wide command (Quick Find) acts on: the focused one, else the shown
+    // one while the focus is on none of the window's text boxes nor in the help pane.
+    Panels::PanelControl* commandPanel() const;
     void updateBackForward();
     bool isWideEnough() const;
     void placePanel(QWidget* panel);

@@ -175,6 +175,37 @@ TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
     picture("quick_find");
 }
 
+// Tools › Find: Quick Find is offered on the list just opened, and the find wizard goes on by
+// Enter alone, step after step; the list then names what it shows as found, not the
+// favourites it showed before.
+TEST_F(RecipeJourneys, ToolsFindOffersQuickFindAndTheWizardGoesOnByEnter)
+{
+    startWithImportedRecipes();
+    openRecipeList();
+    ASSERT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"));
+    ASSERT_TRUE(choose({"Tools", "Find", "Quick Find"}));
+    EXPECT_TRUE(waitForText("Find Now")) << OnScreen::describe().toStdString();
+    picture("tools_quick_find");
+
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(fill("Look for:", "simmer"));
+        EXPECT_TRUE(pick("Look in:", "All fields"));
+        EXPECT_TRUE(click("Look for:", find)); // the focus back in the text box
+        key(Qt::Key_Return);
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        picture("find_by_enter", find);
+        key(Qt::Key_Return);
+    });
+    ASSERT_TRUE(choose({"Tools", "Find", "Recipes..."}));
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("found_by_tools_find");
+}
+
 // Find Recipes by a word: a word of the directions finds its recipe, an ingredient typed in
 // lower case finds the recipes that use it.
 TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
