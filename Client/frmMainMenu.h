@@ -253,6 +253,11 @@ private:
     QObject* activeControl() const;
     void barMenuButtonClick(CommandBarButton* button);
     void tlbMainItemClick(ToolbarItem* item);
+    // A left click on the highlighted item raises no ItemClick: while another page shows, the
+    // release opens the item's panel all the same.
+    void tlbMainReleased(qint16 button, float x, float y);
+    // The toolbar highlights the item of the panel shown, when it has one.
+    void highlightShownPanel();
     void showCustomizePopup(const ToolbarItem* item);
     void emptyFavoritesBar(CommandBar* bar);
     void fillFavoritesBar(CommandBar* bar, TW3Lib::Results* results, int ItemType);

@@ -83,6 +83,8 @@ void frmMainMenu::bindNavigation()
             [this](int*, NeobarItem* item) { barMainItemClick(item); });
     connect(m_tlbMain, &Toolbar::ItemClick, this,
             [this](ToolbarItem* item, ToolbarTab*) { tlbMainItemClick(item); });
+    connect(m_tlbMain, &Toolbar::MouseUp, this,
+            [this](qint16 button, qint16, float x, float y) { tlbMainReleased(button, x, y); });
     connect(m_barMenu, &vbalCommandBar::ButtonClick, this, &frmMainMenu::barMenuButtonClick);
     // One command bar control shows any number of menus, so a request for another instance
     // is answered with none.
@@ -352,6 +354,35 @@ void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
     };
     Platform::guardCommand("act on a toolbar item",
                            "the window stays as it was when the item cannot be shown", actOnItem);
+}
+
+void frmMainMenu::tlbMainReleased(qint16 button, float x, float y)
+{
+    constexpr qint16 kLeftButton = 1;
+    ToolbarItem* selected = m_tlbMain->SelectedItem();
+    if (button != kLeftButton || !selected || !selected->contains(QPointF(x, y).toPoint()))
+        return;
+    QString instanceName = selected->Key();
+    instanceName.replace(QLatin1Char('.'), QLatin1Char('_'));
+    // The item's own ItemClick came first when the click chose it.
+    if (selected->Key().left(3) == QLatin1String("pnl") && instanceName != m_currentPanel)
+        tlbMainItemClick(selected);
+}
+
+void frmMainMenu::highlightShownPanel()
+{
+    const QString key = m_msPanelName;
+    for (ToolbarTab* tab : m_tlbMain->Tabs()) {
+        for (ToolbarItem* item : tab->Items()) {
+            if (item->Key() != key)
+                continue;
+            if (!item->isSelected() || !tab->isSelected()) {
+                FrozenToolbar frozen(m_tlbMain);
+                m_tlbMain->SelectItem(key);
+            }
+            return;
+        }
+    }
 }
 
 void frmMainMenu::showCustomizePopup(const ToolbarItem* item)

@@ -246,6 +246,7 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     if (!alive.alive())
         return;
     m_leaving = leavingBefore;
+    highlightShownPanel();
     updateBackForward();
     prepareFindMenu(); // Ctrl+Q works at once on a list, before any menu was opened
     updateFavoritesCallback();
