@@ -6,6 +6,7 @@
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -82,4 +83,26 @@ TEST_F(IngredientJourneys, FindIngredientsShowsWhatItFoundInTheList)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 1) << OnScreen::describe().toStdString();
     picture(QStringLiteral("find_ingredients_list"));
+}
+
+// The ingredient find starts with "All fields" in its Look in box: a word typed is enough to
+// go on.
+TEST_F(IngredientJourneys, FindIngredientsGoesOnWithTheWordAlone)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(click("Search for a word", find));
+        EXPECT_TRUE(fill("Look for:", "Hazelnut"));
+        auto* lookIn = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Look in:")));
+        ASSERT_TRUE(lookIn);
+        EXPECT_EQ(lookIn->currentText(), QStringLiteral("All fields"));
+        EXPECT_TRUE(click("Next", find));
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        EXPECT_TRUE(click("OK", find));
+    });
+    ASSERT_TRUE(choose({"Tools", "Find", "Ingredients..."}));
+    EXPECT_TRUE(waitFor([] { return listShows("Hazelnuts"); }))
+        << OnScreen::describe().toStdString();
 }

@@ -77,3 +77,23 @@ TEST_F(NavigationJourneys, SubTabsBackAndForwardFollowTheCook)
     EXPECT_FALSE(offered("Forward"));
     picture("highlighted_sub_tab_opens_its_list");
 }
+
+// An ingredient a recipe line adds to the catalogue shows in the ingredient list opened before,
+// without a refresh.
+TEST_F(NavigationJourneys, AnIngredientAddedByARecipeLineShowsInTheListOpenedBefore)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(clickSubTab("Ingredients"));
+    ASSERT_TRUE(waitForText("Go to Ingredient"));
+    ASSERT_FALSE(listShows("Juniper berries"));
+    startRecipe("Juniper stew", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", OnScreen::first<vbalExplorerBarCtl>()));
+    addIngredient("Juniper berries", "2", "grams");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(clickSubTab("Ingredients"));
+    ASSERT_TRUE(waitForText("Go to Ingredient"));
+    EXPECT_TRUE(waitFor([] { return listShows("Juniper berries"); }))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("new_ingredient_in_the_list");
+}
