@@ -40,11 +40,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTextEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <algorithm>
 #include <stdexcept>
 
@@ -484,8 +484,9 @@ bool CriteriaFindDialog::nothingChosen() const
 void CriteriaFindDialog::finish()
 {
     if (nothingChosen()) {
-        services().titled(windowTitle()).tellText(text(kChooseFoundRows),
-                                                  PanelServices::Icon::Information);
+        services()
+            .titled(windowTitle())
+            .tellText(text(kChooseFoundRows), PanelServices::Icon::Information);
         return;
     }
     if (currentStep() == Finish && !m_txtQuery->text().trimmed().isEmpty())

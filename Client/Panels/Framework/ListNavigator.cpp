@@ -320,9 +320,8 @@ void ListNavigator::nameFoundList()
     // command gives; a list found elsewhere (a find dialog) is named as found.
     if (m_refreshingOwnSearch)
         return;
-    m_filterTag = m_declaration.foundFilterTag.isEmpty()
-                      ? m_panel.services().text(kFoundListTag)
-                      : m_declaration.foundFilterTag;
+    m_filterTag = m_declaration.foundFilterTag.isEmpty() ? m_panel.services().text(kFoundListTag)
+                                                         : m_declaration.foundFilterTag;
 }
 
 void ListNavigator::setFilter(const QString& filter, const QString& caption, bool force)

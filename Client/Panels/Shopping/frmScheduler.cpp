@@ -295,8 +295,7 @@ void frmScheduler::connectRules()
     for (int pattern = Daily; pattern <= Yearly; ++pattern)
         connect(m_optPattern[pattern], &QRadioButton::clicked, this,
                 [this, pattern] { showPattern(pattern); });
-    connect(m_optPattern[Weekly], &QRadioButton::clicked, this,
-            &frmScheduler::tickStartWeekday);
+    connect(m_optPattern[Weekly], &QRadioButton::clicked, this, &frmScheduler::tickStartWeekday);
     connect(m_optEveryDays, &QRadioButton::clicked, m_txtDays, [this] { m_txtDays->setFocus(); });
     connect(m_optEveryWeekday, &QRadioButton::clicked, this,
             [this] { m_txtDays->setText(QStringLiteral("1")); });

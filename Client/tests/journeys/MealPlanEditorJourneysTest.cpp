@@ -4,8 +4,8 @@
 #include "basMain.h"
 
 #include <Application.h>
-#include <DateBox.h>
 #include <Database.h>
+#include <DateBox.h>
 #include <Field.h>
 #include <Fields.h>
 #include <MealPlan.h>
