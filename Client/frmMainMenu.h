@@ -368,6 +368,8 @@ private:
     std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
     QList<QPointer<QObject>> m_navigationHooks;
     bool m_firstStart = true;
+    // The toolbar's release raised ItemClick: its MouseUp that follows opens nothing more.
+    bool m_toolbarItemClicked = false;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

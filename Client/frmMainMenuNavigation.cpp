@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -81,8 +82,10 @@ void frmMainMenu::bindNavigation()
 {
     connect(m_barMain, &Neobar::ItemClick, this,
             [this](int*, NeobarItem* item) { barMainItemClick(item); });
-    connect(m_tlbMain, &Toolbar::ItemClick, this,
-            [this](ToolbarItem* item, ToolbarTab*) { tlbMainItemClick(item); });
+    connect(m_tlbMain, &Toolbar::ItemClick, this, [this](ToolbarItem* item, ToolbarTab*) {
+        m_toolbarItemClicked = true;
+        tlbMainItemClick(item);
+    });
     connect(m_tlbMain, &Toolbar::MouseUp, this,
             [this](qint16 button, qint16, float x, float y) { tlbMainReleased(button, x, y); });
     connect(m_barMenu, &vbalCommandBar::ButtonClick, this, &frmMainMenu::barMenuButtonClick);
@@ -359,12 +362,13 @@ void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
 void frmMainMenu::tlbMainReleased(qint16 button, float x, float y)
 {
     constexpr qint16 kLeftButton = 1;
+    if (std::exchange(m_toolbarItemClicked, false))
+        return;
     ToolbarItem* selected = m_tlbMain->SelectedItem();
     if (button != kLeftButton || !selected || !selected->contains(QPointF(x, y).toPoint()))
         return;
     QString instanceName = selected->Key();
     instanceName.replace(QLatin1Char('.'), QLatin1Char('_'));
-    // The item's own ItemClick came first when the click chose it.
     if (selected->Key().left(3) == QLatin1String("pnl") && instanceName != m_currentPanel)
         tlbMainItemClick(selected);
 }
