@@ -250,6 +250,7 @@ private:
     void enableGoItem();
     void completeAddress();
     void addAddressSorted(const QString& address);
+    bool showRecipesNamed(const QString& words);
     QObject* activeControl() const;
     void barMenuButtonClick(CommandBarButton* button);
     void tlbMainItemClick(ToolbarItem* item);

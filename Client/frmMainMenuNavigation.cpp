@@ -6,20 +6,27 @@
 #include "CommandBar.h"
 #include "CommandBarButton.h"
 #include "CommandBars.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "History.h"
 #include "MainMenu.h"
+#include "Namespace.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
 #include "NeobarItems.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "Recordset.h"
 #include "Swallowed.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "ToolbarItems.h"
 #include "ToolbarTab.h"
+#include "Variant.h"
 #include "basMain.h"
 #include "twEnums.h"
 #include "vbalCommandBar.h"
@@ -70,6 +77,17 @@ protected:
 private:
     std::function<bool(QEvent*)> m_handler;
 };
+
+// The recipes whose names hold every word of the address box (a bound value).
+constexpr int kRecipesNamed = 47270;
+
+// A scheme, a host's dots or a path: what the browser panel is for. Plain words are names.
+bool looksLikeWebAddress(const QString& text)
+{
+    return text.contains(QLatin1String("://")) || text.contains(QLatin1Char('.')) ||
+           text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) ||
+           text.contains(QLatin1Char(':'));
+}
 
 QString navigationTypeName(const QWidget* panel)
 {
@@ -288,6 +306,9 @@ void frmMainMenu::OpenAddress()
         }
         if (!m_moParameters)
             return;
+        // A name, not an address: the recipes it names open in the recipe list.
+        if (!looksLikeWebAddress(address) && showRecipesNamed(address))
+            return;
         m_moParameters->Clear();
         m_moParameters->Add(QStringLiteral("URL"), address);
         ShowPanel(kInternet, m_moParameters.get());
@@ -295,6 +316,34 @@ void frmMainMenu::OpenAddress()
     Platform::guardCommand("open an address",
                            "the window stays as it was when the address cannot be opened",
                            openAddress);
+}
+
+// The recipes whose names hold every word typed; false when none does.
+bool frmMainMenu::showRecipesNamed(const QString& words)
+{
+    TW3Lib::Application* application = basMain::Globals().Application.data();
+    KvADO::Database* database =
+        application && application->Session() ? application->Session()->Database() : nullptr;
+    if (!database)
+        return false;
+    QStringList ids;
+    {
+        TW3Lib::OpenRows rows(database,
+                              database->OpenRecordset(basMain::Translate(kRecipesNamed), {words},
+                                                      false, KvADO::Recordset::adOpenKeyset));
+        if (!rows)
+            return false;
+        for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext())
+            ids << QString::number(Vb::CLng(rows->Fields()->Item(1)->Value()));
+    }
+    if (ids.isEmpty())
+        return false;
+    m_moParameters->Clear();
+    m_moParameters->Add(QStringLiteral("SearchResultsIDs"), ids.join(QLatin1Char(',')));
+    m_moParameters->Add(QStringLiteral("Force"), true);
+    m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
+    ShowPanel(QStringLiteral("pnlRecipes.RecipeList"), m_moParameters.get());
+    return true;
 }
 
 void frmMainMenu::addAddressSorted(const QString& address)

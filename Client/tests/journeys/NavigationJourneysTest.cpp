@@ -3,8 +3,12 @@
 #include "UserInput.h"
 
 #include <Neobar.h>
+#include <TestSupport.h>
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
+
+#include <QComboBox>
+#include <QFile>
 
 using namespace UserInput;
 
@@ -96,4 +100,26 @@ TEST_F(NavigationJourneys, AnIngredientAddedByARecipeLineShowsInTheListOpenedBef
     EXPECT_TRUE(waitFor([] { return listShows("Juniper berries"); }))
         << OnScreen::describe(contentArea()).toStdString();
     picture("new_ingredient_in_the_list");
+}
+
+// A recipe's name typed in the address box opens the recipe list with the recipes whose names
+// hold the words typed, instead of a page for a part not installed.
+TEST_F(NavigationJourneys, ARecipeNameInTheAddressBoxOpensTheRecipesFound)
+{
+    TestSupport::TempFolder files;
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath("Client/tests/journeys/data/three-recipes.mmf"),
+                            files.file("three-recipes.mmf")));
+    ASSERT_TRUE(startProgram());
+    importFolder("Meal-Master", files.path());
+    auto* address = OnScreen::first<QComboBox>(navigationBar());
+    ASSERT_TRUE(address);
+    click(OnScreen::Spot{address, address->rect().center(), QString(), true});
+    type(QStringLiteral("soup tomato"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_FALSE(OnScreen::find("This item is not installed").isValid());
+    EXPECT_EQ(highlighted(), QStringLiteral("Recipes"));
+    picture("address_box_recipe_name");
 }
