@@ -163,6 +163,29 @@ TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
     EXPECT_TRUE(waitForText("Go to Recipe"));
 }
 
+// A recipe written from the list's New... joins the latest recipes, and its preview shows the
+// line just saved.
+TEST_F(RecipeJourneys, ARecipeJustSavedShowsInThePreview)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    ASSERT_TRUE(click("Show recipe details"));
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(click("Standard Recipe..."));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Juniper stew"));
+    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("Juniper berries", "2", "grams");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return listRow("Juniper stew").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Juniper berries", contentArea()))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("preview_of_a_recipe_just_saved");
+}
+
 // Quick Find opens by its shortcut in the list the user works in.
 TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
 {
