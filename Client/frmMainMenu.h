@@ -223,6 +223,9 @@ private:
     bool mayEvict(Panels::PanelControl* panel) const;
     void evictOldestPanel();
     Panels::PanelControl* focusedPanel() const;
+    // The panel a window-wide command (Quick Find) acts on: the focused one, else the shown
+    // one while the focus is on none of the window's text boxes nor in the help pane.
+    Panels::PanelControl* commandPanel() const;
     void updateBackForward();
     bool isWideEnough() const;
     void placePanel(QWidget* panel);
@@ -256,9 +259,15 @@ private:
     void enableGoItem();
     void completeAddress();
     void addAddressSorted(const QString& address);
+    bool showRecipesNamed(const QString& words);
     QObject* activeControl() const;
     void barMenuButtonClick(CommandBarButton* button);
     void tlbMainItemClick(ToolbarItem* item);
+    // A left click on the highlighted item raises no ItemClick: while another page shows, the
+    // release opens the item's panel all the same.
+    void tlbMainReleased(qint16 button, float x, float y);
+    // The toolbar highlights the item of the panel shown, when it has one.
+    void highlightShownPanel();
     void showCustomizePopup(const ToolbarItem* item);
     void emptyFavoritesBar(CommandBar* bar);
     void fillFavoritesBar(CommandBar* bar, TW3Lib::Results* results, int ItemType);
@@ -369,6 +378,8 @@ private:
     std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
     QList<QPointer<QObject>> m_navigationHooks;
     bool m_firstStart = true;
+    // The toolbar's release raised ItemClick: its MouseUp that follows opens nothing more.
+    bool m_toolbarItemClicked = false;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

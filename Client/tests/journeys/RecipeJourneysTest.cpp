@@ -237,6 +237,29 @@ TEST_F(RecipeJourneys, ANewIngredientTypedInTheLineDialogIsAddedAndTheLineMarksS
     EXPECT_EQ(tipAt("Dukkah", 2), "No nutrient source");
 }
 
+// A recipe written from the list's New... joins the latest recipes, and its preview shows the
+// line just saved.
+TEST_F(RecipeJourneys, ARecipeJustSavedShowsInThePreview)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    ASSERT_TRUE(click("Show recipe details"));
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(click("Standard Recipe..."));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Juniper stew"));
+    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("Juniper berries", "2", "grams");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return listRow("Juniper stew").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Juniper berries", contentArea()))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("preview_of_a_recipe_just_saved");
+}
+
 // Quick Find opens by its shortcut in the list the user works in.
 TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
 {
@@ -247,6 +270,37 @@ TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
     EXPECT_TRUE(waitFor([&] { return OnScreen::describe() != before; }))
         << OnScreen::describe().toStdString();
     picture("quick_find");
+}
+
+// Tools › Find: Quick Find is offered on the list just opened, and the find wizard goes on by
+// Enter alone, step after step; the list then names what it shows as found, not the
+// favourites it showed before.
+TEST_F(RecipeJourneys, ToolsFindOffersQuickFindAndTheWizardGoesOnByEnter)
+{
+    startWithImportedRecipes();
+    openRecipeList();
+    ASSERT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"));
+    ASSERT_TRUE(choose({"Tools", "Find", "Quick Find"}));
+    EXPECT_TRUE(waitForText("Find Now")) << OnScreen::describe().toStdString();
+    picture("tools_quick_find");
+
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(fill("Look for:", "simmer"));
+        EXPECT_TRUE(pick("Look in:", "All fields"));
+        EXPECT_TRUE(click("Look for:", find)); // the focus back in the text box
+        key(Qt::Key_Return);
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        picture("find_by_enter", find);
+        key(Qt::Key_Return);
+    });
+    ASSERT_TRUE(choose({"Tools", "Find", "Recipes..."}));
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("found_by_tools_find");
 }
 
 // Find Recipes by a word: a word of the directions finds its recipe, an ingredient typed in

@@ -513,6 +513,8 @@ TEST_F(LineDialogTest, TheLinesNutrientSourceShowsByItsOriginAndCanBeChangedOrRe
     parent.answer = [](const QString& form, Parameters& asked) {
         EXPECT_EQ(form, QStringLiteral("FormSelectUSDAIngredient"));
         EXPECT_EQ(asked.Item("Caller").Value().toString(), QStringLiteral("Ingredient"));
+        // The search starts from the line's ingredient.
+        EXPECT_EQ(asked.Item("Criteria").Value().toString(), QStringLiteral("whole milk"));
         asked.Clear();
         asked.Add("Name", "Milk, whole");
         asked.Add("Link", "01077");
