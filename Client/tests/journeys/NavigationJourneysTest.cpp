@@ -116,9 +116,9 @@ TEST_F(NavigationJourneys, ARecipeNameInTheAddressBoxOpensTheRecipesFound)
     click(OnScreen::Spot{address, address->rect().center(), QString(), true});
     type(QStringLiteral("soup tomato"));
     key(Qt::Key_Return);
-    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_FALSE(listRow("Buttered toast").isValid());
     EXPECT_FALSE(OnScreen::find("This item is not installed").isValid());
     EXPECT_EQ(highlighted(), QStringLiteral("Recipes"));
     picture("address_box_recipe_name");

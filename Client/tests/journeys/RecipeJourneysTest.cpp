@@ -295,9 +295,9 @@ TEST_F(RecipeJourneys, ToolsFindOffersQuickFindAndTheWizardGoesOnByEnter)
         key(Qt::Key_Return);
     });
     ASSERT_TRUE(choose({"Tools", "Find", "Recipes..."}));
-    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_FALSE(listRow("Buttered toast").isValid());
     EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"))
         << OnScreen::describe(contentArea()).toStdString();
     picture("found_by_tools_find");
