@@ -7,25 +7,26 @@ void History::startOverWhenFull()
     if (m_names.size() > kResetAbove) {
         m_names.clear();
         m_parameters.clear();
+        m_position = 0;
     }
 }
 
 void History::Add(const QString& PanelName, const Parameters* parameters)
 {
     startOverWhenFull();
-    const int last = m_names.size();
-    for (const int index : {int(m_position), m_position - 1, m_position + 1, last}) {
-        if (hasEntry(index) && m_names.at(index - 1) == PanelName) {
-            m_position = static_cast<qint16>(index);
-            return;
-        }
-    }
+    // The current entry shown again (Back and Forward show theirs) stays where it is.
+    if (hasEntry(m_position) && m_names.at(m_position - 1) == PanelName)
+        return;
     AddPage(PanelName, parameters);
 }
 
 void History::AddPage(const QString& PanelName, const Parameters* parameters)
 {
     startOverWhenFull();
+    // A new way from an entry Back led to replaces the way forward from it, so Back leads to
+    // where the user came from and Forward waits until Back was used.
+    m_names.resize(m_position);
+    m_parameters.resize(m_position);
     m_names.append(PanelName);
     m_parameters.append(parameters ? std::shared_ptr<Parameters>(parameters->Clone()) : nullptr);
     m_position = static_cast<qint16>(m_names.size());

@@ -12,11 +12,11 @@ class Parameters;
 class History
 {
 public:
-    // Records a panel, unless it is the current, previous, next or last entry, in which case
-    // that entry becomes current and keeps its parameters. Nothing after the current entry is
-    // ever dropped.
+    // Records a panel after the current entry, unless it is the current entry itself, which
+    // then keeps its parameters. The entries after the current one (those Back went past) give
+    // way to it, as in a web browser.
     void Add(const QString& PanelName, const Parameters* parameters);
-    // Records a page as an entry of its own, even where its panel has an entry nearby (a page
+    // Records a page as an entry of its own, even where its panel is the current entry (a page
     // of the intranet panel that is not the page the entry stands for).
     void AddPage(const QString& PanelName, const Parameters* parameters);
     // The entry before (after) the current one, which becomes current; at the first (last)

@@ -22,14 +22,30 @@ const std::array<QString, 4> kGeometryNames = {
     QStringLiteral("WindowHeight")};
 const QString kMaximizedName = QStringLiteral("WindowMaximized");
 
-bool isReachable(const QRect& geometry)
+// The screen that shows most of the geometry, while enough of it shows there to reach it.
+const QScreen* reachingScreen(const QRect& geometry)
 {
+    const QScreen* best = nullptr;
+    qint64 bestArea = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect shown = screen->availableGeometry().intersected(geometry);
-        if (shown.width() >= kReachableWidth && shown.height() >= kReachableHeight)
-            return true;
+        const qint64 area = qint64(shown.width()) * shown.height();
+        if (shown.width() >= kReachableWidth && shown.height() >= kReachableHeight &&
+            area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
     }
-    return false;
+    return best;
+}
+
+// No larger than the area and moved into it, so that every edge of the window shows.
+QRect fittedInto(const QRect& geometry, const QRect& area)
+{
+    QRect fitted(geometry.topLeft(), geometry.size().boundedTo(area.size()));
+    fitted.moveLeft(qBound(area.left(), fitted.left(), area.right() - fitted.width() + 1));
+    fitted.moveTop(qBound(area.top(), fitted.top(), area.bottom() - fitted.height() + 1));
+    return fitted;
 }
 
 } // namespace
@@ -72,9 +88,10 @@ QRect WindowPlacement::centredDefault(const QScreen* screen)
     return geometry;
 }
 
-QRect WindowPlacement::normalGeometry() const
+QRect WindowPlacement::normalGeometry(const QMargins& frame) const
 {
-    if (normal.isValid() && isReachable(normal))
-        return normal;
+    const QScreen* screen = normal.isValid() ? reachingScreen(normal) : nullptr;
+    if (screen)
+        return fittedInto(normal + frame, screen->availableGeometry()) - frame;
     return centredDefault(QGuiApplication::primaryScreen());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -22,9 +23,11 @@ public:
     // Most of the screen's available area, centred on it. The window's minimum size, set once
     // its bars are loaded, may still make it larger on a small screen.
     static QRect centredDefault(const QScreen* screen);
-    // The stored normal geometry while enough of it lies on a current screen to be reached;
-    // otherwise the centred default on the primary screen.
-    QRect normalGeometry() const;
+    // The stored normal geometry while enough of it lies on a current screen to be reached,
+    // fitted into the screen that shows most of it (a placement saved on a larger screen comes
+    // back no larger than this one) with the window's frame around it; otherwise the centred
+    // default on the primary screen.
+    QRect normalGeometry(const QMargins& frame = QMargins()) const;
 
     QRect normal;
     bool maximized = true;

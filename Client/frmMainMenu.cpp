@@ -13,6 +13,7 @@
 #include "Helper.h"
 #include "History.h"
 #include "ItemStyle.h"
+#include "LifeGuard.h"
 #include "MainMenu.h"
 #include "Namespace.h"
 #include "Neobar.h"
@@ -45,6 +46,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QSessionManager>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -112,6 +114,8 @@ frmMainMenu::frmMainMenu(QWidget* parent) : QWidget(parent)
     buildControls();
     bindNavigation();
     installHelpViewer();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmMainMenu::commitSessionData,
+            Qt::DirectConnection);
 }
 
 frmMainMenu::~frmMainMenu()
@@ -549,21 +553,52 @@ void frmMainMenu::loadStretchFive()
 
 void frmMainMenu::closeEvent(QCloseEvent* event)
 {
-    // Closing is never refused; a window already unloaded asks nothing again.
-    if (!m_unloaded) {
-        Form_QueryUnload();
-        Form_Unload();
+    // A window already unloaded asks nothing again.
+    if (m_unloaded) {
+        event->accept();
+        return;
     }
+    const Platform::LifeGuard guard(this);
+    const bool mayClose = Form_QueryUnload();
+    if (!guard.alive())
+        return;
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
     event->accept();
 }
 
-void frmMainMenu::Form_QueryUnload()
+// Unsaved work is offered for saving first, and Cancel keeps the program running; the backup
+// offer never keeps it open.
+bool frmMainMenu::Form_QueryUnload()
 {
-    Platform::guardCommand(
-        "offer a backup before closing",
-        "closing is never refused; a backup that cannot be offered does not keep "
-        "the program open",
-        [this] { PromptBackup(); });
+    const Platform::LifeGuard guard(this);
+    if (!currentPanelMayLeave() || !guard.alive())
+        return false;
+    Platform::guardCommand("offer a backup before closing",
+                           "a backup that cannot be offered does not keep the program open",
+                           [this] { PromptBackup(); });
+    return guard.alive();
+}
+
+// The question is asked only while the session lets the program interact with the user, and
+// nothing is saved without asking.
+bool frmMainMenu::sessionMayEnd(bool mayAsk)
+{
+    if (!mayAsk || m_unloaded)
+        return true;
+    return currentPanelMayLeave();
+}
+
+void frmMainMenu::commitSessionData(QSessionManager& manager)
+{
+    const Platform::LifeGuard guard(this);
+    const bool mayEnd = sessionMayEnd(manager.allowsInteraction());
+    manager.release();
+    if (guard.alive() && !mayEnd)
+        manager.cancel();
 }
 
 void frmMainMenu::Form_Unload()

@@ -28,6 +28,7 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QSessionManager;
 class Splitter;
 class Ticker;
 class Toolbar;
@@ -124,6 +125,10 @@ public:
     // The window's own navigation parameters, as the last navigation it started left them.
     Parameters* navigationParameters() const { return m_moParameters.get(); }
 
+    // The desktop session is ending. Allowed to ask, the shown panel's unsaved work is offered
+    // for saving first; false when the user chose to stay, which cancels the session's end.
+    bool sessionMayEnd(bool mayAsk);
+
     // The tutorial clip player while it runs, and whether a reminder dialog is open.
     QObject* clipPlayer() const { return m_moPlayer.data(); }
     bool isShowingReminder() const { return m_reminderBusy; }
@@ -172,7 +177,11 @@ private:
     bool loadStretchThree();
     void loadStretchFour();
     void loadStretchFive();
-    void Form_QueryUnload();
+    bool Form_QueryUnload();
+    // Asks the shown panel whether it may be left, its unsaved work saved or dropped; false
+    // keeps it. The question serves events: callers check that the window still lives.
+    bool currentPanelMayLeave();
+    void commitSessionData(QSessionManager& manager);
     void Form_Unload();
 
     void decorateAddressBox();
@@ -214,6 +223,9 @@ private:
     bool mayEvict(Panels::PanelControl* panel) const;
     void evictOldestPanel();
     Panels::PanelControl* focusedPanel() const;
+    // The panel a window-wide command (Quick Find) acts on: the focused one, else the shown
+    // one while the focus is on none of the window's text boxes nor in the help pane.
+    Panels::PanelControl* commandPanel() const;
     void updateBackForward();
     bool isWideEnough() const;
     void placePanel(QWidget* panel);
@@ -247,9 +259,15 @@ private:
     void enableGoItem();
     void completeAddress();
     void addAddressSorted(const QString& address);
+    bool showRecipesNamed(const QString& words);
     QObject* activeControl() const;
     void barMenuButtonClick(CommandBarButton* button);
     void tlbMainItemClick(ToolbarItem* item);
+    // A left click on the highlighted item raises no ItemClick: while another page shows, the
+    // release opens the item's panel all the same.
+    void tlbMainReleased(qint16 button, float x, float y);
+    // The toolbar highlights the item of the panel shown, when it has one.
+    void highlightShownPanel();
     void showCustomizePopup(const ToolbarItem* item);
     void emptyFavoritesBar(CommandBar* bar);
     void fillFavoritesBar(CommandBar* bar, TW3Lib::Results* results, int ItemType);
@@ -360,6 +378,8 @@ private:
     std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
     QList<QPointer<QObject>> m_navigationHooks;
     bool m_firstStart = true;
+    // The toolbar's release raised ItemClick: its MouseUp that follows opens nothing more.
+    bool m_toolbarItemClicked = false;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

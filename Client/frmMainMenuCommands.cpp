@@ -256,7 +256,7 @@ bool frmMainMenu::runExactCommand(CommandBarButton* button)
          }},
         {QStringLiteral("mnuToolsFind_Quickfind"),
          [](frmMainMenu& w) {
-             PanelContract::tryCall(w.focusedPanel(), QStringLiteral("ShowQuickFind"));
+             PanelContract::tryCall(w.commandPanel(), QStringLiteral("ShowQuickFind"));
          }},
         {QStringLiteral("mnuHelp_Contents"), [](frmMainMenu& w) { w.ShowHelpContents(); }},
         {QStringLiteral("mnuHelp_Support"),

@@ -155,6 +155,6 @@ void frmMainMenu::prepareFindMenu()
 {
     QVariant quickFind;
     setButtonEnabled(QStringLiteral("mnuToolsFind_Quickfind"),
-                     readMember(focusedPanel(), QStringLiteral("HasQuickFind"), &quickFind) &&
+                     readMember(commandPanel(), QStringLiteral("HasQuickFind"), &quickFind) &&
                          quickFind.toBool());
 }

@@ -6,20 +6,27 @@
 #include "CommandBar.h"
 #include "CommandBarButton.h"
 #include "CommandBars.h"
+#include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "History.h"
 #include "MainMenu.h"
+#include "Namespace.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
 #include "NeobarItems.h"
+#include "OpenRows.h"
 #include "Options.h"
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "Recordset.h"
 #include "Swallowed.h"
 #include "Toolbar.h"
 #include "ToolbarItem.h"
 #include "ToolbarItems.h"
 #include "ToolbarTab.h"
+#include "Variant.h"
 #include "basMain.h"
 #include "twEnums.h"
 #include "vbalCommandBar.h"
@@ -30,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -70,6 +78,17 @@ private:
     std::function<bool(QEvent*)> m_handler;
 };
 
+// The recipes whose names hold every word of the address box (a bound value).
+constexpr int kRecipesNamed = 47270;
+
+// A scheme, a host's dots or a path: what the browser panel is for. Plain words are names.
+bool looksLikeWebAddress(const QString& text)
+{
+    return text.contains(QLatin1String("://")) || text.contains(QLatin1Char('.')) ||
+           text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) ||
+           text.contains(QLatin1Char(':'));
+}
+
 QString navigationTypeName(const QWidget* panel)
 {
     return panel ? panel->objectName().section(QLatin1Char('_'), 1) : QString();
@@ -81,8 +100,12 @@ void frmMainMenu::bindNavigation()
 {
     connect(m_barMain, &Neobar::ItemClick, this,
             [this](int*, NeobarItem* item) { barMainItemClick(item); });
-    connect(m_tlbMain, &Toolbar::ItemClick, this,
-            [this](ToolbarItem* item, ToolbarTab*) { tlbMainItemClick(item); });
+    connect(m_tlbMain, &Toolbar::ItemClick, this, [this](ToolbarItem* item, ToolbarTab*) {
+        m_toolbarItemClicked = true;
+        tlbMainItemClick(item);
+    });
+    connect(m_tlbMain, &Toolbar::MouseUp, this,
+            [this](qint16 button, qint16, float x, float y) { tlbMainReleased(button, x, y); });
     connect(m_barMenu, &vbalCommandBar::ButtonClick, this, &frmMainMenu::barMenuButtonClick);
     // One command bar control shows any number of menus, so a request for another instance
     // is answered with none.
@@ -283,6 +306,9 @@ void frmMainMenu::OpenAddress()
         }
         if (!m_moParameters)
             return;
+        // A name, not an address: the recipes it names open in the recipe list.
+        if (!looksLikeWebAddress(address) && showRecipesNamed(address))
+            return;
         m_moParameters->Clear();
         m_moParameters->Add(QStringLiteral("URL"), address);
         ShowPanel(kInternet, m_moParameters.get());
@@ -290,6 +316,34 @@ void frmMainMenu::OpenAddress()
     Platform::guardCommand("open an address",
                            "the window stays as it was when the address cannot be opened",
                            openAddress);
+}
+
+// The recipes whose names hold every word typed; false when none does.
+bool frmMainMenu::showRecipesNamed(const QString& words)
+{
+    TW3Lib::Application* application = basMain::Globals().Application.data();
+    KvADO::Database* database =
+        application && application->Session() ? application->Session()->Database() : nullptr;
+    if (!database)
+        return false;
+    QStringList ids;
+    {
+        TW3Lib::OpenRows rows(database,
+                              database->OpenRecordset(basMain::Translate(kRecipesNamed), {words},
+                                                      false, KvADO::Recordset::adOpenKeyset));
+        if (!rows)
+            return false;
+        for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext())
+            ids << QString::number(Vb::CLng(rows->Fields()->Item(1)->Value()));
+    }
+    if (ids.isEmpty())
+        return false;
+    m_moParameters->Clear();
+    m_moParameters->Add(QStringLiteral("SearchResultsIDs"), ids.join(QLatin1Char(',')));
+    m_moParameters->Add(QStringLiteral("Force"), true);
+    m_moParameters->Add(QStringLiteral("ForceRefresh"), true);
+    ShowPanel(QStringLiteral("pnlRecipes.RecipeList"), m_moParameters.get());
+    return true;
 }
 
 void frmMainMenu::addAddressSorted(const QString& address)
@@ -352,6 +406,36 @@ void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
     };
     Platform::guardCommand("act on a toolbar item",
                            "the window stays as it was when the item cannot be shown", actOnItem);
+}
+
+void frmMainMenu::tlbMainReleased(qint16 button, float x, float y)
+{
+    constexpr qint16 kLeftButton = 1;
+    if (std::exchange(m_toolbarItemClicked, false))
+        return;
+    ToolbarItem* selected = m_tlbMain->SelectedItem();
+    if (button != kLeftButton || !selected || !selected->contains(QPointF(x, y).toPoint()))
+        return;
+    QString instanceName = selected->Key();
+    instanceName.replace(QLatin1Char('.'), QLatin1Char('_'));
+    if (selected->Key().left(3) == QLatin1String("pnl") && instanceName != m_currentPanel)
+        tlbMainItemClick(selected);
+}
+
+void frmMainMenu::highlightShownPanel()
+{
+    const QString key = m_msPanelName;
+    for (ToolbarTab* tab : m_tlbMain->Tabs()) {
+        for (ToolbarItem* item : tab->Items()) {
+            if (item->Key() != key)
+                continue;
+            if (!item->isSelected() || !tab->isSelected()) {
+                FrozenToolbar frozen(m_tlbMain);
+                m_tlbMain->SelectItem(key);
+            }
+            return;
+        }
+    }
 }
 
 void frmMainMenu::showCustomizePopup(const ToolbarItem* item)

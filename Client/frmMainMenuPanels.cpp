@@ -192,6 +192,20 @@ Panels::PanelControl* frmMainMenu::focusedPanel() const
     return nullptr;
 }
 
+Panels::PanelControl* frmMainMenu::commandPanel() const
+{
+    if (Panels::PanelControl* focused = focusedPanel())
+        return focused;
+    // A box that takes typing (the address box) keeps its keys to itself.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled))
+        return nullptr;
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget())
+        if (widget == m_pbxHelp)
+            return nullptr;
+    return qobject_cast<Panels::PanelControl*>(m_oPanel.data());
+}
+
 void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
 {
     Panels::basPanels::BusyPointer busy;
@@ -211,11 +225,10 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     QWidget* current = m_oPanel.data();
     if (current && current->objectName() != instanceName && current != m_leaving) {
         const Platform::LifeGuard guard(this);
-        QVariant mayLeave = true;
-        PanelContract::tryCall(current, QStringLiteral("QueryLeave"), {}, &mayLeave);
+        const bool mayLeave = currentPanelMayLeave();
         if (!guard.alive())
             return;
-        if (!mayLeave.toBool()) {
+        if (!mayLeave) {
             SetStatus(QString(), -1);
             return;
         }
@@ -232,9 +245,21 @@ void frmMainMenu::ShowPanel(const QString& PanelName, Parameters* parameters)
     if (!alive.alive())
         return;
     m_leaving = leavingBefore;
+    highlightShownPanel();
     updateBackForward();
+    prepareFindMenu(); // Ctrl+Q works at once on a list, before any menu was opened
     updateFavoritesCallback();
     SetStatus(QString(), -1);
+}
+
+bool frmMainMenu::currentPanelMayLeave()
+{
+    QWidget* current = m_oPanel.data();
+    if (!current)
+        return true;
+    QVariant mayLeave = true;
+    PanelContract::tryCall(current, QStringLiteral("QueryLeave"), {}, &mayLeave);
+    return mayLeave.toBool();
 }
 
 bool frmMainMenu::showInFull(const QString& className, const QString& instanceName,

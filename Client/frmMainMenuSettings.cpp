@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <memory>
 
@@ -165,7 +166,9 @@ void frmMainMenu::placeWindow()
             "read the window placement", "the window opens at its default place",
             [&] { placement = WindowPlacement::read(*cmn, settingsOptionsKey()); });
     }
-    setGeometry(placement.normalGeometry());
+    // The frame is known once the window exists on the screen, as it does while it shows.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(placement.normalGeometry(frame));
     // Set after the geometry, which the window keeps as its normal one.
     if (placement.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);

@@ -118,9 +118,14 @@ void Nutrients::setIsSilent(bool value)
 
 qint32 Nutrients::IndexOfNutrient(qint32 NutrientID) const
 {
+    const qint32 known = m_positionOfNutrient.value(NutrientID, -1);
+    if (known >= 0 && known < m_items.size() && m_items.at(known)->NutrientID() == NutrientID)
+        return known + 1;
     for (int position = 0; position < m_items.size(); ++position) {
-        if (m_items.at(position)->NutrientID() == NutrientID)
+        if (m_items.at(position)->NutrientID() == NutrientID) {
+            m_positionOfNutrient.insert(NutrientID, position);
             return position + 1;
+        }
     }
     return 0;
 }
@@ -158,6 +163,7 @@ Nutrient* Nutrients::addValue(qint32 NutrientID, double Value, const QString& Ke
         nutrient->setValue(m_isCumulative && current != 0 ? current + Value : Value);
         nutrient->setBaseValue(nutrient->Value());
         if (isNew) {
+            m_positionOfNutrient.insert(NutrientID, int(m_items.size()));
             m_items.append(nutrient);
             m_keys.append(Key);
         }
@@ -279,6 +285,7 @@ bool Nutrients::removeAt(int position)
     }
     m_items.removeAt(position);
     m_keys.removeAt(position);
+    m_positionOfNutrient.clear();
     delete nutrient;
     return true;
 }
@@ -316,6 +323,7 @@ void Nutrients::Clear()
         while (!m_items.isEmpty())
             delete m_items.takeLast();
         m_keys.clear();
+        m_positionOfNutrient.clear();
     } catch (const std::exception& error) {
         WriteTrace(-1, QStringLiteral("Nutrients.Clear()"), 5,
                    QString::fromLocal8Bit(error.what()));
@@ -455,6 +463,7 @@ bool Nutrients::Delete(bool OnlyMarked)
             if (deleted) {
                 m_items.removeAt(position - 1);
                 m_keys.removeAt(position - 1);
+                m_positionOfNutrient.clear();
                 delete nutrient;
             }
         }

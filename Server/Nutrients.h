@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -162,6 +163,10 @@ private:
     QPointer<QObject> m_parent;
     QList<TW3Lib::Nutrient*> m_items; // owned
     QStringList m_keys;               // beside the items; empty for none
+    // Nutrient id to 0-based position, noted as nutrients are added or found: tried first,
+    // and taken only while the nutrient there still has the id (rows leave, and a nutrient's
+    // id may be read again from its row).
+    mutable QHash<qint32, qint32> m_positionOfNutrient;
     // What startAfresh sets (the constructor starts there too).
     Group m_fat;
     Group m_carbs;

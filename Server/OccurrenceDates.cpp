@@ -2,6 +2,9 @@
 
 #include "Variant.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace TW3Lib {
 
 namespace {
@@ -17,9 +20,9 @@ bool isWeekend(const QDate& date)
     return date.dayOfWeek() >= 6;
 }
 
-qint16 roundedQuotient(int span, int interval)
+qint64 roundedQuotient(qint64 span, int interval)
 {
-    return static_cast<qint16>(Vb::roundHalfEven(static_cast<double>(span) / interval));
+    return static_cast<qint64>(Vb::roundHalfEven(static_cast<double>(span) / interval));
 }
 
 // The number of Sundays after `start` up to and including `end`.
@@ -76,66 +79,165 @@ int weekdayNumber(const QDate& date)
 } // namespace
 
 QList<QDate> OccurrenceDates::calculate(const RecurrencePattern& pattern, bool doStart,
-                                        int maxOccurrences, QString* failure)
+                                        int maxOccurrences, QString* failure, bool* unstorable)
 {
     if (failure)
         failure->clear();
+    if (unstorable)
+        *unstorable = false;
+    const auto refuse = [&](const QString& reason) {
+        if (failure)
+            *failure = reason;
+        if (unstorable)
+            *unstorable = true;
+        return QList<QDate>();
+    };
     if (!pattern.PatternStartDate.isValid()) {
         if (failure)
             *failure = QStringLiteral("no start date");
         return {};
     }
+    if (!isStorable(pattern.PatternStartDate))
+        return refuse(QStringLiteral("the series starts outside the years 100 to 9999"));
     const int maximum = maxOccurrences < 1 ? 30 : maxOccurrences;
-    qint16 count = 0;
+    qint64 count = 0;
     if (pattern.NoEndDate)
-        count = static_cast<qint16>(maximum - 1);
+        count = maximum - 1;
     if (pattern.Occurrences > 0)
-        count = static_cast<qint16>(pattern.Occurrences - 1);
+        count = qint64(pattern.Occurrences) - 1;
 
+    // Checked before a date is made: a series too long to store is refused whole, never cut.
+    const qint64 length = seriesLength(pattern, doStart, count);
+    if (length > kLongestSeries)
+        return refuse(QStringLiteral("a series of %1 dates is longer than the %2 the calendar "
+                                     "keeps")
+                          .arg(length)
+                          .arg(kLongestSeries));
+
+    if (spanExceedsCalendar(pattern, count))
+        return refuse(QStringLiteral("the series goes on after 31 December 9999"));
+
+    QList<QDate> dates;
     switch (pattern.RecurrenceType) {
     case twRecursDaily:
-        return days(pattern, doStart, count);
+        dates = days(pattern, doStart, count);
+        break;
     case twRecursWeekly:
-        return weeks(pattern, doStart, count);
+        dates = weeks(pattern, doStart, count);
+        break;
     case twRecursMonthly:
     case twRecursMonthNth:
-        return months(pattern, doStart, count, failure);
+        dates = months(pattern, doStart, count, failure);
+        break;
     case twRecursYearly:
     case twRecursYearNth:
-        return years(pattern, doStart, count, failure);
+        dates = years(pattern, doStart, count, failure);
+        break;
     default:
         return {};
     }
+    // GetDate's zero date stands for a day that does not exist; it is no date beyond the range.
+    const bool leavesRange = std::any_of(dates.cbegin(), dates.cend(), [](const QDate& date) {
+        return date != zeroDate() && !isStorable(date);
+    });
+    if (leavesRange)
+        return refuse(QStringLiteral("the series goes on after 31 December 9999"));
+    return dates;
 }
 
-QList<QDate> OccurrenceDates::days(const RecurrencePattern& pattern, bool doStart, qint16 count)
+// True when the series' steps alone reach further than the whole calendar, so no date of it
+// need be made (nor its offset fit the date arithmetic).
+bool OccurrenceDates::spanExceedsCalendar(const RecurrencePattern& pattern, qint64 count)
+{
+    constexpr qint64 kCalendarDays = 3652059; // 1 January 1 to 31 December 9999
+    const qint64 interval = pattern.Interval < 1 ? 1 : pattern.Interval;
+    switch (pattern.RecurrenceType) {
+    case twRecursDaily:
+        return interval * dailyCount(pattern, count) > kCalendarDays;
+    case twRecursWeekly:
+        return 7 * interval * weeklyCount(pattern, count) > kCalendarDays;
+    case twRecursMonthly:
+    case twRecursMonthNth:
+        return interval * (count + 1) > 12 * 10000;
+    case twRecursYearly:
+    case twRecursYearNth:
+        return count > 10000;
+    default:
+        return false;
+    }
+}
+
+bool OccurrenceDates::isStorable(const QDate& date)
+{
+    return date.isValid() && date.year() >= 100 && date.year() <= 9999;
+}
+
+qint64 OccurrenceDates::seriesLength(const RecurrencePattern& pattern, bool doStart, qint64 count)
+{
+    switch (pattern.RecurrenceType) {
+    case twRecursDaily:
+        return dailyCount(pattern, count) + (doStart ? 1 : 0);
+    case twRecursWeekly: {
+        const qint64 windows = weeklyCount(pattern, count) + (doStart ? 1 : 0);
+        return windows * std::popcount(static_cast<unsigned>(pattern.DayofWeekMask & twDay));
+    }
+    case twRecursMonthly:
+    case twRecursYearly:
+        return count + (doStart ? 1 : 0);
+    case twRecursMonthNth:
+    case twRecursYearNth:
+        return count + 1;
+    default:
+        return 0;
+    }
+}
+
+// The dates a daily pattern adds after its start.
+qint64 OccurrenceDates::dailyCount(const RecurrencePattern& pattern, qint64 count)
 {
     const QDate& start = pattern.PatternStartDate;
     const QDate& end = pattern.PatternEndDate;
     const bool endsLater = end.isValid() && end > start;
-    int span = endsLater ? static_cast<int>(start.daysTo(end)) : 0;
+    if (pattern.DayofWeekMask == twNone && pattern.Interval > 0) {
+        const qint64 span = endsLater ? start.daysTo(end) : 1;
+        return count == 0 ? roundedQuotient(span, pattern.Interval) : count;
+    }
+    if (pattern.DayofWeekMask == twWeekday && pattern.Interval == 0) {
+        // A weekday series that ends by a date runs to that date.
+        return count == 0 && endsLater ? weekdaysBetween(start, end) : count;
+    }
+    return 0;
+}
+
+// The week windows a weekly pattern adds after its start.
+qint64 OccurrenceDates::weeklyCount(const RecurrencePattern& pattern, qint64 count)
+{
+    if (count != 0)
+        return count;
+    const QDate& start = pattern.PatternStartDate;
+    const QDate& end = pattern.PatternEndDate;
+    const int interval = pattern.Interval < 1 ? 1 : pattern.Interval;
+    int span = end.isValid() && end > start ? weekStartsBetween(start, end) : 0;
     if (span == 0)
         span = 1;
+    return roundedQuotient(span, interval);
+}
 
+QList<QDate> OccurrenceDates::days(const RecurrencePattern& pattern, bool doStart, qint64 count)
+{
     const bool everyNDays = pattern.DayofWeekMask == twNone && pattern.Interval > 0;
     const bool everyWeekday = pattern.DayofWeekMask == twWeekday && pattern.Interval == 0;
     QList<QDate> dates;
     if (doStart)
-        dates.append(start);
+        dates.append(pattern.PatternStartDate);
     if (!everyNDays && !everyWeekday)
         return dates;
 
-    int step = 1;
-    if (everyNDays) {
-        step = pattern.Interval;
-        if (count == 0)
-            count = roundedQuotient(span, step);
-    } else if (count == 0 && endsLater) {
-        // A weekday series that ends by a date runs to that date.
-        count = static_cast<qint16>(weekdaysBetween(start, end));
-    }
-    QDate current = start;
-    for (int taken = 0; taken < count;) {
+    const int step = everyNDays ? pattern.Interval : 1;
+    const qint64 wanted = dailyCount(pattern, count);
+    dates.reserve(dates.size() + wanted);
+    QDate current = pattern.PatternStartDate;
+    for (qint64 taken = 0; taken < wanted;) {
         current = current.addDays(step);
         if (everyWeekday && isWeekend(current))
             continue;
@@ -145,16 +247,11 @@ QList<QDate> OccurrenceDates::days(const RecurrencePattern& pattern, bool doStar
     return dates;
 }
 
-QList<QDate> OccurrenceDates::weeks(const RecurrencePattern& pattern, bool doStart, qint16 count)
+QList<QDate> OccurrenceDates::weeks(const RecurrencePattern& pattern, bool doStart, qint64 count)
 {
     const QDate& start = pattern.PatternStartDate;
-    const QDate& end = pattern.PatternEndDate;
     const int interval = pattern.Interval < 1 ? 1 : pattern.Interval;
-    int span = end.isValid() && end > start ? weekStartsBetween(start, end) : 0;
-    if (span == 0)
-        span = 1;
-    if (count == 0)
-        count = roundedQuotient(span, interval);
+    const qint64 windows = weeklyCount(pattern, count);
 
     QList<QDate> dates;
     const auto addWindow = [&](const QDate& first) {
@@ -166,15 +263,12 @@ QList<QDate> OccurrenceDates::weeks(const RecurrencePattern& pattern, bool doSta
     };
     if (doStart)
         addWindow(start);
-    QDate current = start;
-    for (int window = 0; window < count; ++window) {
-        current = current.addDays(7 * interval);
-        addWindow(current);
-    }
+    for (qint64 window = 1; window <= windows; ++window)
+        addWindow(start.addDays(7LL * interval * window));
     return dates;
 }
 
-QList<QDate> OccurrenceDates::months(const RecurrencePattern& pattern, bool doStart, qint16 count,
+QList<QDate> OccurrenceDates::months(const RecurrencePattern& pattern, bool doStart, qint64 count,
                                      QString* failure)
 {
     const QDate& start = pattern.PatternStartDate;
@@ -182,7 +276,7 @@ QList<QDate> OccurrenceDates::months(const RecurrencePattern& pattern, bool doSt
     QList<QDate> dates;
     if (pattern.RecurrenceType == twRecursMonthNth) {
         int offset = interval - 1;
-        for (int i = 0; i <= count; ++i) {
+        for (qint64 i = 0; i <= count; ++i) {
             const QDate month = start.addMonths(offset);
             const QDate date =
                 GetDate(pattern.Instance, pattern.DayofWeekMask, month.month(), month.year());
@@ -202,27 +296,27 @@ QList<QDate> OccurrenceDates::months(const RecurrencePattern& pattern, bool doSt
     QDate baseMonth(start.year(), start.month(), 1);
     if (pattern.DayOfMonth > start.day())
         baseMonth = baseMonth.addMonths(1);
-    // Day 31 of a shorter month is its last day, as the month additions below treat it.
-    const int day = qMin(pattern.DayOfMonth, baseMonth.daysInMonth());
-    QDate current(baseMonth.year(), baseMonth.month(), day);
     if (doStart)
         dates.append(start);
-    for (int i = 0; i < count; ++i) {
-        current = current.addMonths(interval);
-        dates.append(current);
+    // Each month is counted from the base, so a day the shorter months lack comes back in the
+    // months that have it.
+    for (qint64 i = 1; i <= count; ++i) {
+        const QDate month = baseMonth.addMonths(static_cast<int>(interval * i));
+        dates.append(
+            QDate(month.year(), month.month(), qMin(pattern.DayOfMonth, month.daysInMonth())));
     }
     return dates;
 }
 
-QList<QDate> OccurrenceDates::years(const RecurrencePattern& pattern, bool doStart, qint16 count,
+QList<QDate> OccurrenceDates::years(const RecurrencePattern& pattern, bool doStart, qint64 count,
                                     QString* failure)
 {
     const QDate& start = pattern.PatternStartDate;
     QList<QDate> dates;
     if (pattern.RecurrenceType == twRecursYearNth) {
-        for (int i = 0; i <= count; ++i) {
+        for (qint64 i = 0; i <= count; ++i) {
             const QDate date = GetDate(pattern.Instance, pattern.DayofWeekMask, pattern.MonthOfYear,
-                                       start.year() + i);
+                                       start.year() + static_cast<int>(i));
             if (date == zeroDate() && failure)
                 *failure = QStringLiteral("GetDate(): no such day");
             dates.append(date);
@@ -231,11 +325,10 @@ QList<QDate> OccurrenceDates::years(const RecurrencePattern& pattern, bool doSta
     }
     if (doStart)
         dates.append(start);
-    QDate current = start;
-    for (int i = 0; i < count; ++i) {
-        current = current.addYears(1); // 29 February becomes 28 February and stays there
-        dates.append(current);
-    }
+    // From the start each time: 29 February falls on the 28th in common years and on the
+    // 29th again in leap years.
+    for (qint64 i = 1; i <= count; ++i)
+        dates.append(start.addYears(static_cast<int>(i)));
     return dates;
 }
 

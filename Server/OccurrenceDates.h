@@ -52,10 +52,16 @@ struct RecurrencePattern
 class OccurrenceDates
 {
 public:
+    // The most entries one series may write into the calendar.
+    static constexpr int kLongestSeries = 100000;
+
     // `failure` receives the name of the calculation that failed ("CalcScheduleMonths()")
-    // and why; the dates found before the failure are kept.
+    // and why; the dates found before the failure are kept. A series that cannot be stored
+    // (longer than kLongestSeries, or reaching past the dates the database keeps) gives no
+    // dates, its reason in `failure` and `unstorable` true.
     static QList<QDate> calculate(const RecurrencePattern& pattern, bool doStart,
-                                  int maxOccurrences, QString* failure = nullptr);
+                                  int maxOccurrences, QString* failure = nullptr,
+                                  bool* unstorable = nullptr);
 
     // The Instance-th day of the given kind in a month (Instance 5 is the last one); the zero
     // date (30 December 1899) when no such day can be built.
@@ -63,12 +69,20 @@ public:
 
     static QDate zeroDate() { return QDate(1899, 12, 30); }
 
+    // The dates the database keeps: the years 100 to 9999.
+    static bool isStorable(const QDate& date);
+
 private:
-    static QList<QDate> days(const RecurrencePattern& pattern, bool doStart, qint16 count);
-    static QList<QDate> weeks(const RecurrencePattern& pattern, bool doStart, qint16 count);
-    static QList<QDate> months(const RecurrencePattern& pattern, bool doStart, qint16 count,
+    // The number of dates a shape will give, worked out before any is made.
+    static qint64 seriesLength(const RecurrencePattern& pattern, bool doStart, qint64 count);
+    static bool spanExceedsCalendar(const RecurrencePattern& pattern, qint64 count);
+    static qint64 dailyCount(const RecurrencePattern& pattern, qint64 count);
+    static qint64 weeklyCount(const RecurrencePattern& pattern, qint64 count);
+    static QList<QDate> days(const RecurrencePattern& pattern, bool doStart, qint64 count);
+    static QList<QDate> weeks(const RecurrencePattern& pattern, bool doStart, qint64 count);
+    static QList<QDate> months(const RecurrencePattern& pattern, bool doStart, qint64 count,
                                QString* failure);
-    static QList<QDate> years(const RecurrencePattern& pattern, bool doStart, qint16 count,
+    static QList<QDate> years(const RecurrencePattern& pattern, bool doStart, qint64 count,
                               QString* failure);
 };
 

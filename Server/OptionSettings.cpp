@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace TW3Lib::OptionSettings {
@@ -127,6 +128,30 @@ QVariant now(Options&, int)
 QVariant newGuid(Options&, int)
 {
     return basServer::NewGuidText();
+}
+
+// twMeasureSystemType
+enum MeasureSystem { Metric = 1, Imperial = 2, US = 3 };
+
+QVariant localeMeasureSystem(Options&, int)
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return US;
+    switch (locale.measurementSystem()) {
+    case QLocale::ImperialUSSystem:
+        return US;
+    case QLocale::ImperialUKSystem:
+        return Imperial;
+    default:
+        return Metric;
+    }
+}
+
+QVariant quantitySystemOfMeasures(Options& options, int)
+{
+    return options.MeasureSystem() == Metric ? basServer::twQuantityDecimal
+                                             : basServer::twQuantityFraction;
 }
 
 QVariant updateAddress(Options&, int edition)

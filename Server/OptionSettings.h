@@ -59,6 +59,10 @@ QVariant newGuid(Options& options, int unused);
 // address holds "//".
 QVariant updateAddress(Options& options, int edition);
 QVariant supportAddress(Options& options, int unused);
+// The measure system of the user's locale; Qt's C locale is US English.
+QVariant localeMeasureSystem(Options& options, int unused);
+// Fractions where cooks measure in cups and spoons (US and imperial), decimals in metric.
+QVariant quantitySystemOfMeasures(Options& options, int unused);
 
 inline constexpr SettingRange nonZero = SettingRange::nonZero();
 inline constexpr SettingRange zeroIsDefault = SettingRange::zeroIsDefault();
@@ -133,9 +137,9 @@ inline constexpr Setting kSettings[] = {
     {"UserProperties", HKCU, "\\Options\\UserProperties", "", Text, "", KindFolder, Trimmed},
     {"UserLinks", HKCU, "\\Options\\UserLinks", "", Text, "", KindFolder, Trimmed},
     {"CustomMeasures", HKCU, kOptions, "CustomMeasures", Boolean, true},
-    {"MeasureSystem", HKCU, kOptions, "MeasureSystem", Long, 1, Plain, Blank, zeroIsDefault,
-     MirrorToDatabase},
-    {"QuantitySystem", HKCU, kOptions, "QuantitySystem", Long, basServer::twQuantityDecimal, Plain,
+    {"MeasureSystem", HKCU, kOptions, "MeasureSystem", Long, localeMeasureSystem, Plain, Blank,
+     zeroIsDefault, MirrorToDatabase},
+    {"QuantitySystem", HKCU, kOptions, "QuantitySystem", Long, quantitySystemOfMeasures, Plain,
      Blank, zeroIsDefault, MirrorToDatabase},
     {"DrawToolbarBorder", HKCU, kOptions, "DrawToolbarBorder", Boolean, false},
     {"ShowToolbar", HKCU, kOptions, "ShowToolbar", Boolean, true},

@@ -301,4 +301,27 @@ QString SoundexCode(const QString& name)
     return code.leftJustified(5, QLatin1Char('0'));
 }
 
+QVariant QuantityForTextColumn(const QVariant& quantity)
+{
+    if (quantity.typeId() != QMetaType::Double)
+        return quantity;
+    const double value = quantity.toDouble();
+    bool read = false;
+    const double written = QString::number(value, 'g', 15).toDouble(&read);
+    if (!std::isfinite(value) || (read && std::isfinite(written)))
+        return quantity;
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+bool IsFiniteQuantity(const QVariant& quantity)
+{
+    if (quantity.typeId() == QMetaType::Double || quantity.typeId() == QMetaType::Float)
+        return std::isfinite(quantity.toDouble());
+    if (quantity.typeId() != QMetaType::QString)
+        return true;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(quantity.toString().trimmed(), &ok);
+    return !ok || std::isfinite(value);
+}
+
 } // namespace TW3Lib::basServer

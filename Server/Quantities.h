@@ -15,6 +15,15 @@ enum twQuantityType { twQuantityOriginal = 1, twQuantityDecimal = 2, twQuantityF
 // -1 for a text that is no quantity; 0 for Null or a blank text.
 double ParseQuantity(const QVariant& quantity, int decimalPlaces = 0);
 
+// False for a number, or the text of one, that is not finite (NaN, an infinity): no quantity
+// or cost is kept as one.
+bool IsFiniteQuantity(const QVariant& quantity);
+
+// A quantity as a text column is to keep it. The database writes a number there with 15
+// digits, which the largest numbers overflow when they are read back: such a number is kept
+// as the shortest text that reads back exactly; any other value is left as it is.
+QVariant QuantityForTextColumn(const QVariant& quantity);
+
 // The kitchen-fraction text of a value ("1 1/2", "2/3", "2 4/100"); callers pass 0.11.
 QString FractionText(const QVariant& value, double tolerance = 0.11);
 

@@ -207,16 +207,40 @@ qint32 Results::PositionOfID(qint32 id)
     if (!m_rows)
         return found;
     Platform::guardLoadStep("finding a row by id", "an unreadable list holds no such row", [&] {
-        m_rows->MoveFirst();
-        for (qint32 position = 1; !m_rows->isEOF(); ++position) {
-            if (sameId(m_rows->Fields()->Item(1)->Value(), id)) {
-                found = position;
+        const qint32 known = m_positionOfId.value(id, 0);
+        if (known > 0 && known <= m_rows->RecordCount()) {
+            m_rows->setAbsolutePosition(known);
+            if (!m_rows->isEOF() && sameId(m_rows->Fields()->Item(1)->Value(), id)) {
+                found = known;
                 return;
             }
-            m_rows->MoveNext();
         }
+        found = walkToID(id);
+        if (found > 0)
+            m_positionOfId.insert(id, found);
     });
     return found;
+}
+
+qint32 Results::walkToID(qint32 id)
+{
+    // Noted on the way: the rows walked over are found at once from now on.
+    QSet<qint32> noted;
+    m_rows->MoveFirst();
+    for (qint32 position = 1; !m_rows->isEOF(); ++position) {
+        const QVariant value = m_rows->Fields()->Item(1)->Value();
+        if (sameId(value, id))
+            return position;
+        bool converted = false;
+        const qlonglong number =
+            Vb::isNull(value) || Vb::isEmpty(value) ? 0 : value.toLongLong(&converted);
+        if (converted && number == qint32(number) && !noted.contains(qint32(number))) {
+            noted.insert(qint32(number));
+            m_positionOfId.insert(qint32(number), position);
+        }
+        m_rows->MoveNext();
+    }
+    return 0;
 }
 
 void Results::Remove(const QVariant& Index)

@@ -2,6 +2,7 @@
 
 #include "twEnums.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -94,8 +95,14 @@ Q_SIGNALS:
 
 private:
     KvADO::Fields* moveTo(qint32 position);
+    // Walks the rows from the first to the one holding `id`, noting the first position of each
+    // id passed; that row's position (the cursor rests there), 0 when no row holds it.
+    qint32 walkToID(qint32 id);
 
     std::unique_ptr<KvADO::Recordset> m_rows;
+    // Positions of ids noted by the last walk: tried first, and taken only while the row
+    // there still holds the id (the rows may be sorted, filtered or changed since).
+    QHash<qint32, qint32> m_positionOfId;
     QPointer<TW3Lib::Search> m_parent;
     bool m_raiseRemoveEvent = false;
     bool m_hadRecords = false;

@@ -313,6 +313,17 @@ int Scheduler::CreateOccurrences()
     return twErrSuccess;
 }
 
+QString Scheduler::SeriesRefusal() const
+{
+    if (RecurrenceType() == twRecursNone || calculationOf(RecurrenceType()).isEmpty())
+        return QString();
+    const int maximum = m_application ? m_application->Options()->MaxOccurrences() : 30;
+    QString failure;
+    bool unstorable = false;
+    OccurrenceDates::calculate(pattern(), m_doStart, maximum, &failure, &unstorable);
+    return unstorable ? failure : QString();
+}
+
 int Scheduler::ClearOccurrences(bool)
 {
     return twErrSuccess;
@@ -472,7 +483,7 @@ QVariant Scheduler::FirstOccurrence(bool Completed)
     }
 }
 
-qint16 Scheduler::Count(bool Completed)
+qint32 Scheduler::Count(bool Completed)
 {
     try {
         const QVariant count = readValue(
@@ -480,7 +491,7 @@ qint16 Scheduler::Count(bool Completed)
                            "completed_yn = ?") +
                 kOwnerCondition,
             {Completed, m_parentTable, m_parentId});
-        return Vb::isNull(count) ? 0 : Vb::CInt(count);
+        return Vb::isNull(count) ? 0 : Vb::CLng(count);
     } catch (const std::exception&) {
         return 0;
     }

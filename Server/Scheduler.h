@@ -57,7 +57,7 @@ public:
     // The earliest open (or completed) date; an empty value when there is none.
     Q_INVOKABLE QVariant FirstOccurrence(bool Completed = false);
     // The number of open (or completed) entries; skipped ones never count.
-    Q_INVOKABLE qint16 Count(bool Completed = false);
+    Q_INVOKABLE qint32 Count(bool Completed = false);
     // Flags every entry of the owner on the date. For a meal plan the plan is then booked
     // against the pantry, and the result is true only when some stock was decreased.
     Q_INVOKABLE bool FlagCompleted(const QDate& TargetDate);
@@ -108,6 +108,9 @@ public:
     void setParentID(qint32 id) { m_parentId = id; }
     bool IsChanged() const { return m_changed; }
     void setIsChanged(bool changed) { m_changed = changed; }
+    // Why the pattern's series cannot be written (too long, or past the dates the database
+    // keeps); empty when it can. Computes without keeping or writing anything.
+    QString SeriesRefusal() const;
     // The computed dates, in the order computed.
     const QList<QDate>& OccurrenceList() const { return m_occurrences; }
     // Writes one calendar entry per computed date (and, for a meal plan, the preparation

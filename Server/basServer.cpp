@@ -30,6 +30,15 @@ QString textOf(const QVariant& value)
     return Vb::CStr(value);
 }
 
+// A date the database keeps that is more than a time: midnight of the zero date is what the
+// host language shows as "00:00:00".
+bool isDateWithDay(const QDateTime& stamp)
+{
+    if (!stamp.isValid() || stamp.date().year() < 100 || stamp.date().year() > 9999)
+        return false;
+    return stamp != QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
 bool isNumericText(const QString& text)
 {
     return !text.trimmed().isEmpty() && Vb::isNumeric(text);
@@ -139,7 +148,7 @@ bool ValidateField(int kind, const QVariant& value, qint32 errorCode, qint32& st
         break;
     case valDate: {
         const QString text = textOf(value).trimmed();
-        passes = text != QLatin1String("00:00:00") && toDateTime(value).isValid();
+        passes = text != QLatin1String("00:00:00") && isDateWithDay(toDateTime(value));
         break;
     }
     case valNegative:

@@ -10,9 +10,13 @@
 // the same lines as the first copy of its recipe, and every line that names an ingredient must
 // point at one; otherwise the benchmark fails.
 //
-// Arguments: [--samples FOLDER] [COUNT] (10000 when none), or --file FILE to import one
-// Meal-Master file as it is. With PANTRIO_BENCH_KEEP naming a file, the imported database is
-// copied there after the run.
+// With --mastercook the file is a MasterCook XML document of COUNT recipes the benchmark writes
+// (three ingredient lines and a step each), imported as the wizard imports such a file; the
+// write transactions it commits (each a sync to disk) are counted.
+//
+// Arguments: [--samples FOLDER | --mastercook] [COUNT] (10000 when none), or --file FILE to
+// import one Meal-Master file as it is. With PANTRIO_BENCH_KEEP naming a file, the imported
+// database is copied there after the run.
 #include "Application.h"
 #include "Database.h"
 #include "Fixtures.h"
@@ -26,6 +30,7 @@
 #include "RecipeImport.h"
 #include "Registry.h"
 #include "ShippedCopy.h"
+#include "StatementCounter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,12 +126,40 @@ QByteArray generatedFile(const QList<QByteArray>& samples, int count)
     return file;
 }
 
+// The MasterCook XML name of the n-th generated recipe.
+QByteArray masterCookName(int n)
+{
+    return "Imported dish " + QByteArray::number(n);
+}
+
+// `count` recipes as a MasterCook XML document, each with three lines and one step.
+QByteArray masterCookFile(int count)
+{
+    static const char* const ingredients[][2] = {
+        {"apples", "6"}, {"flour", "2"}, {"butter", "1"}, {"pears", "4"}, {"sugar", "3"}};
+    QByteArray file = "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"ISO-8859-1\"?>\n"
+                      "<mx2 source=\"bench\">\n";
+    for (int n = 1; n <= count; ++n) {
+        file += "<RcpE name=\"" + masterCookName(n) + "\" author=\"Bench\">\n<Serv qty=\"4\"/>\n";
+        for (int line = 0; line < 3; ++line) {
+            const auto& ingredient = ingredients[(n + line) % 5];
+            file += QByteArray("<IngR name=\"") + ingredient[0] + "\" qty=\"" + ingredient[1] +
+                    "\" code=\"I\"/>\n";
+        }
+        file += "<DirS><DirT>Bake for " + QByteArray::number(10 + n % 50) +
+                " minutes.</DirT></DirS>\n</RcpE>\n";
+    }
+    return file + "</mx2>\n";
+}
+
 class ImportRun
 {
 public:
+    enum class Format { MealMaster, MasterCook };
+
     // `recipes` numbered copies of the samples, or the given file as it is.
-    ImportRun(int recipes, const QString& samples, const QString& givenFile)
-        : m_recipes(recipes), m_givenFile(!givenFile.isEmpty())
+    ImportRun(int recipes, const QString& samples, const QString& givenFile, Format format)
+        : m_recipes(recipes), m_givenFile(!givenFile.isEmpty()), m_format(format)
     {
         QString error;
         m_application = logOnToShippedCopy(kProgram, m_folder.path(), error);
@@ -134,7 +167,9 @@ public:
             fail(error.toStdString());
 
         QByteArray content;
-        if (m_givenFile) {
+        if (m_format == Format::MasterCook) {
+            content = masterCookFile(m_recipes);
+        } else if (m_givenFile) {
             content = fileBytes(givenFile);
             m_recipes = static_cast<int>(recipesOf(content).size());
         } else {
@@ -142,9 +177,11 @@ public:
             m_fromSamples = !samples.isEmpty();
             content = generatedFile(m_samples, m_recipes);
         }
-        QFile file(m_files.filePath(QStringLiteral("recipes.mmf")));
+        QFile file(m_files.filePath(m_format == Format::MasterCook
+                                        ? QStringLiteral("recipes.mx2")
+                                        : QStringLiteral("recipes.mmf")));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.flush())
-            fail("cannot write the Meal-Master file to import");
+            fail("cannot write the file to import");
     }
 
     void run()
@@ -156,14 +193,22 @@ public:
         import.setFolder(m_files.path());
         import.setDuplicatesAction(ImpExp::twDuplicatesCategory);
         import.setIngredientsAction(ImpExp::twIngredientsCreate);
+        const StatementCounter counter(database());
         const auto start = std::chrono::steady_clock::now();
-        const bool imported = import.Import(ImpExp::twImportFileMealMeaster);
+        const bool imported =
+            import.Import(m_format == Format::MasterCook ? ImpExp::twImportFileMasterCook5x
+                                                         : ImpExp::twImportFileMealMeaster);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m_statements = counter.count();
+        m_writeTransactions = counter.writeTransactions();
         const long peak = statusKibibytes("VmHWM:");
         if (!imported)
             fail("the import reported a failure");
-        check(seconds, before, peak);
+        if (m_format == Format::MasterCook)
+            checkMasterCook(seconds);
+        else
+            check(seconds, before, peak);
         // A copy of what the import stored, to compare the rows two builds store.
         const QString keep = qEnvironmentVariable("PANTRIO_BENCH_KEEP");
         if (!keep.isEmpty()) {
@@ -260,9 +305,8 @@ private:
         const char* const work =
             m_fromSamples ? "import the Meal-Master samples" : "import a Meal-Master file";
         const char* const goal = "≥ 5,000 recipes/s, every recipe kept, < 150 MB";
-        std::printf("%-58s %15s | %s | goal %s | %s\n", work, size.c_str(), figure, goal, note);
-        std::printf("@bench\t%s\t%s\t%s\t—\t—\t%s\t%s\n", work, size.c_str(), figure, goal, note);
-        std::fflush(stdout);
+        const bool met = perSecond >= 5000 && kept == m_recipes && peak / 1024.0 < 150;
+        print(work, size, figure, goal, met, note);
         if (kept != m_recipes)
             fail("only " + std::to_string(kept) + " of " + std::to_string(m_recipes) +
                  " recipes were kept");
@@ -271,8 +315,49 @@ private:
                  std::to_string(ingredientLines - matched));
     }
 
+    // Every generated recipe stored with its three lines, each line pointing at an ingredient.
+    void checkMasterCook(double seconds)
+    {
+        long long kept = 0;
+        for (int n = 1; n <= m_recipes; ++n) {
+            kept += number("SELECT COUNT(*) FROM recipes r WHERE r.name = ? AND (SELECT COUNT(*) "
+                           "FROM recipes_items i JOIN ingredients g ON g.id = i.ing_id WHERE "
+                           "i.recipe_id = r.id AND i.type = 1) = 3",
+                           masterCookName(n));
+        }
+        const std::string size = Fixtures::grouped(m_recipes).toStdString() + " recipes";
+        char figure[64];
+        std::snprintf(figure, sizeof figure, "%.0f ms", seconds * 1000);
+        char note[256];
+        std::snprintf(note, sizeof note, "kept %s of %s; syncs to disk (write transactions): %s",
+                      Fixtures::grouped(kept).toUtf8().constData(),
+                      Fixtures::grouped(m_recipes).toUtf8().constData(),
+                      Fixtures::grouped(m_writeTransactions).toUtf8().constData());
+        const char* const goal = "< 1 s, every recipe kept, one write transaction per batch";
+        print("import a MasterCook XML file", size, figure, goal, seconds < 1 && kept == m_recipes,
+              note);
+        if (kept != m_recipes)
+            fail("only " + std::to_string(kept) + " of " + std::to_string(m_recipes) +
+                 " recipes were kept whole");
+    }
+
+    // A line for the reader and the record of the table; the import has no raw side.
+    void print(const char* work, const std::string& size, const char* figure, const char* goal,
+               bool met, const char* note) const
+    {
+        const std::string statements = std::to_string(m_statements);
+        std::printf("%-58s %15s | %s | statements %s | goal %s (%s) | %s\n", work, size.c_str(),
+                    figure, statements.c_str(), goal, met ? "yes" : "no", note);
+        std::printf("@bench\t%s\t%s\t%s\t—\t—\t%s\t%s\t%s\t%s\n", work, size.c_str(), figure,
+                    statements.c_str(), goal, met ? "yes" : "no", note);
+        std::fflush(stdout);
+    }
+
     int m_recipes;
     bool m_givenFile;
+    Format m_format;
+    int m_statements = 0;
+    int m_writeTransactions = 0;
     bool m_fromSamples = false;
     long long m_recipesBefore = 0;
     QTemporaryDir m_folder{Fixtures::folder() + QStringLiteral("/import-XXXXXX")};
@@ -294,10 +379,14 @@ int main(int argc, char** argv)
     QString samples;
     QString file;
     int recipes = 10000;
+    Bench::ImportRun::Format format = Bench::ImportRun::Format::MealMaster;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         const QString& argument = arguments.at(index);
-        if ((argument == QLatin1String("--samples") || argument == QLatin1String("--file")) &&
-            index + 1 < arguments.size()) {
+        if (argument == QLatin1String("--mastercook")) {
+            format = Bench::ImportRun::Format::MasterCook;
+        } else if ((argument == QLatin1String("--samples") ||
+                    argument == QLatin1String("--file")) &&
+                   index + 1 < arguments.size()) {
             (argument == QLatin1String("--file") ? file : samples) = arguments.at(++index);
         } else {
             bool ok = false;
@@ -306,6 +395,6 @@ int main(int argc, char** argv)
                 Bench::fail("the recipe count must be a positive number");
         }
     }
-    Bench::ImportRun(recipes, samples, file).run();
+    Bench::ImportRun(recipes, samples, file, format).run();
     return 0;
 }

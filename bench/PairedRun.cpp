@@ -1,5 +1,7 @@
 #include "PairedRun.h"
 
+#include "GoalCheck.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -62,6 +64,13 @@ void resetPeak()
     clear.flush();
     if (!clear)
         fail("cannot reset the peak resident size (/proc/self/clear_refs)");
+}
+
+std::string statementsText(int layer, int raw)
+{
+    if (layer < 0)
+        return "—";
+    return std::to_string(layer) + (raw >= 0 ? " (raw " + std::to_string(raw) + ")" : "");
 }
 
 } // namespace
@@ -176,6 +185,7 @@ void PairedRun::print(const std::vector<double>& layer, const std::vector<double
     std::string rawText = "—";
     std::string rawMedian = "—";
     std::string ratioText = "—";
+    double ratioMedian = 0;
     if (!raw.empty()) {
         const Spread rawSpread = spreadOf(raw);
         rawText = side(rawSpread);
@@ -185,18 +195,30 @@ void PairedRun::print(const std::vector<double>& layer, const std::vector<double
         for (size_t i = 0; i < layer.size(); ++i)
             compared.push_back(memory ? layer[i] - raw[i] : (raw[i] > 0 ? layer[i] / raw[i] : 0.0));
         const Spread ratio = spreadOf(compared);
+        ratioMedian = ratio.median;
         ratioText = memory ? (ratio.median < 0 ? "" : "+") + number(ratio.median) + " MB (" +
                                  number(ratio.min) + "–" + number(ratio.max) + ")"
                            : number(ratio.median) + "× (" + number(ratio.min) + "–" +
                                  number(ratio.max) + ")";
     }
-    std::printf("%-58s %9s | layer %-26s | raw %-24s | %s %-22s | goal %s%s%s\n",
+    const std::string statements = statementsText(m_line.statements, m_line.rawStatements);
+    GoalCheck::Figures figures;
+    figures.ours = layerSpread.median;
+    figures.hasRaw = !raw.empty();
+    figures.ratio = ratioMedian;
+    figures.statements = m_line.statements;
+    figures.memory = memory;
+    const std::string met = GoalCheck::met(m_line.goal, figures);
+    std::printf("%-58s %9s | layer %-26s | raw %-24s | %s %-22s | statements %s | goal %s (%s)"
+                "%s%s\n",
                 m_line.work.c_str(), m_line.size.c_str(), side(layerSpread).c_str(),
                 rawText.c_str(), memory ? "over raw" : "ratio", ratioText.c_str(),
-                m_line.goal.c_str(), m_line.note.empty() ? "" : " | ", m_line.note.c_str());
-    std::printf("@bench\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", m_line.work.c_str(), m_line.size.c_str(),
-                (number(layerSpread.median) + unit).c_str(), rawMedian.c_str(), ratioText.c_str(),
-                m_line.goal.c_str(), m_line.note.c_str());
+                statements.c_str(), m_line.goal.c_str(), met.c_str(),
+                m_line.note.empty() ? "" : " | ", m_line.note.c_str());
+    std::printf("@bench\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", m_line.work.c_str(),
+                m_line.size.c_str(), (number(layerSpread.median) + unit).c_str(), rawMedian.c_str(),
+                ratioText.c_str(), statements.c_str(), m_line.goal.c_str(), met.c_str(),
+                m_line.note.c_str());
     std::fflush(stdout);
 }
 

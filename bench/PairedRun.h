@@ -11,7 +11,8 @@
 // ratio of two different pieces of work means nothing.
 //
 // Each line is printed for a reader, and once more as a tab-separated record starting with
-// "@bench" that scripts/bench.sh gathers into one table.
+// "@bench" that scripts/bench.sh gathers into one table: work, size, ours, raw, ratio,
+// statements, goal, met (whether the medians meet the goal), note.
 namespace Bench {
 
 using Ids = std::vector<long long>;
@@ -37,6 +38,9 @@ struct Line
     std::string goal;
     std::string note;
     Measure measure = Measure::Time;
+    // The statements one run of the work starts on each side; -1 when not counted.
+    int statements = -1;
+    int rawStatements = -1;
     int pairs = 5;
     // A work that takes longer than this in its warm-up runs one pair only (0: never).
     int onePairAboveSeconds = 0;
@@ -52,8 +56,14 @@ public:
     void runAlone(const Side& layer);
     // A line without a raw side whose runs were measured elsewhere (several lines of one run).
     void report(const std::vector<double>& values) const { print(values, {}); }
-    // Shown after the figures (a statement count, …); may be set before run().
+    // Shown after the figures; may be set before run().
     void setNote(const std::string& note) { m_line.note = note; }
+    // The statement counts of one run of each side (-1: not counted); may be set before run().
+    void setStatements(int layer, int raw = -1)
+    {
+        m_line.statements = layer;
+        m_line.rawStatements = raw;
+    }
 
 private:
     double measure(const Side& side, Ids& ids) const;

@@ -17,12 +17,12 @@
 #include "Recipe.h"
 #include "RecipeItem.h"
 #include "RecipeItems.h"
+#include "StatementCounter.h"
 #include "twEnums.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <sqlite3.h>
@@ -33,29 +33,6 @@ namespace Bench {
 namespace {
 
 constexpr int kLoadedRecipes = 200;
-
-// Counts the statements a connection starts (not the statements of triggers).
-class StatementCounter
-{
-public:
-    explicit StatementCounter(sqlite3* database) : m_database(database)
-    {
-        sqlite3_trace_v2(m_database, SQLITE_TRACE_STMT, &StatementCounter::traced, this);
-    }
-    ~StatementCounter() { sqlite3_trace_v2(m_database, 0, nullptr, nullptr); }
-    int count() const { return m_count; }
-
-private:
-    static int traced(unsigned, void* context, void*, void* text)
-    {
-        if (std::strncmp(static_cast<const char*>(text), "--", 2) != 0)
-            ++static_cast<StatementCounter*>(context)->m_count;
-        return 0;
-    }
-
-    sqlite3* m_database;
-    int m_count = 0;
-};
 
 class RecipeRun
 {
@@ -159,8 +136,10 @@ private:
                         " recipes in a row)";
         measured.size = m_session.size();
         measured.goal = "≤ 4 statements, ≤ 2× raw";
-        measured.note = std::to_string(m_firstLoadStatements) + " statements on the first load, " +
-                        std::to_string(statementsOfOneLoad(wanted[1])) + " on a later one (raw 2)";
+        measured.statements = statementsOfOneLoad(wanted[1]);
+        measured.rawStatements = 2;
+        measured.note = std::to_string(m_firstLoadStatements) +
+                        " statements on the first load of the process; statements: a later one";
         PairedRun(measured).run(layer, raw);
     }
 

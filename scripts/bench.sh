@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
-# searches, recipe loads and saves, the recipe list and start-up, each layer figure paired with raw SQLite,
-# and the import of a Meal-Master file of 10,000 recipes into a fresh database.
+# searches, recipe loads and saves, the recipe list, nutrient figures and start-up, each layer
+# figure paired with raw SQLite, and the imports of a Meal-Master file of 10,000 recipes and of a
+# MasterCook XML file of 1,000 recipes into a fresh database.
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
@@ -31,8 +32,11 @@ for recipes in 1000 10000 100000; do
         "$PANTRIO_BENCH_FIXTURES"/peak-*.box
 done
 run build/bench/ShoppingListBench 1000
+run build/bench/KeyedRowsBench 1000
+run build/bench/NutritionBench 1000
 run build/bench/StartupBench
 run build/bench/ImportBench 10000
+run build/bench/ImportBench --mastercook 1000
 # The same on the real recipes of other programs, when their files are at hand: 20,000 recipes
 # may take at most 2.2 times as long as 10,000.
 samples=../shared/import-samples
@@ -41,7 +45,7 @@ if [ -d "$samples/mealmaster" ]; then
         run build/bench/ImportBench --samples "$samples" "$recipes"
     done
     grep '^@bench' "$output" | grep 'Meal-Master samples' | awk -F'\t' '
-        { split($8, note, " s;"); seconds[++runs] = note[1] }
+        { split($10, note, " s;"); seconds[++runs] = note[1] }
         END {
             ratio = seconds[2] / seconds[1]
             printf "import of the samples: 20,000 recipes took %.2f times as long as 10,000 (goal ≤ 2.2)\n", ratio
@@ -54,13 +58,15 @@ echo "Settings of both sides: $(grep -m1 -o 'settings: [^)]*' "$output" | cut -c
 echo "Medians of 5 alternating (layer, raw) pairs after one warm-up, on $(nproc) cores;" \
     "full run $((SECONDS - started)) s."
 echo
-# One table, each work with its sizes together, in the order the works first came.
+# One table, each work with its sizes together, in the order the works first came. "met" says
+# whether the medians meet the goal ("—": the goal names nothing the figures can check); the
+# note names what is not like for like.
 awk -F'\t' '
     !($1 in seen) { seen[$1] = 1; order[++works] = $1 }
-    { rows[$1] = rows[$1] sprintf("| %s | %s | %s | %s | %s | %s | %s |\n",
-                                  $1, $2, $3, $4, $5, $6, $7) }
+    { rows[$1] = rows[$1] sprintf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+                                  $1, $2, $3, $4, $5, $6, $7, $8, $9) }
     END {
-        print "| work | size | layer median | raw median | ratio median (min–max) | goal | note |"
-        print "|---|---|---|---|---|---|---|"
+        print "| work | size | ours | raw | ratio (min–max) | statements | goal | met | note |"
+        print "|---|---|---|---|---|---|---|---|---|"
         for (i = 1; i <= works; ++i) printf "%s", rows[order[i]]
     }' <(grep '^@bench' "$output" | cut -f2-)

@@ -190,6 +190,9 @@ def _ingredient_part(part):
         return None
     if code and code not in MEALMASTER_UNITS and code.lower() not in MEALMASTER_UNITS:
         return None
+    # A dash alone and a text framed by dashes ("-John Doe-") are lines of their own.
+    if not amount and not code and (name == "-" or (len(name) > 1 and name[0] == name[-1] == "-")):
+        return ("text", name)
     if not amount and not code and name.startswith("-"):
         return ("more", name[1:].strip())
     canonical = unit(code, mealmaster=True)
@@ -226,6 +229,9 @@ def _ingredient_block(paragraph, lines):
     added = []
     last = next((l for l in reversed(lines) if l["type"] == 1), None)
     for read in left + right:
+        if read[0] == "text":
+            added.append({"type": 4, "text": read[1]})
+            continue
         if read[0] == "more":
             if last is None:
                 return None

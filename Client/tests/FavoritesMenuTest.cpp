@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <tuple>
 
 namespace {
 
@@ -129,11 +130,28 @@ TEST_F(FavoritesMenuTest, AFavouriteKeepsItsCaptionForTheRunAndEveryKindRebuilds
     EXPECT_EQ(button(suppliers.at(1))->Caption(), QStringLiteral("Fav shop"));
     EXPECT_EQ(button(suppliers.at(1))->Tag(), QStringLiteral("21"));
 
+    // Shopping lists and meal plans list their favourites as the others do.
+    execute(QStringLiteral("INSERT INTO shopping (name, favorite_yn, deleted_yn) VALUES "
+                           "('Fav list', TRUE, FALSE), ('Other list', FALSE, FALSE), "
+                           "('Gone list', TRUE, TRUE)"));
+    execute(QStringLiteral("INSERT INTO mealplans (name, favorite_yn, deleted_yn) VALUES "
+                           "('Fav plan', TRUE, FALSE), ('Other plan', FALSE, FALSE), "
+                           "('Gone plan', TRUE, TRUE)"));
+    const std::tuple<int, const char*, const char*> marked[] = {
+        {TW3Lib::twShoppingList, "mnuFavorites_ShopLists", "Fav list"},
+        {TW3Lib::twMealPlan, "mnuFavorites_MealPlans", "Fav plan"},
+    };
+    for (const auto& [kind, barKey, name] : marked) {
+        m_window->GetTop10Items(kind);
+        const QStringList listed = keys(QLatin1String(barKey));
+        ASSERT_EQ(listed.size(), 2) << barKey;
+        EXPECT_EQ(button(listed.at(1))->Caption(), QLatin1String(name));
+        EXPECT_EQ(button(listed.at(1))->Tag(), QString::number(kind));
+    }
+
     // The kinds without a favourite mark keep their placeholder, shown.
     const std::pair<int, const char*> unmarked[] = {
-        {TW3Lib::twShoppingList, "mnuFavorites_ShopLists"},
         {TW3Lib::twBarMenu, "mnuFavorites_Menus"},
-        {TW3Lib::twMealPlan, "mnuFavorites_MealPlans"},
         {TW3Lib::twWine, "mnuFavorites_Wines"},
         {TW3Lib::twOutlet, "mnuFavorites_Outlets"},
     };

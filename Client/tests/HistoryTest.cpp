@@ -26,29 +26,32 @@ QString forward(History& history)
 
 } // namespace
 
-TEST(HistoryTest, NewPanelAfterGoingBackIsAppendedAndNothingIsDropped)
+// A new panel after going back replaces the way forward: Back then leads where the user came
+// from, and Forward has nothing to offer.
+TEST(HistoryTest, NewPanelAfterGoingBackReplacesTheWayForward)
 {
     History history;
     show(history, {"A", "B", "C"});
     EXPECT_EQ(history.Position(), 3);
     EXPECT_EQ(back(history), QStringLiteral("B"));
+    show(history, {"B"}); // the entry Back showed, shown: it stays current
+    EXPECT_EQ(history.Position(), 2);
+    EXPECT_EQ(history.Count(), 3);
     show(history, {"D"});
-    EXPECT_EQ(history.Count(), 4);
-    EXPECT_EQ(history.Position(), 4);
-    EXPECT_EQ(back(history), QStringLiteral("C"));
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(history.Position(), 3);
+    EXPECT_EQ(forward(history), QStringLiteral("D"));
+    EXPECT_EQ(back(history), QStringLiteral("B"));
 }
 
-TEST(HistoryTest, RevisitMovesOnlyWhenTheNameIsAtOrNextToThePositionOrLast)
+// Every navigation but to the current entry is recorded after it, a panel shown before too.
+TEST(HistoryTest, AGoneBackToPanelIsRecordedAnew)
 {
     History history;
     show(history, {"A", "B", "A"});
-    EXPECT_EQ(history.Count(), 2);
-    EXPECT_EQ(history.Position(), 1);
-
-    History far;
-    show(far, {"A", "B", "C", "D", "B"});
-    EXPECT_EQ(far.Count(), 5);
-    EXPECT_EQ(far.Position(), 5);
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(history.Position(), 3);
+    EXPECT_EQ(back(history), QStringLiteral("B"));
 
     History cased;
     show(cased, {"pnlRecipes_RecipeList", "pnlrecipes_recipelist"});

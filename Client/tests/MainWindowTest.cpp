@@ -61,6 +61,23 @@ protected:
     void disposeContent() override { disposed << objectName(); }
 };
 
+// A panel holding unsaved work: answers whether it may be left as the test sets, and counts
+// the questions.
+class UnsavedPanel : public SamplePanel
+{
+    Q_OBJECT
+
+public:
+    static inline bool mayLeave = true;
+    static inline int asked = 0;
+
+    Q_INVOKABLE bool QueryLeave()
+    {
+        ++asked;
+        return mayLeave;
+    }
+};
+
 // A dialog library: "Form" answers not cancelled and writes to the bag; other forms cancel.
 class SampleDialog : public StandInDialog
 {
@@ -106,6 +123,8 @@ const bool registered = [] {
                                        []() -> QObject* { return new SamplePanel(); });
     Platform::Component::registerClass(QStringLiteral("pnlSample.SampleDetails"),
                                        []() -> QObject* { return new SamplePanel(); });
+    Platform::Component::registerClass(QStringLiteral("pnlSample.UnsavedDetails"),
+                                       []() -> QObject* { return new UnsavedPanel(); });
     Platform::Component::registerClass(QStringLiteral("pnlSample.OtherList"),
                                        []() -> QObject* { return new SamplePanel(); });
     // No panel contract at all: binding it fails.
@@ -407,6 +426,31 @@ TEST_F(MainWindowTest, ClosingRemindsOfADueBackupAndNeverStaysOpen)
         EXPECT_EQ(SampleWizard::prompts, item.prompts) << item.lastDisc.toStdString();
         closeWindow();
     }
+}
+
+// The panel's answer decides: kept, the program goes on running. The session's end asks only
+// while it lets the program interact with the user.
+TEST_F(MainWindowTest, ClosingAndTheSessionsEndAskThePanelWithUnsavedWorkFirst)
+{
+    frmMainMenu* window = start();
+    ASSERT_TRUE(window);
+    window->ShowPanel(QStringLiteral("pnlSample.UnsavedDetails"));
+    UnsavedPanel::asked = 0;
+    UnsavedPanel::mayLeave = false;
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(UnsavedPanel::asked, 1);
+    EXPECT_TRUE(window->sessionMayEnd(false));
+    EXPECT_EQ(UnsavedPanel::asked, 1) << "not asked without leave to interact";
+    EXPECT_FALSE(window->sessionMayEnd(true));
+    EXPECT_EQ(UnsavedPanel::asked, 2);
+
+    UnsavedPanel::mayLeave = true;
+    EXPECT_TRUE(window->sessionMayEnd(true));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(UnsavedPanel::asked, 4);
+    EXPECT_FALSE(window->isVisible());
+    closeWindow();
 }
 
 TEST_F(MainWindowTest, MenuClicksRouteByKeyEvenForDisabledButtons)

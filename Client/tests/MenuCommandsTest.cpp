@@ -261,13 +261,19 @@ TEST_F(MenuCommandsTest, TheUnitAndBrowserSettingsOpenFromTheCustomizeMenu)
     }
 }
 
+// Refresh goes only to the panel with the focus; Quick Find also to the panel shown while the
+// focus is on none of the window's text boxes (after a click on the toolbar).
 TEST_F(MenuCommandsTest, RefreshAndQuickFindGoToThePanelWithTheFocus)
 {
     QWidget* details = show(QStringLiteral("pnlMealPlans.MealPlanDetails"));
     Calls::clear();
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus(); // as after a click on the toolbar
     m_window->MenuClick(QStringLiteral("mnuView_Refresh"));
-    m_window->MenuClick(QStringLiteral("mnuToolsFind_Quickfind"));
     EXPECT_TRUE(Calls::log.isEmpty()) << "the focus is not in the panel";
+    m_window->MenuClick(QStringLiteral("mnuToolsFind_Quickfind"));
+    EXPECT_CALLS(QStringList{QStringLiteral("ShowQuickFind")});
+    Calls::clear();
 
     focus(details);
     m_window->MenuClick(QStringLiteral("mnuView_Refresh"));

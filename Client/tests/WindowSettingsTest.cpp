@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Neobar.h"
 #include "Options.h"
 #include "Registry.h"
 #include "Splitter.h"
@@ -164,6 +165,50 @@ TEST_F(WindowPlacementTest, TheNormalGeometryAndTheMaximisedStateAreKeptApartAcr
     EXPECT_EQ(m_window->normalGeometry(), chosen);
     m_window->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->geometry() == chosen; }));
+}
+
+// A placement saved on a larger screen, or partly past this screen's edges, comes back inside
+// the screen: every bar readable, the status bar's bottom on the screen.
+TEST_F(WindowPlacementTest, AStoredGeometryLargerThanTheScreenOrPastItsEdgeIsFittedIntoIt)
+{
+    ASSERT_TRUE(start());
+    const QRect available = m_window->screen()->availableGeometry();
+    const int wider = available.width() + 128;
+    const int taller = available.height() + 80;
+    const int width = m_window->minimumWidth() + 40;
+    const int height = m_window->minimumHeight() + 30;
+    const struct
+    {
+        QRect stored;
+        bool fillsTheScreen; // otherwise moved in at its own size
+    } cases[] = {
+        {QRect(available.left() + 64, available.top() + 40, wider, taller), true},
+        {QRect(available.right() - 300, available.bottom() - 200, width, height), false},
+    };
+    for (const auto& item : cases) {
+        stop();
+        store(QStringLiteral("WindowLeft"), QString::number(item.stored.left()));
+        store(QStringLiteral("WindowTop"), QString::number(item.stored.top()));
+        store(QStringLiteral("WindowWidth"), QString::number(item.stored.width()));
+        store(QStringLiteral("WindowHeight"), QString::number(item.stored.height()));
+        store(QStringLiteral("WindowMaximized"), QStringLiteral("0"));
+        ASSERT_TRUE(start());
+        const QRect shown = m_window->frameGeometry();
+        EXPECT_TRUE(available.contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        if (item.fillsTheScreen)
+            EXPECT_EQ(shown.size(), available.size());
+        else
+            EXPECT_EQ(m_window->size(), item.stored.size());
+        const QWidget* status = m_window->statusBar();
+        const QRect statusOnScreen(status->mapToGlobal(QPoint(0, 0)), status->size());
+        EXPECT_TRUE(available.contains(statusOnScreen));
+        EXPECT_TRUE(unreadableBars().isEmpty()) << faults().toStdString();
+    }
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/frmMainMenu_fitted.png");
+    ASSERT_TRUE(m_window->grab().save(path, "PNG"));
+    std::printf("fitted main window picture: %s\n", qPrintable(path));
 }
 
 TEST_F(WindowPlacementTest, AStoredGeometryOffEveryScreenOrUnreadableGivesTheCentredDefault)

@@ -166,11 +166,26 @@ QDateTime parseDateInput(const QString& text, LocalDates* dates)
     return QDateTime();
 }
 
+// The stored text of a date the layer keeps: the years 100 to 9999, as Jet kept them. Four
+// digits hold no other year, so any other is refused rather than written as another date.
+QVariant storableDate(const QDateTime& stamp)
+{
+    if (!stamp.isValid())
+        return QVariant();
+    const int year = stamp.date().year();
+    if (year < 100 || year > 9999)
+        throw DatabaseErrors::cannotStore();
+    return QVariant(JetSql::dateText(stamp));
+}
+
 QVariant dateFromDays(double days)
 {
+    // Beyond about ±3.6 million days no date can be stored; the milliseconds would overflow.
+    if (!std::isfinite(days) || std::fabs(days) > 4.0e6)
+        throw DatabaseErrors::cannotStore();
     const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
     const qint64 milliseconds = std::llround(days * 86400000.0);
-    return QVariant(JetSql::dateText(base.addMSecs(milliseconds)));
+    return storableDate(base.addMSecs(milliseconds));
 }
 
 bool isNumberType(const QVariant& value)
@@ -209,12 +224,15 @@ QVariant storedDate(const QVariant& value, LocalDates* dates = nullptr)
         const QDateTime stamp = parseDateInput(value.toString(), dates);
         if (!stamp.isValid())
             throw DatabaseErrors::cannotStore();
-        return QVariant(JetSql::dateText(stamp));
+        return storableDate(stamp);
     }
     case QMetaType::QDate:
-        return QVariant(JetSql::dateText(localStamp(value.toDate(), QTime(0, 0), dates)));
+        // No date is Null, never an empty text.
+        if (!value.toDate().isValid())
+            return QVariant();
+        return storableDate(localStamp(value.toDate(), QTime(0, 0), dates));
     case QMetaType::QDateTime:
-        return QVariant(JetSql::dateText(value.toDateTime()));
+        return storableDate(value.toDateTime());
     case QMetaType::QTime:
         return QVariant(JetSql::dateText(localStamp(QDate(1899, 12, 30), value.toTime(), dates)));
     default:
@@ -652,7 +670,10 @@ int ColumnType::bind(sqlite3_stmt* statement, int index, const QVariant& value)
     case QMetaType::QDate:
     case QMetaType::QDateTime:
     case QMetaType::QTime: {
-        const QByteArray text = storedDate(value).toString().toUtf8();
+        const QVariant stored = storedDate(value);
+        if (stored.isNull())
+            return sqlite3_bind_null(statement, index);
+        const QByteArray text = stored.toString().toUtf8();
         return sqlite3_bind_text64(statement, index, text.constData(),
                                    static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
                                    SQLITE_UTF8);

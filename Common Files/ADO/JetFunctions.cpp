@@ -1,4 +1,5 @@
-// The Jet functions, the collation "JET" and the Unicode LIKE, registered on every connection.
+// The Jet functions, the collation "JET", the Unicode LIKE and the word search, registered on
+// every connection.
 #include "JetSql.h"
 
 #include "JetDates.h"
@@ -7,6 +8,7 @@
 #include "Variant.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -775,6 +777,43 @@ int compareJet(void*, int leftBytes, const void* leftData, int rightBytes, const
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
+// ---- word search ------------------------------------------------------------------------
+
+// The words of a search text: runs of letters and digits, so punctuation and spacing between
+// them do not matter.
+QStringList searchWordsOf(const QString& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+bool containsEveryWord(const QString& text, const QStringList& words)
+{
+    return std::all_of(words.begin(), words.end(), [&text](const QString& word) {
+        return text.contains(word, Qt::CaseInsensitive);
+    });
+}
+
+// has_words(text, words): true when every word of the search text occurs in the text, in any
+// order and without regard to case. The words of a bound search text are split once per
+// statement, not once per row.
+void hasWords(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (isNull(values[0]) || isNull(values[1])) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const QString text = textOf(values[0]);
+    if (const auto* kept = static_cast<const QStringList*>(sqlite3_get_auxdata(context, 1))) {
+        sqlite3_result_int(context, containsEveryWord(text, *kept));
+        return;
+    }
+    auto* words = new QStringList(searchWordsOf(textOf(values[1])));
+    sqlite3_result_int(context, containsEveryWord(text, *words));
+    sqlite3_set_auxdata(context, 1, words,
+                        [](void* list) { delete static_cast<QStringList*>(list); });
+}
+
 // ---- registration -----------------------------------------------------------------------
 
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -830,6 +869,7 @@ const Registration kFunctions[] = {
     {"jet_isnull", 1, isNullFunction, true},
     {"like", 2, like, true},
     {"like", 3, like, true},
+    {"has_words", 2, hasWords, true},
 };
 
 } // namespace

@@ -11,7 +11,8 @@ class LocalDates;
 
 // Jet SQL at the statement boundary: every statement the libraries send goes through
 // translate() before SQLite prepares it, and every connection gets the Jet functions and the
-// case-insensitive collation "JET" through registerFunctions(). Quoted strings keep their
+// case-insensitive collation "JET" through registerFunctions(), with has_words(text, words)
+// for searches that find every word typed in any order. Quoted strings keep their
 // meaning: nothing inside a string literal is ever rewritten.
 class JetSql
 {

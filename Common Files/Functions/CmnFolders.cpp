@@ -151,7 +151,8 @@ QString Cmn::GetSpecialFolder(const QVariant& hWnd, int spFolder)
 
 QString Cmn::BrowseFolders(const QString& strtit, const QVariant& hWnd)
 {
-    return browseForFolder(strtit, hWnd, QString());
+    // The user's own folder, not wherever the program was started from.
+    return browseForFolder(strtit, hWnd, QDir::homePath());
 }
 
 QString Cmn::BrowseForFolderByPath(const QString& sPath, const QString& sTitle,

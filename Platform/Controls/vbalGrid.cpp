@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -600,6 +601,16 @@ void vbalGrid::setCellIcon(int row, const QVariant& column, int iconIndex)
 {
     cellAt(row, column).icon = iconIndex;
     changed();
+}
+
+QString vbalGrid::CellToolTip(int row, const QVariant& column) const
+{
+    return cellAt(row, column).toolTip;
+}
+
+void vbalGrid::setCellToolTip(int row, const QVariant& column, const QString& text)
+{
+    cellAt(row, column).toolTip = text;
 }
 
 int vbalGrid::CellExtraIcon(int row, const QVariant& column) const
@@ -1959,6 +1970,29 @@ void vbalGrid::mouseDoubleClickEvent(QMouseEvent* event)
     else if (m_editable && !m_singleClickEdit && column > 0)
         requestEdit(row - 1, column - 1, 0);
     emit DblClick(row, column);
+}
+
+bool vbalGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        showCellToolTip(*static_cast<QHelpEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+// A cell without a tip hides the one shown for another cell.
+void vbalGrid::showCellToolTip(const QHelpEvent& help)
+{
+    const QPoint point = help.pos() + viewportOffset();
+    int row = 0;
+    int column = 0;
+    CellFromPoint(point.x(), point.y(), row, column);
+    const QString tip = row > 0 && column > 0 ? cellAt(row, column).toolTip : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help.globalPos(), tip, viewport());
 }
 
 void vbalGrid::leaveEvent(QEvent* event)

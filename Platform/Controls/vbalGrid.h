@@ -12,6 +12,7 @@
 #include <optional>
 
 class GridSortObject;
+class QHelpEvent;
 class IGridCellOwnerDraw;
 class IGridImageSource;
 
@@ -135,6 +136,10 @@ public:
     Q_INVOKABLE void setCellTextAlign(int row, const QVariant& column, int textFormat);
     Q_INVOKABLE int CellIndent(int row, const QVariant& column) const;
     Q_INVOKABLE void setCellIndent(int row, const QVariant& column, int indent);
+    // The text shown while the pointer rests on the cell (empty: none), such as why a mark
+    // is there.
+    Q_INVOKABLE QString CellToolTip(int row, const QVariant& column) const;
+    Q_INVOKABLE void setCellToolTip(int row, const QVariant& column, const QString& text);
     Q_INVOKABLE bool CellSelected(int row, const QVariant& column) const;
     Q_INVOKABLE void setCellSelected(int row, const QVariant& column, bool selected);
     // The cell's rectangle relative to the grid, in ScaleMode units; False when the cell is
@@ -277,6 +282,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     struct Cell
@@ -291,6 +297,7 @@ private:
         int indent = 0;
         qint32 itemData = 0;
         bool selected = false;
+        QString toolTip;
     };
     struct Row
     {
@@ -394,6 +401,7 @@ private:
     void buildGroupRows();
     void regroup();
 
+    void showCellToolTip(const QHelpEvent& help);
     bool requestEdit(int rowIndex, int column, int keyAscii);
     void leaveEditMode();
     void updateScrollBars();

@@ -22,6 +22,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <memory>
 
 namespace TW3Lib {
@@ -87,6 +88,8 @@ CabinetItem* Cabinet::Add(qint32 IngredientID, double Cost, const QVariant& Quan
                           const QVariant& DatePurchased, const QVariant& DateExpires,
                           qint32 LocationID)
 {
+    if (!std::isfinite(Cost) || !basServer::IsFiniteQuantity(Quantity))
+        return nullptr;
     CabinetItem* item = Item(IngredientID);
     const bool isNew = !item;
     try {
@@ -271,12 +274,16 @@ bool Cabinet::Delete(bool OnlyFlagged)
 
 bool Cabinet::saveItems(qint32 ingredientId)
 {
+    // One ingredient's item is found by its key: saving it never walks the whole pantry.
     QList<CabinetItem*> items;
-    for (CabinetItem* item : *m_items)
-        items.append(item);
+    if (ingredientId != 0) {
+        if (CabinetItem* item = Item(ingredientId))
+            items.append(item);
+    } else {
+        for (CabinetItem* item : *m_items)
+            items.append(item);
+    }
     for (CabinetItem* item : std::as_const(items)) {
-        if (ingredientId != 0 && item->IngredientID() != ingredientId)
-            continue;
         const bool isNew = item->ID() == 0;
         if (item->HistoryStatus().isEmpty())
             item->setHistoryStatus(isNew ? QStringLiteral("A") : QStringLiteral("C"));

@@ -22,6 +22,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <cmath>
 
 #pragma push_macro("EOF")
 #undef EOF
@@ -141,7 +142,11 @@ QVariant CabinetItem::Quantity() const
 
 void CabinetItem::setQuantity(const QVariant& quantity)
 {
-    store(column("Quantity"), quantity);
+    if (!basServer::IsFiniteQuantity(quantity)) {
+        writeFinite(column("Quantity"), quantity); // refused with a trace line
+        return;
+    }
+    store(column("Quantity"), basServer::QuantityForTextColumn(quantity));
     write(column("Total"), basServer::ParseQuantity(quantity, 2));
 }
 
@@ -216,6 +221,13 @@ qint32 CabinetItem::ShoppingListID() const
 void CabinetItem::setShoppingListID(qint32 id)
 {
     writeId(column("ShoppingListID"), id);
+}
+
+void CabinetItem::takeStoredShoppingListID(qint32 id)
+{
+    const bool changed = m_changed;
+    setShoppingListID(id);
+    m_changed = changed;
 }
 
 void CabinetItem::writeId(const RecordColumn& idColumn, qint32 id)
@@ -311,6 +323,8 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
                                 qint32 ActualUnitID, double& Cost)
 {
     const qint32 failure = sign < 0 ? twErrCabinetNotDecreased : twErrCabinetNotIncreased;
+    if (!std::isfinite(Quantity) || !std::isfinite(Weight) || !std::isfinite(Cost))
+        return failure;
     try {
         double newQuantity = 0;
         double newRunning = 0;
@@ -335,6 +349,9 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
             newCost = this->Cost() + sign * measure->Cost() * Quantity;
             newUnit = newActualUnit = measure->ActualUnitID();
         }
+        // A stock beyond the largest number is refused as a NaN is.
+        if (!std::isfinite(newQuantity) || !std::isfinite(newRunning) || !std::isfinite(newCost))
+            return failure;
         Quantity = newQuantity;
         UnitID = newUnit;
         Cost = newCost;

@@ -74,15 +74,20 @@ public:
 
     RECORD_COLUMN(QVariant, DatePurchased, setDatePurchased)
     RECORD_COLUMN(QVariant, DateExpires, setDateExpires)
-    RECORD_COLUMN(double, Cost, setCost)
+    RECORD_COLUMN_READ(double, Cost)
+    void setCost(double cost) { writeFinite(column("Cost"), cost); }
     // The stored quantity in the user's quantity system.
     QVariant Quantity() const;
     void setQuantity(const QVariant& quantity);
     // The stored quantity as entered with the unit's abbreviation (1 or less) or plural.
     QString Capacity();
     double Total() const;
-    RECORD_COLUMN(double, ActualQuantity, setActualQuantity)
+    RECORD_COLUMN_READ(double, ActualQuantity)
+    void setActualQuantity(double quantity) { writeFinite(column("ActualQuantity"), quantity); }
     bool IsInShoppingList() const;
+    // The list id the table already holds for the item: the cached item follows it without
+    // being marked changed, so no later save writes it again.
+    void takeStoredShoppingListID(qint32 id);
 
     // The related records, read on first use; an empty record (id 0) when none is set, never
     // none. The item owns them. A let stores the given record's id (0 for none); the record

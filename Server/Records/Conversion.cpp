@@ -25,6 +25,8 @@ namespace TW3Lib {
 namespace {
 
 enum MeasureSystem { Custom = 0, Metric = 1, Imperial = 2, US = 3 };
+constexpr qint32 kMillilitre = 52;
+constexpr qint32 kGram = 71;
 
 // Both rounded to ten decimals as they are read, once for every lookup.
 struct Factor
@@ -175,13 +177,20 @@ bool Conversion::FactorBetween(qint32 FromUnit, qint32 ToUnit, double& factor)
     }
 }
 
+bool Conversion::IsOfferedIn(qint32 unitId, qint32 unitSystem, qint32 measureSystem)
+{
+    if (unitSystem == Custom || unitSystem == measureSystem)
+        return true;
+    return measureSystem == US && (unitId == kGram || unitId == kMillilitre);
+}
+
 void Conversion::ConvertToDefault(QVariant& Quantity, qint32& UnitID, bool Force)
 {
     try {
         TW3Lib::Options* options = m_application->Options();
         const qint32 system = options->MeasureSystem();
-        const qint32 own = MeasureSystemType();
-        if (((own == system || own == Custom) && !Force) || !IsConvertable()) {
+        const bool offered = IsOfferedIn(ID(), MeasureSystemType(), system);
+        if ((offered && !Force) || !IsConvertable()) {
             Quantity = m_application->ConvertToDecimal(Quantity, 2);
             return;
         }

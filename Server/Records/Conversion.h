@@ -75,6 +75,10 @@ public:
     // the abbreviation otherwise.
     QString Capacity(const QString& quantity, double compared, bool testAbstract = true,
                      bool trimmed = true) const;
+    // Whether a cook in `measureSystem` chooses this unit: the units of that system and those of
+    // none; a US kitchen also weighs in grams and measures in millilitres. Such a unit is
+    // offered in the unit lists and kept as it is when a row loads.
+    static bool IsOfferedIn(qint32 unitId, qint32 unitSystem, qint32 measureSystem);
     // Drops the factors shared by every unit of the library; the next GetFactor reads them
     // again. The application's clean-up and every unit save and delete call it.
     static void ReleaseFactors();

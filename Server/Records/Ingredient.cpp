@@ -73,6 +73,28 @@ qint32 Ingredient::Load(qint32 ID)
     return m_status;
 }
 
+qint32 Ingredient::LoadFrom(const KvADO::Fields& stored)
+{
+    try {
+        m_status = loadRowFrom(stored) ? twRecordSuccess : twRecordNotLoaded;
+        if (m_status == twRecordSuccess)
+            LoadNutrientsData();
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Load"), error);
+        m_status = twRecordNotLoaded;
+    }
+    ReleaseChildren();
+    return m_status;
+}
+
+void Ingredient::takeMeasureRows(const QList<KvADO::Fields*>& rows)
+{
+    if (ID() <= 0)
+        return;
+    makeMeasures();
+    m_measuresLoaded = m_measures->LoadFromRows(rows);
+}
+
 void Ingredient::ReleaseChildren()
 {
     m_servingUnit.clear();
@@ -469,14 +491,19 @@ void Ingredient::setCategoryID(qint32 id)
 
 // --- Children ---
 
+void Ingredient::makeMeasures()
+{
+    if (m_measures)
+        return;
+    m_measures = new IngredientMeasures(this);
+    m_measures->Init(m_application);
+    m_measures->setParentObject(this);
+    m_measuresLoaded = false;
+}
+
 TW3Lib::IngredientMeasures* Ingredient::Measures()
 {
-    if (!m_measures) {
-        m_measures = new IngredientMeasures(this);
-        m_measures->Init(m_application);
-        m_measures->setParentObject(this);
-        m_measuresLoaded = false;
-    }
+    makeMeasures();
     if (ID() > 0 && !m_measuresLoaded && !loadRows(m_measures, m_measuresLoaded))
         return nullptr;
     return m_measures;

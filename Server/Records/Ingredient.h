@@ -151,6 +151,14 @@ public:
     // Library-internal: 0 when the row was found, else -100004. Found or not, every cached
     // child is dropped, so that the children of the loaded id are read next.
     qint32 Load(qint32 ID);
+    // The same from the ingredient's row read whole by a statement over many ingredients.
+    qint32 LoadFrom(const KvADO::Fields& stored);
+    // The values and measures of a loaded ingredient read by statements over many ingredients
+    // (search_ingredients_nutrients and ingredients_measures rows of this ingredient, in
+    // their stored order), kept as Nutrients() and Measures() would read them. The values
+    // are taken only when the ingredient reads its own rows (not a USDA food or a recipe).
+    void takeOwnNutrientRows(const QList<KvADO::Fields*>& rows);
+    void takeMeasureRows(const QList<KvADO::Fields*>& rows);
 
     // The row with its alternatives, measures, nutrient values and pairings in one
     // transaction: 0, -36 (blank name), -999997 (a parenthesis in the name, plural or
@@ -359,6 +367,11 @@ private:
     void copyNutrientSummary();
     // The set when it was read since the ingredient was loaded, else none.
     TW3Lib::Nutrients* readNutrients() const;
+    // The value set emptied for a read of the ingredient's values, marked read.
+    void startNutrientRead(qint32 origin, const QString& number);
+    bool readsOwnNutrientRows() const;
+    // The measure list, made empty and unread when there is none yet.
+    void makeMeasures();
     // The set's rows are the ingredient's own nutrient values (not a food's).
     void keepOwnNutrientRows();
     bool saveNutrients(qint32 id);

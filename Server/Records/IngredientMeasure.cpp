@@ -72,7 +72,7 @@ Conversion* IngredientMeasure::cachedUnit(QPointer<Conversion>& cache, qint32 un
         cache = unit;
     }
     if (cache->ID() == 0 && unitId > 0)
-        cache->Load(unitId);
+        cache->LoadStored(unitId);
     return cache;
 }
 
@@ -122,11 +122,11 @@ void IngredientMeasure::setActualUnitID(qint32 unitId)
     writeColumn(column("ActualUnitID").columnName(), unitId);
 }
 
-bool IngredientMeasure::Load(qint32 ID)
+template <class ReadRow> bool IngredientMeasure::loadedBy(ReadRow readRow)
 {
     bool found = false;
     try {
-        found = loadRow(ID);
+        found = readRow();
         if (found) {
             m_unit.clear();
             m_actualUnit.clear();
@@ -139,6 +139,16 @@ bool IngredientMeasure::Load(qint32 ID)
     // What loading converted is for display: the measure is not changed by it.
     m_changed = false;
     return found;
+}
+
+bool IngredientMeasure::Load(qint32 ID)
+{
+    return loadedBy([this, ID] { return loadRow(ID); });
+}
+
+bool IngredientMeasure::LoadFrom(const KvADO::Fields& stored)
+{
+    return loadedBy([this, &stored] { return loadRowFrom(stored); });
 }
 
 void IngredientMeasure::convertToUsersSystem()

@@ -66,6 +66,7 @@ public:
     // cached unit when the id changes.
     void Init(TW3Lib::Application* application) override;
     bool Load(qint32 ID) override;
+    bool LoadFrom(const KvADO::Fields& stored) override;
     qint32 IngredientID() const { return ParentID(); }
     void setIngredientID(qint32 ingredientId) { setParentID(ingredientId); }
     qint32 UnitID() const;
@@ -78,6 +79,8 @@ protected:
     QString parentColumn() const override { return QStringLiteral("ingredient_id"); }
 
 private:
+    // Reads the row as readRow does, then brings it to the user's measure system.
+    template <class ReadRow> bool loadedBy(ReadRow readRow);
     // The stored weight and actual unit in the user's measure system; unchanged when no
     // conversion applies or no factor is stored for the pair.
     void convertToUsersSystem();

@@ -50,20 +50,9 @@ TW3Lib::Nutrients* Ingredient::Nutrients()
         } else {
             return readNutrients();
         }
-        if (!m_nutrients)
-            m_nutrients.reset(m_application->GetNutrients());
+        startNutrientRead(origin, number);
         if (!m_nutrients)
             return nullptr;
-        // Read into the one set afresh, as a new set would be.
-        m_nutrients->startAfresh();
-        m_nutrients->SetParent(this);
-        m_nutrients->setIsSilent(true);
-        if (origin == twOriginUSDA && !number.isEmpty() && origin != twOriginCustom) {
-            m_nutrients->setNutrientNo(number);
-        } else {
-            keepOwnNutrientRows();
-        }
-        m_nutrientsRead = true;
         KvADO::Database* db = database();
         OpenRows rows(db, db->OpenRecordset(statement, parameters));
         for (; rows && !rows->isEOF(); rows->MoveNext())
@@ -72,6 +61,44 @@ TW3Lib::Nutrients* Ingredient::Nutrients()
         traceError(QStringLiteral("Nutrients_Get"), error);
     }
     return readNutrients();
+}
+
+void Ingredient::startNutrientRead(qint32 origin, const QString& number)
+{
+    if (!m_nutrients)
+        m_nutrients.reset(m_application->GetNutrients());
+    if (!m_nutrients)
+        return;
+    // Read into the one set afresh, as a new set would be.
+    m_nutrients->startAfresh();
+    m_nutrients->SetParent(this);
+    m_nutrients->setIsSilent(true);
+    if (origin == twOriginUSDA && !number.isEmpty() && origin != twOriginCustom) {
+        m_nutrients->setNutrientNo(number);
+    } else {
+        keepOwnNutrientRows();
+    }
+    m_nutrientsRead = true;
+}
+
+bool Ingredient::readsOwnNutrientRows() const
+{
+    return NutrientNo().isEmpty() || NutrientOrigin() == twOriginCustom;
+}
+
+void Ingredient::takeOwnNutrientRows(const QList<KvADO::Fields*>& rows)
+{
+    if (!readsOwnNutrientRows())
+        return;
+    try {
+        startNutrientRead(NutrientOrigin(), NutrientNo());
+        if (!m_nutrients)
+            return;
+        for (KvADO::Fields* row : rows)
+            m_nutrients->Copy(row);
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Nutrients_Get"), error);
+    }
 }
 
 TW3Lib::Nutrients* Ingredient::readNutrients() const

@@ -42,6 +42,8 @@ qint32 MainRecord::Save()
     try {
         if (!validate())
             return m_status;
+        if (!IsDeleted() && !seriesFits())
+            return m_status;
         if (hasColumn(column("IsDeleted").columnName()))
             store(column("IsDeleted"), IsDeleted());
         applyDefaultTemplate();
@@ -286,6 +288,19 @@ bool MainRecord::saveOccurrences()
     if (!fillOccurrences(m_scheduler))
         return true;
     return m_scheduler->SaveOccurrences();
+}
+
+bool MainRecord::seriesFits()
+{
+    if (!m_scheduler || !m_scheduler->IsChanged())
+        return true;
+    // Refused before anything is written: a series is stored whole or not at all.
+    const QString refusal = m_scheduler->SeriesRefusal();
+    if (refusal.isEmpty())
+        return true;
+    basServer::WriteTrace(-1, QStringLiteral("Scheduler.CreateOccurrences()"), 5, refusal);
+    m_status = ID() > 0 ? twRecordNotUpdated : twRecordNotInserted;
+    return false;
 }
 
 void MainRecord::endOccurrenceSave(bool committed)

@@ -128,6 +128,9 @@ protected:
     // the save. endOccurrenceSave marks them written once the save committed.
     bool saveOccurrences();
     void endOccurrenceSave(bool committed);
+    // False, with the status and a trace line, when a changed pattern gives a series the
+    // calendar cannot hold.
+    bool seriesFits();
     // Fills the Scheduler's occurrence list before a save writes it; false when the pattern
     // gives nothing to write (no repetition).
     virtual bool fillOccurrences(TW3Lib::Scheduler* scheduler);

@@ -118,6 +118,11 @@ bool MealPlan::validate()
     if (!basServer::ValidateField(basServer::valNotBlank, rawValue(column("DatePlanned")),
                                   twErrMealPlanNoDate, m_status))
         return false;
+    // A date the calendar cannot keep is no date (four digits hold no year after 9999).
+    if (!OccurrenceDates::isStorable(basServer::toDateTime(DatePlanned()).date())) {
+        m_status = twErrMealPlanNoDate;
+        return false;
+    }
     if (!basServer::ValidateField(basServer::valNotBlank, rawValue(column("Servings")),
                                   twErrMealPlanNoServings, m_status))
         return false;
@@ -447,6 +452,9 @@ qint32 MealPlan::CopyTo(const QString& NewName, const QDate& PlannedDate,
 qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
 {
     try {
+        // A null date or one the calendar cannot keep would take the plan off every calendar.
+        if (!OccurrenceDates::isStorable(ToDate))
+            return twErrMealPlanNotMoved;
         KvADO::Database* db = database();
         const QDateTime from(FromDate, QTime(0, 0));
         const QDateTime to(ToDate, QTime(0, 0));

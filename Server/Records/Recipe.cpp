@@ -7,10 +7,12 @@
 #include "Field.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientBatch.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
+#include "LibraryState.h"
 #include "Links.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
@@ -30,6 +32,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -251,14 +254,16 @@ qint32 Recipe::Rename(const QString& NewName)
     }
 }
 
-// Names compare without letter case, so the recipe itself is left out of the count: a new
-// letter case of its own name is no duplicate. -1 when it cannot be counted.
+// Names compare without letter case, so the recipe itself counts only when it already has
+// the name exactly: a new letter case of its own name is no duplicate, its own name is.
+// -1 when it cannot be counted.
 qint32 Recipe::otherRecipesNamed(const QString& name)
 {
     OpenRows recordset(
-        database(), database()->OpenRecordset(
-                        QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND id <> ?"),
-                        QVariantList{name, ID()}));
+        database(),
+        database()->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ? AND "
+                                                 "(id <> ? OR name = ? COLLATE BINARY)"),
+                                  QVariantList{name, ID(), name}));
     if (!recordset)
         return -1;
     return Vb::CLng(recordset->Fields()->Item(1)->Value());
@@ -365,6 +370,8 @@ qint32 Recipe::CalculateNutrients()
 {
     Q_EMIT CalculateStarted(twCalculationNutrients);
     m_status = twErrSuccess;
+    // Every value set of every line reads the daily value: read once while no setting changes.
+    const Options::HeldReads heldSettings(library().options);
     try {
         TW3Lib::Nutrients* values = Nutrients();
         if (!values)
@@ -404,7 +411,30 @@ void Recipe::gatherLineNutrients(TW3Lib::Nutrients& values)
     values.Reset(true);
     values.setIsCumulative(true);
     setIsIncomplete(false);
-    for (const QPointer<TW3Lib::RecipeItem>& line : edibleLines()) {
+    const QList<QPointer<TW3Lib::RecipeItem>> lines = edibleLines();
+    // Every line's ingredient is read at once, not line by line; the lines let it go however
+    // the calculation ends.
+    TW3Lib::IngredientBatch ingredients(m_application);
+    QSet<qint32> ids;
+    for (const QPointer<TW3Lib::RecipeItem>& line : lines) {
+        for (const qint32 id : line->nutrientIngredientIds())
+            ids.insert(id);
+    }
+    ingredients.read(ids);
+    struct LinesUseBatch
+    {
+        const QList<QPointer<TW3Lib::RecipeItem>>& lines;
+        ~LinesUseBatch()
+        {
+            for (const QPointer<TW3Lib::RecipeItem>& line : lines) {
+                if (line)
+                    line->setIngredientBatch(nullptr);
+            }
+        }
+    } useBatch{lines};
+    for (const QPointer<TW3Lib::RecipeItem>& line : lines)
+        line->setIngredientBatch(&ingredients);
+    for (const QPointer<TW3Lib::RecipeItem>& line : lines) {
         if (progressCancelled(twCalculationNutrients, line))
             break;
         // A listener may have removed the line meanwhile.

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientBatch.h"
 #include "IngredientWeight.h"
 #include "KvError.h"
 #include "Nutrient.h"
@@ -303,9 +304,20 @@ TW3Lib::Ingredient* RecipeItem::ingredient()
         made->Init(m_application);
         m_ingredient = std::move(made);
     }
-    if (m_ingredient->ID() == 0 && IngredientID() > 0)
+    if (m_ingredient->ID() == 0 && IngredientID() > 0 &&
+        !(m_ingredientBatch && m_ingredientBatch->load(*m_ingredient, IngredientID())))
         m_ingredient->Load(IngredientID());
     return m_ingredient.get();
+}
+
+QList<qint32> RecipeItem::nutrientIngredientIds() const
+{
+    if (ItemType() != twRecipeIngredient)
+        return {};
+    QList<qint32> ids{IngredientID(), ItemID()};
+    if (NutrientOrigin() == twOriginIngredient)
+        ids.append(Vb::CLng(NutrientNo()));
+    return ids;
 }
 
 TW3Lib::Recipe* RecipeItem::subRecipe()
@@ -506,7 +518,10 @@ void RecipeItem::nutrientsFromUSDA()
 void RecipeItem::nutrientsFromIngredient()
 {
     const qint32 id = NutrientOrigin() == twOriginIngredient ? Vb::CLng(NutrientNo()) : ItemID();
-    std::unique_ptr<QObject> made(m_application->GetItem(twItemType::Ingredient, id));
+    std::unique_ptr<QObject> made(m_ingredientBatch ? m_ingredientBatch->made(id).release()
+                                                    : nullptr);
+    if (!made)
+        made.reset(m_application->GetItem(twItemType::Ingredient, id));
     auto* source = qobject_cast<TW3Lib::Ingredient*>(made.get());
     if (!source)
         return;

@@ -9,6 +9,7 @@ namespace TW3Lib {
 
 class Conversion;
 class Ingredient;
+class IngredientBatch;
 class Nutrients;
 class Preparation;
 class Recipe;
@@ -192,6 +193,12 @@ public:
     // What keeps the values of an ingredient or sub-recipe line out of the recipe's: nothing
     // for other lines, and nothing lost where the source holds no values.
     NutrientWarning nutrientWarning();
+    // The ingredients of a recipe's lines read at once for a calculation: while one is set,
+    // the line takes its ingredients from it instead of reading each by itself. The caller
+    // keeps it alive until it sets none again.
+    void setIngredientBatch(const TW3Lib::IngredientBatch* batch) { m_ingredientBatch = batch; }
+    // The ids of the ingredients the line's nutrient figures read; none for other lines.
+    QList<qint32> nutrientIngredientIds() const;
     // The ingredient's measures changed: the line is weighed, and its values scaled, afresh.
     void measuresChanged() { dropNutrients(); }
     // The quantity and unit the calculations count: as stored while the line still shows what
@@ -246,6 +253,7 @@ private:
     TW3Lib::Nutrients* m_nutrients = nullptr;
     std::optional<Weighing> m_weighing; // dropped with the nutrients and with the item
     bool m_calculating = false;
+    const TW3Lib::IngredientBatch* m_ingredientBatch = nullptr;
     // What Load read and what it showed after converting it.
     Amount m_stored;
     Amount m_shown;

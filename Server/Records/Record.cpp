@@ -7,6 +7,7 @@
 #include "Fields.h"
 #include "KvError.h"
 #include "Namespace.h"
+#include "Quantities.h"
 #include "Transaction.h"
 #include "Variant.h"
 #include "basServer.h"
@@ -128,6 +129,17 @@ void Record::write(const RecordColumn& column, const QVariant& value)
     columnWritten();
     if (column.announcesAfter())
         announce(column);
+}
+
+bool Record::writeFinite(const RecordColumn& column, const QVariant& value)
+{
+    if (!basServer::IsFiniteQuantity(value)) {
+        basServer::WriteTrace(-1, className() + QLatin1Char('.') + QLatin1String(column.property),
+                              6, QStringLiteral("Overflow"));
+        return false;
+    }
+    write(column, value);
+    return true;
 }
 
 void Record::store(const RecordColumn& column, const QVariant& value)

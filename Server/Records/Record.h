@@ -132,6 +132,9 @@ protected:
         return qvariant_cast<T>(column.valueOf(value(QString::fromLatin1(column.name))));
     }
     void write(const RecordColumn& column, const QVariant& value);
+    // write for quantities and costs: a number that is not finite (NaN, an infinity) is
+    // refused with a trace line and the column keeps its value. False when refused.
+    bool writeFinite(const RecordColumn& column, const QVariant& value);
     // Stores a declared column as given: no conversion, no event, no changed mark.
     void store(const RecordColumn& column, const QVariant& value);
     // The value as the row holds it, unconverted.

@@ -73,11 +73,31 @@ int RecordCollectionBase::indexOfKey(const QString& key) const
 
 int RecordCollectionBase::indexOfFolded(const QString& folded) const
 {
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).foldedKey == folded)
-            return i + 1;
+    if (folded.isEmpty())
+        return 0;
+    if (m_keysStale)
+        reindexKeys();
+    const auto found = m_positionOfKey.constFind(folded);
+    return found == m_positionOfKey.cend() ? 0 : *found + 1;
+}
+
+void RecordCollectionBase::reindexKeys() const
+{
+    m_positionOfKey.clear();
+    m_positionOfKey.reserve(m_entries.size());
+    // From the last to the first, so that the first row under a key keeps it.
+    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+        if (!m_entries.at(i).foldedKey.isEmpty())
+            m_positionOfKey.insert(m_entries.at(i).foldedKey, i);
     }
-    return 0;
+    m_keysStale = false;
+}
+
+void RecordCollectionBase::appendEntry(Entry entry)
+{
+    if (!m_keysStale && !entry.foldedKey.isEmpty() && !m_positionOfKey.contains(entry.foldedKey))
+        m_positionOfKey.insert(entry.foldedKey, int(m_entries.size()));
+    m_entries.append(std::move(entry));
 }
 
 void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
@@ -92,6 +112,7 @@ void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
             item->setKey(key);
         }
     }
+    m_keysStale = true;
 }
 
 ChildRecord* RecordCollectionBase::at(int position) const
@@ -134,7 +155,13 @@ QVariantList RecordCollectionBase::NewEnum() const
 
 void RecordCollectionBase::takeOut(int position)
 {
-    ChildRecord* item = m_entries.takeAt(position - 1).item;
+    const bool last = position == m_entries.size();
+    const Entry entry = m_entries.takeAt(position - 1);
+    if (!last)
+        m_keysStale = true;
+    else if (!m_keysStale && m_positionOfKey.value(entry.foldedKey, -1) == position - 1)
+        m_positionOfKey.remove(entry.foldedKey);
+    ChildRecord* item = entry.item;
     if (m_journalOpen)
         m_takenOutDuringSave.append(item);
     else
@@ -151,25 +178,18 @@ bool RecordCollectionBase::Load(qint32 ParentID)
     if (!m_application || !m_application->Session() || !m_application->Session()->Database())
         return false;
     KvADO::Database* database = m_application->Session()->Database();
-    if (emptiedByLoad()) {
-        for (int position = m_entries.size(); position >= 1; --position)
-            takeOut(position);
-    }
     // The owner's handlers and the yields between rows may take the collection away.
     const Platform::LifeGuard self(this);
+    if (!startLoad(self))
+        return false;
     const bool announced = !rowEvent().isEmpty();
-    if (announced) {
-        raiseOwnerEvent(QStringLiteral("RetrieveStarted"), Class(), nullptr);
-        if (!self.alive())
-            return false;
-    }
     bool loaded = true;
     try {
         OpenRows rows(database, database->OpenRecordset(loadStatement(), loadParameters(ParentID)));
         if (!rows)
             throw KvError(3021, className(), database->Error());
         while (!rows->isEOF()) {
-            if (!addLoadedRow(*rows->Fields(), self))
+            if (!addLoadedRow(*rows->Fields(), self, readsWholeRows()))
                 return false;
             rows->MoveNext();
             // Only what the user did waits: nothing typed or clicked can change the rows or
@@ -189,10 +209,44 @@ bool RecordCollectionBase::Load(qint32 ParentID)
     return loaded;
 }
 
-bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
-                                        const Platform::LifeGuard& self)
+bool RecordCollectionBase::startLoad(const Platform::LifeGuard& self)
 {
-    const qint32 id = readsWholeRows() ? 0 : Vb::CLng(stored.Item(1)->Value());
+    if (emptiedByLoad()) {
+        for (int position = m_entries.size(); position >= 1; --position)
+            takeOut(position);
+    }
+    if (!rowEvent().isEmpty())
+        raiseOwnerEvent(QStringLiteral("RetrieveStarted"), Class(), nullptr);
+    return self.alive();
+}
+
+bool RecordCollectionBase::LoadFromRows(const QList<KvADO::Fields*>& rows)
+{
+    const Platform::LifeGuard self(this);
+    if (!startLoad(self))
+        return false;
+    bool loaded = true;
+    try {
+        for (const KvADO::Fields* row : rows) {
+            if (!addLoadedRow(*row, self, true))
+                return false;
+        }
+    } catch (const std::exception& error) {
+        if (!self.alive())
+            return false;
+        loaded = false;
+        if (yieldsWhileLoading())
+            traceError(QStringLiteral("Load"), error);
+    }
+    if (!rowEvent().isEmpty())
+        raiseOwnerEvent(QStringLiteral("RetrieveEnded"), Class(), nullptr);
+    return loaded;
+}
+
+bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
+                                        const Platform::LifeGuard& self, bool readWhole)
+{
+    const qint32 id = readWhole ? 0 : Vb::CLng(stored.Item(1)->Value());
     // Watched: once listed the row belongs to the collection and goes when the collection goes.
     const QPointer<ChildRecord> item = createItem();
     const auto dropUnlisted = [&item] {
@@ -203,7 +257,7 @@ bool RecordCollectionBase::addLoadedRow(const KvADO::Fields& stored,
         item->Init(m_application);
         item->setParentObject(rowParent());
         // A row that could not be read is listed all the same.
-        if (readsWholeRows())
+        if (readWhole)
             item->LoadFrom(stored);
         else
             item->Load(id);
@@ -227,7 +281,7 @@ void RecordCollectionBase::AddItem(ChildRecord* item, const QString& key, bool I
     if (!key.isEmpty())
         item->setKey(key);
     item->setParent(this);
-    m_entries.append(Entry{item, key, std::move(folded)});
+    appendEntry(Entry{item, key, std::move(folded)});
     const QString event = rowEvent();
     if (!event.isEmpty())
         raiseOwnerEvent(event, IsNew, item);
@@ -382,6 +436,7 @@ void RecordCollectionBase::restoreAfterRollback()
         return;
     m_journalOpen = false;
     m_entries = m_entriesBeforeSave;
+    m_keysStale = true;
     for (const Marks& marks : std::as_const(m_marksBeforeSave)) {
         marks.item->setID(marks.id);
         marks.item->setToDelete(marks.toDelete);
@@ -401,6 +456,8 @@ void RecordCollectionBase::releaseAll()
     for (const Entry& entry : std::as_const(m_entries))
         entry.item->deleteLater();
     m_entries.clear();
+    m_positionOfKey.clear();
+    m_keysStale = false;
 }
 
 QString RecordCollectionBase::nextKey(const QString& prefix)

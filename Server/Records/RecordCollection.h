@@ -2,6 +2,7 @@
 
 #include "ChildRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,10 @@ public:
     // event loop, for the kinds that say so): a caller that touches the collection or its own
     // object afterwards checks with a Platform::LifeGuard that they are still there.
     virtual bool Load(qint32 ParentID);
+    // Load from the owner's rows read whole by a statement over many owners, in the order
+    // Load reads them; each row is filled from its stored values (ChildRecord::LoadFrom).
+    // Between rows nothing serves the event loop.
+    bool LoadFromRows(const QList<KvADO::Fields*>& rows);
     // Deletes the flagged rows, then stores each changed row under the owner's id; stops at
     // the first failure.
     virtual bool Save(qint32 ParentID);
@@ -81,7 +86,7 @@ public:
     // prefix + a number above every number handed out before and above Count: a key made
     // this way is never reused after a removal.
     QString nextKey(const QString& prefix);
-    // 1-based position of a key, 0 when absent.
+    // 1-based position of a key, 0 when absent; found through a hash, not a walk.
     int indexOfKey(const QString& key) const;
     int indexOfFolded(const QString& folded) const; // a key already folded, not empty
     // Files a row under another key; a row the key held before leaves the list.
@@ -155,11 +160,22 @@ private:
     };
 
     int positionOf(const QVariant& index) const;
+    void appendEntry(Entry entry);
+    // The hash of keys again from the list, after positions moved.
+    void reindexKeys() const;
     // Reads and lists one row of a load, the current row of the load statement; false when
     // the collection went away meanwhile.
-    bool addLoadedRow(const KvADO::Fields& stored, const Platform::LifeGuard& self);
+    bool addLoadedRow(const KvADO::Fields& stored, const Platform::LifeGuard& self, bool readWhole);
+    // Empties the list for the kinds that say so and tells the owner a load starts; false
+    // when the collection went away meanwhile.
+    bool startLoad(const Platform::LifeGuard& self);
 
     QList<Entry> m_entries;
+    // Folded key to 0-based position, beside m_entries (rows without a key are not in it). A
+    // row leaving from anywhere but the end moves the positions behind it: the hash is then
+    // rebuilt by the next lookup, so a removal costs what taking the row out costs anyway.
+    mutable QHash<QString, int> m_positionOfKey;
+    mutable bool m_keysStale = false;
     bool m_journalOpen = false;
     QList<Entry> m_entriesBeforeSave;
     QList<Marks> m_marksBeforeSave;

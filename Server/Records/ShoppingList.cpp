@@ -225,7 +225,7 @@ void ShoppingList::freeCachedPantry(qint32 id)
                                    return;
                                for (CabinetItem* item : *pantry) {
                                    if (item->ShoppingListID() == id)
-                                       item->setShoppingListID(0);
+                                       item->takeStoredShoppingListID(0);
                                }
                            });
 }

@@ -10,6 +10,7 @@
 #include "Fields.h"
 #include "Ingredient.h"
 #include "IngredientMeasures.h"
+#include "IngredientUnits.h"
 #include "KvError.h"
 #include "OpenRows.h"
 #include "Quantities.h"
@@ -21,6 +22,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <memory>
 
 namespace TW3Lib {
@@ -57,6 +59,49 @@ qint32 idOf(const QObject* record)
     return known ? known->ID() : 0;
 }
 
+// A purchase as Increase takes it: a quantity of a unit, the cost of one unit, and what one
+// unit weighs in the actual unit.
+struct Purchase
+{
+    double quantity;
+    qint32 unitId;
+    double cost;
+    double weight;
+    qint32 actualUnitId;
+};
+
+// What a purchase of `quantity` adds to the item's running quantity when its units tell
+// nothing: as much as the item holds per unit.
+double runningByRatio(CabinetItem& item, double quantity)
+{
+    const double stock = basServer::ParseQuantity(item.Quantity(), 2);
+    return stock > 0 ? item.ActualQuantity() * quantity / stock : quantity;
+}
+
+// The purchase in the pantry item's own units, so that the item keeps them: false when it
+// converts into the item's unit neither by the unit table nor by the ingredient's measures.
+bool inPantryUnits(IngredientUnits& units, CabinetItem& item, Purchase& purchase)
+{
+    const qint32 pantryUnit = item.UnitID();
+    const qint32 pantryActual = item.ActualUnitID();
+    if (purchase.unitId == pantryUnit && purchase.actualUnitId == pantryActual)
+        return true;
+    const bool weighed = purchase.weight > 0 && purchase.actualUnitId > 0;
+    const double weighs = purchase.quantity * purchase.weight;
+    double quantity = 0;
+    if (!units.convert(purchase.quantity, purchase.unitId, pantryUnit, quantity) &&
+        !(weighed && units.convert(weighs, purchase.actualUnitId, pantryUnit, quantity)))
+        return false;
+    double running = 0;
+    if (!(weighed && units.convert(weighs, purchase.actualUnitId, pantryActual, running)) &&
+        !units.convert(quantity, pantryUnit, pantryActual, running))
+        running = runningByRatio(item, quantity);
+    const double paid = purchase.cost * purchase.quantity;
+    purchase = {quantity, pantryUnit, quantity != 0 ? paid / quantity : 0,
+                quantity != 0 ? running / quantity : 0, pantryActual};
+    return true;
+}
+
 } // namespace
 
 ShoppingListIngredient::ShoppingListIngredient(QObject* parent) : ChildRecord(parent) {}
@@ -71,11 +116,16 @@ QVariant ShoppingListIngredient::Quantity() const
     return m_application ? m_application->ConvertToDefault(stored, 2) : stored;
 }
 
-// Each step is tried even when an earlier one failed.
+// A quantity that is not finite is refused; otherwise each step is tried even when an earlier
+// one failed.
 void ShoppingListIngredient::setQuantity(const QVariant& quantity)
 {
-    Platform::guardCommand("keep a shopping line's quantity", "the other steps still run",
-                           [&] { write(column("Quantity"), quantity); });
+    bool kept = true;
+    Platform::guardCommand("keep a shopping line's quantity", "the other steps still run", [&] {
+        kept = writeFinite(column("Quantity"), basServer::QuantityForTextColumn(quantity));
+    });
+    if (!kept)
+        return;
     Platform::guardCommand("keep a shopping line's quantity number", "the other steps still run",
                            [&] {
                                write(column("QuantityDecimal"),
@@ -87,8 +137,11 @@ void ShoppingListIngredient::setQuantity(const QVariant& quantity)
 
 void ShoppingListIngredient::setCost(double cost)
 {
+    bool kept = true;
     Platform::guardCommand("keep a shopping line's cost", "the total is still kept",
-                           [&] { write(column("Cost"), cost); });
+                           [&] { kept = writeFinite(column("Cost"), cost); });
+    if (!kept)
+        return;
     Platform::guardCommand("keep a shopping line's total", "the total stays as it was", [&] {
         write(column("Total"), cost * basServer::ParseQuantity(Quantity(), 2));
     });
@@ -281,13 +334,20 @@ bool ShoppingListIngredient::Load(qint32 ID)
     return found;
 }
 
+// The cost is of one unit: in the counterpart unit it is the cost of as much, so the line's
+// total stays what the line costs.
 void ShoppingListIngredient::convertToUsersSystem()
 {
     QVariant quantity = rawValue(column("Quantity"));
+    const double before = QuantityDecimal();
     qint32 unitId = UnitID();
     Unit()->ConvertToDefault(quantity, unitId, false);
+    const bool converted = unitId != UnitID();
     setQuantity(quantity);
     setUnitID(unitId);
+    const double after = QuantityDecimal();
+    if (converted && before > 0 && after > 0)
+        setCost(Cost() * before / after);
 }
 
 bool ShoppingListIngredient::Save()
@@ -321,10 +381,12 @@ void ShoppingListIngredient::pointPantryAtList()
 {
     KvADO::Database* db = database();
     const qint32 listId = ShoppingListID();
-    db->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = ? WHERE ing_id = ? AND NOT EXISTS "
-                                  "(SELECT 1 FROM shopping WHERE shopping.id = cabinet.shop_id "
-                                  "AND shopping.id <> ? AND shopping.deleted_yn = 0)"),
-                   QVariantList{listId, IngredientID(), listId});
+    // A row that already points at the list is left unwritten.
+    db->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = ? WHERE ing_id = ? AND shop_id "
+                                  "IS NOT ? AND NOT EXISTS (SELECT 1 FROM shopping WHERE "
+                                  "shopping.id = cabinet.shop_id AND shopping.id <> ? AND "
+                                  "shopping.deleted_yn = 0)"),
+                   QVariantList{listId, IngredientID(), listId, listId});
     Platform::guardCommand(
         "point the cached pantry item at its shopping list",
         "the pantry reads the table again when it is next loaded", [&] {
@@ -336,7 +398,7 @@ void ShoppingListIngredient::pointPantryAtList()
                                                                "WHERE ing_id = ?"),
                                                 QVariantList{IngredientID()}));
             if (rows && !rows->isEOF())
-                item->setShoppingListID(
+                item->takeStoredShoppingListID(
                     Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())));
         });
 }
@@ -367,6 +429,8 @@ qint32 ShoppingListIngredient::Reconcile(double Quantity, qint32 UnitID, double 
     // Read back after a failure, the pantry may hold other items.
     QPointer<CabinetItem> estimated;
     bool reconciled = false;
+    if (!std::isfinite(Quantity) || !std::isfinite(Cost) || !std::isfinite(Weight))
+        return twErrShoppingNotReconciled;
     try {
         auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
         estimated = pantry ? pantry->Item(IngredientID()) : nullptr;
@@ -402,17 +466,24 @@ bool ShoppingListIngredient::reconcile(double quantity, qint32 unitId, double co
     qint32 shownUnit = unitId;
     double shownCost = cost * quantity;
     if (item) {
-        // The pantry adds the purchase's quantity times the cost of one unit, and hands back
-        // the stock's new cost.
-        shownCost = cost;
-        item->setEstimateOnly(estimate);
-        item->Increase(shownQuantity, shownUnit, weight, actualUnitId, shownCost);
-        if (item->UnitID() != unitId) {
-            if (estimate)
-                shownUnit = actualUnitId;
-            else
-                item->setUnitID(actualUnitId);
+        // The pantry adds the purchase's quantity times the cost of one unit in its own unit,
+        // and hands back the stock's new quantity and cost.
+        Purchase purchase{quantity, unitId, cost, weight, actualUnitId};
+        IngredientUnits units(m_application, ingredient);
+        if (!inPantryUnits(units, *item, purchase)) {
+            basServer::WriteTrace(-1, className() + QStringLiteral(".Reconcile()"),
+                                  twErrShoppingNotReconciled,
+                                  QStringLiteral("The purchase does not convert into the unit "
+                                                 "the pantry keeps the ingredient in"));
+            return false;
         }
+        shownQuantity = purchase.quantity;
+        shownUnit = purchase.unitId;
+        shownCost = purchase.cost;
+        item->setEstimateOnly(estimate);
+        if (item->Increase(shownQuantity, shownUnit, purchase.weight, purchase.actualUnitId,
+                           shownCost) != twErrSuccess)
+            return false;
         if (!estimate) {
             item->setDatePurchased(purchased);
             item->setDateExpires(expires);
@@ -421,8 +492,9 @@ bool ShoppingListIngredient::reconcile(double quantity, qint32 unitId, double co
     } else if (!estimate) {
         CabinetItem* added = pantry->Add(ingredient->ID(), cost * quantity, quantity, unitId,
                                          stampNow(), expires, ingredient->LocationID());
-        if (added)
-            added->setHistoryStatus(QStringLiteral("R"));
+        if (!added)
+            return false;
+        added->setHistoryStatus(QStringLiteral("R"));
     }
     if (estimate) {
         Platform::guardCommand("describe a reconcile estimate", "the capacity stays empty", [&] {
@@ -466,8 +538,9 @@ TW3Lib::Supplier* ShoppingListIngredient::storedSupplier() const
     return supplier && supplier->ID() > 0 ? supplier : nullptr;
 }
 
-// The ingredient, the pantry, the supplier, the line and the coupon are stored together or not
-// at all: a pantry that was not booked is never reported as reconciled.
+// The ingredient, its pantry item, the supplier, the line and the coupon are stored together or
+// not at all: a pantry that was not booked is never reported as reconciled. Only the booked
+// item of the pantry is written: the others did not change.
 bool ShoppingListIngredient::storeReconciled()
 {
     const qint32 lineId = ID();
@@ -477,7 +550,7 @@ bool ShoppingListIngredient::storeReconciled()
         auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
         TW3Lib::Supplier* supplier = storedSupplier();
         stored = transaction.began() && pantry && Ingredient()->Save() == twRecordSuccess &&
-                 pantry->Save(0) == twRecordSuccess &&
+                 pantry->Save(IngredientID()) == twRecordSuccess &&
                  (!supplier || supplier->Save() == twRecordSuccess) && Save() &&
                  (Coupon().isEmpty() || markCouponUsed()) && transaction.commit();
     }

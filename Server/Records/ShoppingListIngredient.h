@@ -100,7 +100,8 @@ public:
     RECORD_COLUMN(bool, IsEstimate, setIsEstimate)
     // The coupon's code as the line shows it: a coupon's name or a code typed for the line.
     RECORD_COLUMN(QString, Coupon, setCoupon)
-    RECORD_COLUMN(double, Weight, setWeight)
+    RECORD_COLUMN_READ(double, Weight)
+    void setWeight(double weight) { writeFinite(column("Weight"), weight); }
     RECORD_COLUMN_READ(double, ActualQuantity)
     RECORD_COLUMN_READ(QVariant, LastReconcileDate)
     RECORD_COLUMN_READ(QVariant, NextReconcileDate)
@@ -138,8 +139,8 @@ public:
     RECORD_COLUMN(qint32, CouponID, setCouponID)
     // The line is bought whatever the pantry holds.
     RECORD_COLUMN(bool, Override, setOverride)
-    void setActualQuantity(double quantity) { write(column("ActualQuantity"), quantity); }
-    void setTotal(double total) { write(column("Total"), total); }
+    void setActualQuantity(double quantity) { writeFinite(column("ActualQuantity"), quantity); }
+    void setTotal(double total) { writeFinite(column("Total"), total); }
     void setLastReconcileDate(const QVariant& date) { write(column("LastReconcileDate"), date); }
     void setNextReconcileDate(const QVariant& date) { write(column("NextReconcileDate"), date); }
     // The quantity's number as stored.

@@ -145,17 +145,35 @@ void ShoppingListIngredients::clearUnits()
     m_units.clear();
 }
 
-// A pair is stored one way: the other way takes its inverse. 1 when no factor is stored.
-double ShoppingListIngredients::factorBetween(qint32 from, qint32 to)
+// A pair is stored one way: the other way takes its inverse. False when no factor is stored:
+// a weight and a volume never add as if one were the other.
+bool ShoppingListIngredients::factorBetween(qint32 from, qint32 to, double& factor)
 {
+    factor = 1;
     if (from == to)
-        return 1;
-    double factor = 1;
+        return true;
     if (unit(from)->FactorBetween(from, to, factor))
-        return factor;
-    if (unit(to)->FactorBetween(to, from, factor))
-        return unit(to)->GetFactor(to, from, true);
-    return 1;
+        return true;
+    if (unit(to)->FactorBetween(to, from, factor)) {
+        factor = unit(to)->GetFactor(to, from, true);
+        return true;
+    }
+    factor = 1;
+    return false;
+}
+
+// The first line of the ingredient whose measuring unit the unit converts into.
+int ShoppingListIngredients::indexOfRelated(qint32 ingredientId, qint32 unitId)
+{
+    double factor = 1;
+    for (int position = 1; position <= Count(); ++position) {
+        const ShoppingListIngredient* line = item(position);
+        const qint32 measuring = measuringUnit(line);
+        if (line->IngredientID() == ingredientId && isConvertible(measuring) &&
+            factorBetween(unitId, measuring, factor))
+            return position;
+    }
+    return 0;
 }
 
 bool ShoppingListIngredients::isConvertible(qint32 unitId)
@@ -184,6 +202,8 @@ ShoppingListIngredient* ShoppingListIngredients::Add(TW3Lib::Ingredient* Ingredi
     request.replace = Replace;
     request.key = Key;
     ShoppingListIngredient* line = nullptr;
+    if (!std::isfinite(Quantity) || !std::isfinite(Cost) || !std::isfinite(ActualWeight))
+        return nullptr;
     try {
         // Units are read afresh by every call: they may have changed in between.
         m_units.clear();
@@ -247,7 +267,7 @@ int ShoppingListIngredients::matchingLine(const Request& request)
         match = IndexOfActualUnit(ingredientId, request.unitId);
     const qint32 deciding = request.actualUnitId > 0 ? request.actualUnitId : request.unitId;
     if (match == 0 && isConvertible(deciding) && Exists(ingredientId) > 0)
-        match = IndexOfConvertible(ingredientId);
+        match = indexOfRelated(ingredientId, deciding);
     return match;
 }
 
@@ -288,11 +308,9 @@ bool ShoppingListIngredients::mergeNeed(ShoppingListIngredient* line, double amo
         return true;
     }
     double factor = 1;
-    if (source != measuring) {
-        if (!isConvertible(source))
-            return false;
-        factor = factorBetween(source, measuring);
-    }
+    if (source != measuring &&
+        (!isConvertible(source) || !factorBetween(source, measuring, factor)))
+        return false;
     const double total = amount * factor + need;
     double packages = bought;
     if (total > bought * package + kTolerance) {
@@ -325,17 +343,20 @@ ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
         purchase = ingredient->GetStock(stockQuantity, stockUnit, stockCost, capacity, stockWeight,
                                         stockActualUnit) &&
                    stockWeight > 0 && stockActualUnit > 0;
-        if (purchase) {
-            // The amount asked for, in the purchase's actual unit.
-            qint32 from = givenUnit;
-            if (weight <= 0) {
-                IngredientMeasures* measures = ingredient->Measures();
-                IngredientMeasure* measure = measures ? measures->ItemByUnitID(from) : nullptr;
-                weight = measure && measure->Weight() > 0 ? measure->Weight() : 1;
-                if (measure && measure->ActualUnitID() > 0 && measure->Weight() > 0)
-                    from = measure->ActualUnitID();
-            }
-            const double factor = factorBetween(from, stockActualUnit);
+        // The amount asked for, in the purchase's actual unit; an amount that does not
+        // convert into it is bought as given.
+        qint32 from = givenUnit;
+        double measured = weight;
+        if (purchase && measured <= 0) {
+            IngredientMeasures* measures = ingredient->Measures();
+            IngredientMeasure* measure = measures ? measures->ItemByUnitID(from) : nullptr;
+            measured = measure && measure->Weight() > 0 ? measure->Weight() : 1;
+            if (measure && measure->ActualUnitID() > 0 && measure->Weight() > 0)
+                from = measure->ActualUnitID();
+        }
+        double factor = 1;
+        if (purchase && factorBetween(from, stockActualUnit, factor)) {
+            weight = measured;
             request.lineNeed = quantity * weight * factor;
             request.lineQuantity = wholePackages(request.lineNeed, stockWeight);
             request.unitId = stockUnit;
@@ -495,7 +516,7 @@ void ShoppingListIngredients::freePantry(qint32 listId)
                                    return;
                                for (CabinetItem* item : *pantry) {
                                    if (item->ShoppingListID() == listId)
-                                       item->setShoppingListID(0);
+                                       item->takeStoredShoppingListID(0);
                                }
                            });
 }

@@ -91,7 +91,8 @@ private:
     void freePantry(qint32 listId);
     // A unit record, read once per Add through the application's stored units.
     TW3Lib::Conversion* unit(qint32 id);
-    double factorBetween(qint32 from, qint32 to);
+    bool factorBetween(qint32 from, qint32 to, double& factor);
+    int indexOfRelated(qint32 ingredientId, qint32 unitId);
 
     bool m_raiseEvents = true;
     bool m_combining = false;

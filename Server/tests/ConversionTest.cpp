@@ -132,6 +132,9 @@ TEST_F(ConversionTest, LoadedQuantitiesComeIntoTheUsersSystem)
         {1, 2, Pinch, QStringLiteral("1 1/2"), 1.5, Pinch}, // custom: never converted
         {3, 2, Kilogram, QStringLiteral("1"), 2.2, Pound},
         {3, 2, Milligram, QStringLiteral("250"), 250, Milligram}, // no US equivalent
+        {3, 3, Gram, QStringLiteral("250"), 250, Gram},           // a US cook weighs in grams
+        {3, 3, Millilitre, QStringLiteral("1 1/2"), 1.5, Millilitre},
+        {2, 2, Gram, QStringLiteral("100"), 3.53, ImperialOunce},
         {2, 2, Cup, QStringLiteral("2"), 1.67, ImperialCup},
         {4, 2, Pound, QStringLiteral("2 1/2"), QStringLiteral("2 1/2"), Pound}, // no such system
     };

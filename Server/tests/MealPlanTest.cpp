@@ -440,6 +440,67 @@ TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
     EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
 }
 
+// Dates the calendar cannot keep are refused on save, move and copy, never stored as another
+// year or as no date.
+TEST_F(MealPlanTest, DatesOutsideTheCalendarAreRefusedOnSaveMoveAndCopy)
+{
+    auto late = planOn(QStringLiteral("Far future"), QDate(10000, 1, 1));
+    EXPECT_EQ(late->Save(), twErrMealPlanNoDate);
+    EXPECT_EQ(late->ID(), 0);
+    EXPECT_EQ(count(QStringLiteral("mealplans")), 0);
+
+    auto plan = planOn(QStringLiteral("Picnic"), day(7, 1));
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    for (const QDate& to : {QDate(), QDate(10000, 1, 1), QDate(99, 12, 31)}) {
+        EXPECT_EQ(plan->MoveTo(day(7, 1), to), twErrMealPlanNotMoved) << to.year();
+        EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(7, 1)});
+        EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(7, 1));
+    }
+    MealPlan* copy = nullptr;
+    EXPECT_EQ(plan->CopyTo(QStringLiteral("Picnic later"), QDate(10000, 1, 1), &copy),
+              twErrMealPlanNoDate);
+    delete copy;
+    EXPECT_EQ(count(QStringLiteral("mealplans")), 1);
+    EXPECT_EQ(count(QStringLiteral("calendar")), 1);
+}
+
+// Series longer than 16 bits count are written whole; one too long to store, or one that runs
+// past 9999, is refused with a trace line before anything is written.
+TEST_F(MealPlanTest, ALongSeriesIsWrittenWholeOrRefusedBeforeAnyWrite)
+{
+    const auto daily = [this](const QString& name, const QDate& start, qint32 occurrences) {
+        auto plan = planOn(name, start);
+        plan->Scheduler()->setRecurrenceType(twRecursDaily);
+        plan->Scheduler()->setInterval(1);
+        plan->Scheduler()->setPatternStartDate(start);
+        plan->Scheduler()->setOccurrences(occurrences);
+        return plan;
+    };
+    auto century = daily(QStringLiteral("A century"), QDate(2030, 1, 1), 36525);
+    ASSERT_EQ(century->Save(), twRecordSuccess);
+    EXPECT_EQ(count(QStringLiteral("calendar"), QStringLiteral("parent_id = ?"), {century->ID()}),
+              36525);
+    EXPECT_EQ(century->Scheduler()->Count(), 36525);
+
+    const qint32 entriesBefore = count(QStringLiteral("calendar"));
+    ErrorTraces traces;
+    auto tooLong = daily(QStringLiteral("Too long"), QDate(2020, 1, 1), 100001);
+    EXPECT_EQ(tooLong->Save(), twRecordNotInserted);
+    auto pastTheEnd = daily(QStringLiteral("Past the end"), QDate(9999, 12, 25), 8);
+    EXPECT_EQ(pastTheEnd->Save(), twRecordNotInserted);
+    EXPECT_EQ(count(QStringLiteral("mealplans")), 1);
+    EXPECT_EQ(count(QStringLiteral("calendar")), entriesBefore);
+    EXPECT_TRUE(traces.mention(QStringLiteral("a series of 100001 dates is longer than the "
+                                              "100000 the calendar keeps")));
+    EXPECT_TRUE(traces.mention(QStringLiteral("the series goes on after 31 December 9999")));
+
+    // A stored plan changed to too long a series keeps the series it had.
+    century->Scheduler()->setOccurrences(200000);
+    EXPECT_EQ(century->Save(), twRecordNotUpdated);
+    EXPECT_EQ(count(QStringLiteral("calendar"), QStringLiteral("parent_id = ?"), {century->ID()}),
+              36525);
+}
+
 TEST_F(MealPlanTest, APlanMakesAShoppingListOfWhatItNeedsAndAMenuOfAllItsLines)
 {
     const qint32 flour = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')"),

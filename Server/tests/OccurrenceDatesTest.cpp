@@ -81,16 +81,24 @@ TEST(OccurrenceDates, MonthlyPatterns)
     monthly.DayOfMonth = 20;
     EXPECT_EQ(run(monthly), (QList<QDate>{d(2007, 1, 5), d(2007, 3, 20), d(2007, 4, 20)}));
 
+    // Day 31 falls on the last day of a shorter month and on the 31st again after it.
     monthly.PatternStartDate = d(2007, 1, 31);
     monthly.DayOfMonth = 31;
     monthly.Occurrences = 4;
     EXPECT_EQ(run(monthly),
-              (QList<QDate>{d(2007, 1, 31), d(2007, 2, 28), d(2007, 3, 28), d(2007, 4, 28)}));
+              (QList<QDate>{d(2007, 1, 31), d(2007, 2, 28), d(2007, 3, 31), d(2007, 4, 30)}));
+    monthly.PatternStartDate = d(2030, 1, 31);
+    monthly.Occurrences = 30;
+    const QList<QDate> dates = run(monthly);
+    for (int i = 1; i < dates.size(); ++i) {
+        const QDate month = d(2030, 1, 1).addMonths(i);
+        EXPECT_EQ(dates.at(i), d(month.year(), month.month(), month.daysInMonth())) << i;
+    }
 
     // Day 31 from 15 March: the base month April has 30 days, so the series still exists.
     monthly.PatternStartDate = d(2007, 3, 15);
     monthly.Occurrences = 3;
-    EXPECT_EQ(run(monthly), (QList<QDate>{d(2007, 3, 15), d(2007, 5, 30), d(2007, 6, 30)}));
+    EXPECT_EQ(run(monthly), (QList<QDate>{d(2007, 3, 15), d(2007, 5, 31), d(2007, 6, 30)}));
 
     RecurrencePattern nth = pattern(twRecursMonthNth, d(2007, 1, 20));
     nth.Interval = 1;
@@ -105,6 +113,13 @@ TEST(OccurrenceDates, YearlyPatterns)
     RecurrencePattern yearly = pattern(twRecursYearly, d(2008, 2, 29));
     yearly.Occurrences = 3;
     EXPECT_EQ(run(yearly), (QList<QDate>{d(2008, 2, 29), d(2009, 2, 28), d(2010, 2, 28)}));
+    // Every leap year has its 29 February again.
+    yearly.PatternStartDate = d(2032, 2, 29);
+    yearly.Occurrences = 9;
+    const QList<QDate> dates = run(yearly);
+    ASSERT_EQ(dates.size(), 9);
+    for (int i = 0; i < dates.size(); ++i)
+        EXPECT_EQ(dates.at(i), d(2032 + i, 2, i % 4 == 0 ? 29 : 28)) << i;
 
     RecurrencePattern nth = pattern(twRecursYearNth, d(2007, 6, 1));
     nth.Instance = 5;
@@ -154,4 +169,62 @@ TEST(OccurrenceDates, GetDateUsesTheRealLengthOfFebruary)
     EXPECT_EQ(OccurrenceDates::GetDate(1, twWeekendday, 2, 2007), d(2007, 2, 3));
     EXPECT_EQ(OccurrenceDates::GetDate(1, twDay, 13, 2007), OccurrenceDates::zeroDate());
     EXPECT_EQ(OccurrenceDates::GetDate(6, twMonday, 1, 2007), OccurrenceDates::zeroDate());
+}
+
+// Counts beyond 16 bits give every date; a series too long to store, or reaching past the
+// dates the database keeps, gives none and says why.
+TEST(OccurrenceDates, LongSeriesAreWholeOrRefused)
+{
+    RecurrencePattern daily = pattern(twRecursDaily, d(2030, 1, 1));
+    daily.Interval = 1;
+    const struct
+    {
+        int occurrences;
+        QDate endsBy;
+        qsizetype expected;
+    } cases[] = {
+        {36525, {}, 36525},
+        {70000, {}, 70000},
+        {0, d(2129, 12, 31), d(2030, 1, 1).daysTo(d(2129, 12, 31)) + 1},
+        {OccurrenceDates::kLongestSeries, {}, OccurrenceDates::kLongestSeries},
+        {OccurrenceDates::kLongestSeries + 1, {}, 0},
+        {2147483647, {}, 0},
+    };
+    for (const auto& c : cases) {
+        daily.Occurrences = c.occurrences;
+        daily.PatternEndDate = c.endsBy;
+        QString failure;
+        bool unstorable = false;
+        const QList<QDate> dates =
+            OccurrenceDates::calculate(daily, true, 30, &failure, &unstorable);
+        EXPECT_EQ(dates.size(), c.expected) << c.occurrences;
+        EXPECT_EQ(unstorable, c.expected == 0) << c.occurrences;
+        EXPECT_EQ(failure.isEmpty(), c.expected != 0) << failure.toStdString();
+        if (!dates.isEmpty()) {
+            EXPECT_EQ(dates.last(), d(2030, 1, 1).addDays(c.expected - 1));
+        }
+    }
+
+    RecurrencePattern lateDaily = pattern(twRecursDaily, d(9999, 12, 25));
+    lateDaily.Interval = 1;
+    lateDaily.Occurrences = 7;
+    EXPECT_EQ(run(lateDaily).last(), d(9999, 12, 31));
+    lateDaily.Occurrences = 8;
+    bool unstorable = false;
+    EXPECT_TRUE(OccurrenceDates::calculate(lateDaily, true, 30, nullptr, &unstorable).isEmpty());
+    EXPECT_TRUE(unstorable);
+
+    RecurrencePattern lateStart = pattern(twRecursMonthly, d(10000, 1, 1));
+    lateStart.Interval = 1;
+    lateStart.DayOfMonth = 1;
+    lateStart.Occurrences = 1;
+    EXPECT_TRUE(OccurrenceDates::calculate(lateStart, true, 30, nullptr, &unstorable).isEmpty());
+    EXPECT_TRUE(unstorable);
+
+    RecurrencePattern weekly = pattern(twRecursWeekly, d(2030, 1, 1));
+    weekly.Interval = 1;
+    weekly.DayofWeekMask = twDay;
+    weekly.Occurrences = 14286; // 14,286 windows of 7 days: 100,002 dates
+    EXPECT_TRUE(OccurrenceDates::calculate(weekly, true, 30, nullptr, &unstorable).isEmpty());
+    EXPECT_TRUE(unstorable);
 }

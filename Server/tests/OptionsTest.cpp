@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <functional>
@@ -28,9 +29,34 @@ namespace {
 constexpr quint32 HKCU = Options::HKCU;
 constexpr quint32 HKLM = Options::HKLM;
 
+// The locale the defaults of the measure settings are read from, for one test.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(m_previous); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale m_previous;
+};
+
 class OptionsTest : public SessionTest
 {
 protected:
+    // Qt's C locale is US English: US measures shown as fractions, whatever the machine runs.
+    ScopedLocale m_locale{QLocale::c()};
+
+    // The measure settings the session's cases start with are left out: these cases read the
+    // defaults.
+    OptionsTest()
+    {
+        for (const char* name : {"MeasureSystem", "QuantitySystem"})
+            Platform::Registry::deleteValue(
+                HKCU, library().SettingsKey + QStringLiteral("\\Options"), QLatin1String(name));
+    }
+
     // Settings are read without a session; the cases that need one log on themselves.
     void SetUp() override {}
 
@@ -150,8 +176,8 @@ TEST_F(OptionsTest, EverySettingReadsItsDefaultAndTheReadWritesNothing)
         {"UserProperties", [](Options& o) { return QVariant(o.UserProperties(3)); }, QString()},
         {"UserLinks", [](Options& o) { return QVariant(o.UserLinks(3)); }, QString()},
         {"CustomMeasures", [](Options& o) { return QVariant(o.CustomMeasures()); }, true},
-        {"MeasureSystem", [](Options& o) { return QVariant(o.MeasureSystem()); }, 1},
-        {"QuantitySystem", [](Options& o) { return QVariant(o.QuantitySystem()); }, 2},
+        {"MeasureSystem", [](Options& o) { return QVariant(o.MeasureSystem()); }, 3},
+        {"QuantitySystem", [](Options& o) { return QVariant(o.QuantitySystem()); }, 3},
         {"DrawToolbarBorder", [](Options& o) { return QVariant(o.DrawToolbarBorder()); }, false},
         {"ShowToolbar", [](Options& o) { return QVariant(o.ShowToolbar()); }, true},
         {"ShowNavigationbar", [](Options& o) { return QVariant(o.ShowNavigationbar()); }, true},
@@ -248,9 +274,9 @@ TEST_F(OptionsTest, RangeRulesTestTheLeadingNumberAndLeaveTheStoredText)
         {HKCU, "\\Options", "CaptureNewAs", "3",
          [](Options& o) { return QVariant(o.CaptureNewAs()); }, 3},
         {HKCU, "\\Options", "MeasureSystem", "0",
-         [](Options& o) { return QVariant(o.MeasureSystem()); }, 1},
+         [](Options& o) { return QVariant(o.MeasureSystem()); }, 3},
         {HKCU, "\\Options", "QuantitySystem", "0",
-         [](Options& o) { return QVariant(o.QuantitySystem()); }, 2},
+         [](Options& o) { return QVariant(o.QuantitySystem()); }, 3},
         {HKCU, "\\Find", "Style", "x", [](Options& o) { return QVariant(o.FindStyle()); }, 0},
         {HKCU, "\\Find", "Pattern", "1.6 start",
          [](Options& o) { return QVariant(o.FindPattern()); }, 2},
@@ -606,15 +632,49 @@ TEST_F(OptionsTest, TheOptionsTableMirrorsTheMeasureAndQuantitySystems)
                 {set->Fields()->Item(1)->Value().toInt(), set->Fields()->Item(2)->Value().toInt()});
         return result;
     };
-    EXPECT_EQ(rows(), (QList<QPair<int, int>>{{1, 2}}));
-    options().setMeasureSystem(3);
-    options().setQuantitySystem(3);
     EXPECT_EQ(rows(), (QList<QPair<int, int>>{{3, 3}}));
+    options().setMeasureSystem(1);
+    options().setQuantitySystem(2);
+    EXPECT_EQ(rows(), (QList<QPair<int, int>>{{1, 2}}));
     // A value that does not convert leaves the mirror as it was, and the setting raises.
     store(HKCU, QStringLiteral("\\Options"), QStringLiteral("MeasureSystem"), QStringLiteral("US"));
     options().UpdateDBOptions();
-    EXPECT_EQ(rows(), (QList<QPair<int, int>>{{3, 3}}));
+    EXPECT_EQ(rows(), (QList<QPair<int, int>>{{1, 2}}));
     EXPECT_EQ(errorOf([&] { options().MeasureSystem(); }), 13);
+}
+
+// Until the cook chooses, the measures are the locale's, shown as fractions in cups and spoons
+// (US, imperial) and as decimals in metric; a chosen system decides the quantity form too.
+TEST_F(OptionsTest, TheMeasureSettingsFollowTheLocaleUntilOneIsChosen)
+{
+    struct LocaleCase
+    {
+        QLocale locale;
+        const char* storedSystem;
+        int measureSystem;
+        int quantitySystem;
+    };
+    const LocaleCase cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "", 3, 3},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "", 2, 3},
+        {QLocale(QLocale::German, QLocale::Germany), "", 1, 2},
+        {QLocale::c(), "", 3, 3},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1", 1, 2},
+        {QLocale(QLocale::German, QLocale::Germany), "3", 3, 3},
+        {QLocale(QLocale::German, QLocale::Germany), "0", 1, 2},
+    };
+    for (const LocaleCase& each : cases) {
+        const ScopedLocale locale(each.locale);
+        store(HKCU, QStringLiteral("\\Options"), QStringLiteral("MeasureSystem"),
+              QLatin1String(each.storedSystem));
+        EXPECT_EQ(options().MeasureSystem(), each.measureSystem)
+            << each.locale.name().toStdString() << " " << each.storedSystem;
+        EXPECT_EQ(options().QuantitySystem(), each.quantitySystem)
+            << each.locale.name().toStdString() << " " << each.storedSystem;
+    }
+    // A quantity form chosen is kept whatever the measures.
+    options().setQuantitySystem(2);
+    EXPECT_EQ(options().QuantitySystem(), 2);
 }
 
 TEST_F(OptionsTest, TheDefaultUserIsTheFirstUserOfTheDatabase)

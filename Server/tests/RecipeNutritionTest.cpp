@@ -240,6 +240,41 @@ TEST_F(RecipeNutritionTest, NutrientsAddUpTheLinesAndGiveExactlyOneServingsShare
     EXPECT_DOUBLE_EQ(stored->Calories(), stew->Calories());
 }
 
+// The statements one calculation of a stored recipe starts.
+QStringList statementsOfACalculation(KvADO::Database* database, Recipe& recipe)
+{
+    const StatementLog log(database);
+    EXPECT_EQ(recipe.CalculateNutrients(), twErrSuccess);
+    return log.statements();
+}
+
+TEST_F(RecipeNutritionTest, TheLinesIngredientsAreReadAtOnceWhateverTheirNumber)
+{
+    // Each line another ingredient with values and a cup measure of its own.
+    const auto stored = [&](int lines) {
+        auto soup = newRecipe(QStringLiteral("Soup of %1").arg(lines));
+        for (int n = 1; n <= lines; ++n) {
+            const qint32 item = ingredient(QStringLiteral("Root %1 of %2").arg(n).arg(lines),
+                                           {{Protein, double(n)}}, {{Cup, 100, Gram, 0}});
+            soup->Items()->Add(twRecipeIngredient, item, 2, n % 2 ? Cup : Gram);
+        }
+        EXPECT_EQ(soup->Save(), twRecordSuccess);
+        return recipe(soup->ID());
+    };
+    auto few = stored(2);
+    auto many = stored(12);
+    // The lists every calculation shares (units, factors, nutrients) are read once first.
+    statementsOfACalculation(database(), *stored(1));
+    EXPECT_EQ(statementsOfACalculation(database(), *many).size(),
+              statementsOfACalculation(database(), *few).size());
+    // Cups by the measure (2 × 100 g), grams as they are: the odd lines count 2 g of
+    // protein per g of theirs, the even ones 0.02.
+    double protein = 0;
+    for (int n = 1; n <= 12; ++n)
+        protein += n * (n % 2 ? 2.0 : 0.02);
+    EXPECT_NEAR(valueOf(*many, Protein), protein, 1e-9);
+}
+
 TEST_F(RecipeNutritionTest, OpeningARecipeAgainKeepsItsStoredValuesAndWritesNothing)
 {
     const qint32 beans = ingredient(QStringLiteral("Beans"), {{Protein, 20}, {TotalFat, 1}});
@@ -508,10 +543,13 @@ TEST_P(ReloadedRecipeTest, NutritionAndCostAreTheSameBeforeAndAfterSaveAndReload
     };
     expectRightFigures(*made);
     ASSERT_EQ(made->Save(), twRecordSuccess);
-    // Reloaded, the lines show in the user's measure system, rounded for display.
+    // Reloaded, the lines show in units the user's measure system offers (grams and millilitres
+    // stay so for a US cook), rounded for display.
     auto reloaded = recipe(made->ID());
     for (RecipeItem* line : *reloaded->Items())
-        EXPECT_THAT(line->Unit()->MeasureSystemType(), ::testing::AnyOf(0, kitchen.measureSystem));
+        EXPECT_TRUE(Conversion::IsOfferedIn(line->UnitID(), line->Unit()->MeasureSystemType(),
+                                            kitchen.measureSystem))
+            << line->UnitID();
     expectRightFigures(*reloaded);
     EXPECT_NEAR(valueOf(*reloaded, Protein), valueOf(*made, Protein), 1e-6);
 }

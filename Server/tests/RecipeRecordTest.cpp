@@ -327,6 +327,7 @@ TEST_F(RecipeRecordTest, RenameAndTheNameTestBindTheNameAndCountEveryRow)
     auto pie = savedRecipe(QStringLiteral("Pie"));
     EXPECT_EQ(pie->Rename(QStringLiteral("bread")), twErrRecipeDuplicateName);
     EXPECT_EQ(pie->Name(), QStringLiteral("Pie"));
+    EXPECT_EQ(pie->Rename(QStringLiteral("Pie")), twErrRecipeDuplicateName) << "its own name";
     ASSERT_EQ(pie->Rename(QStringLiteral("PIE")), twRecordSuccess) << "a new letter case";
     EXPECT_EQ(
         scalar(database(), QStringLiteral("SELECT name FROM recipes WHERE id = ?"), {pie->ID()}),

@@ -71,14 +71,14 @@ protected:
     }
     void acceptAllLines() { execute(QStringLiteral("DROP TRIGGER refuse_line")); }
 
-    MealPlanItem* addLine(MealPlan& plan, const QString& header)
+    MealPlanItem* addLine(MealPlan& plan, const QString& header, const QString& key = QString())
     {
         auto* line = new MealPlanItem();
         line->Init(&application());
         line->setItemType(twMealPlanHeader);
         line->fields()->Item(QStringLiteral("header"))->setValue(header);
         line->setIsChanged(true);
-        plan.Items()->AddItem(line, QString());
+        plan.Items()->AddItem(line, key);
         return line;
     }
 };
@@ -342,6 +342,42 @@ TEST_F(RecordTest, KeysAreFoundWithoutCaseAndAKeyOfAnotherCaseIsADuplicate)
     EXPECT_EQ(lines.Item(QStringLiteral("Küche")), lines.Item(2));
 }
 
+TEST_F(RecordTest, KeysFindTheirRowsAfterRowsLeaveAndAfterARolledBackSave)
+{
+    auto plan = create<MealPlan>(twItemType::MealPlan);
+    plan->setName(QStringLiteral("Week"));
+    plan->setDatePlanned(QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
+    MealPlanItems& lines = *plan->Items();
+    const auto keyed = [&](const QString& key) { return addLine(*plan, key, key); };
+    QList<MealPlanItem*> added;
+    for (const QString& key : QStringList{"A", "B", "C", "D", "E"})
+        added.append(keyed(key));
+    // A row never stored leaves at once: the rows behind it move up, and keep their keys.
+    lines.Remove(QStringLiteral("b"));
+    lines.Remove(QStringLiteral("E"));
+    EXPECT_EQ(lines.Item(QStringLiteral("B")), nullptr);
+    EXPECT_EQ(lines.Item(QStringLiteral("E")), nullptr);
+    EXPECT_EQ(lines.Item(QStringLiteral("c")), added[2]);
+    EXPECT_EQ(lines.Item(QStringLiteral("D")), lines.Item(3));
+    MealPlanItem* again = keyed(QStringLiteral("B"));
+    EXPECT_EQ(lines.Item(QStringLiteral("B")), lines.Item(4));
+
+    // A save that fails gives every row back under its key, also a row it took out.
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    lines.Remove(QStringLiteral("A"));
+    keyed(QStringLiteral("refused"));
+    refuseMarkedLines();
+    EXPECT_EQ(plan->Save(), twRecordNotUpdated);
+    EXPECT_EQ(lines.Item(QStringLiteral("A")), added[0]);
+    EXPECT_EQ(lines.Item(QStringLiteral("b")), again);
+    EXPECT_EQ(lines.Item(QStringLiteral("REFUSED")), lines.Item(5));
+    acceptAllLines();
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    EXPECT_EQ(lines.Item(QStringLiteral("A")), nullptr);
+    EXPECT_EQ(lines.Item(QStringLiteral("C")), lines.Item(1));
+    EXPECT_EQ(lines.Item(QStringLiteral("refused")), lines.Item(4));
+}
+
 TEST_F(RecordTest, AMainRecordKeepsTheListItWasHandedCurrent)
 {
     auto recipe = create<Recipe>(twItemType::Recipe);
@@ -393,6 +429,12 @@ TEST_F(RecordTest, ACalendarEntryNeedsANameAndADate)
         {QStringLiteral("  "), QDate(2024, 5, 1), twErrCalendarNoName},
         {QStringLiteral("Market"), QVariant(), twErrCalendarNoDate},
         {QStringLiteral("Market"), QStringLiteral("00:00:00"), twErrCalendarNoDate},
+        // The zero date at midnight is what shows as "00:00:00"; a time on it is a time.
+        {QStringLiteral("Market"), QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
+         twErrCalendarNoDate},
+        {QStringLiteral("Market"), QStringLiteral("1899-12-30 00:00:00"), twErrCalendarNoDate},
+        {QStringLiteral("Market"), QDateTime(QDate(1899, 12, 30), QTime(7, 0)), twRecordSuccess},
+        {QStringLiteral("Market"), QDate(10000, 1, 1), twErrCalendarNoDate},
         {QStringLiteral("Market"), QDate(2024, 5, 1), twRecordSuccess},
     };
     for (const auto& entryCase : cases) {
@@ -400,9 +442,9 @@ TEST_F(RecordTest, ACalendarEntryNeedsANameAndADate)
         entry->setName(entryCase.name);
         if (entryCase.date.isValid())
             entry->setEntryDate(entryCase.date);
-        EXPECT_EQ(entry->Save(), entryCase.status) << entryCase.name.toStdString();
+        EXPECT_EQ(entry->Save(), entryCase.status) << entryCase.date.toString().toStdString();
     }
-    EXPECT_EQ(count(QStringLiteral("calendar")), 1);
+    EXPECT_EQ(count(QStringLiteral("calendar")), 2);
 }
 
 TEST_F(RecordTest, AStandAloneEntryIsItsOwnParentAndLeavesWhenDeleted)

@@ -315,7 +315,7 @@ TEST_F(SchedulerTest, APlanWithoutRepetitionGetsOneEntryOnItsDate)
 
 TEST_F(SchedulerTest, AMonthlyPatternOnADayThatSomeMonthsLackCanBeSaved)
 {
-    // The first base date would be 31 April.
+    // The first base date would be 31 April: it falls on the 30th, and May has its 31st.
     auto list = shoppingList(QStringLiteral("Month end"));
     Scheduler* scheduler = list->Scheduler();
     scheduler->setRecurrenceType(twRecursMonthly);
@@ -325,7 +325,7 @@ TEST_F(SchedulerTest, AMonthlyPatternOnADayThatSomeMonthsLackCanBeSaved)
     scheduler->setOccurrences(3);
     ASSERT_EQ(list->Save(), twRecordSuccess);
     EXPECT_EQ(entryDates(QStringLiteral("shopping"), list->ID()),
-              QList<QDate>({day(3, 15), day(5, 30), day(6, 30)}));
+              QList<QDate>({day(3, 15), day(5, 31), day(6, 30)}));
 }
 
 TEST_F(SchedulerTest, TheEntriesDoNotDependOnTheUsersDateFormat)

@@ -28,6 +28,13 @@ SessionFixture::SessionFixture(UserDatabase start)
     Platform::Registry::write(Platform::Registry::LocalMachine, key, QStringLiteral("CMN_PATH"),
                               m_folder.file(QStringLiteral("Common.abz")));
     m_application->setEdition(4);
+    // The cases are written for a metric kitchen showing decimals; the cases of the locale's
+    // defaults delete these two values.
+    const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
+    Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                              QStringLiteral("MeasureSystem"), QStringLiteral("1"));
+    Platform::Registry::write(Platform::Registry::CurrentUser, options,
+                              QStringLiteral("QuantitySystem"), QStringLiteral("2"));
 }
 
 SessionFixture::~SessionFixture() = default;

@@ -11,6 +11,7 @@ enum ShippedUnit : qint32 {
     Ounce = 17,
     Pound = 18,
     ImperialCup = 33,
+    ImperialOunce = 37,
     ImperialPound = 38,
     Millilitre = 52,
     Litre = 55,

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace TW3Lib;
@@ -152,7 +153,9 @@ TEST_F(ShoppingLineTest, ALineOfAnotherMeasureSystemLoadsInTheUsersCounterpart)
     ASSERT_TRUE(line);
     EXPECT_EQ(line->UnitID(), kilogram);
     EXPECT_DOUBLE_EQ(basServer::ParseQuantity(line->Quantity(), 2), 1.5);
-    EXPECT_DOUBLE_EQ(line->Total(), 3);
+    // Three pounds at 2 cost 6 however they are shown: a kilogram costs 4.
+    EXPECT_DOUBLE_EQ(line->Cost(), 4);
+    EXPECT_DOUBLE_EQ(line->Total(), 6);
     EXPECT_EQ(line->ActualUnitID(), 0); // the actual unit is not converted
 }
 
@@ -362,4 +365,226 @@ TEST_F(ShoppingLineTest, AReconcileWhoseLineCannotBeStoredStoresNothing)
     EXPECT_EQ(line->Reconcile(2, kilogram, 1, 1000, gram), 0);
     EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {rice}), 1);
     EXPECT_EQ(count(QStringLiteral("suppliers_coupons"), QStringLiteral("used_yn = 1")), 1);
+}
+
+// A purchase in another unit is booked in the unit the pantry keeps, converted by the unit
+// table or the ingredient's measures; one that converts into it by neither books nothing.
+TEST_F(ShoppingLineTest, AReconcileInAnotherUnitKeepsThePantrysUnit)
+{
+    const qint32 cup = unit(QStringLiteral("cup"), 1, true);
+    struct Case
+    {
+        const char* name;
+        qint32 pantryUnit;
+        double stock;
+        double bought;
+        qint32 boughtUnit;
+        double cupWeighs; // grams in a cup of the ingredient, 0: no such measure
+        double expected;  // -1: not booked
+    };
+    const Case cases[] = {
+        {"grams into kilograms", kilogram, 2, 500, gram, 0, 2.5},
+        {"kilograms into grams", gram, 300, 1.5, kilogram, 0, 1800},
+        {"cups into grams by the measure", gram, 500, 2, cup, 120, 740},
+        {"cups into kilograms by the measure", kilogram, 1, 5, cup, 100, 1.5},
+        {"cups where nothing relates them", kilogram, 2, 1, cup, 0, -1},
+        {"a bag into grams", gram, 100, 1, bag, 0, -1},
+    };
+    for (const Case& each : cases) {
+        const qint32 oats = ingredient(QString::fromLatin1(each.name));
+        if (each.cupWeighs > 0)
+            insert(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                                  "weight, actualunit_id) VALUES (?, ?, ?, ?)"),
+                   {oats, cup, each.cupWeighs, gram}, QStringLiteral("ingredients_measures"));
+        insert(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, "
+                              "run_qty, cost) VALUES (?, ?, ?, ?, ?, ?, 4)"),
+               {oats, each.stock, each.stock, each.pantryUnit, each.pantryUnit, each.stock},
+               QStringLiteral("cabinet"));
+        cabinet()->Load();
+        auto list = storedList(oats, each.bought, each.boughtUnit, 1);
+        ShoppingListIngredient* line = list->Ingredients()->item(1);
+        const int history =
+            count(QStringLiteral("cabinet_history"), QStringLiteral("ing_id = ?"), {oats});
+        ErrorTraces traces;
+
+        // As the quick reconcile books a line: its own quantity, unit, weight and actual unit.
+        const qint32 status =
+            line->Reconcile(each.bought, each.boughtUnit, 1, line->Weight(), line->ActualUnitID());
+        const auto stored = [&](const char* column) {
+            return scalar(database(),
+                          QStringLiteral("SELECT ") + QLatin1String(column) +
+                              QStringLiteral(" FROM cabinet WHERE ing_id = ?"),
+                          {oats});
+        };
+        EXPECT_EQ(stored("unit_id").toInt(), each.pantryUnit) << each.name;
+        EXPECT_EQ(cabinet()->Item(oats)->UnitID(), each.pantryUnit) << each.name;
+        if (each.expected < 0) {
+            EXPECT_EQ(status, twErrShoppingNotReconciled) << each.name;
+            EXPECT_DOUBLE_EQ(stored("qty_dec").toDouble(), each.stock) << each.name;
+            EXPECT_EQ(
+                count(QStringLiteral("cabinet_history"), QStringLiteral("ing_id = ?"), {oats}),
+                history)
+                << each.name;
+            EXPECT_TRUE(lineColumn("last_reconcile_date", line->ID()).isNull()) << each.name;
+            EXPECT_TRUE(traces.mention(QStringLiteral("does not convert"))) << each.name;
+            continue;
+        }
+        EXPECT_EQ(status, 0) << each.name;
+        EXPECT_NEAR(stored("qty_dec").toDouble(), each.expected, 1e-9) << each.name;
+        EXPECT_NEAR(stored("run_qty").toDouble(), each.expected, 1e-9) << each.name;
+        EXPECT_NEAR(stored("cost").toDouble(), 4 + each.bought, 1e-9) << each.name;
+    }
+}
+
+TEST_F(ShoppingLineTest, AnEstimateInAnotherUnitTellsTheStockInThePantrysUnit)
+{
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    insert(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, "
+                          "run_qty, cost) VALUES (?, 2, 2, ?, ?, 2, 4)"),
+           {flour, kilogram, kilogram}, QStringLiteral("cabinet"));
+    auto list = storedList(flour, 500, gram, 1);
+    ShoppingListIngredient* line = list->Ingredients()->item(1);
+    QString capacity;
+    double total = 0;
+    ASSERT_EQ(line->Reconcile(500, gram, 0.01, 1, gram, QVariant(), true, &capacity, &total), 0);
+    EXPECT_EQ(capacity, QStringLiteral("2.5 kilograms"));
+    EXPECT_DOUBLE_EQ(total, 9);
+    EXPECT_EQ(cabinet()->Item(flour)->UnitID(), kilogram);
+    EXPECT_DOUBLE_EQ(basServer::ParseQuantity(cabinet()->Item(flour)->Quantity(), 2), 2);
+}
+
+// NaN and the infinities are no quantities: every way in refuses them and keeps what was
+// stored; the largest number is kept and reads back as itself.
+TEST_F(ShoppingLineTest, QuantitiesThatAreNotFiniteAreRefusedAndTheLargestReadsBack)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double largest = std::numeric_limits<double>::max();
+    const qint32 rice = ingredient(QStringLiteral("Rice"));
+    insert(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, "
+                          "run_qty, cost) VALUES (?, 2, 2, ?, ?, 2, 4)"),
+           {rice, kilogram, kilogram}, QStringLiteral("cabinet"));
+    auto list = storedList(rice, 3, kilogram, 1);
+    ShoppingListIngredient* line = list->Ingredients()->item(1);
+    auto made = item<Ingredient>(twItemType::Ingredient, rice);
+    CabinetItem* stock = cabinet()->Item(rice);
+    ASSERT_TRUE(line && stock);
+    ErrorTraces traces;
+    for (const double wrong : {nan, infinity, -infinity}) {
+        line->setQuantity(wrong);
+        line->setQuantity(QString::number(wrong));
+        line->setCost(wrong);
+        line->setWeight(wrong);
+        line->setActualQuantity(wrong);
+        EXPECT_EQ(list->Ingredients()->Add(made.get(), 1, wrong, kilogram), nullptr);
+        EXPECT_EQ(list->Ingredients()->Add(made.get(), wrong, 1, kilogram), nullptr);
+        EXPECT_EQ(line->Reconcile(wrong, kilogram, 1, 1, kilogram), twErrShoppingNotReconciled);
+        EXPECT_EQ(line->Reconcile(1, kilogram, wrong, 1, kilogram), twErrShoppingNotReconciled);
+        double quantity = wrong;
+        qint32 unitId = kilogram;
+        double cost = 1;
+        EXPECT_EQ(stock->Increase(quantity, unitId, 1, kilogram, cost), twErrCabinetNotIncreased);
+        stock->setQuantity(wrong);
+        stock->setActualQuantity(wrong);
+        stock->setCost(wrong);
+        EXPECT_EQ(cabinet()->Add(rice, 1, wrong, kilogram, QVariant(), QVariant(), 0), nullptr);
+    }
+    EXPECT_DOUBLE_EQ(line->QuantityDecimal(), 3);
+    EXPECT_DOUBLE_EQ(line->Cost(), 1);
+    EXPECT_EQ(list->Ingredients()->Count(), 1);
+    EXPECT_DOUBLE_EQ(basServer::ParseQuantity(stock->Quantity(), 2), 2);
+    EXPECT_DOUBLE_EQ(stock->ActualQuantity(), 2);
+    EXPECT_DOUBLE_EQ(stock->Cost(), 4);
+    EXPECT_TRUE(traces.mention(QStringLiteral("Overflow")));
+    // A booking whose sum passes the largest number is refused as well.
+    EXPECT_EQ(line->Reconcile(largest, kilogram, 1, 1, kilogram), 0);
+    EXPECT_EQ(line->Reconcile(largest, kilogram, 1, 1, kilogram), twErrShoppingNotReconciled);
+
+    line->setQuantity(largest);
+    ASSERT_EQ(list->Save(), 0);
+    auto again = item<ShoppingList>(twItemType::ShoppingList, list->ID());
+    EXPECT_EQ(basServer::ParseQuantity(again->Ingredients()->item(1)->Quantity(), 6), largest);
+    EXPECT_EQ(
+        basServer::ParseQuantity(
+            scalar(database(), QStringLiteral("SELECT qty FROM cabinet WHERE ing_id = ?"), {rice}),
+            6),
+        largest);
+}
+
+// One booking in a pantry of 1,000 items, 50 of them on the list: only the booked line, its
+// pantry item with its history row and its ingredient's rows are written.
+TEST_F(ShoppingLineTest, ABookingWritesOnlyWhatItChanges)
+{
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "1000) INSERT INTO ingredients (name) SELECT 'Stock ' || i FROM n")));
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, run_qty, "
+                       "cost) SELECT id, 2, 2, ?, ?, 2, 1 FROM ingredients WHERE name LIKE "
+                       "'Stock %'"),
+        {kilogram, kilogram}));
+    cabinet()->Load();
+    auto list = item<ShoppingList>(twItemType::ShoppingList);
+    list->setName(QStringLiteral("Weekly"));
+    const QVariantList firstFifty = [&] {
+        QVariantList ids;
+        for (int i = 1; i <= 50; ++i)
+            ids << scalar(database(), QStringLiteral("SELECT id FROM ingredients WHERE name = ?"),
+                          {QStringLiteral("Stock %1").arg(i)});
+        return ids;
+    }();
+    for (const QVariant& id : firstFifty) {
+        auto made = item<Ingredient>(twItemType::Ingredient, id.toInt());
+        ASSERT_TRUE(list->Ingredients()->Add(made.get(), 1, 1, kilogram));
+    }
+    ASSERT_EQ(list->Save(), 0);
+    auto stored = item<ShoppingList>(twItemType::ShoppingList, list->ID());
+    ShoppingListIngredient* line = stored->Ingredients()->item(7);
+    const qint32 booked = line->IngredientID();
+
+    const QStringList tables = {"cabinet",
+                                "cabinet_history",
+                                "ingredients",
+                                "ingredients_measures",
+                                "shopping_ingredients",
+                                "shopping",
+                                "suppliers",
+                                "suppliers_ingredients",
+                                "suppliers_coupons",
+                                "calendar"};
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("CREATE TEMP TABLE written (tbl TEXT, row_id INTEGER, ing INTEGER)")));
+    for (const QString& table : tables) {
+        const QString ingredientOf =
+            table == QLatin1String("ingredients") ? QStringLiteral("NEW.id")
+            : table.startsWith(QLatin1String("cabinet")) || table == "shopping_ingredients" ||
+                    table == "suppliers_ingredients"
+                ? QStringLiteral("NEW.ing_id")
+            : table == QLatin1String("ingredients_measures") ? QStringLiteral("NEW.ingredient_id")
+                                                             : QStringLiteral("0");
+        for (const char* event : {"INSERT", "UPDATE"}) {
+            ASSERT_TRUE(database()->ExecuteSQL(
+                QStringLiteral("CREATE TEMP TRIGGER count_%1_%2 AFTER %2 ON %1 BEGIN INSERT "
+                               "INTO written VALUES ('%1', NEW.rowid, %3); END")
+                    .arg(table, QLatin1String(event), ingredientOf)));
+        }
+        ASSERT_TRUE(database()->ExecuteSQL(
+            QStringLiteral("CREATE TEMP TRIGGER count_%1_DELETE AFTER DELETE ON %1 BEGIN "
+                           "INSERT INTO written VALUES ('%1', OLD.rowid, -1); END")
+                .arg(table)));
+    }
+
+    ASSERT_EQ(line->Reconcile(2, kilogram, 1, 1, kilogram), 0);
+    const auto written = [&](const QString& where) {
+        return count(QStringLiteral("written"), where);
+    };
+    EXPECT_EQ(written(QStringLiteral("tbl = 'cabinet'")), 1);
+    EXPECT_EQ(written(QStringLiteral("tbl = 'cabinet_history'")), 1);
+    EXPECT_EQ(written(QStringLiteral("tbl = 'shopping_ingredients'")), 1);
+    EXPECT_LE(written(QStringLiteral("tbl = 'ingredients'")), 1);
+    EXPECT_EQ(written(QStringLiteral("ing <> %1 AND tbl <> 'suppliers_coupons'").arg(booked)), 0);
+    EXPECT_DOUBLE_EQ(
+        scalar(database(), QStringLiteral("SELECT qty_dec FROM cabinet WHERE ing_id = ?"), {booked})
+            .toDouble(),
+        4);
 }

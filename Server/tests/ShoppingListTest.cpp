@@ -243,6 +243,34 @@ TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
     EXPECT_EQ(lines->Count(), 4);
 }
 
+// An ingredient with no measure relating weight and volume, bought across recipes in kg, cups
+// and ml: the weight stands on its own line, the volumes add up on theirs.
+TEST_F(ShoppingListTest, AWeightAndAVolumeNeverAddUp)
+{
+    const qint32 millilitre = unit(QStringLiteral("millilitre"), true);
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO units_conversions (from_id, "
+                                                      "to_id, factor, inverse) VALUES (?, ?, "
+                                                      "250, 0.004)"),
+                                       {cup, millilitre}));
+    Conversion::ReleaseFactors();
+    auto stock = ingredient(QStringLiteral("Stock"));
+    auto weekly = list();
+    ShoppingListIngredient* weight = add(*weekly, *stock, 133.3, kilogram);
+    ShoppingListIngredient* cups = add(*weekly, *stock, 148.5, cup);
+    ShoppingListIngredient* more = add(*weekly, *stock, 161.5, millilitre);
+    ASSERT_TRUE(weight && cups && more);
+    EXPECT_NE(cups, weight);
+    EXPECT_EQ(more, cups);
+    EXPECT_EQ(weekly->Ingredients()->Count(), 2);
+    EXPECT_DOUBLE_EQ(weight->ActualQuantity(), 133.3);
+    EXPECT_EQ(weight->UnitID(), kilogram);
+    EXPECT_NEAR(cups->ActualQuantity(), 148.5 + 161.5 / 250, 1e-9);
+    EXPECT_EQ(cups->UnitID(), cup);
+    // Grams find the kilogram line, not the first line that converts to anything.
+    EXPECT_EQ(add(*weekly, *stock, 700, gram), weight);
+    EXPECT_NEAR(weight->ActualQuantity(), 134, 1e-9);
+}
+
 TEST_F(ShoppingListTest, AMatchedLineShownAsAFractionStillTakesTheNewAmount)
 {
     auto oats = ingredient(QStringLiteral("Oats"));

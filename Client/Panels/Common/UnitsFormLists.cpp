@@ -130,8 +130,8 @@ bool UnitsForm::listsUnit(const UnitRow& row, bool useFilter, bool ingredientMea
     if (m_ingredient && ingredientMeasures)
         return isMeasureUnit(row.id);
     const bool fluid = ingredientIsFluid();
-    const bool candidate =
-        (row.system == 0 || row.system == m_measureSystem) && !(useFilter && row.filtered);
+    const bool candidate = TW3Lib::Conversion::IsOfferedIn(row.id, row.system, m_measureSystem) &&
+                           !(useFilter && row.filtered);
     const bool fitsFluid = row.included || (row.kind == kVolume && fluid) ||
                            (row.kind != kVolume && !fluid) || (row.system == 0 && row.fluid);
     const bool abstractShown = row.abstract && m_showAbstractUnits;

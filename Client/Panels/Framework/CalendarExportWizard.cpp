@@ -4,6 +4,7 @@
 #include "Component.h"
 #include "DateBox.h"
 #include "DesignedControls.h"
+#include "Dialogs.h"
 #include "FlatButton.h"
 #include "Helper.h"
 #include "KvError.h"
@@ -12,6 +13,7 @@
 #include "Options.h"
 #include "PanelServices.h"
 #include "Parameters.h"
+#include "PopupKeys.h"
 #include "Swallowed.h"
 #include "Variant.h"
 #include "basPanels.h"
@@ -20,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -42,6 +45,9 @@ constexpr int kCalendarExportFolder = 901;
 constexpr int kCalendarWrittenText = 47654;
 // The export's own error after this text.
 constexpr int kCalendarExportErrorText = 9254;
+// The save dialog's title and the name of its filter.
+constexpr int kCalendarSaveTitle = 47656;
+constexpr int kCalendarFilesFilter = 47657;
 
 } // namespace
 
@@ -194,9 +200,17 @@ void CalendarExportWizard::exportRecords()
 {
     if (m_exporting)
         return;
+    const Platform::LifeGuard guard(this);
+    m_exporting = true;
+    const bool chosen = chooseFiles();
+    if (!guard.alive())
+        return;
+    m_exporting = false;
+    // Cancelled: nothing is written and the window stays for another choice.
+    if (!chosen)
+        return;
     m_exporting = true;
     showStepPanel(ProgressStep);
-    const Platform::LifeGuard guard(this);
     QString message;
     Panels::PanelServices::Icon icon = Panels::PanelServices::Icon::Information;
     bool cancelled = false;
@@ -233,6 +247,43 @@ void CalendarExportWizard::exportRecords()
         accept();
 }
 
+bool CalendarExportWizard::chooseFiles()
+{
+    TW3Lib::Application* application = library().application();
+    const QString folder =
+        application ? application->Options()->Path(kCalendarExportFolder) : QString();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    const Platform::LifeGuard guard(this);
+    m_entriesPath.clear();
+    m_tasksPath.clear();
+    if (!m_optType[Tasks]->isChecked()) {
+        m_entriesPath = chooseFile(folder, m_setup.entriesFile);
+        if (!guard.alive() || m_entriesPath.isEmpty())
+            return false;
+    }
+    if (!m_optType[CalendarEntries]->isChecked()) {
+        // Beside the entries when both are written.
+        const QString start = m_entriesPath.isEmpty() ? folder : QFileInfo(m_entriesPath).path();
+        m_tasksPath = chooseFile(start, m_setup.tasksFile);
+        if (!guard.alive() || m_tasksPath.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString CalendarExportWizard::chooseFile(const QString& folder, const char* defaultName)
+{
+    kvcmnfnc::Dialogs dialogs;
+    dialogs.setTitle(text(kCalendarSaveTitle));
+    dialogs.setInitialDir(folder);
+    dialogs.setFileName(QString::fromLatin1(defaultName) + QStringLiteral(".ics"));
+    const QChar nul(0);
+    dialogs.setFilter(text(kCalendarFilesFilter) + QStringLiteral(" (*.ics)") + nul +
+                      QStringLiteral("*.ics") + nul);
+    return dialogs.ShowSave(QVariant::fromValue<QObject*>(this));
+}
+
 QStringList CalendarExportWizard::runExports()
 {
     std::unique_ptr<QObject> exporter(
@@ -245,10 +296,6 @@ QStringList CalendarExportWizard::runExports()
     };
     set("Application", QVariant::fromValue<QObject*>(application));
     set("Language", QVariant::fromValue<QObject*>(library().helper()));
-    QString folder = application ? application->Options()->Path(kCalendarExportFolder) : QString();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
-    set("Folder", folder);
     ::Parameters* bag = parameters();
     if (oneRecord()) {
         QObject* record =
@@ -263,12 +310,12 @@ QStringList CalendarExportWizard::runExports()
         set("CriteriaFrom", m_dbxFrom->Value());
         set("CriteriaTo", m_dbxTo->Value());
     }
-    const bool entries = !m_optType[Tasks]->isChecked();
-    const bool tasks = !m_optType[CalendarEntries]->isChecked();
     QStringList written;
     QString error;
-    const auto run = [&](qint32 target, const char* name) {
-        set("FileName", QString::fromLatin1(name));
+    const auto run = [&](qint32 target, const QString& path) {
+        const QFileInfo chosen(path);
+        set("Folder", chosen.path());
+        set("FileName", chosen.fileName());
         const bool done = Platform::Component::call(exporter.get(), QStringLiteral("Export"),
                                                     {m_setup.dataKind, target})
                               .toBool();
@@ -284,10 +331,10 @@ QStringList CalendarExportWizard::runExports()
         if (done && failure.isEmpty() && QFile::exists(file))
             written << file;
     };
-    if (entries)
-        run(kCalendarEntriesTarget, m_setup.entriesFile);
-    if (tasks)
-        run(kCalendarTasksTarget, m_setup.tasksFile);
+    if (!m_entriesPath.isEmpty())
+        run(kCalendarEntriesTarget, m_entriesPath);
+    if (!m_tasksPath.isEmpty())
+        run(kCalendarTasksTarget, m_tasksPath);
     if (!error.isEmpty())
         throw KvError(0, objectName(), error);
     return written;
@@ -296,7 +343,7 @@ QStringList CalendarExportWizard::runExports()
 // Enter runs OK; Escape is Cancel.
 bool CalendarExportWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_exporting) {
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) && !m_exporting) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             reject();

@@ -16,10 +16,11 @@ class FlatButton;
 namespace Panels {
 
 // The export of a library's records as calendar entries, tasks or both, written by the export
-// library as calendar files in the export folder: one record (from its editor, with the
-// record in the bag) or the records of a range of days ("From" and "To"; the date step only
-// for the list's caller). Nothing goes back in the bag; the window closes after the export and
-// says where the files are or why none was written.
+// library as calendar files where the person chooses (a save dialog for each, starting in the
+// export folder): one record (from its editor, with the record in the bag) or the records of a
+// range of days ("From" and "To"; the date step only for the list's caller). Nothing goes back
+// in the bag; the window closes after the export and says where the files are or why none was
+// written.
 class CalendarExportWizard : public WizardFrame
 {
     Q_OBJECT
@@ -81,7 +82,11 @@ private:
     void goNext();
     void goBack();
     void exportRecords();
-    // Runs the exports chosen; the files written, or throws.
+    // Asks where each chosen file goes, starting in the export folder; false when the person
+    // cancels (or the window went meanwhile).
+    bool chooseFiles();
+    QString chooseFile(const QString& folder, const char* defaultName);
+    // Runs the exports chosen into the files chosen; the files written, or throws.
     QStringList runExports();
     bool oneRecord() const;
     QString caller() const;
@@ -96,6 +101,8 @@ private:
     kvcmctl1::FlatButton* m_cmdNext;
     kvcmctl1::FlatButton* m_cmdOK;
     kvcmctl1::FlatButton* m_cmdCancel;
+    QString m_entriesPath;
+    QString m_tasksPath;
     bool m_shown = false;
     bool m_exporting = false;
 };

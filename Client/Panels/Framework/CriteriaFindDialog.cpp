@@ -14,6 +14,7 @@
 #include "MessageSink.h"
 #include "Options.h"
 #include "PanelServices.h"
+#include "PopupKeys.h"
 #include "Query.h"
 #include "RecordMode.h"
 #include "ResultRow.h"
@@ -44,12 +45,16 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <algorithm>
 #include <stdexcept>
 
 namespace Panels {
 
 namespace {
+
+// "Choose … first": OK on a list to choose from with no row chosen.
+constexpr int kChooseFoundRows = 47268;
 
 // Empty cells of a found row read as nothing.
 qint32 criteriaFindWholeOf(const QVariant& value)
@@ -445,6 +450,9 @@ void CriteriaFindDialog::searchEnded()
     m_pbxNotFound->setVisible(!found);
     showFoundCount(m_foundRows);
     if (RecordMode() & RecordListFind) {
+        // One row found is the one the user wants: it is chosen, so OK takes it.
+        if (m_grdList->Rows() == 1)
+            m_grdList->setSelectedRow(1);
         m_grdList->setRedraw(true);
         showStep(ResultList);
     } else {
@@ -460,8 +468,28 @@ bool CriteriaFindDialog::anythingFound() const
 
 void CriteriaFindDialog::showFoundCount(int) {}
 
+// A list to choose from with nothing chosen would hand back nothing: the window says so and
+// stays.
+bool CriteriaFindDialog::nothingChosen() const
+{
+    const int mode = RecordMode();
+    if (!(mode & RecordListFind) || !(mode & RecordReturnSubset) || currentStep() != ResultList)
+        return false;
+    for (int row = 1; row <= m_grdList->Rows(); ++row) {
+        if (m_grdList->CellSelected(row, 1))
+            return false;
+    }
+    return m_grdList->Rows() > 0;
+}
+
 void CriteriaFindDialog::finish()
 {
+    if (nothingChosen()) {
+        services()
+            .titled(windowTitle())
+            .tellText(text(kChooseFoundRows), PanelServices::Icon::Information);
+        return;
+    }
     if (currentStep() == Finish && !m_txtQuery->text().trimmed().isEmpty())
         saveQuery();
     if (handBack(m_search.data(), m_foundIds, m_grdList->Rows(),
@@ -535,7 +563,7 @@ bool CriteriaFindDialog::eventFilter(QObject* watched, QEvent* event)
                 basPanels::SelectText(box);
         }
     }
-    if (event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (m_searching)
             m_stopRequested = true;
@@ -543,7 +571,33 @@ bool CriteriaFindDialog::eventFilter(QObject* watched, QEvent* event)
             escapeClosing();
         return true;
     }
+    if (event->type() == QEvent::KeyPress && !m_searching && isEnter(event) &&
+        pressDefaultButton(watched))
+        return true;
     return FindDialogFrame::eventFilter(watched, event);
+}
+
+bool CriteriaFindDialog::isEnter(const QEvent* event)
+{
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Enter acts as Next, or as OK where no step follows; a focused button and a box of lines
+// keep the key.
+bool CriteriaFindDialog::pressDefaultButton(QObject* watched)
+{
+    if (qobject_cast<kvcmctl1::FlatButton*>(watched) || qobject_cast<QPlainTextEdit*>(watched) ||
+        qobject_cast<QTextEdit*>(watched))
+        return false;
+    for (NavButton which : {Next, FinishButton}) {
+        kvcmctl1::FlatButton* button = navButton(which);
+        if (button && button->Enabled() && button->isVisible()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CriteriaFindDialog::escapeClosing()

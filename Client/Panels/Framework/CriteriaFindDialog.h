@@ -62,10 +62,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Closing by any way keeps the matching choices for the next opening.
     void done(int result) override;
-    // Escape only stops a running search; else it closes the window (`escapeClosing`). The
-    // boxes chosen with `selectOnEntry` take a whole new value when they are entered.
+    // Escape only stops a running search; else it closes the window (`escapeClosing`). Enter
+    // presses Next, or OK on the last step. The boxes chosen with `selectOnEntry` take a whole
+    // new value when they are entered.
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void escapeClosing();
+    static bool isEnter(const QEvent* event);
+    bool nothingChosen() const;
+    bool pressDefaultButton(QObject* watched);
     void selectOnEntry(std::initializer_list<QLineEdit*> boxes);
 
     // The marks of the criteria pages, each with its text in the summary, in the order the

@@ -2,6 +2,7 @@
 
 #include "FlatButton.h"
 #include "LibraryContext.h"
+#include "PopupKeys.h"
 #include "VbControls.h"
 #include "basPanels.h"
 
@@ -133,7 +134,8 @@ void DialogFrame::watchKeys(QObject* object)
 
 bool DialogFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
+        handleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
     return DialogWindow::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 #include "PanelServices.h"
 #include "Parameters.h"
 #include "Paths.h"
+#include "PopupKeys.h"
 #include "Search.h"
 #include "Swallowed.h"
 #include "Variant.h"
@@ -474,7 +475,7 @@ void EmailExportFrame::failed(int textId, const QString& detail)
 
 bool EmailExportFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             close();

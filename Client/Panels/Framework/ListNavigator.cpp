@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace Panels {
 
@@ -27,6 +28,8 @@ namespace {
 namespace Statements = basStatements;
 
 const QString kLastSearchFilter = QStringLiteral("All");
+// "Search Results": the view line's name of a list a find dialog found.
+constexpr qint32 kFoundListTag = 30046;
 
 bool isSelectStatement(const QString& text)
 {
@@ -167,19 +170,23 @@ bool ListNavigator::chooseStatement(Parameters& bag, bool force)
                 ? QString()
                 : Statements::fill(m_panel.services().text(m_declaration.idListStatement), {ids});
         m_filter = kLastSearchFilter;
+        nameFoundList();
         return true;
     }
     if (is("SearchResultsSQL") && !Vb::CStr(value).trimmed().isEmpty()) {
         m_currentSql = Vb::CStr(value);
         m_filter = kLastSearchFilter;
+        nameFoundList();
         return true;
     }
     if (is("SearchResultsSubset")) {
         auto* search = qobject_cast<TW3Lib::Search*>(value.value<QObject*>());
         const QString statement = search ? search->SQL().trimmed() : QString();
         m_currentSql = statement;
-        if (!statement.isEmpty())
+        if (!statement.isEmpty()) {
             m_filter = kLastSearchFilter;
+            nameFoundList();
+        }
         return true;
     }
     return chooseFilterStatement(Vb::CStr(value), force);
@@ -302,7 +309,19 @@ void ListNavigator::refreshWith(const QString& name, const QVariant& value)
     Parameters* bag = m_panel.OwnParameters();
     bag->ClearAndAdd(name, value);
     bag->Add(QStringLiteral("ForceRefresh"), true);
+    const bool outerRefresh = std::exchange(m_refreshingOwnSearch, true);
     m_panel.Refresh(bag);
+    m_refreshingOwnSearch = outerRefresh;
+}
+
+void ListNavigator::nameFoundList()
+{
+    // The list's own searches (a saved search, the last results) keep the caption their
+    // command gives; a list found elsewhere (a find dialog) is named as found.
+    if (m_refreshingOwnSearch)
+        return;
+    m_filterTag = m_declaration.foundFilterTag.isEmpty() ? m_panel.services().text(kFoundListTag)
+                                                         : m_declaration.foundFilterTag;
 }
 
 void ListNavigator::setFilter(const QString& filter, const QString& caption, bool force)

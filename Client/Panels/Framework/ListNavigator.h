@@ -31,6 +31,8 @@ struct ListNavigation
     QString toolName; // told to the host at every refresh ("pnlRecipes.RecipeList")
     std::vector<ListFixedFilter> fixedFilters;
     QString defaultFilterTag; // the view line's name of the default filter
+    // The view line's name of a list a find dialog found; empty: "Search Results".
+    QString foundFilterTag;
     qint32 idListStatement = 0;
     qint32 savedSearchesStatement = 0;
     qint32 savedSearchByNameStatement = 0;
@@ -85,6 +87,7 @@ private:
     bool startSavedQuery(const QString& idOrName);
     QString savedQueryStatement(const QString& idOrName, QVariantList& values) const;
     void savedSearchEnded(TW3Lib::Search* search);
+    void nameFoundList();
 
     ListPanel& m_panel;
     ListNavigation m_declaration;
@@ -93,6 +96,7 @@ private:
     QString m_filterAllSql;
     QString m_currentSql;
     QPointer<TW3Lib::Search> m_savedSearch;
+    bool m_refreshingOwnSearch = false;
 };
 
 } // namespace Panels

@@ -254,6 +254,7 @@ protected:
     // The selected row's item: read anew (0 lets it go), and let go once the calls that may
     // still be in it returned; a command that needs one tells the declared text without.
     void loadItem(qint32 id);
+    void previewAfresh();
     void releaseItem();
     bool needsSelection() const;
     // The commands follow the selection (the kit's buttons and clipboard entries).

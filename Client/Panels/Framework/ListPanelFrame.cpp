@@ -201,6 +201,7 @@ void ListPanel::paintEvent(QPaintEvent* event)
 void ListPanel::showEvent(QShowEvent* event)
 {
     PanelControl::showEvent(event);
+    previewAfresh();
     if (!m_chrome || !m_declaration.helpContext)
         return;
     const Platform::LifeGuard guard(this);
@@ -370,6 +371,17 @@ void ListPanel::releaseItem()
 {
     if (QObject* item = m_item.release())
         item->deleteLater();
+}
+
+// Back in view after another window: the previewed item may have been saved there since it was
+// read (a new recipe's lines are stored after its row joined the list), so it is read again.
+void ListPanel::previewAfresh()
+{
+    if (!m_item || !m_previewPane || !m_previewPane->shown())
+        return;
+    loadItem(itemId());
+    enableCommands();
+    refreshPreview();
 }
 
 bool ListPanel::needsSelection() const

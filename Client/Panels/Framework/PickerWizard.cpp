@@ -4,6 +4,7 @@
 #include "DesignedControls.h"
 #include "FlatButton.h"
 #include "LibraryContext.h"
+#include "PopupKeys.h"
 #include "VbControls.h"
 #include "basPanels.h"
 
@@ -280,7 +281,7 @@ bool PickerWizard::handleKey(QObject* watched, int key)
 
 bool PickerWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
         handleKey(watched, static_cast<QKeyEvent*>(event)->key()))
         return true;
     return WizardFrame::eventFilter(watched, event);

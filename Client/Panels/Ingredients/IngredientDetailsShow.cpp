@@ -183,7 +183,8 @@ void IngredientDetails::showPantryFigures(Ingredient& ingredient)
         return;
     if (entry->Cost() != 0)
         m_form.lblCost->setText(locale.toCurrencyString(entry->Cost()));
-    if (entry->Quantity().toDouble() != 0)
+    // The quantity may be shown as a fraction ("1 1/2").
+    if (application->ConvertToDecimal(entry->Quantity(), 2) != 0)
         m_form.lblQuantity->setText(entry->Capacity());
 }
 

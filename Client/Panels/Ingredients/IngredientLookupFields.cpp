@@ -164,7 +164,7 @@ bool IngredientLookupFields::validateCategory()
     }
 }
 
-// A typed name the list lacks opens the add dialog of its kind; the dialog asks for the name.
+// A typed name the list lacks opens the add dialog of its kind with that name.
 bool IngredientLookupFields::resolveTyped(QComboBox* list, int kind, const char* form,
                                           const char* bagName, qint32 failureText)
 {
@@ -182,6 +182,8 @@ bool IngredientLookupFields::resolveTyped(QComboBox* list, int kind, const char*
         std::unique_ptr<QObject> record(application ? application->CreateItem(kind) : nullptr);
         if (!record)
             return true;
+        // The dialog opens with the name typed, so the user only confirms it.
+        record->setProperty("Name", typed);
         const Platform::LifeGuard guard(this);
         Parameters* bag = m_panel.OwnParameters();
         bag->Clear();

@@ -51,8 +51,8 @@ void frmAddAisle::layOut()
     fixSize(355, 215);
 }
 
-// A first entry that is not "Aisle" ends the show unseen, as cancelled. A stored aisle shows
-// its name and notes; a new one (no id yet) starts empty.
+// A first entry that is not "Aisle" ends the show unseen, as cancelled. The aisle shows its
+// name and notes: a new one (no id yet) comes with the name the user typed, or none.
 void frmAddAisle::readInputs()
 {
     const bool editing = RecordMode() == Panels::RecordEdit;
@@ -67,7 +67,7 @@ void frmAddAisle::readInputs()
     if (bag->Item(1).Name() != QLatin1String("Aisle"))
         throw std::runtime_error("the aisle dialog needs \"Aisle\" first");
     m_aisle = bag->Item(1).Value().value<QObject*>();
-    if (m_aisle && m_aisle->property("ID").toInt() > 0) {
+    if (m_aisle) {
         m_txtName->setText(m_aisle->property("Name").toString());
         m_txtNotes->setPlainText(m_aisle->property("Notes").toString());
     }

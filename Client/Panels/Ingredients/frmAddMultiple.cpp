@@ -6,6 +6,7 @@
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
+#include "PopupKeys.h"
 #include "RecordMode.h"
 #include "TypeAheadCombo.h"
 #include "Variant.h"
@@ -293,7 +294,7 @@ void frmAddMultiple::FillUnitList(QComboBox* list, bool fluid, const QVariant& q
          row = TW3Lib::ResultRow::next(m_units)) {
         const qint32 unitSystem = row.number(QStringLiteral("type"));
         const qint32 kind = row.number(QStringLiteral("measure"));
-        if (unitSystem != system && unitSystem != 0)
+        if (!TW3Lib::Conversion::IsOfferedIn(row.number(QStringLiteral("id")), unitSystem, system))
             continue;
         const bool taken = row.flag(QStringLiteral("include_yn")) ||
                            (kind == kVolumeUnits && fluid) || (kind != kVolumeUnits && !fluid) ||
@@ -538,6 +539,8 @@ bool frmAddMultiple::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
+        if (PopupKeys::isForPopup(watched))
+            break;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape && m_buttons[Cancel]->Enabled()) {
             reject();

@@ -299,7 +299,8 @@ void frmFindIngredient::fillLists()
     const int fields[] = {3081, 1016, 2601, 1201, 2000, 3257, 3258, 11040};
     for (int field = 0; field < 8; ++field)
         m_choice.fields->AddItem(texts.text(fields[field]), field + 1);
-    m_choice.fields->setCurrentIndex(-1);
+    // "All fields" is chosen, so a word typed is enough for Next.
+    m_choice.fields->setCurrentIndex(0);
 }
 
 void frmFindIngredient::loadQueries()

@@ -41,6 +41,8 @@ constexpr qint32 kUsdaSearchingRecipes = 3058;
 constexpr qint32 kUsdaResultsTitle = 30046;
 constexpr qint32 kUsdaFoodsFound = 2810;
 constexpr qint32 kUsdaRecipesFound = 2812;
+constexpr qint32 kUsdaNoFoodFound = 47266;
+constexpr qint32 kUsdaNoRecipeFound = 47267;
 
 // The columns of a row, in the order the tag of its item node keeps them after the group.
 const char* const kUsdaTagColumns[] = {"Group_Name", "Name",       "ID",
@@ -145,6 +147,8 @@ std::pair<qint32, qint32> frmSelectUSDAIngredient::stepTitles(int step) const
 {
     if (step == 0)
         return {kUsdaOptionsTitle, kUsdaOptionsDescription};
+    if (nodeCount() == 0)
+        return {kUsdaResultsTitle, findsIngredients() ? kUsdaNoFoodFound : kUsdaNoRecipeFound};
     return {kUsdaResultsTitle, findsIngredients() ? kUsdaFoodsFound : kUsdaRecipesFound};
 }
 
@@ -204,7 +208,8 @@ void frmSelectUSDAIngredient::searchTextChanged(QLineEdit* box)
 
 // ---- The search and the answer ---------------------------------------------------------------
 
-// The search text goes exactly as typed.
+// The search text goes exactly as typed, bound as the one value; the food search finds every
+// word of it in any order.
 Panels::PickerWizard::SearchRequest frmSelectUSDAIngredient::searchRequest() const
 {
     const int option = chosenOption();

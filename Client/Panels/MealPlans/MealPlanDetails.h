@@ -181,6 +181,8 @@ private:
     void UpdateAddMenu(const QString& kind);
     void addGroup(bool mealType, qint32 id, bool last);
     void updateRemoveAllCaption(const MealPlanItemsGrid::RowIds& ids);
+    // Lines are added under a course: a meal type without one says how to give it one.
+    void hintCourseNeeded(const MealPlanItemsGrid::RowIds& ids);
 
     // Lines.
     void connectLineControls();
@@ -241,4 +243,5 @@ private:
     // The plan whose calculation the panel follows.
     QPointer<TW3Lib::MealPlan> m_calculatedPlan;
     bool m_calculating = false;
+    bool m_courseHintShown = false;
 };

@@ -46,6 +46,8 @@ using TW3Lib::MealPlan;
 namespace MealPlanDetailsCommandParts {
 
 constexpr int kShownGroupEntries = 20;
+// "This meal type has no course yet…": why the add commands wait.
+constexpr int kCourseNeededHint = 47269;
 
 void enableButton(CommandBarButton* button, bool enabled)
 {
@@ -128,9 +130,19 @@ void MealPlanDetails::UpdateCommands()
             showButton(buttons->Item(start + QLatin1String(entry)), ingredient);
     }
     enableButton(button("popMealPlanAdd_Course"), ids.mealType > 0);
+    hintCourseNeeded(ids);
     updateRemoveAllCaption(ids);
     UpdateAddMenu(QStringLiteral("Course"));
     UpdateAddMenu(QStringLiteral("MealType"));
+}
+
+void MealPlanDetails::hintCourseNeeded(const MealPlanItemsGrid::RowIds& ids)
+{
+    const bool needed = ids.mealType > 0 && ids.course <= 0;
+    if (needed == m_courseHintShown)
+        return;
+    m_courseHintShown = needed;
+    emit Stat(needed ? services().text(kCourseNeededHint) : QString(), -1);
 }
 
 void MealPlanDetails::updateRemoveAllCaption(const MealPlanItemsGrid::RowIds& ids)

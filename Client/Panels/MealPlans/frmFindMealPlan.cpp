@@ -324,7 +324,7 @@ void frmFindMealPlan::escapeClosing()
     accept();
 }
 
-// Enter in an entry box or its connector adds the entry.
+// Enter in an entry box or its connector adds the entry; elsewhere it presses Next or OK.
 bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -339,8 +339,10 @@ bool frmFindMealPlan::eventFilter(QObject* watched, QEvent* event)
                 addRow(kind);
             return true;
         }
-        if (watched == list.joins && list.add->Enabled())
+        if (watched == list.joins && list.add->Enabled()) {
             addRow(kind);
+            return true; // the row is added; the window's Enter does not go on to Next
+        }
     }
     return CriteriaFindDialog::eventFilter(watched, event);
 }

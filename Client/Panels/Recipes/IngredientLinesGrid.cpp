@@ -35,6 +35,9 @@ struct WarningText
     RecipeItem::NutrientWarning warning;
     qint32 textId;
 };
+constexpr qint32 kNotInPantryTip = 30164;
+constexpr qint32 kNoSupplierTip = 7584;
+
 constexpr WarningText kWarningTexts[] = {
     {RecipeItem::NutrientWarning::NoSource, 7178},
     {RecipeItem::NutrientWarning::NoAmount, 7581},
@@ -183,22 +186,35 @@ void IngredientLinesGrid::writeCells(int row, RecipeItem& line)
                         kLineWordBreak, kLineNoIcon, -1, -1, &lineFont);
 }
 
+// Each mark says in its tip why it is there.
 void IngredientLinesGrid::writeIcons(int row, RecipeItem& line, bool edible)
 {
-    int pantryIcon = kLineNoIcon;
-    int supplierIcon = kLineNoIcon;
+    bool notInPantry = false;
+    bool noSupplier = false;
     if (line.ItemType() == TW3Lib::twRecipeIngredient) {
         if (auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item())) {
-            pantryIcon = ingredient->IsInCabinet() ? kLineNoIcon : IconFlag;
-            supplierIcon = ingredient->HasSupplier() ? kLineNoIcon : IconExclamation;
+            notInPantry = !ingredient->IsInCabinet();
+            noSupplier = !ingredient->HasSupplier();
         }
     }
     const bool leftOut = edible && line.nutrientWarning() != RecipeItem::NutrientWarning::None;
-    m_grid->CellDetails(row, QStringLiteral("Cabinet"), QVariant(), kLineCentredIcon, pantryIcon);
-    m_grid->CellDetails(row, QStringLiteral("Supplier"), QVariant(), kLineCentredIcon,
-                        supplierIcon);
-    m_grid->CellDetails(row, QStringLiteral("Zavazadiz"), QVariant(), kLineCentredIcon,
-                        leftOut ? IconNutrientLink : kLineNoIcon);
+    writeMark(row, QStringLiteral("Cabinet"), notInPantry ? IconFlag : kLineNoIcon,
+              notInPantry ? translated(kNotInPantryTip) : QString());
+    writeMark(row, QStringLiteral("Supplier"), noSupplier ? IconExclamation : kLineNoIcon,
+              noSupplier ? translated(kNoSupplierTip) : QString());
+    writeMark(row, QStringLiteral("Zavazadiz"), leftOut ? IconNutrientLink : kLineNoIcon,
+              leftOut ? nutrientWarningText(line) : QString());
+}
+
+void IngredientLinesGrid::writeMark(int row, const QString& column, int icon, const QString& tip)
+{
+    m_grid->CellDetails(row, column, QVariant(), kLineCentredIcon, icon);
+    m_grid->setCellToolTip(row, column, tip);
+}
+
+QString IngredientLinesGrid::translated(qint32 textId) const
+{
+    return helper() ? helper()->Translate(textId) : QString();
 }
 
 // Quantity, unit and the two shown together; empty for headers and text lines.

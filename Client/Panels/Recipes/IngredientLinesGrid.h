@@ -23,7 +23,8 @@ class RecipeItem;
 // It tracks the current line from the selection and reports what the panel acts on.
 //
 // Icons of the grid's image list: 0 "exclamation" (no supplier), 1 "flag" (not in the
-// pantry), 2 "zavazadiz" (nutrients left out: no source, or an amount that cannot be weighed).
+// pantry), 2 "zavazadiz" (nutrients left out: no source, or an amount that cannot be weighed);
+// each mark's tip says why it is there.
 class IngredientLinesGrid : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,8 @@ private:
     int targetRow(bool isNew);
     void writeCells(int row, TW3Lib::RecipeItem& line);
     void writeIcons(int row, TW3Lib::RecipeItem& line, bool edible);
+    void writeMark(int row, const QString& column, int icon, const QString& tip);
+    QString translated(qint32 textId) const;
     void writeAmount(int row, TW3Lib::RecipeItem& line, bool edible, const QFont& font);
     QString typeText(int itemType) const;
     QString preparationText(TW3Lib::RecipeItem& line) const;

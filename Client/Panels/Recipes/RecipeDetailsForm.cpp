@@ -2,6 +2,7 @@
 
 #include "DesignedControls.h"
 #include "DetailsChrome.h"
+#include "PaneScroller.h"
 #include "SortedComboBox.h"
 
 #include <FlatButton.h>
@@ -187,6 +188,7 @@ void RecipeDetailsForm::buildGeneral(QWidget* panel)
     imgGlass->setProperty("vbType", QStringLiteral("Image"));
     imgGlass->setScaledContents(true);
     imgGlass->setFrameShape(QFrame::Box);
+    generalScroll = new Panels::PaneScroller(pane);
 }
 
 void RecipeDetailsForm::buildExtra(QWidget* panel)

@@ -14,6 +14,9 @@ class QWidget;
 class ScrollBox;
 class vbalExplorerBarCtl;
 class vbalGrid;
+namespace Panels {
+class PaneScroller;
+}
 namespace kvcmctl1 {
 class FlatButton;
 class Hyperlink;
@@ -61,6 +64,8 @@ public:
 
     // General section.
     QWidget* pbxGeneral;
+    // Scrolls the section when the panel gives it less room than its controls take.
+    Panels::PaneScroller* generalScroll;
     QComboBox* cboCategory;
     kvcmctl1::FlatButton* cmdRemoveCategory;
     QLineEdit* txtCategories;

@@ -1,5 +1,6 @@
 #include "RecipeDetailsLayout.h"
 
+#include "PaneScroller.h"
 #include "RecipeDetailsForm.h"
 
 #include <FlatButton.h>
@@ -69,9 +70,10 @@ void layoutFrame(RecipeDetailsForm& form, int width)
         setWidth(pane, width - form.pbxGeneral->x());
 }
 
+// The fields stretch to the scroll bar while the section scrolls.
 void layoutGeneral(RecipeDetailsForm& form)
 {
-    const int paneWidth = form.pbxGeneral->width();
+    const int paneWidth = form.generalScroll->roomWidth();
     setLeft(form.cmdRemoveCategory, paneWidth - form.cmdRemoveCategory->width() - kEdgeMargin);
     const int buttonLeft = form.cmdRemoveCategory->x();
     setWidth(form.cboCategory, buttonLeft - form.cboCategory->x() - kFieldGap);
@@ -180,14 +182,16 @@ ColumnWidths GridColumnWidths(int itemsWidth, int equipmentWidth)
 void Apply(RecipeDetailsForm& form, int width, int height)
 {
     layoutFrame(form, width);
+    // Heights first: whether the general section scrolls decides its fields' room.
+    layoutHeights(form, height);
     layoutGeneral(form);
     layoutExtra(form);
     layoutMeal(form);
     for (const RecipeDetailsForm::ListPane* list :
          {&form.items, &form.techniques, &form.equipment, &form.procedures})
         layoutListPane(*list);
-    layoutHeights(form, height);
     layoutColumns(form);
+    form.generalScroll->update();
 }
 
 } // namespace RecipeDetailsLayout

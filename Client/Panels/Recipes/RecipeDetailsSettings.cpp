@@ -2,6 +2,7 @@
 
 #include <Options.h>
 #include <Registry.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
@@ -44,6 +45,14 @@ void RecipeDetailsSettings::loadOptions(TW3Lib::Options& options)
     m_measureSystem = options.MeasureSystem();
     m_pointsWarning = options.PointsWarning();
     m_pointsUpdated = options.PointsUpdated();
+}
+
+qint32 RecipeDetailsSettings::measureSystem() const
+{
+    if (m_options)
+        Platform::guardLoadStep("read the measure system", "the last one read stays",
+                                [this] { m_measureSystem = m_options->MeasureSystem(); });
+    return m_measureSystem;
 }
 
 QString& RecipeDetailsSettings::sharedPicturesFolder()

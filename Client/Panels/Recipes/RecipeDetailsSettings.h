@@ -34,7 +34,8 @@ public:
     void setUserPicturesFolder(const QString& folder);
     bool customMeasures() const { return m_customMeasures; }
     void setCustomMeasures(bool on);
-    qint32 measureSystem() const { return m_measureSystem; }
+    // Read afresh: a change in the recipe list or the unit settings applies to the next dialog.
+    qint32 measureSystem() const;
     bool pointsWarning() const { return m_pointsWarning; }
     void setPointsWarning(bool on);
     bool pointsUpdated() const { return m_pointsUpdated; }
@@ -50,7 +51,7 @@ private:
     QString m_panelKey;
     QString m_templateFolder;
     bool m_customMeasures = false;
-    qint32 m_measureSystem = 0;
+    mutable qint32 m_measureSystem = 0; // the last one read
     bool m_pointsWarning = false;
     bool m_pointsUpdated = false;
     std::array<bool, kSwitchCount> m_switches{false, false, false, false};

@@ -11,6 +11,7 @@
 #include "Options.h"
 #include "Parameters.h"
 #include "ParentForms.h"
+#include "PopupKeys.h"
 #include "Preparation.h"
 #include "Results.h"
 #include "Swallowed.h"
@@ -279,7 +280,7 @@ bool RecipeLineDialog::readyToConfirm()
 
 bool RecipeLineDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return enterPressed(watched);

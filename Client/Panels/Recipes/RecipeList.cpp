@@ -37,6 +37,8 @@ PANTRIO_COMPONENT("pnlRecipes.RecipeList", RecipeList);
 namespace {
 
 const QString kFavorites = QStringLiteral("Favorites");
+// The view line's name of the recipes a find found, by the task pane or by Tools › Find.
+const QString kFoundRecipesTag = QStringLiteral("All Recipes");
 constexpr qint32 kDuplicatesList = 40206; // the statement of the duplicates command
 // The optional wizards the task pane offers when they are installed.
 constexpr int kReplacementWizard = 12;
@@ -51,6 +53,7 @@ Panels::ListNavigation recipeListNavigation()
                                {QStringLiteral("Latest"), 40202, 2043},
                                {QStringLiteral("Printed"), 40203, 1120}};
     navigation.defaultFilterTag = QStringLiteral("Favorite Recipes");
+    navigation.foundFilterTag = kFoundRecipesTag;
     navigation.idListStatement = 40204;
     navigation.savedSearchesStatement = 40205;
     navigation.savedSearchByNameStatement = 40207;
@@ -467,7 +470,7 @@ void RecipeList::ShowFindDialog()
             all->setChecked(true);
     }
     navigator()->setLastSearchSql(Vb::CStr(OwnParameters()->Item(1).Value()));
-    SetFilter(QStringLiteral("All"), QStringLiteral("All Recipes"), true);
+    SetFilter(QStringLiteral("All"), kFoundRecipesTag, true);
 }
 
 void RecipeList::ShowDuplicates()
@@ -504,7 +507,11 @@ void RecipeList::StartRecipeCapture()
 void RecipeList::SetMeasureSystem(int system)
 {
     TW3Lib::Application* application = library().application();
-    if (!application || system == m_measureSystem)
+    if (!application)
+        return;
+    // The unit settings dialog may have changed it meanwhile: the system in effect counts.
+    m_measureSystem = application->Options()->MeasureSystem();
+    if (system == m_measureSystem)
         return;
     application->Options()->setMeasureSystem(system);
     m_measureSystem = system;

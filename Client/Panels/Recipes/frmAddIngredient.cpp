@@ -340,8 +340,10 @@ void frmAddIngredient::showLink(const QString& caption, const QString& code)
 
 void frmAddIngredient::linkClicked()
 {
+    // The search starts from the ingredient's name, as the nutrient page's starts from its own.
+    TW3Lib::Ingredient* ingredient = chosenIngredient();
     Parameters bag;
-    bag.Add(QStringLiteral("Criteria"), QString());
+    bag.Add(QStringLiteral("Criteria"), ingredient ? ingredient->Name() : QString());
     bag.Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
     const Platform::LifeGuard guard(this);
     const FormAnswer answer =

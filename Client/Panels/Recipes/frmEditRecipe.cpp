@@ -1,6 +1,7 @@
 #include "frmEditRecipe.h"
 
 #include "Application.h"
+#include "Conversion.h"
 #include "FlatButton.h"
 #include "LeaveChecks.h"
 #include "LibraryContext.h"
@@ -131,7 +132,8 @@ void frmEditRecipe::fillUnits()
              row = TW3Lib::ResultRow::next(units)) {
             // "type" holds a unit's measure system; 0 is a unit of every system.
             const qint32 unitSystem = row.value(QStringLiteral("type")).toInt();
-            if (unitSystem != 0 && unitSystem != system)
+            const qint32 unitId = row.value(QStringLiteral("id")).toInt();
+            if (!TW3Lib::Conversion::IsOfferedIn(unitId, unitSystem, system))
                 continue;
             const QString name = plural ? QStringLiteral("plural") : QStringLiteral("abbr");
             m_cboUnits->addItem(row.value(name).toString(),

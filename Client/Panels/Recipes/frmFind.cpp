@@ -398,8 +398,8 @@ void frmFind::releaseSearches()
     releaseSearch();
 }
 
-// Enter in the ingredient and technique boxes adds the entry; in the ingredient join box it
-// adds and goes on.
+// Enter in the ingredient and technique boxes, and in the ingredient join box, adds the entry;
+// elsewhere it presses the window's Next or OK.
 bool frmFind::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -415,7 +415,9 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == m_lists[Ingredients].joins && m_lists[Ingredients].add->Enabled())
+    if (watched == m_lists[Ingredients].joins && m_lists[Ingredients].add->Enabled()) {
         addRow(Ingredients);
+        return true; // the row is added; the window's Enter does not go on to Next
+    }
     return CriteriaFindDialog::eventFilter(watched, event);
 }

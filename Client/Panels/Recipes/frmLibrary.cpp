@@ -14,6 +14,7 @@
 #include "LifeGuard.h"
 #include "MessageSink.h"
 #include "Parameters.h"
+#include "PopupKeys.h"
 #include "Variant.h"
 #include "VbControls.h"
 #include "basPanels.h"
@@ -476,7 +477,8 @@ bool frmLibrary::handleKey(int key)
 
 bool frmLibrary::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
+        handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return RecipeWizardFrame::eventFilter(watched, event);
 }

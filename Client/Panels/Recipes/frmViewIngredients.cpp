@@ -2,6 +2,7 @@
 
 #include "FlatButton.h"
 #include "Parameters.h"
+#include "PopupKeys.h"
 #include "Recipe.h"
 #include "RecipeItem.h"
 #include "RecipeItems.h"
@@ -104,7 +105,7 @@ void frmViewIngredients::storeValues()
 // Esc acts as OK here: the window only shows.
 bool frmViewIngredients::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         confirm();
         return true;

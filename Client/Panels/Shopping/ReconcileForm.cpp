@@ -327,8 +327,10 @@ void ReconcileForm::updateButtons()
 {
     // The quantity as the application reads it: "1 1/2", which a line shows under the fraction
     // setting, is one and a half, not text the unit entry refuses for its blank.
-    m_okEnabled = m_untInfo->UnitID() != 0 && Quantity() > 0 && Weight() > 0 &&
-                  ActualUnitID() > 0 && Cost() != 0;
+    // A purchase in its own unit needs no package weight, and one at an unknown cost books at
+    // 0; a weight without its unit (or the reverse) is the input left half done.
+    m_okEnabled =
+        m_untInfo->UnitID() != 0 && Quantity() > 0 && (Weight() > 0) == (ActualUnitID() > 0);
     for (kvcmctl1::FlatButton* button : {m_cmdOK, m_cmdReconcile}) {
         button->setEnabledProperty(m_okEnabled);
         button->setFocusPolicy(m_okEnabled && m_showOKCancel ? Qt::TabFocus : Qt::NoFocus);
@@ -337,7 +339,7 @@ void ReconcileForm::updateButtons()
 
 bool ReconcileForm::calculateEstimate(QString& capacity, double& total)
 {
-    if (!m_line || UnitID() <= 0 || ActualUnitID() <= 0 || Weight() <= 0)
+    if (!m_line || UnitID() <= 0 || (Weight() > 0) != (ActualUnitID() > 0))
         return false;
     const double quantity = Quantity();
     if (quantity <= 0)

@@ -324,10 +324,6 @@ void ShoppingDetails::loadSettings()
     m_customMeasures = shopFlagSetting(readShopSetting(options, QStringLiteral("CustomMeasures")));
     m_overrideInventory =
         shopFlagSetting(readShopSetting(key, QStringLiteral("OverrideInventory")));
-    // The number the value starts with, half-way numbers to the even one.
-    const qint32 measures =
-        Vb::CLng(Vb::Val(readShopSetting(options, QStringLiteral("Measurements"))));
-    m_measurements = measures != 0 ? measures : 1;
     const auto orDefault = [&key](const char* name, const QString& fallback,
                                   const QStringList& known) {
         const QString stored = readShopSetting(key, QLatin1String(name)).trimmed();
@@ -362,7 +358,7 @@ void ShoppingDetails::saveSettings()
                                                       m_templateFolder);
         write(options, "CustomMeasures", flag(m_customMeasures));
         write(key, "OverrideInventory", flag(m_overrideInventory));
-        write(options, "Measurements", QString::number(m_measurements));
+        write(options, "Measurements", QString::number(basShopping::measureSystem()));
         write(key, "SortBy", m_lines.sortBy());
         write(key, "SortOrder", m_lines.sortOrder());
         write(key, "Filter", m_lines.filterName());

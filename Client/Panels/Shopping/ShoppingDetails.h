@@ -174,7 +174,7 @@ private:
     void fillLineQuestion(TW3Lib::ShoppingListIngredient* line, TW3Lib::Application* application);
     void addAnsweredLine(const LineAnswer& shown, int editRow, const QString& key);
     void addRecipeIngredient(TW3Lib::RecipeIngredient& part, TW3Lib::Application& application);
-    void addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool sortRecipes);
+    void addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool favourites);
     void writeRecipeRow(int row, TW3Lib::ShoppingListRecipe& line, TW3Lib::Recipe* recipe);
     static TW3Lib::IngredientMeasure* defaultMeasure(TW3Lib::Ingredient& ingredient);
     // The row an added or merged line is written into, 0 for a new one.
@@ -204,7 +204,6 @@ private:
     std::unique_ptr<QObject> m_ownIngredient;
     std::unique_ptr<QObject> m_ownRecipe;
     QString m_templateFolder;
-    qint32 m_measurements = 1;
     bool m_customMeasures = true;
     bool m_overrideInventory = true;
     bool m_favoritesOverride = true;

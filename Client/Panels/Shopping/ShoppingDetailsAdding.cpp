@@ -47,6 +47,8 @@ constexpr qint32 kAddingIngredientsText = 8153;
 constexpr qint32 kIngredientsAddedText = 8154;
 constexpr qint32 kAddingRecipesText = 8155;
 constexpr qint32 kRecipesAddedText = 8156;
+constexpr qint32 kAddingFoundRecipesText = 47853;
+constexpr qint32 kFoundRecipesAddedText = 47854;
 constexpr int kLineDecimals = 2;
 constexpr int kRecipeFigureFlags = 0x8026; // one line, right-aligned, cut with an ellipsis
 
@@ -101,7 +103,7 @@ void ShoppingDetails::fillLineQuestion(TW3Lib::ShoppingListIngredient* line,
         bag->Add(QStringLiteral("Ingredients"),
                  QVariant::fromValue<QObject*>(application->Ingredients()));
     }
-    bag->Add(QStringLiteral("MeasureSystem"), m_measurements);
+    bag->Add(QStringLiteral("MeasureSystem"), basShopping::measureSystem());
     bag->Add(QStringLiteral("CustomMeasures"), m_customMeasures);
     bag->Add(QStringLiteral("OverrideInventory"), m_overrideInventory);
     if (line) {
@@ -315,10 +317,12 @@ void ShoppingDetails::AddFoundRecipes()
 }
 
 // Both grids draw once at the end; the pantry override the recipes switched off comes back.
-void ShoppingDetails::addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool sortRecipes)
+// Favourites sort the recipe grid; recipes found stay at its end. The status bar names which
+// of the two were added.
+void ShoppingDetails::addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool favourites)
 {
     const Panels::basPanels::BusyPointer busy;
-    emit Stat(services().text(kAddingRecipesText), -1);
+    emit Stat(services().text(favourites ? kAddingRecipesText : kAddingFoundRecipesText), -1);
     m_form.grdIngredients->setRedraw(false);
     m_form.grdRecipes->setRedraw(false);
     const bool override = m_overrideInventory;
@@ -327,12 +331,12 @@ void ShoppingDetails::addRecipes(const QList<TW3Lib::Recipe*>& recipes, bool sor
     m_overrideInventory = override;
     SortIngredients(m_lines.sortBy(), m_lines.sortOrder());
     m_lines.filter(m_lines.filterName(), false);
-    if (sortRecipes)
+    if (favourites)
         SortRecipes();
     m_form.grdIngredients->setRedraw(true);
     m_form.grdRecipes->setRedraw(true);
     m_lines.updateTotals();
-    emit Stat(services().text(kRecipesAddedText), -1);
+    emit Stat(services().text(favourites ? kRecipesAddedText : kFoundRecipesAddedText), -1);
 }
 
 // ---- Favourites added from outside ---------------------------------------------------------

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kLinesIconWidth = 19;
+constexpr int kCapacityPadding = 12; // the cell's margins either side of its text
 constexpr qint32 kLinesRed = 0xFF;
 
 struct LinesColumn
@@ -118,6 +119,28 @@ void ShoppingLinesGrid::writeRow(int row, TW3Lib::ShoppingListIngredient& line)
         for (const char* key : {"Cost", "Total"})
             m_grid->setCellForeColor(row, column(key), colour);
     });
+    fitCapacity(row);
+}
+
+// A capacity is read whole ("3 tablespoons"): its column widens to the row's text, taking the
+// room from the ingredient's column, which keeps at least half of its width.
+void ShoppingLinesGrid::fitCapacity(int row)
+{
+    const int capacity = column("Capacity");
+    const int ingredient = column("Ingredient");
+    if (!m_grid->ColumnVisible(capacity) || !m_grid->ColumnVisible(ingredient))
+        return;
+    const int needed =
+        m_grid->fontMetrics().horizontalAdvance(Vb::CStr(m_grid->CellText(row, capacity))) +
+        kCapacityPadding;
+    const int missing = needed - m_grid->ColumnWidth(capacity);
+    const int shown = m_grid->ColumnWidth(ingredient);
+    const int spare = shown - (m_ingredientWidth > 0 ? m_ingredientWidth : shown) / 2;
+    const int taken = qMin(missing, spare);
+    if (taken <= 0)
+        return;
+    m_grid->setColumnWidth(capacity, m_grid->ColumnWidth(capacity) + taken);
+    m_grid->setColumnWidth(ingredient, m_grid->ColumnWidth(ingredient) - taken);
 }
 
 int ShoppingLinesGrid::rowOfKey(const QString& key) const
@@ -192,6 +215,9 @@ void ShoppingLinesGrid::showColumns(const QString& shown)
             if (widths[i] > 0)
                 m_grid->setColumnWidth(4 + i, widths[i]);
         }
+        m_ingredientWidth = row.ingredient;
+        for (int each = 1; each <= m_grid->Rows(); ++each)
+            fitCapacity(each);
         m_grid->setRedraw(true);
     }
 }

@@ -57,6 +57,7 @@ public:
 private:
     int column(const char* key) const;
     bool marked(int row, const char* key) const;
+    void fitCapacity(int row);
 
     vbalGrid* m_grid;
     kvcmctl1::Hyperlink* m_viewLine;
@@ -64,4 +65,6 @@ private:
     std::function<QString(const QString&)> m_caption;
     std::function<QString(qint32)> m_text;
     vbalImageList* m_icons = nullptr;
+    // The ingredient column's width in the column set shown, before capacities took of it.
+    int m_ingredientWidth = 0;
 };

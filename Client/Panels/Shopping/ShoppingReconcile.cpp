@@ -1,5 +1,6 @@
 #include "ShoppingReconcile.h"
 
+#include "PopupKeys.h"
 #include "ReconcileForm.h"
 #include "ShoppingGridRows.h"
 #include "ShoppingLineBooking.h"
@@ -256,7 +257,8 @@ bool ShoppingReconcile::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pbxTotals && event->type() == QEvent::Paint)
         ShoppingGridRows::paintTotalsStrip(m_pbxTotals);
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
+        handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return PanelControl::eventFilter(watched, event);
 }
@@ -295,10 +297,6 @@ void ShoppingReconcile::loadSettings()
     const QString options = library().optionsKey();
     const QString custom = readReconcileSetting(options, QStringLiteral("CustomMeasures"));
     m_customMeasures = custom.trimmed().isEmpty() || Vb::Val(custom) != 0;
-    // The number the value starts with, half-way numbers to the even one.
-    const qint32 measures =
-        Vb::CLng(Vb::Val(readReconcileSetting(options, QStringLiteral("Measurements"))));
-    m_measureSystem = measures != 0 ? measures : 1;
     m_chkForm->setChecked(Vb::Val(readReconcileSetting(key, QStringLiteral("ShowForm"))) != 0);
     const auto orDefault = [&key](const char* name, const QString& fallback) {
         const QString stored = readReconcileSetting(key, QLatin1String(name)).trimmed();
@@ -342,7 +340,7 @@ void ShoppingReconcile::saveSettings()
         });
     };
     write(options, "CustomMeasures", m_customMeasures ? QStringLiteral("-1") : QStringLiteral("0"));
-    write(options, "Measurements", QString::number(m_measureSystem));
+    write(options, "Measurements", QString::number(basShopping::measureSystem()));
     write(key, "ShowForm", m_chkForm->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     write(key, "SortBy", m_lines.sortBy());
     write(key, "SortOrder", m_lines.sortOrder());
@@ -527,7 +525,7 @@ void ShoppingReconcile::showEvent(QShowEvent* event)
     if (!guard.alive())
         return;
     reconcileStep("entry form", [this] {
-        m_recForm->setMeasureSystem(m_measureSystem);
+        m_recForm->setMeasureSystem(basShopping::measureSystem());
         m_recForm->setCustomFilter(m_customMeasures);
         m_recForm->Create();
         m_recForm->setShowAddEdit(true);

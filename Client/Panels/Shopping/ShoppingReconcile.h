@@ -115,7 +115,6 @@ private:
     QPointer<TW3Lib::ShoppingList> m_list;
     std::unique_ptr<TW3Lib::ShoppingList> m_ownList;
     QPointer<TW3Lib::ShoppingListIngredient> m_line;
-    qint32 m_measureSystem = 1;
     bool m_customMeasures = true;
     bool m_formEditing = false;
     int m_formRow = 0;

@@ -3,6 +3,7 @@
 #include "ReconcileForm.h"
 #include "ShoppingLineBooking.h"
 #include "ShoppingReconcile.h"
+#include "basShopping.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
@@ -262,7 +263,7 @@ void ShoppingReconcile::EditLine(int row, int column)
     }
     Parameters* bag = OwnParameters();
     bag->ClearAndAdd(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(line));
-    bag->Add(QStringLiteral("MeasureSystem"), m_measureSystem);
+    bag->Add(QStringLiteral("MeasureSystem"), basShopping::measureSystem());
     bag->Add(QStringLiteral("CustomMeasures"), m_customMeasures);
     bag->Add(QStringLiteral("PurchaseDate"), m_lines.purchasedOf(row));
     const Platform::LifeGuard guard(this);

@@ -104,7 +104,9 @@ void ShoppingReconcileLines::fillRow(int row, TW3Lib::ShoppingListIngredient& li
         m_grid->setCellTextAlign(row, column("Purchased"), ShoppingGridRows::kTextFlags);
     });
     ShoppingGridRows::writeRowStep("the line's mark", [&] {
-        const bool bookable = valid && line.Cost() > 0;
+        // A cost nobody entered books at 0: only a line whose unit relates to nothing is
+        // not bookable.
+        const bool bookable = valid;
         setMark(row, !bookable ? Unbookable : booked ? Booked : Ticked);
         if (!bookable)
             paintRow(row, false, kRecRed);

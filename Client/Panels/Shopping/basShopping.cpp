@@ -2,6 +2,10 @@
 
 #include "LibraryContext.h"
 
+#include <Application.h>
+#include <Options.h>
+#include <Swallowed.h>
+
 #include <vbalGrid.h>
 
 namespace basShopping {
@@ -16,6 +20,15 @@ Panels::LibraryContext& Library()
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
+}
+
+qint32 measureSystem()
+{
+    qint32 system = 1;
+    if (TW3Lib::Application* application = Library().application())
+        Platform::guardLoadStep("read the measure system", "metric is offered",
+                                [&] { system = application->Options()->MeasureSystem(); });
+    return system;
 }
 
 std::optional<QPoint> totalColumnCorner(vbalGrid* grid)

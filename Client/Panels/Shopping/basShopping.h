@@ -22,6 +22,10 @@ Panels::LibraryContext& Library();
 // Texts and messages of the library, for its dialogs and helpers without a host.
 Panels::PanelServices Services();
 
+// The user's measure system as it stands now (metric when it cannot be read): the lists hand it
+// to each dialog they open, so a change in the recipe list applies without a restart.
+qint32 measureSystem();
+
 // The top left corner of the Total column's first cell, while the column shows and there are rows;
 // the panels draw their rule in front of the totals from it.
 std::optional<QPoint> totalColumnCorner(vbalGrid* grid);

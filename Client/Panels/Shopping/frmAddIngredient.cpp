@@ -66,7 +66,9 @@ constexpr qint32 kShopItemCoupons = 40550;
 constexpr qint32 kShopItemAllSuppliers = 40551;
 constexpr qint32 kShopItemCarriers = 40552;
 constexpr int kShopItemReselectDelay = 50; // milliseconds
-constexpr int kShopItemNewIngredientMode = 1;
+// The ingredient library's add dialog answers the request; 0 is its add mode (1 would open it
+// as Edit Ingredient).
+constexpr int kShopItemNewIngredientMode = 0;
 
 } // namespace
 
@@ -589,13 +591,14 @@ void frmAddIngredient::aisleChosen()
     updateButtons();
 }
 
-// A line needs an ingredient, a supplier, an aisle, a unit, a quantity and a cost other than 0.
+// A line needs an ingredient, an aisle, a unit, a quantity and a cost other than 0; the shop is
+// optional: a cook who has entered no shop still buys things.
 void frmAddIngredient::updateButtons()
 {
-    okButton()->setEnabledProperty(
-        m_untInfo->Cost().toDouble() != 0 && m_untInfo->UnitID() != 0 &&
-        m_cboIngredients->shownIndex() >= 0 && m_cboSuppliers->currentIndex() >= 0 &&
-        m_cboAisles->currentIndex() >= 0 && m_untInfo->IsQuantityValid());
+    okButton()->setEnabledProperty(m_untInfo->Cost().toDouble() != 0 && m_untInfo->UnitID() != 0 &&
+                                   m_cboIngredients->shownIndex() >= 0 &&
+                                   m_cboAisles->currentIndex() >= 0 &&
+                                   m_untInfo->IsQuantityValid());
     m_chkOverride->setEnabled(m_untInfo->ActualUnitID() > 0 && m_untInfo->Weight().toDouble() > 0);
 }
 

@@ -64,10 +64,18 @@ struct QuickColumn
     int width;     // -1: the grid's own
     const char* format;
 };
+constexpr int kQuickSupplierWidth = 100;
+constexpr int kQuickCellPadding = 12; // the cell's margins either side of its text
 constexpr QuickColumn kQuickColumns[] = {
-    {"Checkbox", 0, 20, ""},        {"Ingredient", 1016, 100, ""},   {"Supplier", 11000, 100, ""},
-    {"Aisle", 2601, 82, ""},        {"Coupon", 11202, 80, ""},       {"Capacity", 7100, -1, ""},
-    {"Cost", 1017, -1, "Currency"}, {"Total", 1020, -1, "Currency"}, {"Key", 0, -1, ""},
+    {"Checkbox", 0, 20, ""},
+    {"Ingredient", 1016, 100, ""},
+    {"Supplier", 11000, kQuickSupplierWidth, ""},
+    {"Aisle", 2601, 82, ""},
+    {"Coupon", 11202, 80, ""},
+    {"Capacity", 7100, -1, ""},
+    {"Cost", 1017, -1, "Currency"},
+    {"Total", 1020, -1, "Currency"},
+    {"Key", 0, -1, ""},
 };
 
 } // namespace
@@ -171,8 +179,10 @@ void frmReconcileQuick::fillRows()
     m_grid->Clear();
     for (TW3Lib::ShoppingListIngredient* line : *m_list->Ingredients()) {
         bool offered = false;
+        // A line bought at a cost nobody entered is still bought: only a line whose unit
+        // relates to nothing is left out.
         Platform::guardLoadStep("judge a line for the quick reconcile", "the line is left out",
-                                [&] { offered = line->IsValid() && line->Cost() > 0; });
+                                [&] { offered = line->IsValid(); });
         if (!offered)
             continue;
         const int row = m_grid->AddRow();
@@ -203,7 +213,27 @@ void frmReconcileQuick::fillRows()
         m_grid->setCellText(row, QStringLiteral("Key"), line->Key());
         setMark(row, ShoppingLineBooking::isBooked(m_list, *line) ? Unticked : Ticked);
     }
+    fitCapacity();
     m_grid->setRedraw(true);
+}
+
+// A capacity reads whole ("3 tablespoons"): its column widens to the longest one, taking the
+// room from the supplier's column, which keeps at least half of its width.
+void frmReconcileQuick::fitCapacity()
+{
+    const QString capacity = QStringLiteral("Capacity");
+    const QString supplier = QStringLiteral("Supplier");
+    int needed = 0;
+    for (int row = 1; row <= m_grid->Rows(); ++row)
+        needed = qMax(needed, m_grid->fontMetrics().horizontalAdvance(
+                                  Vb::CStr(m_grid->CellText(row, capacity))) +
+                                  kQuickCellPadding);
+    const int spare = m_grid->ColumnWidth(supplier) - kQuickSupplierWidth / 2;
+    const int taken = qMin(needed - m_grid->ColumnWidth(capacity), spare);
+    if (taken <= 0)
+        return;
+    m_grid->setColumnWidth(capacity, m_grid->ColumnWidth(capacity) + taken);
+    m_grid->setColumnWidth(supplier, m_grid->ColumnWidth(supplier) - taken);
 }
 
 int frmReconcileQuick::markOf(int row) const

@@ -45,6 +45,7 @@ private:
     void loadIcons();
     void addColumns();
     void fillRows();
+    void fitCapacity();
     void setMark(int row, int mark);
     void gridPressed(int button, int shift, int x, int y, bool* doDefault);
     void followSelection(int row);

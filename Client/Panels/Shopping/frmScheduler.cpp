@@ -295,6 +295,7 @@ void frmScheduler::connectRules()
     for (int pattern = Daily; pattern <= Yearly; ++pattern)
         connect(m_optPattern[pattern], &QRadioButton::clicked, this,
                 [this, pattern] { showPattern(pattern); });
+    connect(m_optPattern[Weekly], &QRadioButton::clicked, this, &frmScheduler::tickStartWeekday);
     connect(m_optEveryDays, &QRadioButton::clicked, m_txtDays, [this] { m_txtDays->setFocus(); });
     connect(m_optEveryWeekday, &QRadioButton::clicked, this,
             [this] { m_txtDays->setText(QStringLiteral("1")); });
@@ -323,6 +324,18 @@ void frmScheduler::showPattern(int pattern)
     for (int each = Daily; each <= Yearly; ++each)
         m_pages[each]->setVisible(each == pattern);
     updateOkButton();
+}
+
+// A weekly pattern chosen with no day ticked repeats on the start date's weekday, as the user
+// most likely means; OK is then ready at once.
+void frmScheduler::tickStartWeekday()
+{
+    if (std::any_of(m_chkWeekDay.begin(), m_chkWeekDay.end(),
+                    [](const QCheckBox* day) { return day->isChecked(); }))
+        return;
+    const QDate start = scheduleDate(m_dbxStart);
+    if (start.isValid())
+        m_chkWeekDay[start.dayOfWeek() - 1]->setChecked(true); // the boxes start on Monday
 }
 
 // A click or a key in a count box chooses the option the box belongs to.

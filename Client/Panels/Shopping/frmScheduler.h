@@ -105,6 +105,7 @@ private:
     void setDefaults();
     void connectRules();
     void showPattern(int pattern);
+    void tickStartWeekday();
     void showStoredPattern(const TW3Lib::RecurrencePattern& stored);
     void showStoredRange(const TW3Lib::RecurrencePattern& stored);
     Choice readChoice() const;

@@ -1,5 +1,6 @@
 #include "frmViewRecipes.h"
 
+#include "PopupKeys.h"
 #include "basShopping.h"
 
 #include <DesignedControls.h>
@@ -89,7 +90,7 @@ void frmViewRecipes::storeValues()
 
 bool frmViewRecipes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         confirm();
         return true;

@@ -65,20 +65,28 @@ QString separatorOf(const QString& split)
     return split;
 }
 
-// A step's number of up to three digits, with its full stop, is not part of the step.
-QString withoutStepNumber(const QString& step)
+// Step numbering at a step's start ("1.", "2)", "Step 3:"); a number that is part of the
+// sentence ("2.5 apples", "350 degrees") is none.
+const QRegularExpression& stepNumbering()
 {
-    // No number begins with a letter: the text is not tried as one.
-    if (!step.isEmpty() && step.at(0).unicode() < 0x80 && step.at(0).isLetter())
-        return step;
-    qsizetype length = 0;
-    for (qsizetype size = 3; size >= 1 && length == 0; --size) {
-        if (step.size() >= size && Vb::isNumeric(step.left(size)))
-            length = size;
-    }
-    if (length > 0 && step.mid(length, 1) == QLatin1String("."))
-        ++length;
-    return length > 0 ? ImportText::trimSpaces(step.mid(length)) : step;
+    static const QRegularExpression numbering(
+        QStringLiteral("^(?:step\\s*)?\\d{1,3}\\s*[.):](?!\\d)\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
+    return numbering;
+}
+
+// The steps without their numbers, when every step is numbered; as written otherwise.
+QStringList withoutStepNumbers(QStringList steps)
+{
+    const bool numbered = std::all_of(steps.begin(), steps.end(), [](const QString& step) {
+        return stepNumbering().match(step).hasMatch();
+    });
+    if (!numbered)
+        return steps;
+    for (QString& step : steps)
+        step.remove(stepNumbering());
+    steps.removeAll(QString());
+    return steps;
 }
 
 TW3Lib::Recipe* recipe()
@@ -253,7 +261,8 @@ QString ExtractRules::plainValue(const QString& field, const Rule& rule)
 {
     QString value = ImportText::clean(field);
     value.remove(ruleLineBreak);
-    value = ImportText::properCase(ImportText::trimSpaces(value));
+    // Kept in the letter case the file writes it ("Chiles Rellenos de Queso").
+    value = ImportText::trimSpaces(value);
     // A field that runs into the next rule's label was not there at all.
     if (rule.hasNext && !value.isEmpty() && value.contains(rule.nextLabel))
         return QString();
@@ -274,7 +283,7 @@ bool ExtractRules::opensIngredientList(const QString& piece, qsizetype from, con
         // A continuation has nothing to continue in the first line.
         if (!line.trimmed().isEmpty() && !ImportText::isFramedHeading(line))
             return readsAsIngredientLine(line, *columns) &&
-                   !line.trimmed().startsWith(QLatin1Char('-'));
+                   !ImportText::continuesLineBefore(line.trimmed());
         if (lineEnd < 0)
             break;
         lineStart = lineEnd + ruleLineBreak.size();
@@ -362,13 +371,15 @@ QString ExtractRules::extractProcedures(const QString& text, const QString& spli
         // A recipe cut off before its end mark leaves half a line break at the end of its text.
         step.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        step = withoutStepNumber(ImportText::trimSpaces(ImportText::clean(step)));
-        if (!step.isEmpty())
-            step[0] = step.at(0).toUpper();
-        if (separator == QLatin1String("."))
-            step += QLatin1Char('.');
+        step = ImportText::trimSpaces(ImportText::clean(step));
         if (!step.isEmpty())
             steps.append(step);
+    }
+    steps = withoutStepNumbers(steps);
+    for (QString& step : steps) {
+        step[0] = step.at(0).toUpper();
+        if (separator == QLatin1String("."))
+            step += QLatin1Char('.');
     }
     TW3Lib::Recipe* target = recipe();
     TW3Lib::RecipeProcedures* procedures =
@@ -407,7 +418,7 @@ QString ExtractRules::extractCategories(const QString& text, const QString& spli
         // Columns count from where the field begins: the text before trimming.
         for (QString name : {raw.left(column - 1), raw.mid(column - 1)}) {
             name.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-            name = ImportText::properCase(ImportText::trimSpaces(name));
+            name = ImportText::trimSpaces(name);
             if (!name.isEmpty())
                 names.append(name);
         }

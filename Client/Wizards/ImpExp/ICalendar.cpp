@@ -4,9 +4,27 @@
 
 namespace ImpExp {
 
+namespace {
+
+// A text value holds no control character but the tab; line breaks become "\n" when escaped.
+QString withoutControls(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || code == 0x7F; // RFC 5545 CONTROL
+        if (!control || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            kept.append(c);
+    }
+    return kept;
+}
+
+} // namespace
+
 void ICalendarComponent::addText(const QString& head, const QString& text)
 {
-    add(head, VCardFile::escape(text));
+    add(head, VCardFile::escape(withoutControls(text)));
 }
 
 QString ICalendarFile::date(const QDate& day)

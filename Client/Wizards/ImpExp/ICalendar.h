@@ -17,7 +17,8 @@ struct ICalendarComponent
     QList<QPair<QString, QString>> lines;
 
     void add(const QString& head, const QString& value) { lines.append({head, value}); }
-    // A text value, escaped.
+    // A text value, escaped; control characters but the tab are left out (line breaks are
+    // written as "\n").
     void addText(const QString& head, const QString& text);
 };
 

@@ -13,14 +13,28 @@ void ImportFile::Delete(bool)
         QFile::remove(Path);
 }
 
+QString ImportFile::chosenFile(const QString& folder)
+{
+    QString path = folder;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
 QList<std::pair<QString, QString>> ImportFile::list(const QString& folder, const QString& pattern)
 {
+    // One file chosen by its path is read whatever its name.
+    if (const QString file = chosenFile(folder); !file.isEmpty())
+        return {{QFileInfo(file).fileName(), file}};
     return entries(folder, pattern, false);
 }
 
 QList<std::pair<QString, QString>> ImportFile::folders(const QString& folder,
                                                        const QString& pattern)
 {
+    if (!chosenFile(folder).isEmpty())
+        return {};
     return entries(folder, pattern, true);
 }
 

@@ -26,7 +26,11 @@ public:
     // The plain files of a folder whose names match a wildcard pattern (without regard to
     // case; "*.*" or empty: every file), in the order the folder lists them. Folders, hidden
     // files and anything unreadable are left out.
+    // A "folder" that is the path of a plain file (with or without a separator after it) lists
+    // that file alone, whatever the pattern.
     static QList<std::pair<QString, QString>> list(const QString& folder, const QString& pattern);
+    // The file a "folder" names, empty when it names none.
+    static QString chosenFile(const QString& folder);
     // The folders within a folder whose names match the pattern as files' names do for list.
     static QList<std::pair<QString, QString>> folders(const QString& folder,
                                                       const QString& pattern);

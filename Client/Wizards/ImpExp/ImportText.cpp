@@ -202,6 +202,11 @@ bool isFramedHeading(QStringView line)
     return framed.match(line).hasMatch();
 }
 
+bool continuesLineBefore(QStringView text)
+{
+    return text.size() > 1 && text.startsWith(QLatin1Char('-')) && !text.endsWith(QLatin1Char('-'));
+}
+
 QStringList takeBrackets(QString& name)
 {
     QStringList said;

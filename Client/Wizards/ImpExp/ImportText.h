@@ -49,6 +49,10 @@ bool endsInDashes(QStringView line);
 // "-----FILLING-----").
 bool isFramedHeading(QStringView line);
 
+// A line that goes on with the name of the line before it ("-and stirred"); a dash alone and a
+// text framed by dashes ("-John Doe-") are lines of their own. The text is trimmed.
+bool continuesLineBefore(QStringView text);
+
 // A hash of a text for the lookups made for every line read (FNV-1a over its characters):
 // cheaper than the general one for the short names a recipe file repeats.
 struct TextHash

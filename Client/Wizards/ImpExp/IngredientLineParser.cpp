@@ -120,7 +120,9 @@ void takeRangeFromName(IngredientEntry& entry)
     // The unit again as the unit column writes it: Meal-Master codes differ by case alone.
     const QRegularExpression range(
         QStringLiteral("^[Tt][Oo]\\s+([0-9][0-9/. ]*?)\\s+%1\\s+(\\S.*)$")
-            .arg(QRegularExpression::escape(entry.unit)));
+            .arg(QRegularExpression::escape(entry.unit)),
+        entry.unit.size() > 1 ? QRegularExpression::CaseInsensitiveOption
+                              : QRegularExpression::NoPatternOption);
     const QRegularExpressionMatch found = range.match(entry.name);
     if (!found.hasMatch())
         return;
@@ -158,6 +160,32 @@ void takeContainer(IngredientEntry& entry)
 void notesBefore(IngredientEntry& entry, const QString& text)
 {
     entry.notes = entry.notes.isEmpty() ? text : text + parserLineBreak + entry.notes;
+}
+
+// A range of quantities ("1-2", "1/2-1", "1 to 1 1/2") is its lower bound; the range as written
+// goes to the notes, so the line still tells it.
+void takeLowerBoundOfRange(IngredientEntry& entry)
+{
+    static const QRegularExpression range(
+        QStringLiteral("^(\\d+(?:\\s+\\d+/\\d+|/\\d+|\\.\\d+)?)\\s*(?:-|[Tt][Oo]\\s)\\s*"
+                       "\\d+(?:\\s+\\d+/\\d+|/\\d+|\\.\\d+)?$"));
+    const QRegularExpressionMatch found = range.match(entry.quantity);
+    if (!found.hasMatch())
+        return;
+    notesBefore(entry, entry.quantity);
+    entry.quantity = found.captured(1);
+}
+
+// A word the computed columns took for the unit that names no unit begins the name
+// ("1 Tomato sauce").
+void keepUnknownUnitInName(IngredientEntry& entry, bool unitComputed)
+{
+    if (!unitComputed || entry.quantity.isEmpty() || entry.unit.isEmpty() || entry.name.isEmpty() ||
+        !entry.unit.at(0).isLetter() || LookupMatcher::isKnownUnit(entry.unit) ||
+        LookupMatcher::isKnownUnit(ImportConfig::synonym(QStringLiteral("units"), entry.unit)))
+        return;
+    entry.name = entry.unit + QLatin1Char(' ') + entry.name;
+    entry.unit.clear();
 }
 
 // Takes out the first note, where notesBefore put it.
@@ -363,8 +391,10 @@ PreparationInName preparationInName(const QString& name)
     const QString lower = name.toLower();
     value.row = ImportCaches::preparationIn(lower);
     if (value.row) {
-        QString rest = lower;
-        value.rest = ImportText::properCase(ImportText::trimSpaces(rest.remove(value.row->name)));
+        // The rest keeps the letter case the file writes it in.
+        QString rest = name;
+        rest.remove(value.row->name, Qt::CaseInsensitive);
+        value.rest = ImportText::trimSpaces(ImportText::clean(rest));
     }
     return known.remember(name, value);
 }
@@ -462,7 +492,9 @@ IngredientLineParser::PassEnd IngredientLineParser::pass(QStringList& lines, qsi
     if (!entry.quantity.isEmpty() && !entry.unit.isEmpty() && entry.name.isEmpty())
         std::swap(entry.name, entry.unit);
     takeUnitFromName(entry);
+    keepUnknownUnitInName(entry, layout.unitToSpace);
     takeRangeFromName(entry);
+    takeLowerBoundOfRange(entry);
     if (entry.quantity.isEmpty() && entry.unit.isEmpty() && entry.name.isEmpty())
         return PassEnd::EndLine;
     if (entry.quantity.startsWith(QLatin1String("--")) &&
@@ -513,7 +545,7 @@ void IngredientLineParser::joinContinuations(QStringList& lines, qsizetype index
         if (isDashLine(text) || !sectionHeading(text).isEmpty())
             break;
         QString& name = entry.name;
-        if (text.startsWith(QLatin1Char('-'))) {
+        if (ImportText::continuesLineBefore(text)) {
             name += QLatin1Char(' ');
             name += text.mid(text.startsWith(QLatin1String("--")) ? 2 : 1);
         } else if (name.endsWith(QLatin1Char(',')) ||
@@ -529,7 +561,11 @@ void IngredientLineParser::joinContinuations(QStringList& lines, qsizetype index
         lines[next].clear();
     }
     const QStringView following = ImportText::trimSpaces(QStringView(lines.at(index + 1)));
-    if (entry.name.endsWith(QLatin1Char('-')) && !entry.name.endsWith(QLatin1String("--"))) {
+    const QString& name = entry.name;
+    const bool brokenWord = name.size() > 1 && name.endsWith(QLatin1Char('-')) &&
+                            name.at(name.size() - 2).isLetter() &&
+                            !name.startsWith(QLatin1Char('-'));
+    if (brokenWord) {
         // A word broken at a hyphen goes on in the next line.
         entry.name += following;
         lines[index + 1].clear();
@@ -627,10 +663,13 @@ void IngredientLineParser::match(IngredientEntry& entry)
             }
         }
     }
-    // A name of skip words alone ("a") keeps its words rather than come to nothing.
+    // A name of skip words alone ("fresh", "a") names no ingredient: the line keeps its words
+    // as its text rather than come to nothing.
+    bool skipWordsAlone = false;
     if (!entry.name.isEmpty()) {
         const QString kept = SkipWords::remove(entry.name);
-        if (!kept.isEmpty())
+        skipWordsAlone = kept.isEmpty();
+        if (!skipWordsAlone)
             entry.name = kept;
     }
     if (!entry.name.isEmpty())
@@ -650,7 +689,7 @@ void IngredientLineParser::match(IngredientEntry& entry)
             entry.unit.clear();
         }
     }
-    if (entry.quantity.isEmpty() && numberOf(entry.unit, entry.unitId) == 0) {
+    if (skipWordsAlone || (entry.quantity.isEmpty() && numberOf(entry.unit, entry.unitId) == 0)) {
         entry.kind = TW3Lib::twRecipeText;
         return;
     }

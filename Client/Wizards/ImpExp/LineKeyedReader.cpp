@@ -66,7 +66,7 @@ QString ingredientOf(const QString& value)
     }
     if (state().LearnMode || value.isEmpty())
         return QString();
-    const QString name = ImportText::properCase(value);
+    const QString& name = value; // as the file writes it
     const qint32 id =
         createKeyed(TW3Lib::twItemType::Ingredient, {{"Name", name}, {"IsSilent", true}});
     // Later recipes of the run find it instead of making it again.
@@ -144,7 +144,7 @@ QString unitOf(const QString& text)
         return text;
     constexpr qint32 twCustom = 0;
     constexpr qint32 twMeasureMass = 2;
-    const QString name = ImportText::properCase(text);
+    const QString& name = text;
     const qint32 created =
         createKeyed(TW3Lib::twItemType::Conversion, {{"Name", name},
                                                      {"Abbr", text},
@@ -211,18 +211,20 @@ void readKeyedLine(TW3Lib::Recipe& recipe, QChar key, const QString& value, Pend
     case 'H': {
         commitPending(recipe, pending);
         pending = PendingLine();
-        const qsizetype space = value.indexOf(QLatin1Char(' '));
-        pending.quantity = ImportText::trimSpaces(space < 0 ? value : value.left(space));
-        const QString unit = space < 0 ? QString() : ImportText::trimSpaces(value.mid(space + 1));
+        // A space after the key ("H 1 Cup") separates nothing: the quantity comes first.
+        const QString measure = ImportText::trimSpaces(value);
+        const qsizetype space = measure.indexOf(QLatin1Char(' '));
+        pending.quantity = ImportText::trimSpaces(space < 0 ? measure : measure.left(space));
+        const QString unit = space < 0 ? QString() : ImportText::trimSpaces(measure.mid(space + 1));
         if (!unit.isEmpty())
             pending.unit = unitOf(unit);
         break;
     }
     case 'I':
-        pending.ingredient = ingredientOf(value);
+        pending.ingredient = ingredientOf(ImportText::trimSpaces(value));
         break;
     case 'K':
-        pending.preparation = preparationOf(value);
+        pending.preparation = preparationOf(ImportText::trimSpaces(value));
         break;
     case 'L':
         pending.nutrientNo = value;

@@ -373,12 +373,12 @@ qint32 matchInList(const ListKind& kind, const QString& text, qint32& action)
     if (&kind == &preparationKind)
         return madeInBatch(kind.itemType, createRecord(kind.itemType, name.toLower()),
                            name.toLower());
-    const QString proper = ImportText::properCase(name);
+    // A record made from a file keeps the letter case the file writes its name in.
     if (byType)
         return madeInBatch(kind.itemType,
-                           createRecord(kind.itemType, proper, {{"CategoryType", categoryType()}}),
-                           proper);
-    return madeInBatch(kind.itemType, createRecord(kind.itemType, proper), proper);
+                           createRecord(kind.itemType, name, {{"CategoryType", categoryType()}}),
+                           name);
+    return madeInBatch(kind.itemType, createRecord(kind.itemType, name), name);
 }
 
 // The unit words of the running import, read again after a unit was created.
@@ -569,12 +569,12 @@ qint32 unmatchedIngredient(const QString& name, qint32& action)
         TW3Lib::Application* application = state().Application;
         const qint32 type =
             application && application->Edition() <= 1 ? twIngredientDrink : twIngredientBoth;
-        const QString proper = ImportText::properCase(name);
-        const qint32 created = createRecord(TW3Lib::twItemType::Ingredient, proper,
+        // Named as the file writes it ("Chiles, calif."), not re-cased.
+        const qint32 created = createRecord(TW3Lib::twItemType::Ingredient, name,
                                             {{"IngredientType", type}, {"IsSilent", true}});
         // Later lines of the same run find it, instead of creating it once per recipe.
         if (created > 0)
-            ImportCaches::addIngredient({created, proper, QString(), QString()});
+            ImportCaches::addIngredient({created, name, QString(), QString()});
         return created;
     }
     case twIngredientsAddAsText:
@@ -660,10 +660,20 @@ qint32 LookupMatcher::unitBeforeName(const QString& word)
         if (!row || ImportDatabase::integer(*row, QStringLiteral("ID")) != id)
             continue;
         const qint32 measure = ImportDatabase::integer(*row, QStringLiteral("measure"));
-        const bool coded = !ImportDatabase::text(*row, QStringLiteral("mealmaster")).isEmpty();
-        return measure == volume || measure == weight || !coded ? id : 0;
+        // A size ("2 large eggs") tells of the food; other pieces ("slices", "cans") are units.
+        static const QStringList sizes{QStringLiteral("sm"), QStringLiteral("md"),
+                                       QStringLiteral("lg"), QStringLiteral("ea"),
+                                       QStringLiteral("x")};
+        const QString code = ImportDatabase::text(*row, QStringLiteral("mealmaster"));
+        return measure == volume || measure == weight || !sizes.contains(code) ? id : 0;
     }
     return 0;
+}
+
+bool LookupMatcher::isKnownUnit(const QString& word)
+{
+    return unitMadeInBatch(word) != 0 || unitOfWord(word) != 0 || unitByFormatColumn(word) != 0 ||
+           ImportCaches::aliasContaining(ImportCaches::Alias::Unit, word) != nullptr;
 }
 
 qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)
@@ -685,7 +695,7 @@ qint32 LookupMatcher::matchUnit(const QString& text, qint32& action)
         return 0;
     }
     const QString plural = text.endsWith(QLatin1Char('s')) ? text : text + QLatin1Char('s');
-    const QString name = ImportText::properCase(text);
+    const QString& name = text;
     const qint32 created = createRecord(
         TW3Lib::twItemType::Conversion, name,
         {{"Abbr", text}, {"Plural", plural}, {"MeasureSystemType", 0}, {"MeasureType", 0}});

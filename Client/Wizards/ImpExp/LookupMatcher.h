@@ -45,11 +45,12 @@ public:
     // Unit id, 0 for none; the action of a matching alias.
     static qint32 matchUnit(const QString& text, qint32& action);
     // The unit a word names when a line writes it before the ingredient's name with its unit
-    // column empty: a measure of volume or weight ("cups", "ounces") or a unit without a
-    // Meal-Master code ("cloves", "sprigs"); 0 for any other word, and for a counted unit with
-    // a code ("slices", "large"), which the writer would have put in the unit column, so the
-    // word is part of the name ("slices French bread"). Creates nothing.
+    // column empty: a measure ("cups", "ounces") or a piece ("cloves", "slices", "cans"); 0 for
+    // any other word, and for a size ("large", "small"), which tells of the food itself
+    // ("2 large eggs"). Creates nothing.
     static qint32 unitBeforeName(const QString& word);
+    // Whether a word names a unit the units list or the run knows, without making one.
+    static bool isKnownUnit(const QString& word);
     static qint32 matchCategory(const QString& text, qint32& action);
     static qint32 matchCuisine(const QString& text, qint32& action);
     static qint32 matchPreparation(const QString& text, qint32& action);

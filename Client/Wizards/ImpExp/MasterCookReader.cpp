@@ -2,7 +2,9 @@
 
 #include "Application.h"
 #include "ExtractRules.h"
+#include "ImportBatch.h"
 #include "ImportConfig.h"
+#include "ImportDatabase.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
 #include "ImportFile.h"
@@ -39,6 +41,16 @@ QSet<QString>& recipesInProgress()
     return names;
 }
 
+// A recipe saved in a part of its own within the batch: one that fails is undone alone.
+qint32 savedInPart(TW3Lib::Recipe& recipe)
+{
+    ImportPart part;
+    const qint32 status = recipe.Save();
+    if (status == 0 && !part.commit())
+        return TW3Lib::twRecordNotInserted;
+    return status;
+}
+
 QString nameKey(const QString& name)
 {
     return name.toCaseFolded();
@@ -54,9 +66,16 @@ bool hasChild(const QDomElement& element, const char* name)
     return !element.firstChildElement(QString::fromLatin1(name)).isNull();
 }
 
+// Names, units and quantities are one line each: the line breaks and runs of blanks the
+// writers leave in them are folded.
 QString attributeOf(const QDomElement& element, const char* name)
 {
-    return element.attribute(QString::fromLatin1(name));
+    return element.attribute(QString::fromLatin1(name)).simplified();
+}
+
+QString preparationOf(const QDomElement& element)
+{
+    return childText(element, "IPrp").simplified();
 }
 
 void addLine(TW3Lib::Recipe& recipe, qint32 kind, const QString& text)
@@ -202,7 +221,7 @@ void keepLineAsText(const QDomElement& element, MasterCookLine& line)
     words.append(line.text);
     words.removeAll(QString());
     line.text = words.join(QLatin1Char(' '));
-    const QString preparation = childText(element, "IPrp");
+    const QString preparation = preparationOf(element);
     if (line.preparationId > 0 && !preparation.isEmpty())
         line.text += QStringLiteral(", ") + preparation;
     line.kind = TW3Lib::twRecipeText;
@@ -235,6 +254,8 @@ qint32 MasterCookReader::readRecipes(const QString& path)
     const MasterCookDocument document(bytes);
     bytes.clear();
     Reading reading{document, path, {}};
+    // One transaction per batch, as the text formats write: one disk sync per batch.
+    ImportBatch batch(ImportDatabase::database());
     const ReaderGuard guard;
     bool cancel = false;
     for (qsizetype index = 0; index < document.recipeCount() && !cancel; ++index) {
@@ -253,7 +274,11 @@ qint32 MasterCookReader::readRecipes(const QString& path)
         }
         if (!guard.yield())
             return twReaderCancelled;
+        if (!batch.commitWhenDue())
+            return TW3Lib::twRecordNotInserted;
     }
+    if (!batch.commit())
+        return TW3Lib::twRecordNotInserted;
     if (cancel)
         return twReaderCancelled;
     if (document.error().isEmpty())
@@ -327,7 +352,7 @@ qint32 MasterCookReader::readRecipe(Reading& reading, qsizetype index)
     }
     if (state().ImportCriteria & twCriteriaRecipeRecalc)
         recipe->CalculateNutrients();
-    if (const qint32 status = recipe->Save(); status != 0) {
+    if (const qint32 status = savedInPart(*recipe); status != 0) {
         ImportReport::recipeFailed(reading.path, name, ImportReport::RecipeNotStored,
                                    {QString::number(status)});
         return 0;
@@ -460,7 +485,7 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
     if (line.kind != TW3Lib::twRecipeHeader) {
         if (hasChild(element, "IPrp")) {
             const QString preparation =
-                ImportConfig::synonym(QStringLiteral("preparations"), childText(element, "IPrp"));
+                ImportConfig::synonym(QStringLiteral("preparations"), preparationOf(element));
             if (!preparation.isEmpty()) {
                 qint32 action = twActionNone;
                 line.preparationId = LookupMatcher::matchPreparation(preparation, action);

@@ -103,8 +103,8 @@ QStringView rightColumnOf(QStringView line)
 
 bool isContinuation(QStringView column)
 {
-    return column.size() > kNameStart && column.at(kNameStart) == QLatin1Char('-') &&
-           column.left(kNameStart).trimmed().isEmpty();
+    return column.size() > kNameStart && column.left(kNameStart).trimmed().isEmpty() &&
+           ImportText::continuesLineBefore(column.mid(kNameStart).trimmed());
 }
 
 // A block of ingredient lines; one that begins with a continuation has nothing to continue
@@ -132,12 +132,28 @@ void keepContinuationsWithTheirLine(QStringList& lines)
     }
 }
 
-// A block of two columns in reading order: the left column down, then the right one.
+// A block of two columns in reading order: under each section heading, the left column down,
+// then the right one; a heading across both columns starts a section of each.
 QStringList inReadingOrder(const QStringList& block)
 {
+    QStringList ordered;
     QStringList left;
     QStringList right;
+    const auto endSection = [&ordered, &left, &right] {
+        for (QString& line : left) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+        }
+        ordered += left + right;
+        left.clear();
+        right.clear();
+    };
     for (const QString& line : block) {
+        if (ImportText::isFramedHeading(line)) {
+            endSection();
+            ordered.append(line);
+            continue;
+        }
         const QStringView second = rightColumnOf(line);
         if (second.isEmpty()) {
             left.append(line);
@@ -148,11 +164,7 @@ QStringList inReadingOrder(const QStringList& block)
             left.append(first);
         right.append(second.toString());
     }
-    for (QString& line : left) {
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-    }
-    QStringList ordered = left + right;
+    endSection();
     keepContinuationsWithTheirLine(ordered);
     return ordered;
 }
@@ -174,6 +186,10 @@ void appendRecipe(QString& out, const RecipeLines& recipe)
     // Ingredient blocks first, each ended by a blank line.
     for (; block < recipe.blocks.size() && readsAsIngredientBlock(recipe.blocks.at(block)); ++block)
         out += inReadingOrder(recipe.blocks.at(block)).join(kLineBreak) + kLineBreak + kLineBreak;
+    // Without directions the end mark would be read as the only step: an empty paragraph
+    // stands in their place.
+    if (block == recipe.blocks.size())
+        out += kLineBreak + kLineBreak;
     for (; block < recipe.blocks.size(); ++block)
         out += recipe.blocks.at(block).join(kLineBreak) + kLineBreak + kLineBreak;
     out += kEndMark + kLineBreak + kLineBreak;

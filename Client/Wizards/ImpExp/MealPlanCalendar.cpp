@@ -7,6 +7,7 @@
 #include "ImportDatabase.h"
 #include "LifeGuard.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTime>
 
@@ -42,14 +43,17 @@ QVariant plannedDayValueOf(const KvADO::Fields& row)
     return day.isNull() || !day.isValid() ? CalendarExport::valueOf(row, "plan_date") : day;
 }
 
-// The plans and days the selection gives, by day and name.
+// The plans and days the selection gives, by day and name. Only a plan that never had a
+// calendar row falls back to its plan date: one whose days were all skipped has no day left.
 bool selectedDays(QList<PlannedDay>& days, QString& error)
 {
     const CalendarExport::OccurrenceQuery query{
         QStringLiteral(
             "SELECT m.id AS id, m.name AS name, m.plan_date AS plan_date, c.\"date\" AS day, "
             "c.completed_yn AS done FROM mealplans m LEFT JOIN calendar c ON c.parent_table = "
-            "'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0 WHERE m.deleted_yn = 0"),
+            "'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0 WHERE m.deleted_yn = 0 AND "
+            "(c.id IS NOT NULL OR NOT EXISTS (SELECT 1 FROM calendar k WHERE k.parent_table = "
+            "'mealplans' AND k.parent_id = m.id))"),
         QStringLiteral("m.id"),
         false,
         QStringLiteral("m.name, m.id"),
@@ -58,6 +62,37 @@ bool selectedDays(QList<PlannedDay>& days, QString& error)
         QStringLiteral("The meal plans could not be read.")};
     return CalendarExport::selectOccurrences(query, days, error);
 }
+
+// One line of a plan as its entries tell it: the meal, the course and what is eaten.
+struct LineOfPlan
+{
+    qint32 mealType;
+    QString mealName;
+    QString course;
+    QString item;
+};
+
+// What a line holds, named: the recipe, ingredient or wine with its servings text in
+// parentheses, or a header's own text.
+QString itemTextOf(const KvADO::Fields& row)
+{
+    static const char* const kinds[][2] = {{"recipe_id", "recipe_name"},
+                                           {"ingredient_id", "ingredient_name"},
+                                           {"wine_id", "wine_name"}};
+    for (const auto& kind : kinds) {
+        if (ImportDatabase::integer(row, QLatin1String(kind[0])) > 0)
+            return ImportDatabase::text(row, QLatin1String(kind[1])) + QStringLiteral(" (") +
+                   ImportDatabase::text(row, QStringLiteral("display")) + QLatin1Char(')');
+    }
+    return ImportDatabase::text(row, QStringLiteral("header"));
+}
+
+// The meals and lines of one plan, read once however many days it has.
+struct PlanContent
+{
+    QList<MealOfPlan> meals;
+    QList<LineOfPlan> lines;
+};
 
 QList<MealOfPlan> mealsOf(qint32 plan)
 {
@@ -76,21 +111,47 @@ QList<MealOfPlan> mealsOf(qint32 plan)
     return meals;
 }
 
-// The plan's lines of one meal as they read in the plan.
-QString linesOf(qint32 plan, qint32 mealType)
+QList<LineOfPlan> linesOf(qint32 plan)
 {
-    QStringList lines;
+    QList<LineOfPlan> lines;
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT display, header FROM mealplans_items WHERE mealplan_id = ? AND "
-                       "mealtype_id = ? ORDER BY counter, id"),
-        {plan, mealType}, [&lines](const KvADO::Fields& row) {
-            QString line = ImportDatabase::text(row, QStringLiteral("display")).trimmed();
-            if (line.isEmpty())
-                line = ImportDatabase::text(row, QStringLiteral("header")).trimmed();
-            if (!line.isEmpty())
-                lines << line;
+        QStringLiteral(
+            "SELECT mi.mealtype_id AS mealtype_id, mt.name AS mealtype_name, co.name AS "
+            "course_name, mi.recipe_id AS recipe_id, r.name AS recipe_name, mi.ingredient_id AS "
+            "ingredient_id, i.name AS ingredient_name, mi.wine_id AS wine_id, w.name AS "
+            "wine_name, mi.display AS display, mi.header AS header FROM mealplans_items mi LEFT "
+            "JOIN meal_types mt ON mt.id = mi.mealtype_id LEFT JOIN courses co ON co.id = "
+            "mi.course_id LEFT JOIN recipes r ON r.id = mi.recipe_id LEFT JOIN ingredients i ON "
+            "i.id = mi.ingredient_id LEFT JOIN wines w ON w.id = mi.wine_id WHERE "
+            "mi.mealplan_id = ? ORDER BY mi.counter, mi.id"),
+        {plan}, [&lines](const KvADO::Fields& row) {
+            lines.append({ImportDatabase::integer(row, QStringLiteral("mealtype_id")),
+                          ImportDatabase::text(row, QStringLiteral("mealtype_name")),
+                          ImportDatabase::text(row, QStringLiteral("course_name")),
+                          itemTextOf(row)});
         });
-    return lines.join(QLatin1Char('\n'));
+    return lines;
+}
+
+// An entry's description: "course - item" for each line of its meal.
+QString mealDescription(const PlanContent& plan, qint32 mealType)
+{
+    QStringList text;
+    for (const LineOfPlan& line : plan.lines) {
+        if (line.mealType == mealType)
+            text << line.course + QStringLiteral(" - ") + line.item;
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+// A task's description: "meal - course - item" for every line of the plan.
+QString planDescription(const PlanContent& plan)
+{
+    QStringList text;
+    for (const LineOfPlan& line : plan.lines)
+        text << line.mealName + QStringLiteral(" - ") + line.course + QStringLiteral(" - ") +
+                    line.item;
+    return text.join(QLatin1Char('\n'));
 }
 
 void addTimes(ICalendarComponent& entry, const QDate& day, const MealOfPlan& meal)
@@ -108,10 +169,11 @@ void addTimes(ICalendarComponent& entry, const QDate& day, const MealOfPlan& mea
     entry.add(QStringLiteral("DTEND"), ICalendarFile::localDateTime(end));
 }
 
-QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const QString& stamp)
+QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const PlanContent& plan,
+                                    const QString& stamp)
 {
     QList<ICalendarComponent> entries;
-    QList<MealOfPlan> meals = mealsOf(planned.id);
+    QList<MealOfPlan> meals = plan.meals;
     // A plan without meals still shows on its day.
     const bool whole = meals.isEmpty();
     if (whole)
@@ -124,7 +186,7 @@ QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const QString& st
         addTimes(entry, planned.day, meal);
         entry.addText(QStringLiteral("SUMMARY"),
                       whole ? planned.name : planned.name + QStringLiteral(" - ") + meal.name);
-        const QString lines = whole ? QString() : linesOf(planned.id, meal.id);
+        const QString lines = whole ? QString() : mealDescription(plan, meal.id);
         if (!lines.isEmpty())
             entry.addText(QStringLiteral("DESCRIPTION"), lines);
         entry.add(QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
@@ -133,7 +195,7 @@ QList<ICalendarComponent> entriesOf(const PlannedDay& planned, const QString& st
     return entries;
 }
 
-ICalendarComponent taskOf(const PlannedDay& planned, const QString& stamp)
+ICalendarComponent taskOf(const PlannedDay& planned, const PlanContent& plan, const QString& stamp)
 {
     ICalendarComponent task{QStringLiteral("VTODO"), {}};
     task.add(QStringLiteral("UID"),
@@ -141,6 +203,9 @@ ICalendarComponent taskOf(const PlannedDay& planned, const QString& stamp)
     task.add(QStringLiteral("DTSTAMP"), stamp);
     task.add(QStringLiteral("DUE;VALUE=DATE"), ICalendarFile::date(planned.day));
     task.addText(QStringLiteral("SUMMARY"), planned.name);
+    const QString lines = planDescription(plan);
+    if (!lines.isEmpty())
+        task.addText(QStringLiteral("DESCRIPTION"), lines);
     task.add(QStringLiteral("STATUS"),
              planned.done ? QStringLiteral("COMPLETED") : QStringLiteral("NEEDS-ACTION"));
     return task;
@@ -155,10 +220,14 @@ bool MealPlanCalendar::build(qint32 exportFile, const WorkItem& workItem,
     if (!selectedDays(days, error))
         return false;
     const QString stamp = ICalendarFile::utcDateTime(QDateTime::currentDateTimeUtc());
-    const auto componentsOf = [exportFile, &stamp](const PlannedDay& planned) {
+    QHash<qint32, PlanContent> plans;
+    const auto componentsOf = [exportFile, &stamp, &plans](const PlannedDay& planned) {
+        auto found = plans.find(planned.id);
+        if (found == plans.end())
+            found = plans.insert(planned.id, {mealsOf(planned.id), linesOf(planned.id)});
         if (exportFile == twExportFileOutlookTask)
-            return QList<ICalendarComponent>{taskOf(planned, stamp)};
-        return entriesOf(planned, stamp);
+            return QList<ICalendarComponent>{taskOf(planned, *found, stamp)};
+        return entriesOf(planned, *found, stamp);
     };
     return CalendarExport::build(days, componentsOf, workItem, owner, contents);
 }

@@ -11,8 +11,9 @@ namespace ImpExp {
 // days of a range (the plans on the first day alone when the last is no date). As calendar
 // entries each meal type of a plan becomes an entry on the plan's day, "plan - meal type",
 // at the meal type's times or for the whole day, with the plan's lines of that meal as its
-// description; as tasks each plan becomes a task due on its day. Deleted plans and deleted
-// days are left out.
+// description ("course - recipe (servings)"); as tasks each plan becomes a task due on its
+// day with all its lines ("meal - course - recipe (servings)"). Deleted plans and skipped days
+// are left out.
 class MealPlanCalendar
 {
 public:

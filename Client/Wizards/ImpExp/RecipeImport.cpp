@@ -296,23 +296,35 @@ bool RecipeImport::Save()
 qint32 RecipeImport::readFiles(const QString& pattern, const QStringList& endings,
                                const std::function<qint32(const QString&)>& reader, bool recipes)
 {
-    const auto accepted = [&endings](const QString& name) {
-        return endings.isEmpty() ||
+    // A file chosen by its path is read whatever its ending.
+    const bool chosen = !ImportFile::chosenFile(state().Folder).isEmpty();
+    const auto accepted = [&endings, chosen](const QString& name) {
+        return chosen || endings.isEmpty() ||
                std::any_of(endings.begin(), endings.end(), [&name](const QString& ending) {
                    return name.endsWith(ending, Qt::CaseInsensitive);
                });
     };
-    for (const auto& [name, path] : ImportFile::folders(state().Folder, pattern)) {
-        if (accepted(name))
-            ImportReport::notice(path, ImportReport::FolderSkipped);
-    }
     qint32 result = 0;
+    // The first file that failed is the one named; the others are in the tally.
+    const auto fileFails = [this, &result](const QString& path, qint32 fileResult) {
+        if (result != 0)
+            return;
+        result = fileResult;
+        noteFailure(path, fileResult);
+    };
+    for (const auto& [name, path] : ImportFile::folders(state().Folder, pattern)) {
+        if (!accepted(name))
+            continue;
+        ImportReport::fileFailed(path, ImportReport::FolderSkipped);
+        fileFails(path, twReaderFileMissing);
+    }
     QPointer<RecipeImport> alive(this);
     for (const auto& [name, path] : ImportFile::list(state().Folder, pattern)) {
         if (!accepted(name))
             continue;
         if (const QFileInfo info(path); info.exists() && info.size() == 0) {
-            ImportReport::notice(path, ImportReport::FileEmpty);
+            ImportReport::fileFailed(path, ImportReport::FileEmpty);
+            fileFails(path, twReaderEmptyText);
             continue;
         }
         const ImportState::Tally& tally = state().RecipeTally;
@@ -323,11 +335,10 @@ qint32 RecipeImport::readFiles(const QString& pattern, const QStringList& ending
         const bool stops = fileResult == twReaderCancelled || fileResult == twReaderNotConfigured;
         if (recipes && !stops)
             fileResult = judgeFile(path, fileResult, before);
-        // The first file that failed is the one named; the others are in the tally.
-        if (fileResult != 0 && (result == 0 || stops)) {
-            result = fileResult;
-            noteFailure(path, fileResult);
-        }
+        if (stops && fileResult != 0)
+            result = 0; // a stop is told in place of any failure before it
+        if (fileResult != 0)
+            fileFails(path, fileResult);
         if (stops)
             break;
     }
@@ -366,7 +377,17 @@ qint32 RecipeImport::judgeFile(const QString& path, qint32 result, const FileMar
         ImportReport::fileFailed(path, ImportReport::NoneStored, {QString::number(read)});
         return twReaderNothingRead;
     }
-    return 0;
+    // Recipes were kept, but the reader said the file broke off before its end.
+    return toldWhy && fileFailure(path, before) ? twReaderReadInPart : 0;
+}
+
+bool RecipeImport::fileFailure(const QString& path, const FileMark& before)
+{
+    const QList<ImportState::Problem>& failures = state().RecipeTally.failures;
+    return std::any_of(failures.begin() + before.failures, failures.end(),
+                       [&path](const ImportState::Problem& problem) {
+                           return !problem.ofRecipe && problem.path == path;
+                       });
 }
 
 void RecipeImport::noteFailure(const QString& path, qint32 result)

@@ -17,6 +17,8 @@ namespace ImpExp {
 // file of which no recipe could be read or stored.
 constexpr qint32 twReaderNothingRead = -7;
 constexpr qint32 twReaderFileTooLarge = -8;
+// A file read in part: what came before a break is kept, the rest could not be read.
+constexpr qint32 twReaderReadInPart = -9;
 
 // The import class ("kvtwwiex.Import"): takes the import's settings, runs the reader of a
 // file format over the matching files of a folder, and parses one captured recipe text.
@@ -71,7 +73,9 @@ public:
     QObject* grid() const;
     void setGrid(QObject* grid);
     // Why the last Import or Save failed, as "number - description"; empty after a success.
-    // An import that read some recipes and failed others succeeds: its tally tells the rest.
+    // An import that read every file whole succeeds even when some recipes could not be
+    // stored: its tally tells them. A file read in part, empty, or a folder named like one
+    // fails it.
     QString Error() const { return m_error; }
     // The description alone, for a window that shows it.
     QString failureText() const { return m_failureText; }
@@ -116,6 +120,8 @@ private:
     qint32 readFiles(const QString& pattern, const QStringList& endings,
                      const std::function<qint32(const QString&)>& reader, bool recipes = true);
     static qint32 judgeFile(const QString& path, qint32 result, const FileMark& before);
+    // Whether the file itself failed (not one of its recipes) since the mark.
+    static bool fileFailure(const QString& path, const FileMark& before);
     void noteFailure(const QString& path, qint32 result);
     qint32 readContacts();
     static bool readLearnMode();

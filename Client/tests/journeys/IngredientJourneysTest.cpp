@@ -6,8 +6,10 @@
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <cstdlib>
 
 using namespace UserInput;
 
@@ -82,4 +84,53 @@ TEST_F(IngredientJourneys, FindIngredientsShowsWhatItFoundInTheList)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 1) << OnScreen::describe().toStdString();
     picture(QStringLiteral("find_ingredients_list"));
+}
+
+// The ingredient find starts with "All fields" in its Look in box: a word typed is enough to
+// go on.
+TEST_F(IngredientJourneys, FindIngredientsGoesOnWithTheWordAlone)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(click("Search for a word", find));
+        EXPECT_TRUE(fill("Look for:", "Hazelnut"));
+        auto* lookIn = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Look in:")));
+        ASSERT_TRUE(lookIn);
+        EXPECT_EQ(lookIn->currentText(), QStringLiteral("All fields"));
+        EXPECT_TRUE(click("Next", find));
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        EXPECT_TRUE(click("OK", find));
+    });
+    ASSERT_TRUE(choose({"Tools", "Find", "Ingredients..."}));
+    EXPECT_TRUE(waitFor([] { return listShows("Hazelnuts"); }))
+        << OnScreen::describe().toStdString();
+}
+
+// An aisle changed in the ingredient editor shows in the list's Aisle column once the cook is
+// back, without a refresh.
+TEST_F(IngredientJourneys, AnAisleChangedInTheEditorShowsInTheList)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    // The cell shown on the ingredient's row with that text.
+    const auto rowShows = [this](const QString& ingredient, const QString& text) {
+        const OnScreen::Spot row = listRow(ingredient);
+        for (const OnScreen::Spot& cell : OnScreen::findAll(text, contentArea()))
+            if (row.isValid() && std::abs(cell.global().y() - row.global().y()) < 4)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([] { return listRow("Allspice").isValid(); }));
+    ASSERT_FALSE(rowShows("Allspice", "Produce"));
+    click(listRow("Allspice"));
+    ASSERT_TRUE(click("Go to Ingredient"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Allspice"); }));
+    ASSERT_TRUE(pick("Aisle:", "Produce"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return rowShows("Allspice", "Produce"); }))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("aisle_changed_in_the_list");
 }

@@ -183,6 +183,8 @@ void JourneyWindow::addIngredient(const QString& name, const QString& quantity, 
             EXPECT_TRUE(pick("Quantity:", unit, 1));
         }
         picture("add_ingredient_" + name, dialog);
+        EXPECT_TRUE(dialog->windowTitle().endsWith(" - Add Ingredient"))
+            << dialog->windowTitle().toStdString();
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Ingredient..."));

@@ -5,6 +5,7 @@
 
 #include <Application.h>
 #include <Database.h>
+#include <DateBox.h>
 #include <Field.h>
 #include <Fields.h>
 #include <MealPlan.h>
@@ -18,6 +19,8 @@
 #include <vbalGrid.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLocale>
 #include <QTableView>
 #include <memory>
 
@@ -156,6 +159,79 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return storedPlans("Sunday dinner") == 1; }));
     EXPECT_EQ(shownMessages(), "");
+}
+
+// Under "(no course)" the Add menu's recipe and ingredient entries wait for a course, and the
+// status bar says so; with a course, the one recipe a search finds comes chosen and OK adds
+// it, while OK with nothing chosen says what to do. Weekly in the schedule ticks the weekday
+// the plan starts on.
+TEST_F(MealPlanEditorJourneys, RecipesAreAddedUnderACourseFromWhatTheSearchFound)
+{
+    startWithMealsAndRecipes();
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Weekday dinners"));
+
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    EXPECT_TRUE(waitForText("This meal type has no course yet. Choose one with Add › Course, "
+                            "then add recipes and ingredients to it."))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(waitForText("Other Recipe..."));
+    EXPECT_FALSE(OnScreen::find("Other Recipe...").enabled);
+    EXPECT_FALSE(OnScreen::find("Ingredient...").enabled);
+    picture("meal_plan_add_without_course");
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(waitFor([] { return dinnersFirstCourse() == QLatin1String("Main Course"); }));
+
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(fill("Look for:", "soup"));
+        EXPECT_TRUE(click("Next", find));
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }));
+        picture("meal_plan_one_recipe_found", find);
+        EXPECT_TRUE(click("OK", find)); // the one found is chosen already
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Other Recipe..."));
+    ASSERT_TRUE(waitForText("Tomato soup", planLines())) << OnScreen::describe().toStdString();
+
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    std::shared_ptr<QString> told;
+    whenWindowShows(QString(), [&told](QWidget* find) {
+        EXPECT_TRUE(fill("Look for:", "t"));
+        EXPECT_TRUE(click("Next", find));
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("Buttered toast", find).isValid(); }));
+        told = answer("OK");
+        EXPECT_TRUE(click("OK", find));
+        EXPECT_TRUE(waitFor([&told] { return !told->isEmpty(); }));
+        EXPECT_TRUE(find->isVisible()) << "nothing chosen: the window stays";
+        EXPECT_TRUE(click("Buttered toast", find));
+        EXPECT_TRUE(click("OK", find));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Other Recipe..."));
+    ASSERT_TRUE(waitForText("Buttered toast", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->startsWith(QStringLiteral("Nothing is chosen."))) << told->toStdString();
+    EXPECT_EQ(shownLines(), (QStringList{"Tomato soup", "Buttered toast"}));
+
+    whenWindowShows(QString(), [](QWidget* schedule) {
+        EXPECT_TRUE(click("Weekly", schedule));
+        auto* start = OnScreen::first<kvcmctl1::DateBox>(schedule);
+        ASSERT_TRUE(start);
+        const QDate starts = start->Value().toDateTime().date();
+        ASSERT_TRUE(starts.isValid());
+        QStringList ticked;
+        for (QCheckBox* day : schedule->findChildren<QCheckBox*>())
+            if (day->isVisible() && day->isChecked())
+                ticked << day->text();
+        EXPECT_EQ(ticked, QStringList{QLocale().dayName(starts.dayOfWeek())});
+        picture("meal_plan_weekly", schedule);
+        EXPECT_TRUE(click("OK", schedule));
+    });
+    ASSERT_TRUE(click("Schedule...", taskPane()));
 }
 
 // The lines of a plan by the buttons beside the grid: a header, a text line and an ingredient

@@ -111,15 +111,18 @@ TEST_F(MealPlanFindJourneys, TheListExportsTheWeeksPlansAsACalendarFile)
     whenWindowShows(QStringLiteral("Export Meal Plans..."), [told](QWidget* dialog) {
         EXPECT_TRUE(click("Calendar entries", dialog));
         picture(QStringLiteral("export_meal_plans"), dialog);
-        *told = answer("OK");
+        // The file goes where the cook says, the dialog starting in the export folder.
+        saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("This week.ics"),
+               [told] { *told = answer("OK"); });
         EXPECT_TRUE(click("OK", dialog));
     });
     ASSERT_TRUE(click("Export Meal Plans...")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE((*told)->contains(QStringLiteral("MealPlans.ics"))) << (*told)->toStdString();
+    EXPECT_TRUE((*told)->contains(QStringLiteral("This week.ics"))) << (*told)->toStdString();
     ASSERT_EQ(m_desktop.opened.size(), 1) << "the calendar file goes to the desktop's calendar";
-    const QString calendar = exported("MealPlans.ics");
+    EXPECT_FALSE(QFile::exists(m_exportFolder.filePath(QStringLiteral("MealPlans.ics"))));
+    const QString calendar = exported("This week.ics");
     // Each plan's dinner at the time the shipped dinner keeps.
     EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Roast chicken\\, lemon - Dinner\r\n")))
         << calendar.toStdString();

@@ -245,8 +245,9 @@ TEST_F(MealPlanListJourneys, APlanOpensInTheEditorAndItsNewNameShowsInTheList)
     EXPECT_FALSE(listRow("Chicken week").isValid());
 }
 
-// The row's popup moves a plan to a free day and copies another onto a day that holds a plan:
-// the conflict is answered in its dialog, and the list shows both plans on their new days.
+// The row's popup moves a plan to a free day and copies another onto a day that holds a plan,
+// each date typed (in the form the box shows, and in the short numeric form): the conflict is
+// answered in its dialog, and the list shows both plans on their new days.
 TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
 {
     startWithPlans();
@@ -260,7 +261,7 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
     ASSERT_TRUE(rightClick("Pasta night", OnScreen::first<QTableView>()));
     whenWindowShows("Move Meal Plan", [movedTo](QWidget* move) {
         EXPECT_FALSE(OnScreen::find("OK", move).enabled);
-        pickDay("New date:", movedTo);
+        typeDate("New date:", QLocale().toString(movedTo, QLocale::ShortFormat));
         EXPECT_TRUE(waitFor([move] { return OnScreen::find("OK", move).enabled; }))
             << OnScreen::describe(move).toStdString();
         picture(QStringLiteral("meal_plan_move"), move);
@@ -275,7 +276,7 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
     ASSERT_TRUE(rightClick("Sunday roast", OnScreen::first<QTableView>()));
     whenWindowShows("Copy Meal Plan", [taken](QWidget* copy) {
         EXPECT_TRUE(fill("Name:", "Sunday roast for guests"));
-        pickDay("Date:", taken);
+        typeDate("Date:", shortNumericDate(taken));
         whenWindowShows(QString(), [](QWidget* conflict) {
             EXPECT_TRUE(OnScreen::find("Keep both meal plans on this date", conflict).isValid())
                 << OnScreen::describe(conflict).toStdString();

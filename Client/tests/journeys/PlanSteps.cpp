@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace UserInput;
@@ -91,6 +92,19 @@ void pickDay(const QString& label, const QDate& day)
     }
     click(OnScreen::Spot{month, month->dayRect(day.day()).center(), QString(), true});
     ASSERT_TRUE(waitFor([month] { return !month->isVisible(); })) << label.toStdString();
+}
+
+void typeDate(const QString& label, const QString& date)
+{
+    ASSERT_TRUE(fill(label, date)) << label.toStdString();
+    key(Qt::Key_Tab);
+}
+
+QString shortNumericDate(const QDate& day)
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? day.toString(QStringLiteral("M/d/yyyy"))
+                                           : locale.toString(day, QLocale::ShortFormat);
 }
 
 } // namespace PlanSteps

@@ -26,5 +26,10 @@ OnScreen::Spot weekEntry(const QDate& day, const QString& caption);
 // Chooses a day in the drop-down calendar of the date box beside the label, as a person does
 // who does not type the date.
 void pickDay(const QString& label, const QDate& day);
+// Types a date into the date box beside the label and leaves it, as a cook does.
+void typeDate(const QString& label, const QString& date);
+// The short numeric form a cook types: the POSIX one under the C locale ("12/24/2026"), else
+// the locale's own.
+QString shortNumericDate(const QDate& day);
 
 } // namespace PlanSteps

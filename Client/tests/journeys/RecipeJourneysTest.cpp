@@ -1,6 +1,7 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
+#include "frmMainMenu.h"
 
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <cstdio>
 
 using namespace UserInput;
@@ -111,26 +113,26 @@ TEST_F(RecipeJourneys, ImportedRecipesOpenFromTheListByDoubleClickEnterAndGoTo)
                     .contains("0 recipes were stored, 3 were skipped"));
     openRecipeList();
     showMyRecipes("Latest Recipes");
-    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
         << OnScreen::describe().toStdString();
     picture("list_after_import");
 
     const auto backToTheList = [] {
         ASSERT_TRUE(click("Go to Recipe List", taskPane()));
-        ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
+        ASSERT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }));
     };
-    doubleClick(listRow("Buttered Toast"));
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Buttered Toast"; }));
+    doubleClick(listRow("Buttered toast"));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Buttered toast"; }));
     backToTheList();
 
-    click(listRow("Tomato Soup"));
+    click(listRow("Tomato soup"));
     key(Qt::Key_Return);
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Tomato Soup"; }));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Tomato soup"; }));
     backToTheList();
 
-    click(listRow("Milk And Egg Test"));
+    click(listRow("Milk and egg test"));
     ASSERT_TRUE(click("Go to Recipe"));
-    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk And Egg Test"; }));
+    EXPECT_TRUE(waitFor([] { return fieldText("Name:") == "Milk and egg test"; }));
     ASSERT_TRUE(click("Ingredients", taskPane()));
     // The file's "Whole milk" is the catalogue's Milk by its alias.
     EXPECT_TRUE(waitForText("Milk", OnScreen::first<vbalGrid>()))
@@ -163,6 +165,101 @@ TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
     EXPECT_TRUE(waitForText("Go to Recipe"));
 }
 
+// Every way out of the program asks about a recipe being written: Cancel keeps the program
+// running, Yes saves the recipe before it ends, No ends without it; the window's close box
+// asks as File › Exit does.
+TEST_F(RecipeJourneys, LeavingTheProgramAsksToSaveTheRecipeBeingWritten)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    startRecipe("Exit pudding", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("egg", "2", "each", false);
+    ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
+    auto question = answer("Cancel");
+    ASSERT_TRUE(choose({"File", "Exit"}));
+    ASSERT_TRUE(waitFor([&question] { return !question->isEmpty(); })) << "asked";
+    EXPECT_TRUE(m_window && m_window->isVisible()) << "Cancel keeps the program running";
+    EXPECT_EQ(fieldText("Name:"), "Exit pudding");
+
+    question = answer("Yes");
+    quitProgram();
+    EXPECT_FALSE(question->isEmpty()) << "asked";
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    EXPECT_TRUE(waitFor([] { return listRow("Exit pudding").isValid(); })) << "saved by Yes";
+
+    startRecipe("Unsaved stew", "Breakfast");
+    question = answer("No");
+    closeBox(m_window);
+    ASSERT_TRUE(waitFor([this] { return !m_window || !m_window->isVisible(); }));
+    EXPECT_FALSE(question->isEmpty()) << "the close box asks too";
+    stop();
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Exit pudding").isValid(); }));
+    EXPECT_FALSE(listRow("Unsaved stew").isValid()) << "No leaves it unsaved";
+    picture("recipes_after_leaving");
+}
+
+// A name the catalogue lacks, typed in the line dialog, is added through the New Ingredient
+// dialog (never an Edit Ingredient one); the line dialog keeps its Add title. The line's
+// marks say why they are there when the pointer rests on them.
+TEST_F(RecipeJourneys, ANewIngredientTypedInTheLineDialogIsAddedAndTheLineMarksSayWhy)
+{
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem("US");
+    startRecipe("Dukkah eggs", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("dukkah", "2", "tablespoons");
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Dukkah", grid)) << OnScreen::describe(grid).toStdString();
+    picture("new_ingredient_line");
+
+    // The icon columns at the left of the lines, 19 pixels each: pantry, supplier, nutrients.
+    const auto tipAt = [grid](const QString& line, int iconColumn) {
+        const OnScreen::Spot row = OnScreen::find(line, grid);
+        if (!row.isValid())
+            return QStringLiteral("(no line ") + line + QLatin1Char(')');
+        QToolTip::hideText();
+        waitFor([] { return !QToolTip::isVisible(); });
+        // The pointer comes to rest on the mark, as a hand moves it there.
+        const QPoint mark(19 * iconColumn + 9, row.point.y());
+        hover({row.widget, mark + QPoint(2, 1), line});
+        hover({row.widget, mark, line});
+        waitFor([] { return QToolTip::isVisible(); });
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt("Dukkah", 0), "Not in the pantry");
+    EXPECT_EQ(tipAt("Dukkah", 1), "No supplier carries this ingredient yet.");
+    EXPECT_EQ(tipAt("Dukkah", 2), "No nutrient source");
+}
+
+// A recipe written from the list's New... joins the latest recipes, and its preview shows the
+// line just saved.
+TEST_F(RecipeJourneys, ARecipeJustSavedShowsInThePreview)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    ASSERT_TRUE(click("Show recipe details"));
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(click("Standard Recipe..."));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    ASSERT_TRUE(fill("Name:", "Juniper stew"));
+    ASSERT_TRUE(pick("Category:", "Breakfast"));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient("Juniper berries", "2", "grams");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return listRow("Juniper stew").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Juniper berries", contentArea()))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("preview_of_a_recipe_just_saved");
+}
+
 // Quick Find opens by its shortcut in the list the user works in.
 TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
 {
@@ -175,6 +272,37 @@ TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
     picture("quick_find");
 }
 
+// Tools › Find: Quick Find is offered on the list just opened, and the find wizard goes on by
+// Enter alone, step after step; the list then names what it shows as found, not the
+// favourites it showed before.
+TEST_F(RecipeJourneys, ToolsFindOffersQuickFindAndTheWizardGoesOnByEnter)
+{
+    startWithImportedRecipes();
+    openRecipeList();
+    ASSERT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"));
+    ASSERT_TRUE(choose({"Tools", "Find", "Quick Find"}));
+    EXPECT_TRUE(waitForText("Find Now")) << OnScreen::describe().toStdString();
+    picture("tools_quick_find");
+
+    whenWindowShows(QString(), [](QWidget* find) {
+        EXPECT_TRUE(fill("Look for:", "simmer"));
+        EXPECT_TRUE(pick("Look in:", "All fields"));
+        EXPECT_TRUE(click("Look for:", find)); // the focus back in the text box
+        key(Qt::Key_Return);
+        EXPECT_TRUE(waitFor([find] { return OnScreen::find("OK", find).enabled; }))
+            << OnScreen::describe(find).toStdString();
+        picture("find_by_enter", find);
+        key(Qt::Key_Return);
+    });
+    ASSERT_TRUE(choose({"Tools", "Find", "Recipes..."}));
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(listRow("Buttered toast").isValid());
+    EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"))
+        << OnScreen::describe(contentArea()).toStdString();
+    picture("found_by_tools_find");
+}
+
 // Find Recipes by a word: a word of the directions finds its recipe, an ingredient typed in
 // lower case finds the recipes that use it.
 TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
@@ -182,18 +310,18 @@ TEST_F(RecipeJourneys, FindRecipesByAWordOfTheDirectionsAndByAnIngredient)
     startWithImportedRecipes();
     openRecipeList();
     findWord("simmer", "All fields");
-    EXPECT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_FALSE(listRow("Buttered Toast").isValid());
+    EXPECT_FALSE(listRow("Buttered toast").isValid());
 
     findWord("beat", "All fields");
-    EXPECT_TRUE(waitFor([] { return listRow("Milk And Egg Test").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Milk and egg test").isValid(); }))
         << OnScreen::describe().toStdString();
 
     findWord("butter", "Ingredients");
-    EXPECT_TRUE(waitFor([] { return listRow("Buttered Toast").isValid(); }))
+    EXPECT_TRUE(waitFor([] { return listRow("Buttered toast").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_FALSE(listRow("Tomato Soup").isValid());
+    EXPECT_FALSE(listRow("Tomato soup").isValid());
     picture("found");
 }
 
@@ -204,7 +332,7 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
     startWithImportedRecipes();
     openRecipeList();
     findWord("simmer");
-    ASSERT_TRUE(waitFor([] { return listRow("Tomato Soup").isValid(); }));
+    ASSERT_TRUE(waitFor([] { return listRow("Tomato soup").isValid(); }));
     EXPECT_TRUE(waitForText("Showing All Recipes, Details (Recipe, ascending)"));
 
     quitProgram();
@@ -212,7 +340,7 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
     openRecipeList();
     EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"))
         << OnScreen::describe(contentArea()).toStdString();
-    EXPECT_FALSE(listRow("Tomato Soup").isValid());
+    EXPECT_FALSE(listRow("Tomato soup").isValid());
 }
 
 // The view line follows a change of the sort at once.

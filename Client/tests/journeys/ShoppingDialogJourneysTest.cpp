@@ -239,6 +239,8 @@ TEST_F(ShoppingDialogJourneys, ANewListStartsFromTheShoppingOptions)
 TEST_F(ShoppingDialogJourneys, TheAdvisorsCouponsGoToTheLinesOfASavedList)
 {
     ASSERT_TRUE(startProgram());
+    // A metric cook: the lines are bought in kilograms and litres.
+    chooseMeasureSystem("Metric");
     Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"),
                                        []() -> QObject* { return new ShoppingAdvisorStandIn(); });
     ShoppingAdvisorStandIn::coupons = QStringLiteral("SPRING10, MILK5");

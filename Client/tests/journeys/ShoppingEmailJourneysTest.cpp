@@ -23,6 +23,8 @@ protected:
     void startWithMailServer(const QString& ingredient)
     {
         ASSERT_TRUE(startProgram());
+        // A metric cook: the lines are bought in kilograms and litres.
+        chooseMeasureSystem("Metric");
         TW3Lib::Application* application = basMain::Globals().Application;
         ASSERT_NE(application, nullptr);
         ASSERT_TRUE(ShoppingSteps::saveIngredientAndShop(ingredient));

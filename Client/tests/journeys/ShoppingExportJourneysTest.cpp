@@ -84,7 +84,11 @@ TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
         EXPECT_FALSE(OnScreen::find("Next", dialog).isValid()) << "one page from the editor";
         EXPECT_TRUE(click("Calendar entries and tasks", dialog));
         picture(QStringLiteral("shopping_export"), dialog);
-        *told = answer("OK");
+        // Each file where the cook says: the tasks' dialog opens beside the entries.
+        saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("ShoppingLists.ics"), [told] {
+            saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("ShoppingListTasks.ics"),
+                   [told] { *told = answer("OK"); });
+        });
         EXPECT_TRUE(click("OK", dialog));
     });
     ASSERT_TRUE(click("Export to Calendar...", OnScreen::first<vbalExplorerBarCtl>()))
@@ -117,7 +121,8 @@ TEST_F(ShoppingExportJourneys, TheListExportsThisMonthsShoppingDays)
         EXPECT_TRUE(click("Next", dialog));
         EXPECT_TRUE(waitForText("Date Range", dialog)) << OnScreen::describe(dialog).toStdString();
         picture(QStringLiteral("shopping_export_range"), dialog);
-        *told = answer("OK");
+        saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("ShoppingLists.ics"),
+               [told] { *told = answer("OK"); });
         EXPECT_TRUE(click("OK", dialog));
     });
     ASSERT_TRUE(click("Export Shopping Lists...", OnScreen::first<vbalExplorerBarCtl>()))

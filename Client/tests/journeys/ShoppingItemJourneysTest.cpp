@@ -27,6 +27,8 @@ protected:
     void startWithAShop()
     {
         ASSERT_TRUE(startProgram());
+        // A metric cook: the lines are bought in kilograms and litres.
+        chooseMeasureSystem("Metric");
         TW3Lib::Application* application = basMain::Globals().Application;
         ASSERT_NE(application, nullptr);
         std::unique_ptr<TW3Lib::Ingredient> yoghurt(qobject_cast<TW3Lib::Ingredient*>(

@@ -30,6 +30,8 @@ protected:
     void startWithIngredient(const QString& name)
     {
         ASSERT_TRUE(startProgram());
+        // A metric cook: the lines are bought in kilograms and litres.
+        chooseMeasureSystem("Metric");
         ASSERT_TRUE(ShoppingSteps::saveIngredientAndShop(name));
     }
     static void addLine(const QString& ingredient, const QString& quantity, const QString& unit)

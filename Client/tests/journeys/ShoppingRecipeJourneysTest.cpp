@@ -47,6 +47,9 @@ TEST_F(ShoppingRecipeJourneys, ARecipeFoundBringsItsIngredientsOntoTheList)
     addRecipeFound("soup", "Tomato soup");
     ASSERT_TRUE(waitForText("Plum tomatoes", OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();
+    // The status bar names what was added: recipes found, not favourites.
+    EXPECT_TRUE(waitForText("Recipes added.")) << OnScreen::describe().toStdString();
+    EXPECT_FALSE(OnScreen::find("Favourite recipes added.").isValid());
     picture(QStringLiteral("shopping_recipe_lines"));
 
     ASSERT_TRUE(click("Recipes", OnScreen::first<vbalExplorerBarCtl>()));

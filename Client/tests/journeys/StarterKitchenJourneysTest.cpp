@@ -9,10 +9,13 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace UserInput;
@@ -26,6 +29,41 @@ double usdaKilocalories(const char* number)
 {
     const QList<QByteArray> fields = usdaFood(number);
     return fields.isEmpty() ? -1 : fields.value(3).toDouble();
+}
+
+// The number a list row shows under a column's heading (-1 when there is none).
+double shownInColumn(const OnScreen::Spot& row, const QString& heading)
+{
+    const OnScreen::Spot title = OnScreen::find(heading);
+    if (!title.isValid() || !row.isValid())
+        return -1;
+    for (const OnScreen::Spot& spot : OnScreen::spots(row.widget->window()))
+        if (spot.widget == row.widget && spot.point.y() == row.point.y() &&
+            std::abs(spot.global().x() - title.global().x()) < 40) {
+            bool read = false;
+            const double value = QLocale().toDouble(spot.text, &read);
+            if (read)
+                return value;
+        }
+    return -1;
+}
+
+// The units the line dialog's list beside "Quantity:" shows once opened (pictured under the
+// name); choosing `closing` closes it again.
+QStringList unitsShown(const QString& name, const QString& closing)
+{
+    auto* list = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Quantity:"), 1));
+    if (!list)
+        return {};
+    click(OnScreen::Spot{list, QPoint(list->width() - 6, list->height() / 2), "Quantity:", true});
+    if (!waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        return {};
+    QStringList shown;
+    for (const OnScreen::Spot& spot : OnScreen::spots(QApplication::activePopupWidget()))
+        shown << spot.text;
+    UserInput::picture(name, QApplication::activePopupWidget());
+    click(closing, QApplication::activePopupWidget());
+    return shown;
 }
 
 } // namespace
@@ -81,8 +119,9 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_GT(expected.kcal, 250) << "the four foods are in ABBREV.txt";
     const auto showsTheLines = [] {
         auto* grid = OnScreen::first<vbalGrid>();
-        for (const char* shown :
-             {"1.5 cups", "Flour", "2 each", "Egg", "1.25 cups", "Milk", "2 tablespoons", "Butter"})
+        // US measures are shown as fractions, as a cook writes them.
+        for (const char* shown : {"1 1/2 cups", "Flour", "2 each", "Egg", "1 1/4 cups", "Milk",
+                                  "2 tablespoons", "Butter"})
             EXPECT_TRUE(OnScreen::find(shown, grid).isValid())
                 << shown << OnScreen::describe(grid).toStdString();
     };
@@ -107,7 +146,11 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     // save the recipe first.
     std::shared_ptr<QString> saveAsked;
     whenWindowShows(QString(), [&saveAsked](QWidget* points) {
-        EXPECT_TRUE(OnScreen::find("New Points", points).isValid())
+        EXPECT_EQ(points->windowTitle(), "New Points");
+        EXPECT_TRUE(OnScreen::find("The points of the recipe were calculated again. Do you "
+                                   "want to show the new points?",
+                                   points)
+                        .isValid())
             << OnScreen::describe(points).toStdString();
         saveAsked = answer("Yes");
         EXPECT_TRUE(click("OK", points));
@@ -115,12 +158,30 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Calculate Nutrients"));
     ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
     showsTheServing(expected, "calculated");
+    EXPECT_TRUE(OnScreen::find("Nutrition", contentArea()).isValid()) << "the task pane's title";
+    EXPECT_FALSE(OnScreen::find("Options", contentArea()).isValid());
+    const double footerCalories = shownCalories();
     picture("pancake_nutrition");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Go to Recipe")) << "Done saves and goes back to the list";
     EXPECT_EQ(shownMessages(), "");
+    // The list's calories are the footer's: both the energy of fat, carbohydrate and protein.
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Pancakes").isValid(); }));
+    const OnScreen::Spot view = OnScreen::findOn(
+        "Showing Latest Recipes, Details (Recipe, ascending)", "kvcmctl1::Hyperlink");
+    ASSERT_TRUE(view.isValid()) << OnScreen::describe().toStdString();
+    click(view);
+    ASSERT_TRUE(choose({"Nutrition"}));
+    ASSERT_TRUE(waitFor([] { return shownInColumn(listRow("Pancakes"), "Calories") > 0; }))
+        << OnScreen::describe().toStdString();
+    picture("pancake_in_the_list");
+    const double fromMacros = 9 * expected.fat + 4 * expected.carbohydrate + 4 * expected.protein;
+    const double listed = shownInColumn(listRow("Pancakes"), "Calories");
+    EXPECT_NEAR(listed, fromMacros, fromMacros * 0.02) << OnScreen::describe().toStdString();
+    EXPECT_NEAR(listed, footerCalories, 0.5) << "the list rounds the footer's figure";
 
     quitProgram();
     ASSERT_TRUE(startProgram());
@@ -217,4 +278,52 @@ TEST_F(StarterKitchenJourneys, AnImportedRecipeLinksItsLinesToTheCatalogue)
     showsTheServing(expected, "imported");
     picture("fritter_nutrition");
     EXPECT_EQ(shownMessages(), "");
+}
+
+// A fresh start in the tests' locale (Qt's C locale is US English) offers a US kitchen's units,
+// grams and millilitres among them, in one style; once Metric is chosen in the recipe list the
+// recipe opened next offers metric units in its line dialog, without a restart.
+TEST_F(StarterKitchenJourneys, TheLineDialogOffersTheUnitsOfTheMeasureSystemChosen)
+{
+    const auto tasks = [] { return OnScreen::first<vbalExplorerBarCtl>(); };
+    const auto offeredFor = [](const QString& picture, const QString& closing) {
+        auto shown = std::make_shared<QStringList>();
+        whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", "flour"));
+            key(Qt::Key_Tab);
+            EXPECT_TRUE(fill("Quantity:", "2"));
+            *shown = unitsShown(picture + "_list", closing);
+            UserInput::picture(picture, dialog);
+            EXPECT_TRUE(click("Cancel", dialog));
+        });
+        EXPECT_TRUE(click("Add..."));
+        EXPECT_TRUE(click("Ingredient..."));
+        EXPECT_TRUE(waitFor([] { return OnScreen::find("Add Ingredient").isValid() == false; }));
+        return shown;
+    };
+
+    ASSERT_TRUE(startProgram());
+    startRecipe("Porridge", "Breakfast");
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    const auto us = offeredFor("units_on_a_fresh_start", "cups");
+    for (const char* unit : {"cups", "tablespoons", "ounces", "grams", "millilitres"})
+        EXPECT_TRUE(us->contains(QLatin1String(unit))) << unit << us->join('|').toStdString();
+    EXPECT_FALSE(us->contains("c.") || us->contains("g")) << "one style for the list";
+    addIngredient("flour", "2", "cups", false); // a recipe is stored with a line
+    ASSERT_TRUE(waitForText("Flour", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Calculate Nutrients").isValid(); }))
+        << "Done saves and leaves the recipe";
+
+    chooseMeasureSystem("Metric");
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Porridge").isValid(); }));
+    doubleClick(listRow("Porridge"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Porridge"); }));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    const auto metric = offeredFor("units_after_choosing_metric", "grams");
+    for (const char* unit : {"grams", "kilograms", "millilitres", "litres"})
+        EXPECT_TRUE(metric->contains(QLatin1String(unit)))
+            << unit << metric->join('|').toStdString();
+    EXPECT_FALSE(metric->contains("cups") || metric->contains("ounces"));
 }

@@ -6,6 +6,8 @@
 
 #include "TestSupport.h"
 
+#include <DesktopRecorder.h>
+
 #include <Toolbar.h>
 #include <vbalGrid.h>
 
@@ -14,6 +16,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTableView>
+#include <cmath>
 #include <memory>
 
 using namespace UserInput;
@@ -133,7 +136,44 @@ QString shownUnder(vbalGrid* grid, int row, const QString& header)
 class StarterWeekJourneys : public JourneyWindow
 {
 protected:
+    // The list's Export Meal Plans... writes this week as calendar entries into a file the
+    // cook names; each meal's entry names its recipe.
+    void exportTheWeek()
+    {
+        auto told = std::make_shared<std::shared_ptr<QString>>();
+        const QString calendarFile = m_files.file(QStringLiteral("our-week.ics"));
+        whenWindowShows(QStringLiteral("Export Meal Plans..."),
+                        [told, calendarFile](QWidget* dialog) {
+                            EXPECT_TRUE(click("Calendar entries", dialog));
+                            saveAs(QStringLiteral("Save Calendar File"), calendarFile, [told] {
+                                picture(QStringLiteral("week_calendar_save"));
+                                *told = answer("OK");
+                            });
+                            EXPECT_TRUE(click("OK", dialog));
+                        });
+        ASSERT_TRUE(click("Export Meal Plans...")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
+            << OnScreen::describe().toStdString();
+        EXPECT_TRUE((*told)->contains(QStringLiteral("our-week.ics"))) << (*told)->toStdString();
+        QFile file(calendarFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // Folded lines read whole, as a calendar program reads them.
+        const QString calendar =
+            QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n "), QString());
+        const QStringList meals{"Breakfast", "Lunch", "Dinner"};
+        const QStringList recipes{"Week pancakes", "Week onion pie", "Week chicken stew"};
+        for (int i = 0; i < meals.size(); ++i) {
+            EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Our week - ") + meals[i]))
+                << calendar.toStdString();
+            EXPECT_TRUE(calendar.contains(QStringLiteral("Main Course - ") + recipes[i] +
+                                          QStringLiteral(" (")))
+                << recipes[i].toStdString();
+        }
+        EXPECT_EQ(m_desktop.opened.size(), 1);
+    }
+
     TestSupport::TempFolder m_files;
+    TestSupport::DesktopRecorder m_desktop;
 };
 
 // Three recipes imported from a Meal-Master file are planned for the week's breakfast, lunch
@@ -144,13 +184,13 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     const QMap<QString, double> sums = weekQuantities();
     ASSERT_EQ(sums.value("Butter|tb"), 6.0) << "2 + 1 + 3 tablespoons";
     ASSERT_EQ(sums.value("Milk|c"), 3.0) << "1 1/2 + 1 + 1/2 cups";
-    // The list buys spoons and cups in whole millilitres, counted ones by the piece.
-    constexpr double kTablespoon = 14.7868;
-    constexpr double kCup = 236.5882;
+    // A US kitchen (the tests' locale is US English) buys them in the recipes' own spoons and
+    // cups, counted ones by the piece.
+    ASSERT_EQ(sums.value("Flour|c"), std::floor(sums.value("Flour|c"))) << "shown without fraction";
     const QMap<QString, QString> amounts{
-        {"Butter", QString::number(qRound(sums.value("Butter|tb") * kTablespoon)) + " millilitres"},
-        {"Milk", QString::number(qRound(sums.value("Milk|c") * kCup)) + " millilitres"},
-        {"Flour", QString::number(qRound(sums.value("Flour|c") * kCup)) + " millilitres"},
+        {"Butter", QString::number(sums.value("Butter|tb")) + " tablespoons"},
+        {"Milk", QString::number(sums.value("Milk|c")) + " cups"},
+        {"Flour", QString::number(sums.value("Flour|c")) + " cups"},
         {"Egg", QString::number(sums.value("Egg|"))},
         {"Onion", QString::number(sums.value("Onion|"))}};
     ASSERT_EQ(amounts.value("Egg"), "4");
@@ -164,10 +204,10 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Our week"));
     planRecipe(QStringLiteral("Breakfast"), QStringLiteral("Week"),
-               QStringLiteral("Week Pancakes"));
-    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week"), QStringLiteral("Week Onion Pie"));
+               QStringLiteral("Week pancakes"));
+    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week"), QStringLiteral("Week onion pie"));
     planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week"),
-               QStringLiteral("Week Chicken Stew"));
+               QStringLiteral("Week chicken stew"));
     picture(QStringLiteral("week_plan"));
 
     // A plan for one of a serving of each recipe holds a serving of each.
@@ -193,6 +233,8 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitFor([today] { return planEntry(today, "Our week").isValid(); }))
         << OnScreen::describe().toStdString();
+    exportTheWeek();
+
     click(planEntry(today, "Our week"), Qt::RightButton);
     whenWindowShows("Create Shopping List", [](QWidget* dialog) {
         EXPECT_TRUE(fill("Name:", "Week shopping"));

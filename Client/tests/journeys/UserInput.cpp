@@ -1,6 +1,7 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -195,6 +196,17 @@ bool pick(const QString& label, const QString& entry, int which)
     return click(entry, QApplication::activePopupWidget());
 }
 
+void closeBox(QWidget* window)
+{
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "no window to close";
+        return;
+    }
+    QCloseEvent close;
+    QCoreApplication::sendEvent(handle, &close);
+}
+
 void key(int key, Qt::KeyboardModifiers modifiers)
 {
     QWindow* window = keyWindow();
@@ -230,18 +242,19 @@ bool waitForText(const QString& text, QWidget* within, int milliseconds)
 namespace {
 
 // whenWindowShows, passing over `passed` (a modal window already in front) when it waits for
-// the next modal window.
+// the next modal window, and over modal windows `accepts` refuses.
 void actWhenShows(const QString& title, QPointer<QWidget> passed,
-                  std::function<void(QWidget* window)> action)
+                  std::function<void(QWidget* window)> action,
+                  std::function<bool(QWidget* window)> accepts = {})
 {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, title, passed, action] {
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, title, passed, action, accepts] {
         *waited += timer->interval();
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            const bool wanted = title.isEmpty()
-                                    ? top == QApplication::activeModalWidget() && top != passed
-                                    : top->windowTitle() == title;
+            const bool wanted = title.isEmpty() ? top == QApplication::activeModalWidget() &&
+                                                      top != passed && (!accepts || accepts(top))
+                                                : top->windowTitle() == title;
             if (!top->isVisible() || !wanted)
                 continue;
             timer->stop();
@@ -285,12 +298,31 @@ std::shared_ptr<QString> answer(const QString& button)
 {
     auto shown = std::make_shared<QString>();
     // Armed from a dialog's own handler, the box it waits for is the next one, not that dialog.
-    actWhenShows(QString(), QApplication::activeModalWidget(), [shown, button](QWidget* window) {
-        if (auto* box = qobject_cast<QMessageBox*>(window))
-            *shown = box->text();
-        EXPECT_TRUE(click(button, window)) << button.toStdString();
-    });
+    // Only a message box: a dialog that opens on the way to it (a file to save to) is not it.
+    actWhenShows(
+        QString(), QApplication::activeModalWidget(),
+        [shown, button](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window))
+                *shown = box->text();
+            EXPECT_TRUE(click(button, window)) << button.toStdString();
+        },
+        [](QWidget* window) { return qobject_cast<QMessageBox*>(window) != nullptr; });
     return shown;
+}
+
+void saveAs(const QString& title, const QString& path, std::function<void()> then)
+{
+    // The next modal window of that title: one armed from such a dialog waits for the next.
+    actWhenShows(
+        QString(), QApplication::activeModalWidget(),
+        [path, then](QWidget* dialog) {
+            if (then)
+                then();
+            EXPECT_TRUE(fill(QStringLiteral("File name:"), path))
+                << OnScreen::describe(dialog).toStdString();
+            key(Qt::Key_Return);
+        },
+        [title](QWidget* window) { return window->windowTitle() == title; });
 }
 
 QString picture(const QString& name, QWidget* window)

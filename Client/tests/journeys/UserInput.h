@@ -33,6 +33,9 @@ bool fill(const QString& label, const QString& text, bool replace = true);
 // Opens the list of the field a label names (the `which`th beside it) and clicks an entry.
 bool pick(const QString& label, const QString& entry, int which = 0);
 
+// The window's close box, as the windowing system reports a click on it.
+void closeBox(QWidget* window);
+
 // Keys to the window that has the focus.
 void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(const QString& text);
@@ -49,8 +52,14 @@ bool waitForText(const QString& text, QWidget* within = nullptr, int millisecond
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action);
 
 // Answers the next message box by the button of that text; gives the box's text (empty until
-// it showed). The modal window in front when it is armed is not that box.
+// it showed). The modal window in front when it is armed is not that box, nor is any other
+// kind of window that shows on the way to it.
 std::shared_ptr<QString> answer(const QString& button);
+
+// Answers the next save dialog titled `title` by typing `path` (a name in the folder it shows,
+// or a whole path) into its "File name:" and pressing Enter; `then` runs first, from the dialog's
+// own handler (to arm what comes after it).
+void saveAs(const QString& title, const QString& path, std::function<void()> then = {});
 
 // Saves a picture of the window in front (or of `window`) beside the test program, and says
 // where.

@@ -377,6 +377,25 @@ TEST_F(JetSqlDatabase, FunctionsGiveJetResults)
             << result.jet << "\n  -> " << translated(QString::fromUtf8(result.jet));
 }
 
+// Every word of the search must occur in the text, in any order, punctuation aside.
+TEST_F(JetSqlDatabase, HasWordsFindsEveryWordInAnyOrder)
+{
+    execute("INSERT INTO items (id, name) VALUES (5, 'Wheat flour, white, all-purpose, "
+            "enriched'), (6, 'Egg, whole, raw, fresh'), (7, 'Egg, white, raw')");
+    const Result results[] = {
+        {"SELECT Count(*) FROM items WHERE has_words(name, 'egg whole raw')", "1"},
+        {"SELECT Count(*) FROM items WHERE has_words(name, 'RAW, egg')", "2"},
+        {"SELECT id FROM items WHERE has_words(name, 'wheat flour white all-purpose')", "5"},
+        {"SELECT id FROM items WHERE has_words(name, 'purpose;;all (flour)')", "5"},
+        {"SELECT Count(*) FROM items WHERE has_words(name, 'egg yolk')", "0"},
+        {"SELECT Count(*) FROM items WHERE has_words(name, 'crème')", "2"},
+        {"SELECT Count(*) FROM items WHERE has_words(note, 'x')", "1"},
+        {"SELECT Count(*) FROM items WHERE has_words(name, NULL)", "0"},
+    };
+    for (const Result& result : results)
+        EXPECT_EQ(value(QString::fromUtf8(result.jet)), result.expected) << result.jet;
+}
+
 TEST_F(JetSqlDatabase, TextComparesWithoutCaseForAllLetters)
 {
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM items WHERE name = 'APPLE'")), "1");

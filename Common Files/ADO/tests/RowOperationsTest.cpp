@@ -250,6 +250,29 @@ TEST_F(RowOperationsTest, AFailedUpdateRecordsTheNumberInItsDescriptionAndNamesT
     EXPECT_EQ(stored(QStringLiteral("SELECT counter FROM glasses WHERE id = 5")).toInt(), 100000);
 }
 
+// Four digits hold the years 100 to 9999 as Jet kept them: any other year is refused, never
+// written as another date; no date is stored as Null, never as an empty text.
+TEST_F(RowOperationsTest, DatesOutsideTheYearsTheLayerKeepsAreRefused)
+{
+    auto row = newRow();
+    ASSERT_TRUE(database->LoadObject(QStringLiteral("glasses"), 5, row.get()));
+    for (const QVariant& date :
+         {QVariant(QDate(10000, 1, 1)), QVariant(QDateTime(QDate(99, 12, 31), QTime(12, 0))),
+          QVariant(3.0e6)}) {
+        row->Item(QStringLiteral("bought"))->setValue(date);
+        EXPECT_FALSE(database->Save(QStringLiteral("glasses"), row.get())) << date.typeName();
+        EXPECT_EQ(stored(QStringLiteral("SELECT bought FROM glasses WHERE id = 5")).toString(),
+                  QStringLiteral("2008-02-29 18:30:00"));
+    }
+    row->Item(QStringLiteral("bought"))->setValue(QDate(9999, 12, 31));
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_EQ(stored(QStringLiteral("SELECT bought FROM glasses WHERE id = 5")).toString(),
+              QStringLiteral("9999-12-31 00:00:00"));
+    row->Item(QStringLiteral("bought"))->setValue(QDate());
+    ASSERT_TRUE(database->Save(QStringLiteral("glasses"), row.get()));
+    EXPECT_TRUE(stored(QStringLiteral("SELECT bought IS NULL FROM glasses WHERE id = 5")).toBool());
+}
+
 TEST_F(RowOperationsTest, SaveOfAnIdWithoutARowFails)
 {
     auto row = newRow();

@@ -28,8 +28,9 @@ public:
     void setMinuteText(const QString& text) { m_minuteText = text; }
     QString HourText() const { return m_hourText; }
     void setHourText(const QString& text) { m_hourText = text; }
-    qint16 BlockSize() const { return m_blockSize; }
-    void setBlockSize(qint16 size) { m_blockSize = size; }
+    // The most entries that overlap in the block of slots this one belongs to.
+    qint32 BlockSize() const { return m_blockSize; }
+    void setBlockSize(qint32 size) { m_blockSize = size; }
 
     // The entries that overlap this half hour; none until the first arrives.
     DayItems* SlotItems() const { return m_slotItems.get(); }
@@ -44,5 +45,5 @@ private:
     QString m_minuteText;
     QString m_hourText;
     std::shared_ptr<DayItems> m_slotItems;
-    qint16 m_blockSize = 0;
+    qint32 m_blockSize = 0;
 };

@@ -95,9 +95,8 @@ void DayGroup::CalculateTimeBlocks(bool reset)
                 box.setBlockSize(0);
         }
         for (int i = 0; i <= LastBoxIndex(); ++i) {
-            qint16 count = m_boxes[size_t(i)].SlotItems()
-                               ? qint16(m_boxes[size_t(i)].SlotItems()->Count())
-                               : qint16(0);
+            qint32 count =
+                m_boxes[size_t(i)].SlotItems() ? m_boxes[size_t(i)].SlotItems()->Count() : 0;
             if (i > 0 && count > 0) {
                 for (int j = i - 1; j >= 0 && m_boxes[size_t(j)].BlockSize() != 0; --j)
                     count = qMax(count, m_boxes[size_t(j)].BlockSize());

@@ -102,8 +102,8 @@ public:
     qint16 EndSlot() const { return m_endSlot; }
     void setEndSlot(qint16 value);
     bool SpansSlots() const { return m_spansSlots; }
-    qint16 Column() const { return m_column; }
-    void setColumn(qint16 value) { m_column = value; }
+    qint32 Column() const { return m_column; }
+    void setColumn(qint32 value) { m_column = value; }
     qint16 BarTop() const { return m_barTop; }
     void setBarTop(qint16 value) { m_barTop = value; }
     qint16 BarBottom() const { return m_barBottom; }
@@ -157,5 +157,5 @@ private:
     qint16 m_endSlot = 0;
     qint16 m_barTop = 0;
     qint16 m_barBottom = 0;
-    qint16 m_column = 0;
+    qint32 m_column = 0;
 };

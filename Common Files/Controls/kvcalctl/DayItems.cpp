@@ -285,7 +285,7 @@ void DayItems::insertByColumn(const Entry& entry)
 {
     int before = 0;
     for (int position = m_items.Count(); position >= 1; --position) {
-        const qint16 column = m_items.Item(position)->Column();
+        const qint32 column = m_items.Item(position)->Column();
         if (column < entry->Column())
             break;
         if (column > entry->Column())
@@ -304,25 +304,25 @@ void DayItems::placeStartingEntry(const Entry& entry)
         return;
     }
     if (count == 1) {
-        const qint16 only = m_items.Item(1)->Column();
-        entry->setColumn(only > 1 ? 1 : qint16(only + 1));
+        const qint32 only = m_items.Item(1)->Column();
+        entry->setColumn(only > 1 ? 1 : only + 1);
         insertBefore(entry, only > 1 ? 1 : 0);
         return;
     }
     for (int position = 1; position < count; ++position) {
-        const qint16 column = m_items.Item(position)->Column();
+        const qint32 column = m_items.Item(position)->Column();
         if (column != position) {
-            entry->setColumn(qint16(column - 1));
+            entry->setColumn(column - 1);
             insertBefore(entry, position);
             return;
         }
         if (column + 1 < m_items.Item(position + 1)->Column()) {
-            entry->setColumn(qint16(column + 1));
+            entry->setColumn(column + 1);
             insertBefore(entry, position + 1);
             return;
         }
     }
-    entry->setColumn(qint16(count + 1));
+    entry->setColumn(count + 1);
     insertBefore(entry, 0);
 }
 
@@ -348,7 +348,7 @@ void DayItems::DrawCellEntries(QWidget* view, QPainter& dc, const WinRect& cell,
 }
 
 void DayItems::DrawSlotEntries(QWidget* view, QPainter& dc, const WinRect& area,
-                               const WinRect& slot, qint16 slotNumber, qint16 blockSize,
+                               const WinRect& slot, qint16 slotNumber, qint32 blockSize,
                                const vbalImageList* images, QSize imageSize,
                                const QColor& selection, bool roundCorners)
 {

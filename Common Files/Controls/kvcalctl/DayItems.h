@@ -47,7 +47,7 @@ public:
     // The entry at a position (1-based) or under a key; throws 5 for neither.
     DayItem* Item(int index) const;
     DayItem* Item(const QString& key) const;
-    qint16 Count() const { return qint16(m_items.Count()); }
+    qint32 Count() const { return m_items.Count(); }
     // Raises ItemRemoved while the entry is still listed, then removes it; unknown ones are
     // passed over.
     void Remove(int index);
@@ -87,7 +87,7 @@ public:
     void DrawCellEntries(QWidget* view, QPainter& dc, const WinRect& cell,
                          const vbalImageList* images, QSize imageSize, bool underline);
     void DrawSlotEntries(QWidget* view, QPainter& dc, const WinRect& area, const WinRect& slot,
-                         qint16 slotNumber, qint16 blockSize, const vbalImageList* images,
+                         qint16 slotNumber, qint32 blockSize, const vbalImageList* images,
                          QSize imageSize, const QColor& selection, bool roundCorners);
 
 Q_SIGNALS:

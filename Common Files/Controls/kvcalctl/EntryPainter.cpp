@@ -183,7 +183,7 @@ void DrawCellEntries(DayItems& list, QWidget* view, QPainter& dc, const WinRect&
 }
 
 void DrawSlotEntries(DayItems& list, QWidget* view, QPainter& dc, const WinRect& area,
-                     const WinRect& slot, qint16 slotNumber, qint16 blockSize,
+                     const WinRect& slot, qint16 slotNumber, qint32 blockSize,
                      const vbalImageList* images, QSize imageSize, const QColor& selection,
                      bool roundCorners)
 {

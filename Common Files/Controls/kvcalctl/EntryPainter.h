@@ -32,7 +32,7 @@ void DrawCellEntries(DayItems& list, QWidget* view, QPainter& dc, const WinRect&
 // The geometry is worked out once after each change of the slot's list (its LaidOut flag);
 // every call paints. The corner setting has no effect: boxes have square corners.
 void DrawSlotEntries(DayItems& list, QWidget* view, QPainter& dc, const WinRect& area,
-                     const WinRect& slot, qint16 slotNumber, qint16 blockSize,
+                     const WinRect& slot, qint16 slotNumber, qint32 blockSize,
                      const vbalImageList* images, QSize imageSize, const QColor& selection,
                      bool roundCorners);
 

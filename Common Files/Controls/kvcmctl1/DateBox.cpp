@@ -438,7 +438,11 @@ bool DateBox::filterKeyPress(QKeyEvent* event)
     m_dataChanged = true;
     const QChar character{ushort(ascii)};
     const bool digit = character >= '0' && character <= '9';
-    if (digit || character == '.' || character == '/' || ascii == 8) {
+    // The box takes what its own dates are written with: month names and the form's
+    // separators; "+" and "-" step a day unless the form writes them.
+    const bool partOfDate = character.isLetter() || character == '.' || character == '/' ||
+                            DateFormatting::separatorsOf(formatString()).contains(character);
+    if (digit || partOfDate || ascii == 8) {
         if (ascii == original)
             return false;
         if (ascii == 8)
@@ -480,6 +484,10 @@ void DateBox::validate()
         return;
     }
     m_value = QString();
+    // Told once: leaving again with the same text lets the focus go.
+    if (text == m_refusedText)
+        return;
+    m_refusedText = text;
     // The focus is on its way out: bring it back once it has left.
     QTimer::singleShot(0, m_text, [text = m_text] { text->setFocus(); });
     Q_EMIT InvalidInput(text);
@@ -487,6 +495,8 @@ void DateBox::validate()
 
 void DateBox::onTextChanged(const QString& text)
 {
+    if (text != m_refusedText)
+        m_refusedText.clear();
     if (!text.trimmed().isEmpty())
         return;
     const bool emptyText = isText(m_value) && m_value.toString().isEmpty();

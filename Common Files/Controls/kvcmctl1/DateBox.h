@@ -19,9 +19,10 @@ class Hyperlink;
 class PropertyBag;
 
 // A one-line date box with a drop-down button that opens a small calendar panel: a month
-// calendar, or a page of twelve month buttons. Typing is limited to digits, "." and "/"; "+"
-// and "-" step one day, Ctrl+D puts in today. Leaving the box accepts a date between 1901 and
-// 2199 (DateChange) or rejects the text (InvalidInput) and keeps the focus.
+// calendar, or a page of twelve month buttons. Typing is limited to what dates are written
+// with (digits, letters, "." and "/", and the separators of the box's own form); "+" and "-"
+// step one day, Ctrl+D puts in today. Leaving the box accepts a date between 1901 and 2199
+// (DateChange) or rejects the text (InvalidInput, once for the same text) and keeps the focus.
 //
 // Value is empty (Vb::empty()), a text or a date. The panel is a pop-up window: a click outside
 // closes it, as does Escape or the box losing the focus.
@@ -159,6 +160,8 @@ private:
     bool m_dataChanged = false;
     int m_dateFormat = ShortDate;
     QString m_customDateFormat;
+    // The last text refused, so that its message shows only once.
+    QString m_refusedText;
     int m_firstDayOfWeek = 2;
     bool m_closingByCode = false;
 

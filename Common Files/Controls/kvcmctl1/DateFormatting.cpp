@@ -18,13 +18,32 @@ QString shortDateFormat()
 QStringList dateFormats()
 {
     const QLocale locale;
-    return {shortDateFormat(),
-            locale.dateFormat(QLocale::ShortFormat),
-            locale.dateFormat(QLocale::LongFormat),
-            QStringLiteral("dd-MMM-yy"),
-            QStringLiteral("dd-MMM-yyyy"),
-            QStringLiteral("yyyy-MM-dd"),
-            QStringLiteral("MMMM yyyy")};
+    QStringList formats{shortDateFormat(),
+                        locale.dateFormat(QLocale::ShortFormat),
+                        locale.dateFormat(QLocale::LongFormat),
+                        QStringLiteral("dd-MMM-yy"),
+                        QStringLiteral("dd-MMM-yyyy"),
+                        QStringLiteral("d MMM yyyy"),
+                        QStringLiteral("yyyy-MM-dd"),
+                        QStringLiteral("MMMM yyyy")};
+    // Qt's C locale writes "24 Dec 2026"; the POSIX short form of that locale is "12/24/26".
+    if (locale.language() == QLocale::C)
+        formats << QStringLiteral("M/d/yyyy") << QStringLiteral("M/d/yy");
+    return formats;
+}
+
+// The Qt pattern a named or custom format writes its date with.
+QString datePatternOf(const QString& formatText)
+{
+    const QString name = formatText.toLower();
+    if (name == QLatin1String("long date"))
+        return QLocale().dateFormat(QLocale::LongFormat);
+    if (name == QLatin1String("medium date"))
+        return QStringLiteral("dd-MMM-yy");
+    if (name == QLatin1String("short date") || name == QLatin1String("general date") ||
+        formatText.isEmpty())
+        return shortDateFormat();
+    return qtFormatOf(formatText);
 }
 
 QStringList timeFormats()
@@ -86,6 +105,19 @@ std::optional<QDateTime> parse(const QString& text)
         }
     }
     return std::nullopt;
+}
+
+QString separatorsOf(const QString& formatText)
+{
+    QString separators;
+    bool quoted = false;
+    for (const QChar c : datePatternOf(formatText)) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && !c.isLetterOrNumber() && !separators.contains(c))
+            separators += c;
+    }
+    return separators;
 }
 
 QString qtFormatOf(const QString& vbFormat)

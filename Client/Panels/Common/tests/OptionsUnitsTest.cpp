@@ -6,9 +6,11 @@
 #include "frmOptionsUnits.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <Registry.h>
 
 namespace {
 
@@ -30,12 +32,17 @@ TEST_F(Units, loadsTheStoredSystemsIntoButtonsOrderedUnlikeTheValues)
         qint32 system, quantity;
         int systemButton, quantityButton;
     } cases[] = {
-        {0, 0, 1, 2}, // nothing stored: metric and decimal, not the first buttons
+        {0, 0, 0, 1}, // nothing stored: the locale's, US (Qt's C locale) and fractions
         {kUSSystem, kAsWrittenDisplay, 0, 0},
         {kMetricSystem, kFractionDisplay, 1, 1},
         {kImperialSystem, kDecimalDisplay, 2, 2},
         {5, 7, -1, -1}, // no button for these
     };
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    const QString key = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
+    for (const char* name : {"MeasureSystem", "QuantitySystem"})
+        Platform::Registry::deleteValue(Platform::Registry::CurrentUser, key, QLatin1String(name));
     for (const auto& c : cases) {
         if (c.system != 0) {
             options().setMeasureSystem(c.system);
@@ -51,6 +58,7 @@ TEST_F(Units, loadsTheStoredSystemsIntoButtonsOrderedUnlikeTheValues)
         EXPECT_EQ(systemButton, c.systemButton) << c.system;
         EXPECT_EQ(quantityButton, c.quantityButton) << c.quantity;
     }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Units, okStoresTheChosenButtonsAndTheDatabaseCopy)
@@ -94,6 +102,8 @@ TEST_F(Units, cancelEscapeAndTheCloseBoxStoreNothing)
         [](frmOptionsUnits* window) { window->cancelButton()->Click(); },
         [](frmOptionsUnits* window) { QTest::keyClick(window, Qt::Key_Escape); },
         [](frmOptionsUnits* window) { window->close(); }};
+    options().setMeasureSystem(kMetricSystem);
+    options().setQuantitySystem(kDecimalDisplay);
     for (const auto& ending : endings) {
         EXPECT_TRUE(show<frmOptionsUnits>("OptionsUnits", [&](frmOptionsUnits* window) {
             window->systemButtons().at(0)->click();

@@ -33,7 +33,9 @@ constexpr qint32 kCup = 13;
 constexpr qint32 kFluidOunce = 12;
 constexpr qint32 kOunce = 17;
 constexpr qint32 kPound = 18;
+constexpr qint32 kMillilitre = 52;
 constexpr qint32 kGram = 71;
+constexpr qint32 kKilogram = 72;
 constexpr qint32 kServing = 118;
 constexpr qint32 kPinch = 119;
 constexpr qint32 kDash = 120;
@@ -140,6 +142,7 @@ TEST_F(UnitEntry, theUnitListFollowsTheSystemTheFluidFlagAndTheFilter)
     const QList<qint32> fluid = ids(form->unitList());
     EXPECT_TRUE(fluid.contains(kCup) && fluid.contains(kFluidOunce));
     EXPECT_FALSE(fluid.contains(kOunce) || fluid.contains(kPound) || fluid.contains(kGram));
+    EXPECT_TRUE(fluid.contains(kMillilitre)) << "a US kitchen measures in millilitres too";
     EXPECT_TRUE(fluid.contains(kPinch)) << "listed for every ingredient";
     EXPECT_TRUE(fluid.contains(kDash)) << "a fluid unit without system";
     EXPECT_TRUE(fluid.contains(kToTaste)) << "abstract units are shown";
@@ -153,7 +156,8 @@ TEST_F(UnitEntry, theUnitListFollowsTheSystemTheFluidFlagAndTheFilter)
     const QList<qint32> solid = ids(form->unitList());
     EXPECT_FALSE(solid.contains(kEach)) << "left out of a filtered list";
     EXPECT_TRUE(solid.contains(kOunce) && solid.contains(kCan) && solid.contains(kPinch));
-    EXPECT_FALSE(solid.contains(kFluidOunce) || solid.contains(kGram));
+    EXPECT_FALSE(solid.contains(kFluidOunce) || solid.contains(kKilogram));
+    EXPECT_TRUE(solid.contains(kGram)) << "a US kitchen weighs in grams too";
     EXPECT_TRUE(solid.contains(kCup)) << "offered to every ingredient";
     EXPECT_EQ(form->unitList()->currentIndex(), -1);
 }
@@ -173,6 +177,19 @@ TEST_F(UnitEntry, theEntryTextsFollowTheQuantity)
         EXPECT_EQ(form->unitList()->itemText(ounce), QString::fromLatin1(entry.ounceText))
             << entry.quantity;
     }
+    // One style for the whole list: no "c." beside "grams".
+    const auto texts = [this] {
+        QStringList shown;
+        for (int i = 0; i < form->unitList()->count(); ++i)
+            shown << form->unitList()->itemText(i);
+        return shown;
+    };
+    form->setQuantity(QStringLiteral("1 1/2"));
+    EXPECT_TRUE(texts().contains(QStringLiteral("cups")) && texts().contains("grams"));
+    EXPECT_FALSE(texts().contains(QStringLiteral("c.")) || texts().contains("g"));
+    form->setQuantity(QStringLiteral("3/4"));
+    EXPECT_TRUE(texts().contains(QStringLiteral("c.")) && texts().contains("g"));
+    EXPECT_FALSE(texts().contains(QStringLiteral("cups")) || texts().contains("grams"));
 }
 
 TEST_F(UnitEntry, theActualUnitListNeverFiltersTheSharedList)

@@ -77,7 +77,8 @@ TEST_F(AisleDialog, EscapeOrAWrongFirstParameterCancelAndTheBagStays)
     EXPECT_EQ(bag.Count(), 1);
 }
 
-// The ingredient editor asks for an aisle it does not know in the real dialog and saves it.
+// The ingredient editor asks for an aisle it does not know in the real dialog, filled with the
+// name typed, and saves it.
 TEST_F(AisleDialog, TheIngredientEditorAddsAnAisleThroughTheDialog)
 {
     std::unique_ptr<TW3Lib::Ingredient> ingredient = storedIngredient(QStringLiteral("Rye"));
@@ -93,8 +94,9 @@ TEST_F(AisleDialog, TheIngredientEditorAddsAnAisleThroughTheDialog)
     aisles->setCurrentIndex(-1);
     aisles->setEditText(QStringLiteral("Spice rack"));
     whenShownActive<frmAddAisle>([](frmAddAisle* window) {
-        EXPECT_TRUE(window->nameBox()->text().isEmpty()); // a new aisle: the dialog asks
-        QTest::keyClicks(window->nameBox(), QStringLiteral("Spice rack"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Add Aisle"));
+        EXPECT_EQ(window->nameBox()->text(), QStringLiteral("Spice rack"));
+        EXPECT_TRUE(window->okButton()->Enabled());
         QTest::keyClick(window->nameBox(), Qt::Key_Return);
     });
     ASSERT_TRUE(panel->lookupFields().validateAisle());

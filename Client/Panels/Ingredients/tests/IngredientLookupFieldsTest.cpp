@@ -118,8 +118,8 @@ TEST_F(IngredientLookupFieldsTest, AnUnknownAisleOrLocationIsCreatedThroughItsDi
         const QString recordName = QLatin1String(bagName);
         m_answers[QLatin1String(formName)] = [recordName](Parameters& bag) {
             QObject* record = bag.Item(recordName).Value().value<QObject*>();
-            // The dialog opens empty: the user types the name there.
-            EXPECT_TRUE(record->property("Name").toString().isEmpty());
+            // The dialog opens with the name typed; the user may change it there.
+            EXPECT_EQ(record->property("Name").toString(), QStringLiteral("Cold"));
             record->setProperty("Name", QStringLiteral("Cold store"));
             return true;
         };
@@ -152,7 +152,10 @@ TEST_F(IngredientLookupFieldsTest, ACancelledOrUnsavableAisleKeepsTheFocusAndAdd
     EXPECT_FALSE(fields().validateAisle());
     EXPECT_EQ(form().cboAisles->currentText(), QStringLiteral("Spices"));
     // A name the record refuses (none) fails its save.
-    m_answers[QStringLiteral("FormAddAisle")] = [](Parameters&) { return true; };
+    m_answers[QStringLiteral("FormAddAisle")] = [](Parameters& bag) {
+        bag.Item(QStringLiteral("Aisle")).Value().value<QObject*>()->setProperty("Name", QString());
+        return true;
+    };
     EXPECT_FALSE(fields().validateAisle());
     ASSERT_EQ(m_messages.messages().size(), 1);
     EXPECT_EQ(m_messages.messages().first().icon, Platform::MessageRequest::Icon::Warning);

@@ -134,7 +134,7 @@ TEST_F(UsdaDialog, SearchingTheFoodsGroupsThemAndFinishHandsBackTheFoodAndItsFac
 
 TEST_F(UsdaDialog, TheSearchTextIsBoundAndTheOptionsDecideWhetherNextIsPossible)
 {
-    bag.Add(QStringLiteral("Criteria"), QStringLiteral("x' OR 1=1 --"));
+    bag.Add(QStringLiteral("Criteria"), QStringLiteral("zebra' OR 1=1 --"));
     bag.Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
     EXPECT_TRUE(show([](Window* window) {
         window->button(Window::Next)->Click();
@@ -169,6 +169,49 @@ TEST_F(UsdaDialog, TheSearchTextIsBoundAndTheOptionsDecideWhetherNextIsPossible)
         QTest::keyClick(window->tree(), Qt::Key_Escape); // Cancel on the results
     }));
     EXPECT_EQ(bag.Count(), 2); // the caller's own values
+}
+
+// A cook types the words of a food as they come: every word must occur, in any order and
+// whatever stands between them; a search that finds nothing says so.
+TEST_F(UsdaDialog, EveryWordOfTheSearchFindsTheFoodInAnyOrderAndNothingFoundSaysSo)
+{
+    struct Case
+    {
+        QString typed;
+        QString food; // a key the tree must hold
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("egg whole raw"), QStringLiteral("I01123")},
+        {QStringLiteral("raw, WHOLE egg"), QStringLiteral("I01123")},
+        {QStringLiteral("wheat flour white all-purpose"), QStringLiteral("I20081")},
+        {QStringLiteral("all purpose white wheat flour"), QStringLiteral("I20081")},
+    };
+    bag.Add(QStringLiteral("Caller"), QStringLiteral("Ingredient"));
+    EXPECT_TRUE(show([&cases](Window* window) {
+        auto* description = window->findChild<QLabel*>(QStringLiteral("lblTitleDesc"));
+        ASSERT_TRUE(description);
+        for (const Case& search : cases) {
+            SCOPED_TRACE(search.typed.toStdString());
+            window->ingredientsBox()->selectAll();
+            QTest::keyClicks(window->ingredientsBox(), search.typed);
+            QTest::keyClick(window->ingredientsBox(), Qt::Key_Return);
+            ASSERT_EQ(window->currentStep(), 2);
+            EXPECT_TRUE(window->node(search.food));
+            EXPECT_EQ(description->text(),
+                      QStringLiteral("Choose the USDA food whose nutrient values to use and "
+                                     "press OK."));
+            QTest::mouseClick(window->button(Window::Back), Qt::LeftButton);
+        }
+        window->ingredientsBox()->selectAll();
+        QTest::keyClicks(window->ingredientsBox(), QStringLiteral("egg zebra"));
+        QTest::keyClick(window->ingredientsBox(), Qt::Key_Return);
+        ASSERT_EQ(window->currentStep(), 2);
+        EXPECT_EQ(window->tree()->topLevelItemCount(), 0);
+        EXPECT_EQ(description->text(), QStringLiteral("No USDA food has every word of the "
+                                                      "search. Press Back to try other words."));
+        savePicture(*window, QStringLiteral("frmSelectUSDAIngredient-nothing-found.png"));
+        QTest::keyClick(window->tree(), Qt::Key_Escape);
+    }));
 }
 
 TEST_F(UsdaDialog, RecipesAreFoundByCategoryAndTwoOfOneNameAreBothListed)

@@ -8,8 +8,10 @@
 #include <MealPlan.h>
 #include <MessageSink.h>
 #include <Options.h>
+#include <SaveDialogAnswerer.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -57,6 +59,11 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The person keeps the name each save dialog offers, in the export folder.
+    TestSupport::SaveDialogAnswerer saving{
+        [this](const TestSupport::SaveDialogAnswerer::Offer& offer) {
+            return folder.filePath(offer.name);
+        }};
     TestSupport::DesktopRecorder desktop;
     QStringList shown;
     Platform::MessageSink::Handler m_previousSink;
@@ -88,6 +95,12 @@ TEST_F(MealPlanExportDialog, FromTheListTheRangeIsExportedAsBothFiles)
     EXPECT_TRUE(written("MealPlanTasks.ics").contains(QStringLiteral("BEGIN:VTODO")));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().contains(QStringLiteral("MealPlanTasks.ics")));
+    // Each file is asked for, starting in the export folder with its own name.
+    ASSERT_EQ(saving.offers().size(), 2);
+    EXPECT_EQ(saving.offers().at(0).title, QStringLiteral("Save Calendar File"));
+    EXPECT_EQ(saving.offers().at(0).folder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(saving.offers().at(0).name, QStringLiteral("MealPlans.ics"));
+    EXPECT_EQ(saving.offers().at(1).name, QStringLiteral("MealPlanTasks.ics"));
     // Both files go to the desktop's calendar.
     ASSERT_EQ(desktop.opened.size(), 2);
     EXPECT_TRUE(desktop.opened.at(1).toLocalFile().endsWith(QStringLiteral("MealPlanTasks.ics")));
@@ -108,6 +121,18 @@ TEST_F(MealPlanExportDialog, FromTheEditorOnePlanAndCancelWritesNothing)
         emit window->findChild<kvcmctl1::FlatButton*>(QStringLiteral("cmdCancel"))->Click();
     }));
     EXPECT_TRUE(written("MealPlans.ics").isEmpty());
+    // A cancelled save dialog writes nothing and leaves the window for another choice.
+    saving.setPathFor([](const TestSupport::SaveDialogAnswerer::Offer&) { return QString(); });
+    EXPECT_TRUE(show<frmMealPlanExport>("MealPlanExport", 0, [](frmMealPlanExport* window) {
+        emit window->okButton()->Click();
+        EXPECT_TRUE(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+    }));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    // Saved under a name of the person's own.
+    saving.setPathFor([this](const TestSupport::SaveDialogAnswerer::Offer&) {
+        return folder.filePath(QStringLiteral("soup.ics"));
+    });
     EXPECT_FALSE(show<frmMealPlanExport>("MealPlanExport", 0, [](frmMealPlanExport* window) {
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Export Meal Plan..."));
         EXPECT_FALSE(window->nextButton()->isVisible());
@@ -115,6 +140,6 @@ TEST_F(MealPlanExportDialog, FromTheEditorOnePlanAndCancelWritesNothing)
         window->kindOption(frmMealPlanExport::Tasks)->click();
         emit window->okButton()->Click();
     }));
-    EXPECT_TRUE(written("MealPlanTasks.ics").contains(QStringLiteral("SUMMARY:Soup\\, again")));
-    EXPECT_TRUE(written("MealPlans.ics").isEmpty());
+    EXPECT_TRUE(written("soup.ics").contains(QStringLiteral("SUMMARY:Soup\\, again")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"soup.ics"});
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -512,6 +513,8 @@ TEST_F(LineDialogTest, TheLinesNutrientSourceShowsByItsOriginAndCanBeChangedOrRe
     parent.answer = [](const QString& form, Parameters& asked) {
         EXPECT_EQ(form, QStringLiteral("FormSelectUSDAIngredient"));
         EXPECT_EQ(asked.Item("Caller").Value().toString(), QStringLiteral("Ingredient"));
+        // The search starts from the line's ingredient.
+        EXPECT_EQ(asked.Item("Criteria").Value().toString(), QStringLiteral("whole milk"));
         asked.Clear();
         asked.Add("Name", "Milk, whole");
         asked.Add("Link", "01077");
@@ -557,4 +560,45 @@ TEST_F(LineDialogTest, TheDroppedListLeavesTheKeysToTheBoxAndEscapeClosesItFirst
     ASSERT_FALSE(cancelled);
     ASSERT_TRUE(answeredIngredient(bag));
     EXPECT_EQ(answeredIngredient(bag)->ID(), milk);
+}
+
+// Keys typed into the unit list while it is open are the list's: Escape closes the list only
+// and Enter takes the entry, while the dialog stays with what was typed.
+TEST_F(LineDialogTest, EscapeAndEnterOnTheOpenUnitListCloseTheListNotTheDialog)
+{
+    Parameters bag;
+    fillAddBag(bag);
+    const bool cancelled = show<frmAddIngredient>(
+        QStringLiteral("AddRecipeIngredient"), bag, 0, [](frmAddIngredient* window) {
+            window->ingredientBox()->setFocus();
+            QTest::keyClicks(window->ingredientBox(), QStringLiteral("whole m"));
+            QLineEdit* quantity = quantityOf(window);
+            quantity->setFocus();
+            QTest::keyClicks(quantity, QStringLiteral("2"));
+            auto* units = window->unitEntry()->findChild<QComboBox*>(QStringLiteral("cboUnits"));
+            ASSERT_TRUE(units);
+            const auto openList = [units] {
+                units->setFocus();
+                QTest::keyClick(units, Qt::Key_F4);
+                return QTest::qWaitFor([] { return QApplication::activePopupWidget(); });
+            };
+            const auto keyToList = [](Qt::Key key) {
+                QWidget* focus = QApplication::activePopupWidget()->focusWidget();
+                QTest::keyClick(focus ? focus : QApplication::activePopupWidget(), key);
+            };
+            ASSERT_TRUE(openList());
+            keyToList(Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+            EXPECT_TRUE(window->isVisible()) << "Escape closed the dialog";
+
+            ASSERT_TRUE(openList());
+            keyToList(Qt::Key_Down);
+            keyToList(Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+            EXPECT_TRUE(window->isVisible()) << "Enter on the list confirmed the dialog";
+            EXPECT_GE(units->currentIndex(), 0);
+            EXPECT_EQ(quantity->text(), QStringLiteral("2"));
+            QTest::keyClick(quantity, Qt::Key_Escape);
+        });
+    EXPECT_TRUE(cancelled) << "Escape outside the list still cancels";
 }

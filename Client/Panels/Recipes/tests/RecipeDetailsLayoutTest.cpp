@@ -1,4 +1,5 @@
 #include "RecipeDetailsLayout.h"
+#include "PaneScroller.h"
 #include "RecipeDetails.h"
 #include "RecipePanelFixture.h"
 
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -138,4 +141,37 @@ TEST_F(RecipePanelTest, ANarrowPanelKeepsTheLastValidWidths)
     panel->resize(280, 595);
     EXPECT_EQ(panel->form().txtName->width(), 455);
     EXPECT_EQ(panel->form().pbxGeneral->width(), 120);
+}
+
+// On a short panel the general section scrolls instead of cutting off its pictures: its bar
+// reaches the bottom of the glass picture and its fields end before the bar. With room enough
+// the bar hides again and the controls stand at their design places.
+TEST_F(RecipePanelTest, AShortPanelScrollsTheGeneralSectionInsteadOfCuttingItOff)
+{
+    RecipeDetails* panel = makePanel();
+    m_host.show();
+    panel->show();
+    panel->resize(741, 595);
+    const RecipeDetailsForm& form = panel->form();
+    QScrollBar* bar = form.generalScroll->bar();
+    EXPECT_FALSE(bar->isVisible());
+    const int glassTop = form.imgGlass->y();
+
+    panel->resize(741, 420);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().right(), form.pbxGeneral->width() - 1);
+    EXPECT_LT(form.cmdRemoveCategory->geometry().right(), bar->x());
+    EXPECT_LT(form.txtNotes->geometry().right(), bar->x());
+    bar->setValue(bar->maximum());
+    EXPECT_LE(form.imgGlass->geometry().bottom(), form.pbxGeneral->height() - 1);
+    EXPECT_LT(form.cboCategory->y(), 0) << "the top moved up out of sight";
+    m_host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host));
+    form.cboCategory->setFocus();
+    EXPECT_EQ(form.cboCategory->y(), 4) << "the focused field comes into sight";
+
+    panel->resize(741, 595);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(form.imgGlass->y(), glassTop);
+    EXPECT_EQ(form.cmdRemoveCategory->x(), 494);
 }

@@ -132,6 +132,24 @@ TEST_F(IngredientLineCommandsTest, ACancelledOrEmptyDialogAddsNothing)
     EXPECT_TRUE(m_panel->isChanged());
 }
 
+// A measure system chosen while the recipe is open (in the recipe list or the unit settings) is
+// the one the next line dialog lists its units in, adding or editing: no restart.
+TEST_F(IngredientLineCommandsTest, TheNextLineDialogOffersTheMeasureSystemOfTheMoment)
+{
+    auto recipe = breakfast();
+    showRecipe(*recipe);
+    m_dialogs.answerWith([](const QString&, Parameters&) { return false; });
+    for (const qint32 system : {1, 2, 3}) {
+        application().Options()->setMeasureSystem(system);
+        editor()->run(QStringLiteral("popRecipeDetailsAdd_Ingredient"));
+        EXPECT_EQ(m_dialogs.last().sent.value("MeasureSystem").toInt(), system);
+        choose(grid(), 2); // the milk
+        editor()->EditIngredientLine();
+        EXPECT_EQ(m_dialogs.last().form, QStringLiteral("FormAddRecipeIngredient"));
+        EXPECT_EQ(m_dialogs.last().sent.value("MeasureSystem").toInt(), system);
+    }
+}
+
 TEST_F(IngredientLineCommandsTest, TheNutrientLinkNamesTheSourceExactly)
 {
     auto recipe = breakfast();

@@ -489,6 +489,11 @@ TEST_F(RecipeListTest, TheMeasureMenuSetsTheProgramsSystemOnceAndReloadsTheLines
     EXPECT_EQ(stored, QString::number(other));
     EXPECT_EQ(list->previewIngredients()->rowCount(), 1);
     EXPECT_EQ(list->selectedRecipe()->ID(), ids[1]);
+
+    // Changed meanwhile in the unit settings, the list's choice still takes effect.
+    application().Options()->setMeasureSystem(2);
+    list->SetMeasureSystem(other);
+    EXPECT_EQ(application().Options()->MeasureSystem(), other);
 }
 
 TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)

@@ -571,21 +571,21 @@ TEST_F(ShoppingDetailsTest, ALineStandsInFrontOfTheTotals)
     EXPECT_TRUE(buttonFaceColumns(grid, below).isEmpty());
 }
 
-// The measure system is the number a stored value starts with, half-way numbers to the even
-// one, and 1 for none or 0; the custom measures are on unless stored as 0. Both are kept as
-// they were read.
+// The custom measures are on unless stored as 0 and kept as they were read. The measure system
+// kept is the user's one of the moment, whatever an earlier panel left as "Measurements": a
+// change in the recipe list applies without a restart.
 TEST_F(ShoppingDetailsTest, StoredMeasureSettingsAreReadAsTheOptionsWriteThem)
 {
     struct MeasureCase
     {
         const char* measurements;
         const char* custom;
-        const char* keptMeasurements;
+        int measureSystem;
         const char* keptCustom;
     };
     const MeasureCase cases[] = {
-        {"", "", "1", "-1"},      {"abc", " ", "1", "-1"}, {"0", "0", "1", "0"},
-        {"2.6", "-1", "3", "-1"}, {"2.5", "1", "2", "-1"}, {"3 metric", "0", "3", "0"},
+        {"", "", 1, "-1"},      {"abc", " ", 3, "-1"}, {"0", "0", 2, "0"},
+        {"2.6", "-1", 1, "-1"}, {"2.5", "1", 3, "-1"}, {"3 metric", "0", 1, "0"},
     };
     m_host.show();
     pnlShopping::ShoppingDetails* editor = shownEditor();
@@ -601,10 +601,11 @@ TEST_F(ShoppingDetailsTest, StoredMeasureSettingsAreReadAsTheOptionsWriteThem)
                                   QStringLiteral("Measurements"), QLatin1String(each.measurements));
         Platform::Registry::write(Platform::Registry::CurrentUser, options,
                                   QStringLiteral("CustomMeasures"), QLatin1String(each.custom));
+        application().Options()->setMeasureSystem(each.measureSystem);
         editor->show();
         editor->Refresh(nullptr);
         editor->hide();
-        EXPECT_EQ(read("Measurements"), QLatin1String(each.keptMeasurements)) << each.measurements;
+        EXPECT_EQ(read("Measurements"), QString::number(each.measureSystem)) << each.measurements;
         EXPECT_EQ(read("CustomMeasures"), QLatin1String(each.keptCustom)) << each.custom;
     }
 }

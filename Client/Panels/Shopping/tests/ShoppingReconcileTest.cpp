@@ -63,8 +63,9 @@ protected:
     ShoppingReconcile* panel = nullptr;
 };
 
-// Costed valid lines come ticked, the others cannot be booked; the tick cell toggles only
-// those that can, and the reconcile button follows whether any row is ticked.
+// Valid lines come ticked, a cost nobody entered included; the others cannot be booked; the
+// tick cell toggles only those that can, and the reconcile button follows whether any row is
+// ticked.
 TEST_F(ShoppingReconcileTest, LinesComeTickedWhenBookableAndTheTickCellToggles)
 {
     panel->show();
@@ -73,22 +74,23 @@ TEST_F(ShoppingReconcileTest, LinesComeTickedWhenBookableAndTheTickCellToggles)
     EXPECT_EQ(panel->titleLink()->Text(), QStringLiteral("Reconcile Saturday market"));
     EXPECT_EQ(markOf(QStringLiteral("Oat flakes")), ReconcileMark::Ticked);
     EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
-    EXPECT_EQ(markOf(QStringLiteral("Salt")), ReconcileMark::Unbookable);
+    EXPECT_EQ(markOf(QStringLiteral("Salt")), ReconcileMark::Ticked) << "bought at no cost";
     EXPECT_EQ(markOf(QStringLiteral("Beans")), ReconcileMark::Unbookable);
     EXPECT_TRUE(panel->grid()
                     ->CellFont(rowOf(QStringLiteral("Rice")), QStringLiteral("Ingredient"))
                     .strikeOut());
     EXPECT_FALSE(panel->grid()
-                     ->CellFont(rowOf(QStringLiteral("Salt")), QStringLiteral("Ingredient"))
+                     ->CellFont(rowOf(QStringLiteral("Beans")), QStringLiteral("Ingredient"))
                      .strikeOut());
 
     clickTick(QStringLiteral("Rice"));
-    clickTick(QStringLiteral("Salt"));
+    clickTick(QStringLiteral("Beans"));
     EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Unticked);
-    EXPECT_EQ(markOf(QStringLiteral("Salt")), ReconcileMark::Unbookable);
-    EXPECT_EQ(panel->grid()->SelectedRow(), rowOf(QStringLiteral("Salt")));
+    EXPECT_EQ(markOf(QStringLiteral("Beans")), ReconcileMark::Unbookable);
+    EXPECT_EQ(panel->grid()->SelectedRow(), rowOf(QStringLiteral("Beans")));
     EXPECT_TRUE(panel->reconcileButton()->Enabled());
     clickTick(QStringLiteral("Oat flakes"));
+    clickTick(QStringLiteral("Salt"));
     EXPECT_FALSE(panel->reconcileButton()->Enabled());
     clickTick(QStringLiteral("Rice"));
     EXPECT_EQ(markOf(QStringLiteral("Rice")), ReconcileMark::Ticked);
@@ -190,7 +192,7 @@ TEST_F(ShoppingReconcileTest, TheSelectedLineIsBookedFromTheMenu)
     ASSERT_NE(selected, nullptr);
     QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
                       QPoint(55, 0) +
-                          cellPoint(panel->grid(), rowOf(QStringLiteral("Salt")), "Ingredient"));
+                          cellPoint(panel->grid(), rowOf(QStringLiteral("Beans")), "Ingredient"));
     EXPECT_FALSE(selected->isEnabled());
     QTest::mouseClick(panel->grid()->viewport(), Qt::LeftButton, {},
                       QPoint(55, 0) +
@@ -326,6 +328,7 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     const QString options = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Options");
     Platform::Registry::write(Platform::Registry::CurrentUser, options,
                               QStringLiteral("Measurements"), QStringLiteral("2.5"));
+    application().Options()->setMeasureSystem(2);
     panel->show();
     showStored();
     EXPECT_TRUE(panel->formCheck()->isChecked());
@@ -350,7 +353,7 @@ TEST_F(ShoppingReconcileTest, TheStoredViewComesBackAndTheLastOneIsKept)
     QString measures;
     Platform::Registry::read(Platform::Registry::CurrentUser, options,
                              QStringLiteral("Measurements"), measures);
-    EXPECT_EQ(measures, QStringLiteral("2")) << "half-way numbers round to the even one";
+    EXPECT_EQ(measures, QStringLiteral("2")) << "the user's measure system of the moment";
 }
 
 // The view line names the row view and column set by their menu captions without "&"; where

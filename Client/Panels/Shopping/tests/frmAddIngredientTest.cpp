@@ -182,10 +182,11 @@ TEST_F(ShopItemDialogTest, AddingHandsBackTheLineInItsOrder)
         << "the shared list is whole again";
 }
 
-// OK waits for every part of a line; a cost of 0 keeps it disabled whatever else is there.
-// A supplier that sells the ingredient without an aisle for it leaves no aisle chosen; one
-// that does not sell it keeps the aisle. Two bags give "bags" as the capacity.
-TEST_F(ShopItemDialogTest, OkWaitsForSupplierAisleUnitQuantityAndCost)
+// OK waits for every part of a line but the shop, which a cook may not have entered; a cost
+// of 0 keeps it disabled whatever else is there. A supplier that sells the ingredient without
+// an aisle for it leaves no aisle chosen; one that does not sell it keeps the aisle. Two bags
+// give "bags" as the capacity.
+TEST_F(ShopItemDialogTest, OkWaitsForAisleUnitQuantityAndCostButNoShop)
 {
     addingBag();
     EXPECT_FALSE(show<frmAddIngredient>("AddIngredient", [this](frmAddIngredient* w) {
@@ -193,11 +194,12 @@ TEST_F(ShopItemDialogTest, OkWaitsForSupplierAisleUnitQuantityAndCost)
         ASSERT_EQ(w->ingredientBox()->currentText(), QStringLiteral("Oat milk"));
         amount(w, 2, 0);
         choose(w->aisleList(), QStringLiteral("Bakery"));
+        EXPECT_FALSE(w->okButton()->Enabled()) << "a cost of 0";
+        amount(w, 2, 1.2);
+        EXPECT_TRUE(w->okButton()->Enabled()) << "no shop is needed";
         choose(w->supplierList(), QStringLiteral("Market"));
         EXPECT_EQ(w->aisleList()->currentText(), QStringLiteral("Bakery"))
             << "the market does not sell oat milk";
-        EXPECT_FALSE(w->okButton()->Enabled()) << "a cost of 0";
-        amount(w, 2, 1.2);
         EXPECT_TRUE(w->okButton()->Enabled());
         choose(w->supplierList(), QStringLiteral("Corner shop"));
         EXPECT_EQ(w->aisleList()->currentIndex(), -1) << "the corner shop has no aisle for it";
@@ -272,7 +274,7 @@ TEST_F(ShopItemDialogTest, AnUnknownNameMakesTheIngredientThroughTheParentPanel)
     const int before = count(QStringLiteral("SELECT COUNT(*) FROM ingredients"));
     show<frmAddIngredient>("AddIngredient", [&](frmAddIngredient* w) {
         typeAndLeave(w, QStringLiteral("Quinoa"));
-        EXPECT_EQ(parent.requests, QStringList{"FormAddNewIngredient 1 Quinoa"});
+        EXPECT_EQ(parent.requests, QStringList{"FormAddNewIngredient 0 Quinoa"}); // add mode
         QTRY_VERIFY(w->ingredientBox()->hasFocus() || w->ingredientBox()->lineEdit()->hasFocus());
         EXPECT_EQ(w->chosenIngredient(), nullptr);
 

@@ -121,18 +121,25 @@ TEST_F(AdvancedReconcileTest, AFailedBookingKeepsTheWindowOpen)
     EXPECT_DOUBLE_EQ(stocked(), 1);
 }
 
-// Without a weight in a stock unit neither OK nor Reconcile Now can be used; a bag that does
+// Without a weight in a stock unit the purchase is booked in its own unit, so OK and
+// Reconcile Now stay usable; a quantity that does not read disables both, and a bag that does
 // not start with the line shows no window.
-TEST_F(AdvancedReconcileTest, AnEntryWithoutAWeightOrALineCannotBeUsed)
+TEST_F(AdvancedReconcileTest, AnEntryWithoutAWeightIsUsableButNotWithoutAQuantityOrALine)
 {
     const bool cancelled = showAdvanced([](frmReconcileAdvanced* w) {
         QLineEdit* weight = w->entry()->units()->weightBox();
         weight->setFocus();
         weight->selectAll();
         QTest::keyClick(weight, Qt::Key_Backspace);
+        EXPECT_TRUE(w->okButton()->Enabled());
+        EXPECT_TRUE(w->reconcileButton()->Enabled());
+        QLineEdit* quantity = w->entry()->units()->quantityBox();
+        quantity->setFocus();
+        quantity->selectAll();
+        QTest::keyClicks(quantity, QStringLiteral("lots"));
         EXPECT_FALSE(w->okButton()->Enabled());
         EXPECT_FALSE(w->reconcileButton()->Enabled());
-        QTest::keyClick(w->entry()->units()->quantityBox(), Qt::Key_Return);
+        QTest::keyClick(quantity, Qt::Key_Return);
         EXPECT_TRUE(w->isVisible());
         QTest::keyClick(w, Qt::Key_Escape);
     });

@@ -41,22 +41,27 @@ protected:
     }
 };
 
-// Only valid costed lines are offered, all ticked; a click on the tick cell toggles, one
-// elsewhere does not, and OK is enabled while any row is ticked.
-TEST_F(QuickReconcileTest, ValidCostedLinesAreOfferedTickedAndToggleByTheirTickCell)
+// The valid lines are offered, all ticked, a cost nobody entered included (the salt); a click
+// on the tick cell toggles, one elsewhere does not, and OK is enabled while any row is ticked.
+TEST_F(QuickReconcileTest, ValidLinesAreOfferedTickedAndToggleByTheirTickCell)
 {
     const bool cancelled = showQuick([](frmReconcileQuick* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Reconcile Saturday market"));
         EXPECT_EQ(ingredientsOf(w),
                   (QStringList{QStringLiteral("Oat flakes"), QStringLiteral("Rice"),
-                               QStringLiteral("Lentils")}));
+                               QStringLiteral("Salt"), QStringLiteral("Lentils")}));
         EXPECT_EQ(w->grid()->CellText(1, QStringLiteral("Capacity")).toString(),
                   QStringLiteral("1 1/2 kilograms"));
-        for (int row = 1; row <= 3; ++row)
+        for (int row = 1; row <= w->grid()->Rows(); ++row)
+            EXPECT_LE(w->grid()->fontMetrics().horizontalAdvance(
+                          w->grid()->CellText(row, QStringLiteral("Capacity")).toString()),
+                      w->grid()->ColumnWidth(QStringLiteral("Capacity")))
+                << "the capacity is read whole";
+        for (int row = 1; row <= 4; ++row)
             EXPECT_EQ(w->markOf(row), frmReconcileQuick::Ticked) << row;
         clickCell(w, 2, "Ingredient");
         EXPECT_EQ(w->markOf(2), frmReconcileQuick::Ticked);
-        for (int row = 1; row <= 3; ++row)
+        for (int row = 1; row <= 4; ++row)
             clickCell(w, row, "Checkbox");
         EXPECT_FALSE(w->okButton()->Enabled());
         clickCell(w, 3, "Checkbox");
@@ -87,7 +92,7 @@ TEST_F(QuickReconcileTest, OkBooksTheTickedLinesOnceAndTellsWhatItBooked)
     EXPECT_EQ(stocked(QStringLiteral("Lentils")), 1);
     EXPECT_EQ(stocked(QStringLiteral("Rice")), 0);
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages().first().text.startsWith(QStringLiteral("2 item(s)")))
+    EXPECT_TRUE(messages.messages().first().text.startsWith(QStringLiteral("3 item(s)")))
         << messages.messages().first().text.toStdString();
 
     messages.clear();
@@ -95,6 +100,7 @@ TEST_F(QuickReconcileTest, OkBooksTheTickedLinesOnceAndTellsWhatItBooked)
         EXPECT_EQ(w->markOf(1), frmReconcileQuick::Unticked);
         EXPECT_EQ(w->markOf(2), frmReconcileQuick::Ticked);
         EXPECT_EQ(w->markOf(3), frmReconcileQuick::Unticked);
+        EXPECT_EQ(w->markOf(4), frmReconcileQuick::Unticked);
         w->okButton()->Click();
     });
     EXPECT_FALSE(cancelled);
@@ -123,7 +129,7 @@ TEST_F(QuickReconcileTest, ALineThatFailsIsReportedAndTheRestAreBooked)
     });
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(*marks, (std::vector<int>{frmReconcileQuick::Booked, frmReconcileQuick::Failed,
-                                        frmReconcileQuick::Booked}));
+                                        frmReconcileQuick::Booked, frmReconcileQuick::Booked}));
     EXPECT_EQ(stocked(QStringLiteral("Lentils")), 1);
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(

@@ -103,6 +103,11 @@ TEST_F(SchedulerDialogTest, OkStoresThePatternAndTheDialogShowsItAgain)
         {"every second week on Monday and Sunday",
          [](frmScheduler* w) {
              w->patternOption(frmScheduler::Weekly)->click();
+             // Weekly ticks the start date's weekday (Monday is the first box).
+             const int startDay = w->startBox()->Value().toDateTime().date().dayOfWeek() - 1;
+             for (int day = 0; day < 7; ++day)
+                 EXPECT_EQ(w->weekDayBox(day)->isChecked(), day == startDay) << day;
+             w->weekDayBox(startDay)->click();
              typeInto(w->weekCountBox(), QStringLiteral("2"));
              w->weekDayBox(0)->click();
              w->weekDayBox(6)->click();
@@ -197,7 +202,12 @@ TEST_F(SchedulerDialogTest, IncompletePatternsCannotBeStored)
              typeInto(w->weekCountBox(), QString());
          }},
         {"a week without a day",
-         [](frmScheduler* w) { w->patternOption(frmScheduler::Weekly)->click(); }},
+         [](frmScheduler* w) {
+             w->patternOption(frmScheduler::Weekly)->click();
+             for (int day = 0; day < 7; ++day) // the start's weekday, ticked by Weekly, off
+                 if (w->weekDayBox(day)->isChecked())
+                     w->weekDayBox(day)->click();
+         }},
         {"day 32 of the month",
          [](frmScheduler* w) {
              w->patternOption(frmScheduler::Monthly)->click();

@@ -6,6 +6,7 @@
 #include <DesktopRecorder.h>
 #include <FlatButton.h>
 #include <Options.h>
+#include <SaveDialogAnswerer.h>
 
 #include <QDate>
 #include <QFile>
@@ -64,6 +65,11 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The person keeps the name each save dialog offers, in the export folder.
+    TestSupport::SaveDialogAnswerer saving{
+        [this](const TestSupport::SaveDialogAnswerer::Offer& offer) {
+            return folder.filePath(offer.name);
+        }};
     TestSupport::DesktopRecorder desktop;
     std::unique_ptr<TW3Lib::ShoppingList> market;
     std::unique_ptr<TW3Lib::ShoppingList> unscheduled;
@@ -145,7 +151,7 @@ TEST_F(ShopListExportTest, FromTheEditorOneListOnOnePage)
     EXPECT_EQ(written("ShoppingLists.ics").count(QStringLiteral("BEGIN:VEVENT")), 1);
 }
 
-// An export that reports an error (the export folder is a file) is told with the export's
+// An export that reports an error (the folder chosen is a file) is told with the export's
 // own text and ends not cancelled; so is the calendar file that cannot be written when the
 // tasks after it can. One that cannot run (no list in the bag) is told and ends cancelled.
 TEST_F(ShopListExportTest, ExportErrorsAreToldAndAFailureEndsCancelled)
@@ -166,7 +172,9 @@ TEST_F(ShopListExportTest, ExportErrorsAreToldAndAFailureEndsCancelled)
     QFile blocker(folder.filePath(QStringLiteral("not a folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    application().Options()->setPath(901, blocker.fileName());
+    saving.setPathFor([&blocker](const TestSupport::SaveDialogAnswerer::Offer& offer) {
+        return blocker.fileName() + QLatin1Char('/') + offer.name;
+    });
     openFromTheEditor(market.get());
     EXPECT_FALSE(show<frmShopListExport>(
         "ShopListExport", [](frmShopListExport* w) { emit w->okButton()->Click(); }));

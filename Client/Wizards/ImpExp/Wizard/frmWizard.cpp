@@ -11,6 +11,7 @@
 #include "ImportState.h"
 #include "LifeGuard.h"
 #include "MessageSink.h"
+#include "PopupKeys.h"
 #include "Swallowed.h"
 #include "TabControl.h"
 #include "TabControlTabs.h"
@@ -406,7 +407,8 @@ void frmWizard::ShowPageTexts(int page)
         m_tabs->setFocus();
         break;
     case PageDestination:
-        m_pathLabel->setText(text(m_isExport ? 30036 : 30234));
+        m_fileButton->setVisible(!m_isExport);
+        m_pathLabel->setText(text(destinationLabel()));
         m_folder->setFocus();
         break;
     case PageFinish: {
@@ -597,7 +599,7 @@ int frmWizard::nextTarget()
 
 bool frmWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !PopupKeys::isForPopup(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && m_nav[NavHelp]->Enabled()) {
             pressNav(NavHelp);

@@ -135,6 +135,11 @@ private:
     void fillCategories();
     void fillCookbooks();
     void folderClicked();
+    void fileClicked();
+    // Where the folder and file choosers open.
+    QString chooserStart() const;
+    // The text over the folder box: a folder to export to or import from, or one file.
+    int destinationLabel() const;
 
     // The run's halves and the import options it works out first.
     bool RunExport();
@@ -186,6 +191,8 @@ private:
     QLabel* m_pathLabel = nullptr;
     QLineEdit* m_folder = nullptr;
     kvcmctl1::FlatButton* m_folderButton = nullptr;
+    // Import only: one file instead of a folder.
+    kvcmctl1::FlatButton* m_fileButton = nullptr;
     QCheckBox* m_multiple = nullptr;
     QLabel* m_fileLabel = nullptr;
     QLineEdit* m_file = nullptr;

@@ -5,10 +5,12 @@
 #include "Application.h"
 #include "Cmn.h"
 #include "DataExport.h"
+#include "Dialogs.h"
 #include "ExportEnums.h"
 #include "FlatButton.h"
 #include "Helper.h"
 #include "ImportEnums.h"
+#include "ImportFile.h"
 #include "ImportState.h"
 #include "LifeGuard.h"
 #include "RecipeImport.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -33,6 +36,10 @@ constexpr int kTextFileEmpty = 46102;
 constexpr int kTextFileFailed = 46103;
 constexpr int kTextStopped = 46104;
 constexpr int kTextNotReadable = 46105;
+// The destination page of an import: one file chosen instead of a folder.
+constexpr int kTextChooseFile = 46640;
+constexpr int kTextChooseFileTitle = 46641;
+constexpr int kTextImportFile = 46642;
 
 QString escapedAmpersands(const QString& text)
 {
@@ -49,12 +56,20 @@ void frmWizard::buildDestinationPage()
     m_pathLabel->setGeometry(16, 16, page->width() - 32, 18);
     m_folder = new QLineEdit(page);
     m_folder->setObjectName(QStringLiteral("txtFolder"));
+    // Filled by the choosers alone, so it does not look like a box to type in.
     m_folder->setReadOnly(true);
-    m_folder->setGeometry(16, 38, page->width() - 128, 22);
+    QPalette shown = m_folder->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    m_folder->setPalette(shown);
+    m_folder->setGeometry(16, 38, page->width() - 224, 22);
     m_folderButton = new kvcmctl1::FlatButton(page);
     m_folderButton->setObjectName(QStringLiteral("cmdFolder"));
     VbControls::setTag(m_folderButton, QStringLiteral("5045"));
-    m_folderButton->setGeometry(page->width() - 104, 38, 88, 22);
+    m_folderButton->setGeometry(page->width() - 200, 38, 88, 22);
+    m_fileButton = new kvcmctl1::FlatButton(page);
+    m_fileButton->setObjectName(QStringLiteral("cmdFile"));
+    VbControls::setTag(m_fileButton, QString::number(kTextChooseFile));
+    m_fileButton->setGeometry(page->width() - 104, 38, 88, 22);
     m_multiple = new QCheckBox(page);
     m_multiple->setObjectName(QStringLiteral("chkMultiple"));
     VbControls::setTag(m_multiple, QStringLiteral("30109"));
@@ -67,21 +82,60 @@ void frmWizard::buildDestinationPage()
     m_file->setObjectName(QStringLiteral("txtFile"));
     m_file->setGeometry(16, 132, page->width() - 128, 22);
     connect(m_folderButton, &kvcmctl1::FlatButton::Click, this, [this] { folderClicked(); });
+    connect(m_fileButton, &kvcmctl1::FlatButton::Click, this, [this] { fileClicked(); });
     connect(m_folder, &QLineEdit::textChanged, this, [this] { UpdateNextButton(m_currentPage); });
     connect(m_file, &QLineEdit::textChanged, this, [this] { UpdateNextButton(m_currentPage); });
     connect(m_multiple, &QCheckBox::clicked, this, [this] { multipleClicked(); });
+}
+
+QString frmWizard::chooserStart() const
+{
+    // The folder chosen last, or the one of the file chosen last; else the user's home.
+    for (const QString& chosen : {m_folder->text(), state().Folder}) {
+        QString path = QDir::fromNativeSeparators(chosen.trimmed());
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const QFileInfo info(path);
+        if (!path.isEmpty() && info.isDir())
+            return info.absoluteFilePath();
+        if (!path.isEmpty() && info.isFile())
+            return info.absolutePath();
+    }
+    return QDir::homePath();
 }
 
 void frmWizard::folderClicked()
 {
     const QPointer<frmWizard> alive(this);
     kvcmnfnc::Cmn common;
-    const QString folder =
-        common.BrowseFolders(text(m_isExport ? 30036 : 30233), QVariant::fromValue<QObject*>(this));
+    const QString folder = common.BrowseForFolderByPath(
+        chooserStart(), text(m_isExport ? 30036 : 30233), QVariant::fromValue<QObject*>(this));
     if (!alive)
         return;
-    if (!folder.trimmed().isEmpty())
-        m_folder->setText(folder);
+    if (folder.trimmed().isEmpty())
+        return;
+    m_folder->setText(folder);
+    m_pathLabel->setText(text(destinationLabel()));
+}
+
+void frmWizard::fileClicked()
+{
+    const QPointer<frmWizard> alive(this);
+    kvcmnfnc::Dialogs chooser;
+    chooser.setTitle(text(kTextChooseFileTitle));
+    chooser.setInitialDir(chooserStart());
+    const QString file = chooser.ShowOpen(QVariant::fromValue<QObject*>(this));
+    if (!alive || file.isEmpty())
+        return;
+    m_folder->setText(file);
+    m_pathLabel->setText(text(destinationLabel()));
+}
+
+int frmWizard::destinationLabel() const
+{
+    if (m_isExport)
+        return 30036;
+    return ImportFile::chosenFile(m_folder->text()).isEmpty() ? 30234 : kTextImportFile;
 }
 
 bool frmWizard::RunWizard()

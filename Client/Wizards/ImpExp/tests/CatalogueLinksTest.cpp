@@ -232,7 +232,7 @@ TEST_F(CatalogueLinksTest, WordsLeftOutOfTheNameGoToTheNotes)
         {{"1", "ts", "Finely chopped fresh parsley", "Parsley"}, "Parsley|Finely chopped"},
         {{"1 1/2", "lb", "Lean thinly sliced bacon cut into thirds", "Bacon"},
          "Bacon|Lean thinly sliced cut into thirds"},
-        {{"1", "", "Bunch fresh cilantro, chopped", "Cilantro"}, "Cilantro|Bunch\r\nchopped"},
+        {{"1", "", "Bunch fresh cilantro, chopped", "Cilantro"}, "Cilantro|chopped"},
         {{"2", "", "Chiles, calif.; roast & peel", "Chili pepper"},
          "Chili pepper|calif.\r\nroast & peel"},
         {{"1/3", "tb", "Oil, vegetable", "Vegetable oil"}, "Vegetable oil|"},

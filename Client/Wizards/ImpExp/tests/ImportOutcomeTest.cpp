@@ -123,16 +123,38 @@ TEST_F(ImportOutcomeTest, AFileAboveTheSizeBoundIsRefusedUnread)
     EXPECT_EQ(ImpExp::state().RecipeTally.stored, 2);
 }
 
-TEST_F(ImportOutcomeTest, EmptyFilesAndFoldersNamedLikeFilesAreReportedNotRead)
+// Nothing read where a file was expected fails the import: an empty file, a folder named like
+// a file; the first is named, each is told, and the other files are read all the same.
+TEST_F(ImportOutcomeTest, EmptyFilesAndFoldersNamedLikeFilesFailTheImport)
 {
-    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("kept.mmf")));
-    write(QStringLiteral("empty.mmf"), QByteArray());
-    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
-    EXPECT_EQ(problems(ImpExp::state().RecipeTally.notices),
-              (QStringList{QStringLiteral("%1||kept.mmf").arg(ImportReport::FolderSkipped),
-                           QStringLiteral("%1||empty.mmf").arg(ImportReport::FileEmpty)}));
-    EXPECT_TRUE(ImpExp::state().RecipeTally.failures.isEmpty());
-    EXPECT_TRUE(m_import->Error().isEmpty());
+    const struct
+    {
+        bool folder;
+        qint32 result;
+        ImportReport::Reason reason;
+    } cases[] = {
+        {true, ImpExp::twReaderFileMissing, ImportReport::FolderSkipped},
+        {false, ImpExp::twReaderEmptyText, ImportReport::FileEmpty},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.folder ? "folder" : "empty file");
+        QDir(m_folder.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_folder.path()));
+        if (item.folder)
+            ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("kept.mmf")));
+        else
+            write(QStringLiteral("kept.mmf"), QByteArray());
+        addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
+        EXPECT_FALSE(m_import->Import(ImpExp::twImportFileMealMeaster));
+        EXPECT_EQ(m_import->Result(), item.result);
+        EXPECT_EQ(m_import->FailedFile(), m_folder.filePath(QStringLiteral("kept.mmf")));
+        const ImpExp::ImportState::Tally& tally = ImpExp::state().RecipeTally;
+        EXPECT_EQ(problems(tally.failures),
+                  QStringList{QStringLiteral("%1||kept.mmf").arg(item.reason)});
+        EXPECT_EQ(m_import->Error(), QString::number(item.result) + QStringLiteral(" - ") +
+                                         ImportReport::text(tally.failures.first(), true));
+        EXPECT_EQ(tally.stored, 2);
+    }
 }
 
 // Recipes that cannot be stored are told by title and reason; the file's others are stored, and

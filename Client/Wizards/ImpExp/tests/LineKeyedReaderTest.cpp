@@ -32,7 +32,7 @@ TEST_F(LineKeyedReaderTest, RecipesKeepTheirLinesServingsDirectionsAndNotes)
 
     // Units by name, abbreviation or plural; the last ingredient has no H line after it.
     EXPECT_EQ(linesOf(QStringLiteral("Tomato Soup")),
-              (QStringList{"1|2|13|Crushed Tomatoes|", "1|1-1/2|13|Milk|", "1|1|10|Salt|"}));
+              (QStringList{"1|2|13|crushed tomatoes|", "1|1-1/2|13|milk|", "1|1|10|salt|"}));
     EXPECT_EQ(preparationsOf(QStringLiteral("Tomato Soup")), "diced||");
     EXPECT_EQ(stepsOf(QStringLiteral("Tomato Soup")),
               (QStringList{"Heat the tomatoes in a pan.", "Add the milk and stir.", "Season."}));
@@ -54,7 +54,7 @@ TEST_F(LineKeyedReaderTest, RecipesKeepTheirLinesServingsDirectionsAndNotes)
     // Keys in either case; an ingredient with an apostrophe; the ingredient made for the
     // first recipe found again by its name in other letters; a new preparation in lower case.
     EXPECT_EQ(linesOf(QStringLiteral("Baker's Apple Crisp")),
-              (QStringList{"1|3|134|Baker's Sugar|", "1|2|13|Milk|"}));
+              (QStringList{"1|3|134|Baker's sugar|", "1|2|13|milk|"}));
     EXPECT_EQ(preparationsOf(QStringLiteral("Baker's Apple Crisp")), "|warmed");
     EXPECT_EQ(stepsOf(QStringLiteral("Baker's Apple Crisp")), QStringList{"Bake until golden."});
     EXPECT_EQ(recipeValue(QStringLiteral("Baker's Apple Crisp"), QStringLiteral("serves")), 6);
@@ -84,8 +84,8 @@ TEST_F(LineKeyedReaderTest, OnlyTheFirstSpaceSeparatesQuantityAndUnit)
     const qint32 unit = count(QStringLiteral("SELECT id FROM units WHERE name = '1/2 Cups'"));
     ASSERT_GT(unit, 0);
     EXPECT_EQ(linesOf(QStringLiteral("Odd Measure")),
-              (QStringList{QStringLiteral("1|1|%1|Flour|").arg(unit), "1|4|0|Eggs|",
-                           QStringLiteral("1|1|%1|Sugar|").arg(unit)}));
+              (QStringList{QStringLiteral("1|1|%1|flour|").arg(unit), "1|4|0|eggs|",
+                           QStringLiteral("1|1|%1|sugar|").arg(unit)}));
     EXPECT_EQ(preparationsOf(QStringLiteral("Odd Measure")), "twice sifted||twice sifted");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name = '1/2 Cups'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM preparation WHERE name = 'twice sifted'")),
@@ -100,6 +100,24 @@ TEST_F(LineKeyedReaderTest, OnlyTheFirstSpaceSeparatesQuantityAndUnit)
         "1/2 cups|1/2 cups|0|2");
 }
 
+// A space after the key separates nothing: "H 1 Cup" is one cup, "I flour" is flour.
+TEST_F(LineKeyedReaderTest, ASpaceAfterTheKeyIsNoPartOfTheValue)
+{
+    QFile file(m_folder.filePath(QStringLiteral("spaced.acu")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ASpaced Keys\r\nH 1 Cup\r\nI flour\r\nK sifted\r\nH 2 Tbsp\r\nI sugar\r\nZ\r\n");
+    file.close();
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileAccuChef));
+    const qint32 cup = count(QStringLiteral("SELECT id FROM units WHERE name = 'cup'"));
+    const qint32 tablespoon = count(QStringLiteral("SELECT id FROM units WHERE abbr = 'tbsp'"));
+    EXPECT_EQ(linesOf(QStringLiteral("Spaced Keys")),
+              (QStringList{QStringLiteral("1|1|%1|flour|").arg(cup),
+                           QStringLiteral("1|2|%1|sugar|").arg(tablespoon)}));
+    EXPECT_EQ(preparationsOf(QStringLiteral("Spaced Keys")), "sifted|");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name IN ('1 Cup', '2 Tbsp')")),
+              0);
+}
+
 TEST_F(LineKeyedReaderTest, FilesWithLowerCaseKeysAreCutAtTheirEndLines)
 {
     QFile file(m_folder.filePath(QStringLiteral("lower.acu")));
@@ -107,7 +125,7 @@ TEST_F(LineKeyedReaderTest, FilesWithLowerCaseKeysAreCutAtTheirEndLines)
     file.write("aFirst Dish\r\nd2\r\nh1 cup\r\nirice\r\nz\r\naSecond Dish\r\nd3\r\nz\r\n");
     file.close();
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileAccuChef));
-    EXPECT_EQ(linesOf(QStringLiteral("First Dish")), QStringList{"1|1|13|Rice|"});
+    EXPECT_EQ(linesOf(QStringLiteral("First Dish")), QStringList{"1|1|13|rice|"});
     EXPECT_EQ(recipeValue(QStringLiteral("Second Dish"), QStringLiteral("serves")), 3);
 }
 

@@ -1,3 +1,5 @@
+#include "ImportCaches.h"
+#include "ImportDatabase.h"
 #include "ImportEnums.h"
 #include "ImportFixture.h"
 #include "IngredientLineParser.h"
@@ -37,8 +39,8 @@ TEST_F(LineParserTest, ComputedColumnsCutQuantityUnitAndName)
                      QStringLiteral("1,nonnum,,space,,100"),
                      {"1 1/2 cups flour, sifted", "2  eggs", "2 eggs", "1-2 cups flour",
                       "3 Tbs. sugar", "1 Cup milk"}),
-              (QStringList{"1|1 1/2|13|Flour|sifted", "1|2|0|Eggs|", "1|2|0|Eggs|",
-                           "1|1|0|Cups Flour|(or 2)", "1|3|11|Sugar|", "1|1|13|Milk|"}));
+              (QStringList{"1|1 1/2|13|flour|sifted", "1|2|0|eggs|", "1|2|0|eggs|",
+                           "1|1|0|cups flour|(or 2)", "1|3|11|sugar|", "1|1|13|milk|"}));
 }
 
 TEST_F(LineParserTest, FramedHeadingsAreTakenWhateverBlanksFollowThem)
@@ -63,14 +65,14 @@ TEST_F(LineParserTest, FixedColumnsTakeNotesHeadingsAlternativesAndContinuations
         recipeText);
     ASSERT_EQ(lines.size(), 9) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines.mid(0, 5),
-              (QStringList{"1|1|125|Tomato Sauce|(8 oz)", "1|2|11|Butter|softened", "4||0|or|",
-                           "3||0|**FILLING**|", "1|1|13|Oats And Raisins|"}));
-    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("1|1|13|Milk|")));
+              (QStringList{"1|1|125|tomato sauce|(8 oz)", "1|2|11|butter|softened", "4||0|or|",
+                           "3||0|**FILLING**|", "1|1|13|Oats and raisins|"}));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("1|1|13|milk|")));
     EXPECT_TRUE(lines[5].contains(QStringLiteral("* Use skim milk")));
     EXPECT_FALSE(m_recipeText.contains(QStringLiteral("* Use skim milk")));
     EXPECT_EQ(lines[6], "1|1|10|Salt|");
     // A container is no part of the name; a size is a unit.
-    EXPECT_EQ(lines[7], "1|28|17|Crushed Tomatoes|can");
+    EXPECT_EQ(lines[7], "1|28|17|crushed tomatoes|can");
     EXPECT_EQ(lines[8], "1|1|137|Onion|chopped");
 }
 
@@ -83,8 +85,22 @@ TEST_F(LineParserTest, BracketsAlternativesAndUnitsInTheNameColumn)
                QStringLiteral("1,7,9,2,12,100"),
                {"    1/2 c  Butter (or margarine),", "           -softened",
                 "      2 lb Asparagus spears)", "      1 c  Milk, or", "    3/4    c. Cream"}),
-        (QStringList{"1|1/2|13|Butter|softened\r\n(or margarine)", "1|2|18|Asparagus Spears|",
+        (QStringList{"1|1/2|13|Butter|softened\r\n(or margarine)", "1|2|18|Asparagus spears|",
                      "1|1|13|Milk|", "4||0|or|", "1|3/4|13|Cream|"}));
+}
+
+// A word the free-text columns take for the unit begins the name when it names no unit; a
+// skip word alone names no ingredient, and its line keeps it as its text.
+TEST_F(LineParserTest, AWordThatNamesNoUnitAndASkipWordAloneNameNothingOfTheirOwn)
+{
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO ingredients_skipwords (word) VALUES ('fresh')"), {}));
+    ASSERT_TRUE(ImpExp::ImportCaches::load());
+    EXPECT_EQ(parsed(QStringLiteral("Free"), QStringLiteral("nowyourecooking"),
+                     QStringLiteral("1,nonnum,,space,,100"),
+                     {"1 Tomato sauce", "1 ts salt", "2 Fresh", "Fresh"}),
+              (QStringList{"1|1|0|Tomato sauce|", "1|1|10|salt|", "4|2|0|Fresh|", "4||0|Fresh|"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Fresh'")), 0);
 }
 
 TEST_F(LineParserTest, AnIngredientThatMayNotBeCreatedRefusesTheRecipe)

@@ -28,17 +28,17 @@ TEST_F(MasterCookDocumentTest, EveryRecipeOfADocumentIsKept)
         {"no categories",
          recipe("Plain Bread", ""),
          QStringLiteral("Plain Bread"),
-         {"1|1|13|Flour|"}},
+         {"1|1|13|flour|"}},
         {"an unmatched parenthesis",
          recipe("Salted Bread", desserts + "<IngR name=\"salt (to taste\" unit=\"pinch\" qty=\"1\" "
                                            "code=\"I\"/><IngR name=\"water)\" code=\"I\"/>"),
          QStringLiteral("Salted Bread"),
-         {"1|1|119|Salt|(to taste)", "1||0|Water|", "1|1|13|Flour|"}},
+         {"1|1|119|salt|(to taste)", "1||0|water|", "1|1|13|flour|"}},
         {"headings and text lines of their own",
          recipe("Olives", desserts + "<IngR name=\"For Greek:\" code=\"S\"></IngR>"
                                      "<IngR name=\"Serve cold.\" code=\"T\"></IngR>"),
          QStringLiteral("Olives"),
-         {"3||0|For Greek:|", "4||0|Serve cold.|", "1|1|13|Flour|"}},
+         {"3||0|For Greek:|", "4||0|Serve cold.|", "1|1|13|flour|"}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.what);
@@ -79,7 +79,8 @@ TEST_F(MasterCookDocumentTest, ARecipeOfARepeatedNameIsFiledAsADuplicate)
     EXPECT_EQ(filed, (QStringList{"", "601", "601"}));
 }
 
-// A document that breaks off keeps the recipes whole before the break and tells of the rest.
+// A document that breaks off keeps the recipes whole before the break, and the import fails
+// with the reason.
 TEST_F(MasterCookDocumentTest, ADocumentThatBreaksOffKeepsTheRecipesBeforeTheBreak)
 {
     QByteArray document =
@@ -88,7 +89,11 @@ TEST_F(MasterCookDocumentTest, ADocumentThatBreaksOffKeepsTheRecipesBeforeTheBre
         document += recipe("Loaf " + QByteArray::number(number), desserts);
     document += recipe("Loaf 4", desserts).left(60);
     TestSupport::writeFile(m_folder.filePath(QStringLiteral("cut.mx2")), document);
-    EXPECT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook5x));
+    EXPECT_FALSE(m_import->Import(ImpExp::twImportFileMasterCook5x));
+    EXPECT_EQ(m_import->Result(), ImpExp::twReaderReadInPart);
+    EXPECT_EQ(m_import->FailedFile(), m_folder.filePath(QStringLiteral("cut.mx2")));
+    EXPECT_TRUE(m_import->Error().startsWith(QStringLiteral("-9 - ")))
+        << m_import->Error().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name LIKE 'Loaf %'")), 3);
     const ImpExp::ImportState::Tally& tally = ImpExp::state().RecipeTally;
     ASSERT_EQ(tally.failures.size(), 1);

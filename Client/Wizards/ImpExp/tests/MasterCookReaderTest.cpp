@@ -1,5 +1,6 @@
 #include "MasterCookReader.h"
 #include "ImportFixture.h"
+#include "TestSupport.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
@@ -27,9 +28,9 @@ TEST_F(MasterCookReaderTest, DocumentRecipesKeepTheirLinesStepsNotesAndSubRecipe
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook5x));
 
     EXPECT_EQ(linesOf(QStringLiteral("Chili")),
-              (QStringList{"3||0|=== For the chili ===|", "1|2|18|Ground Beef|",
-                           "1|2|125|Kidney Beans|(drained)", "2|3|11|Chili Powder Mix|",
-                           "4||0|(optional)|", "1|1|10|Salt|"}));
+              (QStringList{"3||0|=== For the chili ===|", "1|2|18|ground beef|",
+                           "1|2|125|kidney beans|(drained)", "2|3|11|Chili Powder Mix|",
+                           "4||0|(optional)|", "1|1|10|salt|"}));
     EXPECT_EQ(stepsOf(QStringLiteral("Chili")),
               (QStringList{"Brown the beef.", "Simmer everything for an hour.\r\nServe hot."}));
     TW3Lib::Application& application = m_session.application();
@@ -45,7 +46,7 @@ TEST_F(MasterCookReaderTest, DocumentRecipesKeepTheirLinesStepsNotesAndSubRecipe
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Chili Powder Mix'")),
               1);
     EXPECT_EQ(linesOf(QStringLiteral("Chili Powder Mix")),
-              (QStringList{"1|2|11|Paprika|", "1|1|11|Cumin|", "4||0|Chili Powder Mix|"}));
+              (QStringList{"1|2|11|paprika|", "1|1|11|cumin|", "4||0|Chili Powder Mix|"}));
     // Servings that are no number leave that recipe out.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Bad Servings'")), 0);
     EXPECT_EQ(items.count(), 2);
@@ -78,7 +79,7 @@ TEST_F(MasterCookReaderTest, HundredRecipeDocumentsKeepEveryRecipe)
     for (int copy = 1; copy <= 100; ++copy) {
         const QString name = QStringLiteral("Cr\u00e8me Br\u00fbl\u00e9e %1").arg(copy);
         ASSERT_EQ(linesOf(name),
-                  (QStringList{"1|2|13|Cream|", "1|1/2|13|Sugar|", "1|5|0|Egg Yolks|"}))
+                  (QStringList{"1|2|13|cream|", "1|1/2|13|sugar|", "1|5|0|egg yolks|"}))
             << name.toStdString();
         ASSERT_EQ(stepsOf(name), (QStringList{"Bake in a water bath.", "Burn the sugar on top."}));
         ASSERT_EQ(recipeValue(name, QStringLiteral("serves")), 4);
@@ -91,6 +92,36 @@ TEST_F(MasterCookReaderTest, CuisineDocumentsMakeTheirCuisinesOnly)
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook5xCuisine));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cuisine WHERE name = 'Mexican'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Chili'")), 0);
+}
+
+// Names, units and preparations hold no line breaks or runs of blanks, however the writer
+// wrapped them.
+TEST_F(MasterCookReaderTest, NamesUnitsAndPreparationsAreFoldedToOneLine)
+{
+    TestSupport::writeFile(
+        m_folder.filePath(QStringLiteral("wrapped.mx2")),
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<mx2>\r\n"
+        "<RcpE name=\"Wrapped\r\n  Stew\">\r\n"
+        "<IngR name=\"  stewing\r\n beef \" unit=\" pounds\r\n\" qty=\"2\" code=\"I\">"
+        "<IPrp>\r\n(4 oz)\r\n</IPrp></IngR>\r\n"
+        "<IngR name=\"onions\" qty=\"2\" code=\"I\"><IPrp>\r\n  finely\r\n  chopped  \r\n</IPrp>"
+        "</IngR>\r\n</RcpE>\r\n</mx2>\r\n");
+    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook5x))
+        << m_import->Error().toStdString();
+    EXPECT_EQ(linesOf(QStringLiteral("Wrapped Stew")),
+              (QStringList{"1|2|18|stewing beef|", "1|2|0|onions|"}));
+    QStringList preparations;
+    ImpExp::ImportDatabase::forEachRow(
+        QStringLiteral("SELECT p.name AS name FROM recipes_items i JOIN recipes r "
+                       "ON r.id = i.recipe_id JOIN preparation p ON p.id = i.prep_id "
+                       "WHERE r.name = 'Wrapped Stew' ORDER BY i.counter"),
+        {}, [&preparations](const KvADO::Fields& row) {
+            preparations.append(ImpExp::ImportDatabase::text(row, QStringLiteral("name")));
+        });
+    EXPECT_EQ(preparations, (QStringList{"(4 oz)", "finely chopped"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name LIKE '%' || "
+                                   "char(10) || '%' OR name LIKE ' %' OR name LIKE '% '")),
+              0);
 }
 
 TEST_F(MasterCookReaderTest, DamagedDocumentsReadNothingAndEndQuietly)

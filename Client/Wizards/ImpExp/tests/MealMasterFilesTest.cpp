@@ -101,8 +101,8 @@ const QList<MealMasterCase>& cases()
            {"1|1 1/2|13|Tomatoes|peeled", "1|1/2|136|Onion|finely chopped", "1|3/4|10|Salt|",
             "1||119|Cloves|"},
            {"Cook it all."}}}},
-        {"a continuation with nothing above is a credit; one under a section continues the "
-         "line above the section",
+        {"a continuation under a section continues the line above the section; a text framed "
+         "by dashes under the header is a line of its own",
          "MMMMM----------------Meal-Master recipe exported by Another-----------------\n"
          "      Title: Pie\n"
          " Categories: Pastries\n"
@@ -120,7 +120,122 @@ const QList<MealMasterCase>& cases()
          "           -John Doe-\n"
          "MMMMM\n",
          {{"Pie", {"1|2.5|71|Butter|molten and stirred", "3||0|meringue|"}, {}},
-          {"Tart", {}, {"-John Doe-"}}}},
+          {"Tart", {"4||0|-John Doe-|"}, {}}}},
+        {"the end mark right after the header or the ingredients is no step",
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Nothing Yet\n"
+         " Categories: Soups\n"
+         "      Yield: 2 servings\n"
+         "MMMMM\n"
+         "\n"
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Lines Only\n"
+         " Categories: Soups\n"
+         "      Yield: 2 servings\n"
+         "\n"
+         "      1 c  Water\n"
+         "MMMMM\n",
+         {{"Nothing Yet", {}, {}}, {"Lines Only", {"1|1|13|Water|"}, {}}}},
+        {"a section heading across two columns heads the lines of both columns under it",
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Lemon Pie\n"
+         " Categories: Pastries\n"
+         "      Yield: 8 servings\n"
+         "\n"
+         "      1 c  Flour                               2 T  Sugar\n"
+         "MMMMM-------------------------MERINGUE--------------------------\n"
+         "      3    Egg whites                          4 T  Icing sugar\n"
+         "           -\n"
+         "\n"
+         "  Bake it.\n"
+         "\n"
+         "MMMMM\n",
+         {{"Lemon Pie",
+           {"1|1|13|Flour|", "1|2|11|Sugar|", "3||0|MERINGUE|", "1|3|0|Egg whites|", "4||0|-|",
+            "1|4|11|Icing sugar|"},
+           {"Bake it."}}}},
+        {"ranges keep their lower bound and the range; titles and names keep their letters; a "
+         "unit before the name is the unit",
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Chiles Rellenos de Queso\n"
+         " Categories: Mexican\n"
+         "      Yield: 4 servings\n"
+         "\n"
+         "    1-2 tb Margarine\n"
+         "1-1 1/2 c  Flour\n"
+         "  1/2-1 c  Sugar\n"
+         "      4    Chiles, calif.\n"
+         "      2    Cloves Garlic\n"
+         "      4    Slices French Bread\n"
+         "      1 tb To 1 1/2 Tb Olive Oil\n"
+         "\n"
+         "  Fry them.\n"
+         "\n"
+         "MMMMM\n",
+         {{"Chiles Rellenos de Queso",
+           {"1|1|11|Margarine|1-2", "1|1|13|Flour|1-1 1/2", "1|1/2|13|Sugar|1/2-1",
+            "1|4|0|Chiles|calif.", "1|2|130|Garlic|", "1|4|129|French Bread|",
+            "1|1|11|Olive Oil|1 to 1 1/2"},
+           {"Fry them."}}}},
+        {"numbers that begin a sentence stay; step numbers go only where every step has one",
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Sentences\n"
+         " Categories: Soups\n"
+         "      Yield: 2 servings\n"
+         "\n"
+         "      1 c  Water\n"
+         "\n"
+         "  1 cook is used.\n"
+         "\n"
+         "  2.5 apples are used.\n"
+         "\n"
+         "  1/2 apples.\n"
+         "\n"
+         "  350 degrees\n"
+         "\n"
+         "MMMMM\n"
+         "\n"
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Numbered\n"
+         " Categories: Soups\n"
+         "      Yield: 2 servings\n"
+         "\n"
+         "      1 c  Water\n"
+         "\n"
+         "  1. Boil the water.\n"
+         "\n"
+         "  2) Cool it.\n"
+         "\n"
+         "  Step 3: Drink it.\n"
+         "\n"
+         "MMMMM\n"
+         "\n"
+         "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+         "\n"
+         "      Title: Partly Numbered\n"
+         " Categories: Soups\n"
+         "      Yield: 2 servings\n"
+         "\n"
+         "      1 c  Water\n"
+         "\n"
+         "  1. Boil the water.\n"
+         "\n"
+         "  20 minutes later, drink it.\n"
+         "\n"
+         "MMMMM\n",
+         {{"Sentences",
+           {"1|1|13|Water|"},
+           {"1 cook is used.", "2.5 apples are used.", "1/2 apples.", "350 degrees"}},
+          {"Numbered", {"1|1|13|Water|"}, {"Boil the water.", "Cool it.", "Drink it."}},
+          {"Partly Numbered",
+           {"1|1|13|Water|"},
+           {"1. Boil the water.", "20 minutes later, drink it."}}}},
         {"directions without ingredients stay directions",
          "---------- Recipe via Meal-Master (tm) v8.05\n"
          "\n"
@@ -149,9 +264,7 @@ TEST_F(MealMasterFiles, EveryRecipeIsReadWithItsLinesAndDirections)
                       1)
                 << recipe.title;
             EXPECT_EQ(linesOf(title), recipe.lines) << recipe.title;
-            if (!recipe.steps.isEmpty()) {
-                EXPECT_EQ(stepsOf(title), recipe.steps) << recipe.title;
-            }
+            EXPECT_EQ(stepsOf(title), recipe.steps) << recipe.title;
         }
         QDir(m_folder.path()).remove(QStringLiteral("written.mmf"));
     }
@@ -177,5 +290,5 @@ TEST_F(MealMasterFiles, NowYoureCookingExportsOfOtherProgramsAreRead)
     file.close();
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
     EXPECT_EQ(linesOf(QStringLiteral("Oat Cookies")),
-              (QStringList{"1|2|13|Rolled Oats|", "1|1|13|Brown Sugar|"}));
+              (QStringList{"1|2|13|rolled oats|", "1|1|13|brown sugar|"}));
 }

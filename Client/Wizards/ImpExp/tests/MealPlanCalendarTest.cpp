@@ -21,12 +21,20 @@ protected:
         plan("Soup, again", QDate(2026, 5, 20)); // outside the range
         const qint32 gone = plan("Deleted plan", QDate(2026, 5, 3));
         run("UPDATE mealplans SET deleted_yn = 1 WHERE id = ?", {gone});
-        for (const char* line : {"Roast beef", "Gravy \\ sauce"})
-            run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", display) VALUES "
-                "(?, ?, 2, ?)",
-                {roast, dinner, QString::fromUtf8(line)});
-        run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", display) VALUES "
-            "(?, ?, 2, 'Salad')",
+        // The lines as the editor stores them: the recipe or ingredient by its id, its servings
+        // or quantity as the display, a header by its text.
+        run("INSERT INTO recipes (name) VALUES ('Roast beef')");
+        run("INSERT INTO ingredients (name) VALUES ('Gravy \\ sauce')");
+        run("INSERT INTO courses (name, counter) VALUES ('Main', 1)");
+        run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, course_id, \"type\", "
+            "recipe_id, display, counter) VALUES (?, ?, ?, 2, ?, '4 servings', 1)",
+            {roast, dinner, idNamed("courses", QStringLiteral("Main")),
+             idNamed("recipes", QStringLiteral("Roast beef"))});
+        run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", ingredient_id, "
+            "display, counter) VALUES (?, ?, 1, ?, '1 cup', 2)",
+            {roast, dinner, idNamed("ingredients", QStringLiteral("Gravy \\ sauce"))});
+        run("INSERT INTO mealplans_items (mealplan_id, mealtype_id, \"type\", header, counter) "
+            "VALUES (?, ?, 3, 'Salad', 3)",
             {roast, lunch});
         openExport();
     }
@@ -72,7 +80,11 @@ TEST_F(MealPlanCalendarTest, CalendarEntriesAreValidCalendarLines)
                                     QStringLiteral(" - Dinner")));
     EXPECT_TRUE(entries[1].contains(QStringLiteral("DTSTART:20260503T183000")));
     EXPECT_TRUE(entries[1].contains(QStringLiteral("DTEND:20260503T200000")));
-    EXPECT_TRUE(entries[1].contains(QStringLiteral("DESCRIPTION:Roast beef\\nGravy \\\\ sauce")));
+    // Each line names what is eaten: "course - recipe (servings)", a header by its text.
+    EXPECT_TRUE(entries[1].contains(
+        QStringLiteral("DESCRIPTION:Main - Roast beef (4 servings)\\n - Gravy \\\\ sauce (1 cup)")))
+        << entries[1].join('\n').toStdString();
+    EXPECT_TRUE(entries[0].contains(QStringLiteral("DESCRIPTION: - Salad")));
     EXPECT_NE(entries[0].filter(QStringLiteral("UID:")), entries[1].filter(QStringLiteral("UID:")));
 }
 
@@ -89,6 +101,11 @@ TEST_F(MealPlanCalendarTest, TasksByIdAndEmptyRanges)
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_TRUE(tasks[0].contains(QStringLiteral("DUE;VALUE=DATE:20260503")));
     EXPECT_TRUE(tasks[0].contains(QStringLiteral("STATUS:NEEDS-ACTION")));
+    // "meal - course - item" for every line of the plan.
+    EXPECT_TRUE(tasks[0].contains(QStringLiteral(
+        "DESCRIPTION:Dinner - Main - Roast beef (4 servings)\\nDinner -  - Gravy \\\\ sauce (1 "
+        "cup)\\nLunch\\; light -  - Salad")))
+        << tasks[0].join('\n').toStdString();
 
     select(ImpExp::twTypeDateRange, QDate(2027, 1, 1), QDate(2027, 1, 31));
     m_export->setFileName(QStringLiteral("Empty"));
@@ -98,4 +115,22 @@ TEST_F(MealPlanCalendarTest, TasksByIdAndEmptyRanges)
     EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes | ImpExp::twDataMealPlans,
                                   ImpExp::twExportFileOutlookTask));
     EXPECT_TRUE(m_export->Error().startsWith(QStringLiteral("5 - ")));
+}
+
+// A plan whose days were all skipped has no day to export; one that never had a calendar row
+// shows on its plan date. Control characters of names are left out, the tab stays.
+TEST_F(MealPlanCalendarTest, SkippedDaysAndControlCharactersStayOutOfTheFile)
+{
+    run("UPDATE calendar SET deleted_yn = 1 WHERE parent_id = ?", {roast});
+    run("INSERT INTO mealplans (name, plan_date) VALUES (?, '2026-05-04 00:00:00')",
+        {QStringLiteral("Odd\x01\x07\x1b\x7f\tname") + QChar(0) + QStringLiteral("end")});
+    select(ImpExp::twTypeDateRange, QDate(2026, 5, 1), QDate(2026, 5, 7));
+    m_export->setFileName(QStringLiteral("Week"));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataMealPlans, ImpExp::twExportFileOutlookTask))
+        << m_export->Error().toStdString();
+    const QList<QStringList> tasks = written(QStringLiteral("Week.ics"), QStringLiteral("VTODO"));
+    ASSERT_EQ(tasks.size(), 1) << "the plan with no calendar row, not the skipped one";
+    EXPECT_TRUE(tasks[0].contains(QStringLiteral("DUE;VALUE=DATE:20260504")));
+    EXPECT_TRUE(tasks[0].contains(QStringLiteral("SUMMARY:Odd\tnameend")))
+        << tasks[0].join('\n').toStdString();
 }

@@ -31,7 +31,7 @@ TEST_F(TextImportTest, MealMasterRecipesKeepTheirLinesServingsAndDirections)
 
     EXPECT_EQ(linesOf(QStringLiteral("Walnut Butter Cookies")),
               (QStringList{"1|1|13|Butter|softened", "1|3/4|13|Sugar|", "1|2|0|Eggs|",
-                           "1|2 1/4|13|Flour|", "1|1|10|Baking Soda|",
+                           "1|2 1/4|13|Flour|", "1|1|10|Baking soda|",
                            "1|1|13|Walnuts|coarsely chopped"}));
     EXPECT_EQ(stepsOf(QStringLiteral("Walnut Butter Cookies")),
               (QStringList{"Cream the butter and sugar until light. Beat in the eggs.",
@@ -43,7 +43,7 @@ TEST_F(TextImportTest, MealMasterRecipesKeepTheirLinesServingsAndDirections)
               (QStringList{"1|2|18|Tomatoes|", "1|1|124|Onion|diced", "1|2|11|Butter|",
                            "1|1|119|Salt|", "4||0|Pepper to taste|"}));
     EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("serves")), 4);
-    EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("yield")), "Servings");
+    EXPECT_EQ(recipeValue(QStringLiteral("Tomato Soup"), QStringLiteral("yield")), "servings");
     // The ingredient made for the first recipe serves the second.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Butter'")), 1);
 }
@@ -53,7 +53,7 @@ TEST_F(TextImportTest, TwoColumnIngredientsListTheLeftColumnFirst)
     addFile(QStringLiteral("mealmaster/two-column.mmf"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     EXPECT_EQ(linesOf(QStringLiteral("Garden Salad")),
-              (QStringList{"1|1|124|Lettuce|", "1|1|13|Cucumber Slices|", "1|3|11|Olive Oil|",
+              (QStringList{"1|1|124|Lettuce|", "1|1|13|Cucumber slices|", "1|3|11|Olive oil|",
                            "1|2|0|Tomatoes|", "1|1|11|Vinegar|"}));
 }
 
@@ -75,8 +75,8 @@ TEST_F(TextImportTest, MasterCookTextRecipeIsRead)
     addFile(QStringLiteral("mastercook/cake.mxp"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMasterCook4));
     const QString name = QStringLiteral("Chocolate Cake");
-    EXPECT_EQ(linesOf(name), (QStringList{"1|2|13|Flour|sifted", "1|1/2|10|Salt|", "1|3|0|Eggs|",
-                                          "1|1|13|Cocoa Powder|"}));
+    EXPECT_EQ(linesOf(name), (QStringList{"1|2|13|flour|sifted", "1|1/2|10|salt|", "1|3|0|eggs|",
+                                          "1|1|13|cocoa powder|"}));
     EXPECT_EQ(stepsOf(name),
               (QStringList{"Mix the dry ingredients.",
                            "Beat in the eggs and bake at 350 degrees for 30 minutes."}));
@@ -102,8 +102,8 @@ TEST_F(TextImportTest, MealMasterIngredientsGoOnAfterABlankLine)
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     const QString name = QStringLiteral("Layered Bean Dip");
     EXPECT_EQ(linesOf(name),
-              (QStringList{"1|1|125|Refried Beans|", "1|1|13|Sour Cream|", "3||0|TOPPING|",
-                           "1|1|13|Cheddar Cheese|finely shredded", "1|2|0|Tomatoes|chopped",
+              (QStringList{"1|1|125|Refried beans|", "1|1|13|Sour cream|", "3||0|TOPPING|",
+                           "1|1|13|Cheddar cheese|finely shredded", "1|2|0|Tomatoes|chopped",
                            "1|1|0|Avocado|", "4||0|Tortilla chips|"}));
     EXPECT_EQ(stepsOf(name),
               (QStringList{"Spread the beans in a dish and cover with the sour cream.",
@@ -117,9 +117,9 @@ TEST_F(TextImportTest, NowYoureCookingRecipesKeepTheirLinesServingsAndDirections
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
     const QString crisp = QStringLiteral("Apple Crisp");
     EXPECT_EQ(linesOf(crisp),
-              (QStringList{"1|4|13|Apples|peeled and sliced", "1|1/2|13|Brown Sugar|",
-                           "1|1|10|Cinnamon|", "1|1/2|13|Butter|softened, at room temperature",
-                           "1|3|0|Eggs|", "4||0|Salt and pepper to taste|"}));
+              (QStringList{"1|4|13|apples|peeled and sliced", "1|1/2|13|brown sugar|",
+                           "1|1|10|cinnamon|", "1|1/2|13|butter|softened, at room temperature",
+                           "1|3|0|eggs|", "4||0|Salt and pepper to taste|"}));
     EXPECT_EQ(stepsOf(crisp),
               (QStringList{"Heat the oven to 375 degrees. Butter a baking dish.",
                            "Spread the apples in the dish and top with the sugar and butter. "
@@ -134,7 +134,7 @@ TEST_F(TextImportTest, NowYoureCookingRecipesKeepTheirLinesServingsAndDirections
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Salt'")), 0);
 
     const QString latte = QStringLiteral("Caf\u00e9 Latte");
-    EXPECT_EQ(linesOf(latte), (QStringList{"1|1|13|Hot Coffee|", "1|1/2|13|Steamed Milk|"}));
+    EXPECT_EQ(linesOf(latte), (QStringList{"1|1|13|hot coffee|", "1|1/2|13|steamed milk|"}));
     EXPECT_EQ(stepsOf(latte), (QStringList{"Pour the milk into the coffee."}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(TextImportTest, NowYoureCookingCategoriesSplitAtTabs)
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileNowYoureCooking));
     EXPECT_EQ(categoriesOf(QStringLiteral("Date Squares")),
               (QStringList{"Snacks", "Cookies & Squares"}));
-    EXPECT_EQ(linesOf(QStringLiteral("Date Squares")), QStringList{"1|1|13|Dates|"});
+    EXPECT_EQ(linesOf(QStringLiteral("Date Squares")), QStringList{"1|1|13|dates|"});
     // "Dessert" is the shipped "Desserts".
     EXPECT_EQ(categoriesOf(QStringLiteral("Soda Bread")),
               (QStringList{"Desserts", "Baking", "Quick Bread"}));
@@ -197,8 +197,8 @@ TEST_F(TextImportTest, ExchangeFormatFileIsRead)
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileTextCommon));
     const QString name = QStringLiteral("Herb Omelette");
     EXPECT_EQ(linesOf(name),
-              (QStringList{"1|4|124|Eggs|", "1|2|31|Milk|", "1|1|11|Butter|melted", "3||0|FILLING|",
-                           "1|1/4|13|Chives|chopped", "4||0|salt to taste|"}));
+              (QStringList{"1|4|124|eggs|", "1|2|31|milk|", "1|1|11|butter|melted", "3||0|FILLING|",
+                           "1|1/4|13|chives|chopped", "4||0|salt to taste|"}));
     EXPECT_EQ(stepsOf(name), (QStringList{"Beat the eggs with the milk.",
                                           "Cook in the butter and fold over the chives."}));
     EXPECT_EQ(recipeValue(name, QStringLiteral("serves")), 2);
@@ -349,14 +349,15 @@ TEST_F(TextImportTest, ReadersTakeOnlyTheirFileEndingsAndPlainFiles)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("sub.mmf")));
     QSignalSpy files(m_import.get(), &ImpExp::RecipeImport::WorkFile);
     QSignalSpy ended(m_import.get(), &ImpExp::RecipeImport::ImportEnd);
-    ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
+    // The folder named like a file fails the import; the files are read all the same.
+    EXPECT_FALSE(m_import->Import(ImpExp::twImportFileMealMeaster));
     QStringList read;
     for (const QList<QVariant>& arguments : files)
         read.append(arguments.first().toString().section(QLatin1Char('/'), -1));
     read.sort();
     EXPECT_EQ(read, (QStringList{"a.mmf", "b.MM", "cxtx"}));
     ASSERT_EQ(ended.count(), 1);
-    EXPECT_TRUE(ended.first().first().toBool());
+    EXPECT_FALSE(ended.first().first().toBool());
 }
 
 TEST_F(TextImportTest, FormatsWithoutAReaderSucceedWithoutReading)

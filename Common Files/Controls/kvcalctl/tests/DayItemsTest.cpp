@@ -1,4 +1,5 @@
 #include "DayItems.h"
+#include "DayBox.h"
 #include "DayItem.h"
 #include "KvError.h"
 #include "Variant.h"
@@ -205,4 +206,21 @@ TEST(DayItems, SpanningEntriesKnowTheirRightNeighbours)
     // Adding the same entry again leaves it listed once.
     list.slot.AddExisting(spanning);
     EXPECT_EQ(list.slot.Count(), 2);
+}
+
+// A day may hold more entries than 16 bits count (40,000 entries on one day were counted as
+// -25,536): the count, an entry's column and a block's width take 32 bits. Filling a list that
+// far takes minutes while keys are found by a walk, so the widths are checked as types.
+TEST(DayItems, CountsColumnsAndBlocksTakeThirtyTwoBits)
+{
+    static_assert(sizeof(std::declval<DayItems>().Count()) >= 4);
+    static_assert(sizeof(std::declval<DayItem>().Column()) >= 4);
+    static_assert(sizeof(std::declval<DayBox>().BlockSize()) >= 4);
+    DayItems list;
+    DayItem* entry = list.Add(QStringLiteral("Dinner"));
+    entry->setColumn(40001);
+    EXPECT_EQ(entry->Column(), 40001);
+    DayBox box;
+    box.setBlockSize(40000);
+    EXPECT_EQ(box.BlockSize(), 40000);
 }

@@ -73,14 +73,63 @@ TEST_F(DateBoxTest, StartsEmptyWithShortDates)
     EXPECT_EQ(box->textBox()->text(), "");
 }
 
-TEST_F(DateBoxTest, TypingKeepsDigitsAndSeparatorsAndSwallowsTheRest)
+TEST_F(DateBoxTest, TypingKeepsWhatDatesAreWrittenWithAndSwallowsTheRest)
 {
     QList<qint16> seen;
     QObject::connect(box, &DateBox::KeyPress, [&](qint16* ascii) { seen.append(*ascii); });
-    type("3a/1x5.2");
-    EXPECT_EQ(box->textBox()->text(), "3/15.2");
-    EXPECT_EQ(seen, QList<qint16>({'3', 'a', '/', '1', 'x', '5', '.', '2'}));
+    type("3!/1*5.2a");
+    EXPECT_EQ(box->textBox()->text(), "3/15.2a");
+    EXPECT_EQ(seen, QList<qint16>({'3', '!', '/', '1', '*', '5', '.', '2', 'a'}));
     EXPECT_TRUE(box->Datachanged());
+}
+
+// Typed by keys as a person types them: the box's own display form and the locale's short
+// form are dates, under the C locale too (where the box shows "24 Dec 2026").
+TEST_F(DateBoxTest, TypedDatesInTheShownAndTheShortFormAreTaken)
+{
+    const QLocale us;
+    for (const QLocale& locale : {us, QLocale::c()}) {
+        QLocale::setDefault(locale);
+        DateBox shownBox(&window);
+        shownBox.setGeometry(10, 10, 120, 21);
+        shownBox.show();
+        shownBox.setValue(QDateTime(QDate(2026, 12, 24), QTime(0, 0)));
+        const QString shown = shownBox.textBox()->text();
+        for (const QString& typed : {shown, QStringLiteral("12/24/2026")}) {
+            shownBox.textBox()->setFocus();
+            shownBox.textBox()->selectAll();
+            QTest::keyClick(shownBox.textBox(), Qt::Key_Delete);
+            QTest::keyClicks(shownBox.textBox(), typed);
+            EXPECT_EQ(shownBox.textBox()->text(), typed) << locale.name().toStdString();
+            QSignalSpy changes(&shownBox, &DateBox::DateChange);
+            QSignalSpy invalid(&shownBox, &DateBox::InvalidInput);
+            leave();
+            EXPECT_EQ(invalid.count(), 0) << typed.toStdString();
+            ASSERT_EQ(changes.count(), 1) << typed.toStdString();
+            EXPECT_EQ(changes[0][0].toDateTime().date(), QDate(2026, 12, 24));
+        }
+    }
+    EXPECT_EQ(QLocale::c().toString(QDate(2026, 12, 24), QLocale::ShortFormat), "24 Dec 2026");
+}
+
+// A refused text is told once: leaving again with it lets the focus go; a new text that is
+// refused is told again.
+TEST_F(DateBoxTest, ARefusedDateIsToldOnce)
+{
+    QSignalSpy invalid(box, &DateBox::InvalidInput);
+    type("31/31");
+    leave();
+    EXPECT_EQ(invalid.count(), 1);
+    EXPECT_TRUE(box->textBox()->hasFocus());
+    leave();
+    leave();
+    EXPECT_EQ(invalid.count(), 1);
+    EXPECT_TRUE(other->hasFocus());
+    box->textBox()->setFocus();
+    type("9");
+    leave();
+    EXPECT_EQ(invalid.count(), 2);
+    EXPECT_EQ(invalid[1][0].toString(), "31/319");
 }
 
 TEST_F(DateBoxTest, TheHostMayChangeOrCancelAKey)

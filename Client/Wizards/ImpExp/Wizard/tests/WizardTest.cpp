@@ -184,20 +184,20 @@ TEST_F(WizardTest, ImportsMealMasterMasterCookTextAndXmlThroughItsPages)
          "mealmaster/two-recipes.mmf",
          cookies,
          {"1|1|13|Butter|softened", "1|3/4|13|Sugar|", "1|2|0|Eggs|", "1|2 1/4|13|Flour|",
-          "1|1|10|Baking Soda|", "1|1|13|Walnuts|coarsely chopped"},
+          "1|1|10|Baking soda|", "1|1|13|Walnuts|coarsely chopped"},
          {"Cream the butter and sugar until light. Beat in the eggs.",
           "Stir in the flour, soda and walnuts. Bake at 375 degrees for 10 minutes."},
          24},
         {ImpExp::twImportFileMasterCook4,
          "mastercook/cake.mxp",
          cake,
-         {"1|2|13|Flour|sifted", "1|1/2|10|Salt|", "1|3|0|Eggs|", "1|1|13|Cocoa Powder|"},
+         {"1|2|13|Flour|sifted", "1|1/2|10|Salt|", "1|3|0|Eggs|", "1|1|13|cocoa powder|"},
          {"Mix the dry ingredients.", "Beat in the eggs and bake at 350 degrees for 30 minutes."},
          8},
         {ImpExp::twImportFileMasterCook5x,
          "mastercook/family.mx2",
          chili,
-         {"3||0|=== For the chili ===|", "1|2|18|Ground Beef|", "1|2|125|Kidney Beans|(drained)",
+         {"3||0|=== For the chili ===|", "1|2|18|ground beef|", "1|2|125|kidney beans|(drained)",
           "2|3|11|Chili Powder Mix|", "4||0|(optional)|", "1|1|10|Salt|"},
          {"Brown the beef.", "Simmer everything for an hour.\r\nServe hot."},
          6},
@@ -278,6 +278,85 @@ TEST_F(WizardTest, ImportsMealMasterMasterCookTextAndXmlThroughItsPages)
         EXPECT_FALSE(ImpExp::state().WizardCanceled);
         first = false;
     }
+}
+
+// One file can be chosen instead of a folder: only it is read. The choosers open in the user's
+// home at first, then where the last choice was; the box they fill is not one to type in.
+TEST_F(WizardTest, OneFileIsChosenAndReadAlone)
+{
+    const QString folder = folderWith(QStringLiteral("mealmaster/two-recipes.mmf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(IMPEXP_TEST_DATA "/mealmaster/two-column.mmf"),
+                            folder + QStringLiteral("/two-column.mmf")));
+    const QString chosen = folder + QStringLiteral("/two-column.mmf");
+    ImpExp::state().Folder.clear(); // nothing chosen before in this run
+    frmWizard& wizard = open(ImpExp::twActionImport);
+    toDestination(ImpExp::twImportFileMealMeaster);
+    auto* box = child<QLineEdit>("txtFolder");
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    ASSERT_TRUE(child<kvcmctl1::FlatButton>("cmdFile")->isVisible());
+    QString openedIn;
+    const auto chooseWith = [&openedIn](const QString& path) {
+        return [&openedIn, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return false;
+            openedIn = dialog->directory().absolutePath();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        };
+    };
+    {
+        Poll pick(chooseWith(chosen));
+        QTest::mouseClick(child<kvcmctl1::FlatButton>("cmdFile"), Qt::LeftButton);
+        EXPECT_TRUE(pick.done());
+    }
+    EXPECT_EQ(QDir(openedIn), QDir(QDir::homePath()));
+    EXPECT_EQ(box->text(), chosen);
+    EXPECT_EQ(labelText("lblPath"), m_helper.Translate(46642));
+    savePicture(wizard, QStringLiteral("wizard_page4_import_one_file.png"));
+    {
+        // The folder chooser opens beside the file chosen.
+        Poll cancel([&openedIn] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return false;
+            openedIn = dialog->directory().absolutePath();
+            static_cast<QDialog*>(dialog)->reject();
+            return true;
+        });
+        QTest::mouseClick(child<kvcmctl1::FlatButton>("cmdFolder"), Qt::LeftButton);
+        EXPECT_TRUE(cancel.done());
+    }
+    EXPECT_EQ(QDir(openedIn), QDir(folder));
+    EXPECT_EQ(box->text(), chosen);
+    press(frmWizard::NavNext);
+    ASSERT_EQ(wizard.currentPage(), frmWizard::PageFinish);
+    EXPECT_TRUE(wizard.runSucceeded());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Garden Salad'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Tomato Soup'")), 0);
+}
+
+// A file read in part fails the import, and the last page says why.
+TEST_F(WizardTest, TheLastPageTellsWhyAFileWasReadInPart)
+{
+    TestSupport::writeFile(m_folder.filePath(QStringLiteral("cut.mx2")),
+                           "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<mx2>\r\n"
+                           "<RcpE name=\"Whole\"><IngR name=\"salt\" qty=\"1\" code=\"I\"/>"
+                           "</RcpE>\r\n<RcpE name=\"Cut");
+    frmWizard& wizard = open(ImpExp::twActionImport);
+    toDestination(ImpExp::twImportFileMasterCook5x);
+    child<QLineEdit>("txtFolder")->setText(m_folder.path());
+    press(frmWizard::NavNext);
+    ASSERT_EQ(wizard.currentPage(), frmWizard::PageFinish);
+    EXPECT_FALSE(wizard.runSucceeded());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Whole'")), 1);
+    const QString why = labelText("lblWarning1");
+    EXPECT_TRUE(why.contains(QStringLiteral("cut.mx2")) &&
+                why.contains(QStringLiteral("breaks off")))
+        << why.toStdString();
+    savePicture(wizard, QStringLiteral("wizard_page7_import_read_in_part.png"));
 }
 
 TEST_F(WizardTest, CancelStopsTheImportAfterTheCurrentRecipe)
