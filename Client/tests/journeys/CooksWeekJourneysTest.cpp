@@ -121,7 +121,8 @@ TEST_F(CooksWeekJourneys, PancakesAreWrittenSavedOnExitAndFoundAgain)
     doubleClick(listRow("Pancakes"));
     ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Pancakes"); }))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(waitForText("Serve them warm.")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitFor([] { return fieldText("Notes:") == QLatin1String("Serve them warm."); }))
+        << fieldText("Notes:").toStdString();
     ASSERT_TRUE(click("Ingredients", tasks()));
     showsThePancakeLines("found again");
     ASSERT_TRUE(click("Nutrition Facts", tasks()));
@@ -157,9 +158,9 @@ TEST_F(CooksWeekJourneys, AWeekIsPlannedSeenOnTheCalendarAndMoved)
         int day;
         const char* meal;
         const char* recipe;
-    } week[] = {{"Pancake mornings", 3, "Breakfast", "Week Pancakes"},
-                {"Pie lunch", 4, "Lunch", "Week Onion Pie"},
-                {"Stew dinner", 5, "Dinner", "Week Chicken Stew"}};
+    } week[] = {{"Pancake mornings", 3, "Breakfast", "Week pancakes"},
+                {"Pie lunch", 4, "Lunch", "Week onion pie"},
+                {"Stew dinner", 5, "Dinner", "Week chicken stew"}};
     for (const auto& [plan, number, meal, recipe] : week) {
         ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
         ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -325,8 +326,12 @@ bool JourneyWindow::listShows(const QString& name)
 
 QString JourneyWindow::fieldText(const QString& label)
 {
-    auto* field = qobject_cast<QLineEdit*>(OnScreen::fieldBeside(OnScreen::find(label)));
-    return field ? field->text() : QString();
+    QWidget* field = OnScreen::fieldBeside(OnScreen::find(label));
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return line->text();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(field))
+        return lines->toPlainText();
+    return QString();
 }
 
 double JourneyWindow::shownNutrient(const QString& nutrient)
