@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -29,8 +30,11 @@ constexpr int kRunMilliseconds = 180000;
         return ::testing::AssertionFailure() << name.toStdString() << " did not end:\n"
                                              << run.readAll().toStdString();
     const QByteArray output = run.readAll();
+    // A filter may name several tests; at least one ran and every one passed.
+    static const QRegularExpression passed(
+        QStringLiteral("\\[  PASSED  \\] [1-9][0-9]* tests?\\."));
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0 ||
-        !output.contains("[  PASSED  ] 1 test."))
+        !passed.match(QString::fromUtf8(output)).hasMatch())
         return ::testing::AssertionFailure() << output.toStdString();
     return ::testing::AssertionSuccess() << output.toStdString();
 }

@@ -4,9 +4,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-// Runs one test of this test program in a process of its own: for a test that changes what
-// its process holds for good (a panel library it loads) or that needs another display. The
-// test named is usually disabled, so that it runs only this way.
+// Runs one test of this test program (or the tests a filter names) in a process of its own: for a
+// test that changes what its process holds for good (a panel library it loads) or that needs
+// another display. The test named is usually disabled, so that it runs only this way.
 class SeparateRun
 {
 public:
