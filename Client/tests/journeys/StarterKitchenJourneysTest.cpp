@@ -156,7 +156,7 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
         auto* grid = OnScreen::first<vbalGrid>();
         for (const char* shown :
              {"1.5 cups", "Flour", "2 each", "Egg", "1.25 cups", "Milk", "2 tablespoons", "Butter"})
-            EXPECT_TRUE(OnScreen::find(shown, grid).isValid())
+            EXPECT_TRUE(waitForText(QLatin1String(shown), grid))
                 << shown << OnScreen::describe(grid).toStdString();
     };
     const auto tasks = [] { return OnScreen::first<vbalExplorerBarCtl>(); };
