@@ -1,8 +1,8 @@
 // Two programs saving meal plans on the same days of one database file: one plan a day, and
 // every save answered as saved or as a date conflict.
-#include "MealPlan.h"
 #include "Application.h"
 #include "Database.h"
+#include "MealPlan.h"
 #include "MealPlanItems.h"
 #include "Namespace.h"
 #include "Recordset.h"
@@ -18,8 +18,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sqlite3.h>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 
 #pragma push_macro("EOF")
@@ -39,15 +39,14 @@ QDate dayOf(int round, int day)
     return QDate(2031, 1, 1).addDays(round * kDaysPerRound + day);
 }
 
-std::unique_ptr<MealPlan> planOn(Application& application, const QString& name,
-                                 const QDate& date)
+std::unique_ptr<MealPlan> planOn(Application& application, const QString& name, const QDate& date)
 {
     std::unique_ptr<MealPlan> plan(
         qobject_cast<MealPlan*>(application.CreateItem(twItemType::MealPlan)));
     plan->setName(name);
     plan->setDatePlanned(QDateTime(date, QTime(0, 0)));
-    plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(),
-                       QStringLiteral("Lunch"), 0);
+    plan->Items()->Add(1, 1, twMealPlanHeader, 0, QVariant(), 0, QString(), QStringLiteral("Lunch"),
+                       0);
     return plan;
 }
 
@@ -107,8 +106,8 @@ public:
             while (m_process.canReadLine()) {
                 const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
                 if (line.startsWith(QLatin1String(kAnswer)))
-                    return line.mid(int(qstrlen(kAnswer))).split(QLatin1Char(' '),
-                                                                 Qt::SkipEmptyParts);
+                    return line.mid(int(qstrlen(kAnswer)))
+                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 m_output.append(line);
             }
             if (!m_process.waitForReadyRead(int(deadline.remainingTime())))

@@ -148,7 +148,8 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
     for (const char* meal : {"Breakfast", "Lunch", "Dinner"})
         EXPECT_TRUE(waitFor([meal] {
             return shownLines(QLatin1String(meal)) == QStringList{"(empty)"};
-        })) << meal << ": " << shown(shownLines(QLatin1String(meal)));
+        })) << meal
+            << ": " << shown(shownLines(QLatin1String(meal)));
     ASSERT_TRUE(fill("Name:", "Sunday dinner"));
 
     click(firstLineSpot(QStringLiteral("Dinner")));
@@ -238,8 +239,9 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     ASSERT_TRUE(click("Garden party", OnScreen::first<QTableView>()));
     ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
     // The lines are read one by one: wait on all of them, not on the first one shown.
-    EXPECT_TRUE(waitFor([] { return shownLines() == QStringList({"Drinks at six", "Leek"}); }))
-        << shown(shownLines());
+    EXPECT_TRUE(waitFor([] {
+        return shownLines() == QStringList({"Drinks at six", "Leek"});
+    })) << shown(shownLines());
     EXPECT_EQ(shownMessages(), "");
 }
 

@@ -230,7 +230,8 @@ TEST_F(ShoppingDialogJourneys, ANewListStartsFromTheShoppingOptions)
     ASSERT_TRUE(click("General Details", taskPane()));
     // The box shows before the list is in it: wait on the value itself.
     const auto layout = [] {
-        auto* box = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Print layout:")));
+        auto* box =
+            qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Print layout:")));
         return box ? box->currentText() : QString();
     };
     EXPECT_TRUE(waitFor([&] { return layout() == QLatin1String("Ask when printing"); }))

@@ -61,7 +61,8 @@ TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
     whenWindowShows("Add to Shopping List", [seen](QWidget* dialog) {
         EXPECT_TRUE(fill("Ingredient:", "greek yogh"));
         key(Qt::Key_Tab); // closes the list of names and takes the one completed
-        EXPECT_TRUE(waitForText("Greek yoghurt", dialog)) << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(waitForText("Greek yoghurt", dialog))
+            << OnScreen::describe(dialog).toStdString();
         EXPECT_TRUE(pick("Supplier:", "Corner shop"));
         EXPECT_TRUE(waitForText("Dairy", dialog)) << "the shop's aisle for it";
         EXPECT_TRUE(pick("Coupon:", "YOG10"));

@@ -168,7 +168,8 @@ TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
     auto report = std::make_shared<QString>();
     whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
     whenWindowShows("Reconcile Market run", [report](QWidget* dialog) {
-        EXPECT_TRUE(waitForText("Spelt flakes", dialog)) << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(waitForText("Spelt flakes", dialog))
+            << OnScreen::describe(dialog).toStdString();
         picture(QStringLiteral("shopping_quick_reconcile"), dialog);
         // The report carries the dialog's title: it is told apart as a message box.
         auto* poll = new QTimer(dialog);

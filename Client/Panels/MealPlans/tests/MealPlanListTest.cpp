@@ -1,8 +1,8 @@
 // The meal plan list on the list panel kit: what it lists for its filters and for what a find
 // handed over, its column sets, its commands on the selected plan and how they follow the
 // selection.
-#include "ListFollowing.h"
 #include "MealPlanList.h"
+#include "ListFollowing.h"
 #include "MealPlanListColumns.h"
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"

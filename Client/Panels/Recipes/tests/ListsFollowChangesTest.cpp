@@ -13,8 +13,7 @@ protected:
     // A favourite, so that the list's first filter shows it.
     qint32 storedFavourite(const QString& name)
     {
-        return storedRecipe(name, [](TW3Lib::Recipe& recipe) { recipe.setIsFavorite(true); })
-            ->ID();
+        return storedRecipe(name, [](TW3Lib::Recipe& recipe) { recipe.setIsFavorite(true); })->ID();
     }
 };
 
@@ -25,16 +24,16 @@ protected:
 // with a record of its own does shows in the list.
 TEST_F(RecipeListsFollowTest, DISABLED_TheListOpenedOnRowsFollowsChangesMadeElsewhere)
 {
-    const ListFollowing::Case listed{
-        "recipes", TW3Lib::twItemType::Recipe,
-        [this](const QString& name) { return storedFavourite(name); },
-        [this] {
-            m_host.show();
-            RecipeList* list = makeList();
-            list->show();
-            list->Refresh(nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([list] { return list->listWhole(); }));
-            return list;
-        }};
+    const ListFollowing::Case listed{"recipes", TW3Lib::twItemType::Recipe,
+                                     [this](const QString& name) { return storedFavourite(name); },
+                                     [this] {
+                                         m_host.show();
+                                         RecipeList* list = makeList();
+                                         list->show();
+                                         list->Refresh(nullptr);
+                                         EXPECT_TRUE(
+                                             QTest::qWaitFor([list] { return list->listWhole(); }));
+                                         return list;
+                                     }};
     ListFollowing::followsChangesMadeElsewhere(application(), listed);
 }
